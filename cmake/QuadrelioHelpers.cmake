@@ -1,0 +1,45 @@
+# q_library(NAME DIRS dir... [LIBS lib...])
+# A static library from every .cpp directly inside the given folders (globbed, so adding a
+# source file needs no CMake edit).
+function(q_library name)
+  cmake_parse_arguments(Q "" "" "DIRS;LIBS" ${ARGN})
+  set(srcs)
+  foreach(d ${Q_DIRS})
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC ${Q_LIBS})
+  # qtool links every library that registers itself here.
+  set_property(GLOBAL APPEND PROPERTY QUADRELIO_LIBRARIES ${name})
+endfunction()
+
+# q_test(NAME DIR dir [LIBS lib...] [XVFB])
+# One GoogleTest program from every .cpp directly inside tests/<dir>.
+function(q_test name)
+  cmake_parse_arguments(Q "XVFB" "DIR" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${Q_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    QUADRELIO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    QUADRELIO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 300)
+endfunction()
+
+# q_add_children(): add_subdirectory() for every direct sub-folder that has a CMakeLists.txt,
+# so that a new folder joins the build without editing its parent.
+function(q_add_children)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(c ${children})
+    if(IS_DIRECTORY ${c} AND EXISTS ${c}/CMakeLists.txt)
+      add_subdirectory(${c})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,36 @@
+#pragma once
+// qtool subcommand registry. A subcommand is a source file in this folder that defines
+//   static int Run(const std::vector<std::string>& args);   // args exclude the subcommand
+//   QTOOL_COMMAND("name", "ARGUMENTS ...", "one-line description", Run);
+// It writes its result to standard output and returns the process exit status.
+#include <string>
+#include <vector>
+
+namespace qtool {
+
+using CommandFn = int (*)(const std::vector<std::string>& args);
+
+struct Command {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    CommandFn run;
+};
+
+// Registers a command; called from static initialisers through QTOOL_COMMAND.
+bool RegisterCommand(const Command& command);
+
+// Helpers shared by subcommands.
+// Parses a whole string as a number; false (and an error on stderr) when it is not one.
+bool ParseInt(const std::string& text, int& value);
+bool ParseDouble(const std::string& text, double& value);
+// Writes a double with full precision ("%.17g" in the C locale).
+std::string FullDouble(double value);
+
+}  // namespace qtool
+
+#define QTOOL_CONCAT2(a, b) a##b
+#define QTOOL_CONCAT(a, b) QTOOL_CONCAT2(a, b)
+#define QTOOL_COMMAND(name, usage, summary, fn)                                       \
+    static const bool QTOOL_CONCAT(qtoolRegistered_, __LINE__) =                      \
+        ::qtool::RegisterCommand(::qtool::Command{name, usage, summary, fn})

@@ -1,0 +1,27 @@
+#include "platform/text/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp1252, EveryByteRoundTrips) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(qtext::Utf8ToCp1252(qtext::Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, ItalianAndWindowsSpecificCharacters) {
+    EXPECT_EQ(qtext::Cp1252ToUtf8("citt\xE0 \x80 \x93x\x94"), "città € “x”");
+    EXPECT_EQ(qtext::Utf8ToCp1252("Più … €"), "Pi\xF9 \x85 \x80");
+    EXPECT_EQ(qtext::Cp1252ToUtf8("\x81"), "\xC2\x81");
+}
+
+TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
+    EXPECT_EQ(qtext::Utf8ToCp1252("日本"), "??");
+    EXPECT_EQ(qtext::Utf8ToCp1252("a\xC3"), "a?");          // truncated sequence
+    EXPECT_EQ(qtext::Utf8ToCp1252("\xC0\xAF"), "??");       // overlong '/'
+    EXPECT_EQ(qtext::Utf8ToCp1252("\xED\xA0\x80x"), "???x");  // surrogate
+    EXPECT_EQ(qtext::Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");  // outside the code page
+}
+
+}  // namespace
