@@ -1,0 +1,129 @@
+#include "dial/DialData.h"
+
+#include <cstdio>
+#include <utility>
+
+// Every member has an initialiser in the class: texts empty, picture empty, numbers and arrays
+// zero, so that nothing in a new record is undefined.
+DialData::DialData() = default;
+DialData::~DialData() = default;
+
+void SetNewProjectDefaults(DialData& d) {
+    const double L = 25.0;
+    d.ParametersDefined = 0;
+    d.PlaceName.clear();
+    d.DialType = 0;
+    d.Latitude = 45.3825;
+    d.Longitude = -7.713333333333334;
+    d.Declination = 0;
+    d.Inclination = 90;
+    d.OrthoStileLength = L;
+    d.AssoStileLength = 0;
+    d.SubstileDistance = 0;
+    d.SubstileHeight = 0;
+    d.ReferenceTime = 99;
+    d.AdditionalMinutes = 0;
+    d.XMin = -5 * L;
+    d.XMax = 5 * L;
+    d.YMin = static_cast<double>(static_cast<int>(-1.5 * L));
+    d.YMax = 5 * L;
+    d.StyleLimitAngle = 0.1;
+    d.EllipseRadius = 3 * L;
+    d.OreFrancesi = 1;
+    d.OreItaliche = 0;
+    d.OreBabilonesi = 0;
+    d.OreTemporali = 0;
+    d.OreCampanile = 0;
+    d.OreCrepuscolari = 0;
+    d.Ascendenti1 = 0;
+    d.Ascendenti2 = 0;
+    d.Eclittiche1 = 0;
+    d.Eclittiche2 = 0;
+    d.LineeAzimut = 0;
+    d.LineeAltezza = 0;
+    d.Mezzore = 0;
+    d.Campana = 0;
+    d.Equinozi = 1;
+    d.Solstizi = 1;
+    d.Altre = 1;
+    d.Lemniscata_12 = 1;
+    d.LemniscataHour = 12;
+    d.LemniscataHalfHour = 0;
+    d.Lemniscata_inv_prim = 0;
+    d.Lemniscata_est_aut = 0;
+    d.Lemniscata_tutte = 0;
+    d.LReferenceTime = d.ReferenceTime;
+    d.LAdditionalMinutes = d.AdditionalMinutes;
+    d.Orizzonte = 1;
+    d.DrawXyAxes = 0;
+    d.DrawSubstyle = 0;
+    d.DrawTriangle = 0;
+    d.ExtendLines = 0;
+    d.DrawReverseData = 0;
+    d.ImageFile.clear();
+    d.ActivateImage = 0;
+    d.P1def = 0;
+    d.P2def = 0;
+    d.Cdef = 0;
+    d.P1 = {0, 0};
+    d.P2 = {0, 0};
+    d.P1P2 = 0.001;
+    d.BackgroundImage.Clear();
+    d.AdditionalDate = 0;
+    d.AdditionalDay = 0;
+    d.AdditionalMonth = 0;
+    d.LongitudeError = 0;
+    d.Style_P1_x = 0;
+    d.Style_P1_y = 0;
+    d.Style_P1_z = 0;
+    d.Style_P2_x = 0;
+    d.Style_P2_y = 0;
+    d.Style_P2_z = L;
+    d.Data1A12 = 1;
+    d.Ellisse = 1;
+    d.Rotazione = 0;
+    d.CentroX = 0;
+    d.CentroY = 0;
+    d.XMinimo = 10;
+    d.XMassimo = 80;
+    d.YMinimo = 10;
+    d.YMassimo = 80;
+    d.ShowRoofShadow = 0;
+    d.RoofPoints = 0;
+    for (SpacePoint& p : d.Roof) p = {0, 0, 0};
+    d.BuildingImageFile.clear();
+    d.BuildingP1def = 0;
+    d.BuildingP2def = 0;
+    d.BuildingCdef = 0;
+    d.BuildingP1 = {0, 0};
+    d.BuildingP2 = {0, 0};
+    d.BuildingP1P2 = 0.001;
+    d.ShowBuildingShadow = 0;
+    d.BuildingPoints = 0;
+    for (SpacePoint& p : d.Building) p = {0, 0, 0};
+    d.BuildingCenter = {0, 0, 0};
+    for (std::string& text : d.DataSheetText) text.clear();
+    d.TwilightAngle = -6;
+    d.MorningEvening = 1;
+    d.ReverseItalic = 0;
+}
+
+namespace {
+
+DialMessageHandler& Handler() {
+    static DialMessageHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+DialMessageHandler SetDialMessageHandler(DialMessageHandler handler) {
+    return std::exchange(Handler(), std::move(handler));
+}
+
+void ReportDialMessage(const std::string& message) {
+    if (Handler())
+        Handler()(message);
+    else
+        std::fprintf(stderr, "%s\n", message.c_str());
+}

@@ -1,0 +1,298 @@
+#pragma once
+// DialData: the one record that describes a sundial project. A parameter header (place, time
+// reference, dial type, plane, gnomon, drawing window, line-family switches, picture, obstacle
+// outlines, data-sheet texts) followed by fixed-size arrays holding the computed geometry of every
+// line family, and the longitude correction.
+//
+// The record is large (about 59 MB, most of it the single-thread dial's arrays): allocate it once
+// on the heap (std::make_unique<DialData>()) and pass it by reference. Copying is disabled so that
+// it cannot happen by accident.
+//
+// Conventions:
+//  - angles are doubles in degrees; latitude positive north, longitude and wall declination
+//    positive west;
+//  - lengths and coordinates are in the dial's unit, the unit of OrthoStileLength;
+//  - flags are 32-bit ints, 0 or 1;
+//  - texts are single-byte Windows-1252 strings;
+//  - a point with |X| >= 1e10 or |Y| >= 1e10 does not exist (ComputeDial writes 1e40 for such
+//    points, 1e30 on the single-thread dial, 1e49 for a length without bound).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "dial/DialPicture.h"
+
+// Readers treat a coordinate of this magnitude or more as "no point".
+inline constexpr double kAbsentLimit = 1e10;
+// What the computation writes for a coordinate that has no value.
+inline constexpr double kAbsentPoint = 1e40;
+// What the single-thread dial writes for a coordinate that has no value.
+inline constexpr double kAbsentPointMono = 1e30;
+// What the computation writes for a length without bound.
+inline constexpr double kUnboundedLength = 1e49;
+
+inline bool IsAbsentCoordinate(double x, double y) {
+    return !(x > -kAbsentLimit && x < kAbsentLimit && y > -kAbsentLimit && y < kAbsentLimit);
+}
+
+// One computed point of a dial line.
+//  Aux: the point's time in hours (families defined by a time), the distance from the dial centre
+//       along the hour line (date points of the French hour lines), otherwise not written;
+//  X, Y: dial coordinates;
+//  Azimuth, Altitude: the sun's direction when it casts this point (the azimuth's origin depends
+//       on the dial type); Altitude <= 0 interrupts a drawn line.
+struct DialPoint {
+    double Aux;
+    double X;
+    double Y;
+    double Azimuth;
+    double Altitude;
+};
+
+// A point of the elevation arrays: Valid is 1 when the sun can stand there.
+struct ElevationPoint {
+    int Valid;
+    DialPoint Point;
+};
+
+struct HourLineRecord {
+    double Hour;
+    double Angle;                          // the hour line's angle on the plane, degrees
+    std::array<DialPoint, 13> DatePoints;  // crossings with the date lines (7 used)
+    std::array<DialPoint, 37> Lemniscate;  // mean-time curve at the 37 day marks
+    std::array<DialPoint, 365> Analemma;   // the same curve day by day
+};
+
+struct LineRecord {
+    double Value;
+    std::array<DialPoint, 13> DatePoints;  // 7 used; all 13 for the ascendant and ecliptic lines
+};
+
+struct CurveRecord {
+    double Value;
+    std::array<DialPoint, 365> Points;  // the line traced by declination (95 used)
+};
+
+struct MonoCurveRecord {
+    double Value;
+    std::array<DialPoint, 3650> Points;  // one point per tenth of a day
+};
+
+struct ElevationBranch {
+    double Value;
+    std::array<ElevationPoint, 13> Points;  // 7 used
+};
+
+// Branch 0 is the western (afternoon) branch, branch 1 the eastern (morning) one, except on the
+// shepherd's dials, which have them the other way round.
+struct ElevationLineRecord {
+    std::array<ElevationBranch, 2> Branches;
+};
+
+struct ElevationCurveRecord {
+    double Value;
+    std::array<ElevationPoint, 365> Points;  // 361 used; the shepherd's dials use all 365
+};
+
+struct MonoElevationBranch {
+    double Value;
+    std::array<ElevationPoint, 3650> Points;
+};
+
+// Branch 0 is the morning one.
+struct MonoElevationCurveRecord {
+    std::array<MonoElevationBranch, 2> Branches;
+};
+
+struct DateLineRecord {
+    double Value;                       // not written by the computation
+    std::array<DialPoint, 241> Points;  // every tenth of an hour from 0 to 24
+};
+
+struct MonoDateLineRecord {
+    double Value;
+    std::array<DialPoint, 2410> Points;
+};
+
+struct ScalePoint {
+    double X;
+    double Y;
+};
+
+// A pixel position in a picture.
+struct PixelPoint {
+    int x;
+    int y;
+};
+
+// A point in space, in dial units.
+struct SpacePoint {
+    double X;
+    double Y;
+    double Z;
+};
+
+struct DialData {
+    DialData();
+    ~DialData();
+    DialData(const DialData&) = delete;
+    DialData& operator=(const DialData&) = delete;
+
+    // Fills the computed part from the parameter header for the current dial type. Writes
+    // LongitudeError first, then the plane constants and the arrays of the type; arrays the type
+    // does not own keep whatever they held. A dial type outside 0..14 reports
+    // "Error in the dial type number !" through the dial message handler and writes nothing else.
+    void ComputeDial();
+
+    // ---- Parameter header -------------------------------------------------------------------
+    std::string PlaceName;  // at most 50 characters
+    int DialType = 0;       // 0..14
+    double Latitude = 0;
+    double Longitude = 0;
+    double Declination = 0;  // of the plane's normal, from the south, west positive
+    double Inclination = 0;  // 90 = vertical
+    int ReferenceTime = 0;   // zone in whole hours east of Greenwich, -11..12; 99 = local true time
+    std::uint32_t AdditionalMinutes = 0;
+    double OrthoStileLength = 0;  // the dial's unit of length
+    double AssoStileLength = 0;   // written by ComputeDial
+    double SubstileDistance = 0;  // written by ComputeDial
+    double SubstileHeight = 0;    // written by ComputeDial
+    double XMin = 0;
+    double XMax = 0;
+    double YMin = 0;
+    double YMax = 0;
+    double StyleLimitAngle = 0;
+    double EllipseRadius = 0;
+    int OreFrancesi = 0;
+    int OreItaliche = 0;
+    int OreBabilonesi = 0;
+    int OreTemporali = 0;
+    int OreCampanile = 0;
+    int OreCrepuscolari = 0;
+    int Ascendenti1 = 0;
+    int Ascendenti2 = 0;
+    int Eclittiche1 = 0;
+    int Eclittiche2 = 0;
+    int LineeAzimut = 0;
+    int LineeAltezza = 0;
+    int Mezzore = 0;
+    int Equinozi = 0;
+    int Solstizi = 0;
+    int Altre = 0;
+    int Campana = 0;
+    int Lemniscata_12 = 0;
+    int LemniscataHour = 0;
+    int LemniscataHalfHour = 0;
+    int Lemniscata_inv_prim = 0;
+    int Lemniscata_est_aut = 0;
+    int Lemniscata_tutte = 0;
+    int LReferenceTimeUsed = 0;
+    int LReferenceTime = 0;
+    std::uint32_t LAdditionalMinutes = 0;
+    int Orizzonte = 0;
+    int DrawXyAxes = 0;
+    int DrawSubstyle = 0;
+    int DrawTriangle = 0;
+    int ExtendLines = 0;
+    int DrawReverseData = 0;
+    std::string ImageFile;
+    int ActivateImage = 0;
+    PixelPoint P1 = {0, 0};
+    PixelPoint P2 = {0, 0};
+    PixelPoint C = {0, 0};
+    int P1def = 0;
+    int P2def = 0;
+    int Cdef = 0;
+    double P1P2 = 0;
+    int ParametersDefined = 0;
+    DialPicture BackgroundImage;
+    int AdditionalDate = 0;
+    int AdditionalDay = 0;
+    int AdditionalMonth = 0;
+    double Style_P1_x = 0;
+    double Style_P1_y = 0;
+    double Style_P1_z = 0;
+    double Style_P2_x = 0;
+    double Style_P2_y = 0;
+    double Style_P2_z = 0;
+    int Data1A12 = 0;
+    int Ellisse = 0;
+    double Rotazione = 0;
+    double XMinimo = 0;
+    double XMassimo = 0;
+    double YMinimo = 0;
+    double YMassimo = 0;
+    double CentroX = 0;
+    double CentroY = 0;
+    int ShowRoofShadow = 0;
+    int RoofPoints = 0;  // at most 5
+    std::array<SpacePoint, 5> Roof = {};
+    std::string BuildingImageFile;
+    PixelPoint BuildingP1 = {0, 0};
+    PixelPoint BuildingP2 = {0, 0};
+    PixelPoint BuildingC = {0, 0};
+    int BuildingP1def = 0;
+    int BuildingP2def = 0;
+    int BuildingCdef = 0;
+    double BuildingP1P2 = 0;
+    int ShowBuildingShadow = 0;
+    int BuildingPoints = 0;  // at most 10
+    std::array<SpacePoint, 10> Building = {};
+    SpacePoint BuildingCenter = {0, 0, 0};
+    double TwilightAngle = 0;
+    int MorningEvening = 0;  // 1: twilight lines count from the evening twilight
+    int ReverseItalic = 0;
+    int AmHoursOnly = 0;
+    int PmHoursOnly = 0;
+    std::array<std::string, 6> DataSheetText;
+
+    // ---- Computed part (written only by ComputeDial) ------------------------------------------
+    std::array<HourLineRecord, 49> FrenchLines = {};
+    std::array<LineRecord, 49> ItalianLines = {};
+    std::array<LineRecord, 49> BabylonianLines = {};
+    std::array<LineRecord, 25> TemporalLines = {};
+    std::array<LineRecord, 49> TwilightLines = {};
+    std::array<LineRecord, 25> AscendantLines = {};
+    std::array<LineRecord, 25> EclipticLines = {};
+    std::array<LineRecord, 37> AzimuthLines = {};
+    std::array<ElevationLineRecord, 19> ElevationLines = {};
+    std::array<CurveRecord, 49> FrenchCurves = {};
+    std::array<MonoCurveRecord, 49> MonoFrenchCurves = {};
+    std::array<CurveRecord, 49> ItalianCurves = {};
+    std::array<MonoCurveRecord, 49> MonoItalianCurves = {};
+    std::array<CurveRecord, 49> BabylonianCurves = {};
+    std::array<MonoCurveRecord, 49> MonoBabylonianCurves = {};
+    std::array<CurveRecord, 25> TemporalCurves = {};
+    std::array<MonoCurveRecord, 25> MonoTemporalCurves = {};
+    std::array<CurveRecord, 49> TwilightCurves = {};
+    std::array<MonoCurveRecord, 49> MonoTwilightCurves = {};
+    std::array<CurveRecord, 25> AscendantCurves = {};
+    std::array<MonoCurveRecord, 25> MonoAscendantCurves = {};
+    std::array<CurveRecord, 25> EclipticCurves = {};
+    std::array<MonoCurveRecord, 25> MonoEclipticCurves = {};
+    std::array<CurveRecord, 37> AzimuthCurves = {};
+    std::array<MonoCurveRecord, 37> MonoAzimuthCurves = {};
+    std::array<ElevationCurveRecord, 19> ElevationCurves = {};
+    std::array<MonoElevationCurveRecord, 19> MonoElevationCurves = {};
+    std::array<DateLineRecord, 14> DateLines = {};
+    std::array<MonoDateLineRecord, 14> MonoDateLines = {};
+    std::array<ScalePoint, 8> AnalemmaticScale = {};
+
+    // Correction between local solar time and the dial's time reference, degrees; written first
+    // by every computation.
+    double LongitudeError = 0;
+};
+
+// Gives the header the defaults of a new project (vertical dial at 45.3825 N, 7.7133 E, local
+// true time, style 25, French hours, equinox, solstice and zodiac date lines and the noon
+// lemniscate on). Texts become empty and the picture is emptied; the computed part is untouched.
+// Leaves LReferenceTimeUsed, AmHoursOnly, PmHoursOnly, C and BuildingC as they are.
+void SetNewProjectDefaults(DialData& dial);
+
+// The computation reports its one low-level error ("Error in the dial type number !") through
+// this handler; the application shows it in a message box. Without a handler the message goes to
+// standard error. Returns the previous handler.
+using DialMessageHandler = std::function<void(const std::string& message)>;
+DialMessageHandler SetDialMessageHandler(DialMessageHandler handler);
+void ReportDialMessage(const std::string& message);

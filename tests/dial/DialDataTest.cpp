@@ -1,0 +1,93 @@
+#include "dial/DialData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+TEST(DialData, NewRecordHasEmptyTextsAndPictureAndDefinedNumbers) {
+    auto dial = std::make_unique<DialData>();
+    EXPECT_TRUE(dial->PlaceName.empty());
+    EXPECT_TRUE(dial->ImageFile.empty());
+    EXPECT_TRUE(dial->BuildingImageFile.empty());
+    for (const std::string& text : dial->DataSheetText) EXPECT_TRUE(text.empty());
+    EXPECT_TRUE(dial->BackgroundImage.IsEmpty());
+    EXPECT_EQ(dial->BackgroundImage.ImageType, 0);
+    // Fields that neither the registry nor a project file may reach are defined (0).
+    EXPECT_EQ(dial->LReferenceTimeUsed, 0);
+    EXPECT_EQ(dial->AmHoursOnly, 0);
+    EXPECT_EQ(dial->PmHoursOnly, 0);
+    EXPECT_EQ(dial->C.x, 0);
+    EXPECT_EQ(dial->BuildingC.y, 0);
+    EXPECT_EQ(dial->FrenchLines[48].Analemma[364].Altitude, 0.0);
+    EXPECT_EQ(dial->MonoElevationCurves[18].Branches[1].Points[3649].Valid, 0);
+}
+
+TEST(DialData, RecordHasTheDocumentedArraySizes) {
+    auto d = std::make_unique<DialData>();
+    EXPECT_EQ(d->FrenchLines.size(), 49u);
+    EXPECT_EQ(d->FrenchLines[0].DatePoints.size(), 13u);
+    EXPECT_EQ(d->FrenchLines[0].Lemniscate.size(), 37u);
+    EXPECT_EQ(d->FrenchLines[0].Analemma.size(), 365u);
+    EXPECT_EQ(d->TemporalLines.size(), 25u);
+    EXPECT_EQ(d->AzimuthLines.size(), 37u);
+    EXPECT_EQ(d->ElevationLines.size(), 19u);
+    EXPECT_EQ(d->ElevationCurves[0].Points.size(), 365u);
+    EXPECT_EQ(d->MonoFrenchCurves[0].Points.size(), 3650u);
+    EXPECT_EQ(d->MonoElevationCurves[0].Branches[0].Points.size(), 3650u);
+    EXPECT_EQ(d->DateLines.size(), 14u);
+    EXPECT_EQ(d->DateLines[0].Points.size(), 241u);
+    EXPECT_EQ(d->MonoDateLines[0].Points.size(), 2410u);
+    EXPECT_EQ(d->AnalemmaticScale.size(), 8u);
+    EXPECT_EQ(sizeof(DialPoint), 5 * sizeof(double));
+    EXPECT_EQ(sizeof(ElevationPoint), 6 * sizeof(double));  // the int is padded
+    // One contiguous record of about 59 MB.
+    EXPECT_GT(sizeof(DialData), 58u * 1000 * 1000);
+    EXPECT_LT(sizeof(DialData), 60u * 1000 * 1000);
+}
+
+TEST(DialData, NewProjectDefaults) {
+    auto d = std::make_unique<DialData>();
+    d->PlaceName = "Somewhere";
+    d->RoofPoints = 3;
+    d->Roof[2] = {1, 2, 3};
+    d->DataSheetText[5] = "x";
+    d->AmHoursOnly = 1;
+    SetNewProjectDefaults(*d);
+    EXPECT_TRUE(d->PlaceName.empty());
+    EXPECT_EQ(d->DialType, 0);
+    EXPECT_EQ(d->Latitude, 45.3825);
+    EXPECT_EQ(d->Longitude, -7.713333333333334);
+    EXPECT_EQ(d->Inclination, 90);
+    EXPECT_EQ(d->OrthoStileLength, 25);
+    EXPECT_EQ(d->ReferenceTime, 99);
+    EXPECT_EQ(d->LReferenceTime, 99);
+    EXPECT_EQ(d->XMin, -125);
+    EXPECT_EQ(d->XMax, 125);
+    EXPECT_EQ(d->YMin, -37);  // -37.5 truncated toward zero
+    EXPECT_EQ(d->YMax, 125);
+    EXPECT_EQ(d->EllipseRadius, 75);
+    EXPECT_EQ(d->Style_P2_z, 25);
+    EXPECT_EQ(d->P1P2, 0.001);
+    EXPECT_EQ(d->TwilightAngle, -6);
+    EXPECT_EQ(d->MorningEvening, 1);
+    EXPECT_EQ(d->OreFrancesi + d->Equinozi + d->Solstizi + d->Altre + d->Lemniscata_12, 5);
+    EXPECT_EQ(d->OreItaliche + d->Campana + d->Mezzore, 0);
+    EXPECT_EQ(d->LemniscataHour, 12);
+    EXPECT_EQ(d->XMinimo, 10);
+    EXPECT_EQ(d->YMassimo, 80);
+    EXPECT_EQ(d->RoofPoints, 0);
+    EXPECT_EQ(d->Roof[2].Z, 0);
+    EXPECT_TRUE(d->DataSheetText[5].empty());
+    EXPECT_EQ(d->ParametersDefined, 0);
+    EXPECT_EQ(d->AmHoursOnly, 1);  // not a default: the registry sets it
+}
+
+TEST(DialData, MessagesGoThroughTheHandler) {
+    std::string seen;
+    DialMessageHandler previous =
+        SetDialMessageHandler([&seen](const std::string& message) { seen = message; });
+    ReportDialMessage("hello");
+    EXPECT_EQ(seen, "hello");
+    SetDialMessageHandler(previous);
+}
