@@ -1,0 +1,135 @@
+#include "platform/registry/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qfile {
+namespace {
+
+void SetError(std::string* error, const std::string& what, int err) {
+    if (error) *error = what + ": " + std::strerror(err);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
+                     std::string* error, bool createFolders) {
+    namespace fs = std::filesystem;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (createFolders) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            if (error) *error = folder.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    mode_t mode = NewFileMode();
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            SetError(error, target.string(), EISDIR);
+            return false;
+        }
+        mode = st.st_mode & 07777;
+    }
+
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        SetError(error, target.string(), errno);
+        return false;
+    }
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(pattern.c_str());
+        SetError(error, target.string(), err);
+        return false;
+    };
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fchmod(fd, mode) != 0) return fail(errno);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(pattern.c_str());
+        SetError(error, target.string(), err);
+        return false;
+    }
+    if (::rename(pattern.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(pattern.c_str());
+        SetError(error, target.string(), err);
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dirfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirfd >= 0) {
+        ::fsync(dirfd);
+        ::close(dirfd);
+    }
+    return true;
+}
+
+bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error,
+               std::uintmax_t maxBytes) {
+    data.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) {
+        SetError(error, file.string(), errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        SetError(error, file.string(), err);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        SetError(error, file.string(), EISDIR);
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            SetError(error, file.string(), err);
+            return false;
+        }
+        if (n == 0) break;
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            SetError(error, file.string(), EFBIG);
+            return false;
+        }
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace qfile

@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file writes that never leave a half-written file: the bytes go to a temporary file
+// beside the target, are flushed to the disk and then renamed over the target in one step.
+// On any failure the target keeps its previous content and the temporary file is removed.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qfile {
+
+// Writes `data` as the whole content of `target`. The folder of `target` must exist unless
+// `createFolders` is set. A new file gets the permissions 0666 less the umask; a replaced file
+// keeps its permissions. On failure returns false and puts the system's reason into `error`.
+bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
+                     std::string* error = nullptr, bool createFolders = false);
+
+// Reads a whole file. False (and the reason in `error`) when it cannot be opened or read.
+// Files larger than `maxBytes` are refused.
+bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error = nullptr,
+               std::uintmax_t maxBytes = 256u * 1024u * 1024u);
+
+}  // namespace qfile
