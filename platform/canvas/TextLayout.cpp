@@ -1,0 +1,75 @@
+#include "platform/canvas/TextLayout.h"
+
+namespace qcanvas {
+
+std::vector<std::string> SplitTextLines(std::string_view text, unsigned flags) {
+    std::vector<std::string> lines;
+    if (flags & kTextSingleLine) {
+        std::string one;
+        for (char c : text)
+            if (c != '\r' && c != '\n') one += c;
+        lines.push_back(one);
+        return lines;
+    }
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(current);
+            current.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            current += c;
+        }
+    }
+    lines.push_back(current);
+    return lines;
+}
+
+TextLayoutResult LayoutText(std::string_view text, const Rect& box, unsigned flags, int lineHeight,
+                            const std::function<int(std::string_view)>& measure) {
+    TextLayoutResult result;
+    result.lineHeight = lineHeight;
+    result.clip = (flags & kTextNoClip) == 0;
+    if (text.empty()) return result;
+    std::vector<std::string> lines = SplitTextLines(text, flags);
+    const bool single = (flags & kTextSingleLine) != 0;
+    // Top of the first line (y up: lines go toward smaller y).
+    int top = box.top;
+    if (single && (flags & kTextVCenter))
+        top = box.top - (box.top - box.bottom - lineHeight) / 2;
+    else if (single && (flags & kTextBottom))
+        top = box.bottom + lineHeight;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        TextLine line;
+        line.text = lines[i];
+        line.width = measure(line.text);
+        int x = box.left;
+        if (flags & kTextCenter)
+            x = box.left + (box.right - box.left - line.width) / 2;
+        else if (flags & kTextRight)
+            x = box.right - line.width;
+        line.topLeft = Point{x, top - static_cast<int>(i) * lineHeight};
+        result.lines.push_back(std::move(line));
+    }
+    return result;
+}
+
+std::string TextFlagsName(unsigned flags) {
+    std::string s;
+    auto add = [&](unsigned f, const char* name) {
+        if (flags & f) {
+            if (!s.empty()) s += '|';
+            s += name;
+        }
+    };
+    add(kTextCenter, "CENTER");
+    add(kTextRight, "RIGHT");
+    add(kTextVCenter, "VCENTER");
+    add(kTextBottom, "BOTTOM");
+    add(kTextSingleLine, "SINGLELINE");
+    add(kTextNoClip, "NOCLIP");
+    return s.empty() ? std::string("LEFT") : s;
+}
+
+}  // namespace qcanvas

@@ -1,0 +1,392 @@
+#include "platform/canvas/wx/WxCanvas.h"
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/image.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas/TextLayout.h"
+#include "platform/text/Cp1252.h"
+
+namespace qcanvas {
+namespace {
+
+constexpr double kHimetricPerInch = 2540.0;
+
+// The faces the program asks for and the installed faces that draw them.
+wxString FaceFor(const std::string& face, bool& symbol) {
+    symbol = false;
+    if (face == "Arial") return "Liberation Sans";
+    if (face == "Wingdings") {
+        symbol = true;
+        return "DejaVu Sans";
+    }
+    if (face == "Times New Roman") return "Liberation Serif";
+    if (face == "Courier New") return "Liberation Mono";
+    return wxString::FromUTF8(face.c_str());
+}
+
+constexpr unsigned char kBell = 0x25;
+
+// Unicode character of a Wingdings byte; 0 for the bell (drawn), the byte itself otherwise.
+wchar_t SymbolChar(unsigned char b) {
+    if (b >= 0x5E && b <= 0x69) return static_cast<wchar_t>(0x2648 + (b - 0x5E));
+    if (b == kBell) return 0;
+    return static_cast<wchar_t>(b);
+}
+
+}  // namespace
+
+wxColour WxCanvas::Colour(ColorRef c) {
+    return wxColour(static_cast<unsigned char>(RedOf(c)), static_cast<unsigned char>(GreenOf(c)),
+                    static_cast<unsigned char>(BlueOf(c)));
+}
+
+WxCanvas::WxCanvas(wxDC& dc, const WxCanvasOptions& options)
+    : dc_(dc), origin_(options.deviceOrigin), printing_(options.printing) {
+    wxSize ppi = dc.GetPPI();
+    ppiX_ = options.ppiX > 0 ? options.ppiX : (ppi.x > 0 ? ppi.x : 96);
+    ppiY_ = options.ppiY > 0 ? options.ppiY : (ppi.y > 0 ? ppi.y : 96);
+    size_ = options.deviceSize.x > 0 ? options.deviceSize : dc.GetSize();
+    dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc_.SetTextForeground(*wxBLACK);
+    ApplyPen();
+    ApplyBrush();
+}
+
+WxCanvas::~WxCanvas() {
+    Flush();
+    dc_.DestroyClippingRegion();
+    dc_.SetPen(wxNullPen);
+    dc_.SetBrush(wxNullBrush);
+    dc_.SetFont(wxNullFont);
+}
+
+Extent WxCanvas::SurfaceExtent() const {
+    return Extent{static_cast<int>(size_.x * kHimetricPerInch / ppiX_),
+                  static_cast<int>(size_.y * kHimetricPerInch / ppiY_)};
+}
+
+wxPoint WxCanvas::ToDevice(Point p) const {
+    return wxPoint(origin_.x + static_cast<int>(std::lround(p.x * ppiX_ / kHimetricPerInch)),
+                   origin_.y - static_cast<int>(std::lround(p.y * ppiY_ / kHimetricPerInch)));
+}
+
+Point WxCanvas::ToLogical(wxPoint d) const {
+    return Point{static_cast<int>(std::lround((d.x - origin_.x) * kHimetricPerInch / ppiX_)),
+                 static_cast<int>(std::lround(-(d.y - origin_.y) * kHimetricPerInch / ppiY_))};
+}
+
+wxRect WxCanvas::ToDevice(const Rect& r) const {
+    wxPoint a = ToDevice(Point{r.left, r.top});
+    wxPoint b = ToDevice(Point{r.right, r.bottom});
+    return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                  wxSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+}
+
+void WxCanvas::ApplyPen() {
+    if (pen_.style == PenStyle::Null) {
+        dc_.SetPen(*wxTRANSPARENT_PEN);
+        return;
+    }
+    int width = std::max(1, static_cast<int>(std::lround(pen_.width * ppiX_ / kHimetricPerInch)));
+    wxPen pen(Colour(pen_.color), width, wxPENSTYLE_SOLID);
+    if (pen_.style == PenStyle::Dash) {
+        // 18 pixels on, 6 off, as the classic dashed pen (wx scales dashes by the width).
+        static const wxDash dashes[] = {18, 6};
+        pen.SetStyle(wxPENSTYLE_USER_DASH);
+        pen.SetDashes(2, dashes);
+        pen.SetCap(wxCAP_BUTT);
+    } else {
+        pen.SetCap(wxCAP_ROUND);
+    }
+    pen.SetJoin(wxJOIN_ROUND);
+    dc_.SetPen(pen);
+}
+
+void WxCanvas::ApplyBrush() {
+    switch (brush_.style) {
+        case BrushStyle::Null:
+            dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+            return;
+        case BrushStyle::Solid:
+            dc_.SetBrush(wxBrush(Colour(brush_.color)));
+            return;
+        case BrushStyle::Pattern: {
+            wxImage image(8, 8);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    ColorRef c = brush_.pattern.pixels[static_cast<std::size_t>(y * 8 + x)];
+                    image.SetRGB(x, y, static_cast<unsigned char>(RedOf(c)),
+                                 static_cast<unsigned char>(GreenOf(c)), static_cast<unsigned char>(BlueOf(c)));
+                }
+            dc_.SetBrush(wxBrush(wxBitmap(image)));
+            return;
+        }
+    }
+}
+
+void WxCanvas::SetPen(const Pen& pen) {
+    if (pen == pen_) return;
+    Flush();
+    pen_ = pen;
+    ApplyPen();
+}
+
+void WxCanvas::SetBrush(const Brush& brush) {
+    if (brush == brush_) return;
+    Flush();
+    brush_ = brush;
+    ApplyBrush();
+}
+
+void WxCanvas::SetFont(const Font& font) {
+    if (font == font_ && fontPixelSize_ > 0) return;
+    Flush();
+    font_ = font;
+    wxString face = FaceFor(font.face, symbol_);
+    double em = font.height < 0 ? -font.height * ppiY_ / kHimetricPerInch
+                                : (font.height > 0 ? font.height * ppiY_ / kHimetricPerInch : 0.0);
+    if (em <= 0) em = 12.0;
+    // The em size in device pixels, given to the DC as points at the DC's own resolution
+    // (wx's pixel sizes stand for the line height, not the em).
+    const double dcPpi = dc_.GetPPI().y > 0 ? dc_.GetPPI().y : 96.0;
+    wxFontInfo info(std::max(0.5, em * 72.0 / dcPpi));
+    info.FaceName(face);
+    if (font.italic) info.Italic();
+    wxFont wxf(info);
+    if (font.weight > 0) wxf.SetNumericWeight(std::clamp(font.weight, 1, 1000));
+    if (font.height > 0) {
+        // A cell height: scale the em so that ascent + descent makes the cell.
+        dc_.SetFont(wxf);
+        int cell = dc_.GetCharHeight();
+        if (cell > 0) {
+            em = em * em / cell;
+            wxf.SetFractionalPointSize(std::max(0.5, em * 72.0 / dcPpi));
+        }
+    }
+    int px = std::max(1, static_cast<int>(std::lround(em)));
+    fontPixelSize_ = px;
+    dc_.SetFont(wxf);
+}
+
+void WxCanvas::SetTextColor(ColorRef color) {
+    textColor_ = color;
+    dc_.SetTextForeground(Colour(color));
+}
+
+void WxCanvas::ApplyClip() {
+    dc_.DestroyClippingRegion();
+    if (clip_) dc_.SetClippingRegion(ToDevice(*clip_));
+}
+
+void WxCanvas::SetClip(const std::optional<Rect>& clip) {
+    Flush();
+    clip_ = clip;
+    ApplyClip();
+}
+
+void WxCanvas::Flush() {
+    if (pending_.size() >= 2) dc_.DrawLines(static_cast<int>(pending_.size()), pending_.data());
+    pending_.clear();
+}
+
+void WxCanvas::MoveTo(Point p) {
+    Flush();
+    position_ = p;
+}
+
+void WxCanvas::LineTo(Point p) {
+    if (pen_.style == PenStyle::Null) {
+        position_ = p;
+        return;
+    }
+    if (pending_.empty()) pending_.push_back(ToDevice(position_));
+    pending_.push_back(ToDevice(p));
+    position_ = p;
+}
+
+void WxCanvas::Polyline(const std::vector<Point>& points) {
+    Flush();
+    if (points.size() < 2 || pen_.style == PenStyle::Null) return;
+    std::vector<wxPoint> d;
+    d.reserve(points.size());
+    for (const Point& p : points) d.push_back(ToDevice(p));
+    dc_.DrawLines(static_cast<int>(d.size()), d.data());
+}
+
+void WxCanvas::Rectangle(const Rect& r) {
+    Flush();
+    dc_.DrawRectangle(ToDevice(r));
+}
+
+void WxCanvas::Ellipse(const Rect& r) {
+    Flush();
+    dc_.DrawEllipse(ToDevice(r));
+}
+
+void WxCanvas::Polygon(const std::vector<Point>& points) {
+    Flush();
+    if (points.size() < 2) return;
+    std::vector<wxPoint> d;
+    for (const Point& p : points) d.push_back(ToDevice(p));
+    dc_.DrawPolygon(static_cast<int>(d.size()), d.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+void WxCanvas::FillRect(const Rect& r, ColorRef color) {
+    Flush();
+    wxRect d = ToDevice(r);
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+    dc_.SetBrush(wxBrush(Colour(color)));
+    dc_.DrawRectangle(d);
+    ApplyPen();
+    ApplyBrush();
+}
+
+// --- text ---
+
+int WxCanvas::DeviceWidth(std::string_view line) {
+    if (!symbol_) {
+        wxString s = wxString::FromUTF8(qtext::Cp1252ToUtf8(line));
+        return dc_.GetTextExtent(s).x;
+    }
+    int width = 0;
+    wxString run;
+    for (char c : line) {
+        wchar_t w = SymbolChar(static_cast<unsigned char>(c));
+        if (w == 0) {
+            width += fontPixelSize_;
+        } else {
+            run += w;
+        }
+    }
+    if (!run.empty()) width += dc_.GetTextExtent(run).x;
+    return width;
+}
+
+Extent WxCanvas::MeasureText(std::string_view text) {
+    Flush();
+    return Extent{static_cast<int>(std::lround(DeviceWidth(text) * kHimetricPerInch / ppiX_)), LineHeight()};
+}
+
+int WxCanvas::LineHeight() {
+    return static_cast<int>(std::lround(dc_.GetCharHeight() * kHimetricPerInch / ppiY_));
+}
+
+void WxCanvas::DrawBell(wxPoint topLeft, int size) {
+    // A small bell in the text colour: a dome with a flared rim and a clapper.
+    const double s = size;
+    auto P = [&](double fx, double fy) {
+        return wxPoint(topLeft.x + static_cast<int>(std::lround(fx * s)),
+                       topLeft.y + static_cast<int>(std::lround(fy * s)));
+    };
+    wxPoint body[] = {P(0.50, 0.12), P(0.66, 0.20), P(0.72, 0.40), P(0.74, 0.62), P(0.88, 0.78),
+                      P(0.12, 0.78), P(0.26, 0.62), P(0.28, 0.40), P(0.34, 0.20)};
+    wxColour colour = Colour(textColor_);
+    dc_.SetPen(wxPen(colour, 1));
+    dc_.SetBrush(wxBrush(colour));
+    dc_.DrawPolygon(static_cast<int>(std::size(body)), body);
+    int r = std::max(1, static_cast<int>(std::lround(0.08 * s)));
+    wxPoint clapper = P(0.50, 0.86);
+    dc_.DrawCircle(clapper, r);
+    ApplyPen();
+    ApplyBrush();
+}
+
+void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
+    if (!symbol_) {
+        dc_.DrawText(wxString::FromUTF8(qtext::Cp1252ToUtf8(line)), topLeft);
+        return;
+    }
+    int x = topLeft.x;
+    wxString run;
+    auto flush = [&]() {
+        if (run.empty()) return;
+        dc_.DrawText(run, x, topLeft.y);
+        x += dc_.GetTextExtent(run).x;
+        run.clear();
+    };
+    for (char c : line) {
+        wchar_t w = SymbolChar(static_cast<unsigned char>(c));
+        if (w == 0) {
+            flush();
+            DrawBell(wxPoint(x, topLeft.y), fontPixelSize_);
+            x += fontPixelSize_;
+        } else {
+            run += w;
+        }
+    }
+    flush();
+}
+
+void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) {
+    Flush();
+    if (fontPixelSize_ == 0) SetFont(font_);
+    const int lineHeight = LineHeight();
+    TextLayoutResult layout = LayoutText(text, box, flags, lineHeight, [this](std::string_view s) {
+        return static_cast<int>(std::lround(DeviceWidth(s) * kHimetricPerInch / ppiX_));
+    });
+    if (layout.lines.empty()) return;
+    if (layout.clip) {
+        dc_.DestroyClippingRegion();
+        if (clip_) dc_.SetClippingRegion(ToDevice(*clip_));
+        dc_.SetClippingRegion(ToDevice(box));  // intersects with the clip in force
+    }
+    for (const TextLine& line : layout.lines) DrawLine(line.text, ToDevice(line.topLeft));
+    if (layout.clip) ApplyClip();
+}
+
+// --- pictures and hatches ---
+
+void WxCanvas::DrawPicture(const RasterImage& picture, const PixelRect& source, const Rect& dest) {
+    Flush();
+    if (!picture.IsOk()) return;
+    int left = std::clamp(source.left, 0, picture.width);
+    int top = std::clamp(source.top, 0, picture.height);
+    int right = std::clamp(source.right, 0, picture.width);
+    int bottom = std::clamp(source.bottom, 0, picture.height);
+    wxRect d = ToDevice(dest);
+    if (right <= left || bottom <= top || d.width <= 0 || d.height <= 0) return;
+    const int w = right - left, h = bottom - top;
+    wxImage image(w, h, false);
+    unsigned char* out = image.GetData();
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = picture.rgb.data() + (static_cast<std::size_t>(top + y) * picture.width + left) * 3;
+        std::copy(row, row + static_cast<std::size_t>(w) * 3, out + static_cast<std::size_t>(y) * w * 3);
+    }
+    image.Rescale(d.width, d.height, wxIMAGE_QUALITY_NORMAL);
+    dc_.DrawBitmap(wxBitmap(image), d.GetTopLeft(), false);
+}
+
+void WxCanvas::MaskFillPolygon(const std::vector<Point>& points, const Pattern8& pattern) {
+    Flush();
+    if (points.size() < 3) return;
+    // pixel AND colour leaves the pixel unchanged where the pattern is white and paints the
+    // pattern colour where it is black (exact for black-and-white hatches): a stipple whose
+    // white pixels are masked out.
+    wxImage image(8, 8);
+    image.SetMaskColour(255, 255, 255);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            ColorRef c = pattern.pixels[static_cast<std::size_t>(y * 8 + x)];
+            image.SetRGB(x, y, static_cast<unsigned char>(RedOf(c)), static_cast<unsigned char>(GreenOf(c)),
+                         static_cast<unsigned char>(BlueOf(c)));
+        }
+    wxBitmap stipple(image);
+    wxBrush brush(stipple);
+    brush.SetStyle(wxBRUSHSTYLE_STIPPLE_MASK);
+    std::vector<wxPoint> d;
+    for (const Point& p : points) d.push_back(ToDevice(p));
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+    dc_.SetBrush(brush);
+    dc_.DrawPolygon(static_cast<int>(d.size()), d.data(), 0, 0, wxODDEVEN_RULE);
+    ApplyPen();
+    ApplyBrush();
+}
+
+}  // namespace qcanvas

@@ -1,0 +1,98 @@
+#pragma once
+// The canvas over a wxDC: screen (a window or the memory bitmap of a double-buffered paint),
+// printer and memory bitmaps. The DC is used in its plain device-pixel mapping; the canvas
+// maps logical units (0.01 mm, y up) to device pixels itself:
+//   device x = deviceOrigin.x + round(x * ppiX / 2540),  device y = deviceOrigin.y - round(y * ppiY / 2540)
+// Fonts: "Arial" is drawn with Liberation Sans (same metrics), "Wingdings" with DejaVu Sans
+// through a table of the symbols the dials use (zodiac signs; the bell is drawn).
+#include <wx/dc.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/canvas/Canvas.h"
+
+namespace qcanvas {
+
+struct WxCanvasOptions {
+    // Device resolution in pixels per inch; 0 takes the DC's own (wxDC::GetPPI).
+    double ppiX = 0;
+    double ppiY = 0;
+    // Device pixel of the logical origin.
+    wxPoint deviceOrigin{0, 0};
+    // Size of the surface in device pixels; (0, 0) takes the DC's size.
+    wxSize deviceSize{0, 0};
+    bool printing = false;
+};
+
+class WxCanvas : public Canvas {
+public:
+    explicit WxCanvas(wxDC& dc, const WxCanvasOptions& options = {});
+    ~WxCanvas() override;
+
+    Extent SurfaceExtent() const override;
+    bool IsPrinting() const override { return printing_; }
+    double LogicalPerPixelX() const override { return 2540.0 / ppiX_; }
+    double LogicalPerPixelY() const override { return 2540.0 / ppiY_; }
+
+    void SetPen(const Pen& pen) override;
+    void SetBrush(const Brush& brush) override;
+    void SetFont(const Font& font) override;
+    void SetTextColor(ColorRef color) override;
+    const Pen& CurrentPen() const override { return pen_; }
+    const Brush& CurrentBrush() const override { return brush_; }
+    const Font& CurrentFont() const override { return font_; }
+    ColorRef CurrentTextColor() const override { return textColor_; }
+    void SetClip(const std::optional<Rect>& clip) override;
+
+    void MoveTo(Point p) override;
+    void LineTo(Point p) override;
+    void Polyline(const std::vector<Point>& points) override;
+    void Rectangle(const Rect& r) override;
+    void Ellipse(const Rect& bounds) override;
+    void Polygon(const std::vector<Point>& points) override;
+    void FillRect(const Rect& r, ColorRef color) override;
+    void DrawText(std::string_view text, const Rect& box, unsigned flags) override;
+    void DrawPicture(const RasterImage& picture, const PixelRect& source, const Rect& dest) override;
+    void MaskFillPolygon(const std::vector<Point>& points, const Pattern8& pattern) override;
+    void Flush() override;
+
+    Extent MeasureText(std::string_view text) override;
+    int LineHeight() override;
+
+    // Mapping between logical units and device pixels.
+    wxPoint ToDevice(Point p) const;
+    Point ToLogical(wxPoint d) const;
+    wxRect ToDevice(const Rect& r) const;  // normalised
+
+    // A wxColour from a 0x00BBGGRR value.
+    static wxColour Colour(ColorRef c);
+
+private:
+    bool SymbolFont() const { return symbol_; }
+    int DeviceWidth(std::string_view line);
+    void DrawLine(std::string_view line, wxPoint topLeft);
+    void DrawBell(wxPoint topLeft, int size);
+    void ApplyPen();
+    void ApplyBrush();
+    void ApplyClip();
+
+    wxDC& dc_;
+    double ppiX_;
+    double ppiY_;
+    wxPoint origin_;
+    wxSize size_;
+    bool printing_;
+
+    Pen pen_ = Pen::Solid(0, 0);
+    Brush brush_ = Brush::Solid(Rgb(255, 255, 255));
+    Font font_;
+    bool symbol_ = false;
+    int fontPixelSize_ = 0;
+    ColorRef textColor_ = 0;
+    std::optional<Rect> clip_;
+    Point position_;
+    std::vector<wxPoint> pending_;  // segments drawn with LineTo, not yet on the device
+};
+
+}  // namespace qcanvas

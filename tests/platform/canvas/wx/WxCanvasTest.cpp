@@ -1,0 +1,136 @@
+// Paints into memory bitmaps through the wx canvas and looks at the pixels (needs a display:
+// the tests run under Xvfb).
+#include "platform/canvas/wx/WxCanvas.h"
+#include "platform/canvas/wx/WxHeadless.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <functional>
+
+namespace qcanvas {
+namespace {
+
+class WxCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(StartWxForDrawing()) << "no display"; }
+
+    // A 400 x 300 bitmap filled with `background`, drawn at 254 pixels per inch (one pixel is
+    // 10 logical units), returned as an image.
+    wxImage Paint(const std::function<void(Canvas&)>& draw, ColorRef background = Rgb(0, 200, 0)) {
+        wxBitmap bitmap(400, 300, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            WxCanvasOptions options;
+            options.ppiX = options.ppiY = 254;
+            WxCanvas canvas(dc, options);
+            canvas.FillRect({0, 0, 4000, -3000}, background);
+            draw(canvas);
+        }
+        return bitmap.ConvertToImage();
+    }
+    static ColorRef At(const wxImage& image, int x, int y) {
+        return Rgb(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+};
+
+TEST_F(WxCanvasTest, MapsLogicalUnitsWithYUp) {
+    wxImage image = Paint([](Canvas& c) {
+        c.SetPen(Pen::Solid(0, Rgb(255, 0, 0)));
+        c.MoveTo({0, -1000});
+        c.LineTo({4000, -1000});
+    });
+    EXPECT_EQ(At(image, 200, 100), Rgb(255, 0, 0));
+    EXPECT_EQ(At(image, 200, 120), Rgb(0, 200, 0));
+}
+
+TEST_F(WxCanvasTest, ThinPensAreAtLeastOnePixelAndWidePensScale) {
+    wxImage image = Paint([](Canvas& c) {
+        c.SetPen(Pen::Solid(1, Rgb(0, 0, 255)));  // a tenth of a pixel: still drawn
+        c.MoveTo({500, -500});
+        c.LineTo({500, -2500});
+        c.SetPen(Pen::Solid(100, Rgb(0, 0, 255)));  // ten pixels
+        c.MoveTo({2000, -500});
+        c.LineTo({2000, -2500});
+    });
+    EXPECT_EQ(At(image, 50, 150), Rgb(0, 0, 255));
+    EXPECT_EQ(At(image, 196, 150), Rgb(0, 0, 255));
+    EXPECT_EQ(At(image, 203, 150), Rgb(0, 0, 255));
+    EXPECT_EQ(At(image, 210, 150), Rgb(0, 200, 0));
+}
+
+TEST_F(WxCanvasTest, ClipReplacesThePreviousOne) {
+    wxImage image = Paint([](Canvas& c) {
+        c.SetPen(Pen::Solid(0, Rgb(255, 0, 0)));
+        c.SetClip(Rect{0, 0, 1000, -3000});
+        c.SetClip(Rect{2000, 0, 4000, -3000});
+        c.MoveTo({0, -1000});
+        c.LineTo({4000, -1000});
+    });
+    EXPECT_EQ(At(image, 50, 100), Rgb(0, 200, 0));
+    EXPECT_EQ(At(image, 300, 100), Rgb(255, 0, 0));
+}
+
+TEST_F(WxCanvasTest, DashedPenLeavesGaps) {
+    wxImage image = Paint([](Canvas& c) {
+        c.SetPen(Pen::Dash(0, Rgb(255, 0, 0)));
+        c.MoveTo({0, -1000});
+        c.LineTo({4000, -1000});
+    });
+    int red = 0;
+    for (int x = 0; x < 400; ++x) red += At(image, x, 100) == Rgb(255, 0, 0);
+    EXPECT_GT(red, 200);
+    EXPECT_LT(red, 380);
+}
+
+TEST_F(WxCanvasTest, MaskHatchDarkensOnlyThePatternsBlackPixels) {
+    Pattern8 checker = Pattern8::FromBits({0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, Rgb(255, 255, 255), 0);
+    wxImage image = Paint([&](Canvas& c) {
+        c.MaskFillPolygon({{1000, -1000}, {3000, -1000}, {3000, -2000}, {1000, -2000}}, checker);
+    });
+    int black = 0, kept = 0, other = 0;
+    for (int y = 120; y < 180; ++y)
+        for (int x = 120; x < 280; ++x) {
+            ColorRef p = At(image, x, y);
+            if (p == 0) ++black;
+            else if (p == Rgb(0, 200, 0)) ++kept;
+            else ++other;
+        }
+    EXPECT_GT(black, 3000);
+    EXPECT_GT(kept, 3000);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(At(image, 50, 50), Rgb(0, 200, 0));  // outside untouched
+}
+
+TEST_F(WxCanvasTest, ZodiacGlyphsAndTheBellDrawSomething) {
+    for (const char* text : {"^", "d", "%", "a"}) {
+        wxImage image = Paint([&](Canvas& c) {
+            c.SetFont(Font{"Wingdings", -400, 0, 0, false});  // 40 pixels
+            c.SetTextColor(Rgb(0, 0, 0));
+            c.DrawText(text, {2000, -1500, 2000, -1500}, kTextCenter | kTextVCenter | kTextSingleLine | kTextNoClip);
+        });
+        int dark = 0;
+        for (int y = 110; y < 190; ++y)
+            for (int x = 160; x < 240; ++x) dark += At(image, x, y) == 0 || GreenOf(At(image, x, y)) < 100;
+        EXPECT_GT(dark, 20) << text;
+    }
+}
+
+TEST_F(WxCanvasTest, ArialTextHasTheRequestedCharacterHeight) {
+    WxCanvasOptions options;
+    options.ppiX = options.ppiY = 254;
+    wxBitmap bitmap(400, 300, 24);
+    wxMemoryDC dc(bitmap);
+    WxCanvas canvas(dc, options);
+    canvas.SetFont(Font{"Arial", -400, 0, 0, false});  // em 40 px
+    int line = canvas.LineHeight();
+    EXPECT_GE(line, 420);  // Liberation Sans: ascent + descent = 1.15 em
+    EXPECT_LE(line, 480);
+    canvas.SetFont(Font{"Arial", 460, 0, 0, false});  // cell height 46 px
+    EXPECT_NEAR(canvas.LineHeight(), 460, 20);
+}
+
+}  // namespace
+}  // namespace qcanvas
