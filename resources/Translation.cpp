@@ -1,0 +1,32 @@
+#include "resources/Translation.h"
+
+#include "resources/Strings.h"
+
+namespace qres {
+
+namespace {
+std::unique_ptr<MoCatalog>& Current() {
+    static std::unique_ptr<MoCatalog> catalog;
+    return catalog;
+}
+}  // namespace
+
+void SetLanguageCatalog(std::unique_ptr<MoCatalog> catalog) { Current() = std::move(catalog); }
+
+const MoCatalog* LanguageCatalog() { return Current().get(); }
+
+bool LoadLanguageCatalog(const std::string& path) {
+    auto catalog = std::make_unique<MoCatalog>();
+    if (!catalog->LoadFile(path)) return false;
+    SetLanguageCatalog(std::move(catalog));
+    return true;
+}
+
+wxString Tr(const char* italian) {
+    if (!italian) return wxString();
+    if (const MoCatalog* catalog = LanguageCatalog())
+        if (const std::string* text = catalog->Find(italian)) return wxString::FromUTF8(*text);
+    return wxString::FromUTF8(italian);
+}
+
+}  // namespace qres

@@ -1,0 +1,18 @@
+#pragma once
+// The current interface-language bundle: a gettext catalog whose msgids are the Italian texts.
+#include <memory>
+#include <string>
+
+#include "resources/Catalog.h"
+
+namespace qres {
+
+// Makes `catalog` the current bundle; nullptr returns to the built-in Italian texts.
+void SetLanguageCatalog(std::unique_ptr<MoCatalog> catalog);
+const MoCatalog* LanguageCatalog();
+
+// Loads the bundle at `path` and makes it current; false (current bundle unchanged) when it
+// cannot be read.
+bool LoadLanguageCatalog(const std::string& path);
+
+}  // namespace qres
