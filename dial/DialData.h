@@ -145,6 +145,15 @@ struct DialData {
     // "Error in the dial type number !" through the dial message handler and writes nothing else.
     void ComputeDial();
 
+    // Shade tests for a sun at (azimuth from the south, west positive; altitude), in degrees:
+    // 0 when the roof or balcony outline, or the building outline, shades the dial, else 1.
+    int IsLitByRoof(double azimuth, double altitude) const;
+    int IsLitByBuilding(double azimuth, double altitude) const;
+
+    // Writes the six texts of the technical data sheet (DataSheetText) from the parameters and
+    // the computed plane constants, with the words of the installed string lookup.
+    void BuildTechnicalSheet();
+
     // ---- Parameter header -------------------------------------------------------------------
     std::string PlaceName;  // at most 50 characters
     int DialType = 0;       // 0..14

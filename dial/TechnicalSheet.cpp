@@ -1,0 +1,173 @@
+// The technical data sheet's texts.
+#include "dial/TechnicalSheet.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "astro/AstroMath.h"
+#include "dial/DialData.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+SheetStringLookup& InstalledLookup() {
+    static SheetStringLookup lookup = ItalianSheetString;
+    return lookup;
+}
+
+}  // namespace
+
+std::string ItalianSheetString(int id) {
+    switch (id) {
+        case kSheetTitle: return "orologio solare - scheda tecnica";
+        case kSheetLatitude: return "Latitudine";
+        case kSheetLongitude: return "Longitudine";
+        case kSheetDeclination: return "Declinazione";
+        case kSheetInclination: return "Inclinazione";
+        case kSheetOrthoStyle: return "Ortostilo AD";
+        case kSheetPolarStyle: return "Assostilo BD";
+        case kSheetSubstyleDistance: return "Distanza sustilare beta";
+        case kSheetSubstyleHeight: return "Altezza sustilare alfa";
+        case kSheetDegrees: return "gradi";
+        case kSheetNorth: return "nord";
+        case kSheetSouth: return "sud";
+        case kSheetEast: return "est";
+        case kSheetWest: return "ovest";
+        case kSheetLocalSolarTime: return "L'orologio visualizza l'ora solare locale.";
+        case kSheetZoneSolarTime: return "L'orologio visualizza l'ora solare del fuso ";
+        case kSheetCorrections: return "Per ottenere l'ora civile effettuare le seguenti correzioni :";
+        case kSheetLongitudeAdd: return "errore di longitudine : aggiungere ";
+        case kSheetLongitudeIncluded: return "errore di longitudine : gi\xE0 compreso nell'orologio";
+        case kSheetEquationOfTime:
+            return "equazione del tempo : aggiungere/sottrarre i minuti\r\n"
+                   "indicati in tabella per la data corrente";
+        case kSheetSummerTime: return "ora legale : aggiungere se necessario 1 ora";
+        case kSheetDesign: return "progetto";
+        case kSheetMaking: return "realizzazione";
+        case kSheetMinutes: return "minuti";
+        default: return std::string();
+    }
+}
+
+void SetSheetStringLookup(SheetStringLookup lookup) {
+    InstalledLookup() = lookup ? std::move(lookup) : SheetStringLookup(ItalianSheetString);
+}
+
+const SheetStringLookup& CurrentSheetStringLookup() { return InstalledLookup(); }
+
+double SheetInclination(int dialType, double latitude, double inclination) {
+    switch (dialType) {
+        case 0: case 6: case 9: case 10:
+            return 90.0;  // vertical kinds (the vertical analemmatic dial lies on a wall)
+        case 1: case 5: case 7: case 8:
+            return 0.0;   // horizontal kinds (the horizontal analemmatic dial lies on the ground)
+        case 2:
+            return latitude;
+        // The equator's plane: the north face looks up to the north celestial pole, the south
+        // face down to the south one (an inclined dial with these inclinations, facing north
+        // and south, draws the same lines).
+        case 3:
+            return 90.0 - latitude;
+        case 4:
+            return 90.0 + latitude;
+        default:
+            return inclination;
+    }
+}
+
+std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& in,
+                                                    const SheetStringLookup& lookupIn) {
+    const SheetStringLookup& lookup = lookupIn ? lookupIn : InstalledLookup();
+    auto S = [&lookup](int id) { return lookup(id); };
+    std::array<std::string, 6> texts;
+
+    texts[0] = S(kSheetTitle);
+    texts[1] = in.PlaceName;
+
+    int d = 0, m = 0, s = 0;
+    std::string& t = texts[2];
+    DegreesToDms(std::fabs(in.Latitude), &d, &m, &s);
+    t += qtext::Format("%s : %02d:%02d:%02d ", S(kSheetLatitude), d, m, s);
+    t += " ";
+    t += S(in.Latitude >= 0 ? kSheetNorth : kSheetSouth);
+    t += kCrLf;
+    DegreesToDms(std::fabs(in.Longitude), &d, &m, &s);
+    t += qtext::Format("%s : %02d:%02d:%02d ", S(kSheetLongitude), d, m, s);
+    t += S(in.Longitude < 0 ? kSheetEast : kSheetWest);
+    t += kCrLf;
+    t += kCrLf;
+
+    const bool shepherd = in.DialType == 13 || in.DialType == 14;
+    if (!shepherd) {
+        DegreesToDms(in.Declination, &d, &m, &s);
+        t += qtext::Format("%s : %02d:%02d %s", S(kSheetDeclination), std::abs(d), m,
+                           S(in.Declination > 0 ? kSheetWest : kSheetEast));
+    }
+    t += kCrLf;
+    if (!shepherd) {
+        DegreesToDms(SheetInclination(in.DialType, in.Latitude, in.Inclination), &d, &m, &s);
+        t += qtext::Format("%s : %02d:%02d", S(kSheetInclination), std::abs(d), m);
+        t += kCrLf;
+        t += kCrLf;
+        t += qtext::Format("%s : %.2lf", S(kSheetOrthoStyle), std::fabs(in.OrthoStileLength));
+        t += kCrLf;
+        t += qtext::Format(in.AssoStileLength >= 10000 ? "%s : %.E" : "%s : %.2lf",
+                           S(kSheetPolarStyle), std::fabs(in.AssoStileLength));
+        t += kCrLf;
+        t += kCrLf;
+    } else {
+        t += kCrLf;
+        t += kCrLf;
+        t += qtext::Format("%s : %.2lf", S(kSheetOrthoStyle), std::fabs(in.OrthoStileLength));
+        t += kCrLf;
+        t += kCrLf;
+        t += kCrLf;
+    }
+    t += qtext::Format("%s : %.2lf %s", S(kSheetSubstyleDistance), in.SubstileDistance,
+                       S(kSheetDegrees));
+    t += kCrLf;
+    t += qtext::Format("%s : %.2lf %s", S(kSheetSubstyleHeight), in.SubstileHeight,
+                       S(kSheetDegrees));
+
+    if (in.ReferenceTime == 99)
+        texts[3] = S(kSheetLocalSolarTime);
+    else
+        texts[3] = S(kSheetZoneSolarTime) + qtext::Format(" GMT%+d", in.ReferenceTime);
+
+    std::string& c = texts[4];
+    c = S(kSheetCorrections) + kCrLf;
+    if (in.ReferenceTime == 99) {
+        const double zoneHours = (7.5 - in.Longitude) / 15.0;
+        const int zone = std::isfinite(zoneHours) && std::fabs(zoneHours) < 1e6
+                             ? static_cast<int>(zoneHours)
+                             : 0;
+        const double minutes = zone * 60 + in.Longitude * 4;
+        c += "- " + S(kSheetLongitudeAdd) + qtext::Format(" %.1lf", minutes) + " " +
+             S(kSheetMinutes) + kCrLf;
+    } else {
+        c += "- " + S(kSheetLongitudeIncluded) + kCrLf;
+    }
+    c += "- " + S(kSheetEquationOfTime) + kCrLf;
+    c += "- " + S(kSheetSummerTime);
+
+    texts[5] = S(kSheetDesign) + std::string(39, ' ') + S(kSheetMaking);
+    return texts;
+}
+
+void DialData::BuildTechnicalSheet() {
+    TechnicalSheetInput in;
+    in.PlaceName = PlaceName;
+    in.Latitude = Latitude;
+    in.Longitude = Longitude;
+    in.DialType = DialType;
+    in.Declination = Declination;
+    in.Inclination = Inclination;
+    in.OrthoStileLength = OrthoStileLength;
+    in.AssoStileLength = AssoStileLength;
+    in.SubstileDistance = SubstileDistance;
+    in.SubstileHeight = SubstileHeight;
+    in.ReferenceTime = ReferenceTime;
+    DataSheetText = BuildTechnicalSheetTexts(in, InstalledLookup());
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The six texts of a dial's technical data sheet: title, place, coordinates and gnomon data,
+// the time the dial shows, the corrections to civil time, and a signature line. Lines end with
+// CR LF; numbers go through qtext::Format. Words come from the program's string table through a
+// lookup that the application installs (the core knows only the built-in Italian texts). Texts
+// are Windows-1252, like every text of the project.
+#include <array>
+#include <functional>
+#include <string>
+
+// String-table ids of the sheet's words.
+enum TechnicalSheetString {
+    kSheetTitle = 40106,          // "orologio solare - scheda tecnica"
+    kSheetLatitude = 40102,       // "Latitudine"
+    kSheetLongitude = 40103,      // "Longitudine"
+    kSheetDeclination = 40104,    // "Declinazione"
+    kSheetInclination = 40057,    // "Inclinazione"
+    kSheetOrthoStyle = 40009,     // "Ortostilo AD"
+    kSheetPolarStyle = 40010,     // "Assostilo BD"
+    kSheetSubstyleDistance = 40011,
+    kSheetSubstyleHeight = 40013,
+    kSheetDegrees = 40012,
+    kSheetNorth = 40035,
+    kSheetSouth = 40036,
+    kSheetEast = 40001,
+    kSheetWest = 40002,
+    kSheetLocalSolarTime = 40107,
+    kSheetZoneSolarTime = 40108,
+    kSheetCorrections = 40109,
+    kSheetLongitudeAdd = 40110,
+    kSheetLongitudeIncluded = 40111,
+    kSheetEquationOfTime = 40112,
+    kSheetSummerTime = 40113,
+    kSheetDesign = 40114,
+    kSheetMaking = 40115,
+    kSheetMinutes = 40116,
+};
+
+// Returns the text of a string-table id (Windows-1252).
+using SheetStringLookup = std::function<std::string(int id)>;
+
+// The built-in Italian text of an id; empty for an id the sheet does not use.
+std::string ItalianSheetString(int id);
+
+// Installs the lookup that DialData::BuildTechnicalSheet uses (the application passes its
+// translated string table). An empty lookup restores the Italian texts.
+void SetSheetStringLookup(SheetStringLookup lookup);
+const SheetStringLookup& CurrentSheetStringLookup();
+
+// What the sheet reads of the dial record.
+struct TechnicalSheetInput {
+    std::string PlaceName;
+    double Latitude = 0;
+    double Longitude = 0;
+    int DialType = 0;
+    double Declination = 0;
+    double Inclination = 0;
+    double OrthoStileLength = 0;
+    double AssoStileLength = 0;
+    double SubstileDistance = 0;
+    double SubstileHeight = 0;
+    int ReferenceTime = 99;
+};
+
+// The inclination of the dial's plane over the horizontal that the sheet prints, by dial type
+// (90 = vertical, above 90 the face looks downwards).
+double SheetInclination(int dialType, double latitude, double inclination);
+
+std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& input,
+                                                    const SheetStringLookup& lookup);

@@ -1,0 +1,179 @@
+// The technical data sheet's texts, byte for byte.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dial/DialData.h"
+#include "dial/TechnicalSheet.h"
+
+namespace {
+
+std::unique_ptr<DialData> Torino() {
+    auto dial = std::make_unique<DialData>();
+    dial->PlaceName = "Torino";
+    dial->Latitude = 45.0703;
+    dial->Longitude = -7.6869;
+    dial->DialType = 0;
+    dial->Declination = 10.5;
+    dial->Inclination = 90;
+    dial->OrthoStileLength = 25;
+    dial->AssoStileLength = 35.36;
+    dial->SubstileDistance = 7.4;
+    dial->SubstileHeight = 44.6;
+    dial->ReferenceTime = 1;
+    return dial;
+}
+
+const std::string kTorinoText2 =
+    "Latitudine : 45:04:13  nord\r\n"
+    "Longitudine : 07:41:13 est\r\n"
+    "\r\n"
+    "Declinazione : 10:30 ovest\r\n"
+    "Inclinazione : 90:00\r\n"
+    "\r\n"
+    "Ortostilo AD : 25.00\r\n"
+    "Assostilo BD : 35.36\r\n"
+    "\r\n"
+    "Distanza sustilare beta : 7.40 gradi\r\n"
+    "Altezza sustilare alfa : 44.60 gradi";
+
+const std::string kCorrectionsHead =
+    "Per ottenere l'ora civile effettuare le seguenti correzioni :\r\n";
+const std::string kCorrectionsTail =
+    "- equazione del tempo : aggiungere/sottrarre i minuti\r\n"
+    "indicati in tabella per la data corrente\r\n"
+    "- ora legale : aggiungere se necessario 1 ora";
+
+TEST(TechnicalSheet, TorinoByteForByte) {
+    auto dial = Torino();
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(dial->DataSheetText[0], "orologio solare - scheda tecnica");
+    EXPECT_EQ(dial->DataSheetText[1], "Torino");
+    EXPECT_EQ(dial->DataSheetText[2], kTorinoText2);
+    EXPECT_EQ(dial->DataSheetText[3], "L'orologio visualizza l'ora solare del fuso  GMT+1");
+    EXPECT_EQ(dial->DataSheetText[4],
+              kCorrectionsHead + "- errore di longitudine : gi\xE0 compreso nell'orologio\r\n" +
+                  kCorrectionsTail);
+    EXPECT_EQ(dial->DataSheetText[5],
+              "progetto                                       realizzazione");
+    EXPECT_EQ(dial->DataSheetText[5].size(), 8u + 39u + 13u);
+}
+
+TEST(TechnicalSheet, LocalTrueTimeAddsTheLongitudeCorrection) {
+    auto dial = Torino();
+    dial->ReferenceTime = 99;
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(dial->DataSheetText[3], "L'orologio visualizza l'ora solare locale.");
+    // Zone 1: 60 - 30.7476 minutes.
+    EXPECT_EQ(dial->DataSheetText[4],
+              kCorrectionsHead + "- errore di longitudine : aggiungere  29.3 minuti\r\n" +
+                  kCorrectionsTail);
+}
+
+TEST(TechnicalSheet, ZoneCarriesItsSign) {
+    auto dial = Torino();
+    dial->ReferenceTime = -5;
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(dial->DataSheetText[3], "L'orologio visualizza l'ora solare del fuso  GMT-5");
+}
+
+TEST(TechnicalSheet, ShepherdDialKeepsTheEmptyLines) {
+    auto dial = Torino();
+    dial->DialType = 13;
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(dial->DataSheetText[2],
+              "Latitudine : 45:04:13  nord\r\n"
+              "Longitudine : 07:41:13 est\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "\r\n"
+              "Ortostilo AD : 25.00\r\n"
+              "\r\n"
+              "\r\n"
+              "Distanza sustilare beta : 7.40 gradi\r\n"
+              "Altezza sustilare alfa : 44.60 gradi");
+    dial->DialType = 14;
+    const std::string text13 = dial->DataSheetText[2];
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(dial->DataSheetText[2], text13);
+}
+
+std::string Line(const std::string& text, int index) {
+    size_t start = 0;
+    for (int i = 0; i < index; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+struct LineCase {
+    const char* name;
+    int dialType;
+    double latitude, longitude, declination, inclination, assoStile;
+    int line;
+    const char* expected;
+};
+
+class SheetLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SheetLine, Reads) {
+    const LineCase& c = GetParam();
+    auto dial = Torino();
+    dial->DialType = c.dialType;
+    dial->Latitude = c.latitude;
+    dial->Longitude = c.longitude;
+    dial->Declination = c.declination;
+    dial->Inclination = c.inclination;
+    dial->AssoStileLength = c.assoStile;
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(Line(dial->DataSheetText[2], c.line), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetLine,
+    ::testing::Values(
+        LineCase{"SouthLatitude", 0, -33.8675, 0, 0, 90, 1, 0, "Latitudine : 33:52:03  sud"},
+        LineCase{"WestLongitude", 0, 45, 73.9857, 0, 90, 1, 1, "Longitudine : 73:59:09 ovest"},
+        LineCase{"ZeroDeclinationIsEast", 0, 45, 0, 0, 90, 1, 3, "Declinazione : 00:00 est"},
+        LineCase{"EastDeclinationMagnitude", 0, 45, 0, -10.5, 90, 1, 3,
+                 "Declinazione : 10:30 est"},
+        LineCase{"HorizontalInclination", 1, 45, 0, 0, 33, 1, 4, "Inclinazione : 00:00"},
+        LineCase{"PolarInclinationIsLatitude", 2, 45.0703, 0, 0, 33, 1, 4,
+                 "Inclinazione : 45:04"},
+        LineCase{"InclinedDialInclination", 11, 45, 0, 0, -33.5, 1, 4, "Inclinazione : 33:30"},
+        LineCase{"VerticalAstrolabe", 10, 45, 0, 0, 33, 1, 4, "Inclinazione : 90:00"},
+        LineCase{"HorizontalAnalemmatic", 5, 45, 0, 0, 33, 1, 4, "Inclinazione : 00:00"},
+        LineCase{"VerticalAnalemmatic", 6, 45, 0, 0, 33, 1, 4, "Inclinazione : 90:00"},
+        LineCase{"NorthEquatorial", 3, 45, 0, 0, 33, 1, 4, "Inclinazione : 45:00"},
+        LineCase{"SouthEquatorial", 4, 40, 0, 0, 33, 1, 4, "Inclinazione : 130:00"},
+        LineCase{"LongPolarStyleInExponentForm", 0, 45, 0, 0, 90, 12000, 7,
+                 "Assostilo BD : 1E+004"},
+        LineCase{"JustBelowTenThousand", 0, 45, 0, 0, 90, 9999.994, 7,
+                 "Assostilo BD : 9999.99"},
+        LineCase{"NegativePolarStyleMagnitude", 0, 45, 0, 0, 90, -35.36, 7,
+                 "Assostilo BD : 35.36"},
+        LineCase{"UnboundedPolarStyle", 2, 45, 0, 0, 90, 1e49, 7, "Assostilo BD : 1E+049"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TechnicalSheet, WordsComeFromTheInstalledLookup) {
+    const std::map<int, std::string> english = {
+        {kSheetTitle, "sundial - technical sheet"}, {kSheetLatitude, "Latitude"},
+        {kSheetNorth, "north"}, {kSheetDesign, "design"}, {kSheetMaking, "making"}};
+    SetSheetStringLookup([&english](int id) {
+        auto it = english.find(id);
+        return it != english.end() ? it->second : ItalianSheetString(id);
+    });
+    auto dial = Torino();
+    dial->BuildTechnicalSheet();
+    SetSheetStringLookup(nullptr);
+    EXPECT_EQ(dial->DataSheetText[0], "sundial - technical sheet");
+    EXPECT_EQ(Line(dial->DataSheetText[2], 0), "Latitude : 45:04:13  north");
+    EXPECT_EQ(dial->DataSheetText[5], "design" + std::string(39, ' ') + "making");
+
+    // Back to the built-in Italian texts.
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(dial->DataSheetText[0], "orologio solare - scheda tecnica");
+}
+
+}  // namespace
