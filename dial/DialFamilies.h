@@ -1,0 +1,468 @@
+#pragma once
+// Internal to the dial computation: the line families that every plane dial fills in the same
+// way. A dial type supplies a plane, an object with
+//
+//     double Azimuth(double A) const;                          // plane azimuth a(A) of a sun
+//                                                              // azimuth A (south, west +)
+//     void Project(double a, double h, double& x, double& y) const;  // point of (a, altitude h)
+//
+// and calls the family functions below (FillAllFamilies runs them in the usual order). Each
+// family writes, for every point, X and Y from the plane's projection, the plane azimuth as the
+// family reduces it and the sun's altitude; Aux as the family says. Types that place some
+// families differently call the others one by one.
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "astro/AstroMath.h"
+#include "dial/DailyTables.h"
+#include "dial/DialData.h"
+#include "dial/DialMath.h"
+#include "dial/DialTypes.h"
+#include "dial/SunDirection.h"
+
+namespace dialfamilies {
+
+// Days 1, 11 and 21 of every month of a common year, and 31 December.
+inline constexpr std::array<int, 37> kDayMarks = {
+    1,   11,  21,  32,  42,  52,  60,  70,  80,  91,  101, 111, 121, 131, 141, 152, 162, 172, 182,
+    192, 202, 213, 223, 233, 244, 254, 264, 274, 284, 294, 305, 315, 325, 335, 345, 355, 365};
+// Month starts of a common year as day indexes, and as indexes of tenth-of-a-day arrays.
+inline constexpr std::array<int, 13> kMonthStartDays = {0,   31,  59,  90,  120, 151, 181,
+                                                        212, 243, 273, 304, 334, 364};
+inline constexpr std::array<int, 13> kMonthStartTenths = {
+    0, 315, 595, 905, 1205, 1515, 1815, 2125, 2435, 2735, 3045, 3345, 3649};
+// Date declinations of the ascendant and ecliptic date points (0..6 first half of the year).
+inline constexpr std::array<double, 13> kZodiacDeclinations = {
+    -23.44, -20, -11.5, 0, 11.5, 20, 23.44, 20, 11.5, 0, -11.5, -20, -23.44};
+// Declination of the ecliptic point of each ascendant record.
+inline constexpr std::array<double, 25> kAscendantDeclinations = {
+    -23.44, -23,  -20, -16.5, -11.5, -6,    0,   6,   11.5, 16.5, 20,    23, 23.44,
+    23,     20,   16.5, 11.5, 6,     0,     -6,  -11.5, -16.5, -20,  -23, -23.44};
+
+inline constexpr double kFirstDeclination = -23.44;
+inline constexpr double kDeclinationStep = 0.4987234042553192;  // 46.88 / 94
+inline constexpr double kFirstLongitude = -90;
+inline constexpr double kLongitudeStep = 3.8297872340425534;  // 360 / 94
+inline constexpr int kCurvePoints = 95;
+inline constexpr int kDateLinePoints = 241;
+inline constexpr int kElevationCurvePoints = 361;
+
+// The plane azimuth brought into -180..180 by one addition or subtraction of 360.
+inline double ReduceOnce(double a) {
+    if (a > 180) return a - 360;
+    if (a < -180) return a + 360;
+    return a;
+}
+
+// Half day arc, degrees; sunrise and sunset in hours of local true solar time.
+inline double HalfDayArc(double phi, double delta) {
+    return std::acos(-std::tan(phi * kDegToRad) * std::tan(delta * kDegToRad)) * kRadToDeg;
+}
+inline double Sunrise(double phi, double delta) { return 12 - HalfDayArc(phi, delta) / 15; }
+inline double Sunset(double phi, double delta) { return 12 + HalfDayArc(phi, delta) / 15; }
+
+// Right ascension (hours) and declination (degrees) of an ecliptic longitude (degrees).
+inline double RightAscension(double lambda) {
+    const double l = lambda * kDegToRad;
+    return std::atan2(std::cos(kObliquity) * std::sin(l), std::cos(l)) * 12 / kDialPi;
+}
+inline double EclipticDeclination(double lambda) {
+    return std::asin(std::sin(kObliquity) * std::sin(lambda * kDegToRad)) * kRadToDeg;
+}
+// Ecliptic longitude of the sun at a date declination, first or second half of the year.
+inline double EclipticLongitude(double delta, bool secondHalf) {
+    const double l = std::asin(std::sin(delta * kDegToRad) / std::sin(kObliquity)) * kRadToDeg;
+    return secondHalf ? 180 - l : l;
+}
+
+// Time of the point where the sun stands at azimuth A (degrees) and altitude h (degrees).
+inline double TimeOfDirection(const DialFrame& f, double A, double h) {
+    const double phi = f.Latitude * kDegToRad;
+    const double Ar = A * kDegToRad;
+    const double H = std::atan2(std::sin(Ar),
+                                std::cos(Ar) * std::sin(phi) + std::tan(h * kDegToRad) * std::cos(phi));
+    double T = 12 + H * 12 / kDialPi + f.HoursCorrection;
+    if (T > 24) T -= 24;
+    if (T < 0) T += 24;
+    return T;
+}
+
+// Writes X, Y, the reduced plane azimuth and the altitude of the sun (A, h) into p.
+template <class Plane>
+inline void PutPoint(DialPoint& p, const Plane& plane, double A, double h) {
+    const double a = plane.Azimuth(A);
+    double x, y;
+    plane.Project(a, h, x, y);
+    p.X = x;
+    p.Y = y;
+    p.Azimuth = ReduceOnce(a);
+    p.Altitude = h;
+}
+
+// French hour records: Hour of FrenchLines and Value of FrenchCurves.
+inline void SetFrenchHours(DialData& d) {
+    for (int k = 0; k < 49; ++k) {
+        d.FrenchLines[k].Hour = 0.5 * k;
+        d.FrenchCurves[k].Value = 0.5 * k;
+    }
+}
+
+// French hour lines: the seven date points (their Aux is left to the type) and the curves.
+template <class Plane>
+void FillFrenchPoints(DialData& d, const DialFrame& f, const Plane& plane) {
+    for (int k = 0; k < 49; ++k) {
+        HourLineRecord& line = d.FrenchLines[k];
+        const double T = line.Hour;
+        for (int j = 1; j <= 7; ++j) {
+            const double A = SunAzimuthByDateLine(T, j, f.LongitudeError, f.Latitude);
+            const double h = SunAltitudeByDateLine(T, j, f.LongitudeError, f.Latitude);
+            PutPoint(line.DatePoints[j - 1], plane, A, h);
+        }
+        CurveRecord& curve = d.FrenchCurves[k];
+        double delta = kFirstDeclination;
+        for (int n = 0; n < kCurvePoints; ++n) {
+            const double A = SunAzimuth(T, delta, f.LongitudeError, f.Latitude);
+            const double h = SunAltitude(T, delta, f.LongitudeError, f.Latitude);
+            PutPoint(curve.Points[n], plane, A, h);
+            delta += kDeclinationStep;
+        }
+    }
+}
+
+// Date lines 0..6 and, with a chosen date, slot 7: the tip's shadow over the day.
+template <class Plane>
+void FillDateLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    for (int j = 1; j <= 7; ++j) {
+        DateLineRecord& line = d.DateLines[j - 1];
+        double T = 0;
+        for (int n = 0; n < kDateLinePoints; ++n) {
+            const double A = SunAzimuthByDateLine(T, j, f.LongitudeError, f.Latitude);
+            const double h = SunAltitudeByDateLine(T, j, f.LongitudeError, f.Latitude);
+            PutPoint(line.Points[n], plane, A, h);
+            T += 0.1;
+        }
+    }
+    if (d.AdditionalDay != 0 && d.AdditionalMonth != 0) {
+        const int day = DayOfYear(d.AdditionalDay, d.AdditionalMonth) - 1;
+        if (day < 0 || day > 364) return;  // no such date: the slot keeps its content
+        DateLineRecord& line = d.DateLines[7];
+        double T = 0;
+        for (int n = 0; n < kDateLinePoints; ++n) {
+            const double A = SunAzimuthByDay(T, day, f.LongitudeError, f.Latitude);
+            const double h = SunAltitudeByDay(T, day, f.LongitudeError, f.Latitude);
+            PutPoint(line.Points[n], plane, A, h);
+            T += 0.1;
+        }
+    }
+}
+
+// A family of lines defined by a time of the day that depends on the declination: time(value,
+// delta) gives the point's time. Date points on the seven date lines, curves by declination.
+template <class Plane, class TimeFn, std::size_t N>
+void FillTimeFamily(std::array<LineRecord, N>& lines, std::array<CurveRecord, N>& curves,
+                    const DialFrame& f, const Plane& plane, TimeFn time) {
+    for (std::size_t k = 0; k < N; ++k) {
+        const double value = 0.5 * static_cast<double>(k);
+        lines[k].Value = value;
+        curves[k].Value = value;
+        for (int j = 1; j <= 7; ++j) {
+            const double T = time(value, DateLineDeclination(j));
+            DialPoint& p = lines[k].DatePoints[j - 1];
+            p.Aux = T;
+            PutPoint(p, plane, SunAzimuthByDateLine(T, j, f.LongitudeError, f.Latitude),
+                     SunAltitudeByDateLine(T, j, f.LongitudeError, f.Latitude));
+        }
+        double delta = kFirstDeclination;
+        for (int n = 0; n < kCurvePoints; ++n) {
+            const double T = time(value, delta);
+            DialPoint& p = curves[k].Points[n];
+            p.Aux = T;
+            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, f.Latitude),
+                     SunAltitude(T, delta, f.LongitudeError, f.Latitude));
+            delta += kDeclinationStep;
+        }
+    }
+}
+
+inline double PlusDayWhenNegative(double T) { return T < 0 ? T + 24 : T; }
+
+template <class Plane>
+void FillItalianLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    const double phi = f.Latitude, c = f.HoursCorrection;
+    FillTimeFamily(d.ItalianLines, d.ItalianCurves, f, plane, [=](double value, double delta) {
+        return PlusDayWhenNegative(Sunset(phi, delta) + value - 24 + c);
+    });
+}
+
+template <class Plane>
+void FillBabylonianLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    const double phi = f.Latitude, c = f.HoursCorrection;
+    FillTimeFamily(d.BabylonianLines, d.BabylonianCurves, f, plane, [=](double value, double delta) {
+        return PlusDayWhenNegative(Sunrise(phi, delta) + value - 24 + c);
+    });
+}
+
+template <class Plane>
+void FillTemporalLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    const double phi = f.Latitude, c = f.HoursCorrection;
+    FillTimeFamily(d.TemporalLines, d.TemporalCurves, f, plane, [=](double value, double delta) {
+        const double rise = Sunrise(phi, delta);
+        const double set = Sunset(phi, delta);
+        return PlusDayWhenNegative(rise + value * (set - rise) / 12 + c);
+    });
+}
+
+template <class Plane>
+void FillTwilightLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    const double phi = f.Latitude, c = f.HoursCorrection;
+    const double sinTwilight = std::sin(d.TwilightAngle * kDegToRad);
+    const bool evening = d.MorningEvening != 0;
+    FillTimeFamily(d.TwilightLines, d.TwilightCurves, f, plane, [=](double value, double delta) {
+        const double p = phi * kDegToRad, dl = delta * kDegToRad;
+        const double htw =
+            std::acos((sinTwilight - std::sin(p) * std::sin(dl)) / (std::cos(p) * std::cos(dl))) *
+            kRadToDeg;
+        const double T = evening ? 12 + htw / 15 + value - 24 + c : 12 - htw / 15 + value - 24 + c;
+        return PlusDayWhenNegative(T);
+    });
+}
+
+// Ascendant lines: record k is the rising of the ecliptic point of longitude 15 k - 90.
+template <class Plane>
+void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    const double phi = f.Latitude, c = f.HoursCorrection;
+    for (int k = 0; k < 25; ++k) {
+        const double value = 0.5 * k;
+        LineRecord& line = d.AscendantLines[k];
+        CurveRecord& curve = d.AscendantCurves[k];
+        line.Value = value;
+        curve.Value = value;
+        const double lambdaK = 15 * k - 90;
+        const double rise = Sunrise(phi, kAscendantDeclinations[k]);
+        const double raK = RightAscension(lambdaK);
+        for (int j = 0; j < 13; ++j) {
+            const double delta = kZodiacDeclinations[j];
+            const double lambdaSun = EclipticLongitude(delta, j > 6);
+            double T = rise + raK - RightAscension(lambdaSun) + c;
+            if (T < 0)
+                T += 24;
+            else if (T >= 24)
+                T -= 24;
+            DialPoint& p = line.DatePoints[j];
+            p.Aux = T;
+            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
+                     SunAltitude(T, delta, f.LongitudeError, phi));
+        }
+        double lambdaSun = kFirstLongitude;
+        for (int n = 0; n < kCurvePoints; ++n) {
+            const double delta = EclipticDeclination(lambdaSun);
+            const double T = PlusDayWhenNegative(rise + raK - RightAscension(lambdaSun) + c);
+            DialPoint& p = curve.Points[n];
+            p.Aux = T;
+            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
+                     SunAltitude(T, delta, f.LongitudeError, phi));
+            lambdaSun += kLongitudeStep;
+        }
+    }
+}
+
+// Ecliptic lines: record k is the moment at which the ecliptic point 7.5 k degrees beyond the
+// sun rises.
+template <class Plane>
+void FillEclipticLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    const double phi = f.Latitude, c = f.HoursCorrection;
+    auto timeOf = [=](int k, double lambdaSun) {
+        const double lambda = lambdaSun + 7.5 * k;
+        return Sunrise(phi, EclipticDeclination(lambda)) + RightAscension(lambda) -
+               RightAscension(lambdaSun) + c;
+    };
+    for (int k = 0; k < 25; ++k) {
+        const double value = 0.5 * k;
+        LineRecord& line = d.EclipticLines[k];
+        CurveRecord& curve = d.EclipticCurves[k];
+        line.Value = value;
+        curve.Value = value;
+        for (int j = 0; j < 13; ++j) {
+            const double delta = kZodiacDeclinations[j];
+            double T = timeOf(k, EclipticLongitude(delta, j > 6));
+            if (T < 0)
+                T += 24;
+            else if (T >= 24)
+                T -= 24;
+            DialPoint& p = line.DatePoints[j];
+            p.Aux = T;
+            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
+                     SunAltitude(T, delta, f.LongitudeError, phi));
+        }
+        double lambdaSun = kFirstLongitude;
+        for (int n = 0; n < kCurvePoints; ++n) {
+            const double delta = EclipticDeclination(lambdaSun);
+            const double T = PlusDayWhenNegative(timeOf(k, lambdaSun));
+            DialPoint& p = curve.Points[n];
+            p.Aux = T;
+            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
+                     SunAltitude(T, delta, f.LongitudeError, phi));
+            lambdaSun += kLongitudeStep;
+        }
+    }
+}
+
+// Lemniscates (37 day marks) and analemmas (every day) of every French hour: the tip's shadow at
+// mean time Hour of the lemniscates' own time reference.
+template <class Plane>
+void FillLemniscates(DialData& d, const DialFrame& f, const Plane& plane) {
+    for (int k = 0; k < 49; ++k) {
+        HourLineRecord& line = d.FrenchLines[k];
+        for (int m = 0; m < 37; ++m) {
+            const int day = kDayMarks[m] - 1;
+            const double T = line.Hour - EquationOfTimeByDay(day) / 3600;
+            PutPoint(line.Lemniscate[m], plane,
+                     SunAzimuthByDay(T, day, f.LemniscateCorrection, f.Latitude),
+                     SunAltitudeByDay(T, day, f.LemniscateCorrection, f.Latitude));
+        }
+        for (int day = 0; day < 365; ++day) {
+            const double T = line.Hour - EquationOfTimeByDay(day) / 3600;
+            PutPoint(line.Analemma[day], plane,
+                     SunAzimuthByDay(T, day, f.LemniscateCorrection, f.Latitude),
+                     SunAltitudeByDay(T, day, f.LemniscateCorrection, f.Latitude));
+        }
+    }
+}
+
+// Altitude (degrees) at which the sun of declination delta stands at azimuth A, from the
+// half-angle tangent t = tan(h/2). Only roots with |t| <= 1 (altitudes within +-90 degrees) are
+// directions of azimuth A; the first root is tried first. False when the sun never stands at
+// that azimuth on that date.
+inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
+    const double s = std::sin(phi * kDegToRad);
+    const double q = -std::cos(phi * kDegToRad) * std::cos(A * kDegToRad);
+    const double sd = std::sin(delta * kDegToRad);
+    const double disc = 4 * (s * s + q * q - sd * sd);
+    if (disc < 0) return false;
+    const double r = -2 * (sd + q);
+    const double root = std::sqrt(disc);
+    double t = (root - 2 * s) / r;
+    if (!(std::fabs(t) <= 1)) {
+        t = (-2 * s - root) / r;
+        if (!(std::fabs(t) <= 1)) return false;
+    }
+    h = 2 * std::atan(t) * kRadToDeg;
+    return true;
+}
+
+// Azimuth lines: record k is the sun azimuth 10 k (above 180 less 360).
+template <class Plane>
+void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    for (int k = 0; k < 37; ++k) {
+        double Ak = 10 * k;
+        if (Ak > 180) Ak -= 360;
+        LineRecord& line = d.AzimuthLines[k];
+        CurveRecord& curve = d.AzimuthCurves[k];
+        line.Value = Ak;
+        curve.Value = Ak;
+        double a = plane.Azimuth(Ak);
+        if (a > 180) a -= 360;
+        auto put = [&](DialPoint& p, double delta, bool withTime) {
+            double h;
+            if (!AltitudeAtAzimuth(f.Latitude, Ak, delta, h)) {
+                p.X = kAbsentPoint;
+                p.Y = kAbsentPoint;
+                p.Azimuth = a;
+                p.Altitude = -90;
+                return;
+            }
+            double x, y;
+            plane.Project(a, h, x, y);
+            if (withTime) p.Aux = TimeOfDirection(f, Ak, h);
+            p.X = x;
+            p.Y = y;
+            p.Azimuth = a;
+            p.Altitude = h;
+        };
+        for (int j = 1; j <= 7; ++j) put(line.DatePoints[j - 1], DateLineDeclination(j), true);
+        double delta = kFirstDeclination;
+        for (int n = 0; n < kCurvePoints; ++n) {
+            put(curve.Points[n], delta, false);
+            delta += kDeclinationStep;
+        }
+    }
+}
+
+// Elevation lines: record k is the sun altitude 5 k, branch 0 afternoon, branch 1 morning.
+template <class Plane>
+void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane) {
+    const double phi = f.Latitude * kDegToRad;
+    for (int k = 0; k < 19; ++k) {
+        const double hk = 5 * k;
+        const double hr = hk * kDegToRad;
+        ElevationLineRecord& line = d.ElevationLines[k];
+        ElevationCurveRecord& curve = d.ElevationCurves[k];
+        line.Branches[0].Value = hk;
+        line.Branches[1].Value = hk;
+        curve.Value = hk;
+        for (int j = 1; j <= 7; ++j) {
+            const double delta = DateLineDeclination(j) * kDegToRad;
+            const double q = (std::sin(phi) * std::sin(hr) - std::sin(delta)) /
+                             (std::cos(phi) * std::cos(hr));
+            if (std::fabs(q) > 1) {
+                line.Branches[0].Points[j - 1].Valid = 0;
+                line.Branches[1].Points[j - 1].Valid = 0;
+                continue;
+            }
+            const double A = std::acos(q) * kRadToDeg;
+            for (int branch = 0; branch < 2; ++branch) {
+                const double As = branch == 0 ? A : -A;
+                ElevationPoint& e = line.Branches[branch].Points[j - 1];
+                const double a = plane.Azimuth(As);
+                double x, y;
+                plane.Project(a, hk, x, y);
+                e.Valid = 1;
+                e.Point.Aux = TimeOfDirection(f, As, hk);
+                e.Point.X = x;
+                e.Point.Y = y;
+                e.Point.Azimuth = a;
+                e.Point.Altitude = hk;
+            }
+        }
+        for (int n = 0; n < kElevationCurvePoints; ++n) {
+            const double A = n;
+            ElevationPoint& e = curve.Points[n];
+            double a = plane.Azimuth(A);
+            double x, y;
+            plane.Project(a, hk, x, y);
+            if (a < -180)
+                a += 360;
+            else if (a >= 180)
+                a -= 360;
+            const double delta = std::asin(std::sin(phi) * std::sin(hr) -
+                                           std::cos(phi) * std::cos(hr) * std::cos(A * kDegToRad)) *
+                                 kRadToDeg;
+            e.Valid = (delta >= -23.44 && delta <= 23.44) ? 1 : 0;
+            e.Point.X = x;
+            e.Point.Y = y;
+            e.Point.Azimuth = a;
+            e.Point.Altitude = hk;
+        }
+    }
+}
+
+// Every family after the French hour lines' Hour, Angle and date-point lengths, in the usual
+// order: French date points and curves, date lines, Italian, Babylonian, temporal, twilight,
+// ascendant, ecliptic, lemniscates and analemmas, azimuth and elevation lines.
+template <class Plane>
+void FillAllFamilies(DialData& d, const DialFrame& f, const Plane& plane) {
+    FillFrenchPoints(d, f, plane);
+    FillDateLines(d, f, plane);
+    FillItalianLines(d, f, plane);
+    FillBabylonianLines(d, f, plane);
+    FillTemporalLines(d, f, plane);
+    FillTwilightLines(d, f, plane);
+    FillAscendantLines(d, f, plane);
+    FillEclipticLines(d, f, plane);
+    FillLemniscates(d, f, plane);
+    FillAzimuthLines(d, f, plane);
+    FillElevationLines(d, f, plane);
+}
+
+}  // namespace dialfamilies

@@ -1,0 +1,99 @@
+// Dial type 11: a flat dial on a plane of any declination D and inclination I (0 = horizontal
+// face turned to the zenith, 90 = vertical wall), with an orthostyle of length L whose foot is
+// the origin. Every sun direction is turned into the plane's own frame and placed with the
+// horizontal dial's formula there, so that X runs along the plane's horizontal line and Y along
+// its line of greatest slope. Points store the sun's own azimuth and altitude.
+#include <cmath>
+
+#include "dial/DialFamilies.h"
+#include "dial/DialTypes.h"
+
+namespace {
+
+struct InclinedPlane {
+    double L;
+    double sinD, cosD, sinI, cosI;
+
+    double Azimuth(double A) const { return A; }
+    void Project(double A, double h, double& x, double& y) const {
+        const double Ar = A * kDegToRad;
+        const double hr = h * kDegToRad;
+        // The sun's unit vector: up, east, south.
+        const double a = std::sin(hr);
+        const double b = -std::cos(hr) * std::sin(Ar);
+        const double c = std::cos(hr) * std::cos(Ar);
+        // Turned by the declination, then tilted by the inclination.
+        const double p = cosD * b + sinD * c;
+        const double q = cosD * c - sinD * b;
+        const double u = sinI * q + cosI * a;
+        const double w = cosI * q - sinI * a;
+        const double hp = std::atan(u / std::sqrt(w * w + p * p)) * kRadToDeg;
+        const double Ap = std::atan2(-p, w) * kRadToDeg;
+        const double tanHp = std::tan(hp * kDegToRad);
+        x = L * std::sin(Ap * kDegToRad) / tanHp;
+        y = -L * std::cos(Ap * kDegToRad) / tanHp;
+    }
+};
+
+}  // namespace
+
+void ComputeInclinedDial(DialData& d, const DialFrame& f) {
+    const double phiDeg = d.Latitude;
+    const double phi = phiDeg * kDegToRad;
+    const double D = d.Declination;
+    const double Dr = D * kDegToRad;
+    const double absDr = std::fabs(D) * kDegToRad;
+    const double I = d.Inclination;
+    const double z = (90 - I) * kDegToRad;
+    const double L = d.OrthoStileLength;
+
+    // Plane constants.
+    const double SH = std::asin(std::sin(phi) * std::sin(z) - std::cos(phi) * std::cos(Dr) * std::cos(z)) *
+                      kRadToDeg;
+    const double SHr = SH * kDegToRad;
+    const double SD0 = std::asin(std::sin(absDr) * std::cos(phi) / std::cos(SHr)) * kRadToDeg;
+    const double phiC = std::atan(-std::cos(Dr) * std::tan(z)) * kRadToDeg;
+    double SD;
+    if (phiDeg >= phiC)
+        SD = SH >= 0 ? SD0 : SD0 + 180;
+    else
+        SD = SH >= 0 ? 180 - SD0 : 360 - SD0;
+    if (D < 0) SD = -SD;
+    SD = SD - 180;
+    while (SD > 180) SD -= 360;
+    while (SD < -180) SD += 360;
+    d.SubstileHeight = SH;
+    d.SubstileDistance = SD;
+    d.AssoStileLength = std::fabs(L / std::sin(SHr));
+
+    const double SDr = SD * kDegToRad;
+    const double centreDistance = std::fabs(L / std::tan(SHr));
+    const double beta = std::asin(std::sin(absDr) * std::cos(z) / std::cos(SHr)) * kRadToDeg;
+    const double phiD = std::atan(-std::tan(z) / std::cos(Dr)) * kRadToDeg;
+    const bool near = (phiDeg >= phiD && std::fabs(D) < 90) || (phiDeg < phiD && std::fabs(D) >= 90);
+    const double v = near ? beta : 180 - beta;
+    const double rho = D >= 0 ? 180 + std::fabs(v) : 180 - std::fabs(v);
+
+    // Hour-line angles through the centre, from +Y towards +X.
+    dialfamilies::SetFrenchHours(d);
+    for (HourLineRecord& line : d.FrenchLines) {
+        const double Hx = ((line.Hour - 12) * 15 + 180 - f.LongitudeError - rho) * kDegToRad;
+        double angle = SD - std::atan2(std::sin(Hx) * std::sin(SHr), std::cos(Hx)) * kRadToDeg;
+        while (angle > 180) angle -= 360;
+        while (angle <= -180) angle += 360;
+        line.Angle = angle;
+    }
+
+    const double Ir = I * kDegToRad;
+    const InclinedPlane plane{L, std::sin(Dr), std::cos(Dr), std::sin(Ir), std::cos(Ir)};
+    dialfamilies::FillAllFamilies(d, f, plane);
+
+    // Date-point lengths: the distance from the dial centre C = (-d sin SD, -d cos SD).
+    const double cx = centreDistance * std::sin(SDr);
+    const double cy = centreDistance * std::cos(SDr);
+    for (HourLineRecord& line : d.FrenchLines)
+        for (int j = 0; j < 7; ++j) {
+            DialPoint& p = line.DatePoints[j];
+            p.Aux = std::sqrt((p.X + cx) * (p.X + cx) + (p.Y + cy) * (p.Y + cy));
+        }
+}

@@ -1,0 +1,49 @@
+// qtool dial NAME=VALUE ...: computes a dial whose header starts from the new-project defaults,
+// with the named fields changed, and writes every computed point as CSV on standard output.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "dial/DialCsv.h"
+#include "dial/DialData.h"
+#include "dial/DialFields.h"
+#include "qtool/Command.h"
+
+namespace {
+
+int Run(const std::vector<std::string>& args) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    for (const std::string& arg : args) {
+        const auto eq = arg.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::fprintf(stderr, "qtool dial: expected NAME=VALUE, got '%s'\n", arg.c_str());
+            return 2;
+        }
+        std::string error;
+        if (!SetDialField(*dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
+            std::fprintf(stderr, "qtool dial: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::string message;
+    DialMessageHandler previous =
+        SetDialMessageHandler([&message](const std::string& text) { message = text; });
+    dial->ComputeDial();
+    SetDialMessageHandler(previous);
+    if (!message.empty()) {
+        std::fprintf(stderr, "qtool dial: %s\n", message.c_str());
+        return 1;
+    }
+    std::ios::sync_with_stdio(false);
+    WriteDialCsv(*dial, std::cout);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+}  // namespace
+
+QTOOL_COMMAND("dial", "NAME=VALUE ...",
+              "compute a dial (new-project defaults, the named header fields changed) and write "
+              "every computed point as CSV",
+              Run);
