@@ -101,6 +101,8 @@ TEST(CJulianDate, DefaultsAndKeepsTheCalendarFlag) {
     EXPECT_NEAR(g.DecimalYear(), 1900 + 181.0 / 365, 1e-12);
     CJulianDate j(JulianDay(1900, 7, 1.0, 1), 0);
     EXPECT_EQ(j.Gregorian, 0);
+    // with the Julian flag 1900 is a leap year, begun on 13 January of the Gregorian calendar
+    EXPECT_NEAR(j.DecimalYear(), 1900 + 169.0 / 366, 1e-12);
 }
 
 TEST(CJulianDate, DecimalYear) {
