@@ -1,0 +1,42 @@
+#include "params/Kml.h"
+
+#include "params/Scan.h"
+
+namespace qparams {
+
+bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
+    constexpr std::string_view kNameOpen = "<name>";
+    constexpr std::string_view kNameClose = "</name>";
+    constexpr std::string_view kCoordOpen = "<coordinates>";
+    constexpr std::string_view kCoordClose = "</coordinates>";
+    if (text.find("<name>KmlFile") == std::string_view::npos) return false;
+    std::size_t mark = text.find("<Placemark");
+    if (mark == std::string_view::npos) return false;
+    std::size_t nameOpen = text.find(kNameOpen, mark);
+    if (nameOpen == std::string_view::npos) return false;
+    std::size_t nameStart = nameOpen + kNameOpen.size();
+    std::size_t nameEnd = text.find(kNameClose, nameStart);
+    if (nameEnd == std::string_view::npos) return false;
+    std::size_t coordOpen = text.find(kCoordOpen, nameOpen + 1);
+    if (coordOpen == std::string_view::npos) return false;
+    std::size_t coordStart = coordOpen + kCoordOpen.size();
+    std::size_t coordEnd = text.find(kCoordClose, coordStart);
+    if (coordEnd == std::string_view::npos) return false;
+
+    std::string_view coords = text.substr(coordStart, coordEnd - coordStart);
+    std::size_t p = 0;
+    double lon, lat, alt;
+    if (!ScanDouble(coords, p, lon) || p >= coords.size() || coords[p] != ',') return false;
+    ++p;
+    if (!ScanDouble(coords, p, lat) || p >= coords.size() || coords[p] != ',') return false;
+    ++p;
+    if (!ScanDouble(coords, p, alt)) return false;
+
+    placemark.Name = std::string(text.substr(nameStart, nameEnd - nameStart));
+    placemark.Longitude = -lon;
+    placemark.Latitude = lat;
+    placemark.Altitude = alt;
+    return true;
+}
+
+}  // namespace qparams

@@ -1,0 +1,26 @@
+#pragma once
+// A placemark pasted from a KML text on the clipboard (as a globe viewer copies it): the first
+// placemark's name and its coordinates. Plain text search, case-sensitive, no XML parsing.
+#include <string>
+#include <string_view>
+
+namespace qparams {
+
+struct KmlPlacemark {
+    std::string Name;      // verbatim, single-byte text
+    double Latitude = 0;   // degrees, north positive
+    double Longitude = 0;  // degrees, west positive (the KML text has east positive)
+    double Altitude = 0;   // kept, not used
+};
+
+// True when `text` holds a placemark:
+//  1. the text contains "<name>KmlFile";
+//  2. from the first "<Placemark" on, the first "<name>" opens the name, up to the next "</name>";
+//  3. after that "<name>", the first "<coordinates>" opens the coordinates, up to the next
+//     "</coordinates>";
+//  4. the coordinates read as "%lf,%lf,%lf": longitude (east positive), latitude, altitude;
+//     blanks may precede each number, each comma must follow its number directly.
+// On success `placemark` receives the name and the position with the longitude negated.
+bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark);
+
+}  // namespace qparams

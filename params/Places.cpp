@@ -1,0 +1,269 @@
+#include "params/Places.h"
+
+#include "astro/AstroMath.h"
+#include "platform/text/Format.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qparams {
+
+std::vector<std::string> SplitPlacesText(std::string_view bytes) {
+    std::vector<std::string> lines;
+    do {
+        std::size_t end = bytes.find("\r\n");
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes);
+            bytes = {};
+        } else {
+            lines.emplace_back(bytes.substr(0, end));
+            bytes.remove_prefix(end + 2);
+        }
+    } while (!bytes.empty());
+    return lines;
+}
+
+std::string JoinPlacesText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string PlaceNameOf(std::string_view line) {
+    std::size_t bar = line.find('|');
+    return bar == std::string_view::npos ? std::string() : std::string(line.substr(0, bar));
+}
+
+bool PlaceAnglesOf(std::string_view line, std::string& latitude, std::string& longitude) {
+    std::size_t first = line.find('|');
+    if (first == std::string_view::npos) return false;
+    std::size_t second = line.find('|', first + 1);
+    if (second == std::string_view::npos) return false;
+    latitude = std::string(line.substr(first + 1, second - first - 1));
+    longitude = std::string(line.substr(second + 1));
+    return true;
+}
+
+std::optional<bool> HemisphereIsNegative(char letter, bool latitude) {
+    switch (letter) {
+    case 'N': case 'n': return latitude ? std::optional<bool>(false) : std::nullopt;
+    case 'S': case 's': return latitude ? std::optional<bool>(true) : std::nullopt;
+    case 'E': case 'e': return latitude ? std::nullopt : std::optional<bool>(true);
+    case 'O': case 'o': case 'W': case 'w':
+        return latitude ? std::nullopt : std::optional<bool>(false);
+    default: return std::nullopt;
+    }
+}
+
+bool SplitPlaceAngle(std::string_view text, bool latitude, std::string& dms, bool& negative) {
+    if (text.empty()) return false;
+    std::optional<bool> n = HemisphereIsNegative(text.back(), latitude);
+    if (!n) return false;
+    dms = std::string(text.substr(0, text.size() - 1));
+    negative = *n;
+    return true;
+}
+
+std::string FormatPlaceLine(std::string_view name, std::string_view latitudeDms, bool south,
+                            std::string_view longitudeDms, bool west) {
+    return qtext::Format("%s|%s%s|%s%s", name.empty() ? std::string_view(" ") : name,
+                         latitudeDms, south ? "S" : "N", longitudeDms, west ? "O" : "E");
+}
+
+std::string FormatDmsMagnitude(double degrees) {
+    int d, m, s;
+    DegreesToDms(degrees, &d, &m, &s);
+    return qtext::Format("%03d:%02d:%02d", std::abs(d), m, s);
+}
+
+std::string CheckPlaceName(std::string_view name) {
+    if (name.find_first_of("|\r\n") != std::string_view::npos)
+        return "Il nome del luogo non può contenere il carattere \"|\" né andare a capo.";
+    if (name.size() > kMaxPlaceNameLength)
+        return qtext::Format("Non digitare più di %d caratteri.",
+                             static_cast<int>(kMaxPlaceNameLength));
+    return {};
+}
+
+// ---- PlacesList ----------------------------------------------------------------------------
+
+std::vector<std::string> PlacesList::Names() const {
+    std::vector<std::string> names;
+    names.reserve(lines_.size());
+    for (const std::string& line : lines_) names.push_back(PlaceNameOf(line));
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+                auto lower = [](unsigned char c) {
+                    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+                };
+                return lower(x) < lower(y);
+            });
+    });
+    return names;
+}
+
+int PlacesList::Find(std::string_view name) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string& line = lines_[i];
+        if (line.find('|') == name.size() && line.compare(0, name.size(), name) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool PlacesList::Remove(std::string_view name) {
+    int i = Find(name);
+    if (i < 0) return false;
+    lines_.erase(lines_.begin() + i);
+    return true;
+}
+
+bool PlacesList::Replace(std::string_view name, std::string line) {
+    int i = Find(name);
+    if (i < 0) return false;
+    lines_.erase(lines_.begin() + i);
+    lines_.push_back(std::move(line));
+    return true;
+}
+
+// ---- the file ------------------------------------------------------------------------------
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool MakeFolders(const std::string& folder) {
+    if (folder.empty()) return true;
+    struct stat st;
+    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    std::string parent = FolderOf(folder);
+    if (parent != folder && parent != "." && !MakeFolders(parent)) return false;
+    return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+enum class ReadStatus { Read, Missing, Failed };
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
+        error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path, std::strerror(errno));
+        return ReadStatus::Failed;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path,
+                                  std::strerror(errno));
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    bytes = std::move(text);
+    return ReadStatus::Read;
+}
+
+}  // namespace
+
+PlacesLocation DefaultPlacesLocation(const std::string& programDir) {
+    PlacesLocation where;
+    std::string dataHome;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        dataHome = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0]) {
+        dataHome = std::string(home) + "/.local/share";
+    }
+    if (!dataHome.empty()) where.UserFile = dataHome + "/quadrelio/places.txt";
+    if (!programDir.empty()) {
+        where.InstalledFiles.push_back(programDir + "/../share/quadrelio/places.txt");
+        where.InstalledFiles.push_back(programDir + "/places.txt");
+    }
+    return where;
+}
+
+PlacesReadResult ReadPlaces(const PlacesLocation& where, PlacesList& list) {
+    PlacesReadResult result;
+    list = PlacesList();
+    std::vector<std::string> candidates;
+    if (!where.UserFile.empty()) candidates.push_back(where.UserFile);
+    candidates.insert(candidates.end(), where.InstalledFiles.begin(), where.InstalledFiles.end());
+    for (const std::string& path : candidates) {
+        std::string bytes;
+        switch (ReadWholeFile(path, bytes, result.Error)) {
+        case ReadStatus::Missing: continue;
+        case ReadStatus::Failed: result.Path = path; return result;
+        case ReadStatus::Read:
+            result.Found = true;
+            result.Path = path;
+            list = PlacesList(SplitPlacesText(bytes));
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string WritePlaces(const PlacesLocation& where, const PlacesList& list) {
+    const std::string& path = where.UserFile;
+    if (path.empty()) return "Impossibile scrivere la lista dei luoghi: cartella dei dati sconosciuta.";
+    auto failure = [&](int err) {
+        return qtext::Format("Impossibile scrivere il file \"%s\": %s.", path, std::strerror(err));
+    };
+    std::string folder = FolderOf(path);
+    if (!MakeFolders(folder)) return failure(errno);
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return failure(errno);
+    std::string text = JoinPlacesText(list.Lines());
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return failure(err);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return failure(err);
+    }
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        return failure(err);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        return failure(err);
+    }
+    return {};
+}
+
+}  // namespace qparams

@@ -1,0 +1,21 @@
+#pragma once
+// Reading the numbers that the parameter pages and the places dialogs take from their texts.
+// Locale-independent; a number must be finite.
+#include <string_view>
+
+namespace qparams {
+
+// One integer as scanf's "%d" reads it: blanks, an optional sign, digits. Advances `pos`.
+bool ScanInt(std::string_view text, std::size_t& pos, int& value);
+// One number as scanf's "%lf" reads it (blanks, then the longest number). Advances `pos`.
+bool ScanDouble(std::string_view text, std::size_t& pos, double& value);
+
+// Degrees, minutes and seconds "d:m:s" (three integers separated by colons); only blanks may
+// follow. False when the text does not hold exactly that.
+bool ReadDms(std::string_view text, int& degrees, int& minutes, int& seconds);
+// One number, the whole text (blanks around it allowed), finite.
+bool ReadNumber(std::string_view text, double& value);
+// One integer, the whole text (blanks around it allowed).
+bool ReadInt(std::string_view text, int& value);
+
+}  // namespace qparams

@@ -1,0 +1,69 @@
+// qtool places-dump FILE: the lines of a places file as the places dialogs see them.
+// qtool kml-parse FILE: the placemark that a KML text gives to the place page.
+#include "qtool/Command.h"
+#include "params/Kml.h"
+#include "params/Places.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/Format.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "qtool: cannot read '%s'\n", path.c_str());
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+int RunPlacesDump(const std::vector<std::string>& args) {
+    if (args.size() != 1) return 2;
+    std::string bytes;
+    if (!ReadFile(args[0], bytes)) return 1;
+    qparams::PlacesList list(qparams::SplitPlacesText(bytes));
+    for (const std::string& line : list.Lines()) {
+        std::string lat, lon, latDms, lonDms;
+        bool south = false, east = false;
+        std::string name = qtext::Cp1252ToUtf8(qparams::PlaceNameOf(line));
+        if (!qparams::PlaceAnglesOf(line, lat, lon)) {
+            std::printf("%s\t(no place)\n", qtext::Cp1252ToUtf8(line).c_str());
+            continue;
+        }
+        bool latOk = qparams::SplitPlaceAngle(lat, true, latDms, south);
+        bool lonOk = qparams::SplitPlaceAngle(lon, false, lonDms, east);
+        std::printf("%s\t%s\t%s\n", name.c_str(),
+                    latOk ? (latDms + (south ? " sud" : " nord")).c_str() : "(latitudine errata)",
+                    lonOk ? (lonDms + (east ? " est" : " ovest")).c_str() : "(longitudine errata)");
+    }
+    std::printf("%zu lines\n", list.Lines().size());
+    return 0;
+}
+
+int RunKmlParse(const std::vector<std::string>& args) {
+    if (args.size() != 1) return 2;
+    std::string bytes;
+    if (!ReadFile(args[0], bytes)) return 1;
+    qparams::KmlPlacemark p;
+    if (!qparams::ParseKmlPlacemark(bytes, p)) {
+        std::printf("no placemark\n");
+        return 1;
+    }
+    std::printf("%s\n", qtext::Format("name %s\nlatitude %.6f\nlongitude (west positive) %.6f\n"
+                                      "altitude %.3f",
+                                      qtext::Cp1252ToUtf8(p.Name), p.Latitude, p.Longitude,
+                                      p.Altitude)
+                            .c_str());
+    return 0;
+}
+
+}  // namespace
+
+QTOOL_COMMAND("places-dump", "FILE", "list the places of a places.txt file", RunPlacesDump);
+QTOOL_COMMAND("kml-parse", "FILE", "read the placemark of a KML text as the place page does",
+              RunKmlParse);
