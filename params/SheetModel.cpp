@@ -1,0 +1,630 @@
+#include "params/SheetModel.h"
+
+#include "dial/DialData.h"
+#include "params/Places.h"
+#include "params/Scan.h"
+#include "platform/text/Format.h"
+
+#include <cmath>
+
+namespace qparams {
+
+// ---- shared vocabulary ---------------------------------------------------------------------
+
+namespace {
+
+long long DaysFromCivil(long long y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+CivilDate CivilFromDays(long long z) {
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    CivilDate date;
+    date.Day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    date.Month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    date.Year = static_cast<int>(yoe + era * 400 + (date.Month <= 2));
+    return date;
+}
+
+const double kPi = 4 * std::atan(1.0);
+
+bool InRange(double v, double low, double high) { return v >= low && v <= high; }
+
+bool DmsWithin(std::string_view text, int lowDegrees, int highDegrees) {
+    int d, m, s;
+    return ReadDms(text, d, m, s) && d >= lowDegrees && d <= highDegrees && m >= 0 && m <= 59 &&
+           s >= 0 && s <= 59;
+}
+
+bool DecimalWithin(std::string_view text, double low, double high) {
+    double v;
+    return ReadNumber(text, v) && InRange(v, low, high);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+}  // namespace
+
+CivilDate NormaliseDate(int year, int month, int day) {
+    long long y = year;
+    long long m0 = static_cast<long long>(month) - 1;
+    y += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
+    int m = static_cast<int>(((m0 % 12) + 12) % 12) + 1;
+    return CivilFromDays(DaysFromCivil(y, m, 1) + day - 1);
+}
+
+std::string PromptNumber() { return "Digitare un numero."; }
+std::string PromptRange(double low, double high) {
+    return qtext::Format("Digitare un numero compreso tra %s e %s.", ShowNumber(low),
+                         ShowNumber(high));
+}
+std::string PromptMaxChars(int count) {
+    return qtext::Format("Non digitare più di %d caratteri.", count);
+}
+
+std::string ShowNumber(double value) { return qtext::Format("%.15g", value); }
+
+std::string TakeNumber(std::string_view text, double shownFrom, double& value) {
+    if (text == ShowNumber(shownFrom)) {
+        value = shownFrom;
+        return {};
+    }
+    double v;
+    if (!ReadNumber(text, v)) return PromptNumber();
+    value = v;
+    return {};
+}
+
+std::string AngleText(double value, bool decimal) {
+    return decimal ? qtext::Format("%.4lf", std::fabs(value)) : FormatDmsMagnitude(value);
+}
+
+bool ReadAngleText(std::string_view text, bool decimal, double& value) {
+    if (decimal) return ReadNumber(text, value);
+    int d, m, s;
+    if (!ReadDms(text, d, m, s)) return false;
+    value = d + m / 60.0 + s / 3600.0;
+    return true;
+}
+
+int FindItemByPrefix(const std::vector<std::string>& items, std::string_view text) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item.size() < text.size()) continue;
+        bool match = true;
+        for (std::size_t k = 0; k < text.size() && match; ++k)
+            match = Lower(item[k]) == Lower(text[k]);
+        if (match) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude) {
+    if (zone == 99) return false;
+    double signedMinutes = std::copysign(static_cast<double>(minutes), zone < 0 ? -1.0 : 1.0);
+    return std::fabs(signedMinutes * 0.25 + zone * 15 + longitude) > 7.5;
+}
+
+std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance) {
+    double dx = static_cast<double>(x2) - x1;
+    double dy = static_cast<double>(y2) - y1;
+    double pixels = std::sqrt(dx * dx + dy * dy);
+    if (!(pixels > 0) || !(realDistance > 0)) return std::nullopt;
+    double scale = pixels / realDistance;
+    if (!std::isfinite(scale) || !(scale > 0)) return std::nullopt;
+    return scale;
+}
+
+// ---- page Tipo -----------------------------------------------------------------------------
+
+const std::array<const char*, kDialTypeCount> kDialTypeNames = {
+    "verticale",
+    "orizzontale",
+    "polare",
+    "equatoriale nord",
+    "equatoriale sud",
+    "analemmatico orizzontale",
+    "analemmatico verticale",
+    "azimutale orizzontale ortografico",
+    "astrolabio orizzontale",
+    "azimutale verticale ortografico",
+    "astrolabio verticale",
+    "inclinato",
+    "monofilare",
+    "orologio del pastore (1)",
+    "orologio del pastore (2)",
+};
+
+const std::array<const char*, 3> kFamilyNames = {"ad angolo orario", "azimutali", "di altezza"};
+
+const std::vector<std::string> kZoneItems = {
+    "vera locale", "GMT",      "GMT +1 (TMEC)", "GMT +2 ",  "GMT +3 ",  "GMT +4 ", "GMT +5 ",
+    "GMT +6 ",     "GMT +7 ",  "GMT +8 ",       "GMT +9 ",  "GMT +10 ", "GMT +11 ", "GMT +12 ",
+    "GMT -11 ",    "GMT -10 ", "GMT -9 ",       "GMT -8 ",  "GMT -7 ",  "GMT -6 ",  "GMT -5 ",
+    "GMT -4 ",     "GMT -3 ",  "GMT -2 ",       "GMT -1 ",
+};
+
+int DialTypeFromName(std::string_view name) {
+    for (int i = 0; i < kDialTypeCount; ++i)
+        if (name == kDialTypeNames[i]) return i;
+    return -1;
+}
+
+int FamilyOfType(int type) {
+    if ((type >= 0 && type <= 4) || type == 11) return 0;
+    if (type >= 5 && type <= 10) return 1;
+    if (type == 13 || type == 14) return 2;
+    return -1;
+}
+
+std::vector<std::string> TypesOfFamily(int family) {
+    static const std::vector<std::vector<int>> kTypes = {
+        {0, 1, 2, 3, 4, 11}, {5, 6, 7, 8, 9, 10}, {13, 14}};
+    std::vector<std::string> names;
+    if (family >= 0 && family < 3)
+        for (int t : kTypes[family]) names.emplace_back(kDialTypeNames[t]);
+    return names;
+}
+
+std::string ZoneFillText(int zone) {
+    if (zone == 0) return "GMT";
+    if (zone == 1) return "GMT +1 (TMEC)";
+    if (zone == 99) return kLocalTrueTime;
+    return qtext::Format("GMT %+d ", zone);
+}
+
+std::optional<int> ZoneFromText(std::string_view text) {
+    if (text == kLocalTrueTime) return 99;
+    if (text == "GMT") return 0;
+    if (text == "GMT +1 (TMEC)") return 1;
+    if (text.substr(0, 3) != "GMT") return std::nullopt;
+    std::size_t p = 3;
+    int zone;
+    if (!ScanInt(text, p, zone)) return std::nullopt;
+    return zone;
+}
+
+void PageTipo::InitPage() {
+    int family = FamilyOfType(RecordType);
+    if (RecordType == 12)
+        TypeItems = {kDialTypeNames[12]};
+    else
+        TypeItems = TypesOfFamily(family);
+    FamilyIndex = family;
+    if (RecordType >= 0 && RecordType < kDialTypeCount) {
+        TypeText = kDialTypeNames[RecordType];
+        TypeIndex = FindItemByPrefix(TypeItems, TypeText);
+    } else {
+        TypeText.clear();
+        TypeIndex = -1;
+    }
+    FamilyText = family >= 0 ? kFamilyNames[family] : "";
+    ZoneIndex = FindItemByPrefix(kZoneItems, ZoneText);
+    ZoneText = ZoneIndex >= 0 ? kZoneItems[ZoneIndex] : std::string();
+}
+
+void PageTipo::ChooseFamily(int family) {
+    if (family < 0 || family >= 3) return;
+    FamilyIndex = family;
+    FamilyText = kFamilyNames[family];
+    TypeItems = TypesOfFamily(family);
+    TypeIndex = 0;
+    TypeText = TypeItems.front();
+}
+
+void PageTipo::ChooseZone(int index) {
+    if (index < 0 || index >= static_cast<int>(kZoneItems.size())) return;
+    ZoneIndex = index;
+    ZoneText = kZoneItems[index];
+    if (ZoneText == kLocalTrueTime) MinutesText = "0";
+}
+
+void PageTipo::ChooseType(int index) {
+    if (index < 0 || index >= static_cast<int>(TypeItems.size())) return;
+    TypeIndex = index;
+    TypeText = TypeItems[index];
+}
+
+std::string PageTipo::Leave() const {
+    if (MinutesText.size() > 2) return PromptMaxChars(2);
+    int minutes;
+    if (ReadInt(MinutesText, minutes) && (minutes < 0 || minutes > 59)) return PromptRange(0, 59);
+    return {};
+}
+
+int PageTipo::ChosenType() const {
+    int t = DialTypeFromName(TypeText);
+    return t >= 0 ? t : RecordType;
+}
+
+// ---- page Coordinate -----------------------------------------------------------------------
+
+void PageCoordinate::Activate(std::string_view clipboardText) {
+    KmlPlacemark p;
+    PasteEnabled = ParseKmlPlacemark(clipboardText, p);
+    Placemark = PasteEnabled ? p : KmlPlacemark();
+}
+
+void PageCoordinate::PasteKml() {
+    if (!PasteEnabled) return;
+    if (LatitudeDecimalForm())
+        LatitudeDecimal = AngleText(Placemark.Latitude, true);
+    else
+        LatitudeDms = AngleText(Placemark.Latitude, false);
+    LatitudeHemisphere = Placemark.Latitude >= 0 ? "nord" : "sud";
+    if (LongitudeDecimalForm())
+        LongitudeDecimal = AngleText(Placemark.Longitude, true);
+    else
+        LongitudeDms = AngleText(Placemark.Longitude, false);
+    LongitudeHemisphere = Placemark.Longitude > 0 ? "ovest" : "est";
+    Name = Placemark.Name;
+}
+
+std::string PageCoordinate::TakePlace(std::string_view name, std::string_view latitudeText,
+                                      std::string_view longitudeText) {
+    std::string latDms, lonDms;
+    bool south = false, east = false;
+    double lat = 0, lon = 0;
+    if (!SplitPlaceAngle(latitudeText, true, latDms, south) ||
+        (LatitudeDecimalForm() && !ReadAngleText(latDms, false, lat)))
+        return "Errore nel parametro Latitudine";
+    if (!SplitPlaceAngle(longitudeText, false, lonDms, east) ||
+        (LongitudeDecimalForm() && !ReadAngleText(lonDms, false, lon)))
+        return "Errore nel parametro Longitudine";
+    Name = std::string(name);
+    if (LatitudeDecimalForm())
+        LatitudeDecimal = qtext::Format("%.4lf", lat);
+    else
+        LatitudeDms = latDms;
+    LatitudeHemisphere = south ? "sud" : "nord";
+    if (LongitudeDecimalForm())
+        LongitudeDecimal = qtext::Format("%.4lf", lon);
+    else
+        LongitudeDms = lonDms;
+    LongitudeHemisphere = east ? "est" : "ovest";
+    return {};
+}
+
+std::string PageCoordinate::Leave() const {
+    std::string error;
+    if (LatitudeDecimalForm() ? !DecimalWithin(LatitudeDecimal, -90, 90)
+                              : !DmsWithin(LatitudeDms, -90, 90))
+        error = "Errore nel parametro Latitudine";
+    if (LongitudeDecimalForm() ? !DecimalWithin(LongitudeDecimal, -180, 180)
+                               : !DmsWithin(LongitudeDms, -180, 180))
+        error = "Errore nel parametro Longitudine";
+    if (!error.empty()) return error;
+    if (Name.size() > kMaxPlaceNameLength) return PromptMaxChars(static_cast<int>(kMaxPlaceNameLength));
+    return {};
+}
+
+// ---- page Quadrante ------------------------------------------------------------------------
+
+QuadranteShow PageQuadrante::Show() const {
+    QuadranteShow s;
+    if (DialType < 0 || DialType > 14) {
+        s.TypeError = true;
+        return s;
+    }
+    const int t = DialType;
+    s.DeclinationEnabled = t == 0 || t == 6 || t == 9 || t == 10 || t == 11 || t == 12;
+    s.InclinationEnabled = t == 11 || t == 12;
+    s.EllipseShown = t >= 5 && t <= 10;
+    s.EllipseLabel = (t == 5 || t == 6) ? "semi-asse maggiore ellisse"
+                     : s.EllipseShown   ? "raggio della sfera celeste"
+                                        : "semi-asse maggiore ellisse";
+    if (IsCylinder()) {
+        s.WidthLabel = "diametro";
+        s.HeightLabel = "altezza";
+        s.SizeGroup = "Dimensioni del cilindro";
+        s.SharesEnabled = false;
+    } else {
+        s.WidthLabel = "orizzontale";
+        s.HeightLabel = "verticale";
+        s.SizeGroup = "Dimensioni del quadrante";
+        s.SharesEnabled = true;
+    }
+    return s;
+}
+
+double PageQuadrante::ShownWidth() const {
+    if (!IsCylinder()) return Width;
+    return std::trunc(Width / kPi * 1000) * 0.001;
+}
+
+std::string PageQuadrante::TakeWidthText(std::string_view text) {
+    double shown = ShownWidth();
+    if (text == ShowNumber(shown)) return {};
+    double v;
+    if (!ReadNumber(text, v)) return PromptNumber();
+    Width = IsCylinder() ? kPi * v : v;
+    return {};
+}
+
+std::string PageQuadrante::Leave() const {
+    std::string error;
+    if (DeclinationDecimalForm() ? !DecimalWithin(DeclinationDecimal, 0, 180)
+                                 : !DmsWithin(DeclinationDms, -180, 180))
+        error = "Errore nel parametro Declinazione";
+    if (DialType >= 5 && DialType <= 10 && !(Ellipse > 0))
+        error = "Errore nel parametro Lato Maggiore Ellisse";
+    bool inclinationOk;
+    if (InclinationDecimalForm()) {
+        inclinationOk = DecimalWithin(InclinationDecimal, 0, 180);
+    } else {
+        int d, m, s;
+        inclinationOk = ReadDms(InclinationDms, d, m, s) && d >= 0 && m >= 0 && m <= 59 &&
+                        s >= 0 && s <= 59 && d + m / 60.0 + s / 3600.0 <= 180;
+    }
+    if (!inclinationOk) error = "Errore nel parametro Inclinazione";
+    if (!(Width >= 0.001) || !(Height >= 0.001))
+        error = IsCylinder() ? "Errore nel parametro Dimensioni del cilindro"
+                             : "Errore nel parametro Dimensioni del quadrante";
+    if (!error.empty()) return error;
+    if (!InRange(ShareX, 0, 100) || !InRange(ShareY, 0, 100)) return PromptRange(0, 100);
+    return {};
+}
+
+// ---- page Stilo ----------------------------------------------------------------------------
+
+StiloShow PageStilo::Show() const {
+    StiloShow s;
+    if (DialType < 0 || DialType > 14) {
+        s.TypeError = true;
+        return s;
+    }
+    s.LimitAngleEnabled = DialType == 0 || DialType == 1 || DialType == 11;
+    s.ThreadEnabled = DialType == 12;
+    return s;
+}
+
+std::string PageStilo::Leave() const {
+    // The single-thread dial may have a length of 0 when its thread still has a length; every
+    // other dial needs a gnomon of at least 0.001 (its unit of length).
+    bool error = !(Length >= 0) || !(P1z >= 0) || (P1z == Length && P2x == 0 && P2y == 0) ||
+                 (DialType != 12 && !(Length >= 0.001));
+    if (error) return "Errore nel parametro Dimensione dello Stilo";
+    if (!InRange(LimitAngle, 0, 45)) return PromptRange(0, 45);
+    return {};
+}
+
+// ---- the sheet -----------------------------------------------------------------------------
+
+void SheetModel::Fill(const DialData& d, const AngleFormats& formats, const CivilDate& today) {
+    Tipo = PageTipo();
+    Tipo.RecordType = d.DialType;
+    Tipo.ZoneText = ZoneFillText(d.ReferenceTime);
+    Tipo.MinutesText =
+        d.ReferenceTime == 99 ? "0" : qtext::Format("%d", static_cast<int>(d.AdditionalMinutes));
+    Tipo.InitPage();
+
+    Coordinate = PageCoordinate();
+    Coordinate.Formats = formats;
+    Coordinate.Name = d.PlaceName;
+    (Coordinate.LatitudeDecimalForm() ? Coordinate.LatitudeDecimal : Coordinate.LatitudeDms) =
+        AngleText(d.Latitude, Coordinate.LatitudeDecimalForm());
+    Coordinate.LatitudeHemisphere = d.Latitude >= 0 ? "nord" : "sud";
+    (Coordinate.LongitudeDecimalForm() ? Coordinate.LongitudeDecimal : Coordinate.LongitudeDms) =
+        AngleText(d.Longitude, Coordinate.LongitudeDecimalForm());
+    Coordinate.LongitudeHemisphere = d.Longitude > 0 ? "ovest" : "est";
+
+    Quadrante = PageQuadrante();
+    Quadrante.Formats = formats;
+    (Quadrante.DeclinationDecimalForm() ? Quadrante.DeclinationDecimal : Quadrante.DeclinationDms) =
+        AngleText(d.Declination, Quadrante.DeclinationDecimalForm());
+    Quadrante.DeclinationSide = d.Declination > 0 ? "ovest" : "est";
+    (Quadrante.InclinationDecimalForm() ? Quadrante.InclinationDecimal : Quadrante.InclinationDms) =
+        AngleText(d.Inclination, Quadrante.InclinationDecimalForm());
+    // A window narrower than the smallest step (only from a damaged record) is shown as 0.001,
+    // so that the shares stay defined and OK never writes an empty window.
+    double width = std::trunc((d.XMax - d.XMin) * 1000) * 0.001;
+    if (!(width >= 0.001)) width = 0.001;
+    double height = std::trunc((d.YMax - d.YMin) * 1000) * 0.001;
+    if (!(height >= 0.001)) height = 0.001;
+    Quadrante.Width = width;
+    Quadrante.ShareX = std::trunc(d.XMin * -100 / width * 10) * 0.1;
+    Quadrante.Height = height;
+    Quadrante.ShareY = std::trunc(d.YMin * -100 / height * 10) * 0.1;
+    Quadrante.Ellipse = d.EllipseRadius;
+
+    Stilo = PageStilo();
+    Stilo.Length = std::trunc(d.OrthoStileLength * 1000) * 0.001;
+    Stilo.LimitAngle = d.StyleLimitAngle;
+    Stilo.P1z = d.Style_P1_z;
+    Stilo.P2x = d.Style_P2_x;
+    Stilo.P2y = d.Style_P2_y;
+    Stilo.P1x = 0;
+    Stilo.P1y = 0;
+
+    LineeOrarie = PageLineeOrarie();
+    PageLineeOrarie& lo = LineeOrarie;
+    lo.OreFrancesi = d.OreFrancesi;
+    lo.OreItaliche = d.OreItaliche;
+    lo.OreBabilonesi = d.OreBabilonesi;
+    lo.OreTemporali = d.OreTemporali;
+    lo.OreCampanile = d.OreCampanile;
+    lo.OreCrepuscolari = d.OreCrepuscolari;
+    lo.Ascendenti1 = d.Ascendenti1;
+    lo.Ascendenti2 = d.Ascendenti2;
+    lo.Eclittiche1 = d.Eclittiche1;
+    lo.Eclittiche2 = d.Eclittiche2;
+    lo.LineeAzimut = d.LineeAzimut;
+    lo.LineeAltezza = d.LineeAltezza;
+    lo.Lemniscata_12 = d.Lemniscata_12;
+    lo.Lemniscata_tutte = d.Lemniscata_tutte;
+    lo.LemniscataHalfHour = d.LemniscataHalfHour;
+    lo.Lemniscata_inv_prim = d.Lemniscata_inv_prim;
+    lo.Lemniscata_est_aut = d.Lemniscata_est_aut;
+    lo.HourText = qtext::Format("%d", d.LemniscataHour);
+    lo.LZone = d.LReferenceTime;
+    lo.LMinutes = d.LAdditionalMinutes;
+    lo.RecordLongitude = d.Longitude;
+    lo.TwilightText = d.TwilightAngle == -12 ? "-12" : d.TwilightAngle == -18 ? "-18" : "-6";
+    lo.MorningEvening = d.MorningEvening;
+
+    LineeDiurne = PageLineeDiurne();
+    PageLineeDiurne& ld = LineeDiurne;
+    ld.Equinozi = d.Equinozi;
+    ld.Solstizi = d.Solstizi;
+    ld.Altre = d.Altre;
+    ld.AdditionalDate = d.AdditionalDate;
+    ld.Date = (d.AdditionalDay == 0 || d.AdditionalMonth == 0)
+                  ? today
+                  : NormaliseDate(today.Year, d.AdditionalMonth, d.AdditionalDay);
+    ld.Data1A12 = d.Data1A12;
+    ld.Ellisse = d.Ellisse;
+    ld.Rotazione = d.Rotazione;
+    ld.XMinimo = d.XMinimo;
+    ld.XMassimo = d.XMassimo;
+    ld.YMinimo = d.YMinimo;
+    ld.YMassimo = d.YMassimo;
+    ld.CentroX = d.CentroX;
+    ld.CentroY = d.CentroY;
+
+    Opzioni = PageOpzioni();
+    PageOpzioni& op = Opzioni;
+    op.Mezzore = d.Mezzore;
+    op.Campana = d.Campana;
+    op.Orizzonte = d.Orizzonte;
+    op.DrawXyAxes = d.DrawXyAxes;
+    op.DrawSubstyle = d.DrawSubstyle;
+    op.DrawTriangle = d.DrawTriangle;
+    op.ExtendLines = d.ExtendLines;
+    op.DrawReverseData = d.DrawReverseData;
+    op.ReverseItalic = d.ReverseItalic;
+    op.AmHoursOnly = d.AmHoursOnly;
+    op.PmHoursOnly = d.PmHoursOnly;
+
+    PassDialType(d.DialType);
+}
+
+void SheetModel::PassDialType(int type) {
+    Quadrante.DialType = type;
+    Stilo.DialType = type;
+    LineeOrarie.DialType = type;
+    LineeDiurne.DialType = type;
+    Opzioni.DialType = type;
+}
+
+WriteBackResult SheetModel::WriteBack(DialData& d) const {
+    WriteBackResult result;
+    // 1. type and place
+    d.ParametersDefined = 1;
+    if (int t = DialTypeFromName(Tipo.TypeText); t >= 0) d.DialType = t;
+    d.PlaceName = Coordinate.Name;
+    // 2. angles; a text that does not read keeps the value
+    double v;
+    if (ReadAngleText(Coordinate.LatitudeDecimalForm() ? Coordinate.LatitudeDecimal
+                                                       : Coordinate.LatitudeDms,
+                      Coordinate.LatitudeDecimalForm(), v))
+        d.Latitude = Coordinate.LatitudeHemisphere == "sud" ? -v : v;
+    if (ReadAngleText(Coordinate.LongitudeDecimalForm() ? Coordinate.LongitudeDecimal
+                                                        : Coordinate.LongitudeDms,
+                      Coordinate.LongitudeDecimalForm(), v))
+        d.Longitude = Coordinate.LongitudeHemisphere == "est" ? -v : v;
+    if (ReadAngleText(Quadrante.DeclinationDecimalForm() ? Quadrante.DeclinationDecimal
+                                                         : Quadrante.DeclinationDms,
+                      Quadrante.DeclinationDecimalForm(), v))
+        d.Declination = Quadrante.DeclinationSide == "est" ? -v : v;
+    if (ReadAngleText(Quadrante.InclinationDecimalForm() ? Quadrante.InclinationDecimal
+                                                         : Quadrante.InclinationDms,
+                      Quadrante.InclinationDecimalForm(), v))
+        d.Inclination = v;
+    // 3. time reference and its check against the longitude
+    if (std::optional<int> zone = ZoneFromText(Tipo.ZoneText)) d.ReferenceTime = *zone;
+    if (d.ReferenceTime != 99) {
+        int minutes;
+        if (ReadInt(Tipo.MinutesText, minutes) && minutes >= 0)
+            d.AdditionalMinutes = static_cast<std::uint32_t>(minutes);
+    } else {
+        d.AdditionalMinutes = 0;
+    }
+    result.ZoneWarning = ZoneDoesNotFitLongitude(d.ReferenceTime, d.AdditionalMinutes, d.Longitude);
+    // 4. gnomon and drawing window
+    d.OrthoStileLength = Stilo.Length;
+    d.Style_P2_z = d.OrthoStileLength;
+    const double w = Quadrante.Width, h = Quadrante.Height;
+    const double p = Quadrante.ShareX, q = Quadrante.ShareY;
+    d.XMin = -(p * w * 0.01);
+    d.XMax = (1 - p * 0.01) * w;
+    d.YMin = -(q * h * 0.01);
+    d.YMax = (1 - q * 0.01) * h;
+    d.EllipseRadius = Quadrante.Ellipse;
+    d.StyleLimitAngle = Stilo.LimitAngle;
+    d.Style_P1_z = Stilo.P1z;
+    d.Style_P2_x = Stilo.P2x;
+    d.Style_P2_y = Stilo.P2y;
+    // 5. hour lines
+    const PageLineeOrarie& lo = LineeOrarie;
+    d.OreFrancesi = lo.OreFrancesi;
+    d.OreItaliche = lo.OreItaliche;
+    d.OreBabilonesi = lo.OreBabilonesi;
+    d.OreTemporali = lo.OreTemporali;
+    d.OreCampanile = lo.OreCampanile;
+    d.OreCrepuscolari = lo.OreCrepuscolari;
+    d.Ascendenti1 = lo.Ascendenti1;
+    d.Ascendenti2 = lo.Ascendenti2;
+    d.Eclittiche1 = lo.Eclittiche1;
+    d.Eclittiche2 = lo.Eclittiche2;
+    d.LineeAzimut = lo.LineeAzimut;
+    d.LineeAltezza = lo.LineeAltezza;
+    d.Lemniscata_tutte = lo.Lemniscata_tutte;
+    d.Lemniscata_12 = lo.Lemniscata_12;
+    if (int hour; ReadInt(lo.HourText, hour)) d.LemniscataHour = hour;
+    d.LemniscataHalfHour = lo.LemniscataHalfHour;
+    d.Lemniscata_inv_prim = lo.Lemniscata_inv_prim;
+    d.Lemniscata_est_aut = lo.Lemniscata_est_aut;
+    d.LReferenceTime = lo.LZone;
+    d.LAdditionalMinutes = lo.LMinutes;
+    d.TwilightAngle = lo.TwilightText == "-12" ? -12 : lo.TwilightText == "-18" ? -18 : -6;
+    d.MorningEvening = lo.MorningEvening;
+    // 6. date lines
+    const PageLineeDiurne& ld = LineeDiurne;
+    d.AdditionalDate = ld.AdditionalDate;
+    d.AdditionalDay = ld.Date.Day;
+    d.AdditionalMonth = ld.Date.Month;
+    d.Equinozi = ld.Equinozi;
+    d.Solstizi = ld.Solstizi;
+    d.Altre = ld.Altre;
+    d.Data1A12 = ld.Data1A12;
+    d.Ellisse = ld.Ellisse;
+    d.Rotazione = ld.Rotazione;
+    d.XMinimo = ld.XMinimo;
+    d.XMassimo = ld.XMassimo;
+    d.YMinimo = ld.YMinimo;
+    d.YMassimo = ld.YMassimo;
+    d.CentroX = ld.CentroX;
+    d.CentroY = ld.CentroY;
+    // 7. options
+    const PageOpzioni& op = Opzioni;
+    d.Mezzore = op.Mezzore;
+    d.Campana = op.Campana;
+    d.DrawReverseData = op.DrawReverseData;
+    d.DrawSubstyle = op.DrawSubstyle;
+    d.DrawXyAxes = op.DrawXyAxes;
+    d.DrawTriangle = op.DrawTriangle;
+    d.Orizzonte = d.DialType == 1 ? 0 : op.Orizzonte;
+    d.ExtendLines = op.ExtendLines;
+    d.ReverseItalic = op.ReverseItalic;
+    d.AmHoursOnly = op.AmHoursOnly;
+    d.PmHoursOnly = op.PmHoursOnly;
+    // 8. picture and obstacles: carried through, only normalised
+    if (d.P1P2 <= 0) d.P1P2 = 0.001;
+    if (d.RoofPoints == 0) d.ShowRoofShadow = 0;
+    if (d.BuildingP1P2 <= 0) d.BuildingP1P2 = 0.001;
+    d.BuildingCenter.Z = std::trunc(d.BuildingCenter.Z * 10000) * 0.0001;
+    if (d.BuildingPoints == 0) d.ShowBuildingShadow = 0;
+    return result;
+}
+
+}  // namespace qparams

@@ -1,0 +1,257 @@
+#pragma once
+// The dial parameters sheet without windows: what each of its seven pages holds, the rules that
+// enable and label their controls, their checks when they are left, and the filling of the pages
+// from DialData and the ordered writing back on OK. The wx pages only show and edit these members.
+//
+// Texts are single-byte Windows-1252 like DialData's; messages are UTF-8 for the interface.
+#include "params/Kml.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DialData;
+
+namespace qparams {
+
+// ---- shared vocabulary ---------------------------------------------------------------------
+
+// The angle display switches of the general options: 0 degrees:minutes:seconds, else decimal.
+struct AngleFormats {
+    int Latitude = 0;
+    int Longitude = 0;
+    int Declination = 0;
+    int Inclination = 0;
+};
+
+struct CivilDate {
+    int Year = 2000;
+    int Month = 1;  // 1..12
+    int Day = 1;
+};
+// The date `day` of `month` in `year`, normalised as the C library's mktime does (31 April is
+// 1 May, 29 February of a common year is 1 March).
+CivilDate NormaliseDate(int year, int month, int day);
+
+// Standard prompts of the platform's data exchange.
+std::string PromptNumber();                            // "Digitare un numero."
+std::string PromptRange(double low, double high);      // "Digitare un numero compreso tra %1 e %2."
+std::string PromptMaxChars(int count);                 // "Non digitare più di %1 caratteri."
+
+// Numbers in a number edit: shown in the shortest form ("%.15g") and read back; a text that the
+// user left as it was shown gives back the exact value it was made from.
+std::string ShowNumber(double value);
+// Empty when read (value updated), else the prompt "Digitare un numero.".
+std::string TakeNumber(std::string_view text, double shownFrom, double& value);
+
+// Fills the text of an angle field: "%03d:%02d:%02d" of the magnitude (DegreesToDms) in the
+// d:m:s form, "%.4lf" of the magnitude in the decimal form.
+std::string AngleText(double value, bool decimal);
+// Reads an angle field as the write-back does: "d:m:s" as degrees + minutes/60 + seconds/3600,
+// or one number. False when the text does not read.
+bool ReadAngleText(std::string_view text, bool decimal, double& value);
+
+// The combo boxes' selection of a text: the first item that begins with it, case-insensitively;
+// -1 when none does.
+int FindItemByPrefix(const std::vector<std::string>& items, std::string_view text);
+
+// The time-zone check of the write-back and of the lemniscates' zone: true when the zone (not 99)
+// is more than half an hour of longitude away from the place. The extra minutes take the sign of
+// the zone (zone 0 counts as positive), as the dial computation's longitude correction does.
+bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude);
+// The picture's scale (pixels per dial unit) from its two reference points and their real
+// distance; nullopt when the points coincide or the distance gives no finite, positive scale.
+std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance);
+
+// ---- page Tipo -----------------------------------------------------------------------------
+
+inline constexpr int kDialTypeCount = 15;
+extern const std::array<const char*, kDialTypeCount> kDialTypeNames;
+extern const std::array<const char*, 3> kFamilyNames;  // "ad angolo orario", "azimutali", "di altezza"
+extern const std::vector<std::string> kZoneItems;       // the 25 zone items in list order
+inline constexpr const char* kLocalTrueTime = "vera locale";
+
+// Index 0..14 of a type name compared exactly, -1 when it is none.
+int DialTypeFromName(std::string_view name);
+// The family index (0..2) of a type, -1 for the single-thread dial and types out of range.
+int FamilyOfType(int type);
+// The type names of a family in list order.
+std::vector<std::string> TypesOfFamily(int family);
+// The zone text of the fill: "GMT", "GMT +1 (TMEC)", "vera locale" or "GMT %+d ".
+std::string ZoneFillText(int zone);
+// The zone of a zone text: "vera locale" 99, "GMT" 0, "GMT +1 (TMEC)" 1, else "GMT %d".
+std::optional<int> ZoneFromText(std::string_view text);
+
+struct PageTipo {
+    std::string FamilyText;
+    std::string ZoneText;
+    std::string TypeText;
+    std::string MinutesText;  // at most 2 characters
+    int RecordType = 0;       // the record's DialType when the sheet opened
+
+    // The lists as the page shows them.
+    std::vector<std::string> TypeItems;
+    int FamilyIndex = -1;  // selection of the family list, -1 none
+    int TypeIndex = -1;
+    int ZoneIndex = -1;
+
+    // First showing: builds the type list from the record's type, selects type, family, zone.
+    void InitPage();
+    // A family chosen in the list: the type list becomes that family's, its first type chosen.
+    void ChooseFamily(int family);
+    // A zone chosen in the list; "vera locale" disables the minutes and sets them to "0".
+    void ChooseZone(int index);
+    void ChooseType(int index);
+    bool MinutesEnabled() const { return ZoneText != kLocalTrueTime; }
+    // Leaving the page: empty or the message to show (the minutes).
+    std::string Leave() const;
+    // The type passed to the other pages: the type text's index, or the record's type when the
+    // text names no type.
+    int ChosenType() const;
+};
+
+// ---- page Coordinate -----------------------------------------------------------------------
+
+struct PageCoordinate {
+    AngleFormats Formats;
+    std::string Name;  // at most 50 characters
+    std::string LatitudeDms, LatitudeDecimal, LatitudeHemisphere;     // "nord" / "sud"
+    std::string LongitudeDms, LongitudeDecimal, LongitudeHemisphere;  // "est" / "ovest"
+
+    KmlPlacemark Placemark;
+    bool PasteEnabled = false;
+
+    bool LatitudeDecimalForm() const { return Formats.Latitude != 0; }
+    bool LongitudeDecimalForm() const { return Formats.Longitude != 0; }
+    // Activation: parses the clipboard's text (empty when there is none).
+    void Activate(std::string_view clipboardText);
+    // The paste button: the placemark's name, latitude and longitude into the fields.
+    void PasteKml();
+    // A place chosen in the places list: its name and angle texts with their hemisphere letters
+    // (e.g. "041:53:24N", "012:29:32E"). Empty, or the message when a text has no valid letter
+    // (the fields are then left as they were).
+    std::string TakePlace(std::string_view name, std::string_view latitudeText,
+                          std::string_view longitudeText);
+    // Leaving the page: empty, or the message of the last failing check.
+    std::string Leave() const;
+};
+
+// ---- page Quadrante ------------------------------------------------------------------------
+
+struct QuadranteShow {
+    bool TypeError = false;  // "Error in the dial type number !"
+    bool DeclinationEnabled = false;
+    bool InclinationEnabled = false;
+    bool EllipseShown = false;
+    std::string EllipseLabel;
+    std::string WidthLabel, HeightLabel, SizeGroup;
+    bool SharesEnabled = true;
+};
+
+struct PageQuadrante {
+    AngleFormats Formats;
+    int DialType = 0;
+    std::string DeclinationDms, DeclinationDecimal, DeclinationSide;  // "est" / "ovest"
+    std::string InclinationDms, InclinationDecimal;
+    double Width = 0;   // of the drawing window, always; the cylinder's diameter is only shown
+    double Height = 0;
+    double ShareX = 0;  // % of the width left of the foot (1008)
+    double ShareY = 0;  // % of the height above the foot (1010)
+    double Ellipse = 0;
+
+    bool DeclinationDecimalForm() const { return Formats.Declination != 0; }
+    bool InclinationDecimalForm() const { return Formats.Inclination != 0; }
+    bool IsCylinder() const { return DialType == 13 || DialType == 14; }
+    QuadranteShow Show() const;
+    // The number in the width field: the window's width, or the cylinder's diameter
+    // (width / pi, truncated to a multiple of 0.001) for types 13 and 14.
+    double ShownWidth() const;
+    // The width field read back: a text left as shown keeps the exact width; a new cylinder
+    // diameter d gives the width pi d. Empty, or "Digitare un numero.".
+    std::string TakeWidthText(std::string_view text);
+    // Leaving the page: empty, or the message to show.
+    std::string Leave() const;
+};
+
+// ---- page Stilo ----------------------------------------------------------------------------
+
+struct StiloShow {
+    bool TypeError = false;
+    bool LimitAngleEnabled = false;
+    bool ThreadEnabled = false;
+};
+
+struct PageStilo {
+    int DialType = 0;
+    double Length = 0;
+    double LimitAngle = 0;  // 0..45
+    double P2x = 0, P2y = 0, P1z = 0, P1x = 0, P1y = 0;
+
+    StiloShow Show() const;
+    std::string Leave() const;
+};
+
+// ---- pages Linee orarie, Linee diurne, Opzioni (carried through the sheet) -------------------
+
+struct PageLineeOrarie {
+    int DialType = 0;
+    int LZone = 0;
+    unsigned LMinutes = 0;
+    double RecordLongitude = 0;
+    int MorningEvening = 0;
+    int OreFrancesi = 0, OreItaliche = 0, OreBabilonesi = 0, OreTemporali = 0, OreCampanile = 0,
+        OreCrepuscolari = 0, Ascendenti1 = 0, Ascendenti2 = 0, Eclittiche1 = 0, Eclittiche2 = 0,
+        LineeAzimut = 0, LineeAltezza = 0, Lemniscata_12 = 0, Lemniscata_tutte = 0,
+        LemniscataHalfHour = 0, Lemniscata_inv_prim = 0, Lemniscata_est_aut = 0;
+    std::string HourText;
+    std::string TwilightText;  // at most 3 characters
+};
+
+struct PageLineeDiurne {
+    int DialType = 0;
+    int Equinozi = 0, Solstizi = 0, Altre = 0, AdditionalDate = 0;
+    CivilDate Date;
+    int Data1A12 = 0, Ellisse = 0;
+    double Rotazione = 0, XMinimo = 0, XMassimo = 0, YMinimo = 0, YMassimo = 0, CentroX = 0,
+           CentroY = 0;
+};
+
+struct PageOpzioni {
+    int DialType = 0;
+    int Mezzore = 0, Campana = 0, Orizzonte = 0, DrawXyAxes = 0, DrawSubstyle = 0,
+        DrawTriangle = 0, ExtendLines = 0, DrawReverseData = 0, ReverseItalic = 0,
+        AmHoursOnly = 0, PmHoursOnly = 0;
+};
+
+// ---- the sheet -----------------------------------------------------------------------------
+
+struct WriteBackResult {
+    bool ZoneWarning = false;  // show "Attenzione: il fuso orario scelto ..."
+};
+
+inline constexpr const char* kZoneWarning =
+    "Attenzione: il fuso orario scelto per l'ora visualizzata non corrisponde alla longitudine "
+    "inserita !";
+
+struct SheetModel {
+    PageTipo Tipo;
+    PageCoordinate Coordinate;
+    PageQuadrante Quadrante;
+    PageStilo Stilo;
+    PageLineeOrarie LineeOrarie;
+    PageLineeDiurne LineeDiurne;
+    PageOpzioni Opzioni;
+
+    // Fills every page from the record; `today` stands for the current local date.
+    void Fill(const DialData& dial, const AngleFormats& formats, const CivilDate& today);
+    // Leaving page Tipo: its type goes to the pages that enable and label by type.
+    void PassDialType(int type);
+    // OK: writes the pages back into the record in the fixed order (parameters defined, type,
+    // place, angles, zone, gnomon, window, switches, dates, options, picture and obstacle
+    // normalisations). It neither computes the dial nor loads the picture.
+    WriteBackResult WriteBack(DialData& dial) const;
+};
+
+}  // namespace qparams
