@@ -236,6 +236,21 @@ TEST_F(PlacesFile, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(Read(where_.UserFile), "Roma|041:53:24N|012:29:32E\r\n");
 }
 
+TEST_F(PlacesFile, AFailedRenameLeavesNoTemporaryFile) {
+    // A folder stands where the file should be: the final rename fails, also for root.
+    fs::create_directories(where_.UserFile + "/keep");
+    PlacesList list({"Bari|041:07:00N|016:52:00E"});
+    std::string error = qparams::WritePlaces(where_, list);
+    EXPECT_NE(error, "");
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(fs::path(where_.UserFile).parent_path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1) << "only the folder that was there";
+    EXPECT_TRUE(fs::exists(where_.UserFile + "/keep"));
+}
+
 TEST_F(PlacesFile, AnUnreadableFileIsReported) {
     fs::create_directories(where_.UserFile);  // a folder where the file should be
     PlacesList list;
