@@ -253,7 +253,7 @@ inline Point2 ChooseReadingPoint(const Thread& t, const ShadowLine& l, const Cro
 }
 
 // Everything a reading point needs besides the sun and the figure of the step.
-struct Setup {
+struct ThreadSetup {
     PlaneFrame plane;
     Thread thread;
     Figure figure;
@@ -261,7 +261,7 @@ struct Setup {
 
 // The reading point for a sun direction (A, h) on the figure of one step. reduceAzimuth: bring
 // a' into (-180, 180] and draw the shadow vertically when it is +-180 (French hour curves).
-inline Point2 ReadingPoint(const Setup& s, const FigureStep& step, double A, double h,
+inline Point2 ReadingPoint(const ThreadSetup& s, const FigureStep& step, double A, double h,
                            bool reduceAzimuth) {
     PlaneSun sun = SunInPlane(s.plane, A, h);
     bool vertical = false;

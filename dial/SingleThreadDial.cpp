@@ -1,0 +1,462 @@
+#include "dial/SingleThreadDial.h"
+
+#include <cmath>
+#include <limits>
+
+#include "astro/AstroMath.h"
+#include "dial/DailyTables.h"
+#include "dial/SingleThreadGeometry.h"
+
+using namespace singlethread;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// The sun-direction routines convert with pi/180 and 180/pi.
+constexpr double kSunDegToRad = 0.017453292519943295;
+constexpr double kSunRadToDeg = 57.29577951308232;
+constexpr double kObliquity = 0.4091051766674705;  // radians, 23.44 degrees
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Standard date lines 1..7 and the steps of the month date lines.
+constexpr double kDateLineDeclinations[7] = {-23.44, -20, -11.5, 0, 11.5, 20, 23.44};
+constexpr int kMonthDays[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 364};
+constexpr int kMonthSteps[13] = {0,    315,  595,  905,  1205, 1515, 1815,
+                                 2125, 2435, 2735, 3045, 3345, 3649};
+constexpr double kAscendantDeclinations[25] = {
+    -23.44, -23, -20, -16.5, -11.5, -6,  0,   6,     11.5,  16.5,  20,  23,    23.44,
+    23,     20,  16.5, 11.5, 6,     0,   -6,  -11.5, -16.5, -20,   -23, -23.44};
+
+// The sun's azimuth and altitude for an hour T and a declination, as the sun-direction routines
+// compute them, with the terms that depend only on the latitude and the declination taken out.
+struct Observer {
+    double sinPhi, cosPhi;  // converted as the sun-direction routines convert
+    double tanPhi, sinPhiOwn, cosPhiOwn;  // converted with this dial's own factor
+    double corr;  // LongitudeError, degrees
+};
+
+struct Declination {
+    double degrees;
+    double tanDcosPhi;  // tan(delta) cos(phi)
+    double sinPhiSinD;  // sin(phi) sin(delta)
+    double cosDcosPhi;  // cos(delta) cos(phi)
+};
+
+Declination MakeDeclination(const Observer& o, double delta) {
+    const double d = delta * kSunDegToRad;
+    return Declination{delta, std::tan(d) * o.cosPhi, o.sinPhi * std::sin(d),
+                       std::cos(d) * o.cosPhi};
+}
+
+struct SunDirection {
+    double azimuth;
+    double altitude;
+};
+
+inline SunDirection SunAt(const Observer& o, const Declination& d, double T) {
+    const double H = ((T - 12.0) * 15.0 - o.corr) * kSunDegToRad;
+    const double sH = std::sin(H);
+    const double cH = std::cos(H);
+    double A = std::atan2(sH, cH * o.sinPhi - d.tanDcosPhi) * kSunRadToDeg;
+    double h = std::asin(d.sinPhiSinD + d.cosDcosPhi * cH) * kSunRadToDeg;
+    if (!(A <= 1e40 && A >= -1e40)) A = 180.0;
+    if (!(h <= 1e40 && h >= -1e40)) h = 0.0;
+    return SunDirection{A, h};
+}
+
+// Into -180..180 by adding or subtracting 360 once.
+inline double ReduceAzimuth(double A) {
+    if (A > 180.0) return A - 360.0;
+    if (A < -180.0) return A + 360.0;
+    return A;
+}
+// Into (-180, 180], as the hour families traced through the year keep it.
+inline double ReduceAzimuthHalfOpen(double A) {
+    if (A > 180.0) return A - 360.0;
+    if (A <= -180.0) return A + 360.0;
+    return A;
+}
+
+// Everything the computation reads, taken out of the record once.
+struct Context {
+    ThreadSetup setup;
+    Observer observer;
+    double latitude;
+    double L;
+    double c;  // LongitudeError in hours
+    int forward;  // Data1A12
+    int meanTime;  // Lemniscata_est_aut
+    double aMin, bMin, aStep, bStep;
+    double twilightAngle;
+    int evening;
+};
+
+Context MakeContext(const DialData& d) {
+    Context x;
+    x.setup.plane = MakePlaneFrame(d.Declination, d.Inclination);
+    x.setup.thread = Thread{d.Style_P1_z, d.Style_P2_x, d.Style_P2_y, d.Style_P2_z};
+    x.setup.figure = MakeFigure(d.Ellisse != 0, d.CentroX, d.CentroY, d.Rotazione);
+    const double phi = d.Latitude * kSunDegToRad;
+    x.observer = Observer{std::sin(phi), std::cos(phi), std::tan(d.Latitude * kDegToRad),
+                          std::sin(d.Latitude * kDegToRad), std::cos(d.Latitude * kDegToRad),
+                          d.LongitudeError};
+    x.latitude = d.Latitude;
+    x.L = d.OrthoStileLength;
+    x.c = d.LongitudeError / 15.0;
+    x.forward = d.Data1A12;
+    x.meanTime = d.Lemniscata_est_aut;
+    x.aMin = d.XMinimo;
+    x.bMin = d.YMinimo;
+    x.aStep = (d.XMassimo - d.XMinimo) * kYearStepFraction;
+    x.bStep = (d.YMassimo - d.YMinimo) * kYearStepFraction;
+    x.twilightAngle = d.TwilightAngle;
+    x.evening = d.MorningEvening;
+    return x;
+}
+
+// The day index handled by step n of the year.
+inline int DayOfStep(const Context& x, int n) { return x.forward != 0 ? n : kYearSteps - 1 - n; }
+
+// Half day arc, sunrise and sunset (hours of local true time) for a declination in degrees.
+inline double HalfDayArc(const Context& x, double delta) {
+    return std::acos(-x.observer.tanPhi * std::tan(delta * kDegToRad)) * kRadToDeg;
+}
+
+// Right ascension (hours) and declination (degrees) of an ecliptic longitude in degrees.
+inline double RightAscension(double lambda) {
+    const double l = lambda * kDegToRad;
+    return std::atan2(std::cos(kObliquity) * std::sin(l), std::cos(l)) * 12.0 / kPi;
+}
+inline double EclipticDeclination(double lambda) {
+    return std::asin(std::sin(kObliquity) * std::sin(lambda * kDegToRad)) * kRadToDeg;
+}
+
+// The solar time at which the sun stands at azimuth A and altitude h (degrees).
+inline double TimeOfDirection(const Context& x, double A, double h) {
+    const double H = std::atan2(std::sin(A * kDegToRad),
+                                std::cos(A * kDegToRad) * x.observer.sinPhiOwn +
+                                    std::tan(h * kDegToRad) * x.observer.cosPhiOwn);
+    double T = 12.0 + H * 12.0 / kPi + x.c;
+    if (T > 24.0) T -= 24.0;
+    if (T < 0.0) T += 24.0;
+    return T;
+}
+
+inline void Store(DialPoint& p, const Point2& k, double azimuth, double altitude) {
+    p.X = k.x;
+    p.Y = k.y;
+    p.Azimuth = azimuth;
+    p.Altitude = altitude;
+}
+
+// ---- Point gnomon of height L at the origin ------------------------------------------------
+
+void PointGnomon(const Context& x, DialData& d) {
+    auto project = [&](DialPoint& p, const SunDirection& sun) {
+        const PlaneSun ps = SunInPlane(x.setup.plane, sun.azimuth, sun.altitude);
+        const double th = std::tan(ps.altitude * kDegToRad);
+        p.X = x.L * std::sin(ps.azimuth * kDegToRad) / th;
+        p.Y = -x.L * std::cos(ps.azimuth * kDegToRad) / th;
+        p.Azimuth = ReduceAzimuth(sun.azimuth);
+        p.Altitude = sun.altitude;
+    };
+    for (int k = 0; k < 49; ++k) {
+        const double hour = k * 0.5;
+        d.FrenchLines[k].Hour = hour;
+        d.FrenchCurves[k].Value = hour;
+        double delta = -23.44;
+        for (int n = 0; n < 95; ++n) {
+            project(d.FrenchCurves[k].Points[n],
+                    SunAt(x.observer, MakeDeclination(x.observer, delta), hour));
+            delta += 0.4987234042553192;
+        }
+    }
+    for (int j = 0; j < 7; ++j) {
+        const Declination decl = MakeDeclination(x.observer, kDateLineDeclinations[j]);
+        double T = 0.0;
+        for (int n = 0; n < 241; ++n) {
+            project(d.DateLines[j].Points[n], SunAt(x.observer, decl, T));
+            T += 0.1;
+        }
+    }
+}
+
+// ---- French hour curves --------------------------------------------------------------------
+
+void FrenchCurves(const Context& x, DialData& d) {
+    for (int i = 0; i < 49; ++i) {
+        d.MonoFrenchCurves[i].Value = i * 0.5;
+        d.FrenchLines[i].Hour = i * 0.5;
+    }
+    double a = x.aMin, b = x.bMin;
+    for (int n = 0; n < kYearSteps; ++n) {
+        const int day = DayOfStep(x, n);
+        const Declination decl = MakeDeclination(x.observer, SunDeclinationAt(day * 0.1));
+        const double eot = x.meanTime != 0 ? EquationOfTimeAt(day * 0.1) : 0.0;
+        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
+        for (int i = 0; i < 49; ++i) {
+            double T = d.MonoFrenchCurves[i].Value;
+            if (x.meanTime != 0) T = T - eot * 0.0002777777777777778;
+            const SunDirection sun = SunAt(x.observer, decl, T);
+            const double A = ReduceAzimuth(sun.azimuth);
+            Store(d.MonoFrenchCurves[i].Points[day],
+                  ReadingPoint(x.setup, fig, A, sun.altitude, true), A, sun.altitude);
+        }
+        a += x.aStep;
+        b += x.bStep;
+    }
+}
+
+// ---- Date lines on the figures -------------------------------------------------------------
+
+void DateLineOnFigure(const Context& x, MonoDateLineRecord& line, const Declination& decl,
+                      double a, double b, double shift) {
+    const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
+    for (int j = 0; j < 2410; ++j) {
+        const double t = j * 0.01 - shift;
+        const SunDirection sun = SunAt(x.observer, decl, t);
+        const double A = ReduceAzimuth(sun.azimuth);
+        Store(line.Points[j], ReadingPoint(x.setup, fig, A, sun.altitude, false), A,
+              sun.altitude);
+    }
+}
+
+void MonthDateLines(const Context& x, DialData& d) {
+    for (int n = 0; n < 13; ++n) {
+        const int slot = x.forward != 0 ? n : 12 - n;
+        const int step = kMonthSteps[n];
+        const int day = kMonthDays[slot];
+        const double a = x.aMin + (d.XMassimo - d.XMinimo) * step * kYearStepFraction;
+        const double b = x.bMin + (d.YMassimo - d.YMinimo) * step * kYearStepFraction;
+        const double shift = x.meanTime != 0 ? EquationOfTimeByDay(day) / 3600.0 : 0.0;
+        DateLineOnFigure(x, d.MonoDateLines[slot],
+                         MakeDeclination(x.observer, SunDeclinationByDay(day)), a, b, shift);
+    }
+    if (d.AdditionalDay == 0 || d.AdditionalMonth == 0) return;
+    const int doy = DayOfYear(d.AdditionalDay, d.AdditionalMonth);
+    const int N = 10 * doy - 1;
+    double a, b;
+    if (x.forward != 0) {
+        a = d.XMinimo + N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
+        b = d.YMinimo + N * (d.YMassimo - d.YMinimo) * kYearStepFraction;
+    } else {
+        a = d.XMassimo - N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
+        b = d.YMassimo - N * (d.YMassimo - d.YMinimo) * kYearStepFraction;
+    }
+    DateLineOnFigure(x, d.MonoDateLines[13],
+                     MakeDeclination(x.observer, SunDeclinationByDay(doy - 1)), a, b, 0.0);
+}
+
+// ---- Hour families traced through the year -------------------------------------------------
+
+// Runs the step loop of one family: for every step, prepare(day) gives the per-step state and
+// point(record, state) the sun's direction and time of a record; the reading point follows.
+template <int Records, typename Prepare, typename Time>
+void HourFamily(const Context& x, std::array<MonoCurveRecord, Records>& curves, Prepare prepare,
+                Time time) {
+    double a = x.aMin, b = x.bMin;
+    for (int n = 0; n < kYearSteps; ++n) {
+        const int day = DayOfStep(x, n);
+        const auto state = prepare(n, day);
+        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
+        for (int k = 0; k < Records; ++k) {
+            const double T = time(k, curves[k].Value, state);
+            const SunDirection sun = SunAt(x.observer, state.decl, T);
+            const double A = ReduceAzimuthHalfOpen(sun.azimuth);
+            DialPoint& p = curves[k].Points[day];
+            p.Aux = T;
+            Store(p, ReadingPoint(x.setup, fig, A, sun.altitude, false), A, sun.altitude);
+        }
+        a += x.aStep;
+        b += x.bStep;
+    }
+}
+
+struct DayState {
+    Declination decl;
+    double sunrise, sunset, twilight;
+};
+
+template <std::size_t Records>
+void SetValues(std::array<MonoCurveRecord, Records>& curves, std::array<LineRecord, Records>& lines) {
+    for (std::size_t k = 0; k < Records; ++k) {
+        curves[k].Value = k * 0.5;
+        lines[k].Value = k * 0.5;
+    }
+}
+
+void TimeFamilies(const Context& x, DialData& d) {
+    auto byTable = [&](int, int day) {
+        DayState s;
+        const double delta = SunDeclinationAt(day * 0.1);
+        s.decl = MakeDeclination(x.observer, delta);
+        const double h0 = HalfDayArc(x, delta);
+        s.sunrise = 12.0 - h0 / 15.0;
+        s.sunset = 12.0 + h0 / 15.0;
+        const double htw =
+            std::acos((std::sin(x.twilightAngle * kDegToRad) -
+                       x.observer.sinPhiOwn * std::sin(delta * kDegToRad)) /
+                      (x.observer.cosPhiOwn * std::cos(delta * kDegToRad))) *
+            kRadToDeg;
+        s.twilight = x.evening != 0 ? 12.0 + htw / 15.0 : 12.0 - htw / 15.0;
+        return s;
+    };
+    auto wrap = [](double T) { return T < 0.0 ? T + 24.0 : T; };
+
+    SetValues(d.MonoItalianCurves, d.ItalianLines);
+    HourFamily<49>(x, d.MonoItalianCurves, byTable, [&](int, double v, const DayState& s) {
+        return wrap(s.sunset + v - 24.0 + x.c);
+    });
+    SetValues(d.MonoBabylonianCurves, d.BabylonianLines);
+    HourFamily<49>(x, d.MonoBabylonianCurves, byTable, [&](int, double v, const DayState& s) {
+        return wrap(s.sunrise + v - 24.0 + x.c);
+    });
+    SetValues(d.MonoTemporalCurves, d.TemporalLines);
+    HourFamily<25>(x, d.MonoTemporalCurves, byTable, [&](int, double v, const DayState& s) {
+        return wrap(s.sunrise + v * (s.sunset - s.sunrise) / 12.0 + x.c);
+    });
+    SetValues(d.MonoTwilightCurves, d.TwilightLines);
+    HourFamily<49>(x, d.MonoTwilightCurves, byTable, [&](int, double v, const DayState& s) {
+        return wrap(s.twilight + v - 24.0 + x.c);
+    });
+}
+
+// The ascendant and ecliptic lines follow a uniform sun: 281 degrees of ecliptic longitude at
+// day index 0, growing by 360/3650 per step (or 280 at day index 3649, falling, when the dates
+// run the other way).
+struct UniformSun {
+    Declination decl;
+    double lambda;
+    double ra;
+};
+
+void EclipticFamilies(const Context& x, DialData& d) {
+    const double lambdaStep = 0.09863013698630137;
+    // Per-step state computed in step order from the running longitude.
+    double lambda = 0.0;
+    auto uniform = [&](int n, int) {
+        if (n == 0) lambda = x.forward != 0 ? 281.0 : 280.0;
+        else lambda = x.forward != 0 ? lambda + lambdaStep : lambda - lambdaStep;
+        UniformSun s;
+        s.lambda = lambda;
+        s.decl = MakeDeclination(x.observer, EclipticDeclination(lambda));
+        s.ra = RightAscension(lambda);
+        return s;
+    };
+    auto wrap = [](double T) { return T < 0.0 ? T + 24.0 : T; };
+
+    // Ascendant line k: the ecliptic point of longitude 15 k - 90 rises.
+    double rising[25];
+    for (int k = 0; k < 25; ++k)
+        rising[k] = 12.0 - HalfDayArc(x, kAscendantDeclinations[k]) / 15.0 +
+                    RightAscension(15.0 * k - 90.0);
+    SetValues(d.MonoAscendantCurves, d.AscendantLines);
+    HourFamily<25>(x, d.MonoAscendantCurves, uniform, [&](int k, double, const UniformSun& s) {
+        return wrap(rising[k] - s.ra + x.c);
+    });
+
+    // Ecliptic line k: the ecliptic point 7.5 k degrees beyond the sun rises.
+    SetValues(d.MonoEclipticCurves, d.EclipticLines);
+    HourFamily<25>(x, d.MonoEclipticCurves, uniform, [&](int k, double, const UniformSun& s) {
+        const double l = s.lambda + 7.5 * k;
+        return wrap(12.0 - HalfDayArc(x, EclipticDeclination(l)) / 15.0 + RightAscension(l) -
+                    s.ra + x.c);
+    });
+}
+
+void AzimuthFamily(const Context& x, DialData& d) {
+    double az[37], cosPhiCosAz[37];
+    for (int k = 0; k < 37; ++k) {
+        az[k] = 10.0 * k;
+        if (az[k] > 180.0) az[k] -= 360.0;
+        d.MonoAzimuthCurves[k].Value = az[k];
+        d.AzimuthLines[k].Value = az[k];
+        cosPhiCosAz[k] = -x.observer.cosPhiOwn * std::cos(az[k] * kDegToRad);
+    }
+    const double s = x.observer.sinPhiOwn;
+    double a = x.aMin, b = x.bMin;
+    for (int n = 0; n < kYearSteps; ++n) {
+        const int day = DayOfStep(x, n);
+        const double sinDelta = std::sin(SunDeclinationAt(day * 0.1) * kDegToRad);
+        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
+        for (int k = 0; k < 37; ++k) {
+            DialPoint& p = d.MonoAzimuthCurves[k].Points[day];
+            const double q = cosPhiCosAz[k];
+            const double disc = 4.0 * (s * s + q * q - sinDelta * sinDelta);
+            if (disc < 0.0) {
+                p.Aux = kNaN;  // the sun never stands at this azimuth on this day
+                p.X = 1e40;
+                p.Y = 1e40;
+                p.Azimuth = 10.0 * k;
+                p.Altitude = -90.0;
+                continue;
+            }
+            const double r = -2.0 * (sinDelta + q);
+            double t = (std::sqrt(disc) - 2.0 * s) / r;
+            if (std::fabs(t) > 90.0) t = (-2.0 * s - std::sqrt(disc)) / r;
+            const double h = 2.0 * std::atan(t) * kRadToDeg;
+            p.Aux = TimeOfDirection(x, az[k], h);
+            Store(p, ReadingPoint(x.setup, fig, az[k], h, false), 10.0 * k, h);
+        }
+        a += x.aStep;
+        b += x.bStep;
+    }
+}
+
+void ElevationFamily(const Context& x, DialData& d) {
+    double sinH[19], cosPhiCosH[19];
+    for (int k = 0; k < 19; ++k) {
+        const double hk = 5.0 * k;
+        d.MonoElevationCurves[k].Branches[0].Value = hk;
+        d.MonoElevationCurves[k].Branches[1].Value = hk;
+        sinH[k] = x.observer.sinPhiOwn * std::sin(hk * kDegToRad);
+        cosPhiCosH[k] = x.observer.cosPhiOwn * std::cos(hk * kDegToRad);
+    }
+    double a = x.aMin, b = x.bMin;
+    for (int n = 0; n < kYearSteps; ++n) {
+        const int day = DayOfStep(x, n);
+        const double sinDelta = std::sin(SunDeclinationAt(day * 0.1) * kDegToRad);
+        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
+        for (int k = 0; k < 19; ++k) {
+            const double hk = 5.0 * k;
+            const double A = std::acos((sinH[k] - sinDelta) / cosPhiCosH[k]) * kRadToDeg;
+            for (int branch = 0; branch < 2; ++branch) {
+                const double az = branch == 0 ? -A : A;
+                ElevationPoint& e = d.MonoElevationCurves[k].Branches[branch].Points[day];
+                DialPoint& p = e.Point;
+                p.Aux = TimeOfDirection(x, az, hk);
+                const Point2 r = ReadingPoint(x.setup, fig, az, hk, false);
+                Store(p, r, az, hk);
+                // The sun stands here on this day exactly when the point exists.
+                e.Valid = IsAbsentCoordinate(r.x, r.y) ? 0 : 1;
+            }
+        }
+        a += x.aStep;
+        b += x.bStep;
+    }
+}
+
+}  // namespace
+
+int SingleThreadMonthDay(int slot) { return kMonthDays[slot]; }
+
+int SingleThreadMonthStep(int slot, int data1A12) {
+    return kMonthSteps[data1A12 != 0 ? slot : 12 - slot];
+}
+
+void ComputeSingleThreadDial(DialData& d) {
+    const SubstyleValues sv =
+        ComputeSubstyle(d.Latitude, d.Declination, d.Inclination, d.OrthoStileLength);
+    d.SubstileHeight = sv.height;
+    d.SubstileDistance = sv.distance;
+    d.AssoStileLength = sv.length;
+
+    const Context x = MakeContext(d);
+    PointGnomon(x, d);
+    FrenchCurves(x, d);
+    MonthDateLines(x, d);
+    TimeFamilies(x, d);
+    EclipticFamilies(x, d);
+    AzimuthFamily(x, d);
+    ElevationFamily(x, d);
+}
