@@ -246,6 +246,12 @@ inline Point2 ChooseReadingPoint(const Thread& t, const ShadowLine& l, const Cro
     const bool s1AtOrigin = l.s1x == 0.0 && l.s1y == 0.0;
     const double rx = s1AtOrigin ? l.s2x : l.s1x;
     const double ry = s1AtOrigin ? l.s2y : l.s1y;
+    // The directions differ by more than 90 degrees exactly when the two vectors point apart.
+    // Away from a right angle the sign of their dot product decides without the two arc
+    // tangents; close to it (or with a value of no number) the angles are compared as such.
+    const double dot = k.k1.x * rx + k.k1.y * ry;
+    const double norms = std::sqrt((k.k1.x * k.k1.x + k.k1.y * k.k1.y) * (rx * rx + ry * ry));
+    if (std::fabs(dot) > 1e-9 * norms) return dot < 0.0 ? k.k2 : k.k1;
     double diff = std::atan2(-k.k1.x, k.k1.y) * kRadToDeg - std::atan2(-rx, ry) * kRadToDeg;
     if (diff > 180.0) diff -= 360.0;
     else if (diff <= -180.0) diff += 360.0;
