@@ -234,7 +234,8 @@ void MonthDateLines(const Context& x, DialData& d) {
     }
     if (d.AdditionalDay == 0 || d.AdditionalMonth == 0) return;
     const int doy = DayOfYear(d.AdditionalDay, d.AdditionalMonth);
-    const int N = 10 * doy - 1;
+    // In floating point, so that a damaged day number cannot overflow.
+    const double N = 10.0 * doy - 1.0;
     double a, b;
     if (x.forward != 0) {
         a = d.XMinimo + N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
