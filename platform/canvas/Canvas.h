@@ -112,14 +112,14 @@ enum TextFlags : unsigned {
     kTextNoClip = 1u << 5,      // without it, the text is clipped to its box
 };
 
-// An RGB picture in memory, rows from the top, 3 bytes per pixel.
-struct RasterImage {
+// A picture in memory, seen without copying: rows from the top, `channels` bytes per pixel
+// (3 RGB or 4 RGBA; alpha is ignored).
+struct RasterView {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgb;
-    bool IsOk() const {
-        return width > 0 && height > 0 && rgb.size() == static_cast<std::size_t>(width) * height * 3;
-    }
+    const std::uint8_t* pixels = nullptr;
+    int channels = 3;
+    bool IsOk() const { return width > 0 && height > 0 && pixels && (channels == 3 || channels == 4); }
 };
 
 // Pixel rectangle of a picture: left, top inclusive; right, bottom exclusive.
@@ -173,7 +173,7 @@ public:
     // with a transparent background.
     virtual void DrawText(std::string_view text, const Rect& box, unsigned flags) = 0;
     // Draws the part `source` of a picture stretched into the logical rectangle `dest`.
-    virtual void DrawPicture(const RasterImage& picture, const PixelRect& source, const Rect& dest) = 0;
+    virtual void DrawPicture(const RasterView& picture, const PixelRect& source, const Rect& dest) = 0;
     // Darkens a polygon with a pattern: each device pixel inside becomes (pixel AND pattern
     // colour), the pattern tiled from the device origin ("mask pen" hatching). No outline.
     virtual void MaskFillPolygon(const std::vector<Point>& points, const Pattern8& pattern) = 0;

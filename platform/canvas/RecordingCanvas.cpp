@@ -129,7 +129,7 @@ void RecordingCanvas::DrawText(std::string_view text, const Rect& box, unsigned 
     Add(line);
 }
 
-void RecordingCanvas::DrawPicture(const RasterImage& picture, const PixelRect& s, const Rect& dest) {
+void RecordingCanvas::DrawPicture(const RasterView& picture, const PixelRect& s, const Rect& dest) {
     Add(qtext::Format("picture %dx%d %d,%d,%d,%d -> ", picture.width, picture.height, s.left, s.top,
                       s.right, s.bottom) + R(dest));
 }

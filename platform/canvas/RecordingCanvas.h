@@ -45,7 +45,7 @@ public:
     void Polygon(const std::vector<Point>& points) override;
     void FillRect(const Rect& r, ColorRef color) override;
     void DrawText(std::string_view text, const Rect& box, unsigned flags) override;
-    void DrawPicture(const RasterImage& picture, const PixelRect& source, const Rect& dest) override;
+    void DrawPicture(const RasterView& picture, const PixelRect& source, const Rect& dest) override;
     void MaskFillPolygon(const std::vector<Point>& points, const Pattern8& pattern) override;
 
     Extent MeasureText(std::string_view text) override;

@@ -343,7 +343,7 @@ void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) 
 
 // --- pictures and hatches ---
 
-void WxCanvas::DrawPicture(const RasterImage& picture, const PixelRect& source, const Rect& dest) {
+void WxCanvas::DrawPicture(const RasterView& picture, const PixelRect& source, const Rect& dest) {
     Flush();
     if (!picture.IsOk()) return;
     int left = std::clamp(source.left, 0, picture.width);
@@ -356,8 +356,14 @@ void WxCanvas::DrawPicture(const RasterImage& picture, const PixelRect& source, 
     wxImage image(w, h, false);
     unsigned char* out = image.GetData();
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = picture.rgb.data() + (static_cast<std::size_t>(top + y) * picture.width + left) * 3;
-        std::copy(row, row + static_cast<std::size_t>(w) * 3, out + static_cast<std::size_t>(y) * w * 3);
+        const std::uint8_t* row =
+            picture.pixels + (static_cast<std::size_t>(top + y) * picture.width + left) * picture.channels;
+        unsigned char* o = out + static_cast<std::size_t>(y) * w * 3;
+        for (int x = 0; x < w; ++x, row += picture.channels, o += 3) {
+            o[0] = row[0];
+            o[1] = row[1];
+            o[2] = row[2];
+        }
     }
     image.Rescale(d.width, d.height, wxIMAGE_QUALITY_NORMAL);
     dc_.DrawBitmap(wxBitmap(image), d.GetTopLeft(), false);
