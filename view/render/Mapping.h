@@ -1,0 +1,60 @@
+#pragma once
+// From dial units to the logical units (0.01 mm, y up) of the surface being drawn, and the
+// small numeric helpers every dial drawing shares. No wx.
+#include <string>
+
+struct DialData;
+
+namespace qview {
+
+// What one drawing maps with: the fitted origin and scale and the zoom (the view's values,
+// or those a print path computes for its page).
+struct MappingRecord {
+    int OriginX = 0;     // logical position of (XMin, YMin) at zoom 1
+    int OriginY = 0;
+    double Scale = 1.0;  // logical units per dial unit at zoom 1
+    double Zoom = 1.0;
+};
+
+// The mapping record plus the logical offsets of the surface (minus the scroll position on
+// screen, 0 on paper) and the drawing window's corner: all a mapping needs.
+struct DialMapping {
+    MappingRecord record;
+    int DeviceOffsetX = 0;
+    int DeviceOffsetY = 0;
+    double XMin = 0;
+    double YMin = 0;
+
+    DialMapping() = default;
+    DialMapping(const MappingRecord& m, int offsetX, int offsetY, const DialData& dial);
+
+    // trunc((x - XMin) * Zoom * Scale + (OriginX + DeviceOffsetX)), truncated once.
+    int DialToDeviceX(double x) const;
+    // trunc((OriginY + DeviceOffsetY) - (y - YMin) * Zoom * Scale): dial y grows downward.
+    int DialToDeviceY(double y) const;
+    // The read-out inverse used by the mouse: px, py are logical positions in the scrolled
+    // page's frame. x = XMin + (px + DeviceOffsetX - OriginX) / (Scale * Zoom),
+    // y = YMin + (OriginY - DeviceOffsetY - py) / (Scale * Zoom).
+    double PageToDialX(double px) const;
+    double PageToDialY(double py) const;
+};
+
+// Truncation toward zero of a double into an int; values beyond the int range saturate
+// (points "at infinity" must not wrap around).
+int TruncToInt(double value);
+
+// A rectangle of the printed gnomon drawing: trunc(top + (bottom - top) * (value - low) / (high - low)).
+struct AxisRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+int MapAxisValue(double value, const AxisRect& r, double low, double high);
+
+// n as a Roman numeral without L (40 is XXXX): tens as X, then the units digit. Writes the
+// empty string for 0 and nothing at all for a negative n. `buffer` must hold n / 10 + 5 bytes.
+void FormatRomanNumeral(char* buffer, int n);
+std::string RomanNumeral(int n);
+
+}  // namespace qview
