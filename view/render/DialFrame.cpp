@@ -127,6 +127,16 @@ void DrawPrintCaption(DialDrawing& d) {
 
 }  // namespace
 
+bool RenderDialType(DialDrawing& d) {
+    switch (d.dial.DialType) {
+        case 0: RenderVerticalDial(d); return true;
+        case 1: RenderHorizontalDial(d); return true;
+        default: break;
+    }
+    // The renderers of the other types join here as they are written.
+    return d.dial.DialType >= 0 && d.dial.DialType <= 14;
+}
+
 DrawingKit::DrawingKit(const LineStyleSettings& s, int labelHeight) {
     using qcanvas::Pen;
     auto solid = [](std::int32_t w, std::int32_t c) { return Pen::Solid(w, Colour(c)); };

@@ -1,0 +1,140 @@
+// qtool render: draws a dial through the export-bitmap path, as a PNG picture or as the list of
+// drawing primitives (one per line) that the drawing routine issues.
+//   qtool render FILE.qdl OUT.png [WIDTH]
+//   qtool render NAME=VALUE ... OUT.txt [WIDTH]
+#include <wx/image.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "app/settings/UserSettings.h"
+#include "dial/DialData.h"
+#include "dial/DialFields.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "qtool/Command.h"
+#include "view/bitmap/DialBitmap.h"
+#include "view/render/DialFrame.h"
+#include "view/render/ExportDrawing.h"
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    std::size_t i = 0;
+    bool named = false;
+    for (; i < args.size() && args[i].find('=') != std::string::npos; ++i) {
+        const std::string& arg = args[i];
+        const auto eq = arg.find('=');
+        std::string error;
+        if (eq == 0 || !SetDialField(*dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
+            std::fprintf(stderr, "qtool render: %s\n", error.empty() ? ("bad parameter '" + arg + "'").c_str() : error.c_str());
+            return 2;
+        }
+        named = true;
+    }
+    if (!named) {
+        if (i >= args.size()) {
+            std::fprintf(stderr, "qtool render: expected FILE.qdl or NAME=VALUE parameters\n");
+            return 2;
+        }
+        std::fprintf(stderr, "qtool render: reading project files is not available yet; give NAME=VALUE parameters\n");
+        return 2;
+    }
+    if (i >= args.size()) {
+        std::fprintf(stderr, "qtool render: expected OUT.png or OUT.txt\n");
+        return 2;
+    }
+    const std::string out = args[i++];
+    int width = 0;
+    if (i < args.size()) {
+        if (!qtool::ParseInt(args[i], width)) return 2;
+        if (width < 16 || width > 20000) {
+            std::fprintf(stderr, "qtool render: WIDTH must be 16 to 20000 pixels\n");
+            return 2;
+        }
+        ++i;
+    }
+    if (i < args.size()) {
+        std::fprintf(stderr, "qtool render: unexpected argument '%s'\n", args[i].c_str());
+        return 2;
+    }
+    const bool png = EndsWith(out, ".png");
+    if (!png && !EndsWith(out, ".txt")) {
+        std::fprintf(stderr, "qtool render: the output must end in .png or .txt\n");
+        return 2;
+    }
+    if (!(dial->XMax > dial->XMin) || !(dial->YMax > dial->YMin)) {
+        std::fprintf(stderr, "qtool render: empty drawing window\n");
+        return 2;
+    }
+
+    std::string message;
+    DialMessageHandler previous = SetDialMessageHandler([&message](const std::string& text) { message = text; });
+    dial->ComputeDial();
+    SetDialMessageHandler(previous);
+    if (!message.empty()) {
+        std::fprintf(stderr, "qtool render: %s\n", message.c_str());
+        return 1;
+    }
+    dial->ParametersDefined = 1;
+
+    const LineStyleSettings styles = DefaultClipboardSettings();
+    qview::PixelSize size = width > 0 ? qview::DialExportSizeForWidth(*dial, width) : qview::DialExportBaseSize(*dial);
+    const double ppi = qview::kBitmapPpi;
+    const double logicalWidth = size.width * 2540.0 / ppi;
+    qview::DialViewState view;
+    view.VisibleRect = qview::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+    qview::RenderContext context = qview::WindowExportContext(*dial, view, logicalWidth);
+    context.styles = &styles;
+    context.report = [](const std::string& text) { std::fprintf(stderr, "qtool render: %s\n", text.c_str()); };
+
+    if (!png) {
+        qcanvas::RecordingCanvas canvas(
+            qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / ppi)}, 2540.0 / ppi);
+        qview::DrawDialView(canvas, *dial, view, context);
+        const std::string tmp = out + ".part";
+        {
+            std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
+            file << canvas.Text();
+            if (!file.flush()) {
+                std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
+                std::remove(tmp.c_str());
+                return 1;
+            }
+        }
+        if (std::rename(tmp.c_str(), out.c_str()) != 0) {
+            std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
+            std::remove(tmp.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (!qcanvas::StartWxForDrawing()) {
+        std::fprintf(stderr, "qtool render: cannot start the drawing library (no display?)\n");
+        return 1;
+    }
+    wxImage image = qview::DrawDialBitmap(*dial, view, context, size.width, size.height, ppi);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    const std::string tmp = out + ".part.png";
+    if (!image.IsOk() || !image.SaveFile(wxString::FromUTF8(tmp.c_str()), wxBITMAP_TYPE_PNG) ||
+        std::rename(tmp.c_str(), out.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QTOOL_COMMAND("render", "(FILE.qdl | NAME=VALUE ...) OUT.png|OUT.txt [WIDTH]",
+              "draw a dial through the export-bitmap path as a PNG picture, or list the drawing "
+              "primitives one per line (.txt)",
+              Run);
