@@ -86,6 +86,23 @@ TEST(ComputeDialFrame, LocalTrueTimePutsNoonOnTheVertical) {
     for (int j = 1; j <= 7; ++j) EXPECT_NEAR(NoonPoint(*d, j).X, 0, 1e-12);
 }
 
+TEST(ComputeDialFrame, LemniscateTimeReferenceMovesOnlyTheLemniscates) {
+    auto same = Compute({0, 45, 10, 90, 25, 1}, [](DialData& dial) { dial.Longitude = -10; });
+    auto own = Compute({0, 45, 10, 90, 25, 1}, [](DialData& dial) {
+        dial.Longitude = -10;
+        dial.LReferenceTime = 2;
+    });
+    const HourLineRecord& a = same->FrenchLines[26];
+    const HourLineRecord& b = own->FrenchLines[26];
+    EXPECT_EQ(a.DatePoints[4].X, b.DatePoints[4].X);
+    EXPECT_EQ(same->DateLines[2].Points[130].Y, own->DateLines[2].Points[130].Y);
+    EXPECT_EQ(same->ItalianCurves[40].Points[50].X, own->ItalianCurves[40].Points[50].X);
+    // One hour later on the zone clock: the sun is 15 degrees less far west.
+    EXPECT_NE(a.Lemniscate[10].X, b.Lemniscate[10].X);
+    EXPECT_NE(a.Analemma[200].X, b.Analemma[200].X);
+    EXPECT_NEAR(b.Analemma[200].X, same->FrenchLines[24].Analemma[200].X, 1e-9);
+}
+
 TEST(ComputeDialFrame, DialTypeOutOfRangeReportsAndWritesOnlyTheLongitudeError) {
     std::string seen;
     DialMessageHandler previous =
