@@ -50,6 +50,7 @@ void DialData::ComputeDial() {
     case 0: ComputeVerticalDial(*this, frame); break;
     case 1: ComputeHorizontalDial(*this, frame); break;
     case 11: ComputeInclinedDial(*this, frame); break;
+    case 12: ComputeSingleThreadDial(*this, frame); break;
     case 2:
     case 3:
     case 4:
@@ -59,7 +60,6 @@ void DialData::ComputeDial() {
     case 8:
     case 9:
     case 10:
-    case 12:
     case 13:
     case 14:
         break;  // not built yet: the record keeps what it held

@@ -5,17 +5,14 @@
 
 #include "astro/AstroMath.h"
 #include "dial/DailyTables.h"
+#include "dial/DialMath.h"
+#include "dial/DialTypes.h"
 #include "dial/SingleThreadGeometry.h"
 
 using namespace singlethread;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-// The sun-direction routines convert with pi/180 and 180/pi.
-constexpr double kSunDegToRad = 0.017453292519943295;
-constexpr double kSunRadToDeg = 57.29577951308232;
-constexpr double kObliquity = 0.4091051766674705;  // radians, 23.44 degrees
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Standard date lines 1..7 and the steps of the month date lines.
@@ -27,11 +24,11 @@ constexpr double kAscendantDeclinations[25] = {
     -23.44, -23, -20, -16.5, -11.5, -6,  0,   6,     11.5,  16.5,  20,  23,    23.44,
     23,     20,  16.5, 11.5, 6,     0,   -6,  -11.5, -16.5, -20,   -23, -23.44};
 
-// The sun's azimuth and altitude for an hour T and a declination, as the sun-direction routines
-// compute them, with the terms that depend only on the latitude and the declination taken out.
+// The sun's azimuth and altitude for an hour T and a declination, exactly as SunAzimuth and
+// SunAltitude compute them, with the terms that depend only on the latitude and the declination
+// worked out once.
 struct Observer {
-    double sinPhi, cosPhi;  // converted as the sun-direction routines convert
-    double tanPhi, sinPhiOwn, cosPhiOwn;  // converted with this dial's own factor
+    double sinPhi, cosPhi, tanPhi;
     double corr;  // LongitudeError, degrees
 };
 
@@ -43,7 +40,7 @@ struct Declination {
 };
 
 Declination MakeDeclination(const Observer& o, double delta) {
-    const double d = delta * kSunDegToRad;
+    const double d = delta * kDegToRad;
     return Declination{delta, std::tan(d) * o.cosPhi, o.sinPhi * std::sin(d),
                        std::cos(d) * o.cosPhi};
 }
@@ -54,11 +51,11 @@ struct SunDirection {
 };
 
 inline SunDirection SunAt(const Observer& o, const Declination& d, double T) {
-    const double H = ((T - 12.0) * 15.0 - o.corr) * kSunDegToRad;
+    const double H = ((T - 12.0) * 15.0 - o.corr) * kDegToRad;
     const double sH = std::sin(H);
     const double cH = std::cos(H);
-    double A = std::atan2(sH, cH * o.sinPhi - d.tanDcosPhi) * kSunRadToDeg;
-    double h = std::asin(d.sinPhiSinD + d.cosDcosPhi * cH) * kSunRadToDeg;
+    double A = std::atan2(sH, cH * o.sinPhi - d.tanDcosPhi) * kRadToDeg;
+    double h = std::asin(d.sinPhiSinD + d.cosDcosPhi * cH) * kRadToDeg;
     if (!(A <= 1e40 && A >= -1e40)) A = 180.0;
     if (!(h <= 1e40 && h >= -1e40)) h = 0.0;
     return SunDirection{A, h};
@@ -91,18 +88,16 @@ struct Context {
     int evening;
 };
 
-Context MakeContext(const DialData& d) {
+Context MakeContext(const DialData& d, const DialFrame& f) {
     Context x;
     x.setup.plane = MakePlaneFrame(d.Declination, d.Inclination);
     x.setup.thread = Thread{d.Style_P1_z, d.Style_P2_x, d.Style_P2_y, d.Style_P2_z};
     x.setup.figure = MakeFigure(d.Ellisse != 0, d.CentroX, d.CentroY, d.Rotazione);
-    const double phi = d.Latitude * kSunDegToRad;
-    x.observer = Observer{std::sin(phi), std::cos(phi), std::tan(d.Latitude * kDegToRad),
-                          std::sin(d.Latitude * kDegToRad), std::cos(d.Latitude * kDegToRad),
-                          d.LongitudeError};
-    x.latitude = d.Latitude;
+    const double phi = f.Latitude * kDegToRad;
+    x.observer = Observer{std::sin(phi), std::cos(phi), std::tan(phi), f.LongitudeError};
+    x.latitude = f.Latitude;
     x.L = d.OrthoStileLength;
-    x.c = d.LongitudeError / 15.0;
+    x.c = f.HoursCorrection;
     x.forward = d.Data1A12;
     x.meanTime = d.Lemniscata_est_aut;
     x.aMin = d.XMinimo;
@@ -125,7 +120,7 @@ inline double HalfDayArc(const Context& x, double delta) {
 // Right ascension (hours) and declination (degrees) of an ecliptic longitude in degrees.
 inline double RightAscension(double lambda) {
     const double l = lambda * kDegToRad;
-    return std::atan2(std::cos(kObliquity) * std::sin(l), std::cos(l)) * 12.0 / kPi;
+    return std::atan2(std::cos(kObliquity) * std::sin(l), std::cos(l)) * 12.0 / kDialPi;
 }
 inline double EclipticDeclination(double lambda) {
     return std::asin(std::sin(kObliquity) * std::sin(lambda * kDegToRad)) * kRadToDeg;
@@ -134,9 +129,9 @@ inline double EclipticDeclination(double lambda) {
 // The solar time at which the sun stands at azimuth A and altitude h (degrees).
 inline double TimeOfDirection(const Context& x, double A, double h) {
     const double H = std::atan2(std::sin(A * kDegToRad),
-                                std::cos(A * kDegToRad) * x.observer.sinPhiOwn +
-                                    std::tan(h * kDegToRad) * x.observer.cosPhiOwn);
-    double T = 12.0 + H * 12.0 / kPi + x.c;
+                                std::cos(A * kDegToRad) * x.observer.sinPhi +
+                                    std::tan(h * kDegToRad) * x.observer.cosPhi);
+    double T = 12.0 + H * 12.0 / kDialPi + x.c;
     if (T > 24.0) T -= 24.0;
     if (T < 0.0) T += 24.0;
     return T;
@@ -244,8 +239,10 @@ void MonthDateLines(const Context& x, DialData& d) {
         a = d.XMassimo - N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
         b = d.YMassimo - N * (d.YMassimo - d.YMinimo) * kYearStepFraction;
     }
-    DateLineOnFigure(x, d.MonoDateLines[13],
-                     MakeDeclination(x.observer, SunDeclinationByDay(doy - 1)), a, b, 0.0);
+    // The sun of that day as SunAzimuthByDay and SunAltitudeByDay take it: a day outside the
+    // common year has no declination.
+    const double delta = doy - 1 >= 0 && doy - 1 <= 364 ? SunDeclinationByDay(doy - 1) : kNaN;
+    DateLineOnFigure(x, d.MonoDateLines[13], MakeDeclination(x.observer, delta), a, b, 0.0);
 }
 
 // ---- Hour families traced through the year -------------------------------------------------
@@ -296,8 +293,8 @@ void TimeFamilies(const Context& x, DialData& d) {
         s.sunset = 12.0 + h0 / 15.0;
         const double htw =
             std::acos((std::sin(x.twilightAngle * kDegToRad) -
-                       x.observer.sinPhiOwn * std::sin(delta * kDegToRad)) /
-                      (x.observer.cosPhiOwn * std::cos(delta * kDegToRad))) *
+                       x.observer.sinPhi * std::sin(delta * kDegToRad)) /
+                      (x.observer.cosPhi * std::cos(delta * kDegToRad))) *
             kRadToDeg;
         s.twilight = x.evening != 0 ? 12.0 + htw / 15.0 : 12.0 - htw / 15.0;
         return s;
@@ -372,9 +369,9 @@ void AzimuthFamily(const Context& x, DialData& d) {
         if (az[k] > 180.0) az[k] -= 360.0;
         d.MonoAzimuthCurves[k].Value = az[k];
         d.AzimuthLines[k].Value = az[k];
-        cosPhiCosAz[k] = -x.observer.cosPhiOwn * std::cos(az[k] * kDegToRad);
+        cosPhiCosAz[k] = -x.observer.cosPhi * std::cos(az[k] * kDegToRad);
     }
-    const double s = x.observer.sinPhiOwn;
+    const double s = x.observer.sinPhi;
     double a = x.aMin, b = x.bMin;
     for (int n = 0; n < kYearSteps; ++n) {
         const int day = DayOfStep(x, n);
@@ -410,8 +407,8 @@ void ElevationFamily(const Context& x, DialData& d) {
         const double hk = 5.0 * k;
         d.MonoElevationCurves[k].Branches[0].Value = hk;
         d.MonoElevationCurves[k].Branches[1].Value = hk;
-        sinH[k] = x.observer.sinPhiOwn * std::sin(hk * kDegToRad);
-        cosPhiCosH[k] = x.observer.cosPhiOwn * std::cos(hk * kDegToRad);
+        sinH[k] = x.observer.sinPhi * std::sin(hk * kDegToRad);
+        cosPhiCosH[k] = x.observer.cosPhi * std::cos(hk * kDegToRad);
     }
     double a = x.aMin, b = x.bMin;
     for (int n = 0; n < kYearSteps; ++n) {
@@ -445,14 +442,14 @@ int SingleThreadMonthStep(int slot, int data1A12) {
     return kMonthSteps[data1A12 != 0 ? slot : 12 - slot];
 }
 
-void ComputeSingleThreadDial(DialData& d) {
+void ComputeSingleThreadDial(DialData& d, const DialFrame& frame) {
     const SubstyleValues sv =
         ComputeSubstyle(d.Latitude, d.Declination, d.Inclination, d.OrthoStileLength);
     d.SubstileHeight = sv.height;
     d.SubstileDistance = sv.distance;
     d.AssoStileLength = sv.length;
 
-    const Context x = MakeContext(d);
+    const Context x = MakeContext(d, frame);
     PointGnomon(x, d);
     FrenchCurves(x, d);
     MonthDateLines(x, d);

@@ -7,11 +7,10 @@
 // every one of them goes through this file. Nothing here allocates.
 #include <cmath>
 
+#include "dial/DialMath.h"
+
 namespace singlethread {
 
-// This dial's own conversion factors.
-inline constexpr double kDegToRad = 0.017453292519943278;
-inline constexpr double kRadToDeg = 57.29577951308238;
 // Marker of a point that does not exist on this dial type.
 inline constexpr double kAbsent = 1e30;
 // The year is walked in tenths of a day.

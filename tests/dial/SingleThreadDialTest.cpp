@@ -9,7 +9,9 @@
 #include <string>
 
 #include "astro/AstroMath.h"
+#include "dial/DialData.h"
 #include "dial/DailyTables.h"
+#include "dial/SunDirection.h"
 #include "tests/dial/SingleThreadCheck.h"
 
 namespace {
@@ -35,7 +37,7 @@ std::unique_ptr<DialData> MakeDial(const Config& c) {
     d->Declination = c.declination;
     d->Inclination = c.inclination;
     d->OrthoStileLength = 25.0;
-    d->LongitudeError = 0.0;
+    d->ReferenceTime = 99;  // local true time
     d->Style_P1_z = c.p1z;
     d->Style_P2_x = c.p2x;
     d->Style_P2_y = c.p2y;
@@ -171,7 +173,7 @@ class SingleThreadDialResiduals : public ::testing::TestWithParam<Config> {};
 
 TEST_P(SingleThreadDialResiduals, EveryPointLiesOnItsFigureAndOnTheThreadsShadow) {
     auto d = MakeDial(GetParam());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     Residuals r;
     ForEachYearPoint(*d, [&](const DialPoint& p, int step) {
         if (p.X == 1e40) return;  // azimuth the sun never takes on that day
@@ -212,7 +214,7 @@ Config Circle() {
 
 TEST(SingleThreadDial, NoonLiesBelowTheThreadAtTheRadiusOfTheDay) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     const MonoCurveRecord& noon = d->MonoFrenchCurves[24];
     EXPECT_EQ(noon.Value, 12.0);
     for (int day : {0, 1, 915, 1800, 3649}) {
@@ -228,8 +230,8 @@ TEST(SingleThreadDial, ReversedDatesKeepDayIndexesButSwapTheFigures) {
     auto forward = MakeDial(c);
     c.data1A12 = 0;
     auto backward = MakeDial(c);
-    ComputeSingleThreadDial(*forward);
-    ComputeSingleThreadDial(*backward);
+    forward->ComputeDial();
+    backward->ComputeDial();
     const DialPoint& f0 = forward->MonoFrenchCurves[24].Points[0];
     const DialPoint& b0 = backward->MonoFrenchCurves[24].Points[0];
     EXPECT_EQ(f0.Altitude, b0.Altitude);  // the same day at index 0
@@ -240,7 +242,7 @@ TEST(SingleThreadDial, ReversedDatesKeepDayIndexesButSwapTheFigures) {
 
 TEST(SingleThreadDial, HeaderValuesOfASouthWall) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     EXPECT_NEAR(d->SubstileHeight, -45.0, 1e-12);
     EXPECT_NEAR(d->SubstileDistance, 0.0, 1e-12);
     EXPECT_NEAR(d->AssoStileLength, 25.0 * std::sqrt(2.0), 1e-12);
@@ -255,7 +257,7 @@ TEST(SingleThreadDial, WritesTheValuesOfTheLineRecordsAndNothingElseOfThem) {
     d->AnalemmaticScale[1].X = 3.0;
     d->FrenchLines[4].Angle = 11.0;
     d->XMin = -99.0;
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     for (int k = 0; k < 49; ++k) {
         EXPECT_EQ(d->FrenchLines[k].Hour, 0.5 * k);
         EXPECT_EQ(d->FrenchCurves[k].Value, 0.5 * k);
@@ -286,7 +288,7 @@ TEST(SingleThreadDial, WritesTheValuesOfTheLineRecordsAndNothingElseOfThem) {
 
 TEST(SingleThreadDial, PointGnomonCurvesAndDateLinesFollowTheTipOfTheStyle) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     const threadcheck::Plane plane = threadcheck::MakePlane(0, 90);
     for (const DialPoint* p : {&d->FrenchCurves[26].Points[40], &d->DateLines[3].Points[150],
                                &d->DateLines[6].Points[100]}) {
@@ -302,7 +304,7 @@ TEST(SingleThreadDial, PointGnomonCurvesAndDateLinesFollowTheTipOfTheStyle) {
 
 TEST(SingleThreadDial, ThreadFootOnThePlaneReadsOnTheShadowsSide) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     const threadcheck::Plane plane = threadcheck::MakePlane(0, 90);
     int checked = 0;
     for (const MonoCurveRecord& rec : d->MonoFrenchCurves)
@@ -322,8 +324,8 @@ TEST(SingleThreadDial, FirstEndPositionInThePlaneHasNoEffect) {
     auto b = MakeDial(Circle());
     b->Style_P1_x = 17.0;
     b->Style_P1_y = -4.0;
-    ComputeSingleThreadDial(*a);
-    ComputeSingleThreadDial(*b);
+    a->ComputeDial();
+    b->ComputeDial();
     EXPECT_EQ(0, std::memcmp(&a->MonoFrenchCurves, &b->MonoFrenchCurves,
                              sizeof a->MonoFrenchCurves));
     EXPECT_EQ(0, std::memcmp(&a->MonoDateLines, &b->MonoDateLines, sizeof a->MonoDateLines));
@@ -359,7 +361,7 @@ double WorstOnStep(const DialData& d, const MonoDateLineRecord& line, double a, 
 
 TEST(SingleThreadDateLines, ChosenFirstOfFebruaryLiesOnStep319) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     const double a319 = HalfSize(40, 80, 319), a315 = HalfSize(40, 80, 315);
     EXPECT_LT(WorstOnStep(*d, d->MonoDateLines[13], a319, a319), 1e-9);
     EXPECT_GT(WorstOnStep(*d, d->MonoDateLines[13], a315, a315), 1e-4);
@@ -370,7 +372,7 @@ TEST(SingleThreadDateLines, ChosenThirtyFirstOfDecemberIsTheLastMonthLine) {
     auto d = MakeDial(Circle());
     d->AdditionalDay = 31;
     d->AdditionalMonth = 12;
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     for (int j = 0; j < 2410; ++j) {
         EXPECT_EQ(d->MonoDateLines[13].Points[j].X, d->MonoDateLines[12].Points[j].X) << j;
         EXPECT_EQ(d->MonoDateLines[13].Points[j].Y, d->MonoDateLines[12].Points[j].Y) << j;
@@ -385,7 +387,7 @@ TEST(SingleThreadDateLines, ReversedDatesPutJanuaryOnTheLargestFigure) {
     auto d = MakeDial(c);
     d->AdditionalDay = 1;
     d->AdditionalMonth = 1;
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     const double big = HalfSize(40, 80, 3649);
     EXPECT_LT(WorstOnStep(*d, d->MonoDateLines[0], big, big), 1e-9);
     EXPECT_LT(WorstOnStep(*d, d->MonoDateLines[12], 40, 40), 1e-9);
@@ -398,13 +400,13 @@ TEST(SingleThreadDateLines, NoChosenDayLeavesTheLastSlotAlone) {
     d->AdditionalDate = 1;
     d->AdditionalDay = 0;
     d->MonoDateLines[13].Points[5].X = 42.0;
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     EXPECT_EQ(d->MonoDateLines[13].Points[5].X, 42.0);
 }
 
 TEST(SingleThreadDateLines, LastTenPointsRepeatTheFirstTen) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     for (int slot = 0; slot < 14; ++slot)
         for (int j = 0; j < 10; ++j) {
             const DialPoint& first = d->MonoDateLines[slot].Points[j];
@@ -418,7 +420,7 @@ TEST(SingleThreadDateLines, LastTenPointsRepeatTheFirstTen) {
 
 TEST(SingleThreadDateLines, MonthLinesCarryTheSunOfTheirDay) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     // At 12 h true time the sun of 1 June is at 90 - 45 + its declination.
     const DialPoint& noon = d->MonoDateLines[5].Points[1200];
     EXPECT_NEAR(noon.Altitude, 45.0 + SunDeclinationByDay(151), 1e-9);
@@ -429,7 +431,7 @@ TEST(SingleThreadDateLines, MonthLinesCarryTheSunOfTheirDay) {
 
 TEST(SingleThreadFamilies, ItalianZeroAndTwentyFourBothFallAtSunset) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     for (int day : {0, 1000, 2000}) {
         const double delta = SunDeclinationAt(day * 0.1);
         const double sunset =
@@ -445,8 +447,8 @@ TEST(SingleThreadFamilies, TwilightCountsFromEveningOrMorning) {
     auto evening = MakeDial(Circle());
     auto morning = MakeDial(Circle());
     morning->MorningEvening = 0;
-    ComputeSingleThreadDial(*evening);
-    ComputeSingleThreadDial(*morning);
+    evening->ComputeDial();
+    morning->ComputeDial();
     // Record 48 (24 hours) is the twilight itself: the sun at -6 degrees, west in the evening.
     EXPECT_NEAR(evening->MonoTwilightCurves[48].Points[1500].Altitude, -6.0, 1e-9);
     EXPECT_GT(evening->MonoTwilightCurves[48].Points[1500].Azimuth, 0.0);
@@ -459,7 +461,7 @@ TEST(SingleThreadFamilies, EclipticRecordZeroIsSunriseOfTheUniformSun) {
         Config c = Circle();
         c.data1A12 = forward;
         auto d = MakeDial(c);
-        ComputeSingleThreadDial(*d);
+        d->ComputeDial();
         // The uniform sun: 281 degrees at day index 0 going forward; 280 at day index 3649
         // (about 280.1 at day index 0) going backward.
         const double lambda0 = forward ? 281.0 : 280.0 - 3649 * 360.0 / 3650.0;
@@ -482,7 +484,7 @@ TEST(SingleThreadFamilies, EclipticRecordZeroIsSunriseOfTheUniformSun) {
 TEST(SingleThreadFamilies, AzimuthNeverTakenIsAbsentWithAltitudeMinus90) {
     auto d = MakeDial(Circle());
     d->Latitude = 0.0;
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     // At the equator the sun stands due west only at the equinoxes.
     const DialPoint& p = d->MonoAzimuthCurves[9].Points[1700];
     EXPECT_EQ(p.X, 1e40);
@@ -491,14 +493,14 @@ TEST(SingleThreadFamilies, AzimuthNeverTakenIsAbsentWithAltitudeMinus90) {
     EXPECT_EQ(p.Altitude, -90.0);
     // Western azimuths keep 10 k unreduced where they exist.
     auto north = MakeDial(Circle());
-    ComputeSingleThreadDial(*north);
+    north->ComputeDial();
     EXPECT_EQ(north->MonoAzimuthCurves[20].Points[1700].Azimuth, 200.0);
     EXPECT_EQ(north->MonoAzimuthCurves[20].Value, -160.0);
 }
 
 TEST(SingleThreadFamilies, ElevationLinesSunriseSunsetAndTheUnreachableZenith) {
     auto d = MakeDial(Circle());
-    ComputeSingleThreadDial(*d);
+    d->ComputeDial();
     const double delta = SunDeclinationAt(100.0);
     const double h0 = std::acos(-std::tan(45 * threadcheck::kRad) *
                                 std::tan(delta * threadcheck::kRad)) /
@@ -515,6 +517,61 @@ TEST(SingleThreadFamilies, ElevationLinesSunriseSunsetAndTheUnreachableZenith) {
             ASSERT_EQ(p.Point.Y, 1e30);
             ASSERT_EQ(p.Valid, 0);
         }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SingleThreadDial, SunOfThePointsIsThatOfTheSharedSunFunctions) {
+    auto d = MakeDial(Circle());
+    d->ReferenceTime = 1;
+    d->Longitude = -7.5;  // LongitudeError 7.5 degrees
+    d->AdditionalDay = 10;
+    d->AdditionalMonth = 5;
+    d->ComputeDial();
+    ASSERT_EQ(d->LongitudeError, 7.5);
+    for (int k : {0, 17, 24, 40})
+        for (int day : {0, 777, 3649}) {
+            const double T = 0.5 * k;
+            const double delta = SunDeclinationAt(day * 0.1);
+            const DialPoint& p = d->MonoFrenchCurves[k].Points[day];
+            EXPECT_EQ(p.Azimuth, SunAzimuth(T, delta, 7.5, 45.0));
+            EXPECT_EQ(p.Altitude, SunAltitude(T, delta, 7.5, 45.0));
+        }
+    const int day = DayOfYear(10, 5) - 1;
+    for (int j : {0, 600, 1234, 2409}) {
+        const DialPoint& p = d->MonoDateLines[13].Points[j];
+        EXPECT_EQ(p.Azimuth, SunAzimuthByDay(j * 0.01, day, 7.5, 45.0));
+        EXPECT_EQ(p.Altitude, SunAltitudeByDay(j * 0.01, day, 7.5, 45.0));
+    }
+}
+
+TEST(SingleThreadDial, ZoneTimeShiftsTheHourFamiliesByTheLongitudeCorrection) {
+    auto local = MakeDial(Circle());
+    auto zone = MakeDial(Circle());
+    zone->ReferenceTime = 1;  // one hour east of Greenwich at longitude 0: 15 degrees
+    zone->Longitude = 0.0;
+    local->ComputeDial();
+    zone->ComputeDial();
+    for (int day : {0, 1800}) {
+        EXPECT_NEAR(zone->MonoItalianCurves[48].Points[day].Aux,
+                    local->MonoItalianCurves[48].Points[day].Aux + 1.0, 1e-12);
+        EXPECT_EQ(zone->MonoItalianCurves[48].Points[day].Altitude,
+                  local->MonoItalianCurves[48].Points[day].Altitude);
+    }
+    // Noon of the zone is 11 h true time: the sun stands east of the meridian.
+    EXPECT_LT(zone->MonoFrenchCurves[24].Points[1000].Azimuth, -1.0);
+}
+
+TEST(SingleThreadDial, IsTheComputationOfDialTypeTwelve) {
+    auto d = MakeDial(Circle());
+    d->DialType = 11;
+    d->ComputeDial();
+    EXPECT_EQ(d->MonoFrenchCurves[24].Points[0].Y, 0.0);  // the inclined dial leaves it
+    d->DialType = 12;
+    d->ComputeDial();
+    EXPECT_NEAR(d->MonoFrenchCurves[24].Points[0].Y, 40.0, 1e-9);
 }
 
 }  // namespace
