@@ -145,10 +145,11 @@ TEST(ComputeDialFrame, ArraysOfOtherTypesKeepTheirContent) {
     EXPECT_EQ(d->AnalemmaticScale[2].X, 9);
     EXPECT_EQ(d->MonoFrenchCurves[4].Points[17].Y, 8);
     EXPECT_EQ(d->DateLines[9].Points[0].X, 7);
-    const double verticalNoon = NoonPoint(*d, 4).Y;
-    d->DialType = 2;  // a type whose computation does not touch these arrays here
+    d->DialType = 1;  // another type that does not own them either
     d->ComputeDial();
-    EXPECT_EQ(NoonPoint(*d, 4).Y, verticalNoon);
+    EXPECT_EQ(d->AnalemmaticScale[2].X, 9);
+    EXPECT_EQ(d->MonoFrenchCurves[4].Points[17].Y, 8);
+    EXPECT_EQ(d->DateLines[9].Points[0].X, 7);
 }
 
 TEST(ComputeDialFrame, PolarDayGivesUndefinedTimesAndAltitudeZero) {
