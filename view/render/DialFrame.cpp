@@ -173,8 +173,10 @@ int LabelHeight(const DialMapping& mapping, const DialData& dial, int fontPercen
 }
 
 void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& view, const RenderContext& context) {
-    static const LineStyleSettings kDefaultStyles = DefaultDisplaySettings();
-    const LineStyleSettings& styles = context.styles ? *context.styles : kDefaultStyles;
+    // Callers always pass the line styles of their target; without them everything is drawn
+    // with the thinnest black pens.
+    static const LineStyleSettings kNoStyles{};
+    const LineStyleSettings& styles = context.styles ? *context.styles : kNoStyles;
     const RenderTarget target = context.target;
     const bool screen = target == RenderTarget::Screen;
     const bool printing = target == RenderTarget::DialPage || target == RenderTarget::ScaledSheet;

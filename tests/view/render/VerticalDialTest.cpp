@@ -1,0 +1,281 @@
+// The vertical dial and the line-family rules every renderer shares, on small hand-made dials.
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+
+namespace qview::test {
+namespace {
+
+// Expects `lines` to appear in the log in this order, consecutively.
+void ExpectSequence(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i + lines.size() <= log.size(); ++i) {
+        bool all = true;
+        for (std::size_t k = 0; k < lines.size() && all; ++k) all = log[i + k] == lines[k];
+        if (all) return;
+    }
+    std::string text;
+    for (const auto& l : log) text += l + "\n";
+    ADD_FAILURE() << "sequence starting '" << lines.front() << "' not found in:\n" << text;
+}
+
+bool HasTextWith(const std::vector<std::string>& log, const std::string& quoted) {
+    for (const auto& l : log)
+        if (l.rfind("text ", 0) == 0 && l.find(quoted) != std::string::npos) return true;
+    return false;
+}
+
+class VerticalGnomon : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.dial->Latitude = 90;  // S = AssoStileLength exactly
+        f.dial->AssoStileLength = 5;
+    }
+    DialFixture f{0};
+};
+
+TEST_F(VerticalGnomon, SubstyleHeightEqualToTheLimitDrawsThePolarForm) {
+    f.dial->SubstileHeight = 0.1;
+    ExpectSequence(f.Draw(), {"pen solid 100 #000000", "brush solid #000000", "moveto 1000,-1000", "lineto 1000,-500",
+                              "ellipse 900,-926,1100,-1074"});
+}
+
+TEST_F(VerticalGnomon, BelowTheLimitDrawsTheLowFormAcrossTheFoot) {
+    f.dial->SubstileHeight = 0.05;
+    ExpectSequence(f.Draw(), {"moveto 1000,-500", "lineto 1000,-1500", "ellipse 900,-926,1100,-1074"});
+}
+
+TEST_F(VerticalGnomon, WidthZeroHidesLineAndFootDot) {
+    f.styles.GnomonWidth = 0;
+    auto log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "ellipse"), 0);
+    EXPECT_FALSE(Contains(log, "lineto 1000,-500"));
+}
+
+TEST_F(VerticalGnomon, SimulationOfTheOrthogonalStyleHidesTheLineButKeepsTheDot) {
+    f.view.SimulationActive = 1;
+    f.view.SimulationMode = 2;
+    auto log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "ellipse"), 1);
+    EXPECT_FALSE(Contains(log, "lineto 1000,-500"));
+    f.view.SimulationMode = 3;
+    EXPECT_TRUE(Contains(f.Draw(), "lineto 1000,-500"));
+}
+
+TEST(VerticalDial, StyleTriangleLaidFlat) {
+    DialFixture f;
+    f.dial->Latitude = 90;
+    f.dial->AssoStileLength = 5;
+    f.dial->DrawTriangle = 1;
+    // Polar form: foot, L.p = (5, 0), -S.s = (0, -5).
+    ExpectSequence(f.Draw(), {"pen dash 1 #C8C8C8", "moveto 1000,-1000", "lineto 1500,-1000", "lineto 1000,-500"});
+}
+
+TEST(VerticalDial, HorizonClipsBelowTheFootAndDrawsSunriseAndSunsetCurves) {
+    DialFixture f;
+    f.dial->Orizzonte = 1;
+    f.dial->TemporalCurves[0].Points[0] = Lit(-5, 2);
+    f.dial->TemporalCurves[0].Points[1] = Lit(5, 2);
+    auto log = f.Draw();
+    EXPECT_TRUE(Contains(log, "clip 0,-1000,2000,-2000"));
+    ExpectSequence(log, {"pen solid 1 #67C414", "moveto 500,-1200", "lineto 1500,-1200"});
+}
+
+TEST(VerticalDial, HorizonClipIsNotSelectedInPrintPreview) {
+    DialFixture f;
+    f.dial->Orizzonte = 1;
+    f.context.target = RenderTarget::DialPage;
+    f.context.printPreview = true;
+    auto log = f.Draw({19000, 28000});
+    EXPECT_EQ(CountPrefix(log, "clip "), CountPrefix(log, "clip none"));
+}
+
+class DateLineGlyph : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.dial->Equinozi = 1;
+        for (int i = 0; i < 241; ++i) f.dial->DateLines[3].Points[static_cast<std::size_t>(i)] = Lit(-9 + 0.05 * i, 1);
+    }
+    DialFixture f{0};
+};
+
+TEST_F(DateLineGlyph, ALineLitFromItsFirstPointCarriesNoGlyph) {
+    EXPECT_FALSE(HasTextWith(f.Draw(), "\"^  d\""));
+}
+
+TEST_F(DateLineGlyph, AfterABreakTheThirdSegmentInsideCarriesAriesAndLibra) {
+    f.dial->DateLines[3].Points[0] = Unlit(-9, 1);
+    auto log = f.Draw();
+    // Point 4 is (-8.8, 1): device (119, -1100) (8.8 is 8.79999...); box (x - 2u, y + 4u) to
+    // (x + 2u, y - 4v); the glyphs centred across it.
+    EXPECT_TRUE(Contains(log, "text -81,-700,319,-1988 CENTER|VCENTER|NOCLIP \"^  d\" @89,-700"));
+    int glyphs = 0;
+    for (const auto& l : log) glyphs += l.find("\"^  d\"") != std::string::npos;
+    EXPECT_EQ(glyphs, 1);
+}
+
+TEST_F(DateLineGlyph, SegmentsOutsideTheWindowDoNotCount) {
+    f.dial->DateLines[3].Points[0] = Unlit(-9, 1);
+    for (int i = 1; i < 241; ++i) f.dial->DateLines[3].Points[static_cast<std::size_t>(i)].Y = 11;  // below the window
+    EXPECT_FALSE(HasTextWith(f.Draw(), "\"^  d\""));
+}
+
+TEST(LineFamilies, HalfHoursAreDashedAndDrawnOnlyWithMezzore) {
+    DialFixture f;
+    f.dial->OreFrancesi = 1;
+    f.dial->FrenchCurves[24].Points[0] = Lit(0, 0);
+    f.dial->FrenchCurves[24].Points[1] = Lit(0, 5);
+    f.dial->FrenchCurves[25].Points[0] = Lit(1, 0);
+    f.dial->FrenchCurves[25].Points[1] = Lit(1, 5);
+    auto log = f.Draw();
+    EXPECT_FALSE(Contains(log, "pen dash 1 #EEBF1A"));
+    EXPECT_TRUE(Contains(log, "text 800,-1800,1200,-2388 VCENTER|NOCLIP \"12\" @800,-1800"));
+    f.dial->Mezzore = 1;
+    log = f.Draw();
+    ExpectSequence(log, {"pen dash 1 #EEBF1A", "moveto 1100,-1000", "lineto 1100,-1500"});
+    EXPECT_FALSE(HasTextWith(log, "\"12\"") && HasTextWith(log, "\"12.5\""));
+}
+
+TEST(LineFamilies, BellTowerHoursAloneNumberTheOddRecords) {
+    DialFixture f;
+    f.dial->OreCampanile = 1;
+    for (int r : {10, 11}) {
+        f.dial->ItalianCurves[static_cast<std::size_t>(r)].Points[0] = Lit(r - 10, 0);
+        f.dial->ItalianCurves[static_cast<std::size_t>(r)].Points[1] = Lit(r - 10, 5);
+    }
+    auto log = f.Draw();
+    EXPECT_TRUE(Contains(log, "pen solid 1 #C42914"));
+    EXPECT_FALSE(Contains(log, "pen dash 1 #C42914"));
+    EXPECT_TRUE(HasTextWith(log, "\" 5\""));  // record 11, hour 5.5, numbered 5
+}
+
+TEST(LineFamilies, ReverseItalicNumbersHour19As5) {
+    DialFixture f;
+    f.dial->OreItaliche = 1;
+    f.dial->ReverseItalic = 1;
+    f.dial->ItalianCurves[38].Points[0] = Lit(0, 0);
+    f.dial->ItalianCurves[38].Points[1] = Lit(0, 5);
+    EXPECT_TRUE(HasTextWith(f.Draw(), "\" 5\""));
+}
+
+TEST(LineFamilies, ExtendedLineThroughVerticallyAlignedPointsSpansTheWindow) {
+    DialFixture f;
+    f.dial->OreFrancesi = 1;
+    f.dial->ExtendLines = 1;
+    f.dial->FrenchCurves[24].Points[3] = Lit(2, 4);
+    f.dial->FrenchCurves[24].Points[7] = Lit(2, -3);  // runs upward
+    f.dial->FrenchCurves[26].Points[0] = Lit(5, 5);   // one usable point only
+    auto log = f.Draw();
+    ExpectSequence(log, {"pen solid 1 #FFC8C8", "moveto 1200,0", "lineto 1200,-2000"});
+    EXPECT_EQ(CountPrefix(log, "lineto 1500,"), 0);
+}
+
+TEST(LineFamilies, ExtendedLineFollowsTheSlopeOfItsFirstTwoUsablePoints) {
+    DialFixture f;
+    f.dial->OreFrancesi = 1;
+    f.dial->ExtendLines = 1;
+    f.dial->FrenchCurves[24].Points[0] = Unlit(0, 0);
+    f.dial->FrenchCurves[24].Points[1] = Lit(0, 1);
+    f.dial->FrenchCurves[24].Points[2] = Lit(2, 2);  // slope 1/2
+    f.dial->FrenchCurves[24].Points[3] = Lit(4, 9);
+    // From (XMin, 2 + (XMin - 2) / 2) = (-10, -4) to (10, 6).
+    ExpectSequence(f.Draw(), {"pen solid 1 #FFC8C8", "moveto 0,-600", "lineto 2000,-1600"});
+}
+
+TEST(LineFamilies, TemporalNumeralsStandBetweenLineEndsUnlessInTheSameColumn) {
+    DialFixture f;
+    f.dial->OreTemporali = 1;
+    f.dial->TemporalCurves[0].Points[0] = Lit(0, 0);
+    f.dial->TemporalCurves[0].Points[1] = Lit(2, 5);
+    f.dial->TemporalCurves[2].Points[0] = Lit(0, 0);
+    f.dial->TemporalCurves[2].Points[1] = Lit(2, 5);
+    f.dial->TemporalCurves[4].Points[0] = Lit(0, 0);
+    f.dial->TemporalCurves[4].Points[1] = Lit(4, 5);
+    auto log = f.Draw();
+    EXPECT_FALSE(HasTextWith(log, "\"I\""));  // ends of hours 0 and 1 in one column
+    // Between the ends of lines 1 and 2: ((1200 + 1400) / 2, -1500).
+    EXPECT_TRUE(Contains(log, "text 1300,-1500,1300,-1500 CENTER|VCENTER|NOCLIP \"II\" @1285,-1500"));
+}
+
+TEST(LineFamilies, OnlyTheFirstEclipticFamilyIsNumbered) {
+    DialFixture f;
+    f.dial->Eclittiche1 = 1;
+    f.dial->Eclittiche2 = 1;
+    for (int r : {0, 2}) {
+        auto& pts = f.dial->EclipticCurves[static_cast<std::size_t>(r)].Points;
+        pts[0] = Lit(r, 0);
+        pts[47] = Lit(r, 3);
+        pts[94] = Lit(r + 1, 6);
+    }
+    auto log = f.Draw();
+    int numerals = 0;
+    for (const auto& l : log) numerals += l.find("\"I\"") != std::string::npos;
+    EXPECT_EQ(numerals, 1);
+}
+
+TEST(LineFamilies, AscendantGlyphAtTheSecondLitPointInsideForTheSecondFamily) {
+    DialFixture f;
+    f.dial->Ascendenti2 = 1;
+    auto& pts = f.dial->AscendantCurves[6].Points;  // Aries
+    for (int i = 47; i <= 94; ++i) pts[static_cast<std::size_t>(i)] = Lit(-5 + 0.125 * (i - 47), 2);
+    auto log = f.Draw();
+    // Second lit point inside: point 48 at (-4.875, 2) -> (512, -1200).
+    EXPECT_TRUE(Contains(log, "text 512,-1200,512,-1200 CENTER|VCENTER|NOCLIP \"^\" @505,-1200"));
+}
+
+class Lemniscate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DialData& d = *f.dial;
+        d.Lemniscata_12 = 1;
+        d.LemniscataHour = 10;
+        d.LemniscataHalfHour = 1;
+        auto& rec = d.FrenchLines[21];
+        for (int day = 0; day < 365; ++day) rec.Analemma[static_cast<std::size_t>(day)] = Lit(-5 + 0.01 * (day - 171), 3);
+        rec.DatePoints[6] = Lit(0, 0);
+    }
+    DialFixture f{0};
+};
+
+TEST_F(Lemniscate, HalfHourRecordIsDrawnSolidAndLabelledWithItsHalf) {
+    f.dial->Lemniscata_est_aut = 1;
+    auto log = f.Draw();
+    ExpectSequence(log, {"pen solid 1 #EEBF1A", "moveto 500,-1300", "lineto 501,-1300"});
+    EXPECT_TRUE(Contains(log, "text 300,-1600,700,-2188 VCENTER|NOCLIP \"10.5\" @300,-1600"));
+}
+
+TEST_F(Lemniscate, NoLabelWhenFrenchHoursAreOnOrTheSummerPointIsUnlit) {
+    f.dial->Lemniscata_est_aut = 1;
+    f.dial->OreFrancesi = 1;
+    EXPECT_FALSE(HasTextWith(f.Draw(), "\"10.5\""));
+    f.dial->OreFrancesi = 0;
+    f.dial->FrenchLines[21].DatePoints[6] = Unlit(0, 0);
+    EXPECT_FALSE(HasTextWith(f.Draw(), "\"10.5\""));
+}
+
+TEST_F(Lemniscate, BothHalvesOffDrawASinglePointAndNoLabel) {
+    auto log = f.Draw();
+    auto tail = DialFixture::From(log, "pen solid 1 #EEBF1A");
+    ASSERT_GE(tail.size(), 2u);
+    EXPECT_EQ(tail[1], "moveto 500,-1300");
+    EXPECT_EQ(CountPrefix(tail, "lineto"), 0);
+    EXPECT_FALSE(HasTextWith(log, "\"10.5\""));
+}
+
+TEST(NoonLine, DrawnWholeFromTemporalNoonWithTheBellBelowItsEnd) {
+    DialFixture f;
+    f.dial->Campana = 1;
+    f.dial->TemporalCurves[12].Points[0] = Lit(0, -2);
+    f.dial->TemporalCurves[12].Points[94] = Unlit(0, 8);
+    ExpectSequence(f.Draw(), {"pen solid 1 #FF0000", "moveto 1000,-800", "lineto 1000,-1800", "textcolor #FF0000", "text 1000,-2800,1000,-4020 CENTER|VCENTER|NOCLIP \"%\" @993,-2800"});
+}
+
+TEST(NoonLine, NotDrawnWhenTemporalNoonStartsUnlit) {
+    DialFixture f;
+    f.dial->Campana = 1;
+    f.dial->TemporalCurves[12].Points[0] = Unlit(0, -2);
+    f.dial->TemporalCurves[12].Points[94] = Lit(0, 8);
+    EXPECT_FALSE(Contains(f.Draw(), "pen solid 1 #FF0000"));
+}
+
+}  // namespace
+}  // namespace qview::test
