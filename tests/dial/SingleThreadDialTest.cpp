@@ -575,3 +575,19 @@ TEST(SingleThreadDial, IsTheComputationOfDialTypeTwelve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SingleThreadDateLines, DamagedChosenDateStillGivesDefinedPoints) {
+    auto d = MakeDial(Circle());
+    d->AdditionalDay = 400;
+    d->AdditionalMonth = 14;
+    d->ComputeDial();
+    for (const DialPoint& p : d->MonoDateLines[13].Points) {
+        ASSERT_FALSE(std::isnan(p.X));
+        ASSERT_FALSE(std::isnan(p.Y));
+        ASSERT_FALSE(std::isnan(p.Azimuth));
+    }
+}
+
+}  // namespace

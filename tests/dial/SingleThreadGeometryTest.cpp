@@ -238,3 +238,16 @@ TEST(SingleThreadReadingPoint, NearlyVerticalShadowStillMeetsTheFigure) {
         EXPECT_NEAR(p.y, 20.0, 1e-9);
     }
 }
+
+TEST(SingleThreadCrossing, FigureOfNoSizeGivesNoNaN) {
+    // An ellipse shrunk to a point has no conic left: no crossing.
+    Figure g = MakeFigure(true, 0, 0, 0);
+    Crossings k = CrossFigure(g, MakeFigureStep(g, 0.0, 0.0), LineThrough(-1, -1, 1, 1));
+    EXPECT_EQ(k.k1.x, 1e30);
+    EXPECT_EQ(k.k2.y, 1e30);
+    // A rectangle shrunk to a point is met at that point.
+    g = MakeFigure(false, 0, 0, 0);
+    k = CrossFigure(g, MakeFigureStep(g, 0.0, 0.0), LineThrough(-1, -1, 1, 1));
+    EXPECT_EQ(k.k1.x, 0.0);
+    EXPECT_EQ(k.k2.y, 0.0);
+}
