@@ -5,9 +5,11 @@
 
 #include "astro/AstroMath.h"
 #include "dial/DailyTables.h"
+#include "dial/DialFamilies.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
 #include "dial/SingleThreadGeometry.h"
+#include "dial/SunDirection.h"
 
 using namespace singlethread;
 
@@ -15,14 +17,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Standard date lines 1..7 and the steps of the month date lines.
-constexpr double kDateLineDeclinations[7] = {-23.44, -20, -11.5, 0, 11.5, 20, 23.44};
-constexpr int kMonthDays[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 364};
-constexpr int kMonthSteps[13] = {0,    315,  595,  905,  1205, 1515, 1815,
-                                 2125, 2435, 2735, 3045, 3345, 3649};
-constexpr double kAscendantDeclinations[25] = {
-    -23.44, -23, -20, -16.5, -11.5, -6,  0,   6,     11.5,  16.5,  20,  23,    23.44,
-    23,     20,  16.5, 11.5, 6,     0,   -6,  -11.5, -16.5, -20,   -23, -23.44};
+using dialfamilies::kAscendantDeclinations;
+constexpr const auto& kMonthDays = dialfamilies::kMonthStartDays;
+constexpr const auto& kMonthSteps = dialfamilies::kMonthStartTenths;
 
 // The sun's azimuth and altitude for an hour T and a declination, exactly as SunAzimuth and
 // SunAltitude compute them, with the terms that depend only on the latitude and the declination
@@ -167,7 +164,7 @@ void PointGnomon(const Context& x, DialData& d) {
         }
     }
     for (int j = 0; j < 7; ++j) {
-        const Declination decl = MakeDeclination(x.observer, kDateLineDeclinations[j]);
+        const Declination decl = MakeDeclination(x.observer, DateLineDeclination(j + 1));
         double T = 0.0;
         for (int n = 0; n < 241; ++n) {
             project(d.DateLines[j].Points[n], SunAt(x.observer, decl, T));
