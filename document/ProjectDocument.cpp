@@ -1,0 +1,102 @@
+#include "document/ProjectDocument.h"
+
+#include "document/ProjectFile.h"
+#include "document/RegistryParameters.h"
+#include "platform/registry/AtomicFile.h"
+#include "platform/registry/Registry.h"
+
+namespace {
+
+// Larger than any project file can be (its texts are bounded); a bigger file is not ours.
+constexpr std::uintmax_t kMaxProjectFileBytes = 8u * 1024u * 1024u;
+
+}  // namespace
+
+ProjectDocument::ProjectDocument(std::filesystem::path settingsFile, ComputeFn compute)
+    : dial_(std::make_unique<DialData>()),
+      settingsFile_(std::move(settingsFile)),
+      compute_(std::move(compute)) {}
+
+ProjectDocument::~ProjectDocument() { SaveParametersToRegistry(); }
+
+bool ProjectDocument::NewDocument() {
+    SetNewProjectDefaults(*dial_);
+    LoadParametersFromRegistry();
+    DialParameters p;
+    GetParameters(*dial_, p);
+    ResetPictureAndObstacles(p);
+    SetParameters(p, *dial_);
+    dial_->BackgroundImage.Clear();
+    dial_->ParametersDefined = 0;
+    return true;
+}
+
+bool ProjectDocument::SaveParametersToRegistry() const {
+    if (settingsFile_.empty()) return false;
+    qreg::Store store(settingsFile_);
+    DialParameters p;
+    GetParameters(*dial_, p);
+    const bool written = ::SaveParametersToRegistry(p, store);
+    return store.Commit() && written;
+}
+
+bool ProjectDocument::LoadParametersFromRegistry() {
+    if (settingsFile_.empty()) return false;
+    qreg::Store store(settingsFile_);
+    DialParameters p;
+    GetParameters(*dial_, p);
+    const bool complete = ::LoadParametersFromRegistry(p, store);
+    SetParameters(p, *dial_);
+    return complete;
+}
+
+ProjectDocument::Result ProjectDocument::Open(const std::filesystem::path& file) {
+    Result result;
+    std::string bytes;
+    std::string error;
+    if (!qfile::ReadWhole(file, bytes, &error, kMaxProjectFileBytes)) {
+        result.ok = false;
+        // A file too large to be a project is not one.
+        result.message = error.find("too large") != std::string::npos
+                             ? qdl::kUnexpectedFormatMessage
+                             : kCannotOpenMessage;
+        result.detail = error;
+        return result;
+    }
+    // Read into a copy, so that a bad file leaves the current project as it was. Fields the
+    // file does not hold take their defaults (C and BuildingC keep the current values).
+    DialParameters p;
+    GetParameters(*dial_, p);
+    const qdl::ReadResult read = qdl::DecodeProject(bytes, p);
+    if (!read.ok()) {
+        result.ok = false;
+        result.message = read.message();
+        result.detail = read.badField;
+        return result;
+    }
+    SetParameters(p, *dial_);
+    dial_->BackgroundImage.Clear();  // the application loads the file's picture again
+    dial_->ParametersDefined = 1;
+    if (compute_) compute_(*dial_);
+    return result;
+}
+
+ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file) const {
+    Result result;
+    if (!dial_->ParametersDefined) {
+        result.ok = false;
+        result.message = kUndefinedDialMessage;
+        result.caption = kErrorCaption;
+        return result;
+    }
+    DialParameters p;
+    GetParameters(*dial_, p);
+    std::string error;
+    if (!qfile::WriteAtomically(file, qdl::EncodeProject(p), &error)) {
+        result.ok = false;
+        result.message = kCannotSaveMessage;
+        result.caption = kErrorCaption;
+        result.detail = error;
+    }
+    return result;
+}

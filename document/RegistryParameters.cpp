@@ -1,0 +1,277 @@
+#include "document/RegistryParameters.h"
+
+#include <functional>
+
+#include "platform/registry/Registry.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+// The fixed sequence of values, shared by saving, loading and the list of names. Each step is
+// told the value's name and the field; the visitor decides what to do.
+template <class V>
+void VisitValues(V& v, DialParameters& p) {
+    if (!v.Int("DialType", p.DialType, DialTypeInRange)) return;
+    if (!v.Double("Latitude", p.Latitude, LatitudeInRange)) return;
+    if (!v.Double("Longitude", p.Longitude, LongitudeInRange)) return;
+    if (!v.Double("Declination", p.Declination, DeclinationInRange)) return;
+    if (!v.Double("Inclination", p.Inclination)) return;
+    if (!v.Double("OrthoStileLength", p.OrthoStileLength, StyleLengthInRange)) return;
+    if (!v.Double("AssoStileLength", p.AssoStileLength)) return;
+    if (!v.Double("SubstileDistance", p.SubstileDistance, SubstileAngleInRange)) return;
+    if (!v.Double("SubstileHeight", p.SubstileHeight, SubstileAngleInRange)) return;
+    if (!v.Int("ReferenceTime", p.ReferenceTime, ReferenceTimeInRange)) return;
+    if (!v.UInt("AdditionalMinutes", p.AdditionalMinutes)) return;
+    if (!v.Window("XMin", p.XMin, "XMax", p.XMax)) return;
+    if (!v.Window("YMin", p.YMin, "YMax", p.YMax)) return;
+    if (!v.Double("StyleLimitAngle", p.StyleLimitAngle)) return;
+    if (!v.Double("EllipseRadius", p.EllipseRadius)) return;
+    v.AfterEllipseRadius(p);
+    for (auto [name, field] : {std::pair{"OreFrancesi", &p.OreFrancesi},
+                               {"OreItaliche", &p.OreItaliche},
+                               {"OreBabilonesi", &p.OreBabilonesi},
+                               {"OreTemporali", &p.OreTemporali},
+                               {"OreCampanile", &p.OreCampanile},
+                               {"OreCrepuscolari", &p.OreCrepuscolari},
+                               {"Mezzore", &p.Mezzore},
+                               {"Campana", &p.Campana},
+                               {"Equinozi", &p.Equinozi},
+                               {"Solstizi", &p.Solstizi},
+                               {"Altre", &p.Altre},
+                               {"Lemniscata_12", &p.Lemniscata_12}})
+        if (!v.Int(name, *field)) return;
+    if (!v.IntOr("LemniscataHour", p.LemniscataHour, 12)) return;
+    if (!v.IntOr("LemniscataHalfHour", p.LemniscataHalfHour, 0)) return;
+    for (auto [name, field] : {std::pair{"Lemniscata_inv_prim", &p.Lemniscata_inv_prim},
+                               {"Lemniscata_est_aut", &p.Lemniscata_est_aut},
+                               {"Lemniscata_tutte", &p.Lemniscata_tutte},
+                               {"LReferenceTime", &p.LReferenceTime}})
+        if (!v.Int(name, *field)) return;
+    if (!v.UInt("LAdditionalMinutes", p.LAdditionalMinutes)) return;
+    for (auto [name, field] : {std::pair{"DrawXyAxes", &p.DrawXyAxes},
+                               {"DrawSubstyle", &p.DrawSubstyle},
+                               {"DrawTriangle", &p.DrawTriangle},
+                               {"ExtendLines", &p.ExtendLines},
+                               {"DrawReverseData", &p.DrawReverseData},
+                               {"Orizzonte", &p.Orizzonte}})
+        if (!v.Int(name, *field)) return;
+    v.Text("ImageFile", p.ImageFile, 100);
+    for (auto [name, field] : {std::pair{"ActivateImage", &p.ActivateImage},
+                               {"P1def", &p.P1def},
+                               {"P2def", &p.P2def},
+                               {"Cdef", &p.Cdef},
+                               {"P1.x", &p.P1.x},
+                               {"P1.y", &p.P1.y},
+                               {"P2.x", &p.P2.x},
+                               {"P2.y", &p.P2.y},
+                               {"C.x", &p.C.x},
+                               {"C.y", &p.C.y}})
+        if (!v.Int(name, *field)) return;
+    if (!v.Double("P1P2", p.P1P2)) return;
+    for (auto [name, field] : {std::pair{"AdditionalDate", &p.AdditionalDate},
+                               {"AdditionalDay", &p.AdditionalDay},
+                               {"AdditionalMonth", &p.AdditionalMonth}})
+        if (!v.Int(name, *field)) return;
+    if (!v.Double("LongitudeError", p.LongitudeError)) return;
+    for (auto [name, field] : {std::pair{"Style_P1_x", &p.Style_P1_x},
+                               {"Style_P1_y", &p.Style_P1_y},
+                               {"Style_P1_z", &p.Style_P1_z},
+                               {"Style_P2_x", &p.Style_P2_x},
+                               {"Style_P2_y", &p.Style_P2_y},
+                               {"Style_P2_z", &p.Style_P2_z}})
+        if (!v.Double(name, *field)) return;
+    if (!v.Int("Data1A12", p.Data1A12)) return;
+    if (!v.Int("Ellisse", p.Ellisse)) return;
+    for (auto [name, field] : {std::pair{"Rotazione", &p.Rotazione},
+                               {"XMinimo", &p.XMinimo},
+                               {"XMassimo", &p.XMassimo},
+                               {"YMinimo", &p.YMinimo},
+                               {"YMassimo", &p.YMassimo},
+                               {"CentroX", &p.CentroX},
+                               {"CentroY", &p.CentroY}})
+        if (!v.Double(name, *field)) return;
+    v.Text("PlaceName", p.PlaceName, 50);
+    for (auto [name, field] : {std::pair{"Ascendenti1", &p.Ascendenti1},
+                               {"Ascendenti2", &p.Ascendenti2},
+                               {"Eclittiche1", &p.Eclittiche1},
+                               {"Eclittiche2", &p.Eclittiche2},
+                               {"LineeAzimut", &p.LineeAzimut},
+                               {"LineeAltezza", &p.LineeAltezza},
+                               {"ShowRoofShadow", &p.ShowRoofShadow}})
+        if (!v.Int(name, *field)) return;
+    if (!v.Int("RoofPoints", p.RoofPoints, RoofPointsInRange)) return;
+    for (int i = 0; i < 5; ++i)
+        if (!v.Space(qtext::Format("Roof[%d]", i), p.Roof[i])) return;
+    if (!v.Double("TwilightAngle", p.TwilightAngle)) return;
+    if (!v.Int("ReverseItalic", p.ReverseItalic)) return;
+    v.Text("BuildingImageFile", p.BuildingImageFile, 100);
+    for (auto [name, field] : {std::pair{"BuildingP1def", &p.BuildingP1def},
+                               {"BuildingP2def", &p.BuildingP2def},
+                               {"BuildingCdef", &p.BuildingCdef},
+                               {"BuildingP1.x", &p.BuildingP1.x},
+                               {"BuildingP1.y", &p.BuildingP1.y},
+                               {"BuildingP2.x", &p.BuildingP2.x},
+                               {"BuildingP2.y", &p.BuildingP2.y},
+                               {"BuildingC.x", &p.BuildingC.x},
+                               {"BuildingC.y", &p.BuildingC.y}})
+        if (!v.Int(name, *field)) return;
+    if (!v.Double("BuildingP1P2", p.BuildingP1P2)) return;
+    if (!v.Int("ShowBuildingShadow", p.ShowBuildingShadow)) return;
+    if (!v.Int("BuildingPoints", p.BuildingPoints, BuildingPointsInRange)) return;
+    // Only the first five building points are kept here.
+    for (int i = 0; i < 5; ++i)
+        if (!v.Space(qtext::Format("Building[%d]", i), p.Building[i])) return;
+    if (!v.Space("BuildingCenter", p.BuildingCenter)) return;
+    for (auto [name, field] : {std::pair{"AmHoursOnly", &p.AmHoursOnly},
+                               {"PmHoursOnly", &p.PmHoursOnly},
+                               {"MorningEvening", &p.MorningEvening}})
+        if (!v.Int(name, *field)) return;
+    v.Complete();
+}
+
+bool AnyValue(double) { return true; }
+bool AnyValue(int) { return true; }
+
+class Saver {
+public:
+    explicit Saver(qreg::Key& key) : key_(key) {}
+    bool complete = false;
+
+    bool Int(const std::string& name, int& f, bool (*)(int) = AnyValue) {
+        return key_.WriteInt(name, f);
+    }
+    bool UInt(const std::string& name, std::uint32_t& f) { return key_.WriteDword(name, f); }
+    bool Double(const std::string& name, double& f, bool (*)(double) = AnyValue) {
+        return key_.WriteDouble(name, f);
+    }
+    bool Window(const char* minName, double& min, const char* maxName, double& max) {
+        return Double(minName, min) && Double(maxName, max);
+    }
+    bool Space(const std::string& name, SpacePoint& s) {
+        return Double(name + ".X", s.X) && Double(name + ".Y", s.Y) && Double(name + ".Z", s.Z);
+    }
+    bool IntOr(const char* name, int& f, int) { return Int(name, f); }
+    // A text that cannot be written does not end the writing.
+    void Text(const char* name, std::string& f, std::size_t) {
+        if (!key_.WriteText(name, f)) textFailed_ = true;
+    }
+    void AfterEllipseRadius(DialParameters&) {}
+    void Complete() { complete = !textFailed_; }
+
+private:
+    qreg::Key& key_;
+    bool textFailed_ = false;
+};
+
+class Loader {
+public:
+    explicit Loader(const qreg::Key& key) : key_(key) {}
+    bool complete = false;
+
+    bool Int(const std::string& name, int& f, bool (*ok)(int) = AnyValue) {
+        std::int32_t v = f;
+        if (!key_.ReadInt(name, v)) return false;
+        if (ok(v)) f = v;
+        return true;
+    }
+    bool UInt(const std::string& name, std::uint32_t& f) { return key_.ReadDword(name, f); }
+    bool Double(const std::string& name, double& f, bool (*ok)(double) = AnyValue) {
+        double v = f;
+        if (!key_.ReadDouble(name, v)) return false;
+        if (ok(v)) f = v;
+        return true;
+    }
+    // A bound of the drawing window; the pair is taken only when min < max.
+    bool Window(const char* minName, double& min, const char* maxName, double& max) {
+        double lo = min;
+        double hi = max;
+        if (!key_.ReadDouble(minName, lo)) return false;
+        if (!key_.ReadDouble(maxName, hi)) {
+            if (lo < max) min = lo;
+            return false;
+        }
+        if (lo < hi) {
+            min = lo;
+            max = hi;
+        }
+        return true;
+    }
+    bool Space(const std::string& name, SpacePoint& s) {
+        return Double(name + ".X", s.X) && Double(name + ".Y", s.Y) && Double(name + ".Z", s.Z);
+    }
+    bool IntOr(const char* name, int& f, int missing) {
+        if (!Int(name, f)) {
+            f = missing;
+            partial_ = true;
+        }
+        return true;
+    }
+    // A missing text, or one longer than its buffer, becomes the empty text.
+    void Text(const char* name, std::string& f, std::size_t buffer) {
+        f.clear();
+        if (!key_.ReadText(name, f, buffer)) {
+            f.clear();
+            partial_ = true;
+        }
+    }
+    void AfterEllipseRadius(DialParameters& p) {
+        if (!(p.EllipseRadius > 0)) p.EllipseRadius = 3 * p.OrthoStileLength;
+    }
+    void Complete() { complete = !partial_; }
+
+private:
+    const qreg::Key& key_;
+    bool partial_ = false;
+};
+
+class Namer {
+public:
+    std::vector<std::string> names;
+    bool Int(const std::string& name, int&, bool (*)(int) = AnyValue) { return Add(name); }
+    bool UInt(const std::string& name, std::uint32_t&) { return Add(name); }
+    bool Double(const std::string& name, double&, bool (*)(double) = AnyValue) {
+        return Add(name + "1") && Add(name + "2");
+    }
+    bool Window(const char* minName, double& min, const char* maxName, double& max) {
+        return Double(minName, min) && Double(maxName, max);
+    }
+    bool Space(const std::string& name, SpacePoint& s) {
+        return Double(name + ".X", s.X) && Double(name + ".Y", s.Y) && Double(name + ".Z", s.Z);
+    }
+    bool IntOr(const char* name, int&, int) { return Add(name); }
+    void Text(const char* name, std::string&, std::size_t) { Add(name); }
+    void AfterEllipseRadius(DialParameters&) {}
+    void Complete() {}
+
+private:
+    bool Add(const std::string& name) {
+        names.push_back(name);
+        return true;
+    }
+};
+
+}  // namespace
+
+bool SaveParametersToRegistry(const DialParameters& p, qreg::Store& store) {
+    auto key = store.CreateKey(qreg::kParametersKey);
+    if (!key) return false;
+    DialParameters copy = p;
+    Saver saver(*key);
+    VisitValues(saver, copy);
+    return saver.complete;
+}
+
+bool LoadParametersFromRegistry(DialParameters& p, qreg::Store& store) {
+    auto key = store.OpenKey(qreg::kParametersKey);
+    if (!key) return false;
+    Loader loader(*key);
+    VisitValues(loader, p);
+    return loader.complete;
+}
+
+std::vector<std::string> RegistryParameterNames() {
+    DialParameters p;
+    Namer namer;
+    VisitValues(namer, p);
+    return namer.names;
+}

@@ -1,0 +1,59 @@
+// qtool qdl-write-default / qdl-dump: the project file from the command line.
+#include <cstdio>
+
+#include "document/ProjectFile.h"
+#include "platform/registry/AtomicFile.h"
+#include "platform/text/Format.h"
+#include "qtool/Command.h"
+
+namespace {
+
+int WriteDefault(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: qtool qdl-write-default FILE\n");
+        return 2;
+    }
+    std::string error;
+    if (!qfile::WriteAtomically(args[0], qdl::EncodeProject(DefaultParameters()), &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Dump(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: qtool qdl-dump FILE\n");
+        return 2;
+    }
+    std::string bytes;
+    std::string error;
+    if (!qfile::ReadWhole(args[0], bytes, &error)) {
+        std::fprintf(stderr, "Impossibile aprire il documento.\n%s\n", error.c_str());
+        return 1;
+    }
+    DialParameters p = DefaultParameters();
+    const qdl::ReadResult r = qdl::DecodeProject(bytes, p);
+    if (!r.ok()) {
+        std::fprintf(stderr, "%s\n%s: %s\n", r.message(),
+                     r.status == qdl::ReadStatus::BadFormat ? "unreadable at" : "out of range",
+                     r.badField.c_str());
+        return 1;
+    }
+    const std::string version =
+        r.hasVersion ? qtext::Format("%d.%d", r.major, r.minor) : std::string("none");
+    std::fwrite("Version=", 1, 8, stdout);
+    std::fwrite(version.data(), 1, version.size(), stdout);
+    std::fputc('\n', stdout);
+    const std::string dump = DumpParameters(p);
+    std::fwrite(dump.data(), 1, dump.size(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+QTOOL_COMMAND("qdl-write-default", "FILE",
+              "writes a new project's default parameters as a project file (.qdl)", WriteDefault);
+QTOOL_COMMAND("qdl-dump", "FILE",
+              "reads a project file and prints every field as Name=value (or the error, status 1)",
+              Dump);

@@ -1,0 +1,226 @@
+#include "document/ProjectDocument.h"
+#include "document/ProjectFile.h"
+#include "document/RegistryParameters.h"
+#include "platform/registry/AtomicFile.h"
+#include "platform/registry/Registry.h"
+#include "tests/platform/registry/TempFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Params(const DialData& d) {
+    DialParameters p;
+    GetParameters(d, p);
+    return DumpParameters(p);
+}
+
+std::string FileBytes(const std::filesystem::path& f) {
+    std::string s;
+    qfile::ReadWhole(f, s);
+    return s;
+}
+
+void WriteBytes(const std::filesystem::path& f, const std::string& bytes) {
+    ASSERT_TRUE(qfile::WriteAtomically(f, bytes));
+}
+
+struct ProjectDocumentTest : ::testing::Test {
+    TempFolder tmp;
+    std::filesystem::path settings = tmp / "config" / "registry.ini";
+    int computed = 0;
+    std::unique_ptr<ProjectDocument> MakeDocument() {
+        return std::make_unique<ProjectDocument>(settings, [this](DialData&) { ++computed; });
+    }
+    // A project file of the given parameters.
+    std::filesystem::path ProjectFile(const DialParameters& p, const std::string& name = "a.qdl") {
+        const auto file = tmp / name;
+        WriteBytes(file, qdl::EncodeProject(p));
+        return file;
+    }
+};
+
+TEST_F(ProjectDocumentTest, FirstStartMakesTheDefaultProjectUncomputed) {
+    auto doc = MakeDocument();
+    EXPECT_EQ(doc->LogicalWidth, 30000);
+    EXPECT_EQ(doc->LogicalHeight, 20000);
+    ASSERT_TRUE(doc->NewDocument());
+    const DialData& d = doc->Dial();
+    EXPECT_EQ(d.ParametersDefined, 0);
+    EXPECT_EQ(d.DialType, 0);
+    EXPECT_EQ(d.Latitude, 45.3825);
+    EXPECT_EQ(d.Longitude, -7.713333333333334);
+    EXPECT_EQ(d.ReferenceTime, 99);
+    EXPECT_EQ(d.OrthoStileLength, 25);
+    EXPECT_EQ(d.XMin, -125);
+    EXPECT_EQ(d.YMin, -37);
+    EXPECT_EQ(d.YMax, 125);
+    EXPECT_EQ(d.OreFrancesi, 1);
+    EXPECT_EQ(d.Equinozi + d.Solstizi + d.Altre + d.Lemniscata_12, 4);
+    EXPECT_EQ(computed, 0);
+    EXPECT_EQ(Params(d), DumpParameters(DefaultParameters()));
+}
+
+TEST_F(ProjectDocumentTest, ClosingKeepsTheParametersAndTheNextStartTakesThem) {
+    {
+        auto doc = MakeDocument();
+        doc->NewDocument();
+        doc->Dial().Latitude = 40.5;
+        doc->Dial().DialType = 12;
+        doc->Dial().ImageFile = "wall.jpg";
+        doc->Dial().RoofPoints = 3;
+        doc->Dial().Roof[0] = {1, 2, 3};
+    }  // never computed: kept all the same
+    {
+        qreg::Store store(settings);
+        auto key = store.OpenKey(qreg::kParametersKey);
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->ValueNames().size(), 197u);
+    }
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    EXPECT_EQ(doc->Dial().Latitude, 40.5);
+    EXPECT_EQ(doc->Dial().DialType, 12);
+    // A new project never has a picture or obstacle outlines.
+    EXPECT_EQ(doc->Dial().ImageFile, "");
+    EXPECT_EQ(doc->Dial().RoofPoints, 0);
+    EXPECT_EQ(doc->Dial().Roof[0].Z, 0);
+    EXPECT_EQ(doc->Dial().ParametersDefined, 0);
+}
+
+TEST_F(ProjectDocumentTest, SavingAnUncomputedDialIsRefusedAndWritesNothing) {
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    const auto file = tmp / "new.qdl";
+    auto r = doc->Save(file);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Definire prima i parametri dell'orologio !");
+    EXPECT_EQ(r.caption, "Errore");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    const auto existing = ProjectFile(DefaultParameters(), "old.qdl");
+    const std::string before = FileBytes(existing);
+    EXPECT_FALSE(doc->Save(existing).ok);
+    EXPECT_EQ(FileBytes(existing), before);
+}
+
+TEST_F(ProjectDocumentTest, SaveThenOpenGivesTheProjectBackComputed) {
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    doc->Dial().DialType = 12;  // single-thread projects reopen
+    doc->Dial().PlaceName = "Torino";
+    doc->Dial().ImageFile = "/pictures/wall.jpg";
+    doc->Dial().ActivateImage = 1;
+    doc->Dial().BuildingPoints = 4;
+    doc->Dial().Building[3] = {4, 5, 6};
+    doc->Dial().ParametersDefined = 1;
+    const auto file = tmp / "saved.qdl";
+    ASSERT_TRUE(doc->Save(file).ok);
+    EXPECT_EQ(std::filesystem::file_size(file), 903u + 6 + 18);
+    const std::string saved = Params(doc->Dial());
+
+    auto other = MakeDocument();
+    other->NewDocument();
+    const auto r = other->Open(file);
+    ASSERT_TRUE(r.ok) << r.message << " " << r.detail;
+    EXPECT_EQ(other->Dial().ParametersDefined, 1);
+    EXPECT_EQ(computed, 1);
+    EXPECT_EQ(other->Dial().ImageFile, "/pictures/wall.jpg");
+    EXPECT_EQ(other->Dial().ActivateImage, 1);
+    EXPECT_EQ(other->Dial().Building[3].Y, 5);
+    // LongitudeError is not in the file; the computation sets it.
+    other->Dial().LongitudeError = doc->Dial().LongitudeError;
+    EXPECT_EQ(Params(other->Dial()), saved);
+}
+
+struct BadOpen {
+    const char* what;
+    std::string (*bytes)();
+    const char* message;
+};
+
+class ProjectDocumentBadFile : public ProjectDocumentTest,
+                               public ::testing::WithParamInterface<BadOpen> {};
+
+TEST_P(ProjectDocumentBadFile, FailsAndKeepsThePreviousProject) {
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    DialParameters previous = DefaultParameters();
+    previous.PlaceName = "Previous";
+    previous.Latitude = 12;
+    ASSERT_TRUE(doc->Open(ProjectFile(previous, "previous.qdl")).ok);
+    ASSERT_EQ(computed, 1);
+    const std::string before = Params(doc->Dial());
+
+    const auto file = tmp / "bad.qdl";
+    WriteBytes(file, GetParam().bytes());
+    const auto r = doc->Open(file);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, GetParam().message);
+    EXPECT_EQ(Params(doc->Dial()), before);
+    EXPECT_EQ(doc->Dial().ParametersDefined, 1);
+    EXPECT_EQ(computed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Open, ProjectDocumentBadFile,
+    ::testing::Values(
+        BadOpen{"empty", [] { return std::string(); }, "Formato file inatteso."},
+        BadOpen{"truncated",
+                [] { return qdl::EncodeProject(DefaultParameters()).substr(0, 500); },
+                "Formato file inatteso."},
+        BadOpen{"inside the version", [] {
+                    return qdl::EncodeProject(DefaultParameters()).substr(0, 149);
+                }, "Formato file inatteso."},
+        BadOpen{"out of range", [] {
+                    DialParameters p = DefaultParameters();
+                    p.Latitude = 91;
+                    return qdl::EncodeProject(p);
+                }, "Error while reading file"},
+        BadOpen{"roof count", [] {
+                    DialParameters p = DefaultParameters();
+                    p.RoofPoints = 1000;
+                    return qdl::EncodeProject(p);
+                }, "Error while reading file"}));
+
+TEST_F(ProjectDocumentTest, MissingFileCannotBeOpened) {
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    const std::string before = Params(doc->Dial());
+    const auto r = doc->Open(tmp / "missing.qdl");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Impossibile aprire il documento.");
+    EXPECT_EQ(Params(doc->Dial()), before);
+}
+
+TEST_F(ProjectDocumentTest, FailedSaveLeavesThePreviousFile) {
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    doc->Dial().ParametersDefined = 1;
+    // The target's folder is gone: nothing can be written, and nothing is left behind.
+    const auto r = doc->Save(tmp / "gone" / "x.qdl");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.detail.empty());
+    // A file that cannot be replaced keeps its content.
+    std::filesystem::create_directory(tmp / "dir.qdl");
+    EXPECT_FALSE(doc->Save(tmp / "dir.qdl").ok);
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "dir.qdl"));
+    // Saving over an existing project replaces it whole.
+    const auto file = ProjectFile(DefaultParameters(), "p.qdl");
+    doc->Dial().PlaceName = "New";
+    ASSERT_TRUE(doc->Save(file).ok);
+    EXPECT_EQ(std::filesystem::file_size(file), 906u);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
+    EXPECT_EQ(entries, 2);  // p.qdl and dir.qdl; no temporary file
+}
+
+TEST_F(ProjectDocumentTest, WithoutASettingsFileNothingIsKept) {
+    ProjectDocument doc({}, nullptr);
+    doc.NewDocument();
+    EXPECT_FALSE(doc.SaveParametersToRegistry());
+    EXPECT_EQ(Params(doc.Dial()), DumpParameters(DefaultParameters()));
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include "document/RegistryParameters.h"
+#include "platform/registry/Registry.h"
+#include "tests/platform/registry/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stored values that differ from the defaults, within the limits.
+DialParameters Stored() {
+    DialParameters p = DefaultParameters();
+    p.DialType = 3;
+    p.Latitude = 41.9;
+    p.Longitude = -12.5;
+    p.Declination = 20;
+    p.Inclination = 70;
+    p.OrthoStileLength = 40;
+    p.AssoStileLength = 1;
+    p.SubstileDistance = 2;
+    p.SubstileHeight = 3;
+    p.ReferenceTime = 1;
+    p.AdditionalMinutes = 60;
+    p.XMin = -200;
+    p.XMax = 210;
+    p.YMin = -60;
+    p.YMax = 220;
+    p.StyleLimitAngle = 5;
+    p.EllipseRadius = 99;
+    p.OreItaliche = p.OreBabilonesi = p.OreTemporali = p.OreCampanile = p.OreCrepuscolari = 1;
+    p.Mezzore = p.Campana = 1;
+    p.Equinozi = p.Solstizi = p.Altre = 0;
+    p.Lemniscata_12 = 0;
+    p.LemniscataHour = 15;
+    p.LemniscataHalfHour = 1;
+    p.Lemniscata_inv_prim = p.Lemniscata_est_aut = p.Lemniscata_tutte = 1;
+    p.LReferenceTime = 2;
+    p.LAdditionalMinutes = 30;
+    p.DrawXyAxes = p.DrawSubstyle = p.DrawTriangle = p.ExtendLines = p.DrawReverseData = 1;
+    p.Orizzonte = 0;
+    p.ImageFile = "/home/u/wall.jpg";
+    p.ActivateImage = 1;
+    p.P1def = p.P2def = p.Cdef = 1;
+    p.P1 = {1, 2};
+    p.P2 = {3, 4};
+    p.C = {5, 6};
+    p.P1P2 = 12.5;
+    p.AdditionalDate = 1;
+    p.AdditionalDay = 24;
+    p.AdditionalMonth = 12;
+    p.LongitudeError = -2.5;
+    p.Style_P1_x = 1;
+    p.Style_P1_y = 2;
+    p.Style_P1_z = 3;
+    p.Style_P2_x = 4;
+    p.Style_P2_y = 5;
+    p.Style_P2_z = 6;
+    p.Data1A12 = 0;
+    p.Ellisse = 0;
+    p.Rotazione = 7;
+    p.XMinimo = 8;
+    p.XMassimo = 9;
+    p.YMinimo = 10.5;
+    p.YMassimo = 11;
+    p.CentroX = 12;
+    p.CentroY = 13;
+    p.PlaceName = "Citt\xE0 di prova";
+    p.Ascendenti1 = p.Ascendenti2 = p.Eclittiche1 = p.Eclittiche2 = 1;
+    p.LineeAzimut = p.LineeAltezza = 1;
+    p.ShowRoofShadow = 1;
+    p.RoofPoints = 5;
+    for (int i = 0; i < 5; ++i) p.Roof[i] = {i + 0.5, i + 1.5, i + 2.5};
+    p.TwilightAngle = -12;
+    p.ReverseItalic = 1;
+    p.BuildingImageFile = "b.png";
+    p.BuildingP1def = p.BuildingP2def = p.BuildingCdef = 1;
+    p.BuildingP1 = {7, 8};
+    p.BuildingP2 = {9, 10};
+    p.BuildingC = {11, 12};
+    p.BuildingP1P2 = 3.5;
+    p.ShowBuildingShadow = 1;
+    p.BuildingPoints = 10;
+    for (int i = 0; i < 10; ++i) p.Building[i] = {i + 0.25, i + 1.25, i + 2.25};
+    p.BuildingCenter = {1, 2, 3};
+    p.AmHoursOnly = 1;
+    p.PmHoursOnly = 1;
+    p.MorningEvening = 0;
+    // Not kept in the store:
+    p.LReferenceTimeUsed = 1;
+    p.DataSheetText[2] = "note";
+    return p;
+}
+
+struct Fixture : ::testing::Test {
+    TempFolder tmp;
+    qreg::Store store{tmp / "registry.ini"};
+    qreg::Key Key() { return *store.CreateKey(qreg::kParametersKey); }
+};
+
+using RegistryParameters = Fixture;
+
+TEST_F(RegistryParameters, NamesAndOrderOfThe197Values) {
+    const auto names = RegistryParameterNames();
+    ASSERT_EQ(names.size(), 197u);
+    EXPECT_EQ(names[0], "DialType");
+    EXPECT_EQ(names[1], "Latitude1");
+    EXPECT_EQ(names[2], "Latitude2");
+    EXPECT_EQ(names[names.size() - 1], "MorningEvening");
+    auto at = [&](const std::string& n) {
+        return std::find(names.begin(), names.end(), n) - names.begin();
+    };
+    EXPECT_EQ(at("LemniscataHour") + 1, at("LemniscataHalfHour"));
+    EXPECT_EQ(at("Roof[0].X1") + 1, at("Roof[0].X2"));
+    EXPECT_EQ(at("Roof[0].Z2") + 1, at("Roof[1].X1"));
+    EXPECT_EQ(at("RoofPoints") + 1, at("Roof[0].X1"));
+    EXPECT_EQ(at("Building[4].Z2") + 1, at("BuildingCenter.X1"));
+    EXPECT_EQ(at("Building[5].X1"), static_cast<long>(names.size()));  // not kept
+    EXPECT_EQ(at("EllipseRadius2") + 1, at("OreFrancesi"));
+    EXPECT_EQ(at("Orizzonte") + 1, at("ImageFile"));
+    EXPECT_EQ(at("C.y") + 1, at("P1P21"));
+    EXPECT_EQ(at("CentroY2") + 1, at("PlaceName"));
+    EXPECT_EQ(at("ReverseItalic") + 1, at("BuildingImageFile"));
+
+    ASSERT_TRUE(SaveParametersToRegistry(Stored(), store));
+    EXPECT_EQ(Key().ValueNames(), names);
+}
+
+TEST_F(RegistryParameters, DoublesAreStoredAsTheirTwoHalves) {
+    DialParameters p = DefaultParameters();
+    p.EllipseRadius = 10.0;
+    ASSERT_TRUE(SaveParametersToRegistry(p, store));
+    std::uint32_t low = 1, high = 0;
+    EXPECT_TRUE(Key().ReadDword("EllipseRadius1", low));
+    EXPECT_TRUE(Key().ReadDword("EllipseRadius2", high));
+    EXPECT_EQ(low, 0u);
+    EXPECT_EQ(high, 0x40240000u);
+}
+
+TEST_F(RegistryParameters, StoredValuesReadBackOverTheDefaults) {
+    const DialParameters saved = Stored();
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    ASSERT_TRUE(store.Commit());
+    qreg::Store again(tmp / "registry.ini");
+    DialParameters p = DefaultParameters();
+    EXPECT_TRUE(LoadParametersFromRegistry(p, again));
+    DialParameters expected = saved;
+    // What the store does not keep stays as it was.
+    expected.LReferenceTimeUsed = 0;
+    expected.DataSheetText[2].clear();
+    for (int i = 5; i < 10; ++i) expected.Building[i] = {0, 0, 0};
+    EXPECT_EQ(DumpParameters(p), DumpParameters(expected));
+}
+
+TEST_F(RegistryParameters, MissingKeyReadsNothing) {
+    DialParameters p = DefaultParameters();
+    EXPECT_FALSE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(DumpParameters(p), DumpParameters(DefaultParameters()));
+}
+
+TEST_F(RegistryParameters, ReadingStopsAtAMissingValue) {
+    ASSERT_TRUE(SaveParametersToRegistry(Stored(), store));
+    ASSERT_TRUE(Key().DeleteValue("OreCampanile"));
+    DialParameters p = DefaultParameters();
+    EXPECT_FALSE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(p.OreTemporali, 1);
+    EXPECT_EQ(p.EllipseRadius, 99);
+    EXPECT_EQ(p.OreCampanile, 0);
+    EXPECT_EQ(p.OreCrepuscolari, 0);
+    EXPECT_EQ(p.MorningEvening, 1);
+    EXPECT_EQ(p.PlaceName, "");
+}
+
+TEST_F(RegistryParameters, MissingHalfOfADoubleStopsThere) {
+    ASSERT_TRUE(SaveParametersToRegistry(Stored(), store));
+    ASSERT_TRUE(Key().DeleteValue("Roof[1].Y2"));
+    DialParameters p = DefaultParameters();
+    EXPECT_FALSE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(p.Roof[1].X, 1.5);
+    EXPECT_EQ(p.Roof[1].Y, 0);
+    EXPECT_EQ(p.TwilightAngle, -6);
+}
+
+TEST_F(RegistryParameters, EarlierVersionsWithoutTheLemniscateHourGoOn) {
+    ASSERT_TRUE(SaveParametersToRegistry(Stored(), store));
+    ASSERT_TRUE(Key().DeleteValue("LemniscataHour"));
+    ASSERT_TRUE(Key().DeleteValue("LemniscataHalfHour"));
+    ASSERT_TRUE(Key().DeleteValue("PlaceName"));
+    DialParameters p = DefaultParameters();
+    p.LemniscataHour = 5;
+    p.LemniscataHalfHour = 1;
+    p.PlaceName = "old";
+    LoadParametersFromRegistry(p, store);
+    EXPECT_EQ(p.LemniscataHour, 12);
+    EXPECT_EQ(p.LemniscataHalfHour, 0);
+    EXPECT_EQ(p.PlaceName, "");
+    EXPECT_EQ(p.Lemniscata_tutte, 1);
+    EXPECT_EQ(p.MorningEvening, 0);
+}
+
+TEST_F(RegistryParameters, SingleThreadDialTypeIsTaken) {
+    DialParameters saved = Stored();
+    saved.DialType = 12;
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    DialParameters p = DefaultParameters();
+    EXPECT_TRUE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(p.DialType, 12);
+    EXPECT_EQ(p.Latitude, 41.9);
+}
+
+TEST_F(RegistryParameters, EllipseRadiusNotAboveZeroBecomesThreeStyleLengths) {
+    DialParameters saved = Stored();
+    saved.EllipseRadius = 0;
+    saved.OrthoStileLength = 40;
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    DialParameters p = DefaultParameters();
+    LoadParametersFromRegistry(p, store);
+    EXPECT_EQ(p.EllipseRadius, 120);
+}
+
+struct BadStored {
+    const char* what;
+    void (*set)(DialParameters&);
+    const char* field;  // DumpParameters line that keeps its default
+};
+
+class RegistryLimits : public Fixture, public ::testing::WithParamInterface<BadStored> {};
+
+TEST_P(RegistryLimits, ValueOutsideItsLimitsKeepsTheDefaultAndReadingGoesOn) {
+    DialParameters saved = Stored();
+    GetParam().set(saved);
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    DialParameters p = DefaultParameters();
+    EXPECT_TRUE(LoadParametersFromRegistry(p, store));
+    const std::string field = std::string("\n") + GetParam().field + "=";
+    const std::string got = "\n" + DumpParameters(p);
+    const std::string def = "\n" + DumpParameters(DefaultParameters());
+    auto line = [&](const std::string& dump) {
+        const auto at = dump.find(field);
+        return dump.substr(at, dump.find('\n', at + 1) - at);
+    };
+    EXPECT_EQ(line(got), line(def));
+    EXPECT_EQ(p.MorningEvening, 0);  // read on to the end
+    EXPECT_EQ(p.PlaceName, saved.PlaceName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, RegistryLimits,
+    ::testing::Values(
+        BadStored{"latitude", [](DialParameters& p) { p.Latitude = 100; }, "Latitude"},
+        BadStored{"type", [](DialParameters& p) { p.DialType = 15; }, "DialType"},
+        BadStored{"zone", [](DialParameters& p) { p.ReferenceTime = 13; }, "ReferenceTime"},
+        BadStored{"style", [](DialParameters& p) { p.OrthoStileLength = -1; }, "OrthoStileLength"},
+        BadStored{"window x", [](DialParameters& p) { p.XMin = 300; }, "XMin"},
+        BadStored{"window x max", [](DialParameters& p) { p.XMin = 300; }, "XMax"},
+        BadStored{"window y", [](DialParameters& p) { p.YMax = p.YMin; }, "YMax"},
+        BadStored{"roof", [](DialParameters& p) { p.RoofPoints = 6; }, "RoofPoints"},
+        BadStored{"building", [](DialParameters& p) { p.BuildingPoints = 11; }, "BuildingPoints"}));
+
+TEST_F(RegistryParameters, TextsAreBoundByTheirBuffers) {
+    DialParameters saved = Stored();
+    saved.PlaceName = std::string(49, 'n');
+    saved.ImageFile = std::string(100, 'i');  // one more than the buffer holds
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    DialParameters p = DefaultParameters();
+    p.ImageFile = "previous";
+    LoadParametersFromRegistry(p, store);
+    EXPECT_EQ(p.PlaceName, std::string(49, 'n'));
+    EXPECT_EQ(p.ImageFile, "");
+    EXPECT_EQ(p.ActivateImage, 1);  // and the reading went on
+}
+
+TEST_F(RegistryParameters, WritingStopsAtTheFirstNumberThatCannotBeWritten) {
+    store.FailWritesAfter(3);
+    EXPECT_FALSE(SaveParametersToRegistry(Stored(), store));
+    EXPECT_EQ(Key().ValueNames(),
+              (std::vector<std::string>{"DialType", "Latitude1", "Latitude2"}));
+}
+
+}  // namespace
