@@ -15,7 +15,9 @@ constexpr std::uintmax_t kMaxProjectFileBytes = 8u * 1024u * 1024u;
 ProjectDocument::ProjectDocument(std::filesystem::path settingsFile, ComputeFn compute)
     : dial_(std::make_unique<DialData>()),
       settingsFile_(std::move(settingsFile)),
-      compute_(std::move(compute)) {}
+      compute_(std::move(compute)) {
+    if (!compute_) compute_ = [](DialData& dial) { dial.ComputeDial(); };
+}
 
 ProjectDocument::~ProjectDocument() { SaveParametersToRegistry(); }
 
@@ -77,7 +79,7 @@ ProjectDocument::Result ProjectDocument::Open(const std::filesystem::path& file)
     SetParameters(p, *dial_);
     dial_->BackgroundImage.Clear();  // the application loads the file's picture again
     dial_->ParametersDefined = 1;
-    if (compute_) compute_(*dial_);
+    compute_(*dial_);
     return result;
 }
 

@@ -29,9 +29,10 @@ public:
     };
 
     // `settingsFile` is the settings store's file (qreg::Store::DefaultPath() in the program);
-    // an empty path keeps nothing between runs. The record's parameters are set only by
-    // NewDocument or Open.
-    ProjectDocument(std::filesystem::path settingsFile, ComputeFn compute);
+    // an empty path keeps nothing between runs. `compute` runs after a good file has been read;
+    // without one, DialData::ComputeDial. The record's parameters are set only by NewDocument
+    // or Open.
+    explicit ProjectDocument(std::filesystem::path settingsFile, ComputeFn compute = nullptr);
     // Keeps the current parameters in the settings store, whether or not the dial was computed.
     ~ProjectDocument();
     ProjectDocument(const ProjectDocument&) = delete;

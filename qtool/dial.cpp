@@ -9,9 +9,16 @@
 #include "dial/DialFields.h"
 #include "qtool/Command.h"
 
+namespace qtool {
+// qtool dial FILE.qdl: the same CSV for a project file (qtool/qdl.cpp).
+int RunDialProjectFile(const std::string& file);
+}  // namespace qtool
+
 namespace {
 
 int Run(const std::vector<std::string>& args) {
+    if (args.size() == 1 && args[0].find('=') == std::string::npos)
+        return qtool::RunDialProjectFile(args[0]);
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
     for (const std::string& arg : args) {
@@ -43,7 +50,7 @@ int Run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QTOOL_COMMAND("dial", "NAME=VALUE ...",
-              "compute a dial (new-project defaults, the named header fields changed) and write "
-              "every computed point as CSV",
+QTOOL_COMMAND("dial", "NAME=VALUE ... | FILE.qdl",
+              "compute a dial (new-project defaults, the named header fields changed, or a "
+              "project file) and write every computed point as CSV",
               Run);

@@ -1,6 +1,9 @@
 // qtool qdl-write-default / qdl-dump: the project file from the command line.
 #include <cstdio>
+#include <iostream>
 
+#include "dial/DialCsv.h"
+#include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
@@ -51,6 +54,35 @@ int Dump(const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+namespace qtool {
+
+// Opens the project as the program does (read, check, compute) and writes the dial's CSV.
+int RunDialProjectFile(const std::string& file) {
+    std::string message;
+    ProjectDocument doc({}, [&message](DialData& dial) {
+        DialMessageHandler previous =
+            SetDialMessageHandler([&message](const std::string& text) { message = text; });
+        dial.ComputeDial();
+        SetDialMessageHandler(previous);
+    });
+    doc.NewDocument();
+    const ProjectDocument::Result r = doc.Open(file);
+    if (!r.ok) {
+        std::fprintf(stderr, "qtool dial: %s\n%s\n", r.message.c_str(), r.detail.c_str());
+        return 1;
+    }
+    if (!message.empty()) {
+        std::fprintf(stderr, "qtool dial: %s\n", message.c_str());
+        return 1;
+    }
+    std::ios::sync_with_stdio(false);
+    WriteDialCsv(doc.Dial(), std::cout);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+}  // namespace qtool
 
 QTOOL_COMMAND("qdl-write-default", "FILE",
               "writes a new project's default parameters as a project file (.qdl)", WriteDefault);

@@ -1,4 +1,5 @@
 #include "document/ProjectFile.h"
+#include "platform/registry/AtomicFile.h"
 #include "tests/document/ProjectBytes.h"
 #include "tests/document/fuzz/CheckProjectBytes.h"
 
@@ -109,6 +110,11 @@ TEST(ProjectFile, DefaultProjectIsTheHandBuiltLayoutOf903Bytes) {
     for (std::size_t i = 0; i < written.size(); ++i)
         ASSERT_EQ(static_cast<unsigned char>(written[i]), static_cast<unsigned char>(b.bytes[i]))
             << "byte " << i;
+
+    // The seed file the fuzzer and the qtool test start from is this very layout.
+    std::string seed;
+    ASSERT_TRUE(qfile::ReadWhole(std::string(QUADRELIO_QDL_SEEDS) + "/default-23.10.qdl", seed));
+    EXPECT_EQ(seed, b.bytes);
 
     DialParameters back = Stale();
     const auto r = DecodeProject(b.bytes, back);
@@ -448,6 +454,20 @@ TEST(ProjectFile, AFileEndingWithItsVersionsLastFieldIsComplete) {
 }
 
 // ---- Damaged files: a deterministic sweep of the checks the fuzzer runs ------------------------
+
+TEST(ProjectFile, SeedFilesReadAsExpected) {
+    const std::filesystem::path seeds = QUADRELIO_QDL_SEEDS;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        std::string bytes;
+        ASSERT_TRUE(qfile::ReadWhole(entry.path(), bytes));
+        DialParameters p;
+        EXPECT_TRUE(DecodeProject(bytes, p).ok()) << entry.path();
+        CheckProjectBytes(bytes);
+        ++count;
+    }
+    EXPECT_GE(count, 6);
+}
 
 TEST(ProjectFile, DamagedBytesNeverBreakTheReader) {
     DialParameters p = Unusual();
