@@ -17,7 +17,8 @@ int RunDialProjectFile(const std::string& file);
 namespace {
 
 int Run(const std::vector<std::string>& args) {
-    if (args.size() == 1 && args[0].find('=') == std::string::npos)
+    if (args.size() == 1 && args[0].find('=') == std::string::npos && args[0].size() > 4 &&
+        (args[0].ends_with(".qdl") || args[0].ends_with(".QDL")))
         return qtool::RunDialProjectFile(args[0]);
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
