@@ -10,47 +10,24 @@
 // branch 0 and their afternoon branch in branch 1.
 #include <cmath>
 
-#include "astro/AstroMath.h"
-#include "dial/DailyTables.h"
-#include "dial/DialData.h"
-#include "dial/DialMath.h"
+#include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
-#include "dial/SunDirection.h"
 
 namespace {
 
-constexpr int kDayMarks[37] = {1,   11,  21,  32,  42,  52,  60,  70,  80,  91,  101, 111, 121,
-                               131, 141, 152, 162, 172, 182, 192, 202, 213, 223, 233, 244, 254,
-                               264, 274, 284, 294, 305, 315, 325, 335, 345, 355, 365};
-constexpr double kZodiacDeclinations[13] = {-23.44, -20, -11.5, 0,     11.5,  20,    23.44,
-                                            20,     11.5, 0,     -11.5, -20,   -23.44};
-constexpr double kAscendantDeclinations[25] = {
-    -23.44, -23, -20,  -16.5, -11.5, -6,    0,   6,   11.5, 16.5,  20,    23,    23.44,
-    23,     20,  16.5, 11.5,  6,     0,     -6,  -11.5, -16.5, -20, -23, -23.44};
-constexpr double kDeclinationStep = 0.4987234042553192;  // 46.88 / 94
-constexpr double kLongitudeStep = 3.8297872340425534;    // 360 / 94
+using dialfamilies::EclipticDeclination;
+using dialfamilies::EclipticLongitude;
+using dialfamilies::kAscendantDeclinations;
+using dialfamilies::kDayMarks;
+using dialfamilies::kDeclinationStep;
+using dialfamilies::kLongitudeStep;
+using dialfamilies::kZodiacDeclinations;
+using dialfamilies::ReduceOnce;
+using dialfamilies::RightAscension;
 
 double Sin(double deg) { return std::sin(deg * kDegToRad); }
 double Cos(double deg) { return std::cos(deg * kDegToRad); }
 double Tan(double deg) { return std::tan(deg * kDegToRad); }
-
-// Once into -180..180.
-double ReduceOnce(double a) {
-    if (a > 180) a -= 360;
-    if (a < -180) a += 360;
-    return a;
-}
-
-double RightAscensionHours(double lambda) {
-    return std::atan2(std::cos(kObliquity) * Sin(lambda), Cos(lambda)) * 12.0 / kDialPi;
-}
-double DeclinationOfLongitude(double lambda) {
-    return std::asin(std::sin(kObliquity) * Sin(lambda)) * kRadToDeg;
-}
-double LongitudeOfDeclination(double delta, bool secondHalf) {
-    const double lon = std::asin(Sin(delta) / std::sin(kObliquity)) * kRadToDeg;
-    return secondHalf ? 180 - lon : lon;
-}
 
 // The sun's direction: from a declination, a date line or a day of the year.
 struct SunDate {
@@ -81,12 +58,8 @@ private:
         return byDay_ ? XOfDay(s.index) : XOfDeclination(s.declination);
     }
 
-    double Sunrise(double delta) const {
-        return 12 - std::acos(-Tan(phi_) * Tan(delta)) * kRadToDeg / 15;
-    }
-    double Sunset(double delta) const {
-        return 12 + std::acos(-Tan(phi_) * Tan(delta)) * kRadToDeg / 15;
-    }
+    double Sunrise(double delta) const { return dialfamilies::Sunrise(phi_, delta); }
+    double Sunset(double delta) const { return dialfamilies::Sunset(phi_, delta); }
 
     // Writes the sun of hour T on a date into a point placed at x.
     void Place(DialPoint& p, double T, const SunDate& s, double x, double corr) const {
@@ -133,11 +106,7 @@ private:
 
     // Time of a sun at azimuth A and altitude h, in the dial's time, into 0..24.
     double TimeOfDirection(double A, double h) const {
-        const double H = std::atan2(Sin(A), Cos(A) * Sin(phi_) + Tan(h) * Cos(phi_));
-        double T = 12 + H * 12.0 / kDialPi + f_.HoursCorrection;
-        if (T > 24) T -= 24;
-        if (T < 0) T += 24;
-        return T;
+        return dialfamilies::TimeOfDirection(f_, A, h);
     }
 
     void Window();
@@ -233,12 +202,12 @@ void ShepherdDial::EclipticFamily(LineRecord* lines, CurveRecord* curves, bool a
     auto timeOf = [&](int k, double lambdaSun) {
         if (ascendant) {
             const double lambda = 15.0 * k - 90;
-            return Sunrise(kAscendantDeclinations[k]) + RightAscensionHours(lambda) -
-                   RightAscensionHours(lambdaSun) + c;
+            return Sunrise(kAscendantDeclinations[k]) + RightAscension(lambda) -
+                   RightAscension(lambdaSun) + c;
         }
         const double lambda = lambdaSun + 7.5 * k;
-        return Sunrise(DeclinationOfLongitude(lambda)) + RightAscensionHours(lambda) -
-               RightAscensionHours(lambdaSun) + c;
+        return Sunrise(EclipticDeclination(lambda)) + RightAscension(lambda) -
+               RightAscension(lambdaSun) + c;
     };
     for (int k = 0; k < 25; ++k) {
         lines[k].Value = 0.5 * k;
@@ -253,7 +222,7 @@ void ShepherdDial::EclipticFamily(LineRecord* lines, CurveRecord* curves, bool a
                 delta = kZodiacDeclinations[j];
                 x = XOfDeclination(delta);
             }
-            double T = timeOf(k, LongitudeOfDeclination(delta, j > 6));
+            double T = timeOf(k, EclipticLongitude(delta, j > 6));
             if (T < 0) T += 24;
             if (T >= 24) T -= 24;
             DialPoint& p = lines[k].DatePoints[j];
@@ -264,7 +233,7 @@ void ShepherdDial::EclipticFamily(LineRecord* lines, CurveRecord* curves, bool a
         const double step = byDay_ ? 360.0 / 365 : kLongitudeStep;
         double lambda = -90;
         for (int n = 0; n < count; ++n, lambda += step) {
-            const double delta = DeclinationOfLongitude(lambda);
+            const double delta = EclipticDeclination(lambda);
             double T = timeOf(k, lambda);
             if (T < 0) T += 24;
             double x;
@@ -303,21 +272,14 @@ void ShepherdDial::AzimuthFamily() {
         d_.AzimuthCurves[k].Value = Ak;
         // The altitude at which the sun of declination delta stands at azimuth Ak.
         auto solve = [&](DialPoint& p, double delta, double x, bool datePoint, bool keepX) {
-            const double s = Sin(phi_);
-            const double q = -Cos(phi_) * Cos(Ak);
-            const double sd = Sin(delta);
-            const double disc = 4 * (s * s + q * q - sd * sd);
+            double h;
             p.Azimuth = Ak;
-            if (disc < 0) {
+            if (!dialfamilies::AltitudeAtAzimuth(phi_, Ak, delta, h)) {
                 p.X = keepX ? x : kAbsentPoint;
                 p.Y = kAbsentPoint;
                 p.Altitude = -90;
                 return;
             }
-            const double r = -2 * (sd + q);
-            double t = (std::sqrt(disc) - 2 * s) / r;
-            if (std::fabs(t) > 90) t = (-2 * s - std::sqrt(disc)) / r;
-            const double h = 2 * std::atan(t) * kRadToDeg;
             p.X = x;
             p.Y = g_ * Tan(h);
             p.Altitude = h;

@@ -1,0 +1,42 @@
+// Dial types 7 and 9: the horizontal and vertical orthographic azimuthal dials. Every point is
+// the sun's direction on a celestial sphere of radius R = EllipseRadius, projected
+// perpendicularly onto the horizon (type 7: zenith at the centre, horizon on the circle of
+// radius R, noon on -Y, afternoon at +X) or onto the wall (type 9: the wall's normal at the
+// centre, horizon on the X axis, zenith at (0, R), west of the normal at +X).
+#include "dial/PlaneProjections.h"
+#include "dial/SkyMapFamilies.h"
+
+namespace {
+
+struct HorizontalOrthographicPlane {
+    double R;
+    double Azimuth(double A) const { return A; }
+    void Project(double a, double h, double& x, double& y) const {
+        const ScalePoint p = HorizontalOrthographicProjection(a, h, R);
+        x = p.X;
+        y = p.Y;
+    }
+};
+
+struct VerticalOrthographicPlane {
+    double R, D;
+    double Azimuth(double A) const { return A - D; }
+    void Project(double a, double h, double& x, double& y) const {
+        const ScalePoint p = VerticalOrthographicProjection(a, h, R);
+        x = p.X;
+        y = p.Y;
+    }
+};
+
+}  // namespace
+
+void ComputeHorizontalOrthographicDial(DialData& d, const DialFrame& f) {
+    skymap::SetPlaneConstants(d, false);
+    skymap::FillSkyMap(d, f, HorizontalOrthographicPlane{d.EllipseRadius}, 0);
+}
+
+void ComputeVerticalOrthographicDial(DialData& d, const DialFrame& f) {
+    skymap::SetPlaneConstants(d, true);
+    skymap::FillSkyMap(d, f, VerticalOrthographicPlane{d.EllipseRadius, d.Declination},
+                       d.Declination);
+}

@@ -1,0 +1,36 @@
+// Dial type 2: the polar dial. The plane contains the east-west line and is parallel to the
+// Earth's axis; the style runs along the pole's direction at height L over the substyle X = 0.
+// Axes: +X east, +Y towards the south celestial pole (in the plane); the face looks towards the
+// point where the celestial equator crosses the meridian above the horizon. The hour lines are
+// the parallels X = L tan H to the style. Points store the sun's own azimuth.
+#include "dial/DialFamilies.h"
+#include "dial/DialTypes.h"
+#include "dial/PlaneProjections.h"
+
+namespace {
+
+struct PolarPlane {
+    double latitude;
+    double L;
+    double Azimuth(double A) const { return A; }
+    void Project(double a, double h, double& x, double& y) const {
+        const ScalePoint p = PolarPlaneProjection(a, h, latitude, L);
+        x = p.X;
+        y = p.Y;
+    }
+};
+
+}  // namespace
+
+void ComputePolarDial(DialData& d, const DialFrame& f) {
+    d.SubstileHeight = 0;
+    d.SubstileDistance = 0;
+    d.AssoStileLength = kUnboundedLength;
+
+    dialfamilies::SetFrenchHours(d);
+    for (HourLineRecord& line : d.FrenchLines) {
+        line.Angle = 0;  // every hour line runs parallel to the style
+        for (int j = 0; j < 7; ++j) line.DatePoints[j].Aux = kUnboundedLength;
+    }
+    dialfamilies::FillAllFamilies(d, f, PolarPlane{f.Latitude, d.OrthoStileLength});
+}

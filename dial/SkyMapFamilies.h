@@ -1,0 +1,55 @@
+#pragma once
+// Internal to the orthographic azimuthal and astrolabe dials (types 7 to 10): they draw the sky
+// seen from the dial, every point the image of the sun's direction on a sphere of radius
+// EllipseRadius. They fill the families of the plane dials with their projection, except the
+// lemniscates and analemmas; the French hour records take their angle and date-point distances
+// from the projected points.
+#include <cmath>
+
+#include "dial/DialFamilies.h"
+#include "dial/DialTypes.h"
+
+namespace skymap {
+
+// Plane constants: the vertical kinds write the vertical dial's substyle distance.
+inline void SetPlaneConstants(DialData& d, bool vertical) {
+    d.AssoStileLength = d.OrthoStileLength;
+    d.SubstileDistance =
+        vertical ? std::atan2(std::sin(d.Declination * kDegToRad), std::tan(d.Latitude * kDegToRad)) *
+                       kRadToDeg
+                 : 0;
+    d.SubstileHeight = 90;
+}
+
+template <class Plane>
+void FillSkyMap(DialData& d, const DialFrame& f, const Plane& plane, double wallDeclination) {
+    dialfamilies::SetFrenchHours(d);
+    dialfamilies::FillFrenchPoints(d, f, plane);
+    for (HourLineRecord& line : d.FrenchLines) {
+        for (int j = 0; j < 7; ++j) {
+            DialPoint& p = line.DatePoints[j];
+            p.Aux = std::sqrt(p.X * p.X + p.Y * p.Y);
+            line.Angle = std::atan2(-p.X, -p.Y) * kRadToDeg;  // the last, date line 7, stays
+        }
+    }
+    dialfamilies::FillDateLines(d, f, plane);
+    dialfamilies::FillItalianLines(d, f, plane);
+    dialfamilies::FillBabylonianLines(d, f, plane);
+    dialfamilies::FillTemporalLines(d, f, plane);
+    dialfamilies::FillTwilightLines(d, f, plane);
+    dialfamilies::FillAscendantLines(d, f, plane);
+    dialfamilies::FillEclipticLines(d, f, plane);
+    dialfamilies::FillAzimuthLines(d, f, plane);
+    if (wallDeclination != 0) {
+        // On a wall the azimuth records keep Ak - D as it is, without bringing it into range.
+        for (int k = 0; k < 37; ++k) {
+            const double a = d.AzimuthLines[k].Value - wallDeclination;
+            for (int j = 0; j < 7; ++j) d.AzimuthLines[k].DatePoints[j].Azimuth = a;
+            for (int n = 0; n < dialfamilies::kCurvePoints; ++n)
+                d.AzimuthCurves[k].Points[n].Azimuth = a;
+        }
+    }
+    dialfamilies::FillElevationLines(d, f, plane);
+}
+
+}  // namespace skymap
