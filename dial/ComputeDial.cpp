@@ -14,8 +14,7 @@
 //      h), and passes it to dialfamilies::FillAllFamilies (dial/DialFamilies.h), which fills
 //      every line family in the usual order; a type that places some families differently calls
 //      the family functions one by one and writes its own for the rest.
-// Adding a type is therefore one new file plus one case line in the switch below. Types whose
-// computation is not built yet leave the record as it was.
+// Adding a type is therefore one new file plus one case line in the switch below.
 #include <cmath>
 
 #include "dial/DialData.h"
@@ -49,20 +48,19 @@ void DialData::ComputeDial() {
     switch (DialType) {
     case 0: ComputeVerticalDial(*this, frame); break;
     case 1: ComputeHorizontalDial(*this, frame); break;
+    case 2: ComputePolarDial(*this, frame); break;
+    case 3: ComputeNorthEquatorialDial(*this, frame); break;
+    case 4: ComputeSouthEquatorialDial(*this, frame); break;
+    case 5: ComputeHorizontalAnalemmaticDial(*this, frame); break;
+    case 6: ComputeVerticalAnalemmaticDial(*this, frame); break;
+    case 7: ComputeHorizontalOrthographicDial(*this, frame); break;
+    case 8: ComputeHorizontalAstrolabeDial(*this, frame); break;
+    case 9: ComputeVerticalOrthographicDial(*this, frame); break;
+    case 10: ComputeVerticalAstrolabeDial(*this, frame); break;
     case 11: ComputeInclinedDial(*this, frame); break;
     case 12: ComputeSingleThreadDial(*this, frame); break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 13:
-    case 14:
-        break;  // not built yet: the record keeps what it held
+    case 13: ComputeShepherdDialByDeclination(*this, frame); break;
+    case 14: ComputeShepherdDialByDay(*this, frame); break;
     default:
         ReportDialMessage("Error in the dial type number !");
         return;

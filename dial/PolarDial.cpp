@@ -3,6 +3,8 @@
 // Axes: +X east, +Y towards the south celestial pole (in the plane); the face looks towards the
 // point where the celestial equator crosses the meridian above the horizon. The hour lines are
 // the parallels X = L tan H to the style. Points store the sun's own azimuth.
+#include <cmath>
+
 #include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
 #include "dial/PlaneProjections.h"
@@ -14,9 +16,12 @@ struct PolarPlane {
     double L;
     double Azimuth(double A) const { return A; }
     void Project(double a, double h, double& x, double& y) const {
+        // A sun in the plane of the dial casts its shadow at infinity: X and Y come out
+        // infinite, or 0/0 for the direction of the style itself; both are stored as absent.
         const ScalePoint p = PolarPlaneProjection(a, h, latitude, L);
-        x = p.X;
-        y = p.Y;
+        const bool finite = std::isfinite(p.X) && std::isfinite(p.Y);
+        x = finite ? p.X : kAbsentPoint;
+        y = finite ? p.Y : kAbsentPoint;
     }
 };
 

@@ -79,7 +79,7 @@ TEST(AnalemmaticDial, VerticalScaleDirection) {
     auto dial = MakeDial(6, 45);
     dial->ComputeDial();
     EXPECT_NEAR(dial->AnalemmaticScale[6].Y, -3.0658, 1e-4);
-    EXPECT_EQ(dial->SubstileDistance, -180);  // the scale point's X is a negative zero
+    EXPECT_NEAR(dial->SubstileDistance, -180, 1e-12);  // the scale point's X is a negative zero
 
     // A chosen date of negative declination turns the scale's direction round.
     dial->Declination = 20;

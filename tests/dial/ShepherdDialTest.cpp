@@ -164,7 +164,9 @@ TEST(ShepherdDial, SunOnTheHorizonAtTheTopAndDeclinationIgnored) {
     auto dial = Shepherd(13, 45);
     dial->ComputeDial();
     for (const auto& p : dial->DateLines[3].Points)
-        if (p.Altitude == 0) EXPECT_EQ(p.Y, 0);
+        if (p.Altitude == 0) {
+            EXPECT_EQ(p.Y, 0);
+        }
     const double y = dial->FrenchLines[20].DatePoints[2].Y;
     const double x = dial->ItalianCurves[30].Points[40].X;
     dial->Declination = 40;
