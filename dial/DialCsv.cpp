@@ -62,8 +62,12 @@ private:
 
 bool HasChosenDate(const DialData& d) { return d.AdditionalDay != 0 && d.AdditionalMonth != 0; }
 
+// Date points in use: the seven date lines, or on dial type 14 the first days of the months and
+// 1 January again.
+int DatePointsUsed(const DialData& d) { return d.DialType == 14 ? 13 : 7; }
+
 void WriteFrench(CsvWriter& w, const DialData& d, bool lemniscates, int curvePoints) {
-    w.DatePoints("FrenchLines.DatePoints", d.FrenchLines, 7);
+    w.DatePoints("FrenchLines.DatePoints", d.FrenchLines, DatePointsUsed(d));
     if (lemniscates) {
         for (int k = 0; k < 49; ++k)
             for (int m = 0; m < 37; ++m)
@@ -85,21 +89,22 @@ void WriteDateLines(CsvWriter& w, const DialData& d) {
 }
 
 void WriteOtherFamilies(CsvWriter& w, const DialData& d, int curvePoints, int elevationPoints) {
-    w.DatePoints("ItalianLines", d.ItalianLines, 7);
+    const int n = DatePointsUsed(d);
+    w.DatePoints("ItalianLines", d.ItalianLines, n);
     w.Curves("ItalianCurves", d.ItalianCurves, curvePoints);
-    w.DatePoints("BabylonianLines", d.BabylonianLines, 7);
+    w.DatePoints("BabylonianLines", d.BabylonianLines, n);
     w.Curves("BabylonianCurves", d.BabylonianCurves, curvePoints);
-    w.DatePoints("TemporalLines", d.TemporalLines, 7);
+    w.DatePoints("TemporalLines", d.TemporalLines, n);
     w.Curves("TemporalCurves", d.TemporalCurves, curvePoints);
-    w.DatePoints("TwilightLines", d.TwilightLines, 7);
+    w.DatePoints("TwilightLines", d.TwilightLines, n);
     w.Curves("TwilightCurves", d.TwilightCurves, curvePoints);
     w.DatePoints("AscendantLines", d.AscendantLines, 13);
     w.Curves("AscendantCurves", d.AscendantCurves, curvePoints);
     w.DatePoints("EclipticLines", d.EclipticLines, 13);
     w.Curves("EclipticCurves", d.EclipticCurves, curvePoints);
-    w.DatePoints("AzimuthLines", d.AzimuthLines, 7);
+    w.DatePoints("AzimuthLines", d.AzimuthLines, n);
     w.Curves("AzimuthCurves", d.AzimuthCurves, curvePoints);
-    w.Branches("ElevationLines.Branch0", "ElevationLines.Branch1", d.ElevationLines, 7);
+    w.Branches("ElevationLines.Branch0", "ElevationLines.Branch1", d.ElevationLines, n);
     w.Curves("ElevationCurves", d.ElevationCurves, elevationPoints);
 }
 
