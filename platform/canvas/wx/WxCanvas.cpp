@@ -17,6 +17,12 @@ namespace qcanvas {
 namespace {
 
 constexpr double kHimetricPerInch = 2540.0;
+// Device coordinates beyond this are cut away (lines) or held at the limit (other shapes)
+// before drawing: the graphics back end works in fixed point and cannot take points "at
+// infinity".
+constexpr double kDrawableLimit = 1.0e6;
+
+int DeviceCoordinate(double v) { return static_cast<int>(std::lround(std::clamp(v, -kDrawableLimit, kDrawableLimit))); }
 
 // The faces the program asks for and the installed faces that draw them.
 wxString FaceFor(const std::string& face, bool& symbol) {
@@ -73,8 +79,8 @@ Extent WxCanvas::SurfaceExtent() const {
 }
 
 wxPoint WxCanvas::ToDevice(Point p) const {
-    return wxPoint(origin_.x + static_cast<int>(std::lround(p.x * ppiX_ / kHimetricPerInch)),
-                   origin_.y - static_cast<int>(std::lround(p.y * ppiY_ / kHimetricPerInch)));
+    return wxPoint(DeviceCoordinate(origin_.x + p.x * ppiX_ / kHimetricPerInch),
+                   DeviceCoordinate(origin_.y - p.y * ppiY_ / kHimetricPerInch));
 }
 
 Point WxCanvas::ToLogical(wxPoint d) const {
@@ -191,8 +197,72 @@ void WxCanvas::SetClip(const std::optional<Rect>& clip) {
     ApplyClip();
 }
 
+std::pair<double, double> WxCanvas::DeviceExact(Point p) const {
+    return {origin_.x + p.x * ppiX_ / kHimetricPerInch, origin_.y - p.y * ppiY_ / kHimetricPerInch};
+}
+
+namespace {
+
+// Cuts the segment a-b to the square |x|, |y| <= kDrawableLimit (Liang-Barsky). False when
+// nothing is left.
+bool ClipSegment(std::pair<double, double>& a, std::pair<double, double>& b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.first - a.first, dy = b.second - a.second;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.first + kDrawableLimit, kDrawableLimit - a.first, a.second + kDrawableLimit,
+                         kDrawableLimit - a.second};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    const auto start = a;
+    a = {start.first + t0 * dx, start.second + t0 * dy};
+    b = {start.first + t1 * dx, start.second + t1 * dy};
+    return true;
+}
+
+wxPoint Rounded(const std::pair<double, double>& p) {
+    return wxPoint(static_cast<int>(std::lround(p.first)), static_cast<int>(std::lround(p.second)));
+}
+
+}  // namespace
+
+void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
+    std::vector<wxPoint> run;
+    auto flushRun = [&]() {
+        if (run.size() >= 2) dc_.DrawLines(static_cast<int>(run.size()), run.data());
+        run.clear();
+    };
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        auto a = path[i - 1], b = path[i];
+        const bool inside = std::fabs(a.first) <= kDrawableLimit && std::fabs(a.second) <= kDrawableLimit &&
+                            std::fabs(b.first) <= kDrawableLimit && std::fabs(b.second) <= kDrawableLimit;
+        if (!inside) {
+            flushRun();
+            if (ClipSegment(a, b)) {
+                wxPoint seg[2] = {Rounded(a), Rounded(b)};
+                dc_.DrawLines(2, seg);
+            }
+            continue;
+        }
+        if (run.empty()) run.push_back(Rounded(a));
+        run.push_back(Rounded(b));
+    }
+    flushRun();
+}
+
 void WxCanvas::Flush() {
-    if (pending_.size() >= 2) dc_.DrawLines(static_cast<int>(pending_.size()), pending_.data());
+    if (pending_.size() >= 2) DrawPath(pending_);
     pending_.clear();
 }
 
@@ -206,18 +276,18 @@ void WxCanvas::LineTo(Point p) {
         position_ = p;
         return;
     }
-    if (pending_.empty()) pending_.push_back(ToDevice(position_));
-    pending_.push_back(ToDevice(p));
+    if (pending_.empty()) pending_.push_back(DeviceExact(position_));
+    pending_.push_back(DeviceExact(p));
     position_ = p;
 }
 
 void WxCanvas::Polyline(const std::vector<Point>& points) {
     Flush();
     if (points.size() < 2 || pen_.style == PenStyle::Null) return;
-    std::vector<wxPoint> d;
+    std::vector<std::pair<double, double>> d;
     d.reserve(points.size());
-    for (const Point& p : points) d.push_back(ToDevice(p));
-    dc_.DrawLines(static_cast<int>(d.size()), d.data());
+    for (const Point& p : points) d.push_back(DeviceExact(p));
+    DrawPath(d);
 }
 
 void WxCanvas::Rectangle(const Rect& r) {

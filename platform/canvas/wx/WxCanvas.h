@@ -92,7 +92,11 @@ private:
     ColorRef textColor_ = 0;
     std::optional<Rect> clip_;
     Point position_;
-    std::vector<wxPoint> pending_;  // segments drawn with LineTo, not yet on the device
+    // Segments drawn with LineTo, not yet on the device, in device pixels (unrounded, so that
+    // far points can be cut to the drawable range first).
+    std::vector<std::pair<double, double>> pending_;
+    std::pair<double, double> DeviceExact(Point p) const;
+    void DrawPath(const std::vector<std::pair<double, double>>& path);
 };
 
 }  // namespace qcanvas
