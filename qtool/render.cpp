@@ -1,16 +1,16 @@
 // qtool render: draws a dial through the export-bitmap path, as a PNG picture or as the list of
 // drawing primitives (one per line) that the drawing routine issues.
 //   qtool render FILE.qdl OUT.png [WIDTH]
-//   qtool render NAME=VALUE ... OUT.txt [WIDTH]
+//   qtool render NAME=VALUE ... OUT.txt [WIDTH]   (the new-project defaults, fields changed)
 #include <wx/image.h>
 
 #include <cstdio>
 #include <fstream>
-#include <memory>
 
 #include "app/settings/UserSettings.h"
 #include "dial/DialData.h"
 #include "dial/DialFields.h"
+#include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "qtool/Command.h"
@@ -25,27 +25,40 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
+    // The project: a project file read through the document's opening (which computes it), or
+    // the new-project defaults with the named fields changed.
+    std::string message;
+    ProjectDocument doc({}, [&message](DialData& dial) {
+        DialMessageHandler previous = SetDialMessageHandler([&message](const std::string& text) { message = text; });
+        dial.ComputeDial();
+        SetDialMessageHandler(previous);
+    });
+    DialData* dial = &doc.Dial();
     std::size_t i = 0;
-    bool named = false;
-    for (; i < args.size() && args[i].find('=') != std::string::npos; ++i) {
-        const std::string& arg = args[i];
-        const auto eq = arg.find('=');
-        std::string error;
-        if (eq == 0 || !SetDialField(*dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
-            std::fprintf(stderr, "qtool render: %s\n", error.empty() ? ("bad parameter '" + arg + "'").c_str() : error.c_str());
-            return 2;
+    if (!args.empty() && (args[0].ends_with(".qdl") || args[0].ends_with(".QDL"))) {
+        doc.NewDocument();
+        const ProjectDocument::Result r = doc.Open(args[0]);
+        if (!r.ok) {
+            std::fprintf(stderr, "qtool render: %s\n%s\n", r.message.c_str(), r.detail.c_str());
+            return 1;
         }
-        named = true;
-    }
-    if (!named) {
-        if (i >= args.size()) {
+        i = 1;
+    } else {
+        SetNewProjectDefaults(*dial);
+        for (; i < args.size() && args[i].find('=') != std::string::npos; ++i) {
+            const std::string& arg = args[i];
+            const auto eq = arg.find('=');
+            std::string error;
+            if (eq == 0 || !SetDialField(*dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
+                std::fprintf(stderr, "qtool render: %s\n",
+                             error.empty() ? ("bad parameter '" + arg + "'").c_str() : error.c_str());
+                return 2;
+            }
+        }
+        if (i == 0) {
             std::fprintf(stderr, "qtool render: expected FILE.qdl or NAME=VALUE parameters\n");
             return 2;
         }
-        std::fprintf(stderr, "qtool render: reading project files is not available yet; give NAME=VALUE parameters\n");
-        return 2;
     }
     if (i >= args.size()) {
         std::fprintf(stderr, "qtool render: expected OUT.png or OUT.txt\n");
@@ -74,19 +87,23 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "qtool render: empty drawing window\n");
         return 2;
     }
-
-    std::string message;
-    DialMessageHandler previous = SetDialMessageHandler([&message](const std::string& text) { message = text; });
-    dial->ComputeDial();
-    SetDialMessageHandler(previous);
+    if (!dial->ParametersDefined) {
+        DialMessageHandler previous = SetDialMessageHandler([&message](const std::string& text) { message = text; });
+        dial->ComputeDial();
+        SetDialMessageHandler(previous);
+        dial->ParametersDefined = message.empty() ? 1 : 0;
+    }
     if (!message.empty()) {
         std::fprintf(stderr, "qtool render: %s\n", message.c_str());
         return 1;
     }
-    dial->ParametersDefined = 1;
 
     const LineStyleSettings styles = DefaultClipboardSettings();
     qview::PixelSize size = width > 0 ? qview::DialExportSizeForWidth(*dial, width) : qview::DialExportBaseSize(*dial);
+    if (size.width < 1 || size.height < 1 || size.height > 20000) {
+        std::fprintf(stderr, "qtool render: a picture of %d x %d pixels cannot be made\n", size.width, size.height);
+        return 2;
+    }
     const double ppi = qview::kBitmapPpi;
     const double logicalWidth = size.width * 2540.0 / ppi;
     qview::DialViewState view;
