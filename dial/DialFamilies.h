@@ -145,7 +145,6 @@ void FillDateLines(DialData& d, const DialFrame& f, const Plane& plane) {
     }
     if (d.AdditionalDay != 0 && d.AdditionalMonth != 0) {
         const int day = DayOfYear(d.AdditionalDay, d.AdditionalMonth) - 1;
-        if (day < 0 || day > 364) return;  // no such date: the slot keeps its content
         DateLineRecord& line = d.DateLines[7];
         double T = 0;
         for (int n = 0; n < kDateLinePoints; ++n) {

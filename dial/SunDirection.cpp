@@ -32,11 +32,6 @@ double Altitude(double T, double declination, double corr, double latitude) {
     return h;
 }
 
-double DayDeclination(int day) {
-    if (day < 0 || day > 364) return std::numeric_limits<double>::quiet_NaN();
-    return SunDeclinationByDay(day);
-}
-
 }  // namespace
 
 double DateLineDeclination(int line) {
@@ -61,9 +56,9 @@ double SunAltitudeByDateLine(double T, int line, double corr, double latitude) {
 }
 
 double SunAzimuthByDay(double T, int day, double corr, double latitude) {
-    return Azimuth(T, DayDeclination(day), corr, latitude);
+    return Azimuth(T, SunDeclinationByDay(day), corr, latitude);
 }
 
 double SunAltitudeByDay(double T, int day, double corr, double latitude) {
-    return Altitude(T, DayDeclination(day), corr, latitude);
+    return Altitude(T, SunDeclinationByDay(day), corr, latitude);
 }

@@ -16,7 +16,8 @@ double SunAltitude(double T, double declination, double corr, double latitude);
 double SunAzimuthByDateLine(double T, int line, double corr, double latitude);
 double SunAltitudeByDateLine(double T, int line, double corr, double latitude);
 
-// `day` 0..364: the day of a common year (0 = 1 January), declination from the daily table.
+// `day` 0..364: the day of a common year (0 = 1 January), declination from the daily table
+// (which reads day 0 below the year and day 364 beyond it).
 double SunAzimuthByDay(double T, int day, double corr, double latitude);
 double SunAltitudeByDay(double T, int day, double corr, double latitude);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "dial/DailyTables.h"
 #include "dial/DialData.h"
@@ -136,6 +137,24 @@ TEST(ComputeDialFrame, ChosenDateLineOnlyWithDayAndMonth) {
     EXPECT_NEAR(d->DateLines[7].Points[120].Y, d->DateLines[6].Points[120].Y, 0.05);
 }
 
+// A chosen day beyond its month still gives a line: 40 December is day 373 of the year, which
+// reads the declination of 31 December; -3 January reads that of 1 January.
+TEST(ComputeDialFrame, ChosenDateBeyondTheYearReadsTheNearestEndOfTheTable) {
+    for (const auto& [day, month, tableDay] : {std::tuple{40, 12, 364}, std::tuple{-3, 1, 0}}) {
+        auto d = Compute({}, [&](DialData& dial) {
+            dial.AdditionalDay = day;
+            dial.AdditionalMonth = month;
+            dial.DateLines[7].Points[120].X = 42;
+        });
+        const DialPoint& p = d->DateLines[7].Points[120];
+        EXPECT_NE(p.X, 42) << day << "/" << month;
+        const double delta = SunDeclinationByDay(tableDay);
+        // At 12:00 local true time the sun is due south at altitude 90 - 45 + delta.
+        EXPECT_NEAR(p.Altitude, 45 + delta, 1e-9) << day << "/" << month;
+        EXPECT_NEAR(p.Y, 25 * std::tan((45 + delta) * kDeg), 1e-9) << day << "/" << month;
+    }
+}
+
 TEST(ComputeDialFrame, ArraysOfOtherTypesKeepTheirContent) {
     auto d = Compute({}, [](DialData& dial) {
         dial.AnalemmaticScale[2].X = 9;
@@ -208,7 +227,9 @@ TEST(SunDirection, EdgeCases) {
     EXPECT_EQ(DateLineDeclination(7), 23.44);
     EXPECT_EQ(SunAzimuthByDateLine(9.3, 4, 3, 41), SunAzimuth(9.3, 0, 3, 41));
     EXPECT_EQ(SunAltitudeByDay(9.3, 100, 3, 41), SunAltitude(9.3, SunDeclinationByDay(100), 3, 41));
-    EXPECT_EQ(SunAltitudeByDay(9.3, 365, 3, 41), 0);  // no such day
+    // Days beyond the year read the table's nearest end, as the daily tables do.
+    EXPECT_EQ(SunAltitudeByDay(9.3, 365, 3, 41), SunAltitude(9.3, SunDeclinationByDay(364), 3, 41));
+    EXPECT_EQ(SunAzimuthByDay(9.3, -4, 3, 41), SunAzimuth(9.3, SunDeclinationByDay(0), 3, 41));
     EXPECT_EQ(SunAzimuthByDateLine(9.3, 8, 3, 41), 180);  // no such date line
 }
 
