@@ -84,8 +84,9 @@ void ComputeAnalemmatic(DialData& dial, const DialFrame& frame, bool vertical) {
             hourPoint((T - 12) * 15 - LE, p);
         }
     }
-    if (dial.AdditionalDay != 0 && dial.AdditionalMonth != 0) {
-        const int d = DayOfYear(dial.AdditionalDay, dial.AdditionalMonth) - 1;
+    const int d = DayOfYear(dial.AdditionalDay, dial.AdditionalMonth) - 1;
+    // A day that no month has (a damaged project) has no scale point: slot 7 keeps its content.
+    if (dial.AdditionalDay != 0 && dial.AdditionalMonth != 0 && d >= 0 && d <= 364) {
         scale(7, SunDeclinationByDay(d));
         double T = 0;
         for (int n = 0; n < 241; ++n, T += 0.1) {

@@ -167,8 +167,9 @@ void ShepherdDial::DateLines() {
         for (int j = 1; j <= 7; ++j) line(d_.DateLines[j - 1], OfLine(j), XOf(OfLine(j)));
     }
     if (d_.AdditionalDay != 0 && d_.AdditionalMonth != 0) {
-        const SunDate s = OfDay(DayOfYear(d_.AdditionalDay, d_.AdditionalMonth) - 1);
-        line(d_.DateLines[byDay_ ? 13 : 7], s, XOf(s));
+        // A day that no month has (a damaged project) draws no line: the slot keeps its content.
+        const int day = DayOfYear(d_.AdditionalDay, d_.AdditionalMonth) - 1;
+        if (day >= 0 && day <= 364) line(d_.DateLines[byDay_ ? 13 : 7], OfDay(day), XOf(OfDay(day)));
     }
 }
 

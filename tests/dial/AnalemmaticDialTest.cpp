@@ -101,7 +101,13 @@ TEST(AnalemmaticDial, ChosenDateOnlyWithDayAndMonth) {
     EXPECT_EQ(dial->AnalemmaticScale[7].X, 123);
     EXPECT_EQ(dial->AnalemmaticScale[7].Y, 456);
     EXPECT_EQ(dial->DateLines[7].Points[5].X, 789);
+    dial->AdditionalDay = 40;  // no such day (a damaged project)
+    dial->AdditionalMonth = 12;
+    dial->ComputeDial();
+    EXPECT_EQ(dial->AnalemmaticScale[7].X, 123);
+    EXPECT_EQ(dial->DateLines[7].Points[5].X, 789);
     dial->AdditionalDay = 21;
+    dial->AdditionalMonth = 6;
     dial->ComputeDial();
     EXPECT_NEAR(dial->AnalemmaticScale[7].X, 0, 1e-12);
     EXPECT_LT(dial->AnalemmaticScale[7].Y, -2.9);  // close to the summer solstice

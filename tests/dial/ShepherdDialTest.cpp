@@ -96,6 +96,11 @@ TEST(ShepherdByDay, ChosenDateInTheLastSlot) {
     dial->AdditionalMonth = 8;
     dial->ComputeDial();
     EXPECT_NEAR(dial->DateLines[13].Points[0].X, DayOfYear(15, 8) - 1, 1e-9);
+    dial->AdditionalDay = 40;  // past the end of the year (a damaged project): the slot is kept
+    dial->AdditionalMonth = 12;
+    dial->DateLines[13].Points[0].X = 42;
+    dial->ComputeDial();
+    EXPECT_EQ(dial->DateLines[13].Points[0].X, 42);
 }
 
 // The shadow of the gnomon's tip lies g tan(h) below the gnomon, h the sun's altitude at that
