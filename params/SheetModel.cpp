@@ -398,6 +398,54 @@ std::string PageStilo::Leave() const {
     return {};
 }
 
+// ---- pages Linee orarie and Linee diurne ------------------------------------------------------
+
+int ZoneListIndex(int zone) {
+    if (zone == 99) return 0;
+    if (zone == 0) return 1;
+    if (zone == 1) return 2;
+    if (zone < 0) return zone + 25;
+    return zone + 1;
+}
+
+int ZoneOfListIndex(int index) {
+    if (index == 0) return 99;
+    if (index == 1) return 0;
+    if (index == 2) return 1;
+    if (index > 13) return index - 25;
+    return index - 1;
+}
+
+std::string LemniscateZoneLabel(int zone, unsigned minutes) {
+    const int m = static_cast<int>(minutes);
+    if (zone == 99) return kLocalTrueTime;
+    if (zone == 0) return m == 0 ? std::string("GMT") : qtext::Format("GMT +%d'", m);
+    if (zone == 1) return m == 0 ? std::string("GMT+1(TMEC)") : qtext::Format("GMT+1(TMEC) +%d'", m);
+    return m == 0 ? qtext::Format("GMT%+d", zone) : qtext::Format("GMT%+d +%d'", zone, m);
+}
+
+std::string PageLineeOrarie::Leave() const {
+    if (TwilightText.size() > 3) return PromptMaxChars(3);
+    return {};
+}
+
+bool PageLineeOrarie::TakeLemniscateZone(int index, std::string_view minutesText) {
+    LZone = ZoneOfListIndex(index);
+    if (LZone == 99) {
+        LMinutes = 0;
+    } else if (int minutes; ReadInt(minutesText, minutes) && minutes >= 0) {
+        LMinutes = static_cast<unsigned>(minutes);
+    }
+    return ZoneDoesNotFitLongitude(LZone, LMinutes, RecordLongitude);
+}
+
+std::string PageLineeDiurne::Leave() const {
+    if (!InRange(Rotazione, -180, 180)) return PromptRange(-180, 180);
+    for (double v : {XMinimo, XMassimo, YMinimo, YMassimo})
+        if (!InRange(v, 0, 10000000000.0)) return PromptRange(0, 10000000000.0);
+    return {};
+}
+
 // ---- the sheet -----------------------------------------------------------------------------
 
 void SheetModel::Fill(const DialData& d, const AngleFormats& formats, const CivilDate& today) {

@@ -207,7 +207,19 @@ struct PageLineeOrarie {
         LemniscataHalfHour = 0, Lemniscata_inv_prim = 0, Lemniscata_est_aut = 0;
     std::string HourText;
     std::string TwilightText;  // at most 3 characters
+
+    // Leaving the page: empty, or the message to show.
+    std::string Leave() const;
+    // The lemniscates' zone dialog closed with OK: the zone index and the minutes text. True
+    // when the zone does not fit the record's longitude (the warning is shown).
+    bool TakeLemniscateZone(int index, std::string_view minutesText);
 };
+
+// The lemniscates' own time zone (dialog "Fuso orario"): the zone's index in the zone list and
+// back, and the label of the page's zone button.
+int ZoneListIndex(int zone);
+int ZoneOfListIndex(int index);
+std::string LemniscateZoneLabel(int zone, unsigned minutes);
 
 struct PageLineeDiurne {
     int DialType = 0;
@@ -216,6 +228,9 @@ struct PageLineeDiurne {
     int Data1A12 = 0, Ellisse = 0;
     double Rotazione = 0, XMinimo = 0, XMassimo = 0, YMinimo = 0, YMassimo = 0, CentroX = 0,
            CentroY = 0;
+
+    // Leaving the page: the range checks of the carried single-thread fields.
+    std::string Leave() const;
 };
 
 struct PageOpzioni {

@@ -697,3 +697,48 @@ TEST(SheetHelpers, FindItemByPrefixIgnoresCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SheetLemniscateZone, ListIndexAndLabel) {
+    EXPECT_EQ(qparams::ZoneListIndex(99), 0);
+    EXPECT_EQ(qparams::ZoneListIndex(0), 1);
+    EXPECT_EQ(qparams::ZoneListIndex(1), 2);
+    EXPECT_EQ(qparams::ZoneListIndex(12), 13);
+    EXPECT_EQ(qparams::ZoneListIndex(-11), 14);
+    EXPECT_EQ(qparams::ZoneListIndex(-1), 24);
+    for (int z = -11; z <= 12; ++z) {
+        EXPECT_EQ(qparams::ZoneOfListIndex(qparams::ZoneListIndex(z)), z);
+        EXPECT_EQ(qparams::kZoneItems[qparams::ZoneListIndex(z)], qparams::ZoneFillText(z)
+                  .substr(0, qparams::kZoneItems[qparams::ZoneListIndex(z)].size()));
+    }
+    EXPECT_EQ(qparams::LemniscateZoneLabel(5, 30), "GMT+5 +30'");
+    EXPECT_EQ(qparams::LemniscateZoneLabel(-3, 0), "GMT-3");
+    EXPECT_EQ(qparams::LemniscateZoneLabel(1, 0), "GMT+1(TMEC)");
+    EXPECT_EQ(qparams::LemniscateZoneLabel(0, 15), "GMT +15'");
+    EXPECT_EQ(qparams::LemniscateZoneLabel(99, 15), "vera locale");
+}
+
+TEST(SheetLemniscateZone, UsesTheLongitudeOfTheOpenedRecord) {
+    qparams::PageLineeOrarie p;
+    p.RecordLongitude = -12;
+    p.LMinutes = 7;
+    EXPECT_FALSE(p.TakeLemniscateZone(2, "0"));  // GMT +1 at 12 E
+    EXPECT_EQ(p.LZone, 1);
+    EXPECT_EQ(p.LMinutes, 0u);
+    EXPECT_TRUE(p.TakeLemniscateZone(2, "45"));
+    EXPECT_FALSE(p.TakeLemniscateZone(0, "45"));
+    EXPECT_EQ(p.LZone, 99);
+    EXPECT_EQ(p.LMinutes, 0u);
+    p.TwilightText = "-120";
+    EXPECT_EQ(p.Leave(), "Non digitare più di 3 caratteri.");
+}
+
+TEST(SheetLineeDiurne, HiddenFieldsAreRangeChecked) {
+    qparams::PageLineeDiurne p;
+    EXPECT_EQ(p.Leave(), "");
+    p.XMinimo = -1;
+    EXPECT_EQ(p.Leave(), "Digitare un numero compreso tra 0 e 10000000000.");
+}
+
+}  // namespace
