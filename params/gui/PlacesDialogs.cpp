@@ -87,8 +87,7 @@ wxSizer* ListWithButtons(wxWindow* parent, wxListBox*& list, wxSizer* sideButton
 
 wxSizer* OkCancelHelp(wxWindow* parent, wxWindowID helpId) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(parent, helpId, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
-                 0, wxRIGHT, parent->FromDIP(8));
+    buttons->Add(new wxButton(parent, helpId, "?"), 0, wxRIGHT, parent->FromDIP(8));
     buttons->AddStretchSpacer();
     auto* std = new wxStdDialogButtonSizer();
     std->AddButton(new wxButton(parent, wxID_OK, "OK"));

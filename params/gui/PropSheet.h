@@ -7,6 +7,7 @@
 #include <string>
 
 #include <wx/panel.h>
+#include <wx/bookctrl.h>
 #include <wx/propdlg.h>
 
 class wxBookCtrlBase;

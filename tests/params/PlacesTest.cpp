@@ -275,3 +275,27 @@ TEST(PlacesLocation, FollowsTheXdgDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlacesInstalled, EveryLineOfTheShippedListIsAPlace) {
+    std::ifstream in(std::string(QUADRELIO_BINARY_DIR) + "/share/quadrelio/places.txt",
+                     std::ios::binary);
+    ASSERT_TRUE(in);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    qparams::PlacesList list(qparams::SplitPlacesText(bytes));
+    EXPECT_GT(list.Lines().size(), 5u);
+    for (const std::string& line : list.Lines()) {
+        std::string lat, lon, dms;
+        bool negative;
+        ASSERT_TRUE(qparams::PlaceAnglesOf(line, lat, lon)) << line;
+        EXPECT_FALSE(qparams::PlaceNameOf(line).empty()) << line;
+        EXPECT_TRUE(qparams::SplitPlaceAngle(lat, true, dms, negative)) << line;
+        EXPECT_TRUE(qparams::SplitPlaceAngle(lon, false, dms, negative)) << line;
+    }
+    EXPECT_EQ(list.Find("Roma"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "params/gui/ParametersCommand.h"
+
+#include "dial/DialData.h"
+#include "params/gui/PlacesDialogs.h"
+#include "params/gui/PropSheet.h"
+#include "params/gui/UiSupport.h"
+
+#include <wx/datetime.h>
+#include <wx/utils.h>
+
+namespace qparams::gui {
+
+ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
+                                       const qparams::AngleFormats& formats,
+                                       const PictureLoader& loadPicture, const SheetRunner& run) {
+    ParametersOutcome outcome;
+    qparams::SheetModel model;
+    const wxDateTime today = wxDateTime::Today();
+    model.Fill(dial, formats,
+               qparams::CivilDate{today.GetYear(), today.GetMonth() + 1, today.GetDay()});
+    {
+        CPropSheet sheet(parent, model);
+        const bool ok = run ? run(sheet) : sheet.ShowModal() == wxID_OK;
+        if (!ok) return outcome;
+    }
+    outcome.Confirmed = true;
+    qparams::WriteBackResult written = model.WriteBack(dial);
+    if (written.ZoneWarning) ShowPageMessage(parent, qparams::kZoneWarning);
+    {
+        wxBusyCursor wait;
+        dial.ComputeDial();
+    }
+    if (!dial.ImageFile.empty() && loadPicture) {
+        if (loadPicture(dial)) {
+            outcome.PictureScale =
+                qparams::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
+            if (!outcome.PictureScale) dial.ActivateImage = 0;
+        } else {
+            dial.ActivateImage = 0;
+        }
+    }
+    return outcome;
+}
+
+void RunPlacesCommand(wxWindow* parent, const DialData* current,
+                      const qparams::AngleFormats& formats) {
+    CPlacesDlg dlg(parent, current, formats);
+    dlg.ShowModal();
+}
+
+}  // namespace qparams::gui

@@ -1,0 +1,907 @@
+#include "params/gui/PropSheet.h"
+
+#include "app/mask/gui/MaskEdit.h"
+#include "app/ui/MessageBox.h"
+#include "params/Scan.h"
+#include "params/gui/PlacesDialogs.h"
+#include "params/gui/UiSupport.h"
+#include "platform/text/Format.h"
+#include "resources/Strings.h"
+
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+using qres::Tr;
+using namespace qparams::gui;
+
+namespace {
+
+constexpr const char* kTypeError = "Error in the dial type number !";
+
+void ShowTypeError(wxWindow* parent) {
+    qui::ShowMessage(kTypeError, qres::Str(qres::IDS_APP_TITLE), wxOK, parent);
+}
+
+// A labelled group with a two- or three-column grid inside.
+struct Group {
+    wxStaticBoxSizer* box;
+    wxWindow* panel;
+    wxFlexGridSizer* grid;
+};
+
+Group MakeGroup(wxWindow* page, const char* title, int columns) {
+    Group g;
+    g.box = new wxStaticBoxSizer(wxVERTICAL, page, Tr(title));
+    g.panel = g.box->GetStaticBox();
+    g.grid = new wxFlexGridSizer(columns, page->FromDIP(wxSize(10, 6)));
+    g.box->Add(g.grid, 0, wxEXPAND | wxALL, page->FromDIP(8));
+    return g;
+}
+
+wxStaticText* Label(const Group& g, const char* text, wxWindowID id = wxID_ANY) {
+    auto* label = new wxStaticText(g.panel, id, Tr(text));
+    g.grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+    return label;
+}
+
+wxSize FieldSize(wxWindow* w) { return w->FromDIP(wxSize(110, -1)); }
+
+wxString Number(double v) { return ToUi(qparams::ShowNumber(v)); }
+
+// A d:m:s angle edit and a decimal edit at the same place; the format switch shows one of them.
+struct AngleField {
+    CAngleEdit* dms = nullptr;
+    wxTextCtrl* dec = nullptr;
+
+    void Create(const Group& g, wxWindowID dmsId, wxWindowID decId) {
+        auto* cell = new wxBoxSizer(wxHORIZONTAL);
+        dms = new CAngleEdit(g.panel, dmsId, wxDefaultPosition, FieldSize(g.panel));
+        dec = new wxTextCtrl(g.panel, decId, wxString(), wxDefaultPosition, FieldSize(g.panel));
+        cell->Add(dms, 0);
+        cell->Add(dec, 0);
+        g.grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL);
+    }
+    void ShowForm(bool decimal) {
+        dms->Show(!decimal);
+        dms->Enable(!decimal);
+        dec->Show(decimal);
+        dec->Enable(decimal);
+    }
+    void Enable(bool decimal, bool on) { (decimal ? static_cast<wxWindow*>(dec) : dms)->Enable(on); }
+    void Load(const std::string& dmsText, const std::string& decText, int firstFieldMax) {
+        dms->SetFirstFieldMax(firstFieldMax);
+        dms->SetProgramText(dmsText);
+        dec->ChangeValue(ToUi(decText));
+    }
+    void Save(std::string& dmsText, std::string& decText) const {
+        dmsText = FromUi(dms->GetValue());
+        decText = FromUi(dec->GetValue());
+    }
+};
+
+wxChoice* SideChoice(const Group& g, wxWindowID id, const char* a, const char* b) {
+    wxString items[] = {Tr(a), Tr(b)};
+    auto* c = new wxChoice(g.panel, id, wxDefaultPosition, wxDefaultSize, 2, items);
+    g.grid->Add(c, 0, wxALIGN_CENTER_VERTICAL);
+    return c;
+}
+
+// ---- page Tipo ---------------------------------------------------------------------------------
+
+class CPage1 : public CSheetPage {
+public:
+    CPage1(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        Group type = MakeGroup(this, "Tipo di Orologio Solare", 2);
+        Label(type, "famiglia");
+        wxArrayString families;
+        for (const char* f : qparams::kFamilyNames) families.Add(Tr(f));
+        family_ = new wxChoice(type.panel, 1026, wxDefaultPosition, FromDIP(wxSize(260, -1)), families);
+        type.grid->Add(family_, 1, wxEXPAND);
+        Label(type, "tipo");
+        type_ = new wxChoice(type.panel, 1091, wxDefaultPosition, FromDIP(wxSize(260, -1)));
+        type.grid->Add(type_, 1, wxEXPAND);
+        top->Add(type.box, 0, wxEXPAND | wxALL, FromDIP(10));
+
+        Group time = MakeGroup(this, "Ora visualizzata", 2);
+        wxArrayString zones;
+        for (const std::string& z : qparams::kZoneItems) zones.Add(Tr(z.c_str()));
+        zone_ = new wxChoice(time.panel, 1005, wxDefaultPosition, FromDIP(wxSize(160, -1)), zones);
+        time.grid->Add(zone_, 0, wxALIGN_CENTER_VERTICAL);
+        time.grid->AddSpacer(0);
+        Label(time, "fusi orari non-standard :");
+        time.grid->AddSpacer(0);
+        wxArrayString minutes;
+        for (int m = 0; m < 60; ++m) minutes.Add(wxString::FromUTF8(qtext::Format("%d", m)));
+        minutes_ = new wxComboBox(time.panel, 1152, wxString(), wxDefaultPosition,
+                                  FromDIP(wxSize(80, -1)), minutes, wxCB_DROPDOWN);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(new wxStaticText(time.panel, wxID_ANY, Tr("+ minuti")), 0,
+                 wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+        row->Add(minutes_, 0, wxALIGN_CENTER_VERTICAL);
+        time.grid->Add(row, 0);
+        top->Add(time.box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+        SetSizer(top);
+
+        family_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+            Save();
+            model_.Tipo.ChooseFamily(family_->GetSelection());
+            LoadTypes();
+        });
+        type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { model_.Tipo.ChooseType(type_->GetSelection()); });
+        zone_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+            Save();
+            model_.Tipo.ChooseZone(zone_->GetSelection());
+            minutes_->SetValue(ToUi(model_.Tipo.MinutesText));
+            minutes_->Enable(model_.Tipo.MinutesEnabled());
+        });
+    }
+
+    void Load() override {
+        const qparams::PageTipo& t = model_.Tipo;
+        family_->SetSelection(t.FamilyIndex);
+        LoadTypes();
+        zone_->SetSelection(t.ZoneIndex);
+        minutes_->SetValue(ToUi(t.MinutesText));
+        minutes_->Enable(t.MinutesEnabled());
+    }
+    std::string Save() override {
+        model_.Tipo.MinutesText = FromUi(minutes_->GetValue());
+        return {};
+    }
+    std::string Leave() override {
+        Save();
+        return model_.Tipo.Leave();
+    }
+
+    wxChoice* family_;
+    wxChoice* type_;
+    wxChoice* zone_;
+    wxComboBox* minutes_;
+
+private:
+    void LoadTypes() {
+        type_->Clear();
+        for (const std::string& name : model_.Tipo.TypeItems) type_->Append(Tr(name.c_str()));
+        type_->SetSelection(model_.Tipo.TypeIndex);
+    }
+};
+
+// ---- page Coordinate ---------------------------------------------------------------------------
+
+class CPage2 : public CSheetPage {
+public:
+    CPage2(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        Group g = MakeGroup(this, "Coordinate del luogo", 3);
+        Label(g, "Nome");
+        name_ = new wxTextCtrl(g.panel, 1262, wxString(), wxDefaultPosition, FromDIP(wxSize(220, -1)));
+        g.grid->Add(name_, 1, wxEXPAND);
+        g.grid->AddSpacer(0);
+        Label(g, "Latitudine [g:m:s]");
+        lat_.Create(g, 1002, 1004);
+        latHemi_ = SideChoice(g, 1027, "nord", "sud");
+        Label(g, "Longitudine [g:m:s]");
+        lon_.Create(g, 1003, 1005);
+        lonHemi_ = SideChoice(g, 1028, "est", "ovest");
+        top->Add(g.box, 0, wxEXPAND | wxALL, FromDIP(10));
+
+        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+        places_ = new wxButton(this, 1061, Tr("Luoghi..."));
+        paste_ = new wxButton(this, 1062, Tr("Incolla da Google Earth"));
+        paste_->Disable();
+        buttons->Add(places_, 0, wxRIGHT, FromDIP(8));
+        buttons->Add(paste_, 0);
+        top->Add(buttons, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+        SetSizer(top);
+
+        lat_.ShowForm(model_.Coordinate.LatitudeDecimalForm());
+        lon_.ShowForm(model_.Coordinate.LongitudeDecimalForm());
+        paste_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Paste(); });
+        places_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            CPlacePickDlg picker(this);
+            if (picker.ShowModal() != wxID_OK) return;
+            TakePlace(picker.PlaceName, picker.LatitudeText, picker.LongitudeText);
+        });
+    }
+
+    void Activate() override {
+        Load();
+        model_.Coordinate.Activate(ClipboardText());
+        paste_->Enable(model_.Coordinate.PasteEnabled);
+    }
+    void Load() override {
+        const qparams::PageCoordinate& c = model_.Coordinate;
+        name_->ChangeValue(ToUi(c.Name));
+        lat_.Load(c.LatitudeDms, c.LatitudeDecimal, 89);
+        lon_.Load(c.LongitudeDms, c.LongitudeDecimal, 179);
+        latHemi_->SetSelection(c.LatitudeHemisphere == "sud" ? 1 : 0);
+        lonHemi_->SetSelection(c.LongitudeHemisphere == "ovest" ? 1 : 0);
+    }
+    std::string Save() override {
+        qparams::PageCoordinate& c = model_.Coordinate;
+        c.Name = FromUi(name_->GetValue());
+        lat_.Save(c.LatitudeDms, c.LatitudeDecimal);
+        lon_.Save(c.LongitudeDms, c.LongitudeDecimal);
+        c.LatitudeHemisphere = latHemi_->GetSelection() == 1 ? "sud" : "nord";
+        c.LongitudeHemisphere = lonHemi_->GetSelection() == 1 ? "ovest" : "est";
+        return {};
+    }
+    std::string Leave() override {
+        Save();
+        return model_.Coordinate.Leave();
+    }
+    void Paste() {
+        Save();
+        model_.Coordinate.PasteKml();
+        Load();
+    }
+    void TakePlace(const std::string& name, const std::string& lat, const std::string& lon) {
+        if (name.empty()) return;
+        Save();
+        std::string error = model_.Coordinate.TakePlace(name, lat, lon);
+        if (!error.empty()) ShowPageMessage(this, error);
+        Load();
+    }
+
+    wxTextCtrl* name_;
+    AngleField lat_, lon_;
+    wxChoice* latHemi_;
+    wxChoice* lonHemi_;
+    wxButton* places_;
+    wxButton* paste_;
+};
+
+// ---- page Quadrante ----------------------------------------------------------------------------
+
+class CPage3_1 : public CSheetPage {
+public:
+    CPage3_1(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        auto* planes = new wxBoxSizer(wxHORIZONTAL);
+        Group decl = MakeGroup(this, "Declinazione della parete", 3);
+        Label(decl, "[g:m:s]");
+        decl_.Create(decl, 1001, 1006);
+        side_ = SideChoice(decl, 1029, "est", "ovest");
+        planes->Add(decl.box, 1, wxEXPAND | wxRIGHT, FromDIP(10));
+        Group incl = MakeGroup(this, "Inclinazione della parete", 2);
+        Label(incl, "[g:m:s]");
+        incl_.Create(incl, 1094, 1095);
+        planes->Add(incl.box, 1, wxEXPAND);
+        top->Add(planes, 0, wxEXPAND | wxALL, FromDIP(10));
+
+        Group size = MakeGroup(this, "Dimensioni del quadrante", 2);
+        sizeBox_ = size.box->GetStaticBox();
+        widthLabel_ = Label(size, "orizzontale", 1277);
+        width_ = new wxTextCtrl(size.panel, 1007, wxString(), wxDefaultPosition, FieldSize(this));
+        size.grid->Add(width_, 0);
+        heightLabel_ = Label(size, "verticale", 1278);
+        height_ = new wxTextCtrl(size.panel, 1009, wxString(), wxDefaultPosition, FieldSize(this));
+        size.grid->Add(height_, 0);
+        Label(size, "% a sinistra dell'ortostilo");
+        shareX_ = new wxTextCtrl(size.panel, 1008, wxString(), wxDefaultPosition, FieldSize(this));
+        size.grid->Add(shareX_, 0);
+        Label(size, "% sopra l'ortostilo");
+        shareY_ = new wxTextCtrl(size.panel, 1010, wxString(), wxDefaultPosition, FieldSize(this));
+        size.grid->Add(shareY_, 0);
+        ellipseLabel_ = Label(size, "semi-asse maggiore ellisse");  // 32813: beyond wx's window ids
+        ellipse_ = new wxTextCtrl(size.panel, 1093, wxString(), wxDefaultPosition, FieldSize(this));
+        size.grid->Add(ellipse_, 0);
+        top->Add(size.box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+        SetSizer(top);
+        ellipseLabel_->Hide();
+        ellipse_->Hide();
+    }
+
+    void Activate() override {
+        const qparams::PageQuadrante& q = model_.Quadrante;
+        decl_.ShowForm(q.DeclinationDecimalForm());
+        incl_.ShowForm(q.InclinationDecimalForm());
+        Load();
+        qparams::QuadranteShow s = q.Show();
+        if (s.TypeError) {
+            ShowTypeError(this);
+            return;
+        }
+        decl_.Enable(q.DeclinationDecimalForm(), s.DeclinationEnabled);
+        side_->Enable(s.DeclinationEnabled);
+        incl_.dms->Enable(s.InclinationEnabled && !q.InclinationDecimalForm());
+        incl_.dec->Enable(s.InclinationEnabled && q.InclinationDecimalForm());
+        ellipse_->Show(s.EllipseShown);
+        ellipseLabel_->Show(s.EllipseShown);
+        ellipseLabel_->SetLabel(Tr(s.EllipseLabel.c_str()));
+        widthLabel_->SetLabel(Tr(s.WidthLabel.c_str()));
+        heightLabel_->SetLabel(Tr(s.HeightLabel.c_str()));
+        sizeBox_->SetLabel(Tr(s.SizeGroup.c_str()));
+        shareX_->Enable(s.SharesEnabled);
+        shareY_->Enable(s.SharesEnabled);
+        Layout();
+    }
+    void Load() override {
+        const qparams::PageQuadrante& q = model_.Quadrante;
+        decl_.Load(q.DeclinationDms, q.DeclinationDecimal, 179);
+        incl_.Load(q.InclinationDms, q.InclinationDecimal, 179);
+        side_->SetSelection(q.DeclinationSide == "ovest" ? 1 : 0);
+        width_->ChangeValue(Number(q.ShownWidth()));
+        height_->ChangeValue(Number(q.Height));
+        shareX_->ChangeValue(Number(q.ShareX));
+        shareY_->ChangeValue(Number(q.ShareY));
+        ellipse_->ChangeValue(Number(q.Ellipse));
+    }
+    std::string Save() override {
+        qparams::PageQuadrante& q = model_.Quadrante;
+        decl_.Save(q.DeclinationDms, q.DeclinationDecimal);
+        incl_.Save(q.InclinationDms, q.InclinationDecimal);
+        q.DeclinationSide = side_->GetSelection() == 1 ? "ovest" : "est";
+        std::string error = q.TakeWidthText(FromUi(width_->GetValue()));
+        if (!error.empty()) return Fail(width_, error);
+        struct Field {
+            wxTextCtrl* edit;
+            double* value;
+        } fields[] = {{height_, &q.Height}, {shareX_, &q.ShareX}, {shareY_, &q.ShareY},
+                      {ellipse_, &q.Ellipse}};
+        for (Field& f : fields) {
+            error = qparams::TakeNumber(FromUi(f.edit->GetValue()), *f.value, *f.value);
+            if (!error.empty()) return Fail(f.edit, error);
+        }
+        return {};
+    }
+    std::string Leave() override {
+        std::string error = Save();
+        if (!error.empty()) return error;
+        error = model_.Quadrante.Leave();
+        if (error.empty()) Load();
+        return error;
+    }
+
+    AngleField decl_, incl_;
+    wxChoice* side_;
+    wxStaticBox* sizeBox_;
+    wxStaticText *widthLabel_, *heightLabel_, *ellipseLabel_;
+    wxTextCtrl *width_, *height_, *shareX_, *shareY_, *ellipse_;
+
+private:
+    static std::string Fail(wxTextCtrl* edit, const std::string& error) {
+        edit->SetFocus();
+        edit->SelectAll();
+        return error;
+    }
+};
+
+// ---- page Stilo --------------------------------------------------------------------------------
+
+class CPage3_2 : public CSheetPage {
+public:
+    CPage3_2(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        Group g = MakeGroup(this, "Stilo", 3);
+        Label(g, "lunghezza ortostilo");
+        length_ = new wxTextCtrl(g.panel, 1160, wxString(), wxDefaultPosition, FieldSize(this));
+        g.grid->Add(length_, 0);
+        g.grid->AddSpacer(0);
+        Label(g, "Tronca se altezza sustilare < ");
+        limit_ = new wxTextCtrl(g.panel, 1096, wxString(), wxDefaultPosition, FieldSize(this));
+        g.grid->Add(limit_, 0);
+        Label(g, "(0-45 gradi)");
+        top->Add(g.box, 0, wxEXPAND | wxALL, FromDIP(10));
+        SetSizer(top);
+    }
+    void Activate() override {
+        Load();
+        qparams::StiloShow s = model_.Stilo.Show();
+        if (s.TypeError) {
+            ShowTypeError(this);
+            return;
+        }
+        limit_->Enable(s.LimitAngleEnabled);
+        length_->Enable();
+    }
+    void Load() override {
+        length_->ChangeValue(Number(model_.Stilo.Length));
+        limit_->ChangeValue(Number(model_.Stilo.LimitAngle));
+    }
+    std::string Save() override {
+        qparams::PageStilo& s = model_.Stilo;
+        std::string error = qparams::TakeNumber(FromUi(length_->GetValue()), s.Length, s.Length);
+        if (error.empty())
+            error = qparams::TakeNumber(FromUi(limit_->GetValue()), s.LimitAngle, s.LimitAngle);
+        return error;
+    }
+    std::string Leave() override {
+        std::string error = Save();
+        return error.empty() ? model_.Stilo.Leave() : error;
+    }
+
+    wxTextCtrl* length_;
+    wxTextCtrl* limit_;
+};
+
+// ---- pages of check boxes ----------------------------------------------------------------------
+
+struct Check {
+    wxCheckBox* box;
+    int* member;
+};
+
+wxCheckBox* AddCheck(wxWindow* panel, wxSizer* sizer, std::vector<Check>& checks, wxWindowID id,
+                     const char* text, int* member) {
+    auto* box = new wxCheckBox(panel, id, Tr(text));
+    sizer->Add(box, 0, wxBOTTOM, panel->FromDIP(4));
+    checks.push_back({box, member});
+    return box;
+}
+
+void LoadChecks(const std::vector<Check>& checks) {
+    for (const Check& c : checks) c.box->SetValue(*c.member != 0);
+}
+void SaveChecks(const std::vector<Check>& checks) {
+    for (const Check& c : checks) *c.member = c.box->GetValue() ? 1 : 0;
+}
+
+// ---- page Linee orarie -------------------------------------------------------------------------
+
+class CPage4_1 : public CSheetPage {
+public:
+    CPage4_1(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
+        qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        auto* top = new wxBoxSizer(wxHORIZONTAL);
+        auto* hours = new wxStaticBoxSizer(wxVERTICAL, this, Tr("Linee orarie"));
+        wxWindow* hp = hours->GetStaticBox();
+        auto* cols = new wxBoxSizer(wxHORIZONTAL);
+        auto* left = new wxBoxSizer(wxVERTICAL);
+        auto* right = new wxBoxSizer(wxVERTICAL);
+        francesi_ = AddCheck(hp, left, checks_, 1006, "francesi", &m.OreFrancesi);
+        babilonesi_ = AddCheck(hp, left, checks_, 1012, "babilonesi", &m.OreBabilonesi);
+        temporali_ = AddCheck(hp, left, checks_, 1016, "temporali", &m.OreTemporali);
+        auto* twilight = new wxStaticBoxSizer(wxVERTICAL, hp, wxString());
+        wxWindow* tp = twilight->GetStaticBox();
+        crepuscolari_ = AddCheck(tp, twilight, checks_, 1019, "crepuscolari", &m.OreCrepuscolari);
+        wxString times[] = {Tr("mattino"), Tr("sera")};
+        morning_ = new wxComboBox(tp, 1267, wxString(), wxDefaultPosition, FromDIP(wxSize(100, -1)),
+                                  2, times, wxCB_DROPDOWN);
+        wxString angles[] = {"-6", "-12", "-18"};
+        twilightAngle_ = new wxComboBox(tp, 1266, wxString(), wxDefaultPosition,
+                                        FromDIP(wxSize(70, -1)), 3, angles, wxCB_DROPDOWN);
+        auto* trow = new wxBoxSizer(wxHORIZONTAL);
+        trow->Add(morning_, 0, wxRIGHT, FromDIP(6));
+        trow->Add(twilightAngle_, 0);
+        twilight->Add(trow, 0, wxALL, FromDIP(4));
+        left->Add(twilight, 0, wxEXPAND | wxBOTTOM, FromDIP(4));
+        azimut_ = AddCheck(hp, left, checks_, 1054, "azimut", &m.LineeAzimut);
+        altezza_ = AddCheck(hp, left, checks_, 1027, "altezza", &m.LineeAltezza);
+        italiche_ = AddCheck(hp, right, checks_, 1011, "italiche", &m.OreItaliche);
+        campanile_ = AddCheck(hp, right, checks_, 1018, "italiche da campanile", &m.OreCampanile);
+        asc1_ = AddCheck(hp, right, checks_, 1013, "ascendenti 21/12 - 21/6", &m.Ascendenti1);
+        asc2_ = AddCheck(hp, right, checks_, 1022, "ascendenti 21/6 - 21/12", &m.Ascendenti2);
+        ecl1_ = AddCheck(hp, right, checks_, 1014, "eclittiche 21/12 - 21/6", &m.Eclittiche1);
+        ecl2_ = AddCheck(hp, right, checks_, 1026, "eclittiche 21/6 - 21/12", &m.Eclittiche2);
+        cols->Add(left, 0, wxRIGHT, FromDIP(12));
+        cols->Add(right, 0);
+        hours->Add(cols, 0, wxALL, FromDIP(8));
+        top->Add(hours, 0, wxEXPAND | wxALL, FromDIP(10));
+
+        auto* lem = new wxStaticBoxSizer(wxVERTICAL, this, Tr("Lemniscata/EdT"));
+        wxWindow* lp = lem->GetStaticBox();
+        auto* lcol = new wxBoxSizer(wxVERTICAL);
+        winter_ = AddCheck(lp, lcol, checks_, 1020, "inverno/primavera", &m.Lemniscata_inv_prim);
+        summer_ = AddCheck(lp, lcol, checks_, 1021, "estate/autunno", &m.Lemniscata_est_aut);
+        all_ = AddCheck(lp, lcol, checks_, 1023, "tutte le ore", &m.Lemniscata_tutte);
+        auto* hrow = new wxBoxSizer(wxHORIZONTAL);
+        single_ = new wxCheckBox(lp, 1024, wxString());
+        checks_.push_back({single_, &m.Lemniscata_12});
+        wxArrayString hoursList;
+        for (int h = 1; h <= 24; ++h) hoursList.Add(wxString::FromUTF8(qtext::Format("%d", h)));
+        hour_ = new wxComboBox(lp, 1158, wxString(), wxDefaultPosition, FromDIP(wxSize(70, -1)),
+                               hoursList, wxCB_DROPDOWN);
+        half_ = new wxCheckBox(lp, 1025, Tr("+1/2"));
+        checks_.push_back({half_, &m.LemniscataHalfHour});
+        hrow->Add(single_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
+        hrow->Add(hour_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+        hrow->Add(half_, 0, wxALIGN_CENTER_VERTICAL);
+        lcol->Add(hrow, 0, wxBOTTOM, FromDIP(6));
+        zone_ = new wxButton(lp, 1029, Tr("fuso orario"));
+        lcol->Add(zone_, 0, wxEXPAND);
+        lem->Add(lcol, 0, wxALL, FromDIP(8));
+        top->Add(lem, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, FromDIP(10));
+        SetSizer(top);
+
+        Load();
+        EnableSingleHour(m.Lemniscata_inv_prim || m.Lemniscata_est_aut);
+        BindClicks();
+    }
+
+    void Load() override {
+        const qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        LoadChecks(checks_);
+        hour_->SetValue(ToUi(m.HourText));
+        twilightAngle_->SetValue(ToUi(m.TwilightText));
+        morning_->SetSelection(m.MorningEvening != 0 ? 1 : 0);
+        zone_->SetLabel(Tr(qparams::LemniscateZoneLabel(m.LZone, m.LMinutes).c_str()));
+    }
+    void Activate() override {
+        const int t = model_.LineeOrarie.DialType;
+        if (t < 0 || t > 14) {
+            ShowTypeError(this);
+            return;
+        }
+        const bool families = !(t == 5 || t == 6);
+        const bool halves = !(t == 5 || t == 6 || (t >= 7 && t <= 10));
+        for (wxCheckBox* b : {italiche_, babilonesi_, temporali_, campanile_, crepuscolari_, asc1_,
+                              asc2_, ecl1_, ecl2_, azimut_, altezza_})
+            b->Enable(families);
+        winter_->Enable(halves);
+        summer_->Enable(halves);
+        if (t == 12) {
+            all_->Disable();
+            single_->Disable();
+        } else if (t == 13 || t == 14) {
+            all_->Enable();
+            single_->Enable();
+        }
+    }
+    std::string Save() override {
+        qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        SaveChecks(checks_);
+        m.HourText = FromUi(hour_->GetValue());
+        m.TwilightText = FromUi(twilightAngle_->GetValue());
+        if (morning_->GetSelection() != wxNOT_FOUND) m.MorningEvening = morning_->GetSelection();
+        return {};
+    }
+    std::string Leave() override {
+        Save();
+        return model_.LineeOrarie.Leave();
+    }
+
+private:
+    void EnableSingleHour(bool on) {
+        for (wxWindow* w : std::initializer_list<wxWindow*>{single_, all_, zone_, hour_}) w->Enable(on);
+    }
+    void BindClicks() {
+        single_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { all_->SetValue(!single_->GetValue()); });
+        all_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { single_->SetValue(!all_->GetValue()); });
+        italiche_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            if (italiche_->GetValue()) campanile_->SetValue(false);
+        });
+        campanile_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            if (campanile_->GetValue()) italiche_->SetValue(false);
+        });
+        auto halfClick = [this](wxCheckBox* clicked, wxCheckBox* other) {
+            const int t = model_.LineeOrarie.DialType;
+            if (t >= 12 && t <= 14)
+                other->SetValue(clicked->GetValue());
+            else
+                EnableSingleHour(winter_->GetValue() || summer_->GetValue());
+        };
+        winter_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { halfClick(winter_, summer_); });
+        summer_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { halfClick(summer_, winter_); });
+        auto pairClick = [this](wxCheckBox* clicked, wxCheckBox* other) {
+            const int t = model_.LineeOrarie.DialType;
+            if (t == 12 || t == 14) other->SetValue(clicked->GetValue());
+        };
+        asc1_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(asc1_, asc2_); });
+        asc2_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(asc2_, asc1_); });
+        ecl1_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(ecl1_, ecl2_); });
+        ecl2_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(ecl2_, ecl1_); });
+        zone_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseZone(); });
+    }
+    void ChooseZone();
+
+    std::vector<Check> checks_;
+    wxCheckBox *francesi_, *babilonesi_, *temporali_, *crepuscolari_, *italiche_, *campanile_,
+        *asc1_, *asc2_, *ecl1_, *ecl2_, *azimut_, *altezza_, *winter_, *summer_, *all_,
+        *single_, *half_;
+    wxComboBox *morning_, *twilightAngle_, *hour_;
+    wxButton* zone_;
+};
+
+// The lemniscates' time zone: "Fuso orario".
+class CTimeZoneDlg : public wxDialog {
+public:
+    CTimeZoneDlg(wxWindow* parent, int index, const std::string& minutes)
+        : wxDialog(parent, wxID_ANY, Tr("Fuso orario")) {
+        wxArrayString zones;
+        for (const std::string& z : qparams::kZoneItems) zones.Add(Tr(z.c_str()));
+        zone_ = new wxChoice(this, 1155, wxDefaultPosition, FromDIP(wxSize(160, -1)), zones);
+        zone_->SetSelection(index);
+        wxArrayString mins;
+        for (int m = 0; m < 60; ++m) mins.Add(wxString::FromUTF8(qtext::Format("%d", m)));
+        minutes_ = new wxComboBox(this, 1156, ToUi(minutes), wxDefaultPosition,
+                                  FromDIP(wxSize(80, -1)), mins, wxCB_DROPDOWN);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(zone_, 0, wxRIGHT, FromDIP(8));
+        row->Add(new wxStaticText(this, wxID_ANY, Tr("+ minuti")), 0,
+                 wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+        row->Add(minutes_, 0);
+        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+        buttons->Add(new wxButton(this, 3, "?"));
+        buttons->AddStretchSpacer();
+        auto* std = new wxStdDialogButtonSizer();
+        std->AddButton(new wxButton(this, wxID_OK, "OK"));
+        std->AddButton(new wxButton(this, wxID_CANCEL, Tr("Cancel")));
+        std->Realize();
+        buttons->Add(std);
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        top->Add(row, 0, wxALL, FromDIP(12));
+        top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+        SetSizerAndFit(top);
+        CentreOnParent();
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            OpenHelpTopic(this, "html\\Parametri Orologio.htm#pagina4");
+        }, 3);
+    }
+    int Index() const { return zone_->GetSelection(); }
+    std::string Minutes() const { return FromUi(minutes_->GetValue()); }
+
+private:
+    wxChoice* zone_;
+    wxComboBox* minutes_;
+};
+
+void CPage4_1::ChooseZone() {
+    qparams::PageLineeOrarie& m = model_.LineeOrarie;
+    CTimeZoneDlg dlg(this, qparams::ZoneListIndex(m.LZone),
+                     m.LZone == 99 ? std::string("0") : qtext::Format("%d", static_cast<int>(m.LMinutes)));
+    if (dlg.ShowModal() != wxID_OK || dlg.Index() == wxNOT_FOUND) return;
+    if (m.TakeLemniscateZone(dlg.Index(), dlg.Minutes()))
+        ShowPageMessage(this, qparams::kZoneWarning);
+    zone_->SetLabel(Tr(qparams::LemniscateZoneLabel(m.LZone, m.LMinutes).c_str()));
+}
+
+// ---- page Linee diurne -------------------------------------------------------------------------
+
+class CPage4_2 : public CSheetPage {
+public:
+    CPage4_2(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
+        qparams::PageLineeDiurne& m = model_.LineeDiurne;
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        auto* lines = new wxStaticBoxSizer(wxVERTICAL, this, Tr("Linee diurne"));
+        wxWindow* lp = lines->GetStaticBox();
+        auto* col = new wxBoxSizer(wxVERTICAL);
+        equinozi_ = AddCheck(lp, col, checks_, 1013, "Equinozi", &m.Equinozi);
+        solstizi_ = AddCheck(lp, col, checks_, 1014, "Solstizi", &m.Solstizi);
+        altre_ = AddCheck(lp, col, checks_, 1015, "Altre", &m.Altre);
+        lines->Add(col, 0, wxALL, FromDIP(8));
+        top->Add(lines, 0, wxEXPAND | wxALL, FromDIP(10));
+        auto* date = new wxStaticBoxSizer(wxHORIZONTAL, this, Tr("Linea di una data"));
+        wxWindow* dp = date->GetStaticBox();
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        extra_ = new wxCheckBox(dp, 1045, wxString());
+        checks_.push_back({extra_, &m.AdditionalDate});
+        picker_ = new wxDatePickerCtrl(dp, 1151, wxDefaultDateTime, wxDefaultPosition,
+                                       wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+        row->Add(extra_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+        row->Add(picker_, 0, wxALIGN_CENTER_VERTICAL);
+        date->Add(row, 0, wxALL, FromDIP(8));
+        top->Add(date, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+        SetSizer(top);
+        Load();
+    }
+    void Load() override {
+        LoadChecks(checks_);
+        const qparams::CivilDate& d = model_.LineeDiurne.Date;
+        picker_->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.Day),
+                                     static_cast<wxDateTime::Month>(d.Month - 1), d.Year));
+    }
+    void Activate() override {
+        const int t = model_.LineeDiurne.DialType;
+        if (t < 0 || t > 14) {
+            ShowTypeError(this);
+            return;
+        }
+        equinozi_->Enable(t < 12);
+        solstizi_->Enable(t < 12 && t != 5 && t != 6);
+        altre_->Enable(t < 12 && t != 5 && t != 6);
+    }
+    std::string Save() override {
+        SaveChecks(checks_);
+        wxDateTime v = picker_->GetValue();
+        if (v.IsValid())
+            model_.LineeDiurne.Date = qparams::CivilDate{v.GetYear(), v.GetMonth() + 1, v.GetDay()};
+        return {};
+    }
+    std::string Leave() override {
+        Save();
+        return model_.LineeDiurne.Leave();
+    }
+
+private:
+    std::vector<Check> checks_;
+    wxCheckBox *equinozi_, *solstizi_, *altre_, *extra_;
+    wxDatePickerCtrl* picker_;
+};
+
+// ---- page Opzioni ------------------------------------------------------------------------------
+
+class CPage4_3 : public CSheetPage {
+public:
+    CPage4_3(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
+        qparams::PageOpzioni& m = model_.Opzioni;
+        auto* top = new wxBoxSizer(wxVERTICAL);
+        auto group = [&](std::initializer_list<std::tuple<wxWindowID, const char*, int*>> items) {
+            auto* box = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
+            wxWindow* p = box->GetStaticBox();
+            auto* col = new wxBoxSizer(wxVERTICAL);
+            for (auto& [id, text, member] : items) boxes_[id] = AddCheck(p, col, checks_, id, text, member);
+            box->Add(col, 0, wxALL, FromDIP(8));
+            top->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(10));
+        };
+        group({{1017, "traccia le mezz'ore", &m.Mezzore},
+               {1022, "mezzogiorno locale", &m.Campana},
+               {1028, "estendi le linee orarie", &m.ExtendLines},
+               {1025, "solo linee illuminate", &m.Orizzonte},
+               {1266, "ore residue per italiche e crepuscolari", &m.ReverseItalic}});
+        group({{1026, "assi x/y", &m.DrawXyAxes},
+               {1027, "sustilare", &m.DrawSubstyle},
+               {1092, "triangolo ribaltato", &m.DrawTriangle},
+               {1093, "punti misurati", &m.DrawReverseData}});
+        group({{1278, "solo ore mattutine", &m.AmHoursOnly},
+               {1279, "solo ore pomeridiane", &m.PmHoursOnly}});
+        top->AddSpacer(FromDIP(10));
+        SetSizer(top);
+        Load();
+        boxes_[1278]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            if (boxes_[1278]->GetValue()) boxes_[1279]->SetValue(false);
+        });
+        boxes_[1279]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            if (boxes_[1279]->GetValue()) boxes_[1278]->SetValue(false);
+        });
+    }
+    void Load() override { LoadChecks(checks_); }
+    void Activate() override {
+        const int t = model_.Opzioni.DialType;
+        if (t < 0 || t > 14) {
+            ShowTypeError(this);
+            return;
+        }
+        // Columns: 1025, 1022, 1026, 1027, 1092, 1028, 1278 and 1279.
+        struct Row { bool lit, noon, axes, substyle, triangle, extend, ampm; };
+        Row r{};
+        switch (t) {
+            case 0: case 11: r = {true, true, true, true, true, true, false}; break;
+            case 1: case 7: case 8: r = {false, false, true, true, true, true, false}; break;
+            case 2: case 9: case 10: r = {true, false, true, true, true, true, false}; break;
+            case 3: case 4: r = {true, false, true, false, true, true, false}; break;
+            case 5: case 6: r = {true, false, true, true, false, false, false}; break;
+            case 12: r = {true, false, true, false, true, false, false}; break;
+            default: r = {false, true, false, false, false, true, true}; break;
+        }
+        boxes_[1025]->Enable(r.lit);
+        if (t == 1 || t == 7 || t == 8 || t == 5) boxes_[1025]->SetValue(false);
+        boxes_[1022]->Enable(r.noon);
+        boxes_[1026]->Enable(r.axes);
+        boxes_[1027]->Enable(r.substyle);
+        boxes_[1092]->Enable(r.triangle);
+        boxes_[1028]->Enable(r.extend);
+        boxes_[1278]->Enable(r.ampm);
+        boxes_[1279]->Enable(r.ampm);
+    }
+    std::string Save() override {
+        SaveChecks(checks_);
+        return {};
+    }
+
+private:
+    std::vector<Check> checks_;
+    std::map<int, wxCheckBox*> boxes_;
+};
+
+}  // namespace
+
+// ---- the sheet ---------------------------------------------------------------------------------
+
+CSheetPage::CSheetPage(wxWindow* parent, qparams::SheetModel& model)
+    : wxPanel(parent, wxID_ANY), model_(model) {}
+
+CPropSheet::CPropSheet(wxWindow* parent, qparams::SheetModel& model) : model_(model) {
+    Create(parent, wxID_ANY, Tr("Parametri orologio"));
+    wxBookCtrlBase* book = GetBookCtrl();
+    book->AddPage(new CPage1(book, model_), Tr("Tipo"));
+    book->AddPage(new CPage2(book, model_), Tr("Coordinate"));
+    book->AddPage(new CPage3_1(book, model_), Tr("Quadrante"));
+    book->AddPage(new CPage3_2(book, model_), Tr("Stilo"));
+    book->AddPage(new CPage4_1(book, model_), Tr("Linee orarie"));
+    book->AddPage(new CPage4_2(book, model_), Tr("Linee diurne"));
+    book->AddPage(new CPage4_3(book, model_), Tr("Opzioni"));
+
+    // Wide enough for every tab caption and every page, whichever page is shown first.
+    int tabs = FromDIP(24);
+    for (int i = 0; i < PageCount(); ++i)
+        tabs += GetTextExtent(book->GetPageText(static_cast<size_t>(i))).x + FromDIP(34);
+    wxSize pages(tabs, 0);
+    for (int i = 0; i < PageCount(); ++i) pages.IncTo(Page(i)->GetBestSize());
+    book->SetMinSize(pages + FromDIP(wxSize(8, 48)));
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, ID_HELP_BUTTON, "?"), 0);
+    buttons->AddStretchSpacer();
+    auto* std = new wxStdDialogButtonSizer();
+    std->AddButton(new wxButton(this, wxID_OK, "OK"));
+    std->AddButton(new wxButton(this, wxID_CANCEL, Tr("Cancel")));
+    std->Realize();
+    buttons->Add(std, 0);
+    GetInnerSizer()->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(6));
+    LayoutDialog();
+
+    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CPropSheet::OnPageChanging, this);
+    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CPropSheet::OnPageChanged, this);
+    Bind(wxEVT_BUTTON, &CPropSheet::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CPropSheet::OnHelpButton, this, ID_HELP_BUTTON);
+    for (int i = 0; i < PageCount(); ++i) Page(i)->Load();
+    book->ChangeSelection(0);
+    Page(0)->Activate();
+}
+
+int CPropSheet::PageCount() const { return static_cast<int>(GetBookCtrl()->GetPageCount()); }
+
+CSheetPage* CPropSheet::Page(int index) const {
+    return static_cast<CSheetPage*>(GetBookCtrl()->GetPage(static_cast<size_t>(index)));
+}
+
+int CPropSheet::ActivePage() const { return GetBookCtrl()->GetSelection(); }
+
+bool CPropSheet::LeavePage(int index) {
+    if (index < 0 || index >= PageCount()) return true;
+    std::string error = Page(index)->Leave();
+    if (!error.empty()) {
+        ShowPageMessage(this, error);
+        return false;
+    }
+    if (index == 0) model_.PassDialType(model_.Tipo.ChosenType());
+    return true;
+}
+
+bool CPropSheet::GoToPage(int index) {
+    if (index == ActivePage()) return true;
+    if (!LeavePage(ActivePage())) return false;
+    switching_ = true;
+    GetBookCtrl()->ChangeSelection(static_cast<size_t>(index));
+    switching_ = false;
+    Page(index)->Activate();
+    return true;
+}
+
+bool CPropSheet::Confirm() { return LeavePage(ActivePage()); }
+
+std::string CPropSheet::HelpTopic() const {
+    int i = ActivePage();
+    if (i < 0 || i > 6) return {};
+    return qtext::Format("html\\Parametri Orologio.htm#pagina%d", i + 1);
+}
+
+void CPropSheet::OnPageChanging(wxBookCtrlEvent& event) {
+    if (switching_) return;
+    if (!LeavePage(event.GetOldSelection())) event.Veto();
+}
+
+void CPropSheet::OnPageChanged(wxBookCtrlEvent& event) {
+    if (switching_) return;
+    int index = event.GetSelection();
+    if (index >= 0 && index < PageCount()) Page(index)->Activate();
+}
+
+void CPropSheet::OnOK(wxCommandEvent&) {
+    if (Confirm()) EndModal(wxID_OK);
+}
+
+void CPropSheet::OnHelpButton(wxCommandEvent&) {
+    std::string topic = HelpTopic();
+    if (topic.empty()) {
+        qui::ShowMessage("Error in the prop sheet page number ! !", qres::Str(qres::IDS_APP_TITLE),
+                         wxOK, this);
+        return;
+    }
+    OpenHelpTopic(this, topic, false);
+}

@@ -1,0 +1,367 @@
+// The parameters sheet, the angle edit control and the places dialogs on a real display (Xvfb).
+#include "app/mask/gui/MaskEdit.h"
+#include "app/ui/MessageBox.h"
+#include "dial/DialData.h"
+#include "params/gui/ParametersCommand.h"
+#include "params/gui/PlacesDialogs.h"
+#include "params/gui/PropSheet.h"
+#include "params/gui/UiSupport.h"
+#include "platform/canvas/wx/WxHeadless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <wx/bookctrl.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ParamsGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
+            messages_.push_back(m.text.ToStdString(wxConvUTF8));
+            return wxOK;
+        });
+        qparams::gui::SetClipboardSource([this] { return clipboard_; });
+        frame_ = new wxFrame(nullptr, wxID_ANY, "test");
+    }
+    void TearDown() override {
+        qui::SetMessageHandler({});
+        qparams::gui::SetClipboardSource({});
+        qparams::gui::ResetPlacesFileLocation();
+        if (frame_) frame_->Destroy();
+    }
+
+    static void Choose(wxWindow* page, int id, int index) {
+        auto* choice = wxDynamicCast(page->FindWindow(id), wxChoice);
+        ASSERT_NE(choice, nullptr) << id;
+        choice->SetSelection(index);
+        wxCommandEvent ev(wxEVT_CHOICE, id);
+        ev.SetEventObject(choice);
+        ev.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(ev);
+    }
+    static void Type(CAngleEdit* edit, const std::string& keys, long caret = 0) {
+        edit->SetInsertionPoint(caret);
+        for (char c : keys) edit->HandleChar(static_cast<unsigned char>(c));
+    }
+    template <class T>
+    static T* Find(wxWindow* page, int id) {
+        return wxDynamicCast(page->FindWindow(id), T);
+    }
+
+    std::vector<std::string> messages_;
+    std::string clipboard_;
+    wxFrame* frame_ = nullptr;
+};
+
+std::unique_ptr<DialData> NewDial() {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    return d;
+}
+
+TEST_F(ParamsGui, SheetHasItsSevenPagesInOrder) {
+    qparams::SheetModel model;
+    auto d = NewDial();
+    model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
+    CPropSheet sheet(frame_, model);
+    EXPECT_EQ(sheet.GetTitle(), wxString::FromUTF8("Parametri orologio"));
+    ASSERT_EQ(sheet.PageCount(), 7);
+    const char* captions[] = {"Tipo", "Coordinate", "Quadrante", "Stilo", "Linee orarie",
+                              "Linee diurne", "Opzioni"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(sheet.GetBookCtrl()->GetPageText(i), wxString::FromUTF8(captions[i]));
+    EXPECT_EQ(sheet.ActivePage(), 0);
+    EXPECT_EQ(sheet.HelpTopic(), "html\\Parametri Orologio.htm#pagina1");
+    auto* zone = Find<wxChoice>(sheet.Page(0), 1005);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetStringSelection(), "vera locale");
+    EXPECT_FALSE(Find<wxComboBox>(sheet.Page(0), 1152)->IsEnabled());
+    EXPECT_EQ(Find<wxChoice>(sheet.Page(0), 1091)->GetStringSelection(), "verticale");
+}
+
+TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
+    auto d = NewDial();
+    d->ParametersDefined = 0;
+    d->ComputeDial();
+    const double before = d->FrenchLines[30].DatePoints[3].X;
+    auto outcome = qparams::gui::RunParametersCommand(
+        frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+            Choose(sheet.Page(0), 1091, 1);  // "orizzontale"
+            EXPECT_TRUE(sheet.GoToPage(1));
+            auto* lat = Find<CAngleEdit>(sheet.Page(1), 1002);
+            EXPECT_NE(lat, nullptr);
+            if (!lat) return false;
+            EXPECT_EQ(lat->GetValue(), "045:22:57");
+            Type(lat, "0412");
+            EXPECT_EQ(lat->GetValue(), "041:22:57");
+            Choose(sheet.Page(1), 1027, 1);  // "sud"
+            EXPECT_TRUE(sheet.GoToPage(2));
+            EXPECT_EQ(sheet.Page(2)->FindWindow(1001)->IsEnabled(), false)
+                << "a horizontal dial has no declination";
+            return sheet.Confirm();
+        });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_EQ(d->DialType, 1);
+    EXPECT_NEAR(d->Latitude, -(41 + 22 / 60.0 + 57 / 3600.0), 1e-12);
+    EXPECT_EQ(d->ParametersDefined, 1);
+    EXPECT_NE(d->FrenchLines[30].DatePoints[3].X, before) << "the dial was computed again";
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ParamsGui, AWrongLatitudeKeepsThePageAndTheSheet) {
+    auto d = NewDial();
+    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        Find<CAngleEdit>(sheet.Page(1), 1002)->ChangeValue("045:60:00");
+        EXPECT_FALSE(sheet.GoToPage(2));
+        EXPECT_EQ(sheet.ActivePage(), 1);
+        EXPECT_FALSE(sheet.Confirm());
+        return false;  // Cancel
+    });
+    EXPECT_FALSE(outcome.Confirmed);
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(messages_[0], "Errore nel parametro Latitudine");
+    EXPECT_EQ(d->Latitude, 45.3825) << "Cancel changes nothing";
+    EXPECT_EQ(d->ParametersDefined, 0);
+}
+
+TEST_F(ParamsGui, ZoneWarningAfterOk) {
+    auto d = NewDial();
+    d->Longitude = -12;
+    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        Choose(sheet.Page(0), 1005, 2);  // "GMT +1 (TMEC)"
+        Find<wxComboBox>(sheet.Page(0), 1152)->SetValue("45");
+        return sheet.Confirm();
+    });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_EQ(d->ReferenceTime, 1);
+    EXPECT_EQ(d->AdditionalMinutes, 45u);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "Attenzione: il fuso orario scelto per l'ora visualizzata non "
+                            "corrisponde alla longitudine inserita !");
+}
+
+TEST_F(ParamsGui, PasteFromTheClipboard) {
+    clipboard_ = "<name>KmlFile</name><Placemark><name>Colosseo</name><Point><coordinates>"
+                 "12.4924,41.8902,0</coordinates></Point></Placemark>";
+    auto d = NewDial();
+    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        wxWindow* paste = sheet.Page(1)->FindWindow(1062);
+        EXPECT_TRUE(paste->IsEnabled());
+        wxCommandEvent ev(wxEVT_BUTTON, 1062);
+        ev.SetEventObject(paste);
+        paste->GetEventHandler()->ProcessEvent(ev);
+        EXPECT_EQ(Find<CAngleEdit>(sheet.Page(1), 1003)->GetValue(), "012:29:33");
+        return sheet.Confirm();
+    });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_EQ(d->PlaceName, "Colosseo");
+    EXPECT_NEAR(d->Latitude, 41 + 53 / 60.0 + 25 / 3600.0, 1e-12);
+    EXPECT_NEAR(d->Longitude, -(12 + 29 / 60.0 + 33 / 3600.0), 1e-12);
+}
+
+TEST_F(ParamsGui, CylinderPageShowsTheDiameter) {
+    auto d = NewDial();
+    d->DialType = 13;
+    d->XMin = 0;
+    d->XMax = 31.4159;
+    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        for (int visit = 0; visit < 3; ++visit) {
+            EXPECT_TRUE(sheet.GoToPage(2));
+            EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(2), 1007)->GetValue(), "9.999");
+            EXPECT_EQ(Find<wxStaticText>(sheet.Page(2), 1277)->GetLabel(), "diametro");
+            EXPECT_FALSE(sheet.Page(2)->FindWindow(1008)->IsEnabled());
+            EXPECT_TRUE(sheet.GoToPage(3));
+        }
+        return sheet.Confirm();
+    });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_DOUBLE_EQ(d->XMax - d->XMin, 31.415);
+}
+
+TEST_F(ParamsGui, AngleEditTypesLikeTheMask) {
+    auto* edit = new CAngleEdit(frame_, wxID_ANY);
+    edit->SetProgramText("045:30:00");
+    Type(edit, "1234559");
+    EXPECT_EQ(edit->GetValue(), "123:45:59");
+    EXPECT_EQ(edit->GetInsertionPoint(), 9);
+    edit->SetInsertionPoint(2);
+    edit->HandleChar(8);
+    EXPECT_EQ(edit->GetValue(), "143:45:59") << "backspace restores the last set digit";
+    EXPECT_TRUE(edit->HandleKeyDown(qmask::KeyDelete));
+    edit->SetAngle(12.5);
+    EXPECT_DOUBLE_EQ(edit->GetAngle(), 12.5);
+}
+
+// ---- places ----
+
+class PlacesGui : public ParamsGui {
+protected:
+    void SetUp() override {
+        ParamsGui::SetUp();
+        if (IsSkipped()) return;
+        char templ[] = "/tmp/quadrelio-placesgui-XXXXXX";
+        ASSERT_NE(::mkdtemp(templ), nullptr);
+        dir_ = templ;
+        where_.UserFile = dir_ + "/places.txt";
+        qparams::gui::SetPlacesFileLocation(where_);
+        std::ofstream(where_.UserFile, std::ios::binary)
+            << "Roma Nord|041:55:00N|012:30:00E\r\nRoma|041:53:24N|012:29:32E\r\nnota\r\n"
+               "Bari|041:07:00N|016:52:00E";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+        ParamsGui::TearDown();
+    }
+    std::string FileText() {
+        std::ifstream in(where_.UserFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Select(wxListBox* list, const char* name) {
+        int i = list->FindString(name, true);
+        ASSERT_NE(i, wxNOT_FOUND) << name;
+        list->SetSelection(i);
+    }
+    std::string dir_;
+    qparams::PlacesLocation where_;
+};
+
+TEST_F(PlacesGui, PickerFindsTheExactName) {
+    CPlacePickDlg picker(frame_);
+    ASSERT_EQ(picker.List()->GetCount(), 4u);
+    EXPECT_EQ(picker.List()->GetString(0), "") << "the line without a bar";
+    Select(picker.List(), "Roma");
+    picker.TakeSelection();
+    EXPECT_EQ(picker.PlaceName, "Roma");
+    EXPECT_EQ(picker.LatitudeText, "041:53:24N");
+    EXPECT_EQ(picker.LongitudeText, "012:29:32E");
+}
+
+TEST_F(PlacesGui, ManagerDeletesEditsAddsAndWrites) {
+    auto d = NewDial();
+    d->ParametersDefined = 1;
+    d->PlaceName = "Torino";
+    CPlacesDlg dlg(frame_, d.get());
+    Select(dlg.List(), "Roma");
+    dlg.DeleteSelected([](const std::string& name) { return name == "Roma"; });
+    Select(dlg.List(), "Bari");
+    dlg.EditSelected([](CPlaceEditDlg& editor) {
+        editor.LatitudeEdit()->SetProgramText("041:08:00");
+        return editor.CheckAndTake();
+    });
+    dlg.AddNew([](CPlaceEditDlg& editor) {
+        EXPECT_EQ(editor.NameEdit()->GetValue(), "Torino");
+        editor.NameEdit()->ChangeValue("To|rino");
+        EXPECT_FALSE(editor.CheckAndTake()) << "a bar would break the file";
+        editor.NameEdit()->ChangeValue("Torino");
+        return editor.CheckAndTake();
+    });
+    ASSERT_TRUE(dlg.Save());
+    EXPECT_EQ(FileText(),
+              "Roma Nord|041:55:00N|012:30:00E\r\nnota\r\nBari|041:08:00N|016:52:00E\r\n"
+              "Torino|045:22:57N|007:42:48E\r\n");
+    EXPECT_EQ(messages_.size(), 1u);
+}
+
+TEST_F(PlacesGui, ManagerReportsAFailedWriteAndStaysOpen) {
+    CPlacesDlg dlg(frame_);
+    fs::remove(where_.UserFile);
+    fs::create_directories(where_.UserFile + "/blocked");
+    EXPECT_FALSE(dlg.Save());
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("places.txt"), std::string::npos) << messages_[0];
+}
+
+// ---- screenshots (QUADRELIO_SCREENSHOTS=folder) ----
+
+void Shoot(wxWindow* window, const wxString& path) {
+    wxRect r = window->GetScreenRect();
+    if (std::getenv("QUADRELIO_SCREENSHOTS_FULL")) r = wxRect(0, 0, 1600, 1200);
+    wxBitmap shot(r.width, r.height);
+    wxMemoryDC mem(shot);
+    wxScreenDC screen;
+    mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+    mem.SelectObject(wxNullBitmap);
+    shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+// Runs `steps` one after the other in a running event loop, 400 ms apart, so that every window
+// has been drawn before the next step looks at the screen.
+void RunSteps(std::vector<std::function<void()>> steps) {
+    wxEventLoop loop;
+    wxTimer timer;
+    std::size_t next = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (next < steps.size()) {
+            steps[next++]();
+        } else {
+            timer.Stop();
+            loop.Exit();
+        }
+    });
+    timer.Start(400);
+    loop.Run();
+}
+
+// One picture per run (under Xvfb without a window manager only a process's first window
+// reaches the screen): QUADRELIO_SCREENSHOTS=folder QUADRELIO_SCREENSHOT=page1..page7|places|editor
+TEST_F(ParamsGui, Screenshot) {
+    const char* env = std::getenv("QUADRELIO_SCREENSHOTS");
+    const char* what = std::getenv("QUADRELIO_SCREENSHOT");
+    if (!env || !what) GTEST_SKIP() << "set QUADRELIO_SCREENSHOTS and QUADRELIO_SCREENSHOT";
+    const wxString folder = wxString::FromUTF8(env);
+    const std::string name = what;
+    wxInitAllImageHandlers();
+    auto d = NewDial();
+    d->PlaceName = "Torino";
+    qparams::SheetModel model;
+    model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
+    wxDialog* window = nullptr;
+    if (name.rfind("page", 0) == 0) {
+        auto* sheet = new CPropSheet(frame_, model);
+        EXPECT_TRUE(sheet->GoToPage(std::atoi(name.c_str() + 4) - 1));
+        window = sheet;
+    } else if (name == "places") {
+        qparams::PlacesLocation where;
+        where.InstalledFiles = {std::string(QUADRELIO_BINARY_DIR) + "/share/quadrelio/places.txt"};
+        qparams::gui::SetPlacesFileLocation(where);
+        window = new CPlacesDlg(frame_);
+    } else {
+        qparams::PlaceEditModel place;
+        place.LoadPlace("Roma", "041:53:24N", "012:29:32E");
+        window = new CPlaceEditDlg(frame_, place);
+    }
+    RunSteps({[&] { window->Show(); }, [] {},
+              [&] { Shoot(window, folder + "/" + wxString::FromUTF8(name) + ".png"); },
+              [&] { window->Destroy(); }});
+}
+
+}  // namespace
