@@ -1,0 +1,398 @@
+#include "app/ScioteraApp.h"
+
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/printdlg.h>
+
+#include "Version.h"
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/Splash.h"
+#include "app/logic/CommandLine.h"
+#include "app/ui/Help.h"
+#include "app/ui/MessageBox.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "platform/registry/Registry.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
+#include "resources/Translation.h"
+#include "view/ScioteraView.h"
+
+using namespace qres;
+
+namespace {
+
+// The version block's texts.
+constexpr const char* kCompanyText = "Vellanor";
+constexpr const char* kLegalText = "Copyright (C) Vellanor";
+constexpr const char* kRecentFilesKey = "Software\\Vellanor\\sciotera\\Recent File List";
+constexpr int kRecentFiles = 5;
+
+// The document manager of the one project: its frame titles and the new project's name.
+class CScioteraDocManager : public wxDocManager {
+public:
+    wxString MakeNewDocumentName() override { return DocTemplateField(1); }
+    wxString MakeFrameTitle(wxDocument* doc) override {
+        const wxString app = DocTemplateField(0);
+        return doc ? doc->GetUserReadableName() + " - " + app : app;
+    }
+    wxFileHistory* OnCreateFileHistory() override {
+        return new wxFileHistory(kRecentFiles, ID_FILE_MRU_FIRST);
+    }
+};
+
+// Files dropped on the main window open as projects.
+class ProjectDropTarget : public wxFileDropTarget {
+public:
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        if (files.empty()) return false;
+        // Opened once the drop has finished, outside the drag-and-drop callback.
+        const wxString path = files[0];
+        wxTheApp->CallAfter([path] { TheApp().OpenProject(path); });
+        return true;
+    }
+};
+
+}  // namespace
+
+CScioteraApp& TheApp() { return *static_cast<CScioteraApp*>(wxTheApp); }
+
+CScioteraApp::CScioteraApp() {
+    SetAppName("sciotera");
+    SetAppDisplayName(Str(IDS_PRODUCT_NAME));
+    Bind(wxEVT_MENU, &CScioteraApp::OnAppAbout, this, ID_APP_ABOUT);
+    for (int id : {ID_LANGUAGE_ITALIAN, ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CZECH, ID_LANGUAGE_PORTUGUESE})
+        Bind(wxEVT_MENU, &CScioteraApp::OnLanguageCommand, this, id);
+    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
+    Bind(wxEVT_MENU, &CScioteraApp::OnFileOpen, this, ID_FILE_OPEN);
+    Bind(wxEVT_MENU, &CScioteraApp::OnFileSave, this, ID_FILE_SAVE);
+    Bind(wxEVT_MENU, &CScioteraApp::OnFileSaveAs, this, ID_FILE_SAVE_AS);
+    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrint, this, ID_FILE_PRINT);
+    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrintPreview, this, ID_FILE_PRINT_PREVIEW);
+    Bind(wxEVT_MENU, &CScioteraApp::OnRecentFile, this, ID_FILE_MRU_FIRST,
+         ID_FILE_MRU_FIRST + kRecentFiles - 1);
+    Bind(wxEVT_MENU, &CScioteraApp::OnAppExit, this, ID_APP_EXIT);
+    Bind(wxEVT_MENU, &CScioteraApp::OnHelpContents, this, ID_HELP_CONTENTS);
+    splashTimer_.Bind(wxEVT_TIMER, &CScioteraApp::OnSplashTimer, this);
+}
+
+CScioteraApp::~CScioteraApp() = default;
+
+CScioteraDoc* CScioteraApp::Document() const {
+    if (!docManager_) return nullptr;
+    for (wxDocument* doc : docManager_->GetDocumentsVector())
+        if (auto* d = wxDynamicCast(doc, CScioteraDoc)) return d;
+    return nullptr;
+}
+
+void CScioteraApp::LoadLanguage(const std::optional<qlang::Locale>& preferred) {
+    SetLanguageCatalog(nullptr);
+    const qlang::BundleSearch found = qlang::FindLanguageBundle(
+        qui::ProgramPath(), preferred, CandidateLanguages,
+        [](const std::string& path) { return LoadLanguageCatalog(path); });
+    LanguageCode = found.code;
+    LanguageLoaded = found.path.has_value();
+}
+
+void CScioteraApp::ApplyLanguageChoice() {
+    const qlang::LanguageChoice choice = qlang::ChoiceForCode(LanguageCode);
+    if (frame_) frame_->Language = choice.language;
+    HelpFile = choice.helpFile;
+}
+
+bool CScioteraApp::OnInit() {
+    for (int i = 1; i < argc; ++i) args_.push_back(argv[i].utf8_string());
+    if (!StartUpBegin()) return false;
+    // The splash shows the version for two seconds, then start-up goes on.
+    splash_ = new CStartupSplash;
+    if (splash_->Create(185)) {
+        splash_->VersionMajor = VersionMajor;
+        splash_->VersionMinor = VersionMinor;
+        splash_->Show();
+        splash_->Update();
+    }
+    splashTimer_.StartOnce(2000);
+    return true;
+}
+
+void CScioteraApp::OnSplashTimer(wxTimerEvent&) {
+    const bool started = StartUpRest(args_);
+    if (splash_) {
+        splash_->Destroy();
+        splash_ = nullptr;
+    }
+    if (!started) ExitMainLoop();
+}
+
+bool CScioteraApp::StartUpBegin() {
+    // Interface language: the first bundle of the candidate languages found beside the program.
+    if (CandidateLanguages.Empty())
+        CandidateLanguages = qlang::CandidatesFromEnvironment([](const char* name) { return getenv(name); });
+    LoadLanguage(std::nullopt);
+    // The program's version.
+    VersionMajor = QUADRELIO_VERSION_MAJOR;
+    VersionMinor = QUADRELIO_VERSION_MINOR;
+    CompanyText = kCompanyText;
+    LegalText = kLegalText;
+    SetDialMessageHandler([](const std::string& message) {
+        qui::ShowMessage(wxString::FromUTF8(message), Str(IDS_APP_TITLE), wxOK | wxICON_ERROR);
+    });
+    return true;
+}
+
+bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
+    // The document manager with its recent-file list of five entries, and the one template
+    // binding the document, the main frame and the view.
+    docManager_ = std::make_unique<CScioteraDocManager>();
+    docManager_->SetMaxDocsOpen(1);
+    new wxDocTemplate(docManager_.get(), DocTemplateField(3).BeforeFirst('(').Trim(), "*.qdl",
+                      wxString(), DocTemplateField(4).Mid(1), DocTemplateField(5),
+                      DocTemplateField(6), CLASSINFO(CScioteraDoc), CLASSINFO(CScioteraView),
+                      wxTEMPLATE_VISIBLE);
+    LoadRecentFiles();
+
+    frame_ = new CMainFrame;
+    if (!frame_->Create(docManager_.get(), DocTemplateField(0))) {
+        frame_->Destroy();
+        frame_ = nullptr;
+        return false;
+    }
+    SetTopWindow(frame_);
+    CScioteraView::SetHostFrame(frame_);
+    if (wxFileHistory* history = docManager_->GetFileHistory()) {
+        history->UseMenu(frame_->RecentFilesMenu());
+        history->AddFilesToMenu(frame_->RecentFilesMenu());
+    }
+
+    // The user settings are set and loaded before the command line runs, so that a project
+    // printed from the command line is drawn with them.
+    SetDefaultSettings();
+    {
+        qreg::Store store;
+        LoadSettings(store);
+    }
+    SettingsSet = true;
+
+    // The command line: a project file to open (the print verbs open it too), or a new project.
+    const qapp::CommandLine line = qapp::ParseCommandLine(args);
+    bool haveDocument = false;
+    if (line.action != qapp::CommandLine::Action::NewProject) {
+        const wxString path = wxString::FromUTF8(line.file);
+        wxDocument* doc = docManager_->CreateDocument(path, wxDOC_SILENT);
+        if (doc) {
+            docManager_->AddFileToHistory(path);
+            haveDocument = true;
+        } else if (CScioteraDoc::LastOpenResult() == CScioteraDoc::OpenResult::CannotOpen) {
+            frame_->Destroy();
+            frame_ = nullptr;
+            return false;
+        }
+        // A damaged project was reported: go on with a new one.
+    }
+    if (!haveDocument && !docManager_->CreateDocument(wxString(), wxDOC_NEW)) {
+        frame_->Destroy();
+        frame_ = nullptr;
+        return false;
+    }
+
+    // The main window, maximised, accepting dropped project files.
+    frame_->Maximize(true);
+    frame_->Show(true);
+    frame_->Update();
+    HookDropTargets();
+
+    ApplyLanguageChoice();
+    frame_->Refresh(true);
+    return true;
+}
+
+void CScioteraApp::HookDropTargets() {
+    if (!frame_) return;
+    frame_->SetDropTarget(new ProjectDropTarget);
+    if (CScioteraDoc* doc = Document())
+        if (CScioteraView* view = doc->MainView())
+            if (view->Canvas()) view->Canvas()->SetDropTarget(new ProjectDropTarget);
+}
+
+bool CScioteraApp::OpenProject(const wxString& path) {
+    CScioteraDoc* doc = Document();
+    if (!doc) return false;
+    if (!doc->OnSaveModified()) return false;
+    const CScioteraDoc::OpenResult result = doc->OpenProject(path);
+    if (result == CScioteraDoc::OpenResult::Truncated) {
+        // The project is restarted as a new, unnamed one.
+        doc->OnNewDocument();
+        doc->UpdateAllViews();
+        return false;
+    }
+    if (result != CScioteraDoc::OpenResult::Opened) return false;
+    doc->SetFilename(path, true);
+    doc->Modify(false);
+    doc->SetDocumentSaved(true);
+    doc->UpdateAllViews();
+    docManager_->AddFileToHistory(path);
+    if (frame_) frame_->Maximize(true);
+    return true;
+}
+
+void CScioteraApp::SwitchLanguage(int language) {
+    wxFileHistory* history = docManager_ ? docManager_->GetFileHistory() : nullptr;
+    if (history && frame_) history->RemoveMenu(frame_->RecentFilesMenu());
+    LoadLanguage(qlang::PreferredLocale(language));
+    if (frame_) {
+        frame_->ReloadMenu();
+        if (history) {
+            history->UseMenu(frame_->RecentFilesMenu());
+            history->AddFilesToMenu(frame_->RecentFilesMenu());
+        }
+    }
+    ApplyLanguageChoice();
+}
+
+void CScioteraApp::FillAbout(CAboutDlg& dlg) const {
+    dlg.VersionLine = CAboutDlg::FormatVersionLine(wxFileName(wxString::FromUTF8(qui::ProgramPath())).GetName(),
+                                                   VersionMajor, VersionMinor);
+    dlg.LegalLine = CAboutDlg::FormatLegalLine(LegalText, CompanyText);
+    dlg.Disclaimer = Str(IDS_ABOUT_DISCLAIMER);
+}
+
+void CScioteraApp::ShowAbout() {
+    CAboutDlg dlg(frame_);
+    FillAbout(dlg);
+    dlg.ShowModal();
+}
+
+void CScioteraApp::OnAppAbout(wxCommandEvent&) { ShowAbout(); }
+
+void CScioteraApp::OnLanguageCommand(wxCommandEvent& event) {
+    switch (event.GetId()) {
+        case ID_LANGUAGE_ENGLISH: SwitchLanguage(1); break;
+        case ID_LANGUAGE_CZECH: SwitchLanguage(2); break;
+        case ID_LANGUAGE_PORTUGUESE: SwitchLanguage(3); break;
+        default: SwitchLanguage(0); break;
+    }
+}
+
+void CScioteraApp::OnFilePrintSetup(wxCommandEvent&) {
+    wxPrintDialogData data(PrintData);
+    data.SetSetupDialog(true);
+    wxPrintDialog dialog(frame_, &data);
+    if (dialog.ShowModal() == wxID_OK) PrintData = dialog.GetPrintDialogData().GetPrintData();
+    // Confirmed or not, the view repaints with the current settings.
+    if (CScioteraDoc* doc = Document())
+        if (CScioteraView* view = doc->MainView())
+            if (view->Canvas()) view->Canvas()->Refresh(true);
+}
+
+void CScioteraApp::OnFileOpen(wxCommandEvent&) {
+    const wxString wildcard = DocTemplateField(3) + "|*" + DocTemplateField(4);
+    const wxString path = wxFileSelector(Str(IDS_OPEN_TITLE), docManager_->GetLastDirectory(),
+                                         wxString(), wxString(), wildcard,
+                                         wxFD_OPEN | wxFD_FILE_MUST_EXIST, frame_);
+    if (path.empty()) return;
+    docManager_->SetLastDirectory(wxFileName(path).GetPath());
+    OpenProject(path);
+}
+
+void CScioteraApp::OnFileSave(wxCommandEvent&) {
+    if (CScioteraDoc* doc = Document()) doc->Save();
+}
+
+void CScioteraApp::OnFileSaveAs(wxCommandEvent&) {
+    if (CScioteraDoc* doc = Document()) doc->SaveAs();
+}
+
+void CScioteraApp::OnFilePrint(wxCommandEvent& event) {
+    if (docManager_) docManager_->OnPrint(event);
+}
+
+void CScioteraApp::OnFilePrintPreview(wxCommandEvent& event) {
+    if (docManager_) docManager_->OnPreview(event);
+}
+
+void CScioteraApp::OnRecentFile(wxCommandEvent& event) {
+    wxFileHistory* history = docManager_ ? docManager_->GetFileHistory() : nullptr;
+    if (!history) return;
+    const size_t n = static_cast<size_t>(event.GetId() - ID_FILE_MRU_FIRST);
+    if (n >= history->GetCount()) return;
+    const wxString path = history->GetHistoryFile(n);
+    if (!wxFileName::FileExists(path)) {
+        wxString text = Str(IDS_RECENT_MISSING);
+        text.Replace("%1", path);
+        qui::ShowMessage(text, Str(IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION, frame_);
+        history->RemoveFileFromHistory(n);
+        return;
+    }
+    OpenProject(path);
+}
+
+void CScioteraApp::OnAppExit(wxCommandEvent&) {
+    if (frame_) frame_->Close();
+}
+
+void CScioteraApp::OnHelpContents(wxCommandEvent&) {
+    qui::ShowHelpTopic(frame_, HelpFile, "html\\introduzione.htm");
+}
+
+void CScioteraApp::LoadRecentFiles() {
+    wxFileHistory* history = docManager_->GetFileHistory();
+    if (!history) return;
+    qreg::Store store;
+    auto key = store.OpenKey(kRecentFilesKey);
+    if (!key) return;
+    // Oldest first, so that File1 ends up at the top.
+    for (int i = kRecentFiles; i >= 1; --i) {
+        std::string path;
+        if (key->ReadText("File" + std::to_string(i), path, 4096) && !path.empty())
+            history->AddFileToHistory(wxString::FromUTF8(path));
+    }
+}
+
+void CScioteraApp::SaveRecentFiles() {
+    wxFileHistory* history = docManager_ ? docManager_->GetFileHistory() : nullptr;
+    if (!history) return;
+    qreg::Store store;
+    auto key = store.CreateKey(kRecentFilesKey);
+    if (!key) return;
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const std::string name = "File" + std::to_string(i);
+        if (static_cast<size_t>(i) <= history->GetCount())
+            key->WriteText(name, history->GetHistoryFile(i - 1).utf8_string());
+        else
+            key->DeleteValue(name);
+    }
+    store.Commit();
+}
+
+void CScioteraApp::SaveAtExit() {
+    if (exitSaved_) return;
+    exitSaved_ = true;
+    SaveRecentFiles();
+    // Only a start-up that got as far as setting the settings may overwrite the stored ones.
+    if (SettingsSet) {
+        qreg::Store store;
+        SaveSettings(store);
+        store.Commit();
+    }
+}
+
+int CScioteraApp::OnExit() {
+    SaveAtExit();
+    docManager_.reset();
+    SetDialMessageHandler(nullptr);
+    return wxApp::OnExit();
+}
+
+void CScioteraApp::ShutDown() {
+    if (frame_) {
+        frame_->Close(true);
+        frame_ = nullptr;
+    }
+    wxTheApp->ProcessPendingEvents();
+    DeletePendingObjects();
+    SaveAtExit();
+    docManager_.reset();
+    CScioteraView::SetHostFrame(nullptr);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The application object: start-up (interface language, version, splash, document template,
+// command line, main window, user settings) and shut-down, the About box, the language
+// commands, print setup, and the file commands that open projects.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
+#include <wx/timer.h>
+
+#include "app/logic/Languages.h"
+#include "app/settings/UserSettings.h"
+
+class CMainFrame;
+class CScioteraDoc;
+class CStartupSplash;
+
+class CScioteraApp : public wxApp, public UserSettings {
+public:
+    CScioteraApp();
+    ~CScioteraApp() override;
+
+    // File name (no folder) of the help file of the current interface language.
+    std::string HelpFile;
+    // The program's version and the texts of its version block.
+    int VersionMajor = 0;
+    int VersionMinor = 0;
+    std::string CompanyText;
+    std::string LegalText;
+    // Set once start-up has set and loaded the user settings: only then are they saved at exit.
+    bool SettingsSet = false;
+
+    // Candidate interface languages (filled once) and the code of the language last looked
+    // for ("ITA", "ENU", ..., "LOC").
+    qlang::CandidateList CandidateLanguages;
+    std::string LanguageCode;
+    bool LanguageLoaded = false;
+
+    // Printer setup chosen with "Imposta stampante...".
+    wxPrintData PrintData;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // Start-up without the splash: the language, the version, then everything after the
+    // splash's wait (StartUpRest). Used by OnInit's timer and by tests. `args` excludes the
+    // program's name. False when the program must end.
+    bool StartUpBegin();
+    bool StartUpRest(const std::vector<std::string>& args);
+
+    // Opens a project file into the document (File menu, recent files, dropped files).
+    bool OpenProject(const wxString& path);
+    // A language command: 0 Italian, 1 English, 2 Czech, 3 Portuguese (Brazil).
+    void SwitchLanguage(int language);
+    // Shows the About box (modal).
+    void ShowAbout();
+    // Builds the About box's texts into `dlg` (for tests).
+    void FillAbout(class CAboutDlg& dlg) const;
+
+    CMainFrame* MainFrame() const { return frame_; }
+    CScioteraDoc* Document() const;
+    wxDocManager* DocManager() const { return docManager_.get(); }
+
+    // Closes the main window and runs the exit routine's saving (tests).
+    void ShutDown();
+
+private:
+    void OnSplashTimer(wxTimerEvent& event);
+    void OnAppAbout(wxCommandEvent& event);
+    void OnLanguageCommand(wxCommandEvent& event);
+    void OnFilePrintSetup(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnFileSave(wxCommandEvent& event);
+    void OnFileSaveAs(wxCommandEvent& event);
+    void OnFilePrint(wxCommandEvent& event);
+    void OnFilePrintPreview(wxCommandEvent& event);
+    void OnRecentFile(wxCommandEvent& event);
+    void OnAppExit(wxCommandEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+
+    void LoadLanguage(const std::optional<qlang::Locale>& preferred);
+    void ApplyLanguageChoice();
+    void SaveAtExit();
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    void HookDropTargets();
+
+    std::unique_ptr<wxDocManager> docManager_;
+    CMainFrame* frame_ = nullptr;
+    CStartupSplash* splash_ = nullptr;
+    wxTimer splashTimer_;
+    std::vector<std::string> args_;
+    bool exitSaved_ = false;
+};
+
+// The running application object.
+CScioteraApp& TheApp();

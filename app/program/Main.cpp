@@ -1,0 +1,4 @@
+// quadrelio's entry point.
+#include "app/ScioteraApp.h"
+
+wxIMPLEMENT_APP(CScioteraApp);

@@ -1,0 +1,71 @@
+#pragma once
+// The project document: owns the project's DialData for its whole life, makes the first
+// unnamed project from the factory defaults and the parameters kept in the settings store,
+// reads and writes project files (.qdl), refuses to save a dial that is not computed, and
+// keeps the parameters in the settings store when it is destroyed.
+#include <memory>
+#include <string>
+
+#include <wx/docview.h>
+
+#include "app/ui/DialState.h"
+
+struct DialData;
+class CScioteraView;
+
+class CScioteraDoc : public wxDocument, public qui::DialState {
+public:
+    CScioteraDoc();
+    ~CScioteraDoc() override;
+
+    // The project record; never replaced.
+    DialData& Dial() { return *Dial_; }
+    const DialData& Dial() const { return *Dial_; }
+
+    // Size of the view's logical page, hundredths of a millimetre.
+    int LogicalWidth = 30000;
+    int LogicalHeight = 20000;
+
+    // The new-project routine: factory defaults, then the stored parameters, then no picture
+    // and no obstacle outlines; not computed.
+    bool OnNewDocument() override;
+    // Refuses (with "Definire prima i parametri dell'orologio !") while the dial is not
+    // computed; otherwise writes the project file.
+    bool OnSaveDocument(const wxString& path) override;
+    // Reads a project file into the record (see OpenProject).
+    bool OnOpenDocument(const wxString& path) override;
+    // Asks "Salvare le modifiche a %1?" when the project is modified.
+    bool OnSaveModified() override;
+    bool SaveAs() override;
+
+    enum class OpenResult {
+        Opened,          // read; computed when good, otherwise "Error while reading file"
+        CannotOpen,      // the file could not be read at all; nothing changed
+        Truncated,       // "Formato file inatteso."; the record holds what was read
+    };
+    // Reads the project file `path` and reports failures in message boxes. A file of length 0
+    // reads nothing and succeeds.
+    OpenResult OpenProject(const wxString& path);
+    // The result of the latest OpenProject of any document (the start-up's document is
+    // deleted by the frame when its opening fails, so this tells why).
+    static OpenResult LastOpenResult();
+
+    // The document's view (the main view), if it has one.
+    CScioteraView* MainView() const;
+
+    // qui::DialState
+    bool DialComputed() const override;
+    int CurrentDialType() const override;
+
+    // Writes the current parameters to the settings store.
+    void SaveParametersToRegistry();
+
+private:
+    OpenResult ReadProject(const wxString& path);
+    void ResetViewZoom();
+    void ReportDial(const wxString& text, const wxString& caption, long style);
+
+    std::unique_ptr<DialData> Dial_;
+
+    wxDECLARE_DYNAMIC_CLASS(CScioteraDoc);
+};
