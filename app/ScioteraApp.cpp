@@ -220,14 +220,8 @@ bool CScioteraApp::OpenProject(const wxString& path) {
     CScioteraDoc* doc = Document();
     if (!doc) return false;
     if (!doc->OnSaveModified()) return false;
-    const CScioteraDoc::OpenResult result = doc->OpenProject(path);
-    if (result == CScioteraDoc::OpenResult::Truncated) {
-        // The project is restarted as a new, unnamed one.
-        doc->OnNewDocument();
-        doc->UpdateAllViews();
-        return false;
-    }
-    if (result != CScioteraDoc::OpenResult::Opened) return false;
+    // A file that cannot be read is reported and leaves the project as it was.
+    if (doc->OpenProject(path) != CScioteraDoc::OpenResult::Opened) return false;
     doc->SetFilename(path, true);
     doc->Modify(false);
     doc->SetDocumentSaved(true);

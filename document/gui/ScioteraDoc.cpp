@@ -2,17 +2,13 @@
 
 #include <string>
 
-#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 
 #include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
-#include "document/Parameters.h"
-#include "document/ProjectFile.h"
-#include "document/RegistryParameters.h"
+#include "document/ProjectDocument.h"
 #include "platform/registry/Registry.h"
 #include "resources/Strings.h"
 #include "view/ScioteraView.h"
@@ -30,19 +26,23 @@ wxString ProjectWildcard() {
     return qres::DocTemplateField(3) + "|*" + qres::DocTemplateField(4);
 }
 
+std::filesystem::path FsPath(const wxString& path) {
+    return std::filesystem::path(path.utf8_string());
+}
+
 }  // namespace
 
-CScioteraDoc::CScioteraDoc() : Dial_(std::make_unique<DialData>()) {}
+CScioteraDoc::CScioteraDoc()
+    : Model_(std::make_unique<ProjectDocument>(qreg::Store::DefaultPath(), [](DialData& dial) {
+          wxBusyCursor wait;
+          dial.ComputeDial();
+      })) {}
 
-CScioteraDoc::~CScioteraDoc() { SaveParametersToRegistry(); }
+// The model keeps the parameters in the settings store as it goes.
+CScioteraDoc::~CScioteraDoc() = default;
 
-void CScioteraDoc::SaveParametersToRegistry() {
-    DialParameters p;
-    GetParameters(*Dial_, p);
-    qreg::Store store;
-    ::SaveParametersToRegistry(p, store);
-    store.Commit();
-}
+DialData& CScioteraDoc::Dial() { return Model_->Dial(); }
+const DialData& CScioteraDoc::Dial() const { return Model_->Dial(); }
 
 CScioteraView* CScioteraDoc::MainView() const {
     return wxDynamicCast(GetFirstView(), CScioteraView);
@@ -55,23 +55,14 @@ void CScioteraDoc::ResetViewZoom() {
     }
 }
 
-bool CScioteraDoc::DialComputed() const { return Dial_->ParametersDefined != 0; }
-int CScioteraDoc::CurrentDialType() const { return Dial_->DialType; }
+bool CScioteraDoc::DialComputed() const { return Dial().ParametersDefined != 0; }
+int CScioteraDoc::CurrentDialType() const { return Dial().DialType; }
 
 bool CScioteraDoc::OnNewDocument() {
     if (!wxDocument::OnNewDocument()) return false;
     SetTitle(qres::DocTemplateField(1));
-    SetNewProjectDefaults(*Dial_);
-    Dial_->ParametersDefined = 0;
+    if (!Model_->NewDocument()) return false;
     ResetViewZoom();
-    DialParameters p;
-    GetParameters(*Dial_, p);
-    {
-        qreg::Store store;
-        LoadParametersFromRegistry(p, store);
-    }
-    ResetPictureAndObstacles(p);
-    SetParameters(p, *Dial_);
     return true;
 }
 
@@ -83,47 +74,12 @@ CScioteraDoc::OpenResult CScioteraDoc::OpenProject(const wxString& path) {
 }
 
 CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
-    std::string bytes;
-    {
-        wxFFile file;
-        wxLogNull quiet;
-        if (!wxFileName::FileExists(path) || !file.Open(path, "rb")) {
-            qui::ShowMessage(qres::Str(qres::IDS_CANNOT_OPEN), AppTitle(), wxOK | wxICON_EXCLAMATION);
-            return OpenResult::CannotOpen;
-        }
-        const wxFileOffset length = file.Length();
-        if (length < 0) {
-            qui::ShowMessage(qres::Str(qres::IDS_CANNOT_OPEN), AppTitle(), wxOK | wxICON_EXCLAMATION);
-            return OpenResult::CannotOpen;
-        }
-        bytes.resize(static_cast<std::size_t>(length));
-        if (length > 0 && file.Read(bytes.data(), bytes.size()) != bytes.size()) {
-            qui::ShowMessage(qres::Str(qres::IDS_CANNOT_OPEN), AppTitle(), wxOK | wxICON_EXCLAMATION);
-            return OpenResult::CannotOpen;
-        }
-    }
-    // An empty file is not read at all: the record keeps the previous project.
-    if (bytes.empty()) return OpenResult::Opened;
-
-    DialParameters p;
-    GetParameters(*Dial_, p);
-    const qdl::ReadResult result = qdl::DecodeProject(bytes, p);
-    if (result.status == qdl::ReadStatus::BadFormat) {
-        SetParameters(p, *Dial_);
-        Dial_->ParametersDefined = 0;
-        qui::ShowMessage(qres::Str(qres::IDS_UNEXPECTED_FORMAT), AppTitle(),
-                         wxOK | wxICON_EXCLAMATION);
-        return OpenResult::Truncated;
-    }
-    ResetPictureAndObstacles(p);
-    SetParameters(p, *Dial_);
-    if (result.status == qdl::ReadStatus::OutOfRange) {
-        qui::ShowMessage(qdl::kBadFileMessage, AppTitle(), wxOK);
-        Dial_->ParametersDefined = 0;
-    } else {
-        Dial_->ParametersDefined = 1;
-        wxBusyCursor wait;
-        Dial_->ComputeDial();
+    const ProjectDocument::Result result = Model_->Open(FsPath(path));
+    if (!result.ok) {
+        const wxString caption =
+            result.caption.empty() ? AppTitle() : qres::Tr(result.caption.c_str());
+        qui::ShowMessage(qres::Tr(result.message.c_str()), caption, wxOK | wxICON_EXCLAMATION);
+        return result.message == kCannotOpenMessage ? OpenResult::CannotOpen : OpenResult::BadFile;
     }
     ResetViewZoom();
     return OpenResult::Opened;
@@ -139,23 +95,11 @@ bool CScioteraDoc::OnOpenDocument(const wxString& path) {
 }
 
 bool CScioteraDoc::OnSaveDocument(const wxString& path) {
-    if (!DialComputed()) {
-        qui::ShowMessage(qres::Str(qres::IDS_DEFINE_PARAMETERS), qres::Str(qres::IDS_ERROR_CAPTION),
-                         wxOK | wxICON_ERROR);
-        return false;
-    }
-    DialParameters p;
-    GetParameters(*Dial_, p);
-    const std::string bytes = qdl::EncodeProject(p);
-    // Written beside the target and renamed over it, so a failed save leaves the old file whole.
-    wxTempFile file;
-    bool written = false;
-    {
-        wxLogNull quiet;
-        written = file.Open(path) && file.Write(bytes.data(), bytes.size()) && file.Commit();
-    }
-    if (!written) {
-        qui::ShowMessage(qres::Str(qres::IDS_CANNOT_SAVE), AppTitle(), wxOK | wxICON_EXCLAMATION);
+    const ProjectDocument::Result result = Model_->Save(FsPath(path));
+    if (!result.ok) {
+        const wxString caption =
+            result.caption.empty() ? AppTitle() : qres::Tr(result.caption.c_str());
+        qui::ShowMessage(qres::Tr(result.message.c_str()), caption, wxOK | wxICON_ERROR);
         return false;
     }
     Modify(false);
@@ -170,8 +114,7 @@ bool CScioteraDoc::SaveAs() {
                                    ProjectWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
                                    GetDocumentWindow());
     if (path.empty()) return false;
-    wxFileName name(path);
-    if (!name.HasExt()) path += qres::DocTemplateField(4);
+    if (!wxFileName(path).HasExt()) path += qres::DocTemplateField(4);
     if (!OnSaveDocument(path)) return false;
     if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(path);
     return true;

@@ -12,6 +12,7 @@
 
 struct DialData;
 class CScioteraView;
+class ProjectDocument;
 
 class CScioteraDoc : public wxDocument, public qui::DialState {
 public:
@@ -19,8 +20,10 @@ public:
     ~CScioteraDoc() override;
 
     // The project record; never replaced.
-    DialData& Dial() { return *Dial_; }
-    const DialData& Dial() const { return *Dial_; }
+    DialData& Dial();
+    const DialData& Dial() const;
+    // The project without its window side (file reading and writing, stored parameters).
+    ProjectDocument& Model() { return *Model_; }
 
     // Size of the view's logical page, hundredths of a millimetre.
     int LogicalWidth = 30000;
@@ -39,12 +42,13 @@ public:
     bool SaveAs() override;
 
     enum class OpenResult {
-        Opened,          // read; computed when good, otherwise "Error while reading file"
-        CannotOpen,      // the file could not be read at all; nothing changed
-        Truncated,       // "Formato file inatteso."; the record holds what was read
+        Opened,      // read, checked and computed
+        CannotOpen,  // the file could not be opened at all
+        BadFile,     // damaged ("Formato file inatteso.") or with values out of range
+                     // ("Error while reading file")
     };
-    // Reads the project file `path` and reports failures in message boxes. A file of length 0
-    // reads nothing and succeeds.
+    // Reads the project file `path`; a failure is reported in a message box and leaves the
+    // project as it was.
     OpenResult OpenProject(const wxString& path);
     // The result of the latest OpenProject of any document (the start-up's document is
     // deleted by the frame when its opening fails, so this tells why).
@@ -57,15 +61,11 @@ public:
     bool DialComputed() const override;
     int CurrentDialType() const override;
 
-    // Writes the current parameters to the settings store.
-    void SaveParametersToRegistry();
-
 private:
     OpenResult ReadProject(const wxString& path);
     void ResetViewZoom();
-    void ReportDial(const wxString& text, const wxString& caption, long style);
 
-    std::unique_ptr<DialData> Dial_;
+    std::unique_ptr<ProjectDocument> Model_;
 
     wxDECLARE_DYNAMIC_CLASS(CScioteraDoc);
 };
