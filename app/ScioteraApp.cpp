@@ -270,10 +270,9 @@ void CScioteraApp::OnLanguageCommand(wxCommandEvent& event) {
 }
 
 void CScioteraApp::OnFilePrintSetup(wxCommandEvent&) {
-    wxPrintDialogData data(PrintData);
-    data.SetSetupDialog(true);
-    wxPrintDialog dialog(frame_, &data);
-    if (dialog.ShowModal() == wxID_OK) PrintData = dialog.GetPrintDialogData().GetPrintData();
+    wxPageSetupDialogData data(PrintData);
+    wxPageSetupDialog dialog(frame_, &data);
+    if (dialog.ShowModal() == wxID_OK) PrintData = dialog.GetPageSetupDialogData().GetPrintData();
     // Confirmed or not, the view repaints with the current settings.
     if (CScioteraDoc* doc = Document())
         if (CScioteraView* view = doc->MainView())
