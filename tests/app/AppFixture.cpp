@@ -1,0 +1,65 @@
+#include "AppFixture.h"
+
+#include <fstream>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+
+#include "app/ui/Help.h"
+#include "document/Parameters.h"
+#include "document/ProjectFile.h"
+
+namespace fs = std::filesystem;
+
+void AppTest::SetUp() {
+    dir = fs::temp_directory_path() /
+          ("quadrelio-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    qui::SetProgramPath((dir / "quadrelio").string());
+    qui::SetMessageHandler([this](const qui::MessageRecord& m) {
+        messages.push_back(m);
+        return (m.style & wxYES_NO) ? answer : wxOK;
+    });
+    // Only the neutral entry: no bundle unless a test makes one.
+    App().CandidateLanguages = qlang::CandidateList();
+    App().CandidateLanguages.AddSystemDefault();
+}
+
+void AppTest::TearDown() {
+    App().ShutDown();
+    qui::SetMessageHandler(nullptr);
+    qui::SetHelpLauncher(nullptr);
+    fs::remove_all(dir);
+}
+
+bool AppTest::Start(const std::vector<std::string>& args) {
+    if (!App().StartUpBegin()) return false;
+    const bool started = App().StartUpRest(args);
+    Yield();
+    return started;
+}
+
+void AppTest::Yield() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
+        else wxTheApp->Yield(true);
+    }
+}
+
+std::string AppTest::GoodProjectBytes(int dialType) {
+    DialParameters p = DefaultParameters();
+    p.DialType = dialType;
+    return qdl::EncodeProject(p);
+}
+
+fs::path AppTest::WriteBytes(const std::string& name, const std::string& bytes) {
+    const fs::path path = dir / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+fs::path AppTest::WriteProject(const std::string& name, int dialType) {
+    return WriteBytes(name, GoodProjectBytes(dialType));
+}

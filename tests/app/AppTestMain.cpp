@@ -1,0 +1,32 @@
+// The application tests' own main: a temporary settings folder, then wx initialised once for
+// the process (each test runs in a process of its own under ctest).
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "app/ScioteraApp.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+
+    char pattern[] = "/tmp/quadrelio-app-tests-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (!dir) return 2;
+    setenv("XDG_CONFIG_HOME", dir, 1);
+
+    wxApp::SetInstance(new CScioteraApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) return 3;
+    wxInitAllImageHandlers();
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    return result;
+}

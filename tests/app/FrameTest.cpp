@@ -1,0 +1,200 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "AppFixture.h"
+#include "TestCatalog.h"
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/Splash.h"
+#include "app/ui/Help.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Enabled(wxWindow* frame, int id) {
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    return !event.GetSetEnabled() || event.GetEnabled();
+}
+
+bool Checked(wxWindow* frame, int id) {
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    return event.GetSetChecked() && event.GetChecked();
+}
+
+TEST_F(AppTest, FrameHasMenusToolbarAndStatusBarPanes) {
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = App().MainFrame();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&File");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Copia");
+    EXPECT_EQ(bar->GetMenuLabel(2), "&Visualizza");
+    EXPECT_EQ(bar->GetMenuLabel(4), "Lingua");
+    for (int id : {57600, 57601, 57603, 57607, 57664, 32813, 32812, 32815, 32832, 32801, 32831,
+                   32778, 32843, 32788, 32845, 32792, 32802, 32829, 32835, 32782})
+        EXPECT_NE(bar->FindItem(id), nullptr) << id;
+    EXPECT_EQ(bar->GetLabel(57600), "&Parametri...\tCtrl+N");
+    EXPECT_EQ(bar->GetLabel(32815), "&Ceco\tCtrl+C");
+    wxToolBar* tools = frame->ToolBar;
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->GetToolsCount(), 11u);
+    const int order[] = {57600, 57601, 57603, -1, 57607, 32782, -1, 32813, 32812, 32815, 32832};
+    for (int i = 0; i < 11; ++i) {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(i);
+        if (order[i] < 0) EXPECT_TRUE(tool->IsSeparator()) << i;
+        else EXPECT_EQ(tool->GetId(), order[i]) << i;
+    }
+    EXPECT_EQ(tools->GetToolShortHelp(57600), "Parametri");
+    ASSERT_NE(frame->StatusBar, nullptr);
+    EXPECT_EQ(frame->StatusBar->GetFieldsCount(), 7);
+    EXPECT_EQ(CMainFrame::PaneSizingText(1), "(x , y) = (" + wxString(' ', 22) + "," + wxString(' ', 22) + ")");
+    EXPECT_GT(frame->StatusBar->GetStatusWidth(1), frame->StatusBar->GetStatusWidth(2));
+}
+
+TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = App().MainFrame();
+    for (int id : {57603, 57604, 57607, 57609, 32781, 32778, 32779, 32788, 32801, 32831, 32819})
+        EXPECT_FALSE(Enabled(frame, id)) << id;
+    for (int id : {57600, 57601, 32782, 32813, 32812, 32815, 32832, 32844})
+        EXPECT_TRUE(Enabled(frame, id)) << id;
+
+    ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
+    for (int id : {57603, 57607, 32778, 32779, 32788, 32801})
+        EXPECT_TRUE(Enabled(frame, id)) << id;
+    // An analemmatic dial keeps only the French tables; the lemniscate goes too.
+    App().Document()->Dial().DialType = 5;
+    EXPECT_TRUE(Enabled(frame, 32778));
+    EXPECT_FALSE(Enabled(frame, 32779));
+    EXPECT_FALSE(Enabled(frame, 32785));
+    EXPECT_FALSE(Enabled(frame, 32789));
+    App().Document()->Dial().DialType = 8;
+    EXPECT_TRUE(Enabled(frame, 32779));
+    EXPECT_FALSE(Enabled(frame, 32788));
+}
+
+TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
+    ASSERT_TRUE(qtest::MakeCatalog(dir / "quadrelioENU.mo",
+                                   {{"&File", "&File"},
+                                    {"&Apri...\tCtrl+A", "&Open...\tCtrl+O"},
+                                    {"Apre un progetto esistente\nApri", "Open a project\nOpen"},
+                                    {"&Copia", "&Copy"}}));
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = App().MainFrame();
+    EXPECT_TRUE(Checked(frame, 32813));
+    App().SwitchLanguage(1);
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(57601), "&Open...\tCtrl+O");
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(1), "&Copy");
+    EXPECT_EQ(frame->ToolBar->GetToolShortHelp(57601), "Open");
+    EXPECT_EQ(App().HelpFile, "QuadrelioHelpENU.chm");
+    EXPECT_EQ(frame->Language, 1);
+    EXPECT_TRUE(Checked(frame, 32812));
+    EXPECT_FALSE(Checked(frame, 32813));
+    // Czech has no bundle here: the candidates have none either, so Italian comes back.
+    App().SwitchLanguage(2);
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(57601), "&Apri...\tCtrl+A");
+    EXPECT_EQ(App().HelpFile, "QuadrelioHelp.chm");
+    EXPECT_EQ(frame->Language, 0);
+    // The recent-file list still shows in the new menu.
+    ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("r.qdl").string())));
+    App().SwitchLanguage(1);
+    EXPECT_NE(frame->RecentFilesMenu()->FindItem(57616), nullptr);
+}
+
+TEST_F(AppTest, StartUpLoadsTheBundleOfTheEnvironmentsLanguage) {
+    ASSERT_TRUE(qtest::MakeCatalog(dir / "quadrelioCSY.mo", {{"&Copia", "&Kopírovat"}}));
+    App().CandidateLanguages = qlang::CandidatesFromEnvironment(
+        [](const char* name) -> const char* { return std::string(name) == "LANG" ? "cs_CZ.UTF-8" : nullptr; });
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(App().LanguageLoaded);
+    EXPECT_EQ(App().LanguageCode, "CSY");
+    EXPECT_EQ(App().HelpFile, "QuadrelioHelpCSY.chm");
+    EXPECT_EQ(App().MainFrame()->Language, 2);
+    EXPECT_EQ(App().MainFrame()->GetMenuBar()->GetMenuLabel(1), wxString::FromUTF8("&Kopírovat"));
+}
+
+TEST_F(AppTest, HelpFileMissingIsReportedAndPresentIsHandedToTheViewer) {
+    ASSERT_TRUE(Start());
+    std::vector<std::vector<std::string>> launched;
+    qui::SetHelpLauncher([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    });
+    wxCommandEvent help(wxEVT_MENU, 32782);
+    App().ProcessEvent(help);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Error");
+    EXPECT_EQ(messages[0].text.utf8_string(),
+              "cannot find help file\n" + (dir / "QuadrelioHelp.chm").string() + "::/html\\introduzione.htm");
+    EXPECT_TRUE(launched.empty());
+
+    // A name with a quote and a semicolon reaches the viewer as one argument.
+    std::ofstream(dir / "QuadrelioHelp.chm") << "help";
+    App().ProcessEvent(help);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", (dir / "QuadrelioHelp.chm").string()}));
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(AppTest, AboutBoxShowsProgramNameVersionAndLegalTexts) {
+    ASSERT_TRUE(Start());
+    CAboutDlg dlg(App().MainFrame());
+    App().FillAbout(dlg);
+    EXPECT_EQ(dlg.VersionLine, "\"quadrelio\" versione 23.10");
+    EXPECT_EQ(dlg.LegalLine, "Copyright (C) Vellanor - Vellanor");
+    EXPECT_TRUE(dlg.Disclaimer.EndsWith("riscontrati.\r\n"));
+    EXPECT_TRUE(dlg.TransferDataToWindow());
+    EXPECT_EQ(CStartupSplash::VersionText(23, 10), "v. 23.10 LE");
+    EXPECT_EQ(CStartupSplash::VersionText(-1, -1), "v. -1.-1 LE");
+}
+
+TEST_F(AppTest, SplashIsCentredOnTheScreen) {
+    CStartupSplash* splash = new CStartupSplash;
+    ASSERT_TRUE(splash->Create(185));
+    const wxSize screen = wxGetDisplaySize();
+    const wxRect r = splash->GetRect();
+    EXPECT_EQ(splash->GetClientSize(), wxSize(536, 418));
+    EXPECT_NEAR(r.x, (screen.x - r.width) / 2, 2);
+    EXPECT_NEAR(r.y, (screen.y - r.height) / 2, 2);
+    splash->Destroy();
+}
+
+// Saves a picture of the screen with the main window when QUADRELIO_SCREENSHOT names a file.
+TEST_F(AppTest, ScreenshotOfTheMainWindow) {
+    const char* target = std::getenv("QUADRELIO_SCREENSHOT");
+    if (!target) GTEST_SKIP() << "QUADRELIO_SCREENSHOT not set";
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    CMainFrame* frame = App().MainFrame();
+    frame->SetStatusText(wxString::FromUTF8("Pronto"), 0);
+    wxMenuBar* bar = frame->GetMenuBar();
+    (void)bar;
+    for (int i = 0; i < 20; ++i) {
+        Yield();
+        wxMilliSleep(50);
+    }
+    wxScreenDC screen;
+    const wxSize size = wxGetDisplaySize();
+    wxBitmap shot(size.x, size.y, 24);
+    {
+        wxMemoryDC mem(shot);
+        mem.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    ASSERT_TRUE(shot.SaveFile(target, wxBITMAP_TYPE_PNG));
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include <filesystem>
+#include <fstream>
+
+#include "AppFixture.h"
+#include "app/MainFrame.h"
+#include "app/settings/UserSettings.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "platform/registry/Registry.h"
+#include "view/ScioteraView.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDisplayKey = "Software\\Vellanor\\sciotera\\Settings\\Display";
+
+TEST_F(AppTest, StartWithoutArgumentsMakesAnUncomputedNewProject) {
+    ASSERT_TRUE(Start());
+    ASSERT_NE(App().MainFrame(), nullptr);
+    CScioteraDoc* doc = App().Document();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->DialComputed());
+    EXPECT_EQ(doc->GetTitle(), "SenzaNome");
+    EXPECT_EQ(App().MainFrame()->GetTitle(), "SenzaNome - Quadrelio");
+    // The view is the document's one view, inside the main frame.
+    ASSERT_NE(doc->MainView(), nullptr);
+    EXPECT_EQ(doc->MainView()->Canvas()->GetParent(), App().MainFrame());
+    EXPECT_TRUE(App().MainFrame()->IsShown());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(App().HelpFile, "QuadrelioHelp.chm");
+    EXPECT_EQ(App().MainFrame()->Language, 0);
+}
+
+TEST_F(AppTest, StartWithProjectOnCommandLineComputesTheDial) {
+    const fs::path project = WriteProject("meridiana.qdl");
+    ASSERT_TRUE(Start({project.string()}));
+    CScioteraDoc* doc = App().Document();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(messages.empty()) << messages.front().text;
+    EXPECT_TRUE(doc->DialComputed());
+    EXPECT_EQ(doc->Dial().ParametersDefined, 1);
+    // ComputeDial ran: the vertical dial's style length and the French noon line exist.
+    EXPECT_GT(doc->Dial().AssoStileLength, 0.0);
+    EXPECT_EQ(fs::path(doc->GetFilename().utf8_string()), project);
+    EXPECT_EQ(App().DocManager()->GetFileHistory()->GetCount(), 1u);
+}
+
+TEST_F(AppTest, PrintVerbsOpenTheProject) {
+    const fs::path project = WriteProject("stampa.qdl");
+    ASSERT_TRUE(Start({"/p", project.string()}));
+    ASSERT_NE(App().Document(), nullptr);
+    EXPECT_TRUE(App().Document()->DialComputed());
+}
+
+TEST_F(AppTest, TruncatedProjectOnCommandLineIsReportedAndANewProjectFollows) {
+    const std::string good = GoodProjectBytes();
+    const fs::path project = WriteBytes("troncato.qdl", good.substr(0, 100));
+    ASSERT_TRUE(Start({project.string()}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Formato file inatteso.");
+    CScioteraDoc* doc = App().Document();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->DialComputed());
+    EXPECT_EQ(doc->GetTitle(), "SenzaNome");
+    EXPECT_TRUE(App().MainFrame()->IsShown());
+}
+
+TEST_F(AppTest, MissingProjectOnCommandLineEndsStartUpAfterTheMessage) {
+    EXPECT_FALSE(Start({(dir / "manca.qdl").string()}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Impossibile aprire il documento.");
+    EXPECT_EQ(App().MainFrame(), nullptr);
+}
+
+TEST_F(AppTest, BadFileKeepsThePreviousProject) {
+    const fs::path good = WriteProject("buono.qdl", 1);
+    const fs::path bad = WriteProject("tipo12.qdl", 12);
+    ASSERT_TRUE(Start({good.string()}));
+    CScioteraDoc* doc = App().Document();
+    ASSERT_TRUE(doc->DialComputed());
+    EXPECT_FALSE(App().OpenProject(wxString::FromUTF8(bad.string())));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Error while reading file");
+    EXPECT_EQ(App().Document(), doc);
+    EXPECT_TRUE(doc->DialComputed());
+    EXPECT_EQ(doc->Dial().DialType, 1);
+    EXPECT_EQ(fs::path(doc->GetFilename().utf8_string()), good);
+}
+
+TEST_F(AppTest, BadFileAfterANewProjectKeepsTheNewProject) {
+    ASSERT_TRUE(Start());
+    const fs::path bad = WriteBytes("rotto.qdl", GoodProjectBytes().substr(0, 30));
+    EXPECT_FALSE(App().OpenProject(wxString::FromUTF8(bad.string())));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Formato file inatteso.");
+    EXPECT_FALSE(App().Document()->DialComputed());
+    EXPECT_EQ(App().Document()->GetTitle(), "SenzaNome");
+}
+
+TEST_F(AppTest, OpenFromMenuPathAndRecentFilesComputeTheDial) {
+    const fs::path first = WriteProject("primo.qdl", 1);
+    const fs::path second = WriteProject("secondo.qdl", 0);
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(first.string())));
+    EXPECT_TRUE(App().Document()->DialComputed());
+    ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(second.string())));
+    EXPECT_EQ(App().Document()->Dial().DialType, 0);
+    // The recent-file list holds both, newest first; its second entry reopens the first.
+    wxFileHistory* history = App().DocManager()->GetFileHistory();
+    ASSERT_EQ(history->GetCount(), 2u);
+    EXPECT_EQ(history->GetHistoryFile(0).utf8_string(), second.string());
+    wxCommandEvent recent(wxEVT_MENU, 57616 + 1);
+    App().ProcessEvent(recent);
+    EXPECT_EQ(App().Document()->Dial().DialType, 1);
+    EXPECT_TRUE(App().Document()->DialComputed());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppTest, EmptyProjectRefusesToSave) {
+    ASSERT_TRUE(Start());
+    const fs::path target = dir / "vuoto.qdl";
+    EXPECT_FALSE(App().Document()->OnSaveDocument(wxString::FromUTF8(target.string())));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Definire prima i parametri dell'orologio !");
+    EXPECT_EQ(messages[0].caption, "Errore");
+    EXPECT_TRUE(messages[0].style & wxICON_ERROR);
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(AppTest, ComputedProjectSavesAndReopens) {
+    const fs::path project = WriteProject("orig.qdl", 1);
+    ASSERT_TRUE(Start({project.string()}));
+    const fs::path copy = dir / "copia.qdl";
+    ASSERT_TRUE(App().Document()->OnSaveDocument(wxString::FromUTF8(copy.string())));
+    EXPECT_EQ(fs::file_size(copy), fs::file_size(project));
+    EXPECT_TRUE(App().OpenProject(wxString::FromUTF8(copy.string())));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppTest, ModifiedProjectAsksBeforeOpeningAnother) {
+    const fs::path project = WriteProject("uno.qdl", 1);
+    const fs::path other = WriteProject("due.qdl", 0);
+    ASSERT_TRUE(Start({project.string()}));
+    App().Document()->Modify(true);
+    answer = wxCANCEL;
+    EXPECT_FALSE(App().OpenProject(wxString::FromUTF8(other.string())));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Salvare le modifiche a uno.qdl?");
+    EXPECT_EQ(App().Document()->Dial().DialType, 1);
+}
+
+TEST_F(AppTest, StoredSettingsAreLoadedAtStartAndSavedAtExit) {
+    {
+        qreg::Store store;
+        auto key = store.CreateKey(kDisplayKey);
+        ASSERT_TRUE(key.has_value());
+        ASSERT_TRUE(key->WriteInt("GnomonWidth", 77));
+        ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(App().SettingsSet);
+    EXPECT_EQ(App().DisplaySettings.GnomonWidth, 77);
+    EXPECT_EQ(App().PrinterSettings.GnomonWidth, 13);
+    App().ClipboardSettings.GnomonWidth = 0;  // the preferences accept 0
+    App().ShutDown();
+    qreg::Store store;
+    auto key = store.OpenKey("Software\\Vellanor\\sciotera\\Settings\\Clipboard");
+    ASSERT_TRUE(key.has_value());
+    std::int32_t width = -1;
+    ASSERT_TRUE(key->ReadInt("GnomonWidth", width));
+    EXPECT_EQ(width, 0);
+}
+
+TEST_F(AppTest, ExitBeforeSettingsWereSetWritesNoSettings) {
+    App().SettingsSet = false;
+    App().ShutDown();
+    qreg::Store store;
+    EXPECT_FALSE(store.KeyExists(kDisplayKey));
+}
+
+}  // namespace
