@@ -71,13 +71,13 @@ bool CMainFrame::OnCreate() {
 
     int count = 0;
     const int* gated = qapp::GatedCommands(count);
-    for (int i = 0; i < count; ++i) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateGated, this, gated[i]);
-    for (int id : kLanguageCommands) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLanguage, this, id);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBars, this, ID_VIEW_TOOLBAR);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBars, this, ID_VIEW_STATUS_BAR);
-    Bind(wxEVT_MENU, &CMainFrame::OnToggleBar, this, ID_VIEW_TOOLBAR);
-    Bind(wxEVT_MENU, &CMainFrame::OnToggleBar, this, ID_VIEW_STATUS_BAR);
-    Bind(wxEVT_MENU, &CMainFrame::OnPlaces, this, ID_PLACES);
+    for (int i = 0; i < count; ++i) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateGated, this, WxId(gated[i]));
+    for (int id : kLanguageCommands) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLanguage, this, WxId(id));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBars, this, WxId(ID_VIEW_TOOLBAR));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBars, this, WxId(ID_VIEW_STATUS_BAR));
+    Bind(wxEVT_MENU, &CMainFrame::OnToggleBar, this, WxId(ID_VIEW_TOOLBAR));
+    Bind(wxEVT_MENU, &CMainFrame::OnToggleBar, this, WxId(ID_VIEW_STATUS_BAR));
+    Bind(wxEVT_MENU, &CMainFrame::OnPlaces, this, WxId(ID_PLACES));
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     return true;
 }
@@ -88,9 +88,9 @@ void CMainFrame::CreateToolBarItems() {
             ToolBar->AddSeparator();
             continue;
         }
-        ToolBar->AddTool(t.id, CommandTooltip(t.id), ToolbarImage(t.image), CommandTooltip(t.id),
-                         t.kind);
-        ToolBar->SetToolLongHelp(t.id, CommandHelp(t.id));
+        ToolBar->AddTool(WxId(t.id), CommandTooltip(t.id), ToolbarImage(t.image),
+                         CommandTooltip(t.id), t.kind);
+        ToolBar->SetToolLongHelp(WxId(t.id), CommandHelp(t.id));
     }
 }
 
@@ -109,8 +109,8 @@ void CMainFrame::ReloadMenu() {
     delete old;
     for (const ToolItem& t : kTools) {
         if (t.kind == wxITEM_SEPARATOR) continue;
-        ToolBar->SetToolShortHelp(t.id, CommandTooltip(t.id));
-        ToolBar->SetToolLongHelp(t.id, CommandHelp(t.id));
+        ToolBar->SetToolShortHelp(WxId(t.id), CommandTooltip(t.id));
+        ToolBar->SetToolLongHelp(WxId(t.id), CommandHelp(t.id));
     }
 }
 
@@ -121,7 +121,7 @@ const qui::DialState* CMainFrame::ActiveDial() const {
 }
 
 void CMainFrame::OnUpdateGated(wxUpdateUIEvent& event) {
-    const auto rule = qapp::RuleForCommand(event.GetId());
+    const auto rule = qapp::RuleForCommand(CommandOf(event.GetId()));
     const qui::DialState* dial = ActiveDial();
     if (!rule || !dial) {
         event.Enable(false);
@@ -132,17 +132,17 @@ void CMainFrame::OnUpdateGated(wxUpdateUIEvent& event) {
 
 void CMainFrame::OnUpdateLanguage(wxUpdateUIEvent& event) {
     for (int language = 0; language < 4; ++language)
-        if (kLanguageCommands[language] == event.GetId()) event.Check(Language == language);
+        if (WxId(kLanguageCommands[language]) == event.GetId()) event.Check(Language == language);
 }
 
 void CMainFrame::OnUpdateBars(wxUpdateUIEvent& event) {
-    wxWindow* bar = event.GetId() == ID_VIEW_TOOLBAR ? static_cast<wxWindow*>(ToolBar)
+    wxWindow* bar = event.GetId() == WxId(ID_VIEW_TOOLBAR) ? static_cast<wxWindow*>(ToolBar)
                                                      : static_cast<wxWindow*>(StatusBar);
     event.Check(bar && bar->IsShown());
 }
 
 void CMainFrame::OnToggleBar(wxCommandEvent& event) {
-    wxWindow* bar = event.GetId() == ID_VIEW_TOOLBAR ? static_cast<wxWindow*>(ToolBar)
+    wxWindow* bar = event.GetId() == WxId(ID_VIEW_TOOLBAR) ? static_cast<wxWindow*>(ToolBar)
                                                      : static_cast<wxWindow*>(StatusBar);
     if (!bar) return;
     bar->Show(!bar->IsShown());

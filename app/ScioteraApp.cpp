@@ -39,7 +39,7 @@ public:
         return doc ? doc->GetUserReadableName() + " - " + app : app;
     }
     wxFileHistory* OnCreateFileHistory() override {
-        return new wxFileHistory(kRecentFiles, ID_FILE_MRU_FIRST);
+        return new wxFileHistory(kRecentFiles, WxId(ID_FILE_MRU_FIRST));
     }
 };
 
@@ -62,19 +62,19 @@ CScioteraApp& TheApp() { return *static_cast<CScioteraApp*>(wxTheApp); }
 CScioteraApp::CScioteraApp() {
     SetAppName("sciotera");
     SetAppDisplayName(Str(IDS_PRODUCT_NAME));
-    Bind(wxEVT_MENU, &CScioteraApp::OnAppAbout, this, ID_APP_ABOUT);
+    Bind(wxEVT_MENU, &CScioteraApp::OnAppAbout, this, WxId(ID_APP_ABOUT));
     for (int id : {ID_LANGUAGE_ITALIAN, ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CZECH, ID_LANGUAGE_PORTUGUESE})
-        Bind(wxEVT_MENU, &CScioteraApp::OnLanguageCommand, this, id);
-    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
-    Bind(wxEVT_MENU, &CScioteraApp::OnFileOpen, this, ID_FILE_OPEN);
-    Bind(wxEVT_MENU, &CScioteraApp::OnFileSave, this, ID_FILE_SAVE);
-    Bind(wxEVT_MENU, &CScioteraApp::OnFileSaveAs, this, ID_FILE_SAVE_AS);
-    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrint, this, ID_FILE_PRINT);
-    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrintPreview, this, ID_FILE_PRINT_PREVIEW);
-    Bind(wxEVT_MENU, &CScioteraApp::OnRecentFile, this, ID_FILE_MRU_FIRST,
-         ID_FILE_MRU_FIRST + kRecentFiles - 1);
-    Bind(wxEVT_MENU, &CScioteraApp::OnAppExit, this, ID_APP_EXIT);
-    Bind(wxEVT_MENU, &CScioteraApp::OnHelpContents, this, ID_HELP_CONTENTS);
+        Bind(wxEVT_MENU, &CScioteraApp::OnLanguageCommand, this, WxId(id));
+    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrintSetup, this, WxId(ID_FILE_PRINT_SETUP));
+    Bind(wxEVT_MENU, &CScioteraApp::OnFileOpen, this, WxId(ID_FILE_OPEN));
+    Bind(wxEVT_MENU, &CScioteraApp::OnFileSave, this, WxId(ID_FILE_SAVE));
+    Bind(wxEVT_MENU, &CScioteraApp::OnFileSaveAs, this, WxId(ID_FILE_SAVE_AS));
+    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrint, this, WxId(ID_FILE_PRINT));
+    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrintPreview, this, WxId(ID_FILE_PRINT_PREVIEW));
+    Bind(wxEVT_MENU, &CScioteraApp::OnRecentFile, this, WxId(ID_FILE_MRU_FIRST),
+         WxId(ID_FILE_MRU_FIRST) + kRecentFiles - 1);
+    Bind(wxEVT_MENU, &CScioteraApp::OnAppExit, this, WxId(ID_APP_EXIT));
+    Bind(wxEVT_MENU, &CScioteraApp::OnHelpContents, this, WxId(ID_HELP_CONTENTS));
     splashTimer_.Bind(wxEVT_TIMER, &CScioteraApp::OnSplashTimer, this);
 }
 
@@ -261,7 +261,7 @@ void CScioteraApp::ShowAbout() {
 void CScioteraApp::OnAppAbout(wxCommandEvent&) { ShowAbout(); }
 
 void CScioteraApp::OnLanguageCommand(wxCommandEvent& event) {
-    switch (event.GetId()) {
+    switch (CommandOf(event.GetId())) {
         case ID_LANGUAGE_ENGLISH: SwitchLanguage(1); break;
         case ID_LANGUAGE_CZECH: SwitchLanguage(2); break;
         case ID_LANGUAGE_PORTUGUESE: SwitchLanguage(3); break;
@@ -308,7 +308,7 @@ void CScioteraApp::OnFilePrintPreview(wxCommandEvent& event) {
 void CScioteraApp::OnRecentFile(wxCommandEvent& event) {
     wxFileHistory* history = docManager_ ? docManager_->GetFileHistory() : nullptr;
     if (!history) return;
-    const size_t n = static_cast<size_t>(event.GetId() - ID_FILE_MRU_FIRST);
+    const size_t n = static_cast<size_t>(event.GetId() - WxId(ID_FILE_MRU_FIRST));
     if (n >= history->GetCount()) return;
     const wxString path = history->GetHistoryFile(n);
     if (!wxFileName::FileExists(path)) {

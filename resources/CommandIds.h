@@ -1,6 +1,12 @@
 #pragma once
-// Command ids of quadrelio's menus, toolbar and accelerators.
+// Command ids of quadrelio's menus, toolbar and accelerators, as the program numbers its
+// commands. wxWidgets takes menu and tool ids only below 32767, so a window binds and appends a
+// command under WxId(command), and CommandOf gives the command of an event's id back.
 namespace qres {
+
+constexpr int kWxIdOffset = 30000;
+constexpr int WxId(int command) { return command - kWxIdOffset; }
+constexpr int CommandOf(int wxId) { return wxId + kWxIdOffset; }
 
 enum CommandId : int {
     ID_FILE_NEW = 57600,            // "&Parametri...\tCtrl+N" (the view's parameters command)

@@ -8,7 +8,7 @@ namespace qres {
 namespace {
 
 void Item(wxMenu* menu, int id, const char* text, wxItemKind kind = wxITEM_NORMAL) {
-    menu->Append(id, Tr(text), CommandHelp(id), kind);
+    menu->Append(WxId(id), Tr(text), CommandHelp(id), kind);
 }
 
 wxMenu* HourFamilies(const int ids[9]) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/debug.h>
 
 #include "app/ScioteraApp.h"
 
@@ -19,6 +20,13 @@ int main(int argc, char** argv) {
     if (!dir) return 2;
     setenv("XDG_CONFIG_HOME", dir, 1);
 
+    // A failed wx assertion fails the test instead of opening a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+            << "wx assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": "
+            << msg.utf8_string();
+    });
     wxApp::SetInstance(new CScioteraApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};

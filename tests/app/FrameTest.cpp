@@ -17,20 +17,23 @@
 #include "app/ui/Help.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
+#include "resources/CommandIds.h"
+
+using qres::WxId;
 
 namespace fs = std::filesystem;
 
 namespace {
 
 bool Enabled(wxWindow* frame, int id) {
-    wxUpdateUIEvent event(id);
+    wxUpdateUIEvent event(WxId(id));
     event.SetEventObject(frame);
     frame->ProcessWindowEvent(event);
     return !event.GetSetEnabled() || event.GetEnabled();
 }
 
 bool Checked(wxWindow* frame, int id) {
-    wxUpdateUIEvent event(id);
+    wxUpdateUIEvent event(WxId(id));
     event.SetEventObject(frame);
     frame->ProcessWindowEvent(event);
     return event.GetSetChecked() && event.GetChecked();
@@ -47,9 +50,9 @@ TEST_F(AppTest, FrameHasMenusToolbarAndStatusBarPanes) {
     EXPECT_EQ(bar->GetMenuLabel(4), "Lingua");
     for (int id : {57600, 57601, 57603, 57607, 57664, 32813, 32812, 32815, 32832, 32801, 32831,
                    32778, 32843, 32788, 32845, 32792, 32802, 32829, 32835, 32782})
-        EXPECT_NE(bar->FindItem(id), nullptr) << id;
-    EXPECT_EQ(bar->GetLabel(57600), "&Parametri...\tCtrl+N");
-    EXPECT_EQ(bar->GetLabel(32815), "&Ceco\tCtrl+C");
+        EXPECT_NE(bar->FindItem(WxId(id)), nullptr) << id;
+    EXPECT_EQ(bar->GetLabel(WxId(57600)), "&Parametri...\tCtrl+N");
+    EXPECT_EQ(bar->GetLabel(WxId(32815)), "&Ceco\tCtrl+C");
     wxToolBar* tools = frame->ToolBar;
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(tools->GetToolsCount(), 11u);
@@ -57,9 +60,9 @@ TEST_F(AppTest, FrameHasMenusToolbarAndStatusBarPanes) {
     for (int i = 0; i < 11; ++i) {
         const wxToolBarToolBase* tool = tools->GetToolByPos(i);
         if (order[i] < 0) EXPECT_TRUE(tool->IsSeparator()) << i;
-        else EXPECT_EQ(tool->GetId(), order[i]) << i;
+        else EXPECT_EQ(tool->GetId(), WxId(order[i])) << i;
     }
-    EXPECT_EQ(tools->GetToolShortHelp(57600), "Parametri");
+    EXPECT_EQ(tools->GetToolShortHelp(WxId(57600)), "Parametri");
     ASSERT_NE(frame->StatusBar, nullptr);
     EXPECT_EQ(frame->StatusBar->GetFieldsCount(), 7);
     EXPECT_EQ(CMainFrame::PaneSizingText(1), "(x , y) = (" + wxString(' ', 22) + "," + wxString(' ', 22) + ")");
@@ -98,22 +101,22 @@ TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     CMainFrame* frame = App().MainFrame();
     EXPECT_TRUE(Checked(frame, 32813));
     App().SwitchLanguage(1);
-    EXPECT_EQ(frame->GetMenuBar()->GetLabel(57601), "&Open...\tCtrl+O");
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(WxId(57601)), "&Open...\tCtrl+O");
     EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(1), "&Copy");
-    EXPECT_EQ(frame->ToolBar->GetToolShortHelp(57601), "Open");
+    EXPECT_EQ(frame->ToolBar->GetToolShortHelp(WxId(57601)), "Open");
     EXPECT_EQ(App().HelpFile, "QuadrelioHelpENU.chm");
     EXPECT_EQ(frame->Language, 1);
     EXPECT_TRUE(Checked(frame, 32812));
     EXPECT_FALSE(Checked(frame, 32813));
     // Czech has no bundle here: the candidates have none either, so Italian comes back.
     App().SwitchLanguage(2);
-    EXPECT_EQ(frame->GetMenuBar()->GetLabel(57601), "&Apri...\tCtrl+A");
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(WxId(57601)), "&Apri...\tCtrl+A");
     EXPECT_EQ(App().HelpFile, "QuadrelioHelp.chm");
     EXPECT_EQ(frame->Language, 0);
     // The recent-file list still shows in the new menu.
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("r.qdl").string())));
     App().SwitchLanguage(1);
-    EXPECT_NE(frame->RecentFilesMenu()->FindItem(57616), nullptr);
+    EXPECT_NE(frame->RecentFilesMenu()->FindItem(WxId(57616)), nullptr);
 }
 
 TEST_F(AppTest, StartUpLoadsTheBundleOfTheEnvironmentsLanguage) {
@@ -135,7 +138,7 @@ TEST_F(AppTest, HelpFileMissingIsReportedAndPresentIsHandedToTheViewer) {
         launched.push_back(argv);
         return true;
     });
-    wxCommandEvent help(wxEVT_MENU, 32782);
+    wxCommandEvent help(wxEVT_MENU, WxId(32782));
     App().ProcessEvent(help);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Error");

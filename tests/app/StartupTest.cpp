@@ -7,6 +7,7 @@
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "platform/registry/Registry.h"
+#include "resources/CommandIds.h"
 #include "view/ScioteraView.h"
 
 namespace fs = std::filesystem;
@@ -110,7 +111,7 @@ TEST_F(AppTest, OpenFromMenuPathAndRecentFilesComputeTheDial) {
     wxFileHistory* history = App().DocManager()->GetFileHistory();
     ASSERT_EQ(history->GetCount(), 2u);
     EXPECT_EQ(history->GetHistoryFile(0).utf8_string(), second.string());
-    wxCommandEvent recent(wxEVT_MENU, 57616 + 1);
+    wxCommandEvent recent(wxEVT_MENU, qres::WxId(57616) + 1);
     App().ProcessEvent(recent);
     EXPECT_EQ(App().Document()->Dial().DialType, 1);
     EXPECT_TRUE(App().Document()->DialComputed());
