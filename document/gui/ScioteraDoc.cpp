@@ -60,7 +60,6 @@ int CScioteraDoc::CurrentDialType() const { return Dial().DialType; }
 
 bool CScioteraDoc::OnNewDocument() {
     if (!wxDocument::OnNewDocument()) return false;
-    SetTitle(qres::DocTemplateField(1));
     if (!Model_->NewDocument()) return false;
     ResetViewZoom();
     return true;
@@ -106,6 +105,13 @@ bool CScioteraDoc::OnSaveDocument(const wxString& path) {
     SetFilename(path, true);
     SetDocumentSaved(true);
     return true;
+}
+
+void CScioteraDoc::OnChangeFilename(bool notifyViews) {
+    wxDocument::OnChangeFilename(notifyViews);
+    wxDocManager* manager = GetDocumentManager();
+    if (CScioteraView* view = MainView())
+        if (wxWindow* frame = view->GetFrame()) frame->SetLabel(manager->MakeFrameTitle(this));
 }
 
 bool CScioteraDoc::SaveAs() {

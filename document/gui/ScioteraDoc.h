@@ -40,6 +40,8 @@ public:
     // Asks "Salvare le modifiche a %1?" when the project is modified.
     bool OnSaveModified() override;
     bool SaveAs() override;
+    // Gives the main frame the project's title.
+    void OnChangeFilename(bool notifyViews) override;
 
     enum class OpenResult {
         Opened,      // read, checked and computed

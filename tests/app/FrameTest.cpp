@@ -116,6 +116,8 @@ TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     // The recent-file list still shows in the new menu.
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("r.qdl").string())));
     App().SwitchLanguage(1);
+    EXPECT_EQ(App().DocManager()->GetFileHistory()->GetCount(), 1u);
+    EXPECT_EQ(frame->RecentFilesMenu()->GetMenuItemCount(), 1u);
     EXPECT_NE(frame->RecentFilesMenu()->FindItem(WxId(57616)), nullptr);
 }
 

@@ -5,6 +5,8 @@
 #include "app/MainFrame.h"
 #include "app/settings/UserSettings.h"
 #include "dial/DialData.h"
+#include "document/Parameters.h"
+#include "document/ProjectFile.h"
 #include "document/gui/ScioteraDoc.h"
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
@@ -76,7 +78,9 @@ TEST_F(AppTest, MissingProjectOnCommandLineEndsStartUpAfterTheMessage) {
 
 TEST_F(AppTest, BadFileKeepsThePreviousProject) {
     const fs::path good = WriteProject("buono.qdl", 1);
-    const fs::path bad = WriteProject("tipo12.qdl", 12);
+    DialParameters badParameters = DefaultParameters();
+    badParameters.Latitude = 90.000001;
+    const fs::path bad = WriteBytes("latitudine.qdl", qdl::EncodeProject(badParameters));
     ASSERT_TRUE(Start({good.string()}));
     CScioteraDoc* doc = App().Document();
     ASSERT_TRUE(doc->DialComputed());
