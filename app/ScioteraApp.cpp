@@ -33,6 +33,8 @@ constexpr int kRecentFiles = 5;
 // The document manager of the one project: its frame titles and the new project's name.
 class CScioteraDocManager : public wxDocManager {
 public:
+    // Initialised after construction, so that our file history is the one created.
+    CScioteraDocManager() : wxDocManager(0, false) {}
     wxString MakeNewDocumentName() override { return DocTemplateField(1); }
     wxString MakeFrameTitle(wxDocument* doc) override {
         const wxString app = DocTemplateField(0);
@@ -146,6 +148,7 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
     // The document manager with its recent-file list of five entries, and the one template
     // binding the document, the main frame and the view.
     docManager_ = std::make_unique<CScioteraDocManager>();
+    docManager_->Initialize();
     docManager_->SetMaxDocsOpen(1);
     new wxDocTemplate(docManager_.get(), DocTemplateField(3).BeforeFirst('(').Trim(), "*.qdl",
                       wxString(), DocTemplateField(4).Mid(1), DocTemplateField(5),
