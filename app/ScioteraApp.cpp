@@ -3,6 +3,7 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/gdicmn.h>
 #include <wx/printdlg.h>
 
 #include "Version.h"
@@ -201,6 +202,8 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
     }
 
     // The main window, maximised, accepting dropped project files.
+    // Sized to the screen first, for displays without a window manager to maximise it.
+    frame_->SetSize(wxGetClientDisplayRect());
     frame_->Maximize(true);
     frame_->Show(true);
     frame_->Update();
