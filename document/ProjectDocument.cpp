@@ -8,7 +8,7 @@
 namespace {
 
 // Larger than any project file can be (its texts are bounded); a bigger file is not ours.
-constexpr std::uintmax_t kMaxProjectFileBytes = 8u * 1024u * 1024u;
+constexpr std::uintmax_t kMaxProjectFileBytes = 16u * 1024u * 1024u;
 
 }  // namespace
 
@@ -93,6 +93,15 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
     }
     DialParameters p;
     GetParameters(*dial_, p);
+    // A file the reader would refuse is not written.
+    const std::string tooLong = qdl::TextTooLong(p);
+    if (!tooLong.empty()) {
+        result.ok = false;
+        result.message = kCannotSaveMessage;
+        result.caption = kErrorCaption;
+        result.detail = tooLong + ": text too long";
+        return result;
+    }
     std::string error;
     if (!qfile::WriteAtomically(file, qdl::EncodeProject(p), &error)) {
         result.ok = false;

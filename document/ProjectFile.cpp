@@ -494,6 +494,15 @@ std::string Encode(const DialParameters& source, int major, int minor, bool with
 
 }  // namespace
 
+std::string TextTooLong(const DialParameters& p) {
+    if (p.PlaceName.size() > kMaxPlaceNameLength) return "PlaceName";
+    if (p.ImageFile.size() > kMaxFileNameLength) return "ImageFile";
+    if (p.BuildingImageFile.size() > kMaxFileNameLength) return "BuildingImageFile";
+    for (const std::string& text : p.DataSheetText)
+        if (text.size() > kMaxDataSheetTextLength) return "DataSheetText";
+    return std::string();
+}
+
 int WriterMajor() { return QUADRELIO_VERSION_MAJOR; }
 int WriterMinor() { return QUADRELIO_VERSION_MINOR; }
 

@@ -15,10 +15,11 @@ namespace qdl {
 inline constexpr const char* kBadFileMessage = "Error while reading file";
 inline constexpr const char* kUnexpectedFormatMessage = "Formato file inatteso.";
 
-// Longest texts the reader accepts, in characters; a longer one makes the file unreadable.
-inline constexpr std::size_t kMaxPlaceNameLength = 1024;
+// Longest texts the reader accepts, in characters; a longer one makes the file unreadable, and
+// the document does not write one (TextTooLong).
+inline constexpr std::size_t kMaxPlaceNameLength = 4096;
 inline constexpr std::size_t kMaxFileNameLength = 4096;
-inline constexpr std::size_t kMaxDataSheetTextLength = 65536;
+inline constexpr std::size_t kMaxDataSheetTextLength = 1024 * 1024;
 
 enum class ReadStatus {
     Ok,          // every field read and within its limits
@@ -54,6 +55,9 @@ std::string EncodeProjectFirstGroup(const DialParameters& p);
 // BuildingC, which keep what `p` held. On BadFormat `p` holds whatever was read before the
 // failure; on OutOfRange it holds every value read, bad ones included; the caller decides.
 ReadResult DecodeProject(std::string_view bytes, DialParameters& p);
+
+// The first text of `p` longer than the reader accepts, or empty.
+std::string TextTooLong(const DialParameters& p);
 
 // The version the writer stamps.
 int WriterMajor();

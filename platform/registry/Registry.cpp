@@ -344,6 +344,11 @@ std::vector<std::string> Store::Names(const std::string& group) const {
 
 bool Store::Commit(std::string* error) {
     if (!modified_) return true;
+    if (!loadError_.empty()) {
+        // The file is there but could not be read: writing now would lose what it holds.
+        if (error) *error = loadError_;
+        return false;
+    }
     wxLogNull quiet;
     wxMemoryOutputStream out;
     if (!config_->Save(out, wxConvUTF8)) {

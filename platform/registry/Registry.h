@@ -10,8 +10,10 @@
 // as the registry does: a value whose data do not fit the reader's buffer fails like a missing
 // one. Names and texts round-trip byte for byte (they are escaped in the file).
 //
-// A Store works on an in-memory copy; Commit() writes the whole file through a temporary file
-// and a rename, so the file on disk is always either the old or the new one.
+// A Store works on an in-memory copy read when it is made; Commit() writes the whole file
+// through a temporary file and a rename, so the file on disk is always either the old or the
+// new one. Make a Store for one operation (load the settings, save the parameters, ...) and
+// commit it at once: two Stores kept open on one file would overwrite each other's changes.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -65,8 +67,8 @@ public:
     static std::filesystem::path DefaultPath();
 
     // Reads `file` when it exists; a missing file is an empty store. A file that cannot be
-    // read or parsed also starts empty (LoadError() tells why) and is not overwritten unless
-    // something is written and committed.
+    // read also starts empty (LoadError() tells why) and is never overwritten: Commit fails.
+    // Lines of the file that cannot be parsed are skipped.
     explicit Store(std::filesystem::path file = DefaultPath());
     ~Store();
     Store(const Store&) = delete;

@@ -224,3 +224,37 @@ TEST_F(ProjectDocumentTest, WithoutASettingsFileNothingIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectDocumentTest, TextsTheReaderWouldRefuseAreNotWritten) {
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    doc->Dial().ParametersDefined = 1;
+    doc->Dial().PlaceName = std::string(qdl::kMaxPlaceNameLength + 1, 'x');
+    const auto file = tmp / "long.qdl";
+    const auto r = doc->Save(file);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.detail, "PlaceName: text too long");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // At the limit it is written and reads back.
+    doc->Dial().PlaceName.pop_back();
+    ASSERT_TRUE(doc->Save(file).ok);
+    auto other = MakeDocument();
+    other->NewDocument();
+    ASSERT_TRUE(other->Open(file).ok);
+    EXPECT_EQ(other->Dial().PlaceName, doc->Dial().PlaceName);
+}
+
+TEST_F(ProjectDocumentTest, HugeFileIsNotAProject) {
+    const auto file = tmp / "huge.qdl";
+    WriteBytes(file, qdl::EncodeProject(DefaultParameters()));
+    std::filesystem::resize_file(file, 64u * 1024u * 1024u);  // sparse
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    const auto r = doc->Open(file);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Formato file inatteso.");
+}
+
+}  // namespace

@@ -413,7 +413,12 @@ TEST(ProjectFile, HostileTextLengthsAreRefusedWithoutReadingOn) {
         // wide: 2 x 60000 bytes announced
         ProjectBytes().Chars(head).U8(0xFF).U16(0xFFFE).U8(0xFF).U16(60000).Chars(tail),
         // present, but longer than a place name can be
-        ProjectBytes().Chars(head).U8(0xFF).U16(2000).Chars(std::string(2000, 'a')).Chars(tail),
+        ProjectBytes()
+            .Chars(head)
+            .U8(0xFF)
+            .U16(static_cast<std::uint16_t>(qdl::kMaxPlaceNameLength + 1))
+            .Chars(std::string(qdl::kMaxPlaceNameLength + 1, 'a'))
+            .Chars(tail),
     };
     for (const auto& b : hostile) {
         DialParameters back = Stale();
