@@ -7,23 +7,14 @@
 // and every date line is the whole ellipse.
 #include <cmath>
 
-#include "astro/AstroMath.h"
 #include "dial/AnalemmaticDials.h"
-#include "dial/DailyTables.h"
-#include "dial/DialData.h"
-#include "dial/DialMath.h"
+#include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
-#include "dial/SunDirection.h"
 
 namespace {
 
-constexpr double kDeclinationStep = 0.4987234042553192;  // 46.88 / 94
-
-double ReduceOnce(double a) {
-    if (a > 180) a -= 360;
-    if (a < -180) a += 360;
-    return a;
-}
+using dialfamilies::kDeclinationStep;
+using dialfamilies::ReduceOnce;
 
 void ComputeAnalemmatic(DialData& dial, const DialFrame& frame, bool vertical) {
     const double phi = frame.Latitude;
