@@ -7,10 +7,13 @@
 #include "params/gui/PropSheet.h"
 #include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "view/bitmap/DialBitmap.h"
+#include "view/render/ExportDrawing.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,6 +82,18 @@ protected:
     wxFrame* frame_ = nullptr;
 };
 
+// The dial as the view draws it, into an 800-pixel-wide bitmap.
+wxImage Drawing(const DialData& dial) {
+    static const LineStyleSettings styles = DefaultClipboardSettings();
+    qview::DialViewState view;
+    view.VisibleRect = qview::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    const qview::PixelSize size = qview::DialExportSizeForWidth(dial, 800);
+    qview::RenderContext context =
+        qview::WindowExportContext(dial, view, size.width * 2540.0 / qview::kBitmapPpi);
+    context.styles = &styles;
+    return qview::DrawDialBitmap(dial, view, context, size.width, size.height);
+}
+
 std::unique_ptr<DialData> NewDial() {
     auto d = std::make_unique<DialData>();
     SetNewProjectDefaults(*d);
@@ -107,9 +122,11 @@ TEST_F(ParamsGui, SheetHasItsSevenPagesInOrder) {
 
 TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
     auto d = NewDial();
-    d->ParametersDefined = 0;
     d->ComputeDial();
+    d->ParametersDefined = 1;
     const double before = d->FrenchLines[30].DatePoints[3].X;
+    const wxImage drawnBefore = Drawing(*d);
+    d->ParametersDefined = 0;
     auto outcome = qparams::gui::RunParametersCommand(
         frame_, *d, {}, {}, [&](CPropSheet& sheet) {
             Choose(sheet.Page(0), 1091, 1);  // "orizzontale"
@@ -131,6 +148,13 @@ TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
     EXPECT_NEAR(d->Latitude, -(41 + 22 / 60.0 + 57 / 3600.0), 1e-12);
     EXPECT_EQ(d->ParametersDefined, 1);
     EXPECT_NE(d->FrenchLines[30].DatePoints[3].X, before) << "the dial was computed again";
+    const wxImage drawnAfter = Drawing(*d);
+    ASSERT_TRUE(drawnBefore.IsOk() && drawnAfter.IsOk());
+    const bool sameSize = drawnBefore.GetWidth() == drawnAfter.GetWidth() &&
+                          drawnBefore.GetHeight() == drawnAfter.GetHeight();
+    EXPECT_TRUE(!sameSize || std::memcmp(drawnBefore.GetData(), drawnAfter.GetData(),
+                                         3u * drawnAfter.GetWidth() * drawnAfter.GetHeight()) != 0)
+        << "the drawing changed";
     EXPECT_TRUE(messages_.empty());
 }
 
