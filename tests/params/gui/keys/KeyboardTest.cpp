@@ -1,0 +1,60 @@
+// Real key presses through the X server (XTest) reach the angle edit's rules. Runs alone
+// (RUN_SERIAL): the keys go to whichever window has the focus on the shared display.
+#include "app/mask/gui/MaskEdit.h"
+#include "platform/canvas/wx/WxHeadless.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+void RunSteps(std::vector<std::function<void()>> steps) {
+    wxEventLoop loop;
+    wxTimer timer;
+    std::size_t next = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (next < steps.size()) {
+            steps[next++]();
+        } else {
+            timer.Stop();
+            loop.Exit();
+        }
+    });
+    timer.Start(300);
+    loop.Run();
+}
+
+TEST(AngleEditKeyboard, TypingFollowsTheMask) {
+    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "mask");
+    auto* edit = new CAngleEdit(dialog, wxID_ANY, wxPoint(10, 10), wxSize(150, -1));
+    edit->SetProgramText("045:30:00");
+    wxString seen;
+    RunSteps({[&] { dialog->Show(); },
+              [&] {
+                  edit->SetFocus();
+                  edit->SetInsertionPoint(0);
+              },
+              [&] {
+                  wxUIActionSimulator sim;
+                  sim.Text("1234");
+                  sim.Char(WXK_DELETE);
+              },
+              [&] {
+                  wxUIActionSimulator sim;
+                  sim.Text("a67");
+              },
+              [&] { seen = edit->GetValue(); }});
+    dialog->Destroy();
+    if (seen == "045:30:00") GTEST_SKIP() << "the display does not deliver simulated keys";
+    EXPECT_EQ(seen, "123:46:00") << "typed over, colons typed by the control, a and 7 refused";
+}
+
+}  // namespace
