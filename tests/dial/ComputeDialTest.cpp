@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "dial/DailyTables.h"
 #include "dial/DialData.h"
@@ -348,6 +349,45 @@ TEST(InclinedDial, HorizontalAt45) {
     EXPECT_NEAR(std::fabs(d->FrenchLines[24].Angle), 180, 1e-12);
     auto s = Compute({11, -30, 20, 0});
     EXPECT_NEAR(s->SubstileDistance, 20, 1e-9);
+}
+
+// A flat plane turned by D is the horizontal dial turned by D in its own plane; its substyle
+// points the other way from the centre in the north (D - 180) and along D in the south.
+TEST(InclinedDial, FlatDeclinedPlaneIsTheHorizontalDialTurned) {
+    for (const double phi : {45.0, -30.0}) {
+        const double D = 20;
+        auto horizontal = Compute({1, phi, 0, 0});
+        auto inclined = Compute({11, phi, D, 0});
+        EXPECT_NEAR(inclined->SubstileDistance, phi > 0 ? D - 180 : D, 1e-9) << phi;
+        const double c = std::cos(D * kDeg), s = std::sin(D * kDeg);
+        for (int k = 0; k < 49; ++k)
+            for (int j = 0; j < 7; ++j) {
+                const DialPoint& p = horizontal->FrenchLines[k].DatePoints[j];
+                const DialPoint& q = inclined->FrenchLines[k].DatePoints[j];
+                if (!(p.Altitude > 0)) continue;
+                const double tol = 1e-9 * std::max(1.0, std::hypot(p.X, p.Y));
+                EXPECT_NEAR(q.X, p.X * c + p.Y * s, tol) << phi << " hour " << 0.5 * k;
+                EXPECT_NEAR(q.Y, p.Y * c - p.X * s, tol) << phi << " hour " << 0.5 * k;
+                EXPECT_EQ(q.Azimuth, p.Azimuth);  // the sun's own azimuth on both
+            }
+    }
+}
+
+// On a wall that faces away from the equator's side (|D| > 90) the inclined computation takes
+// the substyle and the hour lines from the other end: 180 degrees from the vertical dial's, with
+// a positive polar style length where the vertical dial's is negative.
+TEST(InclinedDial, VerticalWallFacingNorthTakesTheLinesFromTheOtherEnd) {
+    for (const auto& [phi, D] : {std::pair{45.0, 150.0}, {-33.0, -160.0}, {20.0, 100.0}}) {
+        auto vertical = Compute({0, phi, D, 90});
+        auto inclined = Compute({11, phi, D, 90});
+        EXPECT_TRUE(SameAngle(inclined->SubstileDistance, vertical->SubstileDistance + 180));
+        EXPECT_LT(vertical->AssoStileLength, 0);
+        EXPECT_NEAR(inclined->AssoStileLength, -vertical->AssoStileLength, 1e-9);
+        EXPECT_NEAR(inclined->SubstileHeight, -vertical->SubstileHeight, 1e-12);
+        for (int k = 0; k < 49; ++k)
+            EXPECT_TRUE(SameAngle(inclined->FrenchLines[k].Angle, vertical->FrenchLines[k].Angle + 180))
+                << phi << " " << D << " hour " << 0.5 * k;
+    }
 }
 
 // ---- Properties tying the three plane dials together --------------------------------------
