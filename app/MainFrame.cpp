@@ -4,7 +4,10 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include "app/ScioteraApp.h"
 #include "app/logic/CommandState.h"
+#include "document/gui/ScioteraDoc.h"
+#include "params/gui/ParametersCommand.h"
 #include "app/ui/DialState.h"
 #include "resources/Art.h"
 #include "resources/CommandIds.h"
@@ -149,10 +152,12 @@ void CMainFrame::OnToggleBar(wxCommandEvent& event) {
     SendSizeEvent();
 }
 
-void CMainFrame::OnPlaces(wxCommandEvent& event) {
-    // The places manager belongs to the parameters sheet's folder; until it is there the
-    // command goes on to the application.
-    event.Skip();
+void CMainFrame::OnPlaces(wxCommandEvent&) {
+    // The places manager, without a parent window; its result is not used.
+    const DialData* dial = nullptr;
+    if (wxDocManager* manager = GetDocumentManager())
+        if (auto* doc = wxDynamicCast(manager->GetCurrentDocument(), CScioteraDoc)) dial = &doc->Dial();
+    qparams::gui::RunPlacesCommand(nullptr, dial, qparams::gui::FormatsOf(TheApp().GeneralSettings));
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

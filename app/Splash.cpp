@@ -20,9 +20,16 @@ bool CStartupSplash::Create(int id) {
                          wxBORDER_SIMPLE | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP))
         return false;
     SetClientSize(w, h);
+    rect_ = GetRect();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CStartupSplash::OnPaint, this);
     return true;
+}
+
+bool CStartupSplash::Show(bool show) {
+    const bool changed = wxFrame::Show(show);
+    if (show) SetSize(rect_);
+    return changed;
 }
 
 std::string CStartupSplash::VersionText(int major, int minor) {

@@ -18,6 +18,11 @@ public:
     // The version line drawn on the picture: "v. %d.%d LE".
     static std::string VersionText(int major, int minor);
 
+    // Shows the window at its place and size (some displays give a window without decorations
+    // no size of its own when it is mapped).
+    bool Show(bool show = true) override;
+
 private:
+    wxRect rect_;
     void OnPaint(wxPaintEvent& event);
 };

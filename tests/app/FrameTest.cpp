@@ -176,22 +176,15 @@ TEST_F(AppTest, SplashIsCentredOnTheScreen) {
     EXPECT_EQ(splash->GetClientSize(), wxSize(536, 418));
     EXPECT_NEAR(r.x, (screen.x - r.width) / 2, 2);
     EXPECT_NEAR(r.y, (screen.y - r.height) / 2, 2);
+    // Shown, it keeps its place and size.
+    splash->Show();
+    Yield();
+    EXPECT_EQ(splash->GetClientSize(), wxSize(536, 418));
+    EXPECT_EQ(splash->GetRect(), r);
     splash->Destroy();
 }
 
-// Saves a picture of the screen with the main window when QUADRELIO_SCREENSHOT names a file.
-TEST_F(AppTest, ScreenshotOfTheMainWindow) {
-    const char* target = std::getenv("QUADRELIO_SCREENSHOT");
-    if (!target) GTEST_SKIP() << "QUADRELIO_SCREENSHOT not set";
-    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
-    CMainFrame* frame = App().MainFrame();
-    frame->SetStatusText(wxString::FromUTF8("Pronto"), 0);
-    wxMenuBar* bar = frame->GetMenuBar();
-    (void)bar;
-    for (int i = 0; i < 20; ++i) {
-        Yield();
-        wxMilliSleep(50);
-    }
+void SaveScreen(const char* target) {
     wxScreenDC screen;
     const wxSize size = wxGetDisplaySize();
     wxBitmap shot(size.x, size.y, 24);
@@ -200,6 +193,36 @@ TEST_F(AppTest, ScreenshotOfTheMainWindow) {
         mem.Blit(0, 0, size.x, size.y, &screen, 0, 0);
     }
     ASSERT_TRUE(shot.SaveFile(target, wxBITMAP_TYPE_PNG));
+}
+
+// Saves a picture of the screen with the main window when QUADRELIO_SCREENSHOT names a file.
+TEST_F(AppTest, ScreenshotOfTheMainWindow) {
+    const char* target = std::getenv("QUADRELIO_SCREENSHOT");
+    if (!target) GTEST_SKIP() << "QUADRELIO_SCREENSHOT not set";
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    App().MainFrame()->SetStatusText(wxString::FromUTF8("Pronto"), 0);
+    for (int i = 0; i < 20; ++i) {
+        Yield();
+        wxMilliSleep(50);
+    }
+    SaveScreen(target);
+}
+
+// The same with the splash, when QUADRELIO_SPLASH_SCREENSHOT names a file.
+TEST_F(AppTest, ScreenshotOfTheSplash) {
+    const char* target = std::getenv("QUADRELIO_SPLASH_SCREENSHOT");
+    if (!target) GTEST_SKIP() << "QUADRELIO_SPLASH_SCREENSHOT not set";
+    CStartupSplash* splash = new CStartupSplash;
+    ASSERT_TRUE(splash->Create(185));
+    splash->VersionMajor = 23;
+    splash->VersionMinor = 10;
+    splash->Show();
+    for (int i = 0; i < 20; ++i) {
+        Yield();
+        wxMilliSleep(50);
+    }
+    SaveScreen(target);
+    splash->Destroy();
 }
 
 }  // namespace
