@@ -150,6 +150,38 @@ TEST(Frame, SheetNumbersStopAt999) {
     EXPECT_EQ(beyond, 0);
 }
 
+class BackgroundPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DialData& d = *f.dial;
+        d.ImageFile = "muro.jpg";
+        d.ActivateImage = 1;
+        d.BackgroundImage.ImageType = 1;
+        d.BackgroundImage.Width = 100;
+        d.BackgroundImage.Height = 50;
+        d.BackgroundImage.Rgba.assign(100 * 50 * 4, 128);
+        d.C = {50, 25};  // the foot at the picture's centre
+        f.view.PictureScale = 10;  // pixels per dial unit
+        f.context.drawPicture = true;
+    }
+    DialFixture f{0};
+};
+
+TEST_F(BackgroundPicture, APictureSmallerThanTheViewIsCutAndDrawnOnlyWhereItExists) {
+    // Source (-50, -75)-(150, 125) cut to the picture; the destination (the visible area,
+    // 0,0 to 2000,-2000) moved by the same amounts.
+    auto log = f.Draw();
+    EXPECT_TRUE(Contains(log, "picture 100x50 0,0,99,49 -> 500,-750,1490,-1240"));
+    EXPECT_TRUE(Contains(log, "brush null"));
+}
+
+TEST_F(BackgroundPicture, NeverOnPaperAndOnlyOnRequestInExports) {
+    f.context.drawPicture = false;
+    EXPECT_EQ(CountPrefix(f.Draw(), "picture"), 0);
+    f.context.target = RenderTarget::DialPage;
+    EXPECT_EQ(CountPrefix(f.Draw({19000, 28000}), "picture"), 0);
+}
+
 TEST(Frame, ADialTypeOutOfRangeIsReportedAndOnlyTheFrameIsDrawn) {
     DialFixture f;
     f.dial->DialType = 15;
