@@ -1,29 +1,70 @@
 #include "view/ScioteraView.h"
 
+#include <wx/app.h>
+#include <wx/bitmap.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
+
+#include <cmath>
+
+#include "app/settings/UserSettings.h"
+#include "app/ui/MessageBox.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "platform/canvas/wx/WxCanvas.h"
+#include "platform/text/Cp1252.h"
+#include "resources/CommandIds.h"
+#include "view/render/DialFrame.h"
 
 namespace {
+
 wxFrame* g_hostFrame = nullptr;
-}
+constexpr double kHimetricPerInch = 2540.0;
+constexpr int kScrollStep = 10;  // pixels per scroll unit
+
+}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScioteraView, wxView);
+
+// ---- drawing window ----
 
 CScioteraCanvas::CScioteraCanvas(CScioteraView* view, wxWindow* parent)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE),
       view_(view) {
+    // The paint handler covers every pixel: no background erasing, no flicker.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The drawing depends on the scroll position: scrolling repaints the whole window
+    // instead of moving its pixels.
+    EnableScrolling(false, false);
     Bind(wxEVT_PAINT, &CScioteraCanvas::OnPaint, this);
+    for (auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+                      wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+                      wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &CScioteraCanvas::OnScroll, this);
 }
 
 void CScioteraCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    DoPrepareDC(dc);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    if (view_) view_->OnDraw(&dc);
+    if (view_) {
+        view_->PaintWindow(dc);
+    } else {
+        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+        dc.Clear();
+    }
 }
+
+void CScioteraCanvas::OnScroll(wxScrollWinEvent& event) {
+    event.Skip();  // the scrolled window moves its position
+    Refresh(false);
+}
+
+// ---- view ----
+
+CScioteraView::CScioteraView() = default;
 
 void CScioteraView::SetHostFrame(wxFrame* frame) { g_hostFrame = frame; }
 wxFrame* CScioteraView::HostFrame() { return g_hostFrame; }
@@ -34,15 +75,138 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     if (!frame) return false;
     SetFrame(frame);
     canvas_ = new CScioteraCanvas(this, frame);
+    LeftButtonDown = RightButtonDown = 0;
+    SnapshotFolder.clear();
+    ApplyScrollSizes();
+    Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
     frame->SendSizeEvent();
     Activate(true);
     return true;
 }
 
-void CScioteraView::OnDraw(wxDC*) {}
+DialData* CScioteraView::Dial() const {
+    auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc);
+    return doc ? &doc->Dial() : nullptr;
+}
+
+double CScioteraView::ScreenPpi() const {
+    wxScreenDC screen;
+    const wxSize ppi = screen.GetPPI();
+    return ppi.y > 0 ? ppi.y : 96.0;
+}
+
+qcanvas::Point CScioteraView::ScrollPositionLogical() const {
+    if (!canvas_) return {0, 0};
+    const wxPoint start = canvas_->GetViewStart();
+    int ux = 0, uy = 0;
+    canvas_->GetScrollPixelsPerUnit(&ux, &uy);
+    const double perPixel = kHimetricPerInch / ScreenPpi();
+    return qcanvas::Point{static_cast<int>(std::lround(start.x * ux * perPixel)),
+                          -static_cast<int>(std::lround(start.y * uy * perPixel))};
+}
+
+qview::DialMapping CScioteraView::ScreenMapping() const {
+    qview::DialMapping m;
+    m.record = Mapping();
+    m.DeviceOffsetX = DeviceOffsetX;
+    m.DeviceOffsetY = DeviceOffsetY;
+    if (const DialData* dial = Dial()) {
+        m.XMin = dial->XMin;
+        m.YMin = dial->YMin;
+    }
+    return m;
+}
+
+const LineStyleSettings& CScioteraView::StylesFor(qview::RenderTarget target) const {
+    static const LineStyleSettings kDisplay = DefaultDisplaySettings();
+    static const LineStyleSettings kPrinter = DefaultPrinterSettings();
+    static const LineStyleSettings kClipboard = DefaultClipboardSettings();
+    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const bool usable = settings && settings->DefaultsSet();
+    switch (target) {
+        case qview::RenderTarget::Screen: return usable ? settings->DisplaySettings : kDisplay;
+        case qview::RenderTarget::DialPage:
+        case qview::RenderTarget::ScaledSheet: return usable ? settings->PrinterSettings : kPrinter;
+        case qview::RenderTarget::Export: break;
+    }
+    return usable ? settings->ClipboardSettings : kClipboard;
+}
+
+void CScioteraView::ReportProblem(const std::string& message) const {
+    qui::ShowMessage(wxString::FromUTF8(message), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio"),
+                     wxOK, canvas_);
+}
+
+void CScioteraView::ApplyScrollSizes() {
+    if (!canvas_) return;
+    const double ppi = ScreenPpi();
+    const wxSize size(static_cast<int>(std::lround(LogicalPageWidth * ppi / kHimetricPerInch)),
+                      static_cast<int>(std::lround(LogicalPageHeight * ppi / kHimetricPerInch)));
+    if (size == scrollSizeInPixels_) return;
+    scrollSizeInPixels_ = size;
+    canvas_->SetScrollRate(kScrollStep, kScrollStep);
+    canvas_->SetVirtualSize(size);
+}
+
+void CScioteraView::DrawOn(wxDC& dc, qview::RenderContext context, double ppi, bool printing) {
+    if (!context.styles) context.styles = &StylesFor(context.target);
+    if (!context.report) context.report = [this](const std::string& m) { ReportProblem(m); };
+    qcanvas::WxCanvasOptions options;
+    options.ppiX = options.ppiY = ppi;
+    options.printing = printing;
+    qcanvas::WxCanvas canvas(dc, options);
+    if (DialData* dial = Dial()) {
+        qview::DrawDialView(canvas, *dial, *this, context);
+    } else if (context.target == qview::RenderTarget::Screen) {
+        const qcanvas::Extent e = canvas.SurfaceExtent();
+        canvas.FillRect({0, 0, e.cx, -e.cy}, context.windowColor);
+    }
+}
+
+void CScioteraView::PaintWindow(wxDC& dc) {
+    if (!canvas_) return;
+    const wxSize client = canvas_->GetClientSize();
+    if (client.x <= 0 || client.y <= 0) return;
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    wxBitmap buffer(client.x, client.y);
+    {
+        wxMemoryDC memory(buffer);
+        qview::RenderContext context;
+        context.target = qview::RenderTarget::Screen;
+        context.scrollPosition = ScrollPositionLogical();
+        context.windowColor = qcanvas::Rgb(window.Red(), window.Green(), window.Blue());
+        DrawOn(memory, context, ScreenPpi());
+    }
+    dc.DrawBitmap(buffer, 0, 0, false);
+    // The drawing fixes the logical page; the document keeps it and the scroll bars cover it.
+    if (auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc)) {
+        doc->LogicalWidth = LogicalPageWidth;
+        doc->LogicalHeight = LogicalPageHeight;
+    }
+    ApplyScrollSizes();
+}
+
+void CScioteraView::OnDraw(wxDC* dc) {
+    if (!dc) return;
+    qview::RenderContext context;
+    context.target = qview::RenderTarget::DialPage;
+    context.printPreview = PrintPreview != 0;
+    context.printLandscape = PrintLandscape != 0;
+    if (wxDocument* doc = GetDocument())
+        context.documentTitle = qtext::Utf8ToCp1252(doc->GetUserReadableName().utf8_string());
+    DrawOn(*dc, context, 0, true);
+}
 
 void CScioteraView::OnUpdate(wxView*, wxObject*) {
-    if (canvas_) canvas_->Refresh(true);
+    ShowPages = 0;
+    SelectedPages.fill(0);
+    if (canvas_) canvas_->Refresh(false);
+}
+
+void CScioteraView::OnZoomAll(wxCommandEvent&) {
+    Zoomed = 0;
+    Zoom = 1.0;
+    if (canvas_) canvas_->Refresh(false);
 }
 
 bool CScioteraView::OnClose(bool deleteWindow) {

@@ -1,13 +1,26 @@
 #pragma once
 // The main view: the one view of the project document, shown as a scrolled drawing window
-// filling the main frame's client area.
+// filling the main frame's client area. It draws the document's dial through the shared
+// drawing routine (view/render), double-buffered, and keeps the drawing's state: the fitted
+// scale and origin, the zoom, the scroll offsets, the 1:X sheet grid and the print sections.
+#include <array>
+#include <string>
+
 #include <wx/docview.h>
 #include <wx/scrolwin.h>
 
+#include "platform/canvas/Canvas.h"
+#include "view/render/RenderContext.h"
+#include "view/render/ViewState.h"
+
 class CScioteraView;
+class wxPrintData;
+struct DialData;
+struct LineStyleSettings;
 
 // The drawing window of the view: a scrolled window inside the main frame that paints through
-// the view's OnDraw.
+// the view. It never erases its background and never scrolls its pixels: every paint draws the
+// whole client area again.
 class CScioteraCanvas : public wxScrolledWindow {
 public:
     CScioteraCanvas(CScioteraView* view, wxWindow* parent);
@@ -16,24 +29,67 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
     CScioteraView* view_;
 };
 
-class CScioteraView : public wxView {
+// The view's own fields (Scale, OriginX, OriginY, Zoom, Zoomed, DeviceOffsetX, ...) are those
+// of DialViewState, which the drawing routine reads and writes.
+class CScioteraView : public wxView, public qview::DialViewState {
 public:
-    CScioteraView() = default;
+    CScioteraView();
 
-    // Zoom factor: 1.0 shows the whole drawing window.
-    double Zoom = 1.0;
-    // Set when the user zooms or moves the drawing; 0 makes the next drawing fit again.
-    int Zoomed = 0;
+    // Print sections chosen for printing: the first four on.
+    std::array<int, 26> PrintSections{1, 1, 1, 1};
+    int PrintLandscape = 0;  // written when printing begins
+    int PrintPreview = 0;
+    // Mouse state (keyboard and mouse handling).
+    int LeftButtonDown = 0;
+    int RightButtonDown = 0;
+    std::array<int, 2> LastMousePoint{};
+    int HoverEdge = 0;
+    // Folder of the simulation snapshots.
+    std::string SnapshotFolder;
+    // Reverse design: parameters kept fixed between runs and the search ranges (minimum,
+    // maximum, step of latitude, longitude, declination and inclination).
+    std::array<int, 10> ReverseHoldFixed{};
+    std::array<double, 12> SearchRanges{-90, 90, 15, -180, 180, 60, -180, 180, 15, 0, 180, 45};
+    // Origin of the distance read-out.
+    struct {
+        double x = 0.0;
+        double y = 0.0;
+    } DistanceOrigin;
 
     bool OnCreate(wxDocument* doc, long flags) override;
+    // Draws the dial page on a printer or print-preview DC (the screen paints through
+    // PaintWindow).
     void OnDraw(wxDC* dc) override;
+    // Every change of the document hides the 1:X sheet grid, forgets the selected sheets and
+    // repaints the whole window.
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
     bool OnClose(bool deleteWindow = true) override;
 
     CScioteraCanvas* Canvas() const { return canvas_; }
+
+    // Paints the whole client area of the drawing window on `dc`: the dial drawn into a
+    // memory bitmap of the client's size, then copied in one go.
+    void PaintWindow(wxDC& dc);
+    // Draws the dial on any DC for `context` (its styles are filled in from the user settings
+    // of the target when empty). `ppi` is the DC's resolution (0: the DC's own).
+    void DrawOn(wxDC& dc, qview::RenderContext context, double ppi = 0, bool printing = false);
+
+    // The mapping of the last screen drawing (for the mouse read-out and the tools).
+    qview::DialMapping ScreenMapping() const;
+    // The scroll position in logical units (x >= 0, y <= 0).
+    qcanvas::Point ScrollPositionLogical() const;
+    // Screen resolution the view draws with, pixels per inch.
+    double ScreenPpi() const;
+
+    // "Zoom tutto il quadrante": fit the whole drawing window again.
+    void OnZoomAll(wxCommandEvent& event);
+
+    // The document's dial, or nullptr.
+    DialData* Dial() const;
 
     // The window the view's drawing window is created in (the main frame). Set by the
     // application before the document and its view are created.
@@ -41,7 +97,12 @@ public:
     static wxFrame* HostFrame();
 
 private:
+    const LineStyleSettings& StylesFor(qview::RenderTarget target) const;
+    void ApplyScrollSizes();
+    void ReportProblem(const std::string& message) const;
+
     CScioteraCanvas* canvas_ = nullptr;
+    wxSize scrollSizeInPixels_;
 
     wxDECLARE_DYNAMIC_CLASS(CScioteraView);
 };
