@@ -125,6 +125,86 @@ TEST(ProjectFile, DefaultProjectIsTheHandBuiltLayoutOf903Bytes) {
     EXPECT_EQ(DumpParameters(back), DumpParameters(p));
 }
 
+TEST(ProjectFile, EveryFieldStandsAtItsPlaceInTheHandBuiltLayout) {
+    // Each field gets a value of its own as the layout names it, so that two fields swapped in
+    // the stream cannot go unnoticed (in the default project most of them are 0).
+    DialParameters p = DefaultParameters();
+    ProjectBytes b;
+    int i = 100;
+    double d = 0.5;
+    auto I = [&](int& f) { b.I32(f = ++i); };
+    auto U = [&](std::uint32_t& f) { b.U32(f = static_cast<std::uint32_t>(++i)); };
+    auto D = [&](double& f) { b.F64(f = (d += 1)); };
+    auto Pt = [&](PixelPoint& f) { I(f.x); I(f.y); };
+    auto Sp = [&](SpacePoint& f) { D(f.X); D(f.Y); D(f.Z); };
+    auto T = [&](std::string& f, const std::string& text) {
+        f = text;
+        b.U8(static_cast<std::uint8_t>(text.size())).Chars(text);
+    };
+    b.I32(p.DialType = 11);
+    b.F64(p.Declination = -33.5).F64(p.Latitude = 41.25).F64(p.Longitude = -12.75);
+    b.F64(p.OrthoStileLength = 30).F64(p.AssoStileLength = 31).F64(p.SubstileDistance = 32);
+    b.F64(p.SubstileHeight = 33).I32(p.ReferenceTime = 2);
+    b.F64(p.XMin = -140).F64(p.XMax = 150).F64(p.YMin = -60).F64(p.YMax = 170);
+    ASSERT_EQ(b.Size(), 96u);
+    for (int* flag : {&p.OreFrancesi, &p.OreItaliche, &p.OreBabilonesi, &p.OreTemporali,
+                      &p.Mezzore, &p.Equinozi, &p.Solstizi, &p.Altre, &p.Lemniscata_12,
+                      &p.Lemniscata_inv_prim, &p.Lemniscata_est_aut, &p.Lemniscata_tutte,
+                      &p.Orizzonte})
+        I(*flag);
+    ASSERT_EQ(b.Size(), 148u);
+    b.U8(23).U8(10);
+    I(p.OreCampanile);
+    I(p.OreCrepuscolari);                                   // 6.6
+    I(p.Campana);                                           // 7.1
+    D(p.EllipseRadius);                                     // 7.2
+    D(p.Inclination);                                       // 12.0
+    I(p.DrawXyAxes); I(p.DrawSubstyle); I(p.DrawTriangle);  // 13.0
+    I(p.ExtendLines);                                       // 13.3
+    ASSERT_EQ(b.Size(), 194u);
+    T(p.ImageFile, "wall.bmp");                             // 14.1
+    I(p.ActivateImage); Pt(p.P1); Pt(p.P2); Pt(p.C); I(p.P1def); I(p.P2def); I(p.Cdef);
+    D(p.P1P2);
+    D(p.StyleLimitAngle);                                   // 14.11
+    I(p.DrawReverseData);                                   // 15.3
+    I(p.AdditionalDate); I(p.AdditionalDay); I(p.AdditionalMonth);  // 16.5
+    U(p.AdditionalMinutes);                                 // 16.13
+    I(p.LReferenceTimeUsed); I(p.LReferenceTime); U(p.LAdditionalMinutes);  // 17.7
+    D(p.Style_P1_x); D(p.Style_P1_y); D(p.Style_P1_z);      // 17.19
+    D(p.Style_P2_x); D(p.Style_P2_y); D(p.Style_P2_z);
+    I(p.Data1A12); I(p.Ellisse);
+    D(p.Rotazione); D(p.XMinimo); D(p.XMassimo); D(p.YMinimo); D(p.YMassimo);
+    D(p.CentroX); D(p.CentroY);
+    I(p.LemniscataHour); I(p.LemniscataHalfHour);           // 18.5
+    T(p.PlaceName, "Aosta");                                // 19.2
+    I(p.Ascendenti1); I(p.Ascendenti2); I(p.Eclittiche1); I(p.Eclittiche2);  // 19.4
+    I(p.LineeAzimut); I(p.LineeAltezza);                    // 20.1
+    I(p.ShowRoofShadow); b.I32(p.RoofPoints = 5);           // 21.1
+    for (SpacePoint& r : p.Roof) Sp(r);
+    D(p.TwilightAngle); I(p.ReverseItalic);                 // 21.5
+    for (int k = 0; k < 6; ++k) T(p.DataSheetText[k], std::string(k + 1, 'a' + k));  // 21.11
+    T(p.BuildingImageFile, "house.png");                    // 22.0
+    Pt(p.BuildingP1); Pt(p.BuildingP2); Pt(p.BuildingC);
+    I(p.BuildingP1def); I(p.BuildingP2def); I(p.BuildingCdef); D(p.BuildingP1P2);
+    I(p.ShowBuildingShadow); b.I32(p.BuildingPoints = 10);
+    for (SpacePoint& r : p.Building) Sp(r);
+    Sp(p.BuildingCenter);
+    I(p.AmHoursOnly); I(p.PmHoursOnly);                     // 23.0
+    I(p.MorningEvening);                                    // 23.9
+    ASSERT_EQ(b.Size(), 903u + 8 + 5 + 21 + 9);
+
+    const std::string written = EncodeProject(p);
+    ASSERT_EQ(written.size(), b.Size());
+    for (std::size_t k = 0; k < written.size(); ++k)
+        ASSERT_EQ(static_cast<unsigned char>(written[k]), static_cast<unsigned char>(b.bytes[k]))
+            << "byte " << k;
+
+    DialParameters back = Stale();
+    ASSERT_EQ(DecodeProject(b.bytes, back).status, ReadStatus::Ok);
+    back.LongitudeError = p.LongitudeError;  // not in the file
+    EXPECT_EQ(DumpParameters(back), DumpParameters(p));
+}
+
 TEST(ProjectFile, EveryFieldRoundTrips) {
     const DialParameters p = Unusual();
     DialParameters back = Stale();

@@ -2,6 +2,7 @@
 #include "platform/registry/Registry.h"
 #include "tests/platform/registry/TempFolder.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +123,165 @@ TEST_F(RegistryParameters, NamesAndOrderOfThe197Values) {
 
     ASSERT_TRUE(SaveParametersToRegistry(Stored(), store));
     EXPECT_EQ(Key().ValueNames(), names);
+}
+
+TEST_F(RegistryParameters, EveryValueHoldsItsFieldInTheOrderOfTheList) {
+    // The list of stored values written out by hand, each field given a value of its own, so
+    // that a name written with another field's value, or out of its place, is caught.
+    DialParameters p = DefaultParameters();
+    std::vector<std::string> names;
+    std::vector<std::string> data;  // what each value holds
+    int n = 100;
+    double x = 0.5;
+    auto dword = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto I = [&](const std::string& name, int& f) {
+        names.push_back(name);
+        data.push_back(dword(static_cast<std::uint32_t>(f = ++n)));
+    };
+    auto U = [&](const std::string& name, std::uint32_t& f) {
+        names.push_back(name);
+        data.push_back(dword(f = static_cast<std::uint32_t>(++n)));
+    };
+    auto D = [&](const std::string& name, double& f) {
+        f = (x += 1);
+        std::uint64_t bits;
+        std::memcpy(&bits, &f, 8);
+        names.push_back(name + "1");
+        data.push_back(dword(static_cast<std::uint32_t>(bits)));
+        names.push_back(name + "2");
+        data.push_back(dword(static_cast<std::uint32_t>(bits >> 32)));
+    };
+    auto T = [&](const std::string& name, std::string& f, const std::string& text) {
+        f = text;
+        names.push_back(name);
+        data.push_back(text + '\0');
+    };
+    I("DialType", p.DialType);
+    D("Latitude", p.Latitude);
+    D("Longitude", p.Longitude);
+    D("Declination", p.Declination);
+    D("Inclination", p.Inclination);
+    D("OrthoStileLength", p.OrthoStileLength);
+    D("AssoStileLength", p.AssoStileLength);
+    D("SubstileDistance", p.SubstileDistance);
+    D("SubstileHeight", p.SubstileHeight);
+    I("ReferenceTime", p.ReferenceTime);
+    U("AdditionalMinutes", p.AdditionalMinutes);
+    D("XMin", p.XMin);
+    D("XMax", p.XMax);
+    D("YMin", p.YMin);
+    D("YMax", p.YMax);
+    D("StyleLimitAngle", p.StyleLimitAngle);
+    D("EllipseRadius", p.EllipseRadius);
+    I("OreFrancesi", p.OreFrancesi);
+    I("OreItaliche", p.OreItaliche);
+    I("OreBabilonesi", p.OreBabilonesi);
+    I("OreTemporali", p.OreTemporali);
+    I("OreCampanile", p.OreCampanile);
+    I("OreCrepuscolari", p.OreCrepuscolari);
+    I("Mezzore", p.Mezzore);
+    I("Campana", p.Campana);
+    I("Equinozi", p.Equinozi);
+    I("Solstizi", p.Solstizi);
+    I("Altre", p.Altre);
+    I("Lemniscata_12", p.Lemniscata_12);
+    I("LemniscataHour", p.LemniscataHour);
+    I("LemniscataHalfHour", p.LemniscataHalfHour);
+    I("Lemniscata_inv_prim", p.Lemniscata_inv_prim);
+    I("Lemniscata_est_aut", p.Lemniscata_est_aut);
+    I("Lemniscata_tutte", p.Lemniscata_tutte);
+    I("LReferenceTime", p.LReferenceTime);
+    U("LAdditionalMinutes", p.LAdditionalMinutes);
+    I("DrawXyAxes", p.DrawXyAxes);
+    I("DrawSubstyle", p.DrawSubstyle);
+    I("DrawTriangle", p.DrawTriangle);
+    I("ExtendLines", p.ExtendLines);
+    I("DrawReverseData", p.DrawReverseData);
+    I("Orizzonte", p.Orizzonte);
+    T("ImageFile", p.ImageFile, "wall.bmp");
+    I("ActivateImage", p.ActivateImage);
+    I("P1def", p.P1def);
+    I("P2def", p.P2def);
+    I("Cdef", p.Cdef);
+    I("P1.x", p.P1.x);
+    I("P1.y", p.P1.y);
+    I("P2.x", p.P2.x);
+    I("P2.y", p.P2.y);
+    I("C.x", p.C.x);
+    I("C.y", p.C.y);
+    D("P1P2", p.P1P2);
+    I("AdditionalDate", p.AdditionalDate);
+    I("AdditionalDay", p.AdditionalDay);
+    I("AdditionalMonth", p.AdditionalMonth);
+    D("LongitudeError", p.LongitudeError);
+    D("Style_P1_x", p.Style_P1_x);
+    D("Style_P1_y", p.Style_P1_y);
+    D("Style_P1_z", p.Style_P1_z);
+    D("Style_P2_x", p.Style_P2_x);
+    D("Style_P2_y", p.Style_P2_y);
+    D("Style_P2_z", p.Style_P2_z);
+    I("Data1A12", p.Data1A12);
+    I("Ellisse", p.Ellisse);
+    D("Rotazione", p.Rotazione);
+    D("XMinimo", p.XMinimo);
+    D("XMassimo", p.XMassimo);
+    D("YMinimo", p.YMinimo);
+    D("YMassimo", p.YMassimo);
+    D("CentroX", p.CentroX);
+    D("CentroY", p.CentroY);
+    T("PlaceName", p.PlaceName, "Aosta");
+    I("Ascendenti1", p.Ascendenti1);
+    I("Ascendenti2", p.Ascendenti2);
+    I("Eclittiche1", p.Eclittiche1);
+    I("Eclittiche2", p.Eclittiche2);
+    I("LineeAzimut", p.LineeAzimut);
+    I("LineeAltezza", p.LineeAltezza);
+    I("ShowRoofShadow", p.ShowRoofShadow);
+    I("RoofPoints", p.RoofPoints);
+    for (const char* r : {"Roof[0]", "Roof[1]", "Roof[2]", "Roof[3]", "Roof[4]"}) {
+        SpacePoint& s = p.Roof[static_cast<std::size_t>(r[5] - '0')];
+        D(std::string(r) + ".X", s.X);
+        D(std::string(r) + ".Y", s.Y);
+        D(std::string(r) + ".Z", s.Z);
+    }
+    D("TwilightAngle", p.TwilightAngle);
+    I("ReverseItalic", p.ReverseItalic);
+    T("BuildingImageFile", p.BuildingImageFile, "house.png");
+    I("BuildingP1def", p.BuildingP1def);
+    I("BuildingP2def", p.BuildingP2def);
+    I("BuildingCdef", p.BuildingCdef);
+    I("BuildingP1.x", p.BuildingP1.x);
+    I("BuildingP1.y", p.BuildingP1.y);
+    I("BuildingP2.x", p.BuildingP2.x);
+    I("BuildingP2.y", p.BuildingP2.y);
+    I("BuildingC.x", p.BuildingC.x);
+    I("BuildingC.y", p.BuildingC.y);
+    D("BuildingP1P2", p.BuildingP1P2);
+    I("ShowBuildingShadow", p.ShowBuildingShadow);
+    I("BuildingPoints", p.BuildingPoints);
+    for (const char* r : {"Building[0]", "Building[1]", "Building[2]", "Building[3]",
+                          "Building[4]"}) {
+        SpacePoint& s = p.Building[static_cast<std::size_t>(r[9] - '0')];
+        D(std::string(r) + ".X", s.X);
+        D(std::string(r) + ".Y", s.Y);
+        D(std::string(r) + ".Z", s.Z);
+    }
+    D("BuildingCenter.X", p.BuildingCenter.X);
+    D("BuildingCenter.Y", p.BuildingCenter.Y);
+    D("BuildingCenter.Z", p.BuildingCenter.Z);
+    I("AmHoursOnly", p.AmHoursOnly);
+    I("PmHoursOnly", p.PmHoursOnly);
+    I("MorningEvening", p.MorningEvening);
+    ASSERT_EQ(names.size(), 197u);
+
+    EXPECT_EQ(RegistryParameterNames(), names);
+    ASSERT_TRUE(SaveParametersToRegistry(p, store));
+    ASSERT_EQ(Key().ValueNames(), names);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        std::string stored;
+        ASSERT_TRUE(Key().ReadData(names[k], stored)) << names[k];
+        EXPECT_EQ(stored, data[k]) << names[k];
+    }
 }
 
 TEST_F(RegistryParameters, DoublesAreStoredAsTheirTwoHalves) {

@@ -50,6 +50,80 @@ TEST(UserSettings, FactoryValues) {
     EXPECT_EQ(s.GeneralSettings, (GeneralSettings{0, 0, 0, 0, 0, 0, 10.0}));
 }
 
+// The stored values of a line-style set in their order, with the factory values of the display
+// and of the printer set (colours as the DWORDs 0x00BBGGRR).
+struct FactoryRow {
+    const char* name;
+    std::int32_t display;
+    std::int32_t printer;
+};
+const FactoryRow kFactoryRows[40] = {
+        {"GnomonWidth", 100, 13},
+        {"GnomonColor", 0x000000, 0x000000},
+        {"ShadowWidth", 100, 13},
+        {"ShadowColor", 0x125492, 0x125492},
+        {"DayLinesWidth", 1, 4},
+        {"DayLinesColor", 0x14C467, 0x000000},
+        {"FrenchHoursWidth", 1, 4},
+        {"FrenchHoursColor", 0x1ABFEE, 0x0000FF},
+        {"FrenchHalfHoursWidth", 1, 4},
+        {"FrenchHalfHoursColor", 0x1ABFEE, 0x0000FF},
+        {"ItalicHoursWidth", 1, 4},
+        {"ItalicHoursColor", 0x1429C4, 0x00FF00},
+        {"ItalicHalfHoursWidth", 1, 4},
+        {"ItalicHalfHoursColor", 0x1429C4, 0x00FF00},
+        {"BabilonicHoursWidth", 1, 4},
+        {"BabilonicHoursColor", 0xBEC414, 0xFFFF00},
+        {"BabilonicHalfHoursWidth", 1, 4},
+        {"BabilonicHalfHoursColor", 0xBEC414, 0xFFFF00},
+        {"TemporalHoursWidth", 1, 4},
+        {"TemporalHoursColor", 0xBE1414, 0xFF0000},
+        {"TemporalHalfHoursWidth", 1, 4},
+        {"TemporalHalfHoursColor", 0xBE1414, 0xFF0000},
+        {"TwilightHoursWidth", 1, 4},
+        {"TwilightHoursColor", 0x646464, 0x00FFFF},
+        {"TwilightHalfHoursWidth", 1, 4},
+        {"TwilightHalfHoursColor", 0x646464, 0x00FFFF},
+        {"BellWidth", 1, 4},
+        {"BellColor", 0x0000FF, 0x0000FF},
+        {"PagesWidth", 1, 4},
+        {"PagesColor", 0xC8C8C8, 0xC8C8C8},
+        {"SelectedPagesWidth", 1, 4},
+        {"SelectedPagesColor", 0x0000FF, 0x0000FF},
+        {"ExtendedHoursWidth", 1, 4},
+        {"ExtendedHoursColor", 0xC8C8FF, 0xC8C8FF},
+        {"ExtendedHalfHoursWidth", 1, 4},
+        {"ExtendedHalfHoursColor", 0xC8C8FF, 0xC8C8FF},
+        {"ShadowBrushColor", 0x125492, 0x125492},
+        {"DialBrushColor", 0xF0F0F0, 0xF0F0F0},
+        {"RoofShadow", 2, 2},
+        {"FontPercentage", 15, 15},
+};
+
+TEST(UserSettings, EveryLineStyleValueHasItsNameAndFactoryValues) {
+    TempFolder tmp;
+    UserSettings s;
+    s.SetDefaultSettings();
+    qreg::Store store(tmp / "r.ini");
+    ASSERT_TRUE(s.SaveSettings(store));
+    std::vector<std::string> names;
+    for (const FactoryRow& row : kFactoryRows) names.emplace_back(row.name);
+    const std::string keys[] = {std::string(qreg::kDisplayKey), std::string(qreg::kPrinterKey),
+                                std::string(qreg::kClipboardKey)};
+    for (const std::string& path : keys) {
+        auto key = store.OpenKey(path);
+        ASSERT_TRUE(key) << path;
+        EXPECT_EQ(key->ValueNames(), names) << path;
+        for (const FactoryRow& row : kFactoryRows) {
+            std::int32_t v = -1;
+            ASSERT_TRUE(key->ReadInt(row.name, v)) << path << " " << row.name;
+            std::int32_t expected = path == keys[1] ? row.printer : row.display;
+            if (path == keys[2] && std::string(row.name) == "FontPercentage") expected = 20;
+            EXPECT_EQ(v, expected) << path << " " << row.name;
+        }
+    }
+}
+
 TEST(UserSettings, FirstRunKeepsDefaultsAndSaveWritesEveryValueInOrder) {
     TempFolder tmp;
     const auto file = tmp / "registry.ini";
