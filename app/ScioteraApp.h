@@ -62,6 +62,7 @@ public:
     void FillAbout(class CAboutDlg& dlg) const;
 
     CMainFrame* MainFrame() const { return frame_; }
+    CStartupSplash* Splash() const { return splash_; }
     CScioteraDoc* Document() const;
     wxDocManager* DocManager() const { return docManager_.get(); }
 

@@ -1,8 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/time.h>
+#include <wx/utils.h>
+
 #include "AppFixture.h"
 #include "app/MainFrame.h"
+#include "app/Splash.h"
 #include "app/settings/UserSettings.h"
 #include "dial/DialData.h"
 #include "document/Parameters.h"
@@ -33,6 +37,25 @@ TEST_F(AppTest, StartWithoutArgumentsMakesAnUncomputedNewProject) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(App().HelpFile, "QuadrelioHelp.chm");
     EXPECT_EQ(App().MainFrame()->Language, 0);
+}
+
+TEST_F(AppTest, SplashShowsForTwoSecondsThenTheMainWindow) {
+    const wxLongLong start = wxGetLocalTimeMillis();
+    ASSERT_TRUE(App().OnInit());
+    ASSERT_NE(App().Splash(), nullptr);
+    EXPECT_TRUE(App().Splash()->IsShown());
+    EXPECT_EQ(App().MainFrame(), nullptr);
+    while (!App().MainFrame() && wxGetLocalTimeMillis() - start < 10000) {
+        Yield();
+        wxMilliSleep(20);
+    }
+    const wxLongLong elapsed = wxGetLocalTimeMillis() - start;
+    ASSERT_NE(App().MainFrame(), nullptr);
+    EXPECT_GE(elapsed, 2000);
+    EXPECT_EQ(App().Splash(), nullptr);
+    EXPECT_TRUE(App().MainFrame()->IsShown());
+    ASSERT_NE(App().Document(), nullptr);
+    EXPECT_FALSE(App().Document()->DialComputed());
 }
 
 TEST_F(AppTest, StartWithProjectOnCommandLineComputesTheDial) {
