@@ -36,7 +36,11 @@ CScioteraDoc::CScioteraDoc()
     : Model_(std::make_unique<ProjectDocument>(qreg::Store::DefaultPath(), [](DialData& dial) {
           wxBusyCursor wait;
           dial.ComputeDial();
-      })) {}
+      })) {
+    // The record starts as a new project would, so that a document whose file cannot be read
+    // at start-up (and which is then deleted) keeps the stored parameters as they were.
+    Model_->NewDocument();
+}
 
 // The model keeps the parameters in the settings store as it goes.
 CScioteraDoc::~CScioteraDoc() = default;

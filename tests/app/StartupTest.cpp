@@ -11,6 +11,7 @@
 #include "dial/DialData.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
+#include "document/RegistryParameters.h"
 #include "document/gui/ScioteraDoc.h"
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
@@ -97,6 +98,25 @@ TEST_F(AppTest, MissingProjectOnCommandLineEndsStartUpAfterTheMessage) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Impossibile aprire il documento.");
     EXPECT_EQ(App().MainFrame(), nullptr);
+}
+
+TEST_F(AppTest, UnreadableProjectsAtStartUpKeepTheStoredParameters) {
+    {
+        DialParameters stored = DefaultParameters();
+        stored.Latitude = 12.5;
+        qreg::Store store;
+        ASSERT_TRUE(SaveParametersToRegistry(stored, store));
+        ASSERT_TRUE(store.Commit());
+    }
+    const fs::path truncated = WriteBytes("corto.qdl", GoodProjectBytes().substr(0, 60));
+    EXPECT_FALSE(Start({(dir / "manca.qdl").string()}));
+    ASSERT_TRUE(Start({truncated.string()}));
+    EXPECT_EQ(App().Document()->Dial().Latitude, 12.5);
+    App().ShutDown();
+    DialParameters read = DefaultParameters();
+    qreg::Store store;
+    LoadParametersFromRegistry(read, store);
+    EXPECT_EQ(read.Latitude, 12.5);
 }
 
 TEST_F(AppTest, BadFileKeepsThePreviousProject) {
