@@ -244,6 +244,89 @@ TEST_F(ParamsGui, AngleEditTypesLikeTheMask) {
     EXPECT_DOUBLE_EQ(edit->GetAngle(), 12.5);
 }
 
+void Click(wxWindow* page, int id, bool value) {
+    auto* box = wxDynamicCast(page->FindWindow(id), wxCheckBox);
+    ASSERT_NE(box, nullptr) << id;
+    box->SetValue(value);
+    wxCommandEvent ev(wxEVT_CHECKBOX, id);
+    ev.SetEventObject(box);
+    ev.SetInt(value ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(ev);
+}
+
+bool Checked(wxWindow* page, int id) { return wxDynamicCast(page->FindWindow(id), wxCheckBox)->GetValue(); }
+bool Enabled(wxWindow* page, int id) { return page->FindWindow(id)->IsEnabled(); }
+
+TEST_F(ParamsGui, SingleThreadTypeIsOfferedOnlyWhileTheRecordHasIt) {
+    auto d = NewDial();
+    d->DialType = 12;
+    qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        auto* type = Find<wxChoice>(sheet.Page(0), 1091);
+        EXPECT_EQ(type->GetCount(), 1u);
+        EXPECT_EQ(type->GetStringSelection(), "monofilare");
+        EXPECT_EQ(Find<wxChoice>(sheet.Page(0), 1026)->GetSelection(), wxNOT_FOUND);
+        Choose(sheet.Page(0), 1026, 2);  // "di altezza"
+        EXPECT_EQ(type->GetCount(), 2u);
+        EXPECT_EQ(type->GetStringSelection(), "orologio del pastore (1)");
+        EXPECT_TRUE(sheet.GoToPage(2));
+        EXPECT_EQ(Find<wxStaticText>(sheet.Page(2), 1277)->GetLabel(), "diametro");
+        return false;
+    });
+    EXPECT_EQ(d->DialType, 12);
+}
+
+TEST_F(ParamsGui, HourLinesPageRules) {
+    auto d = NewDial();
+    d->DialType = 13;
+    d->Lemniscata_tutte = 1;
+    d->Lemniscata_12 = 0;
+    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(4));
+        wxWindow* p = sheet.Page(4);
+        EXPECT_TRUE(Enabled(p, 1023)) << "a shepherd's dial enables the hour choices";
+        EXPECT_FALSE(Enabled(p, 1158)) << "no half of the year checked at the first showing";
+        Click(p, 1020, true);
+        EXPECT_TRUE(Checked(p, 1021)) << "a shepherd's dial takes both halves";
+        Click(p, 1023, false);
+        EXPECT_TRUE(Checked(p, 1024)) << "exactly one of all hours and the single hour";
+        Click(p, 1011, true);
+        Click(p, 1018, true);
+        EXPECT_FALSE(Checked(p, 1011)) << "italic and bell-tower hours exclude each other";
+        Click(p, 1013, true);
+        EXPECT_FALSE(Checked(p, 1022)) << "only types 12 and 14 pair the ascendant boxes";
+        return sheet.Confirm();
+    });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_EQ(d->Lemniscata_inv_prim, 1);
+    EXPECT_EQ(d->Lemniscata_est_aut, 1);
+    EXPECT_EQ(d->Lemniscata_tutte, 0);
+    EXPECT_EQ(d->Lemniscata_12, 1);
+    EXPECT_EQ(d->OreCampanile, 1);
+    EXPECT_EQ(d->OreItaliche, 0);
+}
+
+TEST_F(ParamsGui, OptionsAndDateLinesByType) {
+    auto d = NewDial();
+    d->Orizzonte = 1;
+    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        Choose(sheet.Page(0), 1026, 1);  // "azimutali": "analemmatico orizzontale" (type 5)
+        EXPECT_TRUE(sheet.GoToPage(5));
+        EXPECT_TRUE(Enabled(sheet.Page(5), 1013));
+        EXPECT_FALSE(Enabled(sheet.Page(5), 1014));
+        EXPECT_FALSE(Enabled(sheet.Page(5), 1015));
+        EXPECT_TRUE(sheet.GoToPage(6));
+        EXPECT_TRUE(Enabled(sheet.Page(6), 1025));
+        EXPECT_FALSE(Checked(sheet.Page(6), 1025)) << "unchecked each time type 5 is shown";
+        EXPECT_FALSE(Enabled(sheet.Page(6), 1278));
+        EXPECT_TRUE(sheet.GoToPage(3));
+        EXPECT_FALSE(Enabled(sheet.Page(3), 1096)) << "no limit angle on this type";
+        return sheet.Confirm();
+    });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_EQ(d->DialType, 5);
+    EXPECT_EQ(d->Orizzonte, 0);
+}
+
 // ---- places ----
 
 class PlacesGui : public ParamsGui {
