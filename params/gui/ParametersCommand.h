@@ -9,6 +9,7 @@
 //   frame: qparams::gui::RunPlacesCommand(this, currentDialOrNull, FormatsOf(...));
 #include "app/settings/UserSettings.h"
 #include "params/SheetModel.h"
+#include "params/gui/UiSupport.h"
 
 #include <functional>
 #include <optional>
