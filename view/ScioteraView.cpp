@@ -14,6 +14,8 @@
 #include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/gui/ParametersCommand.h"
+#include "params/gui/PictureLoad.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/text/Cp1252.h"
 #include "resources/CommandIds.h"
@@ -79,9 +81,24 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     SnapshotFolder.clear();
     ApplyScrollSizes();
     Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
+    Bind(wxEVT_MENU, &CScioteraView::OnParameters, this, qres::WxId(qres::ID_FILE_NEW));
     frame->SendSizeEvent();
     Activate(true);
     return true;
+}
+
+void CScioteraView::OnParameters(wxCommandEvent&) {
+    DialData* dial = Dial();
+    if (!dial) return;
+    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const qparams::gui::ParametersOutcome outcome = qparams::gui::RunParametersCommand(
+        HostFrame(), *dial,
+        settings ? qparams::gui::FormatsOf(settings->GeneralSettings) : qparams::AngleFormats{},
+        qparams::gui::LoadDialPicture);
+    if (!outcome.Confirmed) return;
+    if (outcome.PictureScale) PictureScale = *outcome.PictureScale;
+    if (wxDocument* doc = GetDocument()) doc->Modify(true);
+    if (canvas_) canvas_->Refresh(false);
 }
 
 DialData* CScioteraView::Dial() const {

@@ -87,6 +87,8 @@ public:
 
     // "Zoom tutto il quadrante": fit the whole drawing window again.
     void OnZoomAll(wxCommandEvent& event);
+    // "Parametri...": the dial parameters sheet; on OK the dial is computed again and redrawn.
+    void OnParameters(wxCommandEvent& event);
 
     // The document's dial, or nullptr.
     DialData* Dial() const;

@@ -10,6 +10,15 @@
 
 namespace qparams::gui {
 
+namespace {
+SheetRunner& DefaultRunner() {
+    static SheetRunner runner;
+    return runner;
+}
+}  // namespace
+
+void SetSheetRunner(SheetRunner run) { DefaultRunner() = std::move(run); }
+
 ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const qparams::AngleFormats& formats,
                                        const PictureLoader& loadPicture, const SheetRunner& run) {
@@ -20,7 +29,8 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                qparams::CivilDate{today.GetYear(), today.GetMonth() + 1, today.GetDay()});
     {
         CPropSheet sheet(parent, model);
-        const bool ok = run ? run(sheet) : sheet.ShowModal() == wxID_OK;
+        const SheetRunner& runner = run ? run : DefaultRunner();
+        const bool ok = runner ? runner(sheet) : sheet.ShowModal() == wxID_OK;
         if (!ok) return outcome;
     }
     outcome.Confirmed = true;

@@ -46,6 +46,10 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const PictureLoader& loadPicture,
                                        const SheetRunner& run = {});
 
+// Replaces the modal run of the sheet where the caller gives no runner (tests of the running
+// program); an empty runner brings the modal sheet back.
+void SetSheetRunner(SheetRunner run);
+
 // The places manager ("Lista di luoghi"); `current` serves its "Nuovo..." (may be null).
 void RunPlacesCommand(wxWindow* parent, const DialData* current,
                       const qparams::AngleFormats& formats);

@@ -3,6 +3,7 @@
 #include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "params/gui/ParametersCommand.h"
+#include "params/gui/PictureLoad.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "params/gui/UiSupport.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -325,6 +328,40 @@ TEST_F(ParamsGui, OptionsAndDateLinesByType) {
     ASSERT_TRUE(outcome.Confirmed);
     EXPECT_EQ(d->DialType, 5);
     EXPECT_EQ(d->Orizzonte, 0);
+}
+
+TEST_F(ParamsGui, PictureIsReloadedAndAZeroScaleSwitchesItOff) {
+    wxInitAllImageHandlers();
+    const std::string file = "/tmp/quadrelio-params-picture-" + std::to_string(::getpid()) + ".png";
+    wxImage image(40, 30);
+    image.SetRGB(wxRect(0, 0, 40, 30), 10, 200, 30);
+    ASSERT_TRUE(image.SaveFile(file, wxBITMAP_TYPE_PNG));
+    auto d = NewDial();
+    d->ImageFile = file;
+    d->ActivateImage = 1;
+    d->P1 = PixelPoint{0, 0};
+    d->P2 = PixelPoint{30, 40};
+    d->P1P2 = 10;
+    auto ok = [](CPropSheet& sheet) { return sheet.Confirm(); };
+    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, qparams::gui::LoadDialPicture, ok);
+    ASSERT_TRUE(outcome.PictureScale.has_value());
+    EXPECT_DOUBLE_EQ(*outcome.PictureScale, 5.0);
+    EXPECT_EQ(d->BackgroundImage.Width, 40);
+    EXPECT_EQ(d->BackgroundImage.Rgba[1], 200);
+    EXPECT_EQ(d->ActivateImage, 1);
+
+    d->P2 = d->P1;  // both reference points on the same pixel
+    outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, qparams::gui::LoadDialPicture, ok);
+    EXPECT_FALSE(outcome.PictureScale.has_value());
+    EXPECT_EQ(d->ActivateImage, 0);
+
+    d->ActivateImage = 1;
+    d->P2 = PixelPoint{30, 40};
+    d->ImageFile = file + ".missing";
+    outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, qparams::gui::LoadDialPicture, ok);
+    EXPECT_EQ(d->ActivateImage, 0) << "a picture that cannot be loaded is switched off";
+    EXPECT_TRUE(messages_.empty());
+    std::remove(file.c_str());
 }
 
 // ---- places ----

@@ -1,0 +1,38 @@
+#include "params/gui/PictureLoad.h"
+
+#include "dial/DialData.h"
+#include "platform/text/Cp1252.h"
+
+#include <wx/image.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+namespace qparams::gui {
+
+bool LoadDialPicture(DialData& dial) {
+    dial.BackgroundImage.Clear();
+    if (dial.ImageFile.empty()) return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxInitAllImageHandlers();
+    const wxString path = wxString::FromUTF8(qtext::Cp1252ToUtf8(dial.ImageFile));
+    if (!wxFileExists(path)) return false;
+    wxLogNull quiet;  // a damaged file is reported by the caller, not by wx's log window
+    wxImage image;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk()) return false;
+    DialPicture& picture = dial.BackgroundImage;
+    picture.Width = image.GetWidth();
+    picture.Height = image.GetHeight();
+    picture.ImageType = static_cast<int>(image.GetType());
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const std::size_t pixels = static_cast<std::size_t>(picture.Width) * picture.Height;
+    picture.Rgba.resize(pixels * 4);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        picture.Rgba[4 * i] = rgb[3 * i];
+        picture.Rgba[4 * i + 1] = rgb[3 * i + 1];
+        picture.Rgba[4 * i + 2] = rgb[3 * i + 2];
+        picture.Rgba[4 * i + 3] = alpha ? alpha[i] : 255;
+    }
+    return true;
+}
+
+}  // namespace qparams::gui

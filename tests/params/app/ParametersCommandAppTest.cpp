@@ -1,0 +1,108 @@
+// "Parametri..." (Ctrl+N, command 57600) in the running program: the view runs the sheet on the
+// document's dial; OK writes it back, computes it, marks the project modified and repaints;
+// Cancel changes nothing.
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "AppFixture.h"
+#include "app/mask/gui/MaskEdit.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "params/gui/ParametersCommand.h"
+#include "params/gui/PropSheet.h"
+#include "resources/CommandIds.h"
+#include "view/ScioteraView.h"
+
+namespace {
+
+class ParametersCommandApp : public AppTest {
+protected:
+    void TearDown() override {
+        qparams::gui::SetSheetRunner({});
+        AppTest::TearDown();
+    }
+    void SendParametersCommand() {
+        wxWindow* frame = App().GetTopWindow();
+        ASSERT_NE(frame, nullptr);
+        wxCommandEvent ev(wxEVT_MENU, qres::WxId(qres::ID_FILE_NEW));
+        ev.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(ev);
+    }
+    static wxImage Paint(CScioteraView* view) {
+        const wxSize client = view->Canvas()->GetClientSize();
+        wxBitmap bitmap(client.x, client.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            view->PaintWindow(dc);
+        }
+        return bitmap.ConvertToImage();
+    }
+    static bool Same(const wxImage& a, const wxImage& b) {
+        return a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
+               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+    }
+    static void Choose(wxWindow* page, int id, int index) {
+        auto* choice = wxDynamicCast(page->FindWindow(id), wxChoice);
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(index);
+        wxCommandEvent ev(wxEVT_CHOICE, id);
+        ev.SetEventObject(choice);
+        ev.SetInt(index);
+        choice->GetEventHandler()->ProcessEvent(ev);
+    }
+};
+
+TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
+    ASSERT_TRUE(Start());
+    CScioteraDoc* doc = App().Document();
+    ASSERT_NE(doc, nullptr);
+    CScioteraView* view = doc->MainView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(doc->Dial().ParametersDefined, 0);
+    Yield();
+    const wxImage before = Paint(view);
+
+    bool ran = false;
+    qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+        ran = true;
+        EXPECT_EQ(sheet.PageCount(), 7);
+        Choose(sheet.Page(0), 1091, 1);  // "orizzontale"
+        EXPECT_TRUE(sheet.GoToPage(1));
+        auto* lat = wxDynamicCast(sheet.Page(1)->FindWindow(1002), CAngleEdit);
+        EXPECT_NE(lat, nullptr);
+        if (lat) lat->SetProgramText("041:54:00");
+        return sheet.Confirm();
+    });
+    SendParametersCommand();
+    ASSERT_TRUE(ran) << "the view took command 57600";
+    const DialData& dial = doc->Dial();
+    EXPECT_EQ(dial.ParametersDefined, 1);
+    EXPECT_EQ(dial.DialType, 1);
+    EXPECT_DOUBLE_EQ(dial.Latitude, 41.9);
+    EXPECT_TRUE(doc->IsModified());
+    Yield();
+    EXPECT_FALSE(Same(before, Paint(view))) << "the new dial is drawn";
+}
+
+TEST_F(ParametersCommandApp, CancelChangesNothing) {
+    ASSERT_TRUE(Start());
+    CScioteraDoc* doc = App().Document();
+    ASSERT_NE(doc, nullptr);
+    const double latitude = doc->Dial().Latitude;
+    const int type = doc->Dial().DialType;
+    qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+        Choose(sheet.Page(0), 1026, 2);  // "di altezza"
+        return false;
+    });
+    SendParametersCommand();
+    EXPECT_EQ(doc->Dial().DialType, type);
+    EXPECT_EQ(doc->Dial().Latitude, latitude);
+    EXPECT_EQ(doc->Dial().ParametersDefined, 0);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+}  // namespace
