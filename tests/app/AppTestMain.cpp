@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     const char* dir = mkdtemp(pattern);
     if (!dir) return 2;
     setenv("XDG_CONFIG_HOME", dir, 1);
+    setenv("XDG_DATA_HOME", dir, 1);  // the desktop's recent-file list too
 
     // A failed wx assertion fails the test instead of opening a dialog.
     wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,

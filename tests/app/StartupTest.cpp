@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/dnd.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -163,6 +164,20 @@ TEST_F(AppTest, OpenFromMenuPathAndRecentFilesComputeTheDial) {
     EXPECT_EQ(App().Document()->Dial().DialType, 1);
     EXPECT_TRUE(App().Document()->DialComputed());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppTest, FileDroppedOnTheMainWindowOpens) {
+    const fs::path project = WriteProject("trascinato.qdl", 1);
+    ASSERT_TRUE(Start());
+    auto* target = dynamic_cast<wxFileDropTarget*>(App().MainFrame()->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(project.string()));
+    EXPECT_TRUE(target->OnDropFiles(10, 10, files));
+    Yield();
+    EXPECT_TRUE(App().Document()->DialComputed());
+    EXPECT_EQ(App().Document()->Dial().DialType, 1);
+    EXPECT_EQ(fs::path(App().Document()->GetFilename().utf8_string()), project);
 }
 
 TEST_F(AppTest, EmptyProjectRefusesToSave) {
