@@ -398,54 +398,6 @@ std::string PageStilo::Leave() const {
     return {};
 }
 
-// ---- pages Linee orarie and Linee diurne ------------------------------------------------------
-
-int ZoneListIndex(int zone) {
-    if (zone == 99) return 0;
-    if (zone == 0) return 1;
-    if (zone == 1) return 2;
-    if (zone < 0) return zone + 25;
-    return zone + 1;
-}
-
-int ZoneOfListIndex(int index) {
-    if (index == 0) return 99;
-    if (index == 1) return 0;
-    if (index == 2) return 1;
-    if (index > 13) return index - 25;
-    return index - 1;
-}
-
-std::string LemniscateZoneLabel(int zone, unsigned minutes) {
-    const int m = static_cast<int>(minutes);
-    if (zone == 99) return kLocalTrueTime;
-    if (zone == 0) return m == 0 ? std::string("GMT") : qtext::Format("GMT +%d'", m);
-    if (zone == 1) return m == 0 ? std::string("GMT+1(TMEC)") : qtext::Format("GMT+1(TMEC) +%d'", m);
-    return m == 0 ? qtext::Format("GMT%+d", zone) : qtext::Format("GMT%+d +%d'", zone, m);
-}
-
-std::string PageLineeOrarie::Leave() const {
-    if (TwilightText.size() > 3) return PromptMaxChars(3);
-    return {};
-}
-
-bool PageLineeOrarie::TakeLemniscateZone(int index, std::string_view minutesText) {
-    LZone = ZoneOfListIndex(index);
-    if (LZone == 99) {
-        LMinutes = 0;
-    } else if (int minutes; ReadInt(minutesText, minutes) && minutes >= 0) {
-        LMinutes = static_cast<unsigned>(minutes);
-    }
-    return ZoneDoesNotFitLongitude(LZone, LMinutes, RecordLongitude);
-}
-
-std::string PageLineeDiurne::Leave() const {
-    if (!InRange(Rotazione, -180, 180)) return PromptRange(-180, 180);
-    for (double v : {XMinimo, XMassimo, YMinimo, YMassimo})
-        if (!InRange(v, 0, 10000000000.0)) return PromptRange(0, 10000000000.0);
-    return {};
-}
-
 // ---- the sheet -----------------------------------------------------------------------------
 
 void SheetModel::Fill(const DialData& d, const AngleFormats& formats, const CivilDate& today) {
@@ -495,63 +447,11 @@ void SheetModel::Fill(const DialData& d, const AngleFormats& formats, const Civi
     Stilo.P1y = 0;
 
     LineeOrarie = PageLineeOrarie();
-    PageLineeOrarie& lo = LineeOrarie;
-    lo.OreFrancesi = d.OreFrancesi;
-    lo.OreItaliche = d.OreItaliche;
-    lo.OreBabilonesi = d.OreBabilonesi;
-    lo.OreTemporali = d.OreTemporali;
-    lo.OreCampanile = d.OreCampanile;
-    lo.OreCrepuscolari = d.OreCrepuscolari;
-    lo.Ascendenti1 = d.Ascendenti1;
-    lo.Ascendenti2 = d.Ascendenti2;
-    lo.Eclittiche1 = d.Eclittiche1;
-    lo.Eclittiche2 = d.Eclittiche2;
-    lo.LineeAzimut = d.LineeAzimut;
-    lo.LineeAltezza = d.LineeAltezza;
-    lo.Lemniscata_12 = d.Lemniscata_12;
-    lo.Lemniscata_tutte = d.Lemniscata_tutte;
-    lo.LemniscataHalfHour = d.LemniscataHalfHour;
-    lo.Lemniscata_inv_prim = d.Lemniscata_inv_prim;
-    lo.Lemniscata_est_aut = d.Lemniscata_est_aut;
-    lo.HourText = qtext::Format("%d", d.LemniscataHour);
-    lo.LZone = d.LReferenceTime;
-    lo.LMinutes = d.LAdditionalMinutes;
-    lo.RecordLongitude = d.Longitude;
-    lo.TwilightText = d.TwilightAngle == -12 ? "-12" : d.TwilightAngle == -18 ? "-18" : "-6";
-    lo.MorningEvening = d.MorningEvening;
-
+    LineeOrarie.Fill(d);
     LineeDiurne = PageLineeDiurne();
-    PageLineeDiurne& ld = LineeDiurne;
-    ld.Equinozi = d.Equinozi;
-    ld.Solstizi = d.Solstizi;
-    ld.Altre = d.Altre;
-    ld.AdditionalDate = d.AdditionalDate;
-    ld.Date = (d.AdditionalDay == 0 || d.AdditionalMonth == 0)
-                  ? today
-                  : NormaliseDate(today.Year, d.AdditionalMonth, d.AdditionalDay);
-    ld.Data1A12 = d.Data1A12;
-    ld.Ellisse = d.Ellisse;
-    ld.Rotazione = d.Rotazione;
-    ld.XMinimo = d.XMinimo;
-    ld.XMassimo = d.XMassimo;
-    ld.YMinimo = d.YMinimo;
-    ld.YMassimo = d.YMassimo;
-    ld.CentroX = d.CentroX;
-    ld.CentroY = d.CentroY;
-
+    LineeDiurne.Fill(d, today);
     Opzioni = PageOpzioni();
-    PageOpzioni& op = Opzioni;
-    op.Mezzore = d.Mezzore;
-    op.Campana = d.Campana;
-    op.Orizzonte = d.Orizzonte;
-    op.DrawXyAxes = d.DrawXyAxes;
-    op.DrawSubstyle = d.DrawSubstyle;
-    op.DrawTriangle = d.DrawTriangle;
-    op.ExtendLines = d.ExtendLines;
-    op.DrawReverseData = d.DrawReverseData;
-    op.ReverseItalic = d.ReverseItalic;
-    op.AmHoursOnly = d.AmHoursOnly;
-    op.PmHoursOnly = d.PmHoursOnly;
+    Opzioni.Fill(d);
 
     PassDialType(d.DialType);
 }
@@ -612,60 +512,10 @@ WriteBackResult SheetModel::WriteBack(DialData& d) const {
     d.Style_P1_z = Stilo.P1z;
     d.Style_P2_x = Stilo.P2x;
     d.Style_P2_y = Stilo.P2y;
-    // 5. hour lines
-    const PageLineeOrarie& lo = LineeOrarie;
-    d.OreFrancesi = lo.OreFrancesi;
-    d.OreItaliche = lo.OreItaliche;
-    d.OreBabilonesi = lo.OreBabilonesi;
-    d.OreTemporali = lo.OreTemporali;
-    d.OreCampanile = lo.OreCampanile;
-    d.OreCrepuscolari = lo.OreCrepuscolari;
-    d.Ascendenti1 = lo.Ascendenti1;
-    d.Ascendenti2 = lo.Ascendenti2;
-    d.Eclittiche1 = lo.Eclittiche1;
-    d.Eclittiche2 = lo.Eclittiche2;
-    d.LineeAzimut = lo.LineeAzimut;
-    d.LineeAltezza = lo.LineeAltezza;
-    d.Lemniscata_tutte = lo.Lemniscata_tutte;
-    d.Lemniscata_12 = lo.Lemniscata_12;
-    if (int hour; ReadInt(lo.HourText, hour)) d.LemniscataHour = hour;
-    d.LemniscataHalfHour = lo.LemniscataHalfHour;
-    d.Lemniscata_inv_prim = lo.Lemniscata_inv_prim;
-    d.Lemniscata_est_aut = lo.Lemniscata_est_aut;
-    d.LReferenceTime = lo.LZone;
-    d.LAdditionalMinutes = lo.LMinutes;
-    d.TwilightAngle = lo.TwilightText == "-12" ? -12 : lo.TwilightText == "-18" ? -18 : -6;
-    d.MorningEvening = lo.MorningEvening;
-    // 6. date lines
-    const PageLineeDiurne& ld = LineeDiurne;
-    d.AdditionalDate = ld.AdditionalDate;
-    d.AdditionalDay = ld.Date.Day;
-    d.AdditionalMonth = ld.Date.Month;
-    d.Equinozi = ld.Equinozi;
-    d.Solstizi = ld.Solstizi;
-    d.Altre = ld.Altre;
-    d.Data1A12 = ld.Data1A12;
-    d.Ellisse = ld.Ellisse;
-    d.Rotazione = ld.Rotazione;
-    d.XMinimo = ld.XMinimo;
-    d.XMassimo = ld.XMassimo;
-    d.YMinimo = ld.YMinimo;
-    d.YMassimo = ld.YMassimo;
-    d.CentroX = ld.CentroX;
-    d.CentroY = ld.CentroY;
-    // 7. options
-    const PageOpzioni& op = Opzioni;
-    d.Mezzore = op.Mezzore;
-    d.Campana = op.Campana;
-    d.DrawReverseData = op.DrawReverseData;
-    d.DrawSubstyle = op.DrawSubstyle;
-    d.DrawXyAxes = op.DrawXyAxes;
-    d.DrawTriangle = op.DrawTriangle;
-    d.Orizzonte = d.DialType == 1 ? 0 : op.Orizzonte;
-    d.ExtendLines = op.ExtendLines;
-    d.ReverseItalic = op.ReverseItalic;
-    d.AmHoursOnly = op.AmHoursOnly;
-    d.PmHoursOnly = op.PmHoursOnly;
+    // 5. hour lines, 6. date lines, 7. options
+    LineeOrarie.WriteBack(d);
+    LineeDiurne.WriteBack(d);
+    Opzioni.WriteBack(d);
     // 8. picture and obstacles: carried through, only normalised
     if (d.P1P2 <= 0) d.P1P2 = 0.001;
     if (d.RoofPoints == 0) d.ShowRoofShadow = 0;

@@ -4,7 +4,11 @@
 // from DialData and the ordered writing back on OK. The wx pages only show and edit these members.
 //
 // Texts are single-byte Windows-1252 like DialData's; messages are UTF-8 for the interface.
+#include "params/CivilDate.h"
 #include "params/Kml.h"
+#include "params/PageDateLines.h"
+#include "params/PageHourLines.h"
+#include "params/PageOptions.h"
 
 #include <array>
 #include <optional>
@@ -25,15 +29,6 @@ struct AngleFormats {
     int Declination = 0;
     int Inclination = 0;
 };
-
-struct CivilDate {
-    int Year = 2000;
-    int Month = 1;  // 1..12
-    int Day = 1;
-};
-// The date `day` of `month` in `year`, normalised as the C library's mktime does (31 April is
-// 1 May, 29 February of a common year is 1 March).
-CivilDate NormaliseDate(int year, int month, int day);
 
 // Standard prompts of the platform's data exchange.
 std::string PromptNumber();                            // "Digitare un numero."
@@ -191,53 +186,6 @@ struct PageStilo {
 
     StiloShow Show() const;
     std::string Leave() const;
-};
-
-// ---- pages Linee orarie, Linee diurne, Opzioni (carried through the sheet) -------------------
-
-struct PageLineeOrarie {
-    int DialType = 0;
-    int LZone = 0;
-    unsigned LMinutes = 0;
-    double RecordLongitude = 0;
-    int MorningEvening = 0;
-    int OreFrancesi = 0, OreItaliche = 0, OreBabilonesi = 0, OreTemporali = 0, OreCampanile = 0,
-        OreCrepuscolari = 0, Ascendenti1 = 0, Ascendenti2 = 0, Eclittiche1 = 0, Eclittiche2 = 0,
-        LineeAzimut = 0, LineeAltezza = 0, Lemniscata_12 = 0, Lemniscata_tutte = 0,
-        LemniscataHalfHour = 0, Lemniscata_inv_prim = 0, Lemniscata_est_aut = 0;
-    std::string HourText;
-    std::string TwilightText;  // at most 3 characters
-
-    // Leaving the page: empty, or the message to show.
-    std::string Leave() const;
-    // The lemniscates' zone dialog closed with OK: the zone index and the minutes text. True
-    // when the zone does not fit the record's longitude (the warning is shown).
-    bool TakeLemniscateZone(int index, std::string_view minutesText);
-};
-
-// The lemniscates' own time zone (dialog "Fuso orario"): the zone's index in the zone list and
-// back, and the label of the page's zone button.
-int ZoneListIndex(int zone);
-int ZoneOfListIndex(int index);
-std::string LemniscateZoneLabel(int zone, unsigned minutes);
-
-struct PageLineeDiurne {
-    int DialType = 0;
-    int Equinozi = 0, Solstizi = 0, Altre = 0, AdditionalDate = 0;
-    CivilDate Date;
-    int Data1A12 = 0, Ellisse = 0;
-    double Rotazione = 0, XMinimo = 0, XMassimo = 0, YMinimo = 0, YMassimo = 0, CentroX = 0,
-           CentroY = 0;
-
-    // Leaving the page: the range checks of the carried single-thread fields.
-    std::string Leave() const;
-};
-
-struct PageOpzioni {
-    int DialType = 0;
-    int Mezzore = 0, Campana = 0, Orizzonte = 0, DrawXyAxes = 0, DrawSubstyle = 0,
-        DrawTriangle = 0, ExtendLines = 0, DrawReverseData = 0, ReverseItalic = 0,
-        AmHoursOnly = 0, PmHoursOnly = 0;
 };
 
 // ---- the sheet -----------------------------------------------------------------------------

@@ -573,8 +573,8 @@ TEST(SheetDates, TheExtraDateLine) {
     d->AdditionalMonth = 2;
     s.Fill(*d, {}, kToday);
     s.WriteBack(*d);
-    EXPECT_EQ(d->AdditionalDay, 1);
-    EXPECT_EQ(d->AdditionalMonth, 3) << "29 February of a common year";
+    EXPECT_EQ(d->AdditionalDay, 29);
+    EXPECT_EQ(d->AdditionalMonth, 2) << "29 February stays, also in a common year";
     d->AdditionalDay = 15;
     d->AdditionalMonth = 8;
     s.Fill(*d, {}, CivilDate{2028, 1, 1});

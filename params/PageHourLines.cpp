@@ -1,0 +1,249 @@
+#include "params/PageHourLines.h"
+
+#include "dial/DialData.h"
+#include "params/Scan.h"
+#include "params/SheetModel.h"
+#include "platform/text/Format.h"
+
+namespace qparams {
+
+namespace hourlines {
+
+const std::array<ControlText, 17> kCheckBoxes = {{
+    {kFrancesi, "francesi"},
+    {kBabilonesi, "babilonesi"},
+    {kTemporali, "temporali"},
+    {kCrepuscolari, "crepuscolari"},
+    {kItaliche, "italiche"},
+    {kCampanile, "italiche da campanile"},
+    {kAscendenti1, "ascendenti 21/12 - 21/6"},
+    {kAscendenti2, "ascendenti 21/6 - 21/12"},
+    {kEclittiche1, "eclittiche 21/12 - 21/6"},
+    {kEclittiche2, "eclittiche 21/6 - 21/12"},
+    {kAzimut, "azimut"},
+    {kAltezza, "altezza"},
+    {kInvernoPrimavera, "inverno/primavera"},
+    {kEstateAutunno, "estate/autunno"},
+    {kTutteLeOre, "tutte le ore"},
+    {kSingleHour, ""},
+    {kHalfHour, "+1/2"},
+}};
+
+const std::array<const char*, 2> kMorningEveningItems = {"mattino", "sera"};
+const std::array<const char*, 3> kTwilightItems = {"-6", "-12", "-18"};
+
+std::vector<std::string> HourItems() {
+    std::vector<std::string> items;
+    for (int h = 1; h <= 24; ++h) items.push_back(qtext::Format("%d", h));
+    return items;
+}
+
+namespace {
+using A = EnableAct;
+}
+
+// "francesi", the hour combo, "+1/2", the zone button and the twilight combos are not touched
+// by the dial type.
+const EnablingTable kEnabling = {
+    {
+        {kItaliche, kBabilonesi, kTemporali, kCampanile, kCrepuscolari, kAscendenti1,
+         kAscendenti2, kEclittiche1, kEclittiche2, kAzimut, kAltezza},
+        {kInvernoPrimavera, kEstateAutunno},
+        {kTutteLeOre, kSingleHour},
+    },
+    {
+        {{0, 1, 2, 3, 4, 11}, {A::Enable, A::Enable, A::Keep}},
+        {{5, 6}, {A::Disable, A::Disable, A::Keep}},
+        {{7, 8, 9, 10}, {A::Enable, A::Disable, A::Keep}},
+        {{12}, {A::Enable, A::Enable, A::Disable}},
+        {{13, 14}, {A::Enable, A::Enable, A::Enable}},
+    },
+};
+
+}  // namespace hourlines
+
+using namespace hourlines;
+
+std::string LemniscateZoneLabel(int zone, unsigned minutes) {
+    const long long m = minutes;
+    if (zone == 99) return kLocalTrueTime;
+    if (zone == 0) return m == 0 ? std::string("GMT") : qtext::Format("GMT +%d'", m);
+    if (zone == 1) return m == 0 ? std::string("GMT+1(TMEC)") : qtext::Format("GMT+1(TMEC) +%d'", m);
+    return m == 0 ? qtext::Format("GMT%+d", zone) : qtext::Format("GMT%+d +%d'", zone, m);
+}
+
+int* PageLineeOrarie::CheckOf(int id) {
+    switch (id) {
+        case kFrancesi: return &OreFrancesi;
+        case kBabilonesi: return &OreBabilonesi;
+        case kTemporali: return &OreTemporali;
+        case kCrepuscolari: return &OreCrepuscolari;
+        case kItaliche: return &OreItaliche;
+        case kCampanile: return &OreCampanile;
+        case kAscendenti1: return &Ascendenti1;
+        case kAscendenti2: return &Ascendenti2;
+        case kEclittiche1: return &Eclittiche1;
+        case kEclittiche2: return &Eclittiche2;
+        case kAzimut: return &LineeAzimut;
+        case kAltezza: return &LineeAltezza;
+        case kInvernoPrimavera: return &Lemniscata_inv_prim;
+        case kEstateAutunno: return &Lemniscata_est_aut;
+        case kTutteLeOre: return &Lemniscata_tutte;
+        case kSingleHour: return &Lemniscata_12;
+        case kHalfHour: return &LemniscataHalfHour;
+        default: return nullptr;
+    }
+}
+
+const int* PageLineeOrarie::CheckOf(int id) const {
+    return const_cast<PageLineeOrarie*>(this)->CheckOf(id);
+}
+
+void PageLineeOrarie::Fill(const DialData& d) {
+    OreFrancesi = d.OreFrancesi;
+    OreItaliche = d.OreItaliche;
+    OreBabilonesi = d.OreBabilonesi;
+    OreTemporali = d.OreTemporali;
+    OreCampanile = d.OreCampanile;
+    OreCrepuscolari = d.OreCrepuscolari;
+    Ascendenti1 = d.Ascendenti1;
+    Ascendenti2 = d.Ascendenti2;
+    Eclittiche1 = d.Eclittiche1;
+    Eclittiche2 = d.Eclittiche2;
+    LineeAzimut = d.LineeAzimut;
+    LineeAltezza = d.LineeAltezza;
+    Lemniscata_12 = d.Lemniscata_12;
+    Lemniscata_tutte = d.Lemniscata_tutte;
+    LemniscataHalfHour = d.LemniscataHalfHour;
+    Lemniscata_inv_prim = d.Lemniscata_inv_prim;
+    Lemniscata_est_aut = d.Lemniscata_est_aut;
+    HourText = qtext::Format("%d", d.LemniscataHour);
+    LZone = d.LReferenceTime;
+    LMinutes = d.LAdditionalMinutes;
+    RecordLongitude = d.Longitude;
+    TwilightText = d.TwilightAngle == -12 ? "-12" : d.TwilightAngle == -18 ? "-18" : "-6";
+    MorningEvening = d.MorningEvening;
+    MorningEveningSelection = MorningEvening != 0 ? 1 : 0;
+}
+
+namespace {
+void EnableSingleHour(ControlStates& states, bool on) {
+    for (int id : {kSingleHour, kTutteLeOre, kZoneButton, kHour}) states.Enable(id, on);
+}
+}  // namespace
+
+void PageLineeOrarie::InitPage() {
+    EnableSingleHour(States, Lemniscata_inv_prim || Lemniscata_est_aut);
+    MorningEveningSelection = MorningEvening != 0 ? 1 : 0;
+}
+
+bool PageLineeOrarie::Show() {
+    return ApplyEnabling(kEnabling, DialType, States, [this](int id) {
+        if (int* check = CheckOf(id)) *check = 0;
+    });
+}
+
+void PageLineeOrarie::Clicked(int id) {
+    int* clicked = CheckOf(id);
+    if (!clicked) return;
+    const bool on = *clicked != 0;
+    switch (id) {
+        case kSingleHour: Lemniscata_tutte = !on; break;
+        case kTutteLeOre: Lemniscata_12 = !on; break;
+        case kItaliche:
+            if (on) OreCampanile = 0;
+            break;
+        case kCampanile:
+            if (on) OreItaliche = 0;
+            break;
+        case kInvernoPrimavera:
+        case kEstateAutunno:
+            if (DialType >= 12 && DialType <= 14) {
+                *CheckOf(id == kInvernoPrimavera ? kEstateAutunno : kInvernoPrimavera) = on;
+            } else {
+                EnableSingleHour(States, Lemniscata_inv_prim || Lemniscata_est_aut);
+            }
+            break;
+        case kAscendenti1:
+        case kAscendenti2:
+        case kEclittiche1:
+        case kEclittiche2:
+            if (DialType == 12 || DialType == 14) {
+                int partner = id == kAscendenti1   ? kAscendenti2
+                              : id == kAscendenti2 ? kAscendenti1
+                              : id == kEclittiche1 ? kEclittiche2
+                                                   : kEclittiche1;
+                *CheckOf(partner) = on;
+            }
+            break;
+        default: break;
+    }
+}
+
+TimeZoneDialogModel PageLineeOrarie::ZoneDialog() const {
+    TimeZoneDialogModel dialog;
+    dialog.ZoneIndex = ZoneListIndex(LZone);
+    dialog.MinutesText =
+        LZone == 99 ? std::string("0") : qtext::Format("%d", static_cast<long long>(LMinutes));
+    return dialog;
+}
+
+bool PageLineeOrarie::TakeLemniscateZone(int index, std::string_view minutesText) {
+    if (std::optional<int> zone = ZoneOfListIndex(index)) LZone = *zone;
+    if (LZone == 99) {
+        LMinutes = 0;
+    } else if (int minutes; ReadInt(minutesText, minutes) && minutes >= 0) {
+        LMinutes = static_cast<unsigned>(minutes);
+    }
+    return ZoneDoesNotFitLongitude(LZone, LMinutes, RecordLongitude);
+}
+
+namespace {
+bool ReadHour(std::string_view text, int& hour) {
+    int h;
+    if (!ReadInt(text, h) || h < 0 || h > 24) return false;
+    hour = h;
+    return true;
+}
+}  // namespace
+
+void PageLineeOrarie::StoreTimeOfDay(int selection) {
+    if (selection >= 0 && selection < static_cast<int>(kMorningEveningItems.size()))
+        MorningEvening = selection;
+    MorningEveningSelection = MorningEvening != 0 ? 1 : 0;
+}
+
+std::string PageLineeOrarie::Leave() const {
+    if (TwilightText.size() > static_cast<std::size_t>(kTwilightMaxChars))
+        return PromptMaxChars(kTwilightMaxChars);
+    if (int hour; !ReadHour(HourText, hour)) return PromptRange(0, 24);
+    return {};
+}
+
+void PageLineeOrarie::WriteBack(DialData& d) const {
+    d.OreFrancesi = OreFrancesi;
+    d.OreItaliche = OreItaliche;
+    d.OreBabilonesi = OreBabilonesi;
+    d.OreTemporali = OreTemporali;
+    d.OreCampanile = OreCampanile;
+    d.OreCrepuscolari = OreCrepuscolari;
+    d.Ascendenti1 = Ascendenti1;
+    d.Ascendenti2 = Ascendenti2;
+    d.Eclittiche1 = Eclittiche1;
+    d.Eclittiche2 = Eclittiche2;
+    d.LineeAzimut = LineeAzimut;
+    d.LineeAltezza = LineeAltezza;
+    d.Lemniscata_tutte = Lemniscata_tutte;
+    d.Lemniscata_12 = Lemniscata_12;
+    // An hour that does not read as 0..24 keeps the stored one.
+    if (int hour; ReadHour(HourText, hour)) d.LemniscataHour = hour;
+    d.LemniscataHalfHour = LemniscataHalfHour;
+    d.Lemniscata_inv_prim = Lemniscata_inv_prim;
+    d.Lemniscata_est_aut = Lemniscata_est_aut;
+    d.LReferenceTime = LZone;
+    d.LAdditionalMinutes = LMinutes;
+    d.TwilightAngle = TwilightText == "-12" ? -12 : TwilightText == "-18" ? -18 : -6;
+    d.MorningEvening = MorningEvening;
+}
+
+}  // namespace qparams

@@ -1,0 +1,34 @@
+#include "params/TimeZoneDialogModel.h"
+
+#include "params/SheetModel.h"
+#include "platform/text/Format.h"
+
+namespace qparams {
+
+const std::vector<std::string>& TimeZoneDialogModel::ZoneItems() { return kZoneItems; }
+
+std::vector<std::string> TimeZoneDialogModel::MinuteItems() {
+    std::vector<std::string> items;
+    for (int m = 0; m < 60; ++m) items.push_back(qtext::Format("%d", m));
+    return items;
+}
+
+int ZoneListIndex(int zone) {
+    if (zone == 99) return 0;
+    if (zone == 0) return 1;
+    if (zone == 1) return 2;
+    if (zone >= -11 && zone < 0) return zone + 25;
+    if (zone > 1 && zone <= 12) return zone + 1;
+    return -1;
+}
+
+std::optional<int> ZoneOfListIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(kZoneItems.size())) return std::nullopt;
+    if (index == 0) return 99;
+    if (index == 1) return 0;
+    if (index == 2) return 1;
+    if (index > 13) return index - 25;
+    return index - 1;
+}
+
+}  // namespace qparams
