@@ -15,7 +15,6 @@ namespace qparams {
 namespace datelines {
 inline constexpr int kDialogId = 237;
 inline constexpr const char* kCaption = "Linee diurne";
-inline constexpr const char* kHelpTopic = "::/html\\Parametri Orologio.htm#pagina6";
 inline constexpr int kEquinozi = 1013;
 inline constexpr int kSolstizi = 1014;
 inline constexpr int kAltre = 1015;

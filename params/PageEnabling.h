@@ -37,6 +37,8 @@ class ControlStates {
 public:
     bool IsEnabled(int id) const;
     void Enable(int id, bool on) { enabled_[id] = on; }
+    // Every control whose state was set, by id.
+    const std::map<int, bool>& All() const { return enabled_; }
 
 private:
     std::map<int, bool> enabled_;

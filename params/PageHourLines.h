@@ -17,7 +17,6 @@ namespace qparams {
 namespace hourlines {
 inline constexpr int kDialogId = 190;
 inline constexpr const char* kCaption = "Linee orarie";
-inline constexpr const char* kHelpTopic = "::/html\\Parametri Orologio.htm#pagina5";
 inline constexpr int kFrancesi = 1006;
 inline constexpr int kBabilonesi = 1012;
 inline constexpr int kTemporali = 1016;

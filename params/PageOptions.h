@@ -11,7 +11,6 @@ namespace qparams {
 namespace options {
 inline constexpr int kDialogId = 238;
 inline constexpr const char* kCaption = "Opzioni";
-inline constexpr const char* kHelpTopic = "::/html\\Parametri Orologio.htm#pagina7";
 inline constexpr int kMezzore = 1017;
 inline constexpr int kCampana = 1022;
 inline constexpr int kExtendLines = 1028;

@@ -11,7 +11,7 @@ namespace qparams {
 inline constexpr const char* kTimeZoneDialogTitle = "Fuso orario";
 inline constexpr int kTimeZoneListId = 1155;
 inline constexpr int kTimeZoneMinutesId = 1156;
-inline constexpr const char* kTimeZoneHelpTopic = "::/html\\Parametri Orologio.htm#pagina4";
+inline constexpr const char* kTimeZoneHelpTopic = "html\\Parametri Orologio.htm#pagina4";
 
 struct TimeZoneDialogModel {
     int ZoneIndex = -1;       // selection of the zone list, -1 none

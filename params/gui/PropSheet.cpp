@@ -451,6 +451,28 @@ void SaveChecks(const std::vector<Check>& checks) {
     for (const Check& c : checks) *c.member = c.box->GetValue() ? 1 : 0;
 }
 
+// Mirrors a page model's enabled states onto the page's controls (ids the page does not
+// create, such as the hidden fields of page Linee diurne, are skipped).
+void ApplyStates(wxWindow* page, const qparams::ControlStates& states) {
+    for (const auto& [id, on] : states.All())
+        if (wxWindow* w = page->FindWindow(id)) w->Enable(on);
+}
+
+// A click on any check box of a page goes through the page model's click rules: controls ->
+// model, the rule, model -> controls.
+template <class Model>
+void BindCheckClicks(wxWindow* page, const std::vector<Check>& checks, Model& model) {
+    for (const Check& c : checks) {
+        const int id = c.box->GetId();
+        c.box->Bind(wxEVT_CHECKBOX, [page, &checks, &model, id](wxCommandEvent&) {
+            SaveChecks(checks);
+            model.Clicked(id);
+            LoadChecks(checks);
+            ApplyStates(page, model.States);
+        });
+    }
+}
+
 // ---- page Linee orarie -------------------------------------------------------------------------
 
 class CPage4_1 : public CSheetPage {
@@ -519,8 +541,10 @@ public:
         SetSizer(top);
 
         Load();
-        EnableSingleHour(m.Lemniscata_inv_prim || m.Lemniscata_est_aut);
-        BindClicks();
+        m.InitPage();
+        ApplyStates(this, m.States);
+        BindCheckClicks(this, checks_, m);
+        zone_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseZone(); });
     }
 
     void Load() override {
@@ -529,35 +553,22 @@ public:
         hour_->SetValue(ToUi(m.HourText));
         twilightAngle_->SetValue(ToUi(m.TwilightText));
         morning_->SetSelection(m.MorningEvening != 0 ? 1 : 0);
-        zone_->SetLabel(Tr(qparams::LemniscateZoneLabel(m.LZone, m.LMinutes).c_str()));
+        zone_->SetLabel(Tr(m.ZoneLabel().c_str()));
     }
     void Activate() override {
-        const int t = model_.LineeOrarie.DialType;
-        if (t < 0 || t > 14) {
+        qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        if (!m.Show()) {
             ShowTypeError(this);
             return;
         }
-        const bool families = !(t == 5 || t == 6);
-        const bool halves = !(t == 5 || t == 6 || (t >= 7 && t <= 10));
-        for (wxCheckBox* b : {italiche_, babilonesi_, temporali_, campanile_, crepuscolari_, asc1_,
-                              asc2_, ecl1_, ecl2_, azimut_, altezza_})
-            b->Enable(families);
-        winter_->Enable(halves);
-        summer_->Enable(halves);
-        if (t == 12) {
-            all_->Disable();
-            single_->Disable();
-        } else if (t == 13 || t == 14) {
-            all_->Enable();
-            single_->Enable();
-        }
+        ApplyStates(this, m.States);
     }
     std::string Save() override {
         qparams::PageLineeOrarie& m = model_.LineeOrarie;
         SaveChecks(checks_);
         m.HourText = FromUi(hour_->GetValue());
         m.TwilightText = FromUi(twilightAngle_->GetValue());
-        if (morning_->GetSelection() != wxNOT_FOUND) m.MorningEvening = morning_->GetSelection();
+        m.StoreTimeOfDay(morning_->GetSelection());
         return {};
     }
     std::string Leave() override {
@@ -566,37 +577,6 @@ public:
     }
 
 private:
-    void EnableSingleHour(bool on) {
-        for (wxWindow* w : std::initializer_list<wxWindow*>{single_, all_, zone_, hour_}) w->Enable(on);
-    }
-    void BindClicks() {
-        single_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { all_->SetValue(!single_->GetValue()); });
-        all_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { single_->SetValue(!all_->GetValue()); });
-        italiche_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            if (italiche_->GetValue()) campanile_->SetValue(false);
-        });
-        campanile_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            if (campanile_->GetValue()) italiche_->SetValue(false);
-        });
-        auto halfClick = [this](wxCheckBox* clicked, wxCheckBox* other) {
-            const int t = model_.LineeOrarie.DialType;
-            if (t >= 12 && t <= 14)
-                other->SetValue(clicked->GetValue());
-            else
-                EnableSingleHour(winter_->GetValue() || summer_->GetValue());
-        };
-        winter_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { halfClick(winter_, summer_); });
-        summer_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { halfClick(summer_, winter_); });
-        auto pairClick = [this](wxCheckBox* clicked, wxCheckBox* other) {
-            const int t = model_.LineeOrarie.DialType;
-            if (t == 12 || t == 14) other->SetValue(clicked->GetValue());
-        };
-        asc1_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(asc1_, asc2_); });
-        asc2_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(asc2_, asc1_); });
-        ecl1_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(ecl1_, ecl2_); });
-        ecl2_->Bind(wxEVT_CHECKBOX, [=, this](wxCommandEvent&) { pairClick(ecl2_, ecl1_); });
-        zone_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseZone(); });
-    }
     void ChooseZone();
 
     std::vector<Check> checks_;
@@ -611,14 +591,15 @@ private:
 class CTimeZoneDlg : public wxDialog {
 public:
     CTimeZoneDlg(wxWindow* parent, int index, const std::string& minutes)
-        : wxDialog(parent, wxID_ANY, Tr("Fuso orario")) {
+        : wxDialog(parent, wxID_ANY, Tr(qparams::kTimeZoneDialogTitle)) {
         wxArrayString zones;
-        for (const std::string& z : qparams::kZoneItems) zones.Add(Tr(z.c_str()));
-        zone_ = new wxChoice(this, 1155, wxDefaultPosition, FromDIP(wxSize(160, -1)), zones);
+        for (const std::string& z : qparams::TimeZoneDialogModel::ZoneItems()) zones.Add(Tr(z.c_str()));
+        zone_ = new wxChoice(this, qparams::kTimeZoneListId, wxDefaultPosition, FromDIP(wxSize(160, -1)), zones);
         zone_->SetSelection(index);
         wxArrayString mins;
-        for (int m = 0; m < 60; ++m) mins.Add(wxString::FromUTF8(qtext::Format("%d", m)));
-        minutes_ = new wxComboBox(this, 1156, ToUi(minutes), wxDefaultPosition,
+        for (const std::string& m : qparams::TimeZoneDialogModel::MinuteItems())
+            mins.Add(wxString::FromUTF8(m));
+        minutes_ = new wxComboBox(this, qparams::kTimeZoneMinutesId, ToUi(minutes), wxDefaultPosition,
                                   FromDIP(wxSize(80, -1)), mins, wxCB_DROPDOWN);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(zone_, 0, wxRIGHT, FromDIP(8));
@@ -639,7 +620,7 @@ public:
         SetSizerAndFit(top);
         CentreOnParent();
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            OpenHelpTopic(this, "html\\Parametri Orologio.htm#pagina4");
+            OpenHelpTopic(this, qparams::kTimeZoneHelpTopic);
         }, 3);
     }
     int Index() const { return zone_->GetSelection(); }
@@ -652,12 +633,12 @@ private:
 
 void CPage4_1::ChooseZone() {
     qparams::PageLineeOrarie& m = model_.LineeOrarie;
-    CTimeZoneDlg dlg(this, qparams::ZoneListIndex(m.LZone),
-                     m.LZone == 99 ? std::string("0") : qtext::Format("%d", static_cast<int>(m.LMinutes)));
-    if (dlg.ShowModal() != wxID_OK || dlg.Index() == wxNOT_FOUND) return;
+    const qparams::TimeZoneDialogModel opening = m.ZoneDialog();
+    CTimeZoneDlg dlg(this, opening.ZoneIndex, opening.MinutesText);
+    if (dlg.ShowModal() != wxID_OK) return;
     if (m.TakeLemniscateZone(dlg.Index(), dlg.Minutes()))
         ShowPageMessage(this, qparams::kZoneWarning);
-    zone_->SetLabel(Tr(qparams::LemniscateZoneLabel(m.LZone, m.LMinutes).c_str()));
+    zone_->SetLabel(Tr(m.ZoneLabel().c_str()));
 }
 
 // ---- page Linee diurne -------------------------------------------------------------------------
@@ -696,14 +677,12 @@ public:
                                      static_cast<wxDateTime::Month>(d.Month - 1), d.Year));
     }
     void Activate() override {
-        const int t = model_.LineeDiurne.DialType;
-        if (t < 0 || t > 14) {
+        qparams::PageLineeDiurne& m = model_.LineeDiurne;
+        if (!m.Show()) {
             ShowTypeError(this);
             return;
         }
-        equinozi_->Enable(t < 12);
-        solstizi_->Enable(t < 12 && t != 5 && t != 6);
-        altre_->Enable(t < 12 && t != 5 && t != 6);
+        ApplyStates(this, m.States);
     }
     std::string Save() override {
         SaveChecks(checks_);
@@ -752,41 +731,18 @@ public:
         top->AddSpacer(FromDIP(10));
         SetSizer(top);
         Load();
-        boxes_[1278]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            if (boxes_[1278]->GetValue()) boxes_[1279]->SetValue(false);
-        });
-        boxes_[1279]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-            if (boxes_[1279]->GetValue()) boxes_[1278]->SetValue(false);
-        });
+        BindCheckClicks(this, checks_, m);
     }
     void Load() override { LoadChecks(checks_); }
     void Activate() override {
-        const int t = model_.Opzioni.DialType;
-        if (t < 0 || t > 14) {
+        qparams::PageOpzioni& m = model_.Opzioni;
+        SaveChecks(checks_);
+        if (!m.Show()) {
             ShowTypeError(this);
             return;
         }
-        // Columns: 1025, 1022, 1026, 1027, 1092, 1028, 1278 and 1279.
-        struct Row { bool lit, noon, axes, substyle, triangle, extend, ampm; };
-        Row r{};
-        switch (t) {
-            case 0: case 11: r = {true, true, true, true, true, true, false}; break;
-            case 1: case 7: case 8: r = {false, false, true, true, true, true, false}; break;
-            case 2: case 9: case 10: r = {true, false, true, true, true, true, false}; break;
-            case 3: case 4: r = {true, false, true, false, true, true, false}; break;
-            case 5: case 6: r = {true, false, true, true, false, false, false}; break;
-            case 12: r = {true, false, true, false, true, false, false}; break;
-            default: r = {false, true, false, false, false, true, true}; break;
-        }
-        boxes_[1025]->Enable(r.lit);
-        if (t == 1 || t == 7 || t == 8 || t == 5) boxes_[1025]->SetValue(false);
-        boxes_[1022]->Enable(r.noon);
-        boxes_[1026]->Enable(r.axes);
-        boxes_[1027]->Enable(r.substyle);
-        boxes_[1092]->Enable(r.triangle);
-        boxes_[1028]->Enable(r.extend);
-        boxes_[1278]->Enable(r.ampm);
-        boxes_[1279]->Enable(r.ampm);
+        LoadChecks(checks_);  // some types clear "solo linee illuminate"
+        ApplyStates(this, m.States);
     }
     std::string Save() override {
         SaveChecks(checks_);
