@@ -16,6 +16,9 @@ struct HorizontalPlane {
         const double th = std::tan(h * kDegToRad);
         x = L * std::sin(ar) / th;
         y = -L * std::cos(ar) / th;
+        // The sun on the horizon casts no shadow point (0/0 due south and north).
+        if (!std::isfinite(x)) x = kAbsentPoint;
+        if (!std::isfinite(y)) y = kAbsentPoint;
     }
 };
 

@@ -32,6 +32,9 @@ struct InclinedPlane {
         const double tanHp = std::tan(hp * kDegToRad);
         x = L * std::sin(Ap * kDegToRad) / tanHp;
         y = -L * std::cos(Ap * kDegToRad) / tanHp;
+        // A sun in the plane casts no shadow point (infinite, or 0/0).
+        if (!std::isfinite(x)) x = kAbsentPoint;
+        if (!std::isfinite(y)) y = kAbsentPoint;
     }
 };
 

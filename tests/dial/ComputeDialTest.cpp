@@ -327,6 +327,14 @@ TEST(HorizontalDial, HorizonPointIsAtInfinity) {
     EXPECT_TRUE(IsAbsentCoordinate(e.Point.X, e.Point.Y));
 }
 
+TEST(HorizontalDial, SunOnTheHorizonDueSouthIsAbsentNotUndefined) {
+    // Altitude 0 at azimuth 0 (the first point of the horizon curve) divides 0 by 0.
+    auto d = Compute({1, 45, 0, 0});
+    const DialPoint& p = d->ElevationCurves[0].Points[0].Point;
+    EXPECT_EQ(p.X, 1e40);
+    EXPECT_EQ(p.Y, 1e40);
+}
+
 // ---- Inclined dial ------------------------------------------------------------------------
 
 TEST(InclinedDial, VerticalSouthWallAt45) {
@@ -388,6 +396,17 @@ TEST(InclinedDial, VerticalWallFacingNorthTakesTheLinesFromTheOtherEnd) {
             EXPECT_TRUE(SameAngle(inclined->FrenchLines[k].Angle, vertical->FrenchLines[k].Angle + 180))
                 << phi << " " << D << " hour " << 0.5 * k;
     }
+}
+
+TEST(InclinedDial, SunInThePlaneIsAbsentNotUndefined) {
+    // On a flat face the sun on the horizon lies in the plane: due south it divides 0 by 0.
+    auto d = Compute({11, 45, 0, 0});
+    const DialPoint& p = d->ElevationCurves[0].Points[0].Point;
+    EXPECT_EQ(p.X, 1e40);
+    EXPECT_EQ(p.Y, 1e40);
+    const DialPoint& west = d->ElevationCurves[0].Points[90].Point;
+    EXPECT_EQ(west.X, 1e40);
+    EXPECT_EQ(west.Y, 1e40);
 }
 
 // ---- Properties tying the three plane dials together --------------------------------------
