@@ -314,7 +314,7 @@ void ShepherdDial::ElevationFamily() {
             const double A = valid ? std::acos(c) * kRadToDeg : 0;
             for (int b = 0; b < 2; ++b) {
                 ElevationPoint& e = line.Branches[b].Points[i];
-                const double az = b == 0 ? -A : A;  // morning first
+                const double az = b == 0 && valid ? -A : A;  // morning first; 0 in both when unreachable
                 e.Valid = valid ? 1 : 0;
                 e.Point.Aux = TimeOfDirection(az, h);
                 e.Point.Azimuth = az;

@@ -165,6 +165,24 @@ TEST(ShepherdDial, UnreachableElevation) {
     }
 }
 
+TEST(ShepherdDial, UnreachableElevationHasAzimuthZeroInBothBranches) {
+    // At 70 south the sun never rises on the 23.44 date line; the horizon record's points there
+    // carry azimuth 0 (not -0) in both branches, and so the same time: that of the sun at
+    // azimuth 0 on the horizon, due north of a southern place, midnight (just past 0 h).
+    for (int type : {13, 14}) {
+        auto dial = Shepherd(type, -70);
+        dial->ComputeDial();
+        const int point = type == 13 ? 6 : 5;  // date line 7; 1 June
+        for (int b = 0; b < 2; ++b) {
+            const ElevationPoint& e = dial->ElevationLines[0].Branches[b].Points[point];
+            EXPECT_EQ(e.Valid, 0);
+            EXPECT_EQ(e.Point.Azimuth, 0);
+            EXPECT_FALSE(std::signbit(e.Point.Azimuth)) << type << " branch " << b;
+            EXPECT_NEAR(e.Point.Aux, 0, 1e-9) << type << " branch " << b;
+        }
+    }
+}
+
 TEST(ShepherdDial, SunOnTheHorizonAtTheTopAndDeclinationIgnored) {
     auto dial = Shepherd(13, 45);
     dial->ComputeDial();
