@@ -37,11 +37,11 @@ struct VerticalAstrolabePlane {
 
 void ComputeHorizontalAstrolabeDial(DialData& d, const DialFrame& f) {
     skymap::SetPlaneConstants(d, false);
-    skymap::FillSkyMap(d, f, HorizontalAstrolabePlane{d.EllipseRadius}, 0);
+    skymap::FillSkyMap(d, f, HorizontalAstrolabePlane{d.EllipseRadius}, false, false);
 }
 
 void ComputeVerticalAstrolabeDial(DialData& d, const DialFrame& f) {
     skymap::SetPlaneConstants(d, true);
-    skymap::FillSkyMap(d, f, VerticalAstrolabePlane{d.EllipseRadius, d.Declination},
-                       d.Declination);
+    skymap::FillSkyMap(d, f, VerticalAstrolabePlane{d.EllipseRadius, d.Declination}, true,
+                       false);
 }

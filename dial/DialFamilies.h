@@ -350,9 +350,12 @@ inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
     return true;
 }
 
-// Azimuth lines: record k is the sun azimuth 10 k (above 180 less 360).
+// Azimuth lines: record k is the sun azimuth 10 k (above 180 less 360). The plane azimuth
+// a(Ak) is brought below 180 too unless `reducePlaneAzimuth` is false (it is then projected
+// and stored as it is).
 template <class Plane>
-void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane,
+                      bool reducePlaneAzimuth = true) {
     for (int k = 0; k < 37; ++k) {
         double Ak = 10 * k;
         if (Ak > 180) Ak -= 360;
@@ -361,7 +364,7 @@ void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane) {
         line.Value = Ak;
         curve.Value = Ak;
         double a = plane.Azimuth(Ak);
-        if (a > 180) a -= 360;
+        if (reducePlaneAzimuth && a > 180) a -= 360;
         auto put = [&](DialPoint& p, double delta, bool withTime) {
             double h;
             if (!AltitudeAtAzimuth(f.Latitude, Ak, delta, h)) {
@@ -389,8 +392,11 @@ void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane) {
 }
 
 // Elevation lines: record k is the sun altitude 5 k, branch 0 afternoon, branch 1 morning.
+// The curves project the plane azimuth before bringing it into -180..180, or after it when
+// `projectReducedCurves` is set.
 template <class Plane>
-void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane,
+                        bool projectReducedCurves = false) {
     const double phi = f.Latitude * kDegToRad;
     for (int k = 0; k < 19; ++k) {
         const double hk = 5 * k;
@@ -429,11 +435,12 @@ void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane) {
             ElevationPoint& e = curve.Points[n];
             double a = plane.Azimuth(A);
             double x, y;
-            plane.Project(a, hk, x, y);
+            if (!projectReducedCurves) plane.Project(a, hk, x, y);
             if (a < -180)
                 a += 360;
             else if (a >= 180)
                 a -= 360;
+            if (projectReducedCurves) plane.Project(a, hk, x, y);
             const double delta = std::asin(std::sin(phi) * std::sin(hr) -
                                            std::cos(phi) * std::cos(hr) * std::cos(A * kDegToRad)) *
                                  kRadToDeg;

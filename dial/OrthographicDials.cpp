@@ -32,11 +32,12 @@ struct VerticalOrthographicPlane {
 
 void ComputeHorizontalOrthographicDial(DialData& d, const DialFrame& f) {
     skymap::SetPlaneConstants(d, false);
-    skymap::FillSkyMap(d, f, HorizontalOrthographicPlane{d.EllipseRadius}, 0);
+    skymap::FillSkyMap(d, f, HorizontalOrthographicPlane{d.EllipseRadius}, false,
+                       true);
 }
 
 void ComputeVerticalOrthographicDial(DialData& d, const DialFrame& f) {
     skymap::SetPlaneConstants(d, true);
-    skymap::FillSkyMap(d, f, VerticalOrthographicPlane{d.EllipseRadius, d.Declination},
-                       d.Declination);
+    skymap::FillSkyMap(d, f, VerticalOrthographicPlane{d.EllipseRadius, d.Declination}, true,
+                       true);
 }

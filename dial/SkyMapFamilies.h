@@ -21,8 +21,12 @@ inline void SetPlaneConstants(DialData& d, bool vertical) {
     d.SubstileHeight = 90;
 }
 
+// `wall`: the vertical kinds, whose azimuth records keep Ak - D as it is, beyond 180 too, for
+// the projection and in Azimuth. `orthographic`: the orthographic maps, which project the
+// elevation curves' azimuth after bringing it into -180..180.
 template <class Plane>
-void FillSkyMap(DialData& d, const DialFrame& f, const Plane& plane, double wallDeclination) {
+void FillSkyMap(DialData& d, const DialFrame& f, const Plane& plane, bool wall,
+                bool orthographic) {
     dialfamilies::SetFrenchHours(d);
     dialfamilies::FillFrenchPoints(d, f, plane);
     for (HourLineRecord& line : d.FrenchLines) {
@@ -39,17 +43,8 @@ void FillSkyMap(DialData& d, const DialFrame& f, const Plane& plane, double wall
     dialfamilies::FillTwilightLines(d, f, plane);
     dialfamilies::FillAscendantLines(d, f, plane);
     dialfamilies::FillEclipticLines(d, f, plane);
-    dialfamilies::FillAzimuthLines(d, f, plane);
-    if (wallDeclination != 0) {
-        // On a wall the azimuth records keep Ak - D as it is, without bringing it into range.
-        for (int k = 0; k < 37; ++k) {
-            const double a = d.AzimuthLines[k].Value - wallDeclination;
-            for (int j = 0; j < 7; ++j) d.AzimuthLines[k].DatePoints[j].Azimuth = a;
-            for (int n = 0; n < dialfamilies::kCurvePoints; ++n)
-                d.AzimuthCurves[k].Points[n].Azimuth = a;
-        }
-    }
-    dialfamilies::FillElevationLines(d, f, plane);
+    dialfamilies::FillAzimuthLines(d, f, plane, !wall);
+    dialfamilies::FillElevationLines(d, f, plane, orthographic);
 }
 
 }  // namespace skymap

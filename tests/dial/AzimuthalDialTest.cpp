@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "TypesTestSupport.h"
+#include "dial/PlaneProjections.h"
 
 namespace {
 
@@ -168,6 +169,44 @@ TEST(SkyMapDial, WallAzimuthRecordsKeepTheirOwnAzimuth) {
         // Azimuth 170 from the south is 200 from a wall declining 30 east, kept as it is.
         for (int j = 0; j < 7; ++j) EXPECT_EQ(dial->AzimuthLines[17].DatePoints[j].Azimuth, 200);
         EXPECT_EQ(dial->AzimuthCurves[17].Points[10].Azimuth, 200);
+    }
+}
+
+// The point of an azimuth or elevation record is the image of the azimuth and altitude it
+// stores, to the last digit: on a wall the azimuth records keep Ak - D beyond 180 and are
+// projected so; the orthographic maps bring the elevation curves' azimuth into -180..180
+// before projecting it.
+ScalePoint ImageOf(int type, double a, double h, double R) {
+    switch (type) {
+        case 7: return HorizontalOrthographicProjection(a, h, R);
+        case 8: return HorizontalAstrolabeProjection(a, h, R);
+        case 9: return VerticalOrthographicProjection(a, h, R);
+        default: return VerticalAstrolabeProjection(a, h, R);
+    }
+}
+
+TEST(SkyMapDial, AzimuthAndElevationPointsAreTheImagesOfWhatTheyStore) {
+    for (int type : {7, 8, 9, 10}) {
+        auto dial = MakeDial(type, 45);
+        dial->Declination = -30;
+        dial->ComputeDial();
+        int checked = 0;
+        auto check = [&](const DialPoint& p, const char* what) {
+            if (IsAbsentCoordinate(p.X, p.Y)) return;
+            const ScalePoint q = ImageOf(type, p.Azimuth, p.Altitude, 10);
+            EXPECT_EQ(p.X, q.X) << type << " " << what << " " << p.Azimuth;
+            EXPECT_EQ(p.Y, q.Y) << type << " " << what << " " << p.Azimuth;
+            ++checked;
+        };
+        for (int k = 0; k < 37; ++k) {
+            for (int j = 0; j < 7; ++j) check(dial->AzimuthLines[k].DatePoints[j], "azimuth line");
+            for (int n = 0; n < 95; ++n) check(dial->AzimuthCurves[k].Points[n], "azimuth curve");
+        }
+        if (type == 7 || type == 9)
+            for (int k = 0; k < 19; ++k)
+                for (int n = 0; n < 361; ++n)
+                    check(dial->ElevationCurves[k].Points[n].Point, "elevation curve");
+        EXPECT_GT(checked, 1000);
     }
 }
 
