@@ -8,7 +8,11 @@
 // Which arrays and how many points are written follows the current dial type: the arrays the
 // type fills and the points of them that it uses.
 #include <ostream>
+#include <string>
 
 #include "dial/DialData.h"
 
 void WriteDialCsv(const DialData& dial, std::ostream& out);
+
+// Appends a number as qtext::Format("%.17g") writes it, byte for byte, only faster.
+void AppendCsvNumber(std::string& out, double value);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -101,6 +104,73 @@ TEST(DialCsv, WritesEveryComputedPointOfAPlaneDial) {
                          + 37 * 7 + 37 * 95                     // azimuth
                          + 2 * 19 * 7 + 19 * 361;               // elevation
     EXPECT_EQ(rows, expected);
+}
+
+// Rows of a family (the first cell) and of a family's record (the first two cells).
+int CountRows(const std::string& csv, const std::string& prefix) {
+    int n = 0;
+    std::istringstream in(csv);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, prefix.size(), prefix) == 0) ++n;
+    return n;
+}
+
+std::string CsvOf(int dialType, bool chosenDate) {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->Latitude = 45;
+    d->DialType = dialType;
+    d->AdditionalDay = chosenDate ? 9 : 0;
+    d->AdditionalMonth = chosenDate ? 4 : 0;
+    d->ComputeDial();
+    std::ostringstream out;
+    WriteDialCsv(*d, out);
+    return out.str();
+}
+
+TEST(DialCsv, SingleThreadDialWritesOnlyWhatItComputes) {
+    const std::string csv = CsvOf(12, true);
+    EXPECT_EQ(CountRows(csv, "FrenchLines."), 0);  // date points, lemniscates, analemmas
+    EXPECT_EQ(CountRows(csv, "FrenchCurves,"), 49 * 95);
+    EXPECT_EQ(CountRows(csv, "DateLines,"), 7 * 241);  // no chosen-date slot
+    EXPECT_EQ(CountRows(csv, "DateLines,7,"), 0);
+    EXPECT_EQ(CountRows(csv, "MonoDateLines,"), 14 * 2410);
+    EXPECT_EQ(CountRows(csv, "ItalianLines,"), 0);
+}
+
+TEST(DialCsv, AnalemmaticScaleSlotSevenOnlyWithAChosenDate) {
+    for (int type : {5, 6}) {
+        EXPECT_EQ(CountRows(CsvOf(type, false), "AnalemmaticScale,"), 7) << type;
+        EXPECT_EQ(CountRows(CsvOf(type, true), "AnalemmaticScale,"), 8) << type;
+        EXPECT_EQ(CountRows(CsvOf(type, true), "DateLines,"), 8 * 241) << type;
+        EXPECT_EQ(CountRows(CsvOf(type, true), "FrenchLines.Lemniscate"), 0) << type;
+    }
+}
+
+// Numbers are written as qtext::Format writes "%.17g", byte for byte.
+TEST(DialCsv, NumbersAsTheSharedFormatterWritesThem) {
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 1e40, -1e40, 1e49, 1e30, 1e-5,
+                                  1e-300, 5e-324, 123456789012345680.0, 1e16, 1e17, 12345.678,
+                                  2.5, 0.3 - 0.1, std::nan(""), INFINITY, -INFINITY,
+                                  // exact ties at the 17th digit: away from zero, not to even
+                                  1234567890123456.25, 1234567890123456.75, -1234567890123456.25,
+                                  4503599627370495.5, 9007199254740991.0 / 8};
+    std::uint64_t bits = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 200000; ++i) {  // random bit patterns over the whole range
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(bits >> 11)) / 1024);
+    }
+    for (double v : values) {
+        std::string s;
+        AppendCsvNumber(s, v);
+        ASSERT_EQ(s, qtext::Format("%.17g", v)) << std::hexfloat << v;
+    }
 }
 
 }  // namespace
