@@ -44,7 +44,7 @@ struct Group {
 
 Group MakeGroup(wxWindow* page, const char* title, int columns) {
     Group g;
-    g.box = new wxStaticBoxSizer(wxVERTICAL, page, Tr(title));
+    g.box = new wxStaticBoxSizer(wxVERTICAL, page, *title ? Tr(title) : wxString());
     g.panel = g.box->GetStaticBox();
     g.grid = new wxFlexGridSizer(columns, page->FromDIP(wxSize(10, 6)));
     g.box->Add(g.grid, 0, wxEXPAND | wxALL, page->FromDIP(8));
@@ -387,7 +387,7 @@ class CPage3_2 : public CSheetPage {
 public:
     CPage3_2(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
         auto* top = new wxBoxSizer(wxVERTICAL);
-        Group g = MakeGroup(this, "Stilo", 3);
+        Group g = MakeGroup(this, "", 3);
         Label(g, "lunghezza ortostilo");
         length_ = new wxTextCtrl(g.panel, 1160, wxString(), wxDefaultPosition, FieldSize(this));
         g.grid->Add(length_, 0);

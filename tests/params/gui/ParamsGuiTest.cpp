@@ -444,11 +444,11 @@ TEST_F(PlacesGui, ManagerReportsAFailedWriteAndStaysOpen) {
     EXPECT_NE(messages_[0].find("places.txt"), std::string::npos) << messages_[0];
 }
 
-// ---- screenshots (QUADRELIO_SCREENSHOTS=folder) ----
+// ---- screenshots (QUADRELIO_PARAMS_SHOTS_DIR=folder) ----
 
 void Shoot(wxWindow* window, const wxString& path) {
     wxRect r = window->GetScreenRect();
-    if (std::getenv("QUADRELIO_SCREENSHOTS_FULL")) r = wxRect(0, 0, 1600, 1200);
+    if (std::getenv("QUADRELIO_PARAMS_SHOTS_DIR_FULL")) r = wxRect(0, 0, 1600, 1200);
     wxBitmap shot(r.width, r.height);
     wxMemoryDC mem(shot);
     wxScreenDC screen;
@@ -476,11 +476,11 @@ void RunSteps(std::vector<std::function<void()>> steps) {
 }
 
 // One picture per run (under Xvfb without a window manager only a process's first window
-// reaches the screen): QUADRELIO_SCREENSHOTS=folder QUADRELIO_SCREENSHOT=page1..page7|places|editor
+// reaches the screen): QUADRELIO_PARAMS_SHOTS_DIR=folder QUADRELIO_PARAMS_SHOT=page1..page7|places|editor
 TEST_F(ParamsGui, Screenshot) {
-    const char* env = std::getenv("QUADRELIO_SCREENSHOTS");
-    const char* what = std::getenv("QUADRELIO_SCREENSHOT");
-    if (!env || !what) GTEST_SKIP() << "set QUADRELIO_SCREENSHOTS and QUADRELIO_SCREENSHOT";
+    const char* env = std::getenv("QUADRELIO_PARAMS_SHOTS_DIR");
+    const char* what = std::getenv("QUADRELIO_PARAMS_SHOT");
+    if (!env || !what) GTEST_SKIP() << "set QUADRELIO_PARAMS_SHOTS_DIR and QUADRELIO_PARAMS_SHOT";
     const wxString folder = wxString::FromUTF8(env);
     const std::string name = what;
     wxInitAllImageHandlers();
