@@ -15,6 +15,7 @@
 #include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/gui/UiSupport.h"
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
@@ -139,6 +140,8 @@ bool CScioteraApp::StartUpBegin() {
     VersionMinor = QUADRELIO_VERSION_MINOR;
     CompanyText = kCompanyText;
     LegalText = kLegalText;
+    // The dialogs of the other windows open the help file of the current language.
+    qparams::gui::SetHelpFileSource([] { return TheApp().HelpFile; });
     SetDialMessageHandler([](const std::string& message) {
         qui::ShowMessage(wxString::FromUTF8(message), Str(IDS_APP_TITLE), wxOK | wxICON_ERROR);
     });
@@ -381,6 +384,7 @@ int CScioteraApp::OnExit() {
     SaveAtExit();
     docManager_.reset();
     SetDialMessageHandler(nullptr);
+    qparams::gui::SetHelpFileSource(nullptr);
     return wxApp::OnExit();
 }
 

@@ -16,6 +16,7 @@
 #include "app/Splash.h"
 #include "app/ui/Help.h"
 #include "dial/DialData.h"
+#include "params/gui/UiSupport.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
 
@@ -105,6 +106,7 @@ TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(1), "&Copy");
     EXPECT_EQ(frame->ToolBar->GetToolShortHelp(WxId(57601)), "Open");
     EXPECT_EQ(App().HelpFile, "QuadrelioHelpENU.chm");
+    EXPECT_EQ(qparams::gui::HelpFileName(), "QuadrelioHelpENU.chm");
     EXPECT_EQ(frame->Language, 1);
     EXPECT_TRUE(Checked(frame, 32812));
     EXPECT_FALSE(Checked(frame, 32813));
