@@ -66,9 +66,9 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
     Yield();
     const wxImage before = Paint(view);
 
-    bool ran = false;
+    int runs = 0;
     qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
-        ran = true;
+        ++runs;
         EXPECT_EQ(sheet.PageCount(), 7);
         Choose(sheet.Page(0), 1091, 1);  // "orizzontale"
         EXPECT_TRUE(sheet.GoToPage(1));
@@ -78,7 +78,7 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
         return sheet.Confirm();
     });
     SendParametersCommand();
-    ASSERT_TRUE(ran) << "the view took command 57600";
+    ASSERT_EQ(runs, 1) << "the view took command 57600, once";
     const DialData& dial = doc->Dial();
     EXPECT_EQ(dial.ParametersDefined, 1);
     EXPECT_EQ(dial.DialType, 1);
