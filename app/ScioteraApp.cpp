@@ -204,6 +204,16 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
         return false;
     }
 
+    // The print verbs print the project and end the program, once printing is there.
+    const bool printVerb = line.action == qapp::CommandLine::Action::Print ||
+                           line.action == qapp::CommandLine::Action::PrintTo;
+    if (printVerb && haveDocument && printer_) {
+        printer_(*Document(), line.printer.empty() ? std::string() : line.printer.front());
+        frame_->Close(true);
+        frame_ = nullptr;
+        return false;
+    }
+
     // The main window, maximised, accepting dropped project files.
     // Sized to the screen first, for displays without a window manager to maximise it.
     frame_->SetSize(wxGetClientDisplayRect());

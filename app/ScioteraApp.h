@@ -2,6 +2,7 @@
 // The application object: start-up (interface language, version, splash, document template,
 // command line, main window, user settings) and shut-down, the About box, the language
 // commands, print setup, and the file commands that open projects.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     CScioteraDoc* Document() const;
     wxDocManager* DocManager() const { return docManager_.get(); }
 
+    // Prints the document for the command line's print verbs ("/p file", "/pt file printer
+    // driver port"); the printing code registers it. Without one the verbs only open the file.
+    using CommandLinePrinter = std::function<void(CScioteraDoc& doc, const std::string& printer)>;
+    void SetCommandLinePrinter(CommandLinePrinter printer) { printer_ = std::move(printer); }
+
     // Closes the main window and runs the exit routine's saving (tests).
     void ShutDown();
 
@@ -96,6 +102,7 @@ private:
     wxTimer splashTimer_;
     std::vector<std::string> args_;
     bool exitSaved_ = false;
+    CommandLinePrinter printer_;
 };
 
 // The running application object.

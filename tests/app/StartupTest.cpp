@@ -81,6 +81,28 @@ TEST_F(AppTest, PrintVerbsOpenTheProject) {
     EXPECT_TRUE(App().Document()->DialComputed());
 }
 
+TEST_F(AppTest, PrintVerbsPrintWithTheLoadedSettingsAndEndWhenPrintingIsThere) {
+    const fs::path project = WriteProject("stampa.qdl", 1);
+    {
+        qreg::Store store;
+        auto key = store.CreateKey(kDisplayKey);
+        ASSERT_TRUE(key->WriteInt("GnomonWidth", 55));
+        ASSERT_TRUE(store.Commit());
+    }
+    std::vector<std::string> printed;
+    App().SetCommandLinePrinter([&](CScioteraDoc& doc, const std::string& printer) {
+        EXPECT_TRUE(doc.DialComputed());
+        // The settings are in place before anything is drawn.
+        EXPECT_EQ(App().DisplaySettings.GnomonWidth, 55);
+        EXPECT_EQ(App().PrinterSettings.GnomonWidth, 13);
+        printed.push_back(printer);
+    });
+    EXPECT_FALSE(Start({"/pt", project.string(), "Laser", "drv", "lp0"}));
+    App().SetCommandLinePrinter(nullptr);
+    EXPECT_EQ(printed, std::vector<std::string>{"Laser"});
+    EXPECT_EQ(App().MainFrame(), nullptr);
+}
+
 TEST_F(AppTest, TruncatedProjectOnCommandLineIsReportedAndANewProjectFollows) {
     const std::string good = GoodProjectBytes();
     const fs::path project = WriteBytes("troncato.qdl", good.substr(0, 100));
