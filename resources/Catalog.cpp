@@ -51,6 +51,7 @@ bool MoCatalog::LoadFile(const std::string& path) {
 
 bool MoCatalog::LoadBytes(std::string_view bytes) {
     map_.clear();
+    charset_ = "UTF-8";
     Reader r{bytes};
     std::uint32_t magic = 0;
     if (!r.U32(0, magic)) return false;
@@ -64,10 +65,19 @@ bool MoCatalog::LoadBytes(std::string_view bytes) {
         return false;
     if ((revision >> 16) > 1) return false;
     std::unordered_map<std::string, std::string> map;
+    std::string charset = "UTF-8";
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string_view id, text;
         if (!r.Entry(originals, i, id) || !r.Entry(translations, i, text)) return false;
-        if (id.empty()) continue;  // the catalog's header
+        if (id.empty()) {  // the catalog's header: "Content-Type: text/plain; charset=..."
+            const auto at = text.find("charset=");
+            if (at != std::string_view::npos) {
+                auto value = text.substr(at + 8);
+                value = value.substr(0, value.find_first_of(" \n;"));
+                if (!value.empty()) charset = std::string(value);
+            }
+            continue;
+        }
         // Plural entries hold "singular\0plural": the singular form is the key and the
         // first translation the text.
         if (auto nul = id.find('\0'); nul != std::string_view::npos) id = id.substr(0, nul);
@@ -76,6 +86,7 @@ bool MoCatalog::LoadBytes(std::string_view bytes) {
         map.emplace(std::string(id), std::string(text));
     }
     map_ = std::move(map);
+    charset_ = std::move(charset);
     return true;
 }
 

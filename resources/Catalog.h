@@ -17,9 +17,12 @@ public:
     // The translation of `msgid`, or nullptr when the catalog has none (or an empty one).
     const std::string* Find(std::string_view msgid) const;
     std::size_t Size() const { return map_.size(); }
+    // The character set the catalog's header names ("UTF-8" when it names none).
+    const std::string& Charset() const { return charset_; }
 
 private:
     std::unordered_map<std::string, std::string> map_;
+    std::string charset_ = "UTF-8";
 };
 
 }  // namespace qres

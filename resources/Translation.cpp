@@ -2,6 +2,8 @@
 
 #include "resources/Strings.h"
 
+#include <wx/strconv.h>
+
 namespace qres {
 
 namespace {
@@ -25,7 +27,11 @@ bool LoadLanguageCatalog(const std::string& path) {
 wxString Tr(const char* italian) {
     if (!italian) return wxString();
     if (const MoCatalog* catalog = LanguageCatalog())
-        if (const std::string* text = catalog->Find(italian)) return wxString::FromUTF8(*text);
+        if (const std::string* text = catalog->Find(italian)) {
+            if (catalog->Charset() == "UTF-8" || catalog->Charset() == "utf-8")
+                return wxString::FromUTF8(*text);
+            return wxString(text->c_str(), wxCSConv(catalog->Charset()));
+        }
     return wxString::FromUTF8(italian);
 }
 

@@ -75,6 +75,14 @@ TEST_F(CatalogTest, TranslationFollowsTheCurrentCatalog) {
     EXPECT_EQ(qres::Str(qres::IDS_ERROR_CAPTION), "Errore");
 }
 
+TEST_F(CatalogTest, CatalogInASingleByteCharsetIsConverted) {
+    const fs::path mo = dir_ / "quadrelioCSY.mo";
+    ASSERT_TRUE(qtest::MakeCatalog(mo, {{"&Copia", "&Kop\xEDrovat"}}, "ISO-8859-1"));
+    ASSERT_TRUE(qres::LoadLanguageCatalog(mo.string()));
+    EXPECT_EQ(qres::LanguageCatalog()->Charset(), "ISO-8859-1");
+    EXPECT_EQ(qres::Tr("&Copia"), wxString::FromUTF8("&Kopírovat"));
+}
+
 TEST_F(CatalogTest, CommandPromptsSplitIntoHelpAndTooltip) {
     EXPECT_EQ(qres::CommandHelp(57600), "Imposta o modifica i parametri");
     EXPECT_EQ(qres::CommandTooltip(57600), "Parametri");

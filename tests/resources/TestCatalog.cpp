@@ -29,11 +29,12 @@ std::string Quote(const std::string& s) {
 }  // namespace
 
 bool MakeCatalog(const std::filesystem::path& moPath,
-                 const std::vector<std::pair<std::string, std::string>>& entries) {
+                 const std::vector<std::pair<std::string, std::string>>& entries,
+                 const std::string& charset) {
     const std::filesystem::path po = moPath.string() + ".po";
     {
         std::ofstream out(po, std::ios::binary);
-        out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+        out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=" << charset << "\\n\"\n\n";
         for (const auto& [id, text] : entries)
             out << "msgid " << Quote(id) << "\nmsgstr " << Quote(text) << "\n\n";
     }
