@@ -34,6 +34,21 @@ qparams::PlacesLocation PlacesFileLocation() {
 }
 void SetPlacesFileLocation(const qparams::PlacesLocation& where) { Override() = where; }
 void ResetPlacesFileLocation() { Override().reset(); }
+
+namespace {
+PickerRunner& PickerOverride() {
+    static PickerRunner run;
+    return run;
+}
+}  // namespace
+
+void SetPlacePickerRunner(PickerRunner run) { PickerOverride() = std::move(run); }
+
+bool RunPlacePicker(CPlacePickDlg& picker) {
+    const bool ok = PickerOverride() ? PickerOverride()(picker) : picker.ShowModal() == wxID_OK;
+    if (ok) picker.TakeSelection();
+    return ok;
+}
 }  // namespace qparams::gui
 
 using namespace qparams::gui;

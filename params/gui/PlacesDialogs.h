@@ -24,6 +24,15 @@ void SetPlacesFileLocation(const qparams::PlacesLocation& where);
 void ResetPlacesFileLocation();
 }  // namespace qparams::gui
 
+class CPlacePickDlg;
+namespace qparams::gui {
+// Runs the place picker modally (or through the runner that tests set) and, on OK, takes its
+// selection. True when it closed with OK.
+using PickerRunner = std::function<bool(CPlacePickDlg& picker)>;
+bool RunPlacePicker(CPlacePickDlg& picker);
+void SetPlacePickerRunner(PickerRunner run);
+}  // namespace qparams::gui
+
 class CPlacePickDlg : public wxDialog {
 public:
     explicit CPlacePickDlg(wxWindow* parent);

@@ -213,7 +213,7 @@ public:
         paste_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Paste(); });
         places_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             CPlacePickDlg picker(this);
-            if (picker.ShowModal() != wxID_OK) return;
+            if (!RunPlacePicker(picker)) return;
             TakePlace(picker.PlaceName, picker.LatitudeText, picker.LongitudeText);
         });
     }

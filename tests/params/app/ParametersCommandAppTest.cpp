@@ -3,16 +3,21 @@
 // Cancel changes nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <wx/bitmap.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 
 #include "AppFixture.h"
 #include "app/mask/gui/MaskEdit.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
+#include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "resources/CommandIds.h"
 #include "view/ScioteraView.h"
@@ -23,6 +28,8 @@ class ParametersCommandApp : public AppTest {
 protected:
     void TearDown() override {
         qparams::gui::SetSheetRunner({});
+        qparams::gui::SetPlacePickerRunner({});
+        qparams::gui::ResetPlacesFileLocation();
         AppTest::TearDown();
     }
     void SendParametersCommand() {
@@ -86,6 +93,57 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
     EXPECT_TRUE(doc->IsModified());
     Yield();
     EXPECT_FALSE(Same(before, Paint(view))) << "the new dial is drawn";
+}
+
+TEST_F(ParametersCommandApp, APlaceFromTheListAndANewTypeRedrawTheDial) {
+    ASSERT_TRUE(Start());
+    const std::filesystem::path places = dir / "places.txt";
+    {
+        std::ofstream out(places, std::ios::binary);
+        out << "Roma Nord|041:55:00N|012:30:00E\r\nRoma|041:53:24N|012:29:32E\r\n"
+               "Sydney|033:52:04S|151:12:36E\r\n";
+    }
+    qparams::PlacesLocation where;
+    where.UserFile = places.string();
+    qparams::gui::SetPlacesFileLocation(where);
+    CScioteraDoc* doc = App().Document();
+    ASSERT_NE(doc, nullptr);
+    CScioteraView* view = doc->MainView();
+    ASSERT_NE(view, nullptr);
+    qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+        Choose(sheet.Page(0), 1026, 0);  // "ad angolo orario"
+        Choose(sheet.Page(0), 1091, 0);  // "verticale"
+        EXPECT_TRUE(sheet.GoToPage(1));
+        return sheet.Confirm();
+    });
+    SendParametersCommand();
+    Yield();
+    const wxImage before = Paint(view);
+
+    qparams::gui::SetPlacePickerRunner([](CPlacePickDlg& picker) {
+        int i = picker.List()->FindString("Roma", true);
+        if (i == wxNOT_FOUND) return false;
+        picker.List()->SetSelection(i);
+        return true;
+    });
+    qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        wxWindow* button = sheet.Page(1)->FindWindow(1061);  // "Luoghi..."
+        wxCommandEvent ev(wxEVT_BUTTON, 1061);
+        ev.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(ev);
+        EXPECT_TRUE(sheet.GoToPage(0));
+        Choose(sheet.Page(0), 1091, 2);  // "polare"
+        return sheet.Confirm();
+    });
+    SendParametersCommand();
+    const DialData& dial = doc->Dial();
+    EXPECT_EQ(dial.PlaceName, "Roma") << "the exact name, not Roma Nord";
+    EXPECT_DOUBLE_EQ(dial.Latitude, 41 + 53 / 60.0 + 24 / 3600.0);
+    EXPECT_DOUBLE_EQ(dial.Longitude, -(12 + 29 / 60.0 + 32 / 3600.0));
+    EXPECT_EQ(dial.DialType, 2);
+    Yield();
+    EXPECT_FALSE(Same(before, Paint(view))) << "the polar dial of Rome is drawn";
 }
 
 TEST_F(ParametersCommandApp, CancelChangesNothing) {
