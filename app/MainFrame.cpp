@@ -81,7 +81,6 @@ bool CMainFrame::OnCreate() {
     Bind(wxEVT_MENU, &CMainFrame::OnToggleBar, this, WxId(ID_VIEW_TOOLBAR));
     Bind(wxEVT_MENU, &CMainFrame::OnToggleBar, this, WxId(ID_VIEW_STATUS_BAR));
     Bind(wxEVT_MENU, &CMainFrame::OnPlaces, this, WxId(ID_PLACES));
-    Bind(wxEVT_MENU, &CMainFrame::OnParameters, this, WxId(ID_FILE_NEW));
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     return true;
 }
@@ -159,19 +158,6 @@ void CMainFrame::OnPlaces(wxCommandEvent&) {
     if (wxDocManager* manager = GetDocumentManager())
         if (auto* doc = wxDynamicCast(manager->GetCurrentDocument(), CScioteraDoc)) dial = &doc->Dial();
     qparams::gui::RunPlacesCommand(nullptr, dial, qparams::gui::FormatsOf(TheApp().GeneralSettings));
-}
-
-void CMainFrame::OnParameters(wxCommandEvent&) {
-    // The parameters sheet on the project's record. The main view answers this command itself
-    // when it has its own handler (commands reach the view before the frame).
-    wxDocManager* manager = GetDocumentManager();
-    auto* doc = manager ? wxDynamicCast(manager->GetCurrentDocument(), CScioteraDoc) : nullptr;
-    if (!doc) return;
-    const auto outcome = qparams::gui::RunParametersCommand(
-        this, doc->Dial(), qparams::gui::FormatsOf(TheApp().GeneralSettings), {});
-    if (!outcome.Confirmed) return;
-    doc->Modify(true);
-    doc->UpdateAllViews();
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

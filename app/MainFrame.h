@@ -42,7 +42,6 @@ private:
     void OnUpdateBars(wxUpdateUIEvent& event);
     void OnToggleBar(wxCommandEvent& event);
     void OnPlaces(wxCommandEvent& event);
-    void OnParameters(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
 
     wxMenu* recentFiles_ = nullptr;
