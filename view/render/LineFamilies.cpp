@@ -19,6 +19,11 @@ class ElementScope {
 public:
     explicit ElementScope(DialDrawing& d)
         : d_(d), pen_(d.canvas.CurrentPen()), brush_(d.canvas.CurrentBrush()) {}
+    // The same, then sets the text colour and the font of the element's labels.
+    ElementScope(DialDrawing& d, std::int32_t textColor, const qcanvas::Font& font) : ElementScope(d) {
+        d.canvas.SetTextColor(Colour(textColor));
+        d.canvas.SetFont(font);
+    }
     ~ElementScope() {
         d_.canvas.SetPen(pen_);
         d_.canvas.SetBrush(brush_);
@@ -46,8 +51,9 @@ void ForEachTurn(const DialDrawing& d, int first, int last, bool firstWhole, Fn 
 
 std::string TwoDigits(int n) { return qtext::Format("%2d", n); }
 
-// A family of CurveRecord lines: optional extended lines first, then the lines, then the
-// caller's label for each drawn record.
+// A family of CurveRecord lines, drawn in an element scope with its text colour and the label
+// font: optional extended lines first, then the lines, then the caller's label for each drawn
+// record.
 struct CurveFamily {
     const CurveRecord* records = nullptr;
     int first = 0;
@@ -55,6 +61,7 @@ struct CurveFamily {
     int firstPoint = 0;
     int lastPoint = 94;
     bool firstWhole = true;
+    std::int32_t textColor = 0;
     qcanvas::Pen wholePen;
     qcanvas::Pen halfPen;
     bool extended = false;
@@ -63,6 +70,7 @@ struct CurveFamily {
 
 template <class LabelFn>
 void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
+    ElementScope scope(d, f.textColor, d.kit.LabelFont);
     if (f.extended) {
         ForEachTurn(d, f.first, f.last, f.firstWhole, [&](int r, bool whole) {
             d.canvas.SetPen(whole ? d.kit.ExtendedHoursPen : d.kit.ExtendedHalfHoursPen);
@@ -72,7 +80,17 @@ void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& 
     ForEachTurn(d, f.first, f.last, f.firstWhole, [&](int r, bool whole) {
         d.canvas.SetPen(whole ? f.wholePen : f.halfPen);
         LineEnd end = DrawPolyline(d, f.records[r].Points.data(), f.firstPoint, f.lastPoint, rules.lit);
-        label(r, whole, end);
+        label(f.records[r], whole, end);
+    });
+}
+
+// A family numbered with its hour in two digits at the end of every whole line that ends lit;
+// `reversed` numbers hour h as 24 - h.
+void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
+    DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
+        if (!whole || !end.lit) return;
+        int h = static_cast<int>(rec.Value);
+        DrawLeftLabel(d, TwoDigits(reversed ? 24 - h : h), 2, EndLabelBox(d, end.at));
     });
 }
 
@@ -213,87 +231,64 @@ void DrawHorizonCurve(DialDrawing& d, const DialRules& rules) {
 void DrawItalianHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreItaliche && !dial.OreCampanile) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.ItalicHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
     CurveFamily f;
     f.records = dial.ItalianCurves.data();
     f.first = 0;
     f.last = 47;
     f.firstWhole = dial.OreItaliche != 0;
+    f.textColor = d.styles.ItalicHoursColor;
     f.wholePen = d.kit.ItalicHoursPen;
     f.halfPen = d.kit.ItalicHalfHoursPen;
     f.extended = dial.ExtendLines != 0;
     f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit) return;
-        int h = static_cast<int>(dial.ItalianCurves[static_cast<std::size_t>(r)].Value);
-        DrawLeftLabel(d, TwoDigits(dial.ReverseItalic ? 24 - h : h), 2, EndLabelBox(d, end.at));
-    });
+    DrawHourFamily(d, rules, f, dial.ReverseItalic != 0);
 }
 
 void DrawBabylonianHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreBabilonesi) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.BabilonicHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
     CurveFamily f;
     f.records = dial.BabylonianCurves.data();
     f.last = 47;
+    f.textColor = d.styles.BabilonicHoursColor;
     f.wholePen = d.kit.BabilonicHoursPen;
     f.halfPen = d.kit.BabilonicHalfHoursPen;
     f.extended = dial.ExtendLines != 0;
     f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit) return;
-        int h = static_cast<int>(dial.BabylonianCurves[static_cast<std::size_t>(r)].Value);
-        DrawLeftLabel(d, TwoDigits(h), 2, EndLabelBox(d, end.at));
-    });
+    DrawHourFamily(d, rules, f, false);
 }
 
 void DrawTwilightHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreCrepuscolari) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.TwilightHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
     CurveFamily f;
     f.records = dial.TwilightCurves.data();
     f.last = 47;
+    f.textColor = d.styles.TwilightHoursColor;
     f.wholePen = d.kit.TwilightHoursPen;
     f.halfPen = d.kit.TwilightHalfHoursPen;
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit) return;
-        int h = static_cast<int>(dial.TwilightCurves[static_cast<std::size_t>(r)].Value);
-        bool reverse = dial.ReverseItalic && dial.MorningEvening == 1;
-        DrawLeftLabel(d, TwoDigits(reverse ? 24 - h : h), 2, EndLabelBox(d, end.at));
-    });
+    DrawHourFamily(d, rules, f, dial.ReverseItalic && dial.MorningEvening == 1);
 }
 
 void DrawTemporalHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreTemporali) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.TemporalHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
     CurveFamily f;
     f.records = dial.TemporalCurves.data();
     f.last = 24;
+    f.textColor = d.styles.TemporalHoursColor;
     f.wholePen = d.kit.TemporalHoursPen;
     f.halfPen = d.kit.TemporalHalfHoursPen;
     IntervalLabels labels(rules.intervalSameColumn);
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        labels.After(d, end, whole, dial.TemporalCurves[static_cast<std::size_t>(r)].Value);
+    DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
+        labels.After(d, end, whole, rec.Value);
     });
 }
 
 void DrawAscendantLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.Ascendenti1 && !dial.Ascendenti2) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.TemporalHoursColor));
-    d.canvas.SetFont(d.kit.GlyphFont);
+    ElementScope scope(d, d.styles.TemporalHoursColor, d.kit.GlyphFont);
     static const char kGlyphs[] = {glyph::kCapricorn, glyph::kAquarius, glyph::kPisces, glyph::kAries,
                                    glyph::kTaurus,    glyph::kGemini,   glyph::kCancer, glyph::kLeo,
                                    glyph::kVirgo,     glyph::kLibra,    glyph::kScorpio, glyph::kSagittarius,
@@ -336,9 +331,7 @@ void DrawAscendantLines(DialDrawing& d, const DialRules& rules) {
 void DrawEclipticLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.Eclittiche1 && !dial.Eclittiche2) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.TwilightHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
+    ElementScope scope(d, d.styles.TwilightHoursColor, d.kit.LabelFont);
     struct Half {
         int on;
         int first, last;
@@ -359,19 +352,17 @@ void DrawEclipticLines(DialDrawing& d, const DialRules& rules) {
 void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.LineeAzimut) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.BabilonicHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
     CurveFamily f;
     f.records = dial.AzimuthCurves.data();
     f.last = 36;
+    f.textColor = d.styles.BabilonicHoursColor;
     f.wholePen = d.kit.BabilonicHoursPen;
     f.halfPen = d.kit.BabilonicHalfHoursPen;
     f.extended = dial.ExtendLines != 0;
     f.extendedUsable = UsableBy(rules, false);
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+    DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
         if (!whole || !end.lit) return;
-        int a = static_cast<int>(dial.AzimuthCurves[static_cast<std::size_t>(r)].Value);
+        int a = static_cast<int>(rec.Value);
         DrawCentredLabel(d, qtext::Format("%4d", a), EndLabelBox(d, end.at));
     });
 }
@@ -379,9 +370,7 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
 void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.LineeAltezza) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.ItalicHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
+    ElementScope scope(d, d.styles.ItalicHoursColor, d.kit.LabelFont);
     // The records hold ElevationPoint; draw their DialPoint parts by the polyline rule.
     auto drawCurve = [&](const ElevationCurveRecord& rec, bool needValid) {
         LineEnd end;
@@ -428,21 +417,15 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
 void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreFrancesi) return;
-    ElementScope scope(d);
-    d.canvas.SetTextColor(Colour(d.styles.FrenchHoursColor));
-    d.canvas.SetFont(d.kit.LabelFont);
     CurveFamily f;
     f.records = dial.FrenchCurves.data();
     f.last = 47;
+    f.textColor = d.styles.FrenchHoursColor;
     f.wholePen = d.kit.FrenchHoursPen;
     f.halfPen = d.kit.FrenchHalfHoursPen;
     f.extended = dial.ExtendLines != 0;
     f.extendedUsable = UsableBy(rules, false);
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit) return;
-        int h = static_cast<int>(dial.FrenchCurves[static_cast<std::size_t>(r)].Value);
-        DrawLeftLabel(d, TwoDigits(h), 2, EndLabelBox(d, end.at));
-    });
+    DrawHourFamily(d, rules, f, false);
 }
 
 void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
