@@ -18,6 +18,12 @@ void RenderHorizontalDial(DialDrawing& d);
 // The gnomon foot dot: an ellipse of half-width u and half-height v / 3 around the foot.
 void DrawGnomonFootDot(DialDrawing& d);
 
+// The gnomon of a plane dial (polar or low style, with its foot dot) and, with `DrawTriangle`,
+// its style triangle laid flat. The polar style ends `polarLength` along the substyle
+// (negative: the other way); the low style's triangle leans by `lean` (1 or -1) times the tangent
+// of the style height.
+void DrawPlaneGnomon(DialDrawing& d, double polarLength, double lean);
+
 // Picks the renderer of the record's dial type; false for a type outside 0..14.
 bool RenderDialType(DialDrawing& d);
 

@@ -22,25 +22,22 @@ void DrawGnomonFootDot(DialDrawing& d) {
     d.canvas.Ellipse({foot.x - d.u, foot.y + d.v / 3, foot.x + d.u, foot.y - d.v / 3});
 }
 
-void RenderVerticalDial(DialDrawing& d) {
+void DrawPlaneGnomon(DialDrawing& d, double polarLength, double lean) {
     const DialData& dial = d.dial;
     qcanvas::Canvas& c = d.canvas;
     const double b = dial.SubstileDistance * kDeg;
     const double sx = std::sin(b), sy = std::cos(b);  // substyle direction
     const double px = std::cos(b), py = -std::sin(b);  // perpendicular to it
     const double L = dial.OrthoStileLength;
-    const double sinDec = std::sin(dial.Declination * kDeg), cosLat = std::cos(dial.Latitude * kDeg),
-                 sinLat = std::sin(dial.Latitude * kDeg);
-    const double S = dial.AssoStileLength * std::sqrt(sinDec * sinDec * cosLat * cosLat + sinLat * sinLat);
     const bool polar = std::fabs(dial.SubstileHeight) >= dial.StyleLimitAngle;
 
-    // 1. Gnomon and its foot.
+    // Gnomon and its foot.
     {
         const qcanvas::Pen pen = c.CurrentPen();
         const qcanvas::Brush brush = c.CurrentBrush();
         c.SetPen(d.kit.GnomonPen);
         c.SetBrush(d.kit.BlackBrush);
-        if (polar) d.gnomon = GnomonEnds{true, 0, 0, -S * sx, -S * sy};
+        if (polar) d.gnomon = GnomonEnds{true, 0, 0, polarLength * sx, polarLength * sy};
         else d.gnomon = GnomonEnds{false, -L * sx, -L * sy, L * sx, L * sy};
         const bool hidden = d.view.SimulationActive && d.view.SimulationMode != 1 && d.view.SimulationMode != 3;
         if (d.kit.GnomonPen.width != 0) {
@@ -54,24 +51,36 @@ void RenderVerticalDial(DialDrawing& d) {
         c.SetBrush(brush);
     }
 
-    // 2. Style triangle laid flat.
+    // Style triangle laid flat.
     if (dial.DrawTriangle) {
         const qcanvas::Pen pen = c.CurrentPen();
         c.SetPen(d.kit.PagesPen);
         c.MoveTo(d.P(0.0, 0.0));
         c.LineTo(d.P(L * px, L * py));
         if (polar) {
-            c.LineTo(d.P(-S * sx, -S * sy));
+            c.LineTo(d.P(polarLength * sx, polarLength * sy));
         } else {
-            const double t = std::tan(dial.SubstileHeight * kDeg);
+            const double t = lean * std::tan(dial.SubstileHeight * kDeg);
             const double aL = std::fabs(L);
             c.MoveTo(d.P(-L * sx, -L * sy));
-            c.LineTo(d.P(-L * sx + (1 - t) * aL * px, -L * sy + (1 - t) * aL * py));
-            c.LineTo(d.P(L * sx + (1 + t) * aL * px, L * sy + (1 + t) * aL * py));
+            c.LineTo(d.P(-L * sx + (1 + t) * aL * px, -L * sy + (1 + t) * aL * py));
+            c.LineTo(d.P(L * sx + (1 - t) * aL * px, L * sy + (1 - t) * aL * py));
             c.LineTo(d.P(L * sx, L * sy));
         }
         c.SetPen(pen);
     }
+}
+
+void RenderVerticalDial(DialDrawing& d) {
+    const DialData& dial = d.dial;
+    qcanvas::Canvas& c = d.canvas;
+    const double sinDec = std::sin(dial.Declination * kDeg), cosLat = std::cos(dial.Latitude * kDeg),
+                 sinLat = std::sin(dial.Latitude * kDeg);
+    const double S = dial.AssoStileLength * std::sqrt(sinDec * sinDec * cosLat * cosLat + sinLat * sinLat);
+
+    // 1. Gnomon and its foot; 2. style triangle laid flat: the polar style points away from the
+    // substyle, the low style's triangle leans the other way from the horizontal dial's.
+    DrawPlaneGnomon(d, -S, -1.0);
 
     // 3. Horizon clip: only the part of the window below the horizontal through the foot.
     if (dial.Orizzonte) {
