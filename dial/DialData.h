@@ -293,6 +293,34 @@ struct DialData {
     double LongitudeError = 0;
 };
 
+// Gives a record's picture reference and roof and building outlines their new-project values;
+// C and BuildingC keep theirs. Serves DialData and any record with the same field names.
+template <class Record>
+void ResetPictureAndObstacleFields(Record& r) {
+    r.ImageFile.clear();
+    r.ActivateImage = 0;
+    r.P1def = 0;
+    r.P2def = 0;
+    r.Cdef = 0;
+    r.P1 = {0, 0};
+    r.P2 = {0, 0};
+    r.P1P2 = 0.001;
+    r.ShowRoofShadow = 0;
+    r.RoofPoints = 0;
+    for (SpacePoint& p : r.Roof) p = {0, 0, 0};
+    r.BuildingImageFile.clear();
+    r.BuildingP1def = 0;
+    r.BuildingP2def = 0;
+    r.BuildingCdef = 0;
+    r.BuildingP1 = {0, 0};
+    r.BuildingP2 = {0, 0};
+    r.BuildingP1P2 = 0.001;
+    r.ShowBuildingShadow = 0;
+    r.BuildingPoints = 0;
+    for (SpacePoint& p : r.Building) p = {0, 0, 0};
+    r.BuildingCenter = {0, 0, 0};
+}
+
 // Gives the header the defaults of a new project (vertical dial at 45.3825 N, 7.7133 E, local
 // true time, style 25, French hours, equinox, solstice and zodiac date lines and the noon
 // lemniscate on). Texts become empty and the picture is emptied; the computed part is untouched.

@@ -36,30 +36,7 @@ DialParameters DefaultParameters() {
     return defaults;
 }
 
-void ResetPictureAndObstacles(DialParameters& p) {
-    p.ImageFile.clear();
-    p.ActivateImage = 0;
-    p.P1def = 0;
-    p.P2def = 0;
-    p.Cdef = 0;
-    p.P1 = {0, 0};
-    p.P2 = {0, 0};
-    p.P1P2 = 0.001;
-    p.ShowRoofShadow = 0;
-    p.RoofPoints = 0;
-    for (SpacePoint& r : p.Roof) r = {0, 0, 0};
-    p.BuildingImageFile.clear();
-    p.BuildingP1def = 0;
-    p.BuildingP2def = 0;
-    p.BuildingCdef = 0;
-    p.BuildingP1 = {0, 0};
-    p.BuildingP2 = {0, 0};
-    p.BuildingP1P2 = 0.001;
-    p.ShowBuildingShadow = 0;
-    p.BuildingPoints = 0;
-    for (SpacePoint& b : p.Building) b = {0, 0, 0};
-    p.BuildingCenter = {0, 0, 0};
-}
+void ResetPictureAndObstacles(DialParameters& p) { ResetPictureAndObstacleFields(p); }
 
 bool DialTypeInRange(int type) { return type >= 0 && type <= 14; }
 bool DeclinationInRange(double v) { return v >= -180 && v <= 180; }
