@@ -1,6 +1,8 @@
 #include "astro/Sun.h"
 
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 
 #include "astro/AstroMath.h"
 #include "astro/SunSeries.h"
@@ -19,6 +21,19 @@ double SumSeries(const SeriesTerm (&terms)[N], double tau) {
     double sum = 0;
     for (const SeriesTerm& t : terms) sum += t.Amplitude * std::cos(t.Phase + t.Frequency * tau);
     return sum;
+}
+
+// sums[0] + sums[1] tau + sums[2] tau^2 + ..., added in that order; each power is the one before
+// times tau.
+double PowerSeries(std::initializer_list<double> sums, double tau) {
+    const double* s = sums.begin();
+    double value = s[0];
+    double power = 1;
+    for (std::size_t k = 1; k < sums.size(); ++k) {
+        power *= tau;
+        value += s[k] * power;
+    }
+    return value;
 }
 
 // Delta T in seconds at the start of the years 1620, 1622, ..., 1998.
@@ -67,6 +82,23 @@ double TermArgument(const NutationTerm& term, const NutationArguments& a) {
     return DegToRad(sum);
 }
 
+// A nutation series: the sum over the terms of termValue(term, T, argument) * 0.0001.
+template <class TermValue>
+double NutationSum(double jde, TermValue termValue) {
+    const double T = Centuries(jde);
+    const NutationArguments a = ArgumentsAt(T);
+    double sum = 0;
+    for (const NutationTerm& term : kNutation)
+        sum += termValue(term, T, TermArgument(term, a)) * 0.0001;
+    return sum;
+}
+
+// The longitude argument of the FK5 corrections, radians.
+double Fk5LambdaPrime(double longitude, double jde) {
+    const double T = Centuries(jde);
+    return DegToRad(longitude - 1.397 * T - 0.00031 * T * T);
+}
+
 }  // namespace
 
 double DeltaT(double jd) {
@@ -99,30 +131,25 @@ double DeltaT(double jd) {
 
 double EarthHeliocentricLongitude(double jde) {
     const double tau = Millennia(jde);
-    const double tau2 = tau * tau;
-    const double tau3 = tau2 * tau;
-    const double tau4 = tau3 * tau;
-    const double tau5 = tau4 * tau;
-    const double value = (SumSeries(kEarthL0, tau) + SumSeries(kEarthL1, tau) * tau +
-                          SumSeries(kEarthL2, tau) * tau2 + SumSeries(kEarthL3, tau) * tau3 +
-                          SumSeries(kEarthL4, tau) * tau4 + SumSeries(kEarthL5, tau) * tau5) *
+    const double value = PowerSeries({SumSeries(kEarthL0, tau), SumSeries(kEarthL1, tau),
+                                      SumSeries(kEarthL2, tau), SumSeries(kEarthL3, tau),
+                                      SumSeries(kEarthL4, tau), SumSeries(kEarthL5, tau)},
+                                     tau) *
                          1e-8;
     return Normalize360(RadToDeg(value));
 }
 
 double EarthHeliocentricLatitude(double jde) {
     const double tau = Millennia(jde);
-    return RadToDeg((SumSeries(kEarthB0, tau) + SumSeries(kEarthB1, tau) * tau) * 1e-8);
+    return RadToDeg(PowerSeries({SumSeries(kEarthB0, tau), SumSeries(kEarthB1, tau)}, tau) * 1e-8);
 }
 
 double EarthRadiusVector(double jde) {
     const double tau = Millennia(jde);
-    const double tau2 = tau * tau;
-    const double tau3 = tau2 * tau;
-    const double tau4 = tau3 * tau;
-    return (SumSeries(kEarthR0, tau) + SumSeries(kEarthR1, tau) * tau +
-            SumSeries(kEarthR2, tau) * tau2 + SumSeries(kEarthR3, tau) * tau3 +
-            SumSeries(kEarthR4, tau) * tau4) *
+    return PowerSeries({SumSeries(kEarthR0, tau), SumSeries(kEarthR1, tau),
+                        SumSeries(kEarthR2, tau), SumSeries(kEarthR3, tau),
+                        SumSeries(kEarthR4, tau)},
+                       tau) *
            1e-8;
 }
 
@@ -133,8 +160,7 @@ double SunGeometricLongitude(double jde) {
 double SunGeometricLatitude(double jde) { return -EarthHeliocentricLatitude(jde); }
 
 double Fk5LongitudeCorrection(double longitude, double latitude, double jde) {
-    const double T = Centuries(jde);
-    const double lambdaPrime = DegToRad(longitude - 1.397 * T - 0.00031 * T * T);
+    const double lambdaPrime = Fk5LambdaPrime(longitude, jde);
     const double seconds =
         -0.09033 + 0.03916 * (std::cos(lambdaPrime) + std::sin(lambdaPrime)) *
                        std::tan(DegToRad(latitude));
@@ -142,8 +168,7 @@ double Fk5LongitudeCorrection(double longitude, double latitude, double jde) {
 }
 
 double Fk5LatitudeCorrection(double longitude, double jde) {
-    const double T = Centuries(jde);
-    const double lambdaPrime = DegToRad(longitude - 1.397 * T - 0.00031 * T * T);
+    const double lambdaPrime = Fk5LambdaPrime(longitude, jde);
     return DmsToDegrees(0, 0, 0.03916 * (std::cos(lambdaPrime) - std::sin(lambdaPrime)), 1);
 }
 
@@ -160,21 +185,15 @@ double SunFk5Latitude(double jde) {
 }
 
 double NutationInLongitude(double jde) {
-    const double T = Centuries(jde);
-    const NutationArguments a = ArgumentsAt(T);
-    double sum = 0;
-    for (const NutationTerm& term : kNutation)
-        sum += (term.Psi + term.PsiT * T) * std::sin(TermArgument(term, a)) * 0.0001;
-    return sum;
+    return NutationSum(jde, [](const NutationTerm& term, double T, double argument) {
+        return (term.Psi + term.PsiT * T) * std::sin(argument);
+    });
 }
 
 double NutationInObliquity(double jde) {
-    const double T = Centuries(jde);
-    const NutationArguments a = ArgumentsAt(T);
-    double sum = 0;
-    for (const NutationTerm& term : kNutation)
-        sum += (term.Eps + term.EpsT * T) * std::cos(TermArgument(term, a)) * 0.0001;
-    return sum;
+    return NutationSum(jde, [](const NutationTerm& term, double T, double argument) {
+        return (term.Eps + term.EpsT * T) * std::cos(argument);
+    });
 }
 
 double MeanObliquity(double jde) {
