@@ -10,28 +10,16 @@
 
 namespace {
 
-struct HorizontalAstrolabePlane {
-    double R;
-    double Azimuth(double A) const { return A; }
-    void Project(double a, double h, double& x, double& y) const {
-        const ScalePoint p = HorizontalAstrolabeProjection(a, h, R);
-        x = p.X;
-        y = p.Y;
-    }
-};
+// The direction straight behind the wall (on the horizon, opposite the wall's normal) has no
+// image: it is stored as an absent point.
+ScalePoint VerticalAstrolabePoint(double a, double h, double R) {
+    const ScalePoint p = VerticalAstrolabeProjection(a, h, R);
+    const bool finite = std::isfinite(p.X) && std::isfinite(p.Y);
+    return {finite ? p.X : kAbsentPoint, finite ? p.Y : kAbsentPoint};
+}
 
-struct VerticalAstrolabePlane {
-    double R, D;
-    double Azimuth(double A) const { return A - D; }
-    void Project(double a, double h, double& x, double& y) const {
-        // The direction straight behind the wall (on the horizon, opposite the wall's normal)
-        // has no image: it is stored as an absent point.
-        const ScalePoint p = VerticalAstrolabeProjection(a, h, R);
-        const bool finite = std::isfinite(p.X) && std::isfinite(p.Y);
-        x = finite ? p.X : kAbsentPoint;
-        y = finite ? p.Y : kAbsentPoint;
-    }
-};
+using HorizontalAstrolabePlane = skymap::HorizonPlane<HorizontalAstrolabeProjection>;
+using VerticalAstrolabePlane = skymap::WallPlane<VerticalAstrolabePoint>;
 
 }  // namespace
 

@@ -8,25 +8,8 @@
 
 namespace {
 
-struct HorizontalOrthographicPlane {
-    double R;
-    double Azimuth(double A) const { return A; }
-    void Project(double a, double h, double& x, double& y) const {
-        const ScalePoint p = HorizontalOrthographicProjection(a, h, R);
-        x = p.X;
-        y = p.Y;
-    }
-};
-
-struct VerticalOrthographicPlane {
-    double R, D;
-    double Azimuth(double A) const { return A - D; }
-    void Project(double a, double h, double& x, double& y) const {
-        const ScalePoint p = VerticalOrthographicProjection(a, h, R);
-        x = p.X;
-        y = p.Y;
-    }
-};
+using HorizontalOrthographicPlane = skymap::HorizonPlane<HorizontalOrthographicProjection>;
+using VerticalOrthographicPlane = skymap::WallPlane<VerticalOrthographicProjection>;
 
 }  // namespace
 

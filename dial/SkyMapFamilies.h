@@ -11,6 +11,32 @@
 
 namespace skymap {
 
+// The planes of the sky maps: a projection of the sphere of radius R onto the horizon, or onto
+// a wall of declination D, whose plane azimuth of a sun azimuth A is A - D.
+using SphereProjection = ScalePoint (*)(double a, double h, double R);
+
+template <SphereProjection Projection>
+struct HorizonPlane {
+    double R;
+    double Azimuth(double A) const { return A; }
+    void Project(double a, double h, double& x, double& y) const {
+        const ScalePoint p = Projection(a, h, R);
+        x = p.X;
+        y = p.Y;
+    }
+};
+
+template <SphereProjection Projection>
+struct WallPlane {
+    double R, D;
+    double Azimuth(double A) const { return A - D; }
+    void Project(double a, double h, double& x, double& y) const {
+        const ScalePoint p = Projection(a, h, R);
+        x = p.X;
+        y = p.Y;
+    }
+};
+
 // Plane constants: the vertical kinds write the vertical dial's substyle distance.
 inline void SetPlaneConstants(DialData& d, bool vertical) {
     d.AssoStileLength = d.OrthoStileLength;
