@@ -227,6 +227,37 @@ void FillTwilightLines(DialData& d, const DialFrame& f, const Plane& plane) {
     });
 }
 
+// Fills one record of the ascendant or ecliptic lines: the date points at the zodiac
+// declinations and the curve by ecliptic longitude, timeOf(lambdaSun) giving the time of the
+// point for the sun at ecliptic longitude lambdaSun.
+template <class Plane, class TimeOf>
+void FillRisingLine(LineRecord& line, CurveRecord& curve, const DialFrame& f, const Plane& plane,
+                    TimeOf timeOf) {
+    const double phi = f.Latitude;
+    for (int j = 0; j < 13; ++j) {
+        const double delta = kZodiacDeclinations[j];
+        double T = timeOf(EclipticLongitude(delta, j > 6));
+        if (T < 0)
+            T += 24;
+        else if (T >= 24)
+            T -= 24;
+        DialPoint& p = line.DatePoints[j];
+        p.Aux = T;
+        PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
+                 SunAltitude(T, delta, f.LongitudeError, phi));
+    }
+    double lambdaSun = kFirstLongitude;
+    for (int n = 0; n < kCurvePoints; ++n) {
+        const double delta = EclipticDeclination(lambdaSun);
+        const double T = PlusDayWhenNegative(timeOf(lambdaSun));
+        DialPoint& p = curve.Points[n];
+        p.Aux = T;
+        PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
+                 SunAltitude(T, delta, f.LongitudeError, phi));
+        lambdaSun += kLongitudeStep;
+    }
+}
+
 // Ascendant lines: record k is the rising of the ecliptic point of longitude 15 k - 90.
 template <class Plane>
 void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
@@ -240,29 +271,9 @@ void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
         const double lambdaK = 15 * k - 90;
         const double rise = Sunrise(phi, kAscendantDeclinations[k]);
         const double raK = RightAscension(lambdaK);
-        for (int j = 0; j < 13; ++j) {
-            const double delta = kZodiacDeclinations[j];
-            const double lambdaSun = EclipticLongitude(delta, j > 6);
-            double T = rise + raK - RightAscension(lambdaSun) + c;
-            if (T < 0)
-                T += 24;
-            else if (T >= 24)
-                T -= 24;
-            DialPoint& p = line.DatePoints[j];
-            p.Aux = T;
-            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
-                     SunAltitude(T, delta, f.LongitudeError, phi));
-        }
-        double lambdaSun = kFirstLongitude;
-        for (int n = 0; n < kCurvePoints; ++n) {
-            const double delta = EclipticDeclination(lambdaSun);
-            const double T = PlusDayWhenNegative(rise + raK - RightAscension(lambdaSun) + c);
-            DialPoint& p = curve.Points[n];
-            p.Aux = T;
-            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
-                     SunAltitude(T, delta, f.LongitudeError, phi));
-            lambdaSun += kLongitudeStep;
-        }
+        FillRisingLine(line, curve, f, plane, [=](double lambdaSun) {
+            return rise + raK - RightAscension(lambdaSun) + c;
+        });
     }
 }
 
@@ -271,39 +282,17 @@ void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
 template <class Plane>
 void FillEclipticLines(DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    auto timeOf = [=](int k, double lambdaSun) {
-        const double lambda = lambdaSun + 7.5 * k;
-        return Sunrise(phi, EclipticDeclination(lambda)) + RightAscension(lambda) -
-               RightAscension(lambdaSun) + c;
-    };
     for (int k = 0; k < 25; ++k) {
         const double value = 0.5 * k;
         LineRecord& line = d.EclipticLines[k];
         CurveRecord& curve = d.EclipticCurves[k];
         line.Value = value;
         curve.Value = value;
-        for (int j = 0; j < 13; ++j) {
-            const double delta = kZodiacDeclinations[j];
-            double T = timeOf(k, EclipticLongitude(delta, j > 6));
-            if (T < 0)
-                T += 24;
-            else if (T >= 24)
-                T -= 24;
-            DialPoint& p = line.DatePoints[j];
-            p.Aux = T;
-            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
-                     SunAltitude(T, delta, f.LongitudeError, phi));
-        }
-        double lambdaSun = kFirstLongitude;
-        for (int n = 0; n < kCurvePoints; ++n) {
-            const double delta = EclipticDeclination(lambdaSun);
-            const double T = PlusDayWhenNegative(timeOf(k, lambdaSun));
-            DialPoint& p = curve.Points[n];
-            p.Aux = T;
-            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
-                     SunAltitude(T, delta, f.LongitudeError, phi));
-            lambdaSun += kLongitudeStep;
-        }
+        FillRisingLine(line, curve, f, plane, [=](double lambdaSun) {
+            const double lambda = lambdaSun + 7.5 * k;
+            return Sunrise(phi, EclipticDeclination(lambda)) + RightAscension(lambda) -
+                   RightAscension(lambdaSun) + c;
+        });
     }
 }
 
