@@ -1,5 +1,8 @@
 #include "app/settings/UserSettings.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "platform/registry/Registry.h"
 
 #define Q_FIELD(name) LineStyleField{#name, &LineStyleSettings::name}
@@ -156,6 +159,19 @@ bool WriteLineStyles(qreg::Store& store, std::string_view path, const LineStyleS
     return true;
 }
 
+// Calls field(name, value) for the general options in their stored order while it returns true;
+// true when every call did.
+template <class General, class Field>
+bool ForEachGeneralField(General& g, Field field) {
+    return field("LatitudeAngleType", g.LatitudeAngleType) &&
+           field("LongitudeAngleType", g.LongitudeAngleType) &&
+           field("DeclinationAngleType", g.DeclinationAngleType) &&
+           field("InclinationAngleType", g.InclinationAngleType) &&
+           field("DeclMeasMethod", g.DeclMeasMethod) &&
+           field("DeclMethodStyleLength", g.DeclMethodStyleLength) &&
+           field("ShowCoordParam", g.ShowCoordParam);
+}
+
 }  // namespace
 
 bool UserSettings::LoadSettings(qreg::Store& store) {
@@ -164,14 +180,12 @@ bool UserSettings::LoadSettings(qreg::Store& store) {
     if (!ReadLineStyles(store, qreg::kClipboardKey, ClipboardSettings)) return false;
     auto key = store.OpenKey(qreg::kGeneralKey);
     if (!key) return false;
-    ::GeneralSettings& g = GeneralSettings;
-    return key->ReadInt("LatitudeAngleType", g.LatitudeAngleType) &&
-           key->ReadInt("LongitudeAngleType", g.LongitudeAngleType) &&
-           key->ReadInt("DeclinationAngleType", g.DeclinationAngleType) &&
-           key->ReadInt("InclinationAngleType", g.InclinationAngleType) &&
-           key->ReadInt("DeclMeasMethod", g.DeclMeasMethod) &&
-           key->ReadDouble("DeclMethodStyleLength", g.DeclMethodStyleLength) &&
-           key->ReadInt("ShowCoordParam", g.ShowCoordParam);
+    return ForEachGeneralField(GeneralSettings, [&](std::string_view name, auto& value) {
+        if constexpr (std::is_same_v<decltype(value), double&>)
+            return key->ReadDouble(name, value);
+        else
+            return key->ReadInt(name, value);
+    });
 }
 
 bool UserSettings::SaveSettings(qreg::Store& store) const {
@@ -180,12 +194,10 @@ bool UserSettings::SaveSettings(qreg::Store& store) const {
     if (!WriteLineStyles(store, qreg::kClipboardKey, ClipboardSettings)) return false;
     auto key = store.CreateKey(qreg::kGeneralKey);
     if (!key) return false;
-    const ::GeneralSettings& g = GeneralSettings;
-    return key->WriteInt("LatitudeAngleType", g.LatitudeAngleType) &&
-           key->WriteInt("LongitudeAngleType", g.LongitudeAngleType) &&
-           key->WriteInt("DeclinationAngleType", g.DeclinationAngleType) &&
-           key->WriteInt("InclinationAngleType", g.InclinationAngleType) &&
-           key->WriteInt("DeclMeasMethod", g.DeclMeasMethod) &&
-           key->WriteDouble("DeclMethodStyleLength", g.DeclMethodStyleLength) &&
-           key->WriteInt("ShowCoordParam", g.ShowCoordParam);
+    return ForEachGeneralField(GeneralSettings, [&](std::string_view name, const auto& value) {
+        if constexpr (std::is_same_v<decltype(value), const double&>)
+            return key->WriteDouble(name, value);
+        else
+            return key->WriteInt(name, value);
+    });
 }
