@@ -293,10 +293,11 @@ struct DialData {
     double LongitudeError = 0;
 };
 
-// Gives a record's picture reference and roof and building outlines their new-project values;
-// C and BuildingC keep theirs. Serves DialData and any record with the same field names.
+// The new-project values of a record's picture and obstacle fields, for DialData and any record
+// with the same field names. C and BuildingC keep theirs.
+// The picture and its reference points:
 template <class Record>
-void ResetPictureAndObstacleFields(Record& r) {
+void ResetPictureReference(Record& r) {
     r.ImageFile.clear();
     r.ActivateImage = 0;
     r.P1def = 0;
@@ -305,9 +306,19 @@ void ResetPictureAndObstacleFields(Record& r) {
     r.P1 = {0, 0};
     r.P2 = {0, 0};
     r.P1P2 = 0.001;
+}
+
+// The roof or balcony outline:
+template <class Record>
+void ResetRoofOutline(Record& r) {
     r.ShowRoofShadow = 0;
     r.RoofPoints = 0;
     for (SpacePoint& p : r.Roof) p = {0, 0, 0};
+}
+
+// The building's picture, reference points and outline:
+template <class Record>
+void ResetBuildingOutline(Record& r) {
     r.BuildingImageFile.clear();
     r.BuildingP1def = 0;
     r.BuildingP2def = 0;
@@ -319,6 +330,14 @@ void ResetPictureAndObstacleFields(Record& r) {
     r.BuildingPoints = 0;
     for (SpacePoint& p : r.Building) p = {0, 0, 0};
     r.BuildingCenter = {0, 0, 0};
+}
+
+// All three.
+template <class Record>
+void ResetPictureAndObstacleFields(Record& r) {
+    ResetPictureReference(r);
+    ResetRoofOutline(r);
+    ResetBuildingOutline(r);
 }
 
 // Gives the header the defaults of a new project (vertical dial at 45.3825 N, 7.7133 E, local

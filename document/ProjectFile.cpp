@@ -406,12 +406,7 @@ void RowDefault(int row, DialParameters& p) {
     case 6: p.ExtendLines = 0; break;
     case 7:
         // The reference points get the new-project values; C keeps what it held.
-        p.ImageFile.clear();
-        p.ActivateImage = 0;
-        p.P1 = {0, 0};
-        p.P2 = {0, 0};
-        p.P1def = p.P2def = p.Cdef = 0;
-        p.P1P2 = 0.001;
+        ResetPictureReference(p);
         break;
     case 8: p.StyleLimitAngle = 28; break;
     case 9: p.DrawReverseData = 0; break;
@@ -448,11 +443,7 @@ void RowDefault(int row, DialParameters& p) {
     case 15: p.PlaceName.clear(); break;
     case 16: p.Ascendenti1 = p.Ascendenti2 = p.Eclittiche1 = p.Eclittiche2 = 0; break;
     case 17: p.LineeAzimut = p.LineeAltezza = 0; break;
-    case 18:
-        p.ShowRoofShadow = 0;
-        p.RoofPoints = 0;
-        for (auto& r : p.Roof) r = {0, 0, 0};
-        break;
+    case 18: ResetRoofOutline(p); break;
     case 19:
         p.TwilightAngle = -6;
         p.ReverseItalic = 0;
@@ -462,15 +453,7 @@ void RowDefault(int row, DialParameters& p) {
         break;
     case 21:
         // BuildingC keeps what it held.
-        p.BuildingImageFile.clear();
-        p.BuildingP1 = {0, 0};
-        p.BuildingP2 = {0, 0};
-        p.BuildingP1def = p.BuildingP2def = p.BuildingCdef = 0;
-        p.BuildingP1P2 = 0.001;
-        p.ShowBuildingShadow = 0;
-        p.BuildingPoints = 0;
-        for (auto& b : p.Building) b = {0, 0, 0};
-        p.BuildingCenter = {0, 0, 0};
+        ResetBuildingOutline(p);
         break;
     case 22: p.AmHoursOnly = p.PmHoursOnly = 0; break;
     case 23: p.MorningEvening = 1; break;
