@@ -94,26 +94,22 @@ void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f
     });
 }
 
-std::function<bool(const DialPoint&)> UsableBy(const DialRules& rules, bool needAltitude) {
-    PointTest lit = rules.lit;
-    if (needAltitude)
-        return [lit](const DialPoint& p) { return !IsAbsent(p) && lit(p) && p.Altitude >= 0; };
-    return [lit](const DialPoint& p) { return !IsAbsent(p) && lit(p); };
-}
+const DialPoint& PointOf(const DialPoint& p) { return p; }
+const DialPoint& PointOf(const ElevationPoint& e) { return e.Point; }
 
-}  // namespace
-
-bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
-
-LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, PointTest lit,
-                     const PointHook& hook) {
+// Polyline drawing of elements [first, last] of a line whose elements are, or hold, DialPoints;
+// lit(element) says whether an element is lit.
+template <class Element, class LitFn>
+LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int last, LitFn lit,
+                      const PointHook& hook = {}) {
     LineEnd end;
     bool down = false;
     for (int i = first; i <= last; ++i) {
-        const DialPoint& p = points[i];
+        const Element& e = elements[i];
+        const DialPoint& p = PointOf(e);
         if (IsAbsent(p)) continue;
         Point at = d.P(p);
-        bool isLit = lit(p);
+        bool isLit = lit(e);
         if (isLit) {
             if (down) {
                 d.canvas.LineTo(at);
@@ -131,6 +127,22 @@ LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int las
     }
     end.lit = down;
     return end;
+}
+
+std::function<bool(const DialPoint&)> UsableBy(const DialRules& rules, bool needAltitude) {
+    PointTest lit = rules.lit;
+    if (needAltitude)
+        return [lit](const DialPoint& p) { return !IsAbsent(p) && lit(p) && p.Altitude >= 0; };
+    return [lit](const DialPoint& p) { return !IsAbsent(p) && lit(p); };
+}
+
+}  // namespace
+
+bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
+
+LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, PointTest lit,
+                     const PointHook& hook) {
+    return TracePolyline(d, points, first, last, lit, hook);
 }
 
 void DrawExtendedLine(DialDrawing& d, const DialPoint* points, int first, int last,
@@ -373,29 +385,9 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
     ElementScope scope(d, d.styles.ItalicHoursColor, d.kit.LabelFont);
     // The records hold ElevationPoint; draw their DialPoint parts by the polyline rule.
     auto drawCurve = [&](const ElevationCurveRecord& rec, bool needValid) {
-        LineEnd end;
-        bool down = false;
-        for (int i = 0; i <= 360; ++i) {
-            const ElevationPoint& e = rec.Points[static_cast<std::size_t>(i)];
-            const DialPoint& p = e.Point;
-            if (IsAbsent(p)) continue;
-            Point at = d.P(p);
-            bool lit = rules.lit(p) && (!needValid || e.Valid != 0);
-            if (lit) {
-                if (down) d.canvas.LineTo(at);
-                else {
-                    d.canvas.MoveTo(at);
-                    down = true;
-                }
-            } else {
-                d.canvas.MoveTo(at);
-                down = false;
-            }
-            end.present = true;
-            end.at = at;
-        }
-        end.lit = down;
-        return end;
+        return TracePolyline(d, rec.Points.data(), 0, 360, [&](const ElevationPoint& e) {
+            return rules.lit(e.Point) && (!needValid || e.Valid != 0);
+        });
     };
     if (dial.ExtendLines) {
         ForEachTurn(d, 0, 18, true, [&](int r, bool whole) {
