@@ -109,6 +109,18 @@ Context MakeContext(const DialData& d, const DialFrame& f) {
 // The day index handled by step n of the year.
 inline int DayOfStep(const Context& x, int n) { return x.forward != 0 ? n : kYearSteps - 1 - n; }
 
+// Runs step(n, day, figure) for every step n of the year; the figure's axes grow by one equal
+// addition a step.
+template <typename Step>
+void ForEachYearStep(const Context& x, Step step) {
+    double a = x.aMin, b = x.bMin;
+    for (int n = 0; n < kYearSteps; ++n) {
+        step(n, DayOfStep(x, n), MakeFigureStep(x.setup.figure, a, b));
+        a += x.aStep;
+        b += x.bStep;
+    }
+}
+
 // Half day arc, sunrise and sunset (hours of local true time) for a declination in degrees.
 inline double HalfDayArc(const Context& x, double delta) {
     return std::acos(-x.observer.tanPhi * std::tan(delta * kDegToRad)) * kRadToDeg;
@@ -180,12 +192,9 @@ void FrenchCurves(const Context& x, DialData& d) {
         d.MonoFrenchCurves[i].Value = i * 0.5;
         d.FrenchLines[i].Hour = i * 0.5;
     }
-    double a = x.aMin, b = x.bMin;
-    for (int n = 0; n < kYearSteps; ++n) {
-        const int day = DayOfStep(x, n);
+    ForEachYearStep(x, [&](int, int day, const FigureStep& fig) {
         const Declination decl = MakeDeclination(x.observer, SunDeclinationAt(day * 0.1));
         const double eot = x.meanTime != 0 ? EquationOfTimeAt(day * 0.1) : 0.0;
-        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
         for (int i = 0; i < 49; ++i) {
             double T = d.MonoFrenchCurves[i].Value;
             if (x.meanTime != 0) T = T - eot * 0.0002777777777777778;
@@ -194,9 +203,7 @@ void FrenchCurves(const Context& x, DialData& d) {
             Store(d.MonoFrenchCurves[i].Points[day],
                   ReadingPoint(x.setup, fig, A, sun.altitude, true), A, sun.altitude);
         }
-        a += x.aStep;
-        b += x.bStep;
-    }
+    });
 }
 
 // ---- Date lines on the figures -------------------------------------------------------------
@@ -249,11 +256,8 @@ void MonthDateLines(const Context& x, DialData& d) {
 template <int Records, typename Prepare, typename Time>
 void HourFamily(const Context& x, std::array<MonoCurveRecord, Records>& curves, Prepare prepare,
                 Time time) {
-    double a = x.aMin, b = x.bMin;
-    for (int n = 0; n < kYearSteps; ++n) {
-        const int day = DayOfStep(x, n);
+    ForEachYearStep(x, [&](int n, int day, const FigureStep& fig) {
         const auto state = prepare(n, day);
-        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
         for (int k = 0; k < Records; ++k) {
             const double T = time(k, curves[k].Value, state);
             const SunDirection sun = SunAt(x.observer, state.decl, T);
@@ -262,9 +266,7 @@ void HourFamily(const Context& x, std::array<MonoCurveRecord, Records>& curves, 
             p.Aux = T;
             Store(p, ReadingPoint(x.setup, fig, A, sun.altitude, false), A, sun.altitude);
         }
-        a += x.aStep;
-        b += x.bStep;
-    }
+    });
 }
 
 struct DayState {
@@ -369,11 +371,8 @@ void AzimuthFamily(const Context& x, DialData& d) {
         cosPhiCosAz[k] = -x.observer.cosPhi * std::cos(az[k] * kDegToRad);
     }
     const double s = x.observer.sinPhi;
-    double a = x.aMin, b = x.bMin;
-    for (int n = 0; n < kYearSteps; ++n) {
-        const int day = DayOfStep(x, n);
+    ForEachYearStep(x, [&](int, int day, const FigureStep& fig) {
         const double sinDelta = std::sin(SunDeclinationAt(day * 0.1) * kDegToRad);
-        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
         for (int k = 0; k < 37; ++k) {
             DialPoint& p = d.MonoAzimuthCurves[k].Points[day];
             const double q = cosPhiCosAz[k];
@@ -393,9 +392,7 @@ void AzimuthFamily(const Context& x, DialData& d) {
             p.Aux = TimeOfDirection(x, az[k], h);
             Store(p, ReadingPoint(x.setup, fig, az[k], h, false), 10.0 * k, h);
         }
-        a += x.aStep;
-        b += x.bStep;
-    }
+    });
 }
 
 void ElevationFamily(const Context& x, DialData& d) {
@@ -407,11 +404,8 @@ void ElevationFamily(const Context& x, DialData& d) {
         sinH[k] = x.observer.sinPhi * std::sin(hk * kDegToRad);
         cosPhiCosH[k] = x.observer.cosPhi * std::cos(hk * kDegToRad);
     }
-    double a = x.aMin, b = x.bMin;
-    for (int n = 0; n < kYearSteps; ++n) {
-        const int day = DayOfStep(x, n);
+    ForEachYearStep(x, [&](int, int day, const FigureStep& fig) {
         const double sinDelta = std::sin(SunDeclinationAt(day * 0.1) * kDegToRad);
-        const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
         for (int k = 0; k < 19; ++k) {
             const double hk = 5.0 * k;
             const double A = std::acos((sinH[k] - sinDelta) / cosPhiCosH[k]) * kRadToDeg;
@@ -426,9 +420,7 @@ void ElevationFamily(const Context& x, DialData& d) {
                 e.Valid = IsAbsentCoordinate(r.x, r.y) ? 0 : 1;
             }
         }
-        a += x.aStep;
-        b += x.bStep;
-    }
+    });
 }
 
 }  // namespace
