@@ -51,27 +51,31 @@ void ForEachTurn(const DialDrawing& d, int first, int last, bool firstWhole, Fn 
 
 std::string TwoDigits(int n) { return qtext::Format("%2d", n); }
 
-// A family of CurveRecord lines, drawn in an element scope with its text colour and the label
-// font: optional extended lines first, then the lines, then the caller's label for each drawn
-// record.
+// A family of CurveRecord lines (records 0 to `last`), drawn in an element scope with its text
+// colour and the label font: optional extended lines first, then the lines, then the caller's
+// label for each drawn record.
 struct CurveFamily {
-    const CurveRecord* records = nullptr;
+    CurveFamily(const CurveRecord* records_, int last_, std::int32_t textColor_, const qcanvas::Pen& wholePen_,
+                const qcanvas::Pen& halfPen_)
+        : records(records_), last(last_), textColor(textColor_), wholePen(wholePen_), halfPen(halfPen_) {}
+
+    const CurveRecord* records;
     int first = 0;
-    int last = 0;
+    int last;
     int firstPoint = 0;
     int lastPoint = 94;
     bool firstWhole = true;
-    std::int32_t textColor = 0;
+    std::int32_t textColor;
     qcanvas::Pen wholePen;
     qcanvas::Pen halfPen;
-    bool extended = false;
+    // The extended lines pass through the first two points this test finds usable; none when empty.
     std::function<bool(const DialPoint&)> extendedUsable;
 };
 
 template <class LabelFn>
 void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
     ElementScope scope(d, f.textColor, d.kit.LabelFont);
-    if (f.extended) {
+    if (f.extendedUsable) {
         ForEachTurn(d, f.first, f.last, f.firstWhole, [&](int r, bool whole) {
             d.canvas.SetPen(whole ? d.kit.ExtendedHoursPen : d.kit.ExtendedHalfHoursPen);
             DrawExtendedLine(d, f.records[r].Points.data(), f.firstPoint, f.lastPoint, f.extendedUsable);
@@ -243,54 +247,35 @@ void DrawHorizonCurve(DialDrawing& d, const DialRules& rules) {
 void DrawItalianHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreItaliche && !dial.OreCampanile) return;
-    CurveFamily f;
-    f.records = dial.ItalianCurves.data();
-    f.first = 0;
-    f.last = 47;
+    CurveFamily f(dial.ItalianCurves.data(), 47, d.styles.ItalicHoursColor,
+                  d.kit.ItalicHoursPen, d.kit.ItalicHalfHoursPen);
     f.firstWhole = dial.OreItaliche != 0;
-    f.textColor = d.styles.ItalicHoursColor;
-    f.wholePen = d.kit.ItalicHoursPen;
-    f.halfPen = d.kit.ItalicHalfHoursPen;
-    f.extended = dial.ExtendLines != 0;
-    f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
+    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
     DrawHourFamily(d, rules, f, dial.ReverseItalic != 0);
 }
 
 void DrawBabylonianHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreBabilonesi) return;
-    CurveFamily f;
-    f.records = dial.BabylonianCurves.data();
-    f.last = 47;
-    f.textColor = d.styles.BabilonicHoursColor;
-    f.wholePen = d.kit.BabilonicHoursPen;
-    f.halfPen = d.kit.BabilonicHalfHoursPen;
-    f.extended = dial.ExtendLines != 0;
-    f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
+    CurveFamily f(dial.BabylonianCurves.data(), 47, d.styles.BabilonicHoursColor,
+                  d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
+    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
     DrawHourFamily(d, rules, f, false);
 }
 
 void DrawTwilightHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreCrepuscolari) return;
-    CurveFamily f;
-    f.records = dial.TwilightCurves.data();
-    f.last = 47;
-    f.textColor = d.styles.TwilightHoursColor;
-    f.wholePen = d.kit.TwilightHoursPen;
-    f.halfPen = d.kit.TwilightHalfHoursPen;
+    CurveFamily f(dial.TwilightCurves.data(), 47, d.styles.TwilightHoursColor,
+                  d.kit.TwilightHoursPen, d.kit.TwilightHalfHoursPen);
     DrawHourFamily(d, rules, f, dial.ReverseItalic && dial.MorningEvening == 1);
 }
 
 void DrawTemporalHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreTemporali) return;
-    CurveFamily f;
-    f.records = dial.TemporalCurves.data();
-    f.last = 24;
-    f.textColor = d.styles.TemporalHoursColor;
-    f.wholePen = d.kit.TemporalHoursPen;
-    f.halfPen = d.kit.TemporalHalfHoursPen;
+    CurveFamily f(dial.TemporalCurves.data(), 24, d.styles.TemporalHoursColor,
+                  d.kit.TemporalHoursPen, d.kit.TemporalHalfHoursPen);
     IntervalLabels labels(rules.intervalSameColumn);
     DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
         labels.After(d, end, whole, rec.Value);
@@ -364,14 +349,9 @@ void DrawEclipticLines(DialDrawing& d, const DialRules& rules) {
 void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.LineeAzimut) return;
-    CurveFamily f;
-    f.records = dial.AzimuthCurves.data();
-    f.last = 36;
-    f.textColor = d.styles.BabilonicHoursColor;
-    f.wholePen = d.kit.BabilonicHoursPen;
-    f.halfPen = d.kit.BabilonicHalfHoursPen;
-    f.extended = dial.ExtendLines != 0;
-    f.extendedUsable = UsableBy(rules, false);
+    CurveFamily f(dial.AzimuthCurves.data(), 36, d.styles.BabilonicHoursColor,
+                  d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
+    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, false);
     DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
         if (!whole || !end.lit) return;
         int a = static_cast<int>(rec.Value);
@@ -409,14 +389,9 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
 void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreFrancesi) return;
-    CurveFamily f;
-    f.records = dial.FrenchCurves.data();
-    f.last = 47;
-    f.textColor = d.styles.FrenchHoursColor;
-    f.wholePen = d.kit.FrenchHoursPen;
-    f.halfPen = d.kit.FrenchHalfHoursPen;
-    f.extended = dial.ExtendLines != 0;
-    f.extendedUsable = UsableBy(rules, false);
+    CurveFamily f(dial.FrenchCurves.data(), 47, d.styles.FrenchHoursColor,
+                  d.kit.FrenchHoursPen, d.kit.FrenchHalfHoursPen);
+    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, false);
     DrawHourFamily(d, rules, f, false);
 }
 
