@@ -136,10 +136,9 @@ inline double EclipticDeclination(double lambda) {
 }
 
 // The solar time at which the sun stands at azimuth A and altitude h (degrees).
-inline double TimeOfDirection(const Context& x, double A, double h) {
-    const double H = std::atan2(std::sin(A * kDegToRad),
-                                std::cos(A * kDegToRad) * x.observer.sinPhi +
-                                    std::tan(h * kDegToRad) * x.observer.cosPhi);
+// sA, cA: sine and cosine of A; tanH: tangent of h.
+inline double TimeOfDirection(const Context& x, double sA, double cA, double tanH) {
+    const double H = std::atan2(sA, cA * x.observer.sinPhi + tanH * x.observer.cosPhi);
     double T = 12.0 + H * 12.0 / kDialPi + x.c;
     if (T > 24.0) T -= 24.0;
     if (T < 0.0) T += 24.0;
@@ -362,13 +361,16 @@ void EclipticFamilies(const Context& x, DialData& d) {
 }
 
 void AzimuthFamily(const Context& x, DialData& d) {
-    double az[37], cosPhiCosAz[37];
+    // The azimuth of a line is fixed: its sine and cosine are worked out once.
+    double az[37], cosPhiCosAz[37], sinAz[37], cosAz[37];
     for (int k = 0; k < 37; ++k) {
         az[k] = 10.0 * k;
         if (az[k] > 180.0) az[k] -= 360.0;
         d.MonoAzimuthCurves[k].Value = az[k];
         d.AzimuthLines[k].Value = az[k];
-        cosPhiCosAz[k] = -x.observer.cosPhi * std::cos(az[k] * kDegToRad);
+        sinAz[k] = std::sin(az[k] * kDegToRad);
+        cosAz[k] = std::cos(az[k] * kDegToRad);
+        cosPhiCosAz[k] = -x.observer.cosPhi * cosAz[k];
     }
     const double s = x.observer.sinPhi;
     ForEachYearStep(x, [&](int, int day, const FigureStep& fig) {
@@ -389,20 +391,26 @@ void AzimuthFamily(const Context& x, DialData& d) {
             double t = (std::sqrt(disc) - 2.0 * s) / r;
             if (std::fabs(t) > 90.0) t = (-2.0 * s - std::sqrt(disc)) / r;
             const double h = 2.0 * std::atan(t) * kRadToDeg;
-            p.Aux = TimeOfDirection(x, az[k], h);
-            Store(p, ReadingPoint(x.setup, fig, az[k], h, false), 10.0 * k, h);
+            p.Aux = TimeOfDirection(x, sinAz[k], cosAz[k], std::tan(h * kDegToRad));
+            const PlaneSun sun = SunInPlaneTrig(x.setup.plane, sinAz[k], cosAz[k],
+                                                std::sin(h * kDegToRad), std::cos(h * kDegToRad));
+            Store(p, ReadingPointInPlane(x.setup, fig, sun, false), 10.0 * k, h);
         }
     });
 }
 
 void ElevationFamily(const Context& x, DialData& d) {
-    double sinH[19], cosPhiCosH[19];
+    // The altitude of a line is fixed: its sine, cosine and tangent are worked out once.
+    double sinH[19], cosPhiCosH[19], sinHk[19], cosHk[19], tanHk[19];
     for (int k = 0; k < 19; ++k) {
         const double hk = 5.0 * k;
         d.MonoElevationCurves[k].Branches[0].Value = hk;
         d.MonoElevationCurves[k].Branches[1].Value = hk;
-        sinH[k] = x.observer.sinPhi * std::sin(hk * kDegToRad);
-        cosPhiCosH[k] = x.observer.cosPhi * std::cos(hk * kDegToRad);
+        sinHk[k] = std::sin(hk * kDegToRad);
+        cosHk[k] = std::cos(hk * kDegToRad);
+        tanHk[k] = std::tan(hk * kDegToRad);
+        sinH[k] = x.observer.sinPhi * sinHk[k];
+        cosPhiCosH[k] = x.observer.cosPhi * cosHk[k];
     }
     ForEachYearStep(x, [&](int, int day, const FigureStep& fig) {
         const double sinDelta = std::sin(SunDeclinationAt(day * 0.1) * kDegToRad);
@@ -413,8 +421,11 @@ void ElevationFamily(const Context& x, DialData& d) {
                 const double az = branch == 0 ? -A : A;
                 ElevationPoint& e = d.MonoElevationCurves[k].Branches[branch].Points[day];
                 DialPoint& p = e.Point;
-                p.Aux = TimeOfDirection(x, az, hk);
-                const Point2 r = ReadingPoint(x.setup, fig, az, hk, false);
+                const double sA = std::sin(az * kDegToRad);
+                const double cA = std::cos(az * kDegToRad);
+                p.Aux = TimeOfDirection(x, sA, cA, tanHk[k]);
+                const PlaneSun sun = SunInPlaneTrig(x.setup.plane, sA, cA, sinHk[k], cosHk[k]);
+                const Point2 r = ReadingPointInPlane(x.setup, fig, sun, false);
                 Store(p, r, az, hk);
                 // The sun stands here on this day exactly when the point exists.
                 e.Valid = IsAbsentCoordinate(r.x, r.y) ? 0 : 1;

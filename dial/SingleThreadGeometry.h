@@ -47,11 +47,8 @@ struct PlaneSun {
     double altitude;
 };
 // A: sun azimuth from the south, west positive; h: altitude over the horizon (degrees).
-inline PlaneSun SunInPlane(const PlaneFrame& f, double A, double h) {
-    const double ch = std::cos(h * kDegToRad);
-    const double sh = std::sin(h * kDegToRad);
-    const double sA = std::sin(A * kDegToRad);
-    const double cA = std::cos(A * kDegToRad);
+// The same from the sines and cosines of A and h, for callers that hold them already.
+inline PlaneSun SunInPlaneTrig(const PlaneFrame& f, double sA, double cA, double sh, double ch) {
     const double x0 = -ch * sA;
     const double y0 = ch * cA;
     const double z0 = sh;
@@ -61,6 +58,10 @@ inline PlaneSun SunInPlane(const PlaneFrame& f, double A, double h) {
     const double y2 = f.cosI * y1 - f.sinI * z0;
     return PlaneSun{std::atan2(-x1, y2) * kRadToDeg,
                     std::atan(z2 / std::sqrt(y2 * y2 + x1 * x1)) * kRadToDeg};
+}
+inline PlaneSun SunInPlane(const PlaneFrame& f, double A, double h) {
+    return SunInPlaneTrig(f, std::sin(A * kDegToRad), std::cos(A * kDegToRad),
+                          std::sin(h * kDegToRad), std::cos(h * kDegToRad));
 }
 
 // The thread runs from P1 = (0, 0, p1z) to P2 = (p2x, p2y, p2z), heights over the plane.
@@ -266,9 +267,8 @@ struct ThreadSetup {
 
 // The reading point for a sun direction (A, h) on the figure of one step. reduceAzimuth: bring
 // a' into (-180, 180] and draw the shadow vertically when it is +-180 (French hour curves).
-inline Point2 ReadingPoint(const ThreadSetup& s, const FigureStep& step, double A, double h,
-                           bool reduceAzimuth) {
-    PlaneSun sun = SunInPlane(s.plane, A, h);
+inline Point2 ReadingPointInPlane(const ThreadSetup& s, const FigureStep& step, PlaneSun sun,
+                                  bool reduceAzimuth) {
     bool vertical = false;
     if (reduceAzimuth) {
         if (sun.azimuth > 180.0) sun.azimuth -= 360.0;
@@ -277,6 +277,10 @@ inline Point2 ReadingPoint(const ThreadSetup& s, const FigureStep& step, double 
     }
     const ShadowLine line = ThreadShadow(s.thread, sun, vertical);
     return ChooseReadingPoint(s.thread, line, CrossFigure(s.figure, step, line));
+}
+inline Point2 ReadingPoint(const ThreadSetup& s, const FigureStep& step, double A, double h,
+                           bool reduceAzimuth) {
+    return ReadingPointInPlane(s, step, SunInPlane(s.plane, A, h), reduceAzimuth);
 }
 
 }  // namespace singlethread
