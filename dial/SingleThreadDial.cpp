@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "astro/AstroMath.h"
 #include "dial/DailyTables.h"
@@ -163,16 +164,19 @@ void PointGnomon(const Context& x, DialData& d) {
         p.Azimuth = ReduceAzimuth(sun.azimuth);
         p.Altitude = sun.altitude;
     };
+    // Every hour curve runs through the same 95 declinations.
+    Declination curveDecl[95];
+    double delta = -23.44;
+    for (int n = 0; n < 95; ++n) {
+        curveDecl[n] = MakeDeclination(x.observer, delta);
+        delta += 0.4987234042553192;
+    }
     for (int k = 0; k < 49; ++k) {
         const double hour = k * 0.5;
         d.FrenchLines[k].Hour = hour;
         d.FrenchCurves[k].Value = hour;
-        double delta = -23.44;
-        for (int n = 0; n < 95; ++n) {
-            project(d.FrenchCurves[k].Points[n],
-                    SunAt(x.observer, MakeDeclination(x.observer, delta), hour));
-            delta += 0.4987234042553192;
-        }
+        for (int n = 0; n < 95; ++n)
+            project(d.FrenchCurves[k].Points[n], SunAt(x.observer, curveDecl[n], hour));
     }
     for (int j = 0; j < 7; ++j) {
         const Declination decl = MakeDeclination(x.observer, DateLineDeclination(j + 1));
@@ -256,7 +260,7 @@ template <int Records, typename Prepare, typename Time>
 void HourFamily(const Context& x, std::array<MonoCurveRecord, Records>& curves, Prepare prepare,
                 Time time) {
     ForEachYearStep(x, [&](int n, int day, const FigureStep& fig) {
-        const auto state = prepare(n, day);
+        const auto& state = prepare(n, day);
         for (int k = 0; k < Records; ++k) {
             const double T = time(k, curves[k].Value, state);
             const SunDirection sun = SunAt(x.observer, state.decl, T);
@@ -297,22 +301,26 @@ void TimeFamilies(const Context& x, DialData& d) {
         s.twilight = x.evening != 0 ? 12.0 + htw / 15.0 : 12.0 - htw / 15.0;
         return s;
     };
+    // The four families share the sun of every step: it is worked out once, in step order.
+    std::vector<DayState> states(kYearSteps);
+    for (int n = 0; n < kYearSteps; ++n) states[n] = byTable(n, DayOfStep(x, n));
+    auto shared = [&](int n, int) -> const DayState& { return states[n]; };
     auto wrap = [](double T) { return T < 0.0 ? T + 24.0 : T; };
 
     SetValues(d.MonoItalianCurves, d.ItalianLines);
-    HourFamily<49>(x, d.MonoItalianCurves, byTable, [&](int, double v, const DayState& s) {
+    HourFamily<49>(x, d.MonoItalianCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.sunset + v - 24.0 + x.c);
     });
     SetValues(d.MonoBabylonianCurves, d.BabylonianLines);
-    HourFamily<49>(x, d.MonoBabylonianCurves, byTable, [&](int, double v, const DayState& s) {
+    HourFamily<49>(x, d.MonoBabylonianCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.sunrise + v - 24.0 + x.c);
     });
     SetValues(d.MonoTemporalCurves, d.TemporalLines);
-    HourFamily<25>(x, d.MonoTemporalCurves, byTable, [&](int, double v, const DayState& s) {
+    HourFamily<25>(x, d.MonoTemporalCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.sunrise + v * (s.sunset - s.sunrise) / 12.0 + x.c);
     });
     SetValues(d.MonoTwilightCurves, d.TwilightLines);
-    HourFamily<49>(x, d.MonoTwilightCurves, byTable, [&](int, double v, const DayState& s) {
+    HourFamily<49>(x, d.MonoTwilightCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.twilight + v - 24.0 + x.c);
     });
 }
@@ -339,6 +347,10 @@ void EclipticFamilies(const Context& x, DialData& d) {
         s.ra = RightAscension(lambda);
         return s;
     };
+    // Both families share the sun of every step: it is worked out once, in step order.
+    std::vector<UniformSun> suns(kYearSteps);
+    for (int n = 0; n < kYearSteps; ++n) suns[n] = uniform(n, DayOfStep(x, n));
+    auto shared = [&](int n, int) -> const UniformSun& { return suns[n]; };
     auto wrap = [](double T) { return T < 0.0 ? T + 24.0 : T; };
 
     // Ascendant line k: the ecliptic point of longitude 15 k - 90 rises.
@@ -347,13 +359,13 @@ void EclipticFamilies(const Context& x, DialData& d) {
         rising[k] = 12.0 - HalfDayArc(x, kAscendantDeclinations[k]) / 15.0 +
                     RightAscension(15.0 * k - 90.0);
     SetValues(d.MonoAscendantCurves, d.AscendantLines);
-    HourFamily<25>(x, d.MonoAscendantCurves, uniform, [&](int k, double, const UniformSun& s) {
+    HourFamily<25>(x, d.MonoAscendantCurves, shared, [&](int k, double, const UniformSun& s) {
         return wrap(rising[k] - s.ra + x.c);
     });
 
     // Ecliptic line k: the ecliptic point 7.5 k degrees beyond the sun rises.
     SetValues(d.MonoEclipticCurves, d.EclipticLines);
-    HourFamily<25>(x, d.MonoEclipticCurves, uniform, [&](int k, double, const UniformSun& s) {
+    HourFamily<25>(x, d.MonoEclipticCurves, shared, [&](int k, double, const UniformSun& s) {
         const double l = s.lambda + 7.5 * k;
         return wrap(12.0 - HalfDayArc(x, EclipticDeclination(l)) / 15.0 + RightAscension(l) -
                     s.ra + x.c);
