@@ -238,9 +238,12 @@ inline Point2 ChooseReadingPoint(const Thread& t, const ShadowLine& l, const Cro
     if ((t.p1z != 0.0 && t.p2z != 0.0) || absent) {
         const double mx = (l.s1x + l.s2x) / 2.0;
         const double my = (l.s1y + l.s2y) / 2.0;
-        const double d1 = std::sqrt((k.k1.x - mx) * (k.k1.x - mx) + (k.k1.y - my) * (k.k1.y - my));
-        const double d2 = std::sqrt((k.k2.x - mx) * (k.k2.x - mx) + (k.k2.y - my) * (k.k2.y - my));
-        return d1 < d2 ? k.k1 : k.k2;
+        const double e1 = (k.k1.x - mx) * (k.k1.x - mx) + (k.k1.y - my) * (k.k1.y - my);
+        const double e2 = (k.k2.x - mx) * (k.k2.x - mx) + (k.k2.y - my) * (k.k2.y - my);
+        // The square root never reverses an order, so the distances are needed only when the
+        // squares say k1 is nearer: rounding may still make the two distances equal.
+        if (!(e1 < e2)) return k.k2;
+        return std::sqrt(e1) < std::sqrt(e2) ? k.k1 : k.k2;
     }
     // One end on the plane: compare directions seen from the origin.
     const bool s1AtOrigin = l.s1x == 0.0 && l.s1y == 0.0;
