@@ -144,7 +144,7 @@ inline Crossings AbsentCrossings() {
     return Crossings{{kAbsent, kAbsent}, {kAbsent, kAbsent}};
 }
 
-inline Crossings CrossEllipse(const FigureStep& s, const ShadowLine& l) {
+[[gnu::always_inline]] inline Crossings CrossEllipse(const FigureStep& s, const ShadowLine& l) {
     double p2, p1, p0;
     if (l.vertical) {
         // x = q: quadratic in y.
@@ -227,7 +227,7 @@ inline bool Outside(double v, double e1, double e2) {
 // while the other lies beyond; otherwise the one nearer the middle of the shadow (thread
 // above the plane at both ends) or the one in the direction of the shadow from the origin
 // (thread touching the plane).
-inline Point2 ChooseReadingPoint(const Thread& t, const ShadowLine& l, const Crossings& k) {
+[[gnu::always_inline]] inline Point2 ChooseReadingPoint(const Thread& t, const ShadowLine& l, const Crossings& k) {
     const bool k1In = Inside(k.k1.x, l.s1x, l.s2x) && Inside(k.k1.y, l.s1y, l.s2y);
     const bool k1Out = Outside(k.k1.x, l.s1x, l.s2x) && Outside(k.k1.y, l.s1y, l.s2y);
     const bool k2In = Inside(k.k2.x, l.s1x, l.s2x) && Inside(k.k2.y, l.s1y, l.s2y);
