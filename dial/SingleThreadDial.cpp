@@ -48,15 +48,26 @@ struct SunDirection {
     double altitude;
 };
 
-inline SunDirection SunAt(const Observer& o, const Declination& d, double T) {
+// Sine and cosine of the hour angle of the hour T: the same for every day.
+struct HourAngle {
+    double sH, cH;
+};
+inline HourAngle HourAngleOf(const Observer& o, double T) {
     const double H = ((T - 12.0) * 15.0 - o.corr) * kDegToRad;
-    const double sH = std::sin(H);
-    const double cH = std::cos(H);
+    return HourAngle{std::sin(H), std::cos(H)};
+}
+
+inline SunDirection SunAt(const Observer& o, const Declination& d, const HourAngle& t) {
+    const double sH = t.sH;
+    const double cH = t.cH;
     double A = std::atan2(sH, cH * o.sinPhi - d.tanDcosPhi) * kRadToDeg;
     double h = std::asin(d.sinPhiSinD + d.cosDcosPhi * cH) * kRadToDeg;
     if (!(A <= 1e40 && A >= -1e40)) A = 180.0;
     if (!(h <= 1e40 && h >= -1e40)) h = 0.0;
     return SunDirection{A, h};
+}
+inline SunDirection SunAt(const Observer& o, const Declination& d, double T) {
+    return SunAt(o, d, HourAngleOf(o, T));
 }
 
 // Into -180..180 by adding or subtracting 360 once.
@@ -175,8 +186,9 @@ void PointGnomon(const Context& x, DialData& d) {
         const double hour = k * 0.5;
         d.FrenchLines[k].Hour = hour;
         d.FrenchCurves[k].Value = hour;
+        const HourAngle t = HourAngleOf(x.observer, hour);
         for (int n = 0; n < 95; ++n)
-            project(d.FrenchCurves[k].Points[n], SunAt(x.observer, curveDecl[n], hour));
+            project(d.FrenchCurves[k].Points[n], SunAt(x.observer, curveDecl[n], t));
     }
     for (int j = 0; j < 7; ++j) {
         const Declination decl = MakeDeclination(x.observer, DateLineDeclination(j + 1));
@@ -191,17 +203,22 @@ void PointGnomon(const Context& x, DialData& d) {
 // ---- French hour curves --------------------------------------------------------------------
 
 void FrenchCurves(const Context& x, DialData& d) {
+    // In true solar time an hour curve keeps its hour angle all the year.
+    HourAngle fixed[49];
     for (int i = 0; i < 49; ++i) {
         d.MonoFrenchCurves[i].Value = i * 0.5;
         d.FrenchLines[i].Hour = i * 0.5;
+        if (x.meanTime == 0) fixed[i] = HourAngleOf(x.observer, d.MonoFrenchCurves[i].Value);
     }
     ForEachYearStep(x, [&](int, int day, const FigureStep& fig) {
         const Declination decl = MakeDeclination(x.observer, SunDeclinationAt(day * 0.1));
         const double eot = x.meanTime != 0 ? EquationOfTimeAt(day * 0.1) : 0.0;
         for (int i = 0; i < 49; ++i) {
-            double T = d.MonoFrenchCurves[i].Value;
-            if (x.meanTime != 0) T = T - eot * 0.0002777777777777778;
-            const SunDirection sun = SunAt(x.observer, decl, T);
+            const SunDirection sun =
+                x.meanTime != 0
+                    ? SunAt(x.observer, decl,
+                            d.MonoFrenchCurves[i].Value - eot * 0.0002777777777777778)
+                    : SunAt(x.observer, decl, fixed[i]);
             const double A = ReduceAzimuth(sun.azimuth);
             Store(d.MonoFrenchCurves[i].Points[day],
                   ReadingPoint(x.setup, fig, A, sun.altitude, true), A, sun.altitude);
