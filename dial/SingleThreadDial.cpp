@@ -228,12 +228,15 @@ void FrenchCurves(const Context& x, DialData& d) {
 
 // ---- Date lines on the figures -------------------------------------------------------------
 
+// The hour angles of the date lines' times j * 0.01 without a shift, shared by those lines.
+using UnshiftedHours = std::vector<HourAngle>;
+
 void DateLineOnFigure(const Context& x, MonoDateLineRecord& line, const Declination& decl,
-                      double a, double b, double shift) {
+                      double a, double b, double shift, const UnshiftedHours& unshifted) {
     const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
     for (int j = 0; j < 2410; ++j) {
-        const double t = j * 0.01 - shift;
-        const SunDirection sun = SunAt(x.observer, decl, t);
+        const SunDirection sun = shift == 0.0 ? SunAt(x.observer, decl, unshifted[j])
+                                              : SunAt(x.observer, decl, j * 0.01 - shift);
         const double A = ReduceAzimuth(sun.azimuth);
         Store(line.Points[j], ReadingPoint(x.setup, fig, A, sun.altitude, false), A,
               sun.altitude);
@@ -241,6 +244,8 @@ void DateLineOnFigure(const Context& x, MonoDateLineRecord& line, const Declinat
 }
 
 void MonthDateLines(const Context& x, DialData& d) {
+    UnshiftedHours unshifted(2410);
+    for (int j = 0; j < 2410; ++j) unshifted[j] = HourAngleOf(x.observer, j * 0.01);
     for (int n = 0; n < 13; ++n) {
         const int slot = x.forward != 0 ? n : 12 - n;
         const int step = kMonthSteps[n];
@@ -249,7 +254,8 @@ void MonthDateLines(const Context& x, DialData& d) {
         const double b = x.bMin + (d.YMassimo - d.YMinimo) * step * kYearStepFraction;
         const double shift = x.meanTime != 0 ? EquationOfTimeByDay(day) / 3600.0 : 0.0;
         DateLineOnFigure(x, d.MonoDateLines[slot],
-                         MakeDeclination(x.observer, SunDeclinationByDay(day)), a, b, shift);
+                         MakeDeclination(x.observer, SunDeclinationByDay(day)), a, b, shift,
+                         unshifted);
     }
     if (d.AdditionalDay == 0 || d.AdditionalMonth == 0) return;
     const int doy = DayOfYear(d.AdditionalDay, d.AdditionalMonth);
@@ -266,7 +272,8 @@ void MonthDateLines(const Context& x, DialData& d) {
     // The sun of that day as SunAzimuthByDay and SunAltitudeByDay take it: a day outside the
     // common year has no declination.
     const double delta = doy - 1 >= 0 && doy - 1 <= 364 ? SunDeclinationByDay(doy - 1) : kNaN;
-    DateLineOnFigure(x, d.MonoDateLines[13], MakeDeclination(x.observer, delta), a, b, 0.0);
+    DateLineOnFigure(x, d.MonoDateLines[13], MakeDeclination(x.observer, delta), a, b, 0.0,
+                     unshifted);
 }
 
 // ---- Hour families traced through the year -------------------------------------------------
