@@ -2,6 +2,8 @@
 // Small hand-made dials for the drawing tests: every computed point absent unless a test puts
 // it there, every switch off, a 20 x 20 drawing window from (-10, -10), and an export mapping
 // of 100 logical units per dial unit: X(x) = 100 (x + 10), Y(y) = -100 (y + 10).
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,13 @@ void ClearCurves(Records& records) {
 
 inline DialPoint Lit(double x, double y) { return DialPoint{0, x, y, 10, 30}; }        // in front, sun up
 inline DialPoint Unlit(double x, double y) { return DialPoint{0, x, y, 120, -10}; }    // behind, below
+
+// Makes a record's first two points a lit straight line from (x0, y0) to (x1, y1).
+template <class Record>
+void LitLine(Record& record, double x0, double y0, double x1, double y1) {
+    record.Points[0] = Lit(x0, y0);
+    record.Points[1] = Lit(x1, y1);
+}
 
 class DialFixture {
 public:
@@ -104,6 +113,18 @@ public:
     RenderContext context;
     std::vector<std::string> reports;
 };
+
+// Expects `lines` to appear in the log in this order, consecutively.
+inline void ExpectSequence(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i + lines.size() <= log.size(); ++i) {
+        bool all = true;
+        for (std::size_t k = 0; k < lines.size() && all; ++k) all = log[i + k] == lines[k];
+        if (all) return;
+    }
+    std::string text;
+    for (const auto& l : log) text += l + "\n";
+    ADD_FAILURE() << "sequence starting '" << lines.front() << "' not found in:\n" << text;
+}
 
 inline bool Contains(const std::vector<std::string>& log, const std::string& line) {
     for (const auto& l : log)

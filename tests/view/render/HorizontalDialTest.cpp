@@ -6,15 +6,6 @@
 namespace qview::test {
 namespace {
 
-void ExpectSequence(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i + lines.size() <= log.size(); ++i) {
-        bool all = true;
-        for (std::size_t k = 0; k < lines.size() && all; ++k) all = log[i + k] == lines[k];
-        if (all) return;
-    }
-    ADD_FAILURE() << "sequence starting '" << lines.front() << "' not found";
-}
-
 int CountWith(const std::vector<std::string>& log, const std::string& part) {
     int n = 0;
     for (const auto& l : log) n += l.find(part) != std::string::npos;
@@ -66,10 +57,8 @@ TEST(HorizontalDial, HorizonSwitchAddsOnlyTheHorizonCurve) {
     DialFixture f(1);
     f.dial->Orizzonte = 1;
     f.dial->OreFrancesi = 1;
-    f.dial->FrenchCurves[24].Points[0] = Lit(0, 2);
-    f.dial->FrenchCurves[24].Points[1] = Lit(0, -5);  // above the foot: still drawn
-    f.dial->TemporalCurves[0].Points[0] = Lit(-5, 2);
-    f.dial->TemporalCurves[0].Points[1] = Lit(5, 2);
+    LitLine(f.dial->FrenchCurves[24], 0, 2, 0, -5);  // above the foot: still drawn
+    LitLine(f.dial->TemporalCurves[0], -5, 2, 5, 2);
     auto log = f.Draw();
     EXPECT_EQ(CountWith(log, "clip "), 2);  // the frame's clip and its release
     ExpectSequence(log, {"pen solid 1 #67C414", "moveto 500,-1200", "lineto 1500,-1200"});
@@ -105,8 +94,7 @@ TEST(HorizontalDial, TemporalNumeralsAlsoBetweenEndsInTheSameColumn) {
     DialFixture f(1);
     f.dial->OreTemporali = 1;
     for (int r : {0, 2}) {
-        f.dial->TemporalCurves[static_cast<std::size_t>(r)].Points[0] = Lit(0, 0);
-        f.dial->TemporalCurves[static_cast<std::size_t>(r)].Points[1] = Lit(2, 5);
+        LitLine(f.dial->TemporalCurves[static_cast<std::size_t>(r)], 0, 0, 2, 5);
     }
     EXPECT_EQ(CountWith(f.Draw(), "text 1200,-1500,1200,-1500 CENTER|VCENTER|NOCLIP \"I\""), 1);
 }

@@ -6,18 +6,6 @@
 namespace qview::test {
 namespace {
 
-// Expects `lines` to appear in the log in this order, consecutively.
-void ExpectSequence(const std::vector<std::string>& log, const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i + lines.size() <= log.size(); ++i) {
-        bool all = true;
-        for (std::size_t k = 0; k < lines.size() && all; ++k) all = log[i + k] == lines[k];
-        if (all) return;
-    }
-    std::string text;
-    for (const auto& l : log) text += l + "\n";
-    ADD_FAILURE() << "sequence starting '" << lines.front() << "' not found in:\n" << text;
-}
-
 bool HasTextWith(const std::vector<std::string>& log, const std::string& quoted) {
     for (const auto& l : log)
         if (l.rfind("text ", 0) == 0 && l.find(quoted) != std::string::npos) return true;
@@ -73,8 +61,7 @@ TEST(VerticalDial, StyleTriangleLaidFlat) {
 TEST(VerticalDial, HorizonClipsBelowTheFootAndDrawsSunriseAndSunsetCurves) {
     DialFixture f;
     f.dial->Orizzonte = 1;
-    f.dial->TemporalCurves[0].Points[0] = Lit(-5, 2);
-    f.dial->TemporalCurves[0].Points[1] = Lit(5, 2);
+    LitLine(f.dial->TemporalCurves[0], -5, 2, 5, 2);
     auto log = f.Draw();
     EXPECT_TRUE(Contains(log, "clip 0,-1000,2000,-2000"));
     ExpectSequence(log, {"pen solid 1 #67C414", "moveto 500,-1200", "lineto 1500,-1200"});
@@ -122,10 +109,8 @@ TEST_F(DateLineGlyph, SegmentsOutsideTheWindowDoNotCount) {
 TEST(LineFamilies, HalfHoursAreDashedAndDrawnOnlyWithMezzore) {
     DialFixture f;
     f.dial->OreFrancesi = 1;
-    f.dial->FrenchCurves[24].Points[0] = Lit(0, 0);
-    f.dial->FrenchCurves[24].Points[1] = Lit(0, 5);
-    f.dial->FrenchCurves[25].Points[0] = Lit(1, 0);
-    f.dial->FrenchCurves[25].Points[1] = Lit(1, 5);
+    LitLine(f.dial->FrenchCurves[24], 0, 0, 0, 5);
+    LitLine(f.dial->FrenchCurves[25], 1, 0, 1, 5);
     auto log = f.Draw();
     EXPECT_FALSE(Contains(log, "pen dash 1 #EEBF1A"));
     EXPECT_TRUE(Contains(log, "text 800,-1800,1200,-2388 VCENTER|NOCLIP \"12\" @800,-1800"));
@@ -139,8 +124,7 @@ TEST(LineFamilies, BellTowerHoursAloneNumberTheOddRecords) {
     DialFixture f;
     f.dial->OreCampanile = 1;
     for (int r : {10, 11}) {
-        f.dial->ItalianCurves[static_cast<std::size_t>(r)].Points[0] = Lit(r - 10, 0);
-        f.dial->ItalianCurves[static_cast<std::size_t>(r)].Points[1] = Lit(r - 10, 5);
+        LitLine(f.dial->ItalianCurves[static_cast<std::size_t>(r)], r - 10, 0, r - 10, 5);
     }
     auto log = f.Draw();
     EXPECT_TRUE(Contains(log, "pen solid 1 #C42914"));
@@ -152,8 +136,7 @@ TEST(LineFamilies, ReverseItalicNumbersHour19As5) {
     DialFixture f;
     f.dial->OreItaliche = 1;
     f.dial->ReverseItalic = 1;
-    f.dial->ItalianCurves[38].Points[0] = Lit(0, 0);
-    f.dial->ItalianCurves[38].Points[1] = Lit(0, 5);
+    LitLine(f.dial->ItalianCurves[38], 0, 0, 0, 5);
     EXPECT_TRUE(HasTextWith(f.Draw(), "\" 5\""));
 }
 
@@ -184,12 +167,9 @@ TEST(LineFamilies, ExtendedLineFollowsTheSlopeOfItsFirstTwoUsablePoints) {
 TEST(LineFamilies, TemporalNumeralsStandBetweenLineEndsUnlessInTheSameColumn) {
     DialFixture f;
     f.dial->OreTemporali = 1;
-    f.dial->TemporalCurves[0].Points[0] = Lit(0, 0);
-    f.dial->TemporalCurves[0].Points[1] = Lit(2, 5);
-    f.dial->TemporalCurves[2].Points[0] = Lit(0, 0);
-    f.dial->TemporalCurves[2].Points[1] = Lit(2, 5);
-    f.dial->TemporalCurves[4].Points[0] = Lit(0, 0);
-    f.dial->TemporalCurves[4].Points[1] = Lit(4, 5);
+    LitLine(f.dial->TemporalCurves[0], 0, 0, 2, 5);
+    LitLine(f.dial->TemporalCurves[2], 0, 0, 2, 5);
+    LitLine(f.dial->TemporalCurves[4], 0, 0, 4, 5);
     auto log = f.Draw();
     EXPECT_FALSE(HasTextWith(log, "\"I\""));  // ends of hours 0 and 1 in one column
     // Between the ends of lines 1 and 2: ((1200 + 1400) / 2, -1500).
