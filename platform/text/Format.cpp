@@ -42,7 +42,7 @@ double FormatArg::AsReal() const {
 
 namespace {
 
-struct Spec {
+struct Directive {
     bool left = false, plus = false, space = false, zero = false, alt = false;
     int width = 0;
     int precision = -1;
@@ -174,15 +174,15 @@ std::string GeneralBody(double a, int prec, bool upper, bool alt) {
     return ExpBody(a, prec - 1, upper, alt, !alt);
 }
 
-void Pad(std::string& out, const Spec& spec, const std::string& sign, const std::string& body,
+void Pad(std::string& out, const Directive& d, const std::string& sign, const std::string& body,
          bool zeroAllowed) {
     int len = static_cast<int>(sign.size() + body.size());
-    int fill = spec.width > len ? spec.width - len : 0;
-    if (spec.left) {
+    int fill = d.width > len ? d.width - len : 0;
+    if (d.left) {
         out += sign;
         out += body;
         out.append(fill, ' ');
-    } else if (spec.zero && zeroAllowed) {
+    } else if (d.zero && zeroAllowed) {
         out += sign;
         out.append(fill, '0');
         out += body;
@@ -193,45 +193,45 @@ void Pad(std::string& out, const Spec& spec, const std::string& sign, const std:
     }
 }
 
-void FormatReal(std::string& out, const Spec& spec, double v) {
+void FormatReal(std::string& out, const Directive& d, double v) {
     std::string sign;
     if (std::signbit(v)) sign = "-";
-    else if (spec.plus) sign = "+";
-    else if (spec.space) sign = " ";
+    else if (d.plus) sign = "+";
+    else if (d.space) sign = " ";
     double a = std::fabs(v);
-    bool upper = spec.conv == 'E' || spec.conv == 'G' || spec.conv == 'F';
+    bool upper = d.conv == 'E' || d.conv == 'G' || d.conv == 'F';
     if (std::isnan(v) || std::isinf(v)) {
         std::string body = std::isnan(v) ? (upper ? "NAN" : "nan") : (upper ? "INF" : "inf");
-        Pad(out, spec, sign, body, false);
+        Pad(out, d, sign, body, false);
         return;
     }
-    int prec = spec.precision < 0 ? 6 : spec.precision;
+    int prec = d.precision < 0 ? 6 : d.precision;
     std::string body;
-    switch (spec.conv) {
+    switch (d.conv) {
     case 'f':
     case 'F':
         body = FixedBody(a, prec);
-        if (spec.alt && prec == 0) body.push_back('.');
+        if (d.alt && prec == 0) body.push_back('.');
         break;
     case 'e':
-    case 'E': body = ExpBody(a, prec, upper, spec.alt, false); break;
-    default: body = GeneralBody(a, prec, upper, spec.alt); break;
+    case 'E': body = ExpBody(a, prec, upper, d.alt, false); break;
+    default: body = GeneralBody(a, prec, upper, d.alt); break;
     }
-    Pad(out, spec, sign, body, true);
+    Pad(out, d, sign, body, true);
 }
 
-void FormatInteger(std::string& out, const Spec& spec, const FormatArg& arg) {
+void FormatInteger(std::string& out, const Directive& d, const FormatArg& arg) {
     std::string sign;
     std::string body;
-    char conv = spec.conv;
+    char conv = d.conv;
     if (conv == 'd' || conv == 'i') {
         long long v = arg.AsInteger();
         unsigned long long m = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
                                      : static_cast<unsigned long long>(v);
         body = std::to_string(m);
         if (v < 0) sign = "-";
-        else if (spec.plus) sign = "+";
-        else if (spec.space) sign = " ";
+        else if (d.plus) sign = "+";
+        else if (d.space) sign = " ";
     } else {
         unsigned long long v = arg.AsUnsigned();
         if (arg.kind() == FormatArg::Kind::Integer)  // as C: int arguments print as 32 bits
@@ -244,14 +244,14 @@ void FormatInteger(std::string& out, const Spec& spec, const FormatArg& arg) {
                 body.insert(body.begin(), digits[v % 16]);
                 v /= 16;
             } while (v);
-            if (spec.alt && body != "0") sign = conv == 'X' ? "0X" : "0x";
+            if (d.alt && body != "0") sign = conv == 'X' ? "0X" : "0x";
         }
     }
-    if (spec.precision >= 0) {
-        if (spec.precision == 0 && body == "0") body.clear();
-        while (static_cast<int>(body.size()) < spec.precision) body.insert(body.begin(), '0');
+    if (d.precision >= 0) {
+        if (d.precision == 0 && body == "0") body.clear();
+        while (static_cast<int>(body.size()) < d.precision) body.insert(body.begin(), '0');
     }
-    Pad(out, spec, sign, body, spec.precision < 0);
+    Pad(out, d, sign, body, d.precision < 0);
 }
 
 }  // namespace
@@ -276,42 +276,42 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
             ++i;
             continue;
         }
-        Spec spec;
+        Directive d;
         for (; i < n; ++i) {
             char f = format[i];
-            if (f == '-') spec.left = true;
-            else if (f == '+') spec.plus = true;
-            else if (f == ' ') spec.space = true;
-            else if (f == '0') spec.zero = true;
-            else if (f == '#') spec.alt = true;
+            if (f == '-') d.left = true;
+            else if (f == '+') d.plus = true;
+            else if (f == ' ') d.space = true;
+            else if (f == '0') d.zero = true;
+            else if (f == '#') d.alt = true;
             else break;
         }
         if (i < n && format[i] == '*') {
             int w = next != end ? static_cast<int>((next++)->AsInteger()) : 0;
             if (w < 0) {
-                spec.left = true;
+                d.left = true;
                 w = -w;
             }
-            spec.width = w;
+            d.width = w;
             ++i;
         } else {
             while (i < n && format[i] >= '0' && format[i] <= '9') {
-                spec.width = spec.width * 10 + (format[i] - '0');
-                if (spec.width > 4096) spec.width = 4096;
+                d.width = d.width * 10 + (format[i] - '0');
+                if (d.width > 4096) d.width = 4096;
                 ++i;
             }
         }
         if (i < n && format[i] == '.') {
             ++i;
-            spec.precision = 0;
+            d.precision = 0;
             if (i < n && format[i] == '*') {
                 int p = next != end ? static_cast<int>((next++)->AsInteger()) : 0;
-                spec.precision = p < 0 ? -1 : p;
+                d.precision = p < 0 ? -1 : p;
                 ++i;
             } else {
                 while (i < n && format[i] >= '0' && format[i] <= '9') {
-                    spec.precision = spec.precision * 10 + (format[i] - '0');
-                    if (spec.precision > 700) spec.precision = 700;
+                    d.precision = d.precision * 10 + (format[i] - '0');
+                    if (d.precision > 700) d.precision = 700;
                     ++i;
                 }
             }
@@ -321,33 +321,33 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
                          format[i] == 't' || format[i] == 'I'))
             ++i;
         if (i >= n) break;
-        spec.conv = format[i++];
+        d.conv = format[i++];
         const FormatArg* arg = nullptr;
-        switch (spec.conv) {
+        switch (d.conv) {
         case 'd': case 'i': case 'u': case 'x': case 'X':
-            if (next != end) FormatInteger(out, spec, *next++);
+            if (next != end) FormatInteger(out, d, *next++);
             break;
         case 'c':
             if (next != end) {
                 arg = next++;
-                Pad(out, spec, "", std::string(1, static_cast<char>(arg->AsInteger())), false);
+                Pad(out, d, "", std::string(1, static_cast<char>(arg->AsInteger())), false);
             }
             break;
         case 's':
             if (next != end) {
                 arg = next++;
                 std::string_view s = arg->AsText();
-                if (spec.precision >= 0 && static_cast<std::size_t>(spec.precision) < s.size())
-                    s = s.substr(0, spec.precision);
-                Pad(out, spec, "", std::string(s), false);
+                if (d.precision >= 0 && static_cast<std::size_t>(d.precision) < s.size())
+                    s = s.substr(0, d.precision);
+                Pad(out, d, "", std::string(s), false);
             }
             break;
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-            if (next != end) FormatReal(out, spec, (next++)->AsReal());
+            if (next != end) FormatReal(out, d, (next++)->AsReal());
             break;
         default:
             out.push_back('%');
-            out.push_back(spec.conv);
+            out.push_back(d.conv);
             break;
         }
     }
