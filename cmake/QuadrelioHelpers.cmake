@@ -28,7 +28,8 @@ function(q_test name)
     QUADRELIO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     QUADRELIO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # NO_PRETTY_VALUES: parameterised cases are named by index, not by a dump of their bytes.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 300)
 endfunction()
 
