@@ -1,33 +1,18 @@
 // The qtool sun command prints the seven outputs of SolarPositionAt.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/qtool/QtoolRun.h"
+
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using qtooltest::ToolRun;
 
-ToolRun Qtool(const std::string& arguments) {
-    const std::string command =
-        std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool sun " + arguments + " 2>/dev/null";
-    ToolRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun Qtool(const std::string& arguments) { return qtooltest::RunQtool("sun", arguments); }
 
 TEST(QtoolSun, PrintsTheSevenOutputs) {
     const ToolRun run = Qtool("2014 6 21 12 0 0 1 60 45.07 -7.69");

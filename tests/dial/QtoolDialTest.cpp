@@ -1,34 +1,19 @@
 // qtool dial: header fields by name, every computed point as CSV.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/qtool/QtoolRun.h"
+
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using qtooltest::ToolRun;
 
-ToolRun QtoolDial(const std::string& arguments) {
-    const std::string command =
-        std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool dial " + arguments + " 2>/dev/null";
-    ToolRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun QtoolDial(const std::string& arguments) { return qtooltest::RunQtool("dial", arguments); }
 
 struct Point {
     double aux, x, y;
