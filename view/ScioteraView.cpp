@@ -79,7 +79,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     canvas_ = new CScioteraCanvas(this, frame);
     LeftButtonDown = RightButtonDown = 0;
     SnapshotFolder.clear();
-    ApplyScrollSizes();
+    ApplyScrollSizes(ScreenPpi());
     Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
     Bind(wxEVT_MENU, &CScioteraView::OnParameters, this, qres::WxId(qres::ID_FILE_NEW));
     frame->SendSizeEvent();
@@ -112,12 +112,14 @@ double CScioteraView::ScreenPpi() const {
     return ppi.y > 0 ? ppi.y : 96.0;
 }
 
-qcanvas::Point CScioteraView::ScrollPositionLogical() const {
+qcanvas::Point CScioteraView::ScrollPositionLogical() const { return ScrollPositionLogical(ScreenPpi()); }
+
+qcanvas::Point CScioteraView::ScrollPositionLogical(double ppi) const {
     if (!canvas_) return {0, 0};
     const wxPoint start = canvas_->GetViewStart();
     int ux = 0, uy = 0;
     canvas_->GetScrollPixelsPerUnit(&ux, &uy);
-    const double perPixel = kHimetricPerInch / ScreenPpi();
+    const double perPixel = kHimetricPerInch / ppi;
     return qcanvas::Point{static_cast<int>(std::lround(start.x * ux * perPixel)),
                           -static_cast<int>(std::lround(start.y * uy * perPixel))};
 }
@@ -154,9 +156,8 @@ void CScioteraView::ReportProblem(const std::string& message) const {
                      wxOK, canvas_);
 }
 
-void CScioteraView::ApplyScrollSizes() {
+void CScioteraView::ApplyScrollSizes(double ppi) {
     if (!canvas_) return;
-    const double ppi = ScreenPpi();
     const wxSize size(static_cast<int>(std::lround(LogicalPageWidth * ppi / kHimetricPerInch)),
                       static_cast<int>(std::lround(LogicalPageHeight * ppi / kHimetricPerInch)));
     if (size == scrollSizeInPixels_) return;
@@ -185,14 +186,15 @@ void CScioteraView::PaintWindow(wxDC& dc) {
     const wxSize client = canvas_->GetClientSize();
     if (client.x <= 0 || client.y <= 0) return;
     const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    const double ppi = ScreenPpi();  // one screen DC per paint
     wxBitmap buffer(client.x, client.y);
     {
         wxMemoryDC memory(buffer);
         qview::RenderContext context;
         context.target = qview::RenderTarget::Screen;
-        context.scrollPosition = ScrollPositionLogical();
+        context.scrollPosition = ScrollPositionLogical(ppi);
         context.windowColor = qcanvas::Rgb(window.Red(), window.Green(), window.Blue());
-        DrawOn(memory, context, ScreenPpi());
+        DrawOn(memory, context, ppi);
     }
     dc.DrawBitmap(buffer, 0, 0, false);
     // The drawing fixes the logical page; the document keeps it and the scroll bars cover it.
@@ -200,7 +202,7 @@ void CScioteraView::PaintWindow(wxDC& dc) {
         doc->LogicalWidth = LogicalPageWidth;
         doc->LogicalHeight = LogicalPageHeight;
     }
-    ApplyScrollSizes();
+    ApplyScrollSizes(ppi);
 }
 
 void CScioteraView::OnDraw(wxDC* dc) {

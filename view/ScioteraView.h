@@ -100,7 +100,9 @@ public:
 
 private:
     const LineStyleSettings& StylesFor(qview::RenderTarget target) const;
-    void ApplyScrollSizes();
+    qcanvas::Point ScrollPositionLogical(double ppi) const;
+    // Scroll bars covering the logical page at `ppi` pixels per inch.
+    void ApplyScrollSizes(double ppi);
     void ReportProblem(const std::string& message) const;
 
     CScioteraCanvas* canvas_ = nullptr;
