@@ -46,6 +46,18 @@ wchar_t SymbolChar(unsigned char b) {
     return static_cast<wchar_t>(b);
 }
 
+// The 8 x 8 image of a pattern.
+wxImage PatternImage(const Pattern8& pattern) {
+    wxImage image(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            ColorRef c = pattern.pixels[static_cast<std::size_t>(y * 8 + x)];
+            image.SetRGB(x, y, static_cast<unsigned char>(RedOf(c)), static_cast<unsigned char>(GreenOf(c)),
+                         static_cast<unsigned char>(BlueOf(c)));
+        }
+    return image;
+}
+
 }  // namespace
 
 wxColour WxCanvas::Colour(ColorRef c) {
@@ -124,14 +136,7 @@ void WxCanvas::ApplyBrush() {
             dc_.SetBrush(wxBrush(Colour(brush_.color)));
             return;
         case BrushStyle::Pattern: {
-            wxImage image(8, 8);
-            for (int y = 0; y < 8; ++y)
-                for (int x = 0; x < 8; ++x) {
-                    ColorRef c = brush_.pattern.pixels[static_cast<std::size_t>(y * 8 + x)];
-                    image.SetRGB(x, y, static_cast<unsigned char>(RedOf(c)),
-                                 static_cast<unsigned char>(GreenOf(c)), static_cast<unsigned char>(BlueOf(c)));
-                }
-            dc_.SetBrush(wxBrush(wxBitmap(image)));
+            dc_.SetBrush(wxBrush(wxBitmap(PatternImage(brush_.pattern))));
             return;
         }
     }
@@ -445,14 +450,8 @@ void WxCanvas::MaskFillPolygon(const std::vector<Point>& points, const Pattern8&
     // pixel AND colour leaves the pixel unchanged where the pattern is white and paints the
     // pattern colour where it is black (exact for black-and-white hatches): a stipple whose
     // white pixels are masked out.
-    wxImage image(8, 8);
+    wxImage image = PatternImage(pattern);
     image.SetMaskColour(255, 255, 255);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            ColorRef c = pattern.pixels[static_cast<std::size_t>(y * 8 + x)];
-            image.SetRGB(x, y, static_cast<unsigned char>(RedOf(c)), static_cast<unsigned char>(GreenOf(c)),
-                         static_cast<unsigned char>(BlueOf(c)));
-        }
     wxBitmap stipple(image);
     wxBrush brush(stipple);
     brush.SetStyle(wxBRUSHSTYLE_STIPPLE_MASK);
