@@ -69,7 +69,6 @@ public:
     static wxColour Colour(ColorRef c);
 
 private:
-    bool SymbolFont() const { return symbol_; }
     int DeviceWidth(std::string_view line);
     void DrawLine(std::string_view line, wxPoint topLeft);
     void DrawBell(wxPoint topLeft, int size);
