@@ -168,24 +168,7 @@ private:
 
     // UTF-16LE to the single-byte code page; what it cannot hold becomes '?'.
     static std::string WideToSingleByte(std::string_view raw) {
-        std::string utf8;
-        auto put = [&](std::uint32_t c) {
-            if (c < 0x80) {
-                utf8 += static_cast<char>(c);
-            } else if (c < 0x800) {
-                utf8 += static_cast<char>(0xC0 | (c >> 6));
-                utf8 += static_cast<char>(0x80 | (c & 0x3F));
-            } else if (c < 0x10000) {
-                utf8 += static_cast<char>(0xE0 | (c >> 12));
-                utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                utf8 += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                utf8 += static_cast<char>(0xF0 | (c >> 18));
-                utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                utf8 += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        };
+        std::string out;
         const std::size_t count = raw.size() / 2;
         for (std::size_t i = 0; i < count; ++i) {
             const std::uint32_t u = static_cast<unsigned char>(raw[2 * i]) |
@@ -194,14 +177,14 @@ private:
                 const std::uint32_t v = static_cast<unsigned char>(raw[2 * i + 2]) |
                                         (static_cast<unsigned char>(raw[2 * i + 3]) << 8);
                 if (v >= 0xDC00 && v < 0xE000) {
-                    put(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
+                    out += '?';  // beyond the code page
                     ++i;
                     continue;
                 }
             }
-            put(u >= 0xD800 && u < 0xE000 ? static_cast<std::uint32_t>('?') : u);
+            out += u >= 0xD800 && u < 0xE000 ? '?' : qtext::CodePointToCp1252(u);
         }
-        return qtext::Utf8ToCp1252(utf8);
+        return out;
     }
 
     std::string_view data_;

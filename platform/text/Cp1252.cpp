@@ -77,11 +77,15 @@ std::string Utf8ToCp1252(std::string_view utf8) {
             ++i;
             continue;
         }
-        int byte = ByteFor(cp);
-        out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+        out.push_back(CodePointToCp1252(cp));
         i = j;
     }
     return out;
+}
+
+char CodePointToCp1252(char32_t cp) {
+    const int byte = ByteFor(cp);
+    return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 }  // namespace qtext

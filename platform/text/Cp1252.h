@@ -13,4 +13,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The Windows-1252 byte of one Unicode character, or '?' when it has none.
+char CodePointToCp1252(char32_t cp);
+
 }  // namespace qtext
