@@ -55,6 +55,15 @@ std::string FromWx(const wxString& s) {
     return std::string(b.data(), b.length());
 }
 
+// The whole settings file as the store would write it.
+bool SavedText(wxFileConfig& config, std::string& text) {
+    wxMemoryOutputStream out;
+    if (!config.Save(out, wxConvUTF8)) return false;
+    text.assign(out.GetSize(), '\0');
+    if (!text.empty()) out.CopyTo(text.data(), text.size());
+    return true;
+}
+
 // The stored form of a value: "dword:0000000a", "sz:<escaped text>" or "hex(<kind>):<hex>".
 std::string EncodeValue(int kind, std::string_view data) {
     if (kind == kKindDword && data.size() == 4) {
@@ -310,11 +319,8 @@ std::vector<std::string> Store::Names(const std::string& group) const {
     // wxFileConfig enumerates entries sorted by name; the order in which they stand in the
     // file (the order of writing) is read back from the file's text.
     std::vector<std::string> names;
-    wxMemoryOutputStream out;
-    if (!config_->Save(out, wxConvUTF8)) return names;
-    const std::size_t size = out.GetSize();
-    std::string text(size, '\0');
-    out.CopyTo(text.data(), size);
+    std::string text;
+    if (!SavedText(*config_, text)) return names;
     // The section line is the group path without its leading slash, with wx's escaping
     // (our escaped names contain nothing that wx escapes).
     const std::string section = "[" + group.substr(1) + "]";
@@ -350,14 +356,11 @@ bool Store::Commit(std::string* error) {
         return false;
     }
     wxLogNull quiet;
-    wxMemoryOutputStream out;
-    if (!config_->Save(out, wxConvUTF8)) {
+    std::string text;
+    if (!SavedText(*config_, text)) {
         if (error) *error = "cannot serialise the settings";
         return false;
     }
-    const std::size_t size = out.GetSize();
-    std::string text(size, '\0');
-    if (size) out.CopyTo(text.data(), size);
     if (!qfile::WriteAtomically(file_, text, error, true)) return false;
     modified_ = false;
     return true;
