@@ -1,15 +1,14 @@
 #include "params/Places.h"
 
 #include "astro/AstroMath.h"
+#include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qparams {
@@ -140,20 +139,6 @@ bool PlacesList::Replace(std::string_view name, std::string line) {
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-bool MakeFolders(const std::string& folder) {
-    if (folder.empty()) return true;
-    struct stat st;
-    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-    std::string parent = FolderOf(folder);
-    if (parent != folder && parent != "." && !MakeFolders(parent)) return false;
-    return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
-}
-
 enum class ReadStatus { Read, Missing, Failed };
 
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
@@ -224,46 +209,12 @@ PlacesReadResult ReadPlaces(const PlacesLocation& where, PlacesList& list) {
 std::string WritePlaces(const PlacesLocation& where, const PlacesList& list) {
     const std::string& path = where.UserFile;
     if (path.empty()) return "Impossibile scrivere la lista dei luoghi: cartella dei dati sconosciuta.";
-    auto failure = [&](int err) {
-        return qtext::Format("Impossibile scrivere il file \"%s\": %s.", path, std::strerror(err));
-    };
-    std::string folder = FolderOf(path);
-    if (!MakeFolders(folder)) return failure(errno);
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return failure(errno);
-    std::string text = JoinPlacesText(list.Lines());
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return failure(err);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failure(err);
-    }
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return failure(err);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return failure(err);
-    }
-    return {};
+    std::string error;
+    if (qfile::WriteAtomically(path, JoinPlacesText(list.Lines()), &error, true)) return {};
+    // The reason comes after the name of the file or folder that failed.
+    const std::size_t colon = error.rfind(": ");
+    const std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
+    return qtext::Format("Impossibile scrivere il file \"%s\": %s.", path, reason);
 }
 
 }  // namespace qparams
