@@ -158,7 +158,9 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
                       wxString(), DocTemplateField(4).Mid(1), DocTemplateField(5),
                       DocTemplateField(6), CLASSINFO(CScioteraDoc), CLASSINFO(CScioteraView),
                       wxTEMPLATE_VISIBLE);
-    LoadRecentFiles();
+    // The recent files and the user settings come from one reading of the settings store.
+    qreg::Store store;
+    LoadRecentFiles(store);
 
     frame_ = new CMainFrame;
     if (!frame_->Create(docManager_.get(), DocTemplateField(0))) {
@@ -176,10 +178,7 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
     // The user settings are set and loaded before the command line runs, so that a project
     // printed from the command line is drawn with them.
     SetDefaultSettings();
-    {
-        qreg::Store store;
-        LoadSettings(store);
-    }
+    LoadSettings(store);
     SettingsSet = true;
 
     // The command line: a project file to open (the print verbs open it too), or a new project.
@@ -348,10 +347,9 @@ void CScioteraApp::OnHelpContents(wxCommandEvent&) {
     qui::ShowHelpTopic(frame_, HelpFile, "html\\introduzione.htm");
 }
 
-void CScioteraApp::LoadRecentFiles() {
+void CScioteraApp::LoadRecentFiles(qreg::Store& store) {
     wxFileHistory* history = docManager_->GetFileHistory();
     if (!history) return;
-    qreg::Store store;
     auto key = store.OpenKey(kRecentFilesKey);
     if (!key) return;
     // Oldest first, so that File1 ends up at the top.
@@ -362,12 +360,11 @@ void CScioteraApp::LoadRecentFiles() {
     }
 }
 
-void CScioteraApp::SaveRecentFiles() {
+bool CScioteraApp::SaveRecentFiles(qreg::Store& store) {
     wxFileHistory* history = docManager_ ? docManager_->GetFileHistory() : nullptr;
-    if (!history) return;
-    qreg::Store store;
+    if (!history) return false;
     auto key = store.CreateKey(kRecentFilesKey);
-    if (!key) return;
+    if (!key) return false;
     for (int i = 1; i <= kRecentFiles; ++i) {
         const std::string name = "File" + std::to_string(i);
         if (static_cast<size_t>(i) <= history->GetCount())
@@ -375,19 +372,18 @@ void CScioteraApp::SaveRecentFiles() {
         else
             key->DeleteValue(name);
     }
-    store.Commit();
+    return true;
 }
 
 void CScioteraApp::SaveAtExit() {
     if (exitSaved_) return;
     exitSaved_ = true;
-    SaveRecentFiles();
+    // The recent files and the user settings go to the settings store in one writing.
+    qreg::Store store;
+    const bool recentWritten = SaveRecentFiles(store);
     // Only a start-up that got as far as setting the settings may overwrite the stored ones.
-    if (SettingsSet) {
-        qreg::Store store;
-        SaveSettings(store);
-        store.Commit();
-    }
+    if (SettingsSet) SaveSettings(store);
+    if (recentWritten || SettingsSet) store.Commit();
 }
 
 int CScioteraApp::OnExit() {

@@ -92,8 +92,9 @@ private:
     void LoadLanguage(const std::optional<qlang::Locale>& preferred);
     void ApplyLanguageChoice();
     void SaveAtExit();
-    void LoadRecentFiles();
-    void SaveRecentFiles();
+    void LoadRecentFiles(qreg::Store& store);
+    // False when there was nothing to write.
+    bool SaveRecentFiles(qreg::Store& store);
     void HookDropTargets();
 
     std::unique_ptr<wxDocManager> docManager_;
