@@ -72,27 +72,39 @@ std::string LemniscateZoneLabel(int zone, unsigned minutes) {
     return m == 0 ? qtext::Format("GMT%+d", zone) : qtext::Format("GMT%+d +%d'", zone, m);
 }
 
+namespace {
+// Each check box, the member behind it and the record's field it shows.
+struct CheckField {
+    int id;
+    int PageLineeOrarie::*page;
+    int DialData::*dial;
+};
+
+const CheckField kCheckFields[] = {
+    {kFrancesi, &PageLineeOrarie::OreFrancesi, &DialData::OreFrancesi},
+    {kBabilonesi, &PageLineeOrarie::OreBabilonesi, &DialData::OreBabilonesi},
+    {kTemporali, &PageLineeOrarie::OreTemporali, &DialData::OreTemporali},
+    {kCrepuscolari, &PageLineeOrarie::OreCrepuscolari, &DialData::OreCrepuscolari},
+    {kItaliche, &PageLineeOrarie::OreItaliche, &DialData::OreItaliche},
+    {kCampanile, &PageLineeOrarie::OreCampanile, &DialData::OreCampanile},
+    {kAscendenti1, &PageLineeOrarie::Ascendenti1, &DialData::Ascendenti1},
+    {kAscendenti2, &PageLineeOrarie::Ascendenti2, &DialData::Ascendenti2},
+    {kEclittiche1, &PageLineeOrarie::Eclittiche1, &DialData::Eclittiche1},
+    {kEclittiche2, &PageLineeOrarie::Eclittiche2, &DialData::Eclittiche2},
+    {kAzimut, &PageLineeOrarie::LineeAzimut, &DialData::LineeAzimut},
+    {kAltezza, &PageLineeOrarie::LineeAltezza, &DialData::LineeAltezza},
+    {kInvernoPrimavera, &PageLineeOrarie::Lemniscata_inv_prim, &DialData::Lemniscata_inv_prim},
+    {kEstateAutunno, &PageLineeOrarie::Lemniscata_est_aut, &DialData::Lemniscata_est_aut},
+    {kTutteLeOre, &PageLineeOrarie::Lemniscata_tutte, &DialData::Lemniscata_tutte},
+    {kSingleHour, &PageLineeOrarie::Lemniscata_12, &DialData::Lemniscata_12},
+    {kHalfHour, &PageLineeOrarie::LemniscataHalfHour, &DialData::LemniscataHalfHour},
+};
+}  // namespace
+
 int* PageLineeOrarie::CheckOf(int id) {
-    switch (id) {
-        case kFrancesi: return &OreFrancesi;
-        case kBabilonesi: return &OreBabilonesi;
-        case kTemporali: return &OreTemporali;
-        case kCrepuscolari: return &OreCrepuscolari;
-        case kItaliche: return &OreItaliche;
-        case kCampanile: return &OreCampanile;
-        case kAscendenti1: return &Ascendenti1;
-        case kAscendenti2: return &Ascendenti2;
-        case kEclittiche1: return &Eclittiche1;
-        case kEclittiche2: return &Eclittiche2;
-        case kAzimut: return &LineeAzimut;
-        case kAltezza: return &LineeAltezza;
-        case kInvernoPrimavera: return &Lemniscata_inv_prim;
-        case kEstateAutunno: return &Lemniscata_est_aut;
-        case kTutteLeOre: return &Lemniscata_tutte;
-        case kSingleHour: return &Lemniscata_12;
-        case kHalfHour: return &LemniscataHalfHour;
-        default: return nullptr;
-    }
+    for (const CheckField& f : kCheckFields)
+        if (f.id == id) return &(this->*f.page);
+    return nullptr;
 }
 
 const int* PageLineeOrarie::CheckOf(int id) const {
@@ -100,23 +112,7 @@ const int* PageLineeOrarie::CheckOf(int id) const {
 }
 
 void PageLineeOrarie::Fill(const DialData& d) {
-    OreFrancesi = d.OreFrancesi;
-    OreItaliche = d.OreItaliche;
-    OreBabilonesi = d.OreBabilonesi;
-    OreTemporali = d.OreTemporali;
-    OreCampanile = d.OreCampanile;
-    OreCrepuscolari = d.OreCrepuscolari;
-    Ascendenti1 = d.Ascendenti1;
-    Ascendenti2 = d.Ascendenti2;
-    Eclittiche1 = d.Eclittiche1;
-    Eclittiche2 = d.Eclittiche2;
-    LineeAzimut = d.LineeAzimut;
-    LineeAltezza = d.LineeAltezza;
-    Lemniscata_12 = d.Lemniscata_12;
-    Lemniscata_tutte = d.Lemniscata_tutte;
-    LemniscataHalfHour = d.LemniscataHalfHour;
-    Lemniscata_inv_prim = d.Lemniscata_inv_prim;
-    Lemniscata_est_aut = d.Lemniscata_est_aut;
+    for (const CheckField& f : kCheckFields) this->*f.page = d.*f.dial;
     HourText = qtext::Format("%d", d.LemniscataHour);
     LZone = d.LReferenceTime;
     LMinutes = d.LAdditionalMinutes;
@@ -221,25 +217,9 @@ std::string PageLineeOrarie::Leave() const {
 }
 
 void PageLineeOrarie::WriteBack(DialData& d) const {
-    d.OreFrancesi = OreFrancesi;
-    d.OreItaliche = OreItaliche;
-    d.OreBabilonesi = OreBabilonesi;
-    d.OreTemporali = OreTemporali;
-    d.OreCampanile = OreCampanile;
-    d.OreCrepuscolari = OreCrepuscolari;
-    d.Ascendenti1 = Ascendenti1;
-    d.Ascendenti2 = Ascendenti2;
-    d.Eclittiche1 = Eclittiche1;
-    d.Eclittiche2 = Eclittiche2;
-    d.LineeAzimut = LineeAzimut;
-    d.LineeAltezza = LineeAltezza;
-    d.Lemniscata_tutte = Lemniscata_tutte;
-    d.Lemniscata_12 = Lemniscata_12;
+    for (const CheckField& f : kCheckFields) d.*f.dial = this->*f.page;
     // An hour that does not read as 0..24 keeps the stored one.
     if (int hour; ReadHour(HourText, hour)) d.LemniscataHour = hour;
-    d.LemniscataHalfHour = LemniscataHalfHour;
-    d.Lemniscata_inv_prim = Lemniscata_inv_prim;
-    d.Lemniscata_est_aut = Lemniscata_est_aut;
     d.LReferenceTime = LZone;
     d.LAdditionalMinutes = LMinutes;
     d.TwilightAngle = TwilightText == "-12" ? -12 : TwilightText == "-18" ? -18 : -6;

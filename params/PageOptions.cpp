@@ -59,35 +59,37 @@ const EnablingTable kEnabling = {
 
 using namespace options;
 
+namespace {
+// Each check box, the member behind it and the record's field it shows.
+struct CheckField {
+    int id;
+    int PageOpzioni::*page;
+    int DialData::*dial;
+};
+
+const CheckField kCheckFields[] = {
+    {kMezzore, &PageOpzioni::Mezzore, &DialData::Mezzore},
+    {kCampana, &PageOpzioni::Campana, &DialData::Campana},
+    {kExtendLines, &PageOpzioni::ExtendLines, &DialData::ExtendLines},
+    {kOrizzonte, &PageOpzioni::Orizzonte, &DialData::Orizzonte},
+    {kReverseItalic, &PageOpzioni::ReverseItalic, &DialData::ReverseItalic},
+    {kDrawXyAxes, &PageOpzioni::DrawXyAxes, &DialData::DrawXyAxes},
+    {kDrawSubstyle, &PageOpzioni::DrawSubstyle, &DialData::DrawSubstyle},
+    {kDrawTriangle, &PageOpzioni::DrawTriangle, &DialData::DrawTriangle},
+    {kDrawReverseData, &PageOpzioni::DrawReverseData, &DialData::DrawReverseData},
+    {kAmHoursOnly, &PageOpzioni::AmHoursOnly, &DialData::AmHoursOnly},
+    {kPmHoursOnly, &PageOpzioni::PmHoursOnly, &DialData::PmHoursOnly},
+};
+}  // namespace
+
 int* PageOpzioni::CheckOf(int id) {
-    switch (id) {
-        case kMezzore: return &Mezzore;
-        case kCampana: return &Campana;
-        case kExtendLines: return &ExtendLines;
-        case kOrizzonte: return &Orizzonte;
-        case kReverseItalic: return &ReverseItalic;
-        case kDrawXyAxes: return &DrawXyAxes;
-        case kDrawSubstyle: return &DrawSubstyle;
-        case kDrawTriangle: return &DrawTriangle;
-        case kDrawReverseData: return &DrawReverseData;
-        case kAmHoursOnly: return &AmHoursOnly;
-        case kPmHoursOnly: return &PmHoursOnly;
-        default: return nullptr;
-    }
+    for (const CheckField& f : kCheckFields)
+        if (f.id == id) return &(this->*f.page);
+    return nullptr;
 }
 
 void PageOpzioni::Fill(const DialData& d) {
-    Mezzore = d.Mezzore;
-    Campana = d.Campana;
-    Orizzonte = d.Orizzonte;
-    DrawXyAxes = d.DrawXyAxes;
-    DrawSubstyle = d.DrawSubstyle;
-    DrawTriangle = d.DrawTriangle;
-    ExtendLines = d.ExtendLines;
-    DrawReverseData = d.DrawReverseData;
-    ReverseItalic = d.ReverseItalic;
-    AmHoursOnly = d.AmHoursOnly;
-    PmHoursOnly = d.PmHoursOnly;
+    for (const CheckField& f : kCheckFields) this->*f.page = d.*f.dial;
 }
 
 bool PageOpzioni::Show() {
@@ -102,17 +104,8 @@ void PageOpzioni::Clicked(int id) {
 }
 
 void PageOpzioni::WriteBack(DialData& d) const {
-    d.Mezzore = Mezzore;
-    d.Campana = Campana;
-    d.DrawReverseData = DrawReverseData;
-    d.DrawSubstyle = DrawSubstyle;
-    d.DrawXyAxes = DrawXyAxes;
-    d.DrawTriangle = DrawTriangle;
-    d.Orizzonte = d.DialType == 1 ? 0 : Orizzonte;
-    d.ExtendLines = ExtendLines;
-    d.ReverseItalic = ReverseItalic;
-    d.AmHoursOnly = AmHoursOnly;
-    d.PmHoursOnly = PmHoursOnly;
+    for (const CheckField& f : kCheckFields) d.*f.dial = this->*f.page;
+    if (d.DialType == 1) d.Orizzonte = 0;
 }
 
 }  // namespace qparams
