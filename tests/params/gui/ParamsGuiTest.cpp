@@ -8,6 +8,7 @@
 #include "params/gui/PropSheet.h"
 #include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "tests/params/gui/RunSteps.h"
 #include "view/bitmap/DialBitmap.h"
 #include "view/render/ExportDrawing.h"
 
@@ -457,24 +458,6 @@ void Shoot(wxWindow* window, const wxString& path) {
     shot.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
-// Runs `steps` one after the other in a running event loop, 400 ms apart, so that every window
-// has been drawn before the next step looks at the screen.
-void RunSteps(std::vector<std::function<void()>> steps) {
-    wxEventLoop loop;
-    wxTimer timer;
-    std::size_t next = 0;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (next < steps.size()) {
-            steps[next++]();
-        } else {
-            timer.Stop();
-            loop.Exit();
-        }
-    });
-    timer.Start(400);
-    loop.Run();
-}
-
 // One picture per run (under Xvfb without a window manager only a process's first window
 // reaches the screen): QUADRELIO_PARAMS_SHOTS_DIR=folder QUADRELIO_PARAMS_SHOT=page1..page7|places|editor
 TEST_F(ParamsGui, Screenshot) {
@@ -505,7 +488,8 @@ TEST_F(ParamsGui, Screenshot) {
     }
     RunSteps({[&] { window->Show(); }, [] {},
               [&] { Shoot(window, folder + "/" + wxString::FromUTF8(name) + ".png"); },
-              [&] { window->Destroy(); }});
+              [&] { window->Destroy(); }},
+             400);  // every window is drawn before the next step looks at the screen
 }
 
 }  // namespace

@@ -2,34 +2,14 @@
 // (RUN_SERIAL): the keys go to whichever window has the focus on the shared display.
 #include "app/mask/gui/MaskEdit.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "tests/params/gui/RunSteps.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 #include <wx/dialog.h>
-#include <wx/evtloop.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 namespace {
-
-void RunSteps(std::vector<std::function<void()>> steps) {
-    wxEventLoop loop;
-    wxTimer timer;
-    std::size_t next = 0;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (next < steps.size()) {
-            steps[next++]();
-        } else {
-            timer.Stop();
-            loop.Exit();
-        }
-    });
-    timer.Start(300);
-    loop.Run();
-}
 
 TEST(AngleEditKeyboard, TypingFollowsTheMask) {
     if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
@@ -51,7 +31,8 @@ TEST(AngleEditKeyboard, TypingFollowsTheMask) {
                   wxUIActionSimulator sim;
                   sim.Text("a67");
               },
-              [&] { seen = edit->GetValue(); }});
+              [&] { seen = edit->GetValue(); }},
+             300);
     dialog->Destroy();
     if (seen == "045:30:00") GTEST_SKIP() << "the display does not deliver simulated keys";
     EXPECT_EQ(seen, "123:46:00") << "typed over, colons typed by the control, a and 7 refused";
