@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct DialData;
+
 namespace qtool {
 
 using CommandFn = int (*)(const std::vector<std::string>& args);
@@ -26,6 +28,11 @@ bool ParseInt(const std::string& text, int& value);
 bool ParseDouble(const std::string& text, double& value);
 // Writes a double with full precision ("%.17g" in the C locale).
 std::string FullDouble(double value);
+// Computes the dial, catching the messages the computation reports instead of printing them:
+// the last one is stored in message (left as it is when there is none).
+void ComputeDialCatchingMessage(DialData& dial, std::string& message);
+// Writes every computed point of the dial as CSV on standard output; returns the exit status.
+int WriteDialCsvToStdout(const DialData& dial);
 
 }  // namespace qtool
 

@@ -10,8 +10,24 @@
 #include "qtool/Command.h"
 
 namespace qtool {
+
 // qtool dial FILE.qdl: the same CSV for a project file (qtool/qdl.cpp).
 int RunDialProjectFile(const std::string& file);
+
+void ComputeDialCatchingMessage(DialData& dial, std::string& message) {
+    DialMessageHandler previous =
+        SetDialMessageHandler([&message](const std::string& text) { message = text; });
+    dial.ComputeDial();
+    SetDialMessageHandler(previous);
+}
+
+int WriteDialCsvToStdout(const DialData& dial) {
+    std::ios::sync_with_stdio(false);
+    WriteDialCsv(dial, std::cout);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
 }  // namespace qtool
 
 namespace {
@@ -35,18 +51,12 @@ int Run(const std::vector<std::string>& args) {
         }
     }
     std::string message;
-    DialMessageHandler previous =
-        SetDialMessageHandler([&message](const std::string& text) { message = text; });
-    dial->ComputeDial();
-    SetDialMessageHandler(previous);
+    qtool::ComputeDialCatchingMessage(*dial, message);
     if (!message.empty()) {
         std::fprintf(stderr, "qtool dial: %s\n", message.c_str());
         return 1;
     }
-    std::ios::sync_with_stdio(false);
-    WriteDialCsv(*dial, std::cout);
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    return qtool::WriteDialCsvToStdout(*dial);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // qtool qdl-write-default / qdl-dump: the project file from the command line.
 #include <cstdio>
-#include <iostream>
 
-#include "dial/DialCsv.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
 #include "platform/registry/AtomicFile.h"
@@ -61,10 +59,7 @@ namespace qtool {
 int RunDialProjectFile(const std::string& file) {
     std::string message;
     ProjectDocument doc({}, [&message](DialData& dial) {
-        DialMessageHandler previous =
-            SetDialMessageHandler([&message](const std::string& text) { message = text; });
-        dial.ComputeDial();
-        SetDialMessageHandler(previous);
+        ComputeDialCatchingMessage(dial, message);
     });
     doc.NewDocument();
     const ProjectDocument::Result r = doc.Open(file);
@@ -76,10 +71,7 @@ int RunDialProjectFile(const std::string& file) {
         std::fprintf(stderr, "qtool dial: %s\n", message.c_str());
         return 1;
     }
-    std::ios::sync_with_stdio(false);
-    WriteDialCsv(doc.Dial(), std::cout);
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+    return WriteDialCsvToStdout(doc.Dial());
 }
 
 }  // namespace qtool

@@ -29,9 +29,7 @@ int Run(const std::vector<std::string>& args) {
     // the new-project defaults with the named fields changed.
     std::string message;
     ProjectDocument doc({}, [&message](DialData& dial) {
-        DialMessageHandler previous = SetDialMessageHandler([&message](const std::string& text) { message = text; });
-        dial.ComputeDial();
-        SetDialMessageHandler(previous);
+        qtool::ComputeDialCatchingMessage(dial, message);
     });
     DialData* dial = &doc.Dial();
     std::size_t i = 0;
@@ -88,9 +86,7 @@ int Run(const std::vector<std::string>& args) {
         return 2;
     }
     if (!dial->ParametersDefined) {
-        DialMessageHandler previous = SetDialMessageHandler([&message](const std::string& text) { message = text; });
-        dial->ComputeDial();
-        SetDialMessageHandler(previous);
+        qtool::ComputeDialCatchingMessage(*dial, message);
         dial->ParametersDefined = message.empty() ? 1 : 0;
     }
     if (!message.empty()) {
