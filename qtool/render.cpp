@@ -20,10 +20,6 @@
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 int Run(const std::vector<std::string>& args) {
     // The project: a project file read through the document's opening (which computes it), or
     // the new-project defaults with the named fields changed.
@@ -76,8 +72,8 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "qtool render: unexpected argument '%s'\n", args[i].c_str());
         return 2;
     }
-    const bool png = EndsWith(out, ".png");
-    if (!png && !EndsWith(out, ".txt")) {
+    const bool png = out.ends_with(".png");
+    if (!png && !out.ends_with(".txt")) {
         std::fprintf(stderr, "qtool render: the output must end in .png or .txt\n");
         return 2;
     }
