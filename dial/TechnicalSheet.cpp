@@ -55,8 +55,6 @@ void SetSheetStringLookup(SheetStringLookup lookup) {
     InstalledLookup() = lookup ? std::move(lookup) : SheetStringLookup(ItalianSheetString);
 }
 
-const SheetStringLookup& CurrentSheetStringLookup() { return InstalledLookup(); }
-
 double SheetInclination(int dialType, double latitude, double inclination) {
     switch (dialType) {
         case 0: case 6: case 9: case 10:

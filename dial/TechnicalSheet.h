@@ -45,7 +45,6 @@ std::string ItalianSheetString(int id);
 // Installs the lookup that DialData::BuildTechnicalSheet uses (the application passes its
 // translated string table). An empty lookup restores the Italian texts.
 void SetSheetStringLookup(SheetStringLookup lookup);
-const SheetStringLookup& CurrentSheetStringLookup();
 
 // What the sheet reads of the dial record.
 struct TechnicalSheetInput {
