@@ -1,13 +1,9 @@
 #include <cmath>
 
+#include "astro/AstroMath.h"
 #include "view/render/DialRenderers.h"
 
 namespace qview {
-namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-}  // namespace
 
 bool LitByWallAzimuth(const DialPoint& p) { return p.Azimuth > -90 && p.Azimuth < 90; }
 
@@ -25,7 +21,7 @@ void DrawGnomonFootDot(DialDrawing& d) {
 void DrawPlaneGnomon(DialDrawing& d, double polarLength, double lean) {
     const DialData& dial = d.dial;
     qcanvas::Canvas& c = d.canvas;
-    const double b = dial.SubstileDistance * kDeg;
+    const double b = DegToRad(dial.SubstileDistance);
     const double sx = std::sin(b), sy = std::cos(b);  // substyle direction
     const double px = std::cos(b), py = -std::sin(b);  // perpendicular to it
     const double L = dial.OrthoStileLength;
@@ -60,7 +56,7 @@ void DrawPlaneGnomon(DialDrawing& d, double polarLength, double lean) {
         if (polar) {
             c.LineTo(d.P(polarLength * sx, polarLength * sy));
         } else {
-            const double t = lean * std::tan(dial.SubstileHeight * kDeg);
+            const double t = lean * std::tan(DegToRad(dial.SubstileHeight));
             const double aL = std::fabs(L);
             c.MoveTo(d.P(-L * sx, -L * sy));
             c.LineTo(d.P(-L * sx + (1 + t) * aL * px, -L * sy + (1 + t) * aL * py));
@@ -74,8 +70,8 @@ void DrawPlaneGnomon(DialDrawing& d, double polarLength, double lean) {
 void RenderVerticalDial(DialDrawing& d) {
     const DialData& dial = d.dial;
     qcanvas::Canvas& c = d.canvas;
-    const double sinDec = std::sin(dial.Declination * kDeg), cosLat = std::cos(dial.Latitude * kDeg),
-                 sinLat = std::sin(dial.Latitude * kDeg);
+    const double sinDec = std::sin(DegToRad(dial.Declination)), cosLat = std::cos(DegToRad(dial.Latitude)),
+                 sinLat = std::sin(DegToRad(dial.Latitude));
     const double S = dial.AssoStileLength * std::sqrt(sinDec * sinDec * cosLat * cosLat + sinLat * sinLat);
 
     // 1. Gnomon and its foot; 2. style triangle laid flat: the polar style points away from the
