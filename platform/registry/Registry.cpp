@@ -55,6 +55,11 @@ std::string FromWx(const wxString& s) {
     return std::string(b.data(), b.length());
 }
 
+// The wxFileConfig path of value `name` in the group of a key.
+wxString EntryPath(const std::string& group, std::string_view name) {
+    return ToWx(group + "/" + Store::EscapeName(name));
+}
+
 // The whole settings file as the store would write it.
 bool SavedText(wxFileConfig& config, std::string& text) {
     wxMemoryOutputStream out;
@@ -293,7 +298,7 @@ bool Store::DeleteKey(std::string_view path) {
 bool Store::Get(const std::string& group, std::string_view name, std::string& data) const {
     if (name.empty()) return false;
     wxString stored;
-    if (!config_->Read(ToWx(group + "/" + EscapeName(name)), &stored)) return false;
+    if (!config_->Read(EntryPath(group, name), &stored)) return false;
     return DecodeValue(FromWx(stored), data);
 }
 
@@ -301,7 +306,7 @@ bool Store::Put(const std::string& group, std::string_view name, int kind, std::
     if (name.empty()) return false;
     if (writesLeft_ == 0) return false;
     if (writesLeft_ > 0) --writesLeft_;
-    if (!config_->Write(ToWx(group + "/" + EscapeName(name)), ToWx(EncodeValue(kind, data))))
+    if (!config_->Write(EntryPath(group, name), ToWx(EncodeValue(kind, data))))
         return false;
     modified_ = true;
     return true;
@@ -309,7 +314,7 @@ bool Store::Put(const std::string& group, std::string_view name, int kind, std::
 
 bool Store::Erase(const std::string& group, std::string_view name) {
     if (name.empty()) return false;
-    const wxString path = ToWx(group + "/" + EscapeName(name));
+    const wxString path = EntryPath(group, name);
     if (!config_->HasEntry(path)) return false;
     modified_ = true;
     return config_->DeleteEntry(path, false);
