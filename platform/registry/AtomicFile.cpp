@@ -45,13 +45,13 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
     }
 
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
+    int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         SetError(error, target.string(), errno);
         return false;
     }
     auto fail = [&](int err) {
-        ::close(fd);
+        if (fd >= 0) ::close(fd);
         ::unlink(pattern.c_str());
         SetError(error, target.string(), err);
         return false;
@@ -69,18 +69,10 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
     }
     if (::fchmod(fd, mode) != 0) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(pattern.c_str());
-        SetError(error, target.string(), err);
-        return false;
-    }
-    if (::rename(pattern.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(pattern.c_str());
-        SetError(error, target.string(), err);
-        return false;
-    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail(errno);
+    if (::rename(pattern.c_str(), target.c_str()) != 0) return fail(errno);
     // Make the rename itself durable.
     const int dirfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dirfd >= 0) {
