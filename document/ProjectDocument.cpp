@@ -5,6 +5,8 @@
 #include "platform/registry/AtomicFile.h"
 #include "platform/registry/Registry.h"
 
+#include <cerrno>
+
 namespace {
 
 // Larger than any project file can be (its texts are bounded); a bigger file is not ours.
@@ -56,12 +58,11 @@ ProjectDocument::Result ProjectDocument::Open(const std::filesystem::path& file)
     Result result;
     std::string bytes;
     std::string error;
-    if (!qfile::ReadWhole(file, bytes, &error, kMaxProjectFileBytes)) {
+    int errorNumber = 0;
+    if (!qfile::ReadWhole(file, bytes, &error, kMaxProjectFileBytes, &errorNumber)) {
         result.ok = false;
         // A file too large to be a project is not one.
-        result.message = error.find("too large") != std::string::npos
-                             ? qdl::kUnexpectedFormatMessage
-                             : kCannotOpenMessage;
+        result.message = errorNumber == EFBIG ? qdl::kUnexpectedFormatMessage : kCannotOpenMessage;
         result.detail = error;
         return result;
     }

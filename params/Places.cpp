@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <limits>
 
 namespace qparams {
 
@@ -142,27 +141,15 @@ namespace {
 enum class ReadStatus { Read, Missing, Failed };
 
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
-        error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path, std::strerror(errno));
+    std::string text;
+    int errorNumber = 0;
+    if (!qfile::ReadWhole(path, text, nullptr, std::numeric_limits<std::uintmax_t>::max(),
+                          &errorNumber)) {
+        if (errorNumber == ENOENT || errorNumber == ENOTDIR) return ReadStatus::Missing;
+        error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path,
+                              std::strerror(errorNumber));
         return ReadStatus::Failed;
     }
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path,
-                                  std::strerror(errno));
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
     bytes = std::move(text);
     return ReadStatus::Read;
 }

@@ -83,24 +83,24 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
 }
 
 bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error,
-               std::uintmax_t maxBytes) {
+               std::uintmax_t maxBytes, int* errorNumber) {
     data.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0) {
-        SetError(error, file.string(), errno);
+    auto fail = [&](int err) {
+        SetError(error, file.string(), err);
+        if (errorNumber) *errorNumber = err;
         return false;
-    }
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return fail(errno);
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        SetError(error, file.string(), err);
-        return false;
+        return fail(err);
     }
     if (S_ISDIR(st.st_mode)) {
         ::close(fd);
-        SetError(error, file.string(), EISDIR);
-        return false;
+        return fail(EISDIR);
     }
     char buffer[65536];
     for (;;) {
@@ -109,14 +109,12 @@ bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            SetError(error, file.string(), err);
-            return false;
+            return fail(err);
         }
         if (n == 0) break;
         if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
             ::close(fd);
-            SetError(error, file.string(), EFBIG);
-            return false;
+            return fail(EFBIG);
         }
         data.append(buffer, static_cast<std::size_t>(n));
     }

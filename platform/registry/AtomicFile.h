@@ -15,9 +15,9 @@ namespace qfile {
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
                      std::string* error = nullptr, bool createFolders = false);
 
-// Reads a whole file. False (and the reason in `error`) when it cannot be opened or read.
-// Files larger than `maxBytes` are refused.
+// Reads a whole file. False (and the reason in `error`, its error number in `errorNumber`)
+// when it cannot be opened or read. Files larger than `maxBytes` are refused with EFBIG.
 bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error = nullptr,
-               std::uintmax_t maxBytes = 256u * 1024u * 1024u);
+               std::uintmax_t maxBytes = 256u * 1024u * 1024u, int* errorNumber = nullptr);
 
 }  // namespace qfile
