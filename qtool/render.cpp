@@ -3,9 +3,9 @@
 //   qtool render FILE.qdl OUT.png [WIDTH]
 //   qtool render NAME=VALUE ... OUT.txt [WIDTH]   (the new-project defaults, fields changed)
 #include <wx/image.h>
+#include <wx/mstream.h>
 
 #include <cstdio>
-#include <fstream>
 
 #include "app/settings/UserSettings.h"
 #include "dial/DialData.h"
@@ -13,6 +13,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
 #include "view/bitmap/DialBitmap.h"
 #include "view/render/DialFrame.h"
@@ -108,19 +109,8 @@ int Run(const std::vector<std::string>& args) {
         qcanvas::RecordingCanvas canvas(
             qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / ppi)}, 2540.0 / ppi);
         qview::DrawDialView(canvas, *dial, view, context);
-        const std::string tmp = out + ".part";
-        {
-            std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
-            file << canvas.Text();
-            if (!file.flush()) {
-                std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
-                std::remove(tmp.c_str());
-                return 1;
-            }
-        }
-        if (std::rename(tmp.c_str(), out.c_str()) != 0) {
+        if (!qfile::WriteAtomically(out, canvas.Text())) {
             std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
-            std::remove(tmp.c_str());
             return 1;
         }
         return 0;
@@ -131,10 +121,12 @@ int Run(const std::vector<std::string>& args) {
     }
     wxImage image = qview::DrawDialBitmap(*dial, view, context, size.width, size.height, ppi);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    const std::string tmp = out + ".part.png";
-    if (!image.IsOk() || !image.SaveFile(wxString::FromUTF8(tmp.c_str()), wxBITMAP_TYPE_PNG) ||
-        std::rename(tmp.c_str(), out.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    wxMemoryOutputStream encoded;
+    if (!image.IsOk() || !image.SaveFile(encoded, wxBITMAP_TYPE_PNG) ||
+        !qfile::WriteAtomically(
+            out, std::string_view(
+                     static_cast<const char*>(encoded.GetOutputStreamBuffer()->GetBufferStart()),
+                     encoded.GetSize()))) {
         std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
         return 1;
     }
