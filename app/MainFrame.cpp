@@ -4,15 +4,14 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
-#include "app/ScioteraApp.h"
 #include "app/logic/CommandState.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
-#include "app/ui/DialState.h"
 #include "resources/Art.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 #include "resources/Strings.h"
+#include "widgets/DialState.h"
 
 using namespace qres;
 
@@ -50,7 +49,8 @@ wxString CMainFrame::PaneSizingText(int pane) {
     }
 }
 
-bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
+bool CMainFrame::Create(wxDocManager* manager, const wxString& title, const GeneralSettings& settings) {
+    settings_ = &settings;
     if (!wxDocParentFrame::Create(manager, nullptr, wxID_ANY, title, wxDefaultPosition,
                                   wxSize(1024, 768)))
         return false;
@@ -157,7 +157,7 @@ void CMainFrame::OnPlaces(wxCommandEvent&) {
     const DialData* dial = nullptr;
     if (wxDocManager* manager = GetDocumentManager())
         if (auto* doc = wxDynamicCast(manager->GetCurrentDocument(), CScioteraDoc)) dial = &doc->Dial();
-    qparams::gui::RunPlacesCommand(nullptr, dial, qparams::gui::FormatsOf(TheApp().GeneralSettings));
+    qparams::gui::RunPlacesCommand(nullptr, dial, qparams::gui::FormatsOf(*settings_));
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+struct GeneralSettings;
 namespace qui {
 class DialState;
 }
@@ -14,8 +15,9 @@ public:
     CMainFrame() = default;
 
     // Creates the window with its menu, toolbar and status bar; false when the toolbar or the
-    // status bar cannot be created.
-    bool Create(wxDocManager* manager, const wxString& title);
+    // status bar cannot be created. `settings` (the application's, which outlive the window)
+    // gives the places manager its angle formats.
+    bool Create(wxDocManager* manager, const wxString& title, const GeneralSettings& settings);
 
     wxStatusBar* StatusBar = nullptr;
     // Current interface language: 0 Italian, 1 English, 2 Czech, 3 Portuguese (Brazil).
@@ -36,6 +38,8 @@ private:
     void CreateToolBarItems();
     void SetPaneWidths();
     const qui::DialState* ActiveDial() const;
+
+    const GeneralSettings* settings_ = nullptr;
 
     void OnUpdateGated(wxUpdateUIEvent& event);
     void OnUpdateLanguage(wxUpdateUIEvent& event);

@@ -11,8 +11,6 @@
 #include "app/MainFrame.h"
 #include "app/Splash.h"
 #include "app/logic/CommandLine.h"
-#include "app/ui/Help.h"
-#include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/UiSupport.h"
@@ -21,6 +19,8 @@
 #include "resources/Strings.h"
 #include "resources/Translation.h"
 #include "view/ScioteraView.h"
+#include "widgets/Help.h"
+#include "widgets/MessageBox.h"
 
 using namespace qres;
 
@@ -163,7 +163,7 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
     LoadRecentFiles(store);
 
     frame_ = new CMainFrame;
-    if (!frame_->Create(docManager_.get(), DocTemplateField(0))) {
+    if (!frame_->Create(docManager_.get(), DocTemplateField(0), GeneralSettings)) {
         frame_->Destroy();
         frame_ = nullptr;
         return false;
@@ -230,7 +230,7 @@ void CScioteraApp::HookDropTargets() {
     if (!frame_) return;
     frame_->SetDropTarget(new ProjectDropTarget);
     if (CScioteraDoc* doc = Document())
-        if (CScioteraView* view = doc->MainView())
+        if (CScioteraView* view = MainViewOf(*doc))
             if (view->Canvas()) view->Canvas()->SetDropTarget(new ProjectDropTarget);
 }
 
@@ -293,7 +293,7 @@ void CScioteraApp::OnFilePrintSetup(wxCommandEvent&) {
     if (dialog.ShowModal() == wxID_OK) PrintData = dialog.GetPageSetupDialogData().GetPrintData();
     // Confirmed or not, the view repaints with the current settings.
     if (CScioteraDoc* doc = Document())
-        if (CScioteraView* view = doc->MainView())
+        if (CScioteraView* view = MainViewOf(*doc))
             if (view->Canvas()) view->Canvas()->Refresh(true);
 }
 

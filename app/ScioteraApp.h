@@ -14,7 +14,7 @@
 #include <wx/timer.h>
 
 #include "app/logic/Languages.h"
-#include "app/settings/UserSettings.h"
+#include "settings/UserSettings.h"
 
 class CMainFrame;
 class CScioteraDoc;

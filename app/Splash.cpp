@@ -4,10 +4,10 @@
 #include <wx/display.h>
 #include <wx/font.h>
 
-#include "app/ui/MessageBox.h"
 #include "platform/text/Format.h"
 #include "resources/Art.h"
 #include "resources/Strings.h"
+#include "widgets/MessageBox.h"
 
 bool CStartupSplash::Create(int id) {
     if (id == 185) Bitmap = qres::SplashPicture();

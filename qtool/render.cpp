@@ -7,7 +7,6 @@
 
 #include <cstdio>
 
-#include "app/settings/UserSettings.h"
 #include "dial/DialData.h"
 #include "dial/DialFields.h"
 #include "document/ProjectDocument.h"
@@ -15,9 +14,10 @@
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
-#include "view/bitmap/DialBitmap.h"
-#include "view/render/DialFrame.h"
-#include "view/render/ExportDrawing.h"
+#include "render/DialFrame.h"
+#include "render/ExportDrawing.h"
+#include "render/bitmap/DialBitmap.h"
+#include "settings/UserSettings.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 
 #include <cmath>
 
-#include "app/settings/UserSettings.h"
-#include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PictureLoad.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/text/Cp1252.h"
+#include "render/DialFrame.h"
 #include "resources/CommandIds.h"
-#include "view/render/DialFrame.h"
+#include "settings/UserSettings.h"
+#include "widgets/MessageBox.h"
 
 namespace {
 
@@ -237,4 +237,8 @@ bool CScioteraView::OnClose(bool deleteWindow) {
         canvas_ = nullptr;
     }
     return true;
+}
+
+CScioteraView* MainViewOf(const CScioteraDoc& doc) {
+    return wxDynamicCast(doc.GetFirstView(), CScioteraView);
 }

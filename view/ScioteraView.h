@@ -9,9 +9,10 @@
 #include <wx/docview.h>
 #include <wx/scrolwin.h>
 
+#include "document/gui/ScioteraDoc.h"
 #include "platform/canvas/Canvas.h"
-#include "view/render/RenderContext.h"
-#include "view/render/ViewState.h"
+#include "render/RenderContext.h"
+#include "render/ViewState.h"
 
 class CScioteraView;
 class wxPrintData;
@@ -35,9 +36,15 @@ private:
 
 // The view's own fields (Scale, OriginX, OriginY, Zoom, Zoomed, DeviceOffsetX, ...) are those
 // of DialViewState, which the drawing routine reads and writes.
-class CScioteraView : public wxView, public qview::DialViewState {
+class CScioteraView : public wxView, public qview::DialViewState, public ProjectView {
 public:
     CScioteraView();
+
+    // ProjectView
+    void ResetZoom() override {
+        Zoom = 1.0;
+        Zoomed = 0;
+    }
 
     // Print sections chosen for printing: the first four on.
     std::array<int, 26> PrintSections{1, 1, 1, 1};
@@ -110,3 +117,6 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(CScioteraView);
 };
+
+// The main view of `doc`, if it has one.
+CScioteraView* MainViewOf(const CScioteraDoc& doc);

@@ -6,12 +6,11 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "platform/registry/Registry.h"
 #include "resources/Strings.h"
-#include "view/ScioteraView.h"
+#include "widgets/MessageBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScioteraDoc, wxDocument);
 
@@ -48,15 +47,8 @@ CScioteraDoc::~CScioteraDoc() = default;
 DialData& CScioteraDoc::Dial() { return Model_->Dial(); }
 const DialData& CScioteraDoc::Dial() const { return Model_->Dial(); }
 
-CScioteraView* CScioteraDoc::MainView() const {
-    return wxDynamicCast(GetFirstView(), CScioteraView);
-}
-
 void CScioteraDoc::ResetViewZoom() {
-    if (CScioteraView* view = MainView()) {
-        view->Zoom = 1.0;
-        view->Zoomed = 0;
-    }
+    if (auto* view = dynamic_cast<ProjectView*>(GetFirstView())) view->ResetZoom();
 }
 
 bool CScioteraDoc::DialComputed() const { return Dial().ParametersDefined != 0; }
@@ -114,7 +106,7 @@ bool CScioteraDoc::OnSaveDocument(const wxString& path) {
 void CScioteraDoc::OnChangeFilename(bool notifyViews) {
     wxDocument::OnChangeFilename(notifyViews);
     wxDocManager* manager = GetDocumentManager();
-    if (CScioteraView* view = MainView())
+    if (wxView* view = GetFirstView())
         if (wxWindow* frame = view->GetFrame()) frame->SetLabel(manager->MakeFrameTitle(this));
 }
 

@@ -8,11 +8,18 @@
 
 #include <wx/docview.h>
 
-#include "app/ui/DialState.h"
+#include "widgets/DialState.h"
 
 struct DialData;
-class CScioteraView;
 class ProjectDocument;
+
+// What the document asks of its view when a project is made or opened.
+class ProjectView {
+public:
+    virtual ~ProjectView() = default;
+    // Shows the whole drawing again (zoom factor 1).
+    virtual void ResetZoom() = 0;
+};
 
 class CScioteraDoc : public wxDocument, public qui::DialState {
 public:
@@ -55,9 +62,6 @@ public:
     // The result of the latest OpenProject of any document (the start-up's document is
     // deleted by the frame when its opening fails, so this tells why).
     static OpenResult LastOpenResult();
-
-    // The document's view (the main view), if it has one.
-    CScioteraView* MainView() const;
 
     // qui::DialState
     bool DialComputed() const override;

@@ -7,9 +7,9 @@
 //          if (outcome.Confirmed) { PictureScale = outcome.PictureScale.value_or(PictureScale);
 //                                   doc.Modify(true); canvas->Refresh(false); }
 //   frame: qparams::gui::RunPlacesCommand(this, currentDialOrNull, FormatsOf(...));
-#include "app/settings/UserSettings.h"
 #include "params/SheetModel.h"
 #include "params/gui/UiSupport.h"
+#include "settings/UserSettings.h"
 
 #include <functional>
 #include <optional>

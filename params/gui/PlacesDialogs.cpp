@@ -1,10 +1,10 @@
 #include "params/gui/PlacesDialogs.h"
 
-#include "app/mask/gui/MaskEdit.h"
-#include "app/ui/Help.h"
-#include "app/ui/MessageBox.h"
 #include "params/gui/UiSupport.h"
 #include "resources/Strings.h"
+#include "widgets/Help.h"
+#include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
 
 #include <optional>
 

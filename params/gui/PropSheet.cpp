@@ -1,12 +1,12 @@
 #include "params/gui/PropSheet.h"
 
-#include "app/mask/gui/MaskEdit.h"
-#include "app/ui/MessageBox.h"
 #include "params/Scan.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/UiSupport.h"
 #include "platform/text/Format.h"
 #include "resources/Strings.h"
+#include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>

@@ -1,9 +1,9 @@
 #include "params/gui/UiSupport.h"
 
-#include "app/ui/Help.h"
-#include "app/ui/MessageBox.h"
 #include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
+#include "widgets/Help.h"
+#include "widgets/MessageBox.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>

@@ -5,9 +5,9 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 
-#include "app/ui/Help.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
+#include "widgets/Help.h"
 
 namespace fs = std::filesystem;
 

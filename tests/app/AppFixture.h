@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScioteraApp.h"
-#include "app/ui/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 class AppTest : public ::testing::Test {
 protected:

@@ -14,11 +14,11 @@
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "app/Splash.h"
-#include "app/ui/Help.h"
 #include "dial/DialData.h"
-#include "params/gui/UiSupport.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/gui/UiSupport.h"
 #include "resources/CommandIds.h"
+#include "widgets/Help.h"
 
 using qres::WxId;
 

@@ -8,7 +8,6 @@
 #include "AppFixture.h"
 #include "app/MainFrame.h"
 #include "app/Splash.h"
-#include "app/settings/UserSettings.h"
 #include "dial/DialData.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
@@ -16,6 +15,7 @@
 #include "document/gui/ScioteraDoc.h"
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
+#include "settings/UserSettings.h"
 #include "view/ScioteraView.h"
 
 namespace fs = std::filesystem;
@@ -33,8 +33,8 @@ TEST_F(AppTest, StartWithoutArgumentsMakesAnUncomputedNewProject) {
     EXPECT_EQ(doc->GetTitle(), "SenzaNome");
     EXPECT_EQ(App().MainFrame()->GetTitle(), "SenzaNome - Quadrelio");
     // The view is the document's one view, inside the main frame.
-    ASSERT_NE(doc->MainView(), nullptr);
-    EXPECT_EQ(doc->MainView()->Canvas()->GetParent(), App().MainFrame());
+    ASSERT_NE(MainViewOf(*doc), nullptr);
+    EXPECT_EQ(MainViewOf(*doc)->Canvas()->GetParent(), App().MainFrame());
     EXPECT_TRUE(App().MainFrame()->IsShown());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(App().HelpFile, "QuadrelioHelp.chm");

@@ -13,7 +13,6 @@
 #include <wx/listbox.h>
 
 #include "AppFixture.h"
-#include "app/mask/gui/MaskEdit.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
@@ -21,6 +20,7 @@
 #include "params/gui/PropSheet.h"
 #include "resources/CommandIds.h"
 #include "view/ScioteraView.h"
+#include "widgets/MaskEdit.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
     ASSERT_TRUE(Start());
     CScioteraDoc* doc = App().Document();
     ASSERT_NE(doc, nullptr);
-    CScioteraView* view = doc->MainView();
+    CScioteraView* view = MainViewOf(*doc);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(doc->Dial().ParametersDefined, 0);
     Yield();
@@ -108,7 +108,7 @@ TEST_F(ParametersCommandApp, APlaceFromTheListAndANewTypeRedrawTheDial) {
     qparams::gui::SetPlacesFileLocation(where);
     CScioteraDoc* doc = App().Document();
     ASSERT_NE(doc, nullptr);
-    CScioteraView* view = doc->MainView();
+    CScioteraView* view = MainViewOf(*doc);
     ASSERT_NE(view, nullptr);
     qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
         Choose(sheet.Page(0), 1026, 0);  // "ad angolo orario"

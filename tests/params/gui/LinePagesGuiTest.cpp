@@ -1,7 +1,5 @@
 // Pages Linee orarie, Linee diurne and Opzioni and the lemniscates' zone dialog on a real
 // display (Xvfb): their controls follow the page models, and what they switch reaches the drawing.
-#include "app/settings/UserSettings.h"
-#include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "params/PageDateLines.h"
 #include "params/PageHourLines.h"
@@ -10,7 +8,9 @@
 #include "params/gui/PropSheet.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "view/render/DialFrame.h"
+#include "render/DialFrame.h"
+#include "settings/UserSettings.h"
+#include "widgets/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,4 @@
 // The parameters sheet, the angle edit control and the places dialogs on a real display (Xvfb).
-#include "app/mask/gui/MaskEdit.h"
-#include "app/ui/MessageBox.h"
 #include "dial/DialData.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PictureLoad.h"
@@ -8,9 +6,11 @@
 #include "params/gui/PropSheet.h"
 #include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "render/ExportDrawing.h"
+#include "render/bitmap/DialBitmap.h"
 #include "tests/params/gui/RunSteps.h"
-#include "view/bitmap/DialBitmap.h"
-#include "view/render/ExportDrawing.h"
+#include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@ protected:
         if (!Start({WriteProject("meridiana.qdl").string()})) return nullptr;
         CScioteraDoc* doc = App().Document();
         if (!doc || !doc->Dial().ParametersDefined) return nullptr;
-        return doc->MainView();
+        return MainViewOf(*doc);
     }
 
     // What the window shows: the view's paint of the whole client area.
@@ -117,7 +117,7 @@ TEST_F(ViewPaintTest, WithoutADefinedDialTheWindowShowsOnlyItsColour) {
     CScioteraDoc* doc = App().Document();
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->Dial().ParametersDefined, 0);
-    wxImage shown = Paint(doc->MainView());
+    wxImage shown = Paint(MainViewOf(*doc));
     EXPECT_EQ(FrenchPixels(shown), 0);
     const unsigned char* p = shown.GetData();
     for (int i = 3; i < shown.GetWidth() * shown.GetHeight() * 3; i += 3) ASSERT_EQ(p[i], p[0]);

@@ -1,8 +1,8 @@
 // Real key presses through the X server (XTest) reach the angle edit's rules. Runs alone
 // (RUN_SERIAL): the keys go to whichever window has the focus on the shared display.
-#include "app/mask/gui/MaskEdit.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/params/gui/RunSteps.h"
+#include "widgets/MaskEdit.h"
 
 #include <gtest/gtest.h>
 

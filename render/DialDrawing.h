@@ -1,0 +1,67 @@
+#pragma once
+// The state of one drawing of the dial that the frame hands to the renderer of the dial type
+// and to the overlays: the canvas, the record, the mapping, the pens, brushes and fonts of the
+// target's line styles, the label height and the mark units. No wx.
+#include <optional>
+#include <string>
+
+#include "dial/DialData.h"
+#include "platform/canvas/Canvas.h"
+#include "render/Mapping.h"
+#include "render/RenderContext.h"
+#include "render/ViewState.h"
+#include "settings/UserSettings.h"
+
+namespace qview {
+
+// The graphic objects of one drawing, made from one line-style record.
+struct DrawingKit {
+    qcanvas::Pen NullPen, GnomonPen, ShadowPen, DayLinesPen;
+    qcanvas::Pen FrenchHoursPen, FrenchHalfHoursPen, ItalicHoursPen, ItalicHalfHoursPen;
+    qcanvas::Pen BabilonicHoursPen, BabilonicHalfHoursPen, TemporalHoursPen, TemporalHalfHoursPen;
+    qcanvas::Pen TwilightHoursPen, TwilightHalfHoursPen, BellPen, PagesPen, SelectedPagesPen;
+    qcanvas::Pen ExtendedHoursPen, ExtendedHalfHoursPen;
+    qcanvas::Brush BlackBrush, NullBrush, ShadowBrush, DialBrush;
+    qcanvas::Font LabelFont;  // "Arial", the label height
+    qcanvas::Font GlyphFont;  // "Wingdings", the same height
+
+    DrawingKit() = default;
+    DrawingKit(const LineStyleSettings& s, int labelHeight);
+};
+
+// The gnomon as drawn, for the simulated shadow: polar form from the foot to End, low form
+// from Start to End.
+struct GnomonEnds {
+    bool polar = true;
+    double startX = 0, startY = 0;
+    double endX = 0, endY = 0;
+};
+
+struct DialDrawing {
+    qcanvas::Canvas& canvas;
+    const DialData& dial;
+    const LineStyleSettings& styles;
+    DialViewState& view;
+    const RenderContext& context;
+    DialMapping mapping;
+    DrawingKit kit;
+    int labelHeight = 0;  // negative: a character height
+    int u = 100;          // mark units
+    int v = 222;
+    qcanvas::Rect dialRect;                 // the drawing window, logical
+    std::optional<qcanvas::Rect> dialClip;  // DialClipRegion (none in print preview)
+    std::optional<qcanvas::Rect> rendererClip;  // the clip the renderer left in force
+    GnomonEnds gnomon;
+
+    int X(double x) const { return mapping.DialToDeviceX(x); }
+    int Y(double y) const { return mapping.DialToDeviceY(y); }
+    qcanvas::Point P(double x, double y) const { return qcanvas::Point{X(x), Y(y)}; }
+    qcanvas::Point P(const DialPoint& p) const { return P(p.X, p.Y); }
+    bool Printing() const { return context.target == RenderTarget::DialPage || context.target == RenderTarget::ScaledSheet; }
+    bool PrintPreview() const { return context.target == RenderTarget::DialPage && context.printPreview; }
+    void Report(const std::string& message) const {
+        if (context.report) context.report(message);
+    }
+};
+
+}  // namespace qview

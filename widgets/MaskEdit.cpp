@@ -1,0 +1,116 @@
+#include "widgets/MaskEdit.h"
+
+#include <wx/utils.h>
+
+CMaskEdit::CMaskEdit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                     long style) {
+    Create(parent, id, pos, size, style);
+}
+
+bool CMaskEdit::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                       long style) {
+    if (!wxTextCtrl::Create(parent, id, wxString(), pos, size, style)) return false;
+    Bind(wxEVT_CHAR, &CMaskEdit::OnChar, this);
+    Bind(wxEVT_KEY_DOWN, &CMaskEdit::OnKeyDown, this);
+    return true;
+}
+
+void CMaskEdit::PullFromWindow() {
+    const std::string text = GetValue().ToStdString(wxConvUTF8);
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    if (text != model_.WindowText()) {
+        // Pasted or program-set text: take it as it is (it is checked when it is read).
+        const std::string keep = model_.Text;
+        model_.SetWindowText(text);
+        model_.Text = keep;
+    }
+    model_.SetSel(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+}
+
+void CMaskEdit::PushToWindow() {
+    const wxString text = wxString::FromUTF8(model_.WindowText());
+    if (GetValue() != text) ChangeValue(text);
+    long from = static_cast<long>(model_.SelStart()), to = static_cast<long>(model_.SelEnd());
+    if (from == to)
+        SetInsertionPoint(from);
+    else
+        SetSelection(from, to);
+}
+
+void CMaskEdit::HandleChar(int ch) {
+    PullFromWindow();
+    const int beeps = model_.Beeps();
+    model_.OnChar(ch);
+    PushToWindow();
+    if (model_.Beeps() != beeps) wxBell();
+}
+
+bool CMaskEdit::HandleKeyDown(int key) {
+    if (model_.UseMask != 0 && (key == qmask::KeyInsert || key == qmask::KeyDelete)) return true;
+    return false;
+}
+
+void CMaskEdit::OnChar(wxKeyEvent& event) {
+    if (model_.UseMask == 0 || event.ControlDown() || event.AltDown()) {
+        event.Skip();
+        return;
+    }
+    const int code = event.GetKeyCode();
+    if (code == WXK_BACK) {
+        HandleChar(qmask::KeyBackspace);
+        return;
+    }
+    const wxChar uc = event.GetUnicodeKey();
+    if (uc != WXK_NONE && uc >= 32 && uc <= 126) {
+        HandleChar(static_cast<int>(uc));
+        return;
+    }
+    // Tab, return, caret keys and characters beyond plain ASCII go to the control unchanged.
+    event.Skip();
+}
+
+void CMaskEdit::OnKeyDown(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    int key = 0;
+    if (code == WXK_INSERT || code == WXK_NUMPAD_INSERT) key = qmask::KeyInsert;
+    if (code == WXK_DELETE || code == WXK_NUMPAD_DELETE) key = qmask::KeyDelete;
+    if (key != 0 && HandleKeyDown(key)) return;
+    event.Skip();
+}
+
+void CMaskEdit::SetAngle(double x) {
+    model_.SetAngle(x);
+    PushToWindow();
+}
+
+double CMaskEdit::GetAngle() {
+    PullFromWindow();
+    return model_.GetAngle();
+}
+
+std::string& CMaskEdit::GetTextBuffer(std::size_t length) {
+    PullFromWindow();
+    return model_.GetTextBuffer(length);
+}
+
+void CMaskEdit::SetFirstFieldMax(int n) { model_.SetFirstFieldMax(n); }
+
+void CMaskEdit::SendChar(int ch) {
+    PullFromWindow();
+    model_.SendChar(ch);
+    PushToWindow();
+}
+
+void CMaskEdit::SetProgramText(const std::string& text) {
+    model_.SetProgramText(text);
+    PushToWindow();
+}
+
+CAngleEdit::CAngleEdit() { model_ = qmask::MaskEditModel::Angle(); }
+
+CAngleEdit::CAngleEdit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                       long style) {
+    model_ = qmask::MaskEditModel::Angle();
+    Create(parent, id, pos, size, style);
+}
