@@ -322,19 +322,26 @@ void FillLemniscates(DialData& d, const DialFrame& f, const Plane& plane) {
 // half-angle tangent t = tan(h/2). Only roots with |t| <= 1 (altitudes within +-90 degrees) are
 // directions of azimuth A; the first root is tried first. False when the sun never stands at
 // that azimuth on that date.
-inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
-    const double s = std::sin(phi * kDegToRad);
-    const double q = -std::cos(phi * kDegToRad) * std::cos(A * kDegToRad);
-    const double sd = std::sin(delta * kDegToRad);
+// The same from s = sin(phi), q = -cos(phi) cos(A) and sd = sin(delta), giving t itself.
+inline bool HalfAngleAltitudeAtAzimuth(double s, double q, double sd, double& t) {
     const double disc = 4 * (s * s + q * q - sd * sd);
     if (disc < 0) return false;
     const double r = -2 * (sd + q);
     const double root = std::sqrt(disc);
-    double t = (root - 2 * s) / r;
+    t = (root - 2 * s) / r;
     if (!(std::fabs(t) <= 1)) {
         t = (-2 * s - root) / r;
         if (!(std::fabs(t) <= 1)) return false;
     }
+    return true;
+}
+
+inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
+    double t;
+    if (!HalfAngleAltitudeAtAzimuth(std::sin(phi * kDegToRad),
+                                    -std::cos(phi * kDegToRad) * std::cos(A * kDegToRad),
+                                    std::sin(delta * kDegToRad), t))
+        return false;
     h = 2 * std::atan(t) * kRadToDeg;
     return true;
 }

@@ -413,9 +413,8 @@ void AzimuthFamily(const Context& x, DialData& d) {
         const double sinDelta = std::sin(SunDeclinationAt(day * 0.1) * kDegToRad);
         for (int k = 0; k < 37; ++k) {
             DialPoint& p = d.MonoAzimuthCurves[k].Points[day];
-            const double q = cosPhiCosAz[k];
-            const double disc = 4.0 * (s * s + q * q - sinDelta * sinDelta);
-            if (disc < 0.0) {
+            double t;
+            if (!dialfamilies::HalfAngleAltitudeAtAzimuth(s, cosPhiCosAz[k], sinDelta, t)) {
                 p.Aux = kNaN;  // the sun never stands at this azimuth on this day
                 p.X = 1e40;
                 p.Y = 1e40;
@@ -423,9 +422,6 @@ void AzimuthFamily(const Context& x, DialData& d) {
                 p.Altitude = -90.0;
                 continue;
             }
-            const double r = -2.0 * (sinDelta + q);
-            double t = (std::sqrt(disc) - 2.0 * s) / r;
-            if (std::fabs(t) > 90.0) t = (-2.0 * s - std::sqrt(disc)) / r;
             const double h = 2.0 * std::atan(t) * kRadToDeg;
             p.Aux = TimeOfDirection(x, sinAz[k], cosAz[k], std::tan(h * kDegToRad));
             const PlaneSun sun = SunInPlaneTrig(x.setup.plane, sinAz[k], cosAz[k],

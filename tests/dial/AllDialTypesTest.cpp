@@ -80,4 +80,52 @@ INSTANTIATE_TEST_SUITE_P(Types, AllDialTypes, ::testing::ValuesIn(Cases()),
                                     (info.param.latitude > 0 ? "North" : "South");
                          });
 
+// Every altitude any family stores is a direction of the sky: within -90..90 degrees, on walls
+// turned far from the meridian and reclined, in both hemispheres, for every type (the
+// single-thread dial too).
+struct PlaneCase {
+    int type;
+    double latitude, declination, inclination;
+};
+
+class StoredAltitudes : public ::testing::TestWithParam<PlaneCase> {};
+
+TEST_P(StoredAltitudes, LieWithinTheSky) {
+    const PlaneCase& c = GetParam();
+    auto dial = MakeDial(c.type, c.latitude, 2);
+    dial->Declination = c.declination;
+    dial->Inclination = c.inclination;
+    dial->ComputeDial();
+    std::ostringstream out;
+    WriteDialCsv(*dial, out);
+
+    std::istringstream in(out.str());
+    std::string line;
+    std::getline(in, line);
+    int outside = 0;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line);
+        std::string cell;
+        while (std::getline(cellsIn, cell, ',')) cells.push_back(cell);
+        if (cells.size() < 8 || cells[7].empty()) continue;
+        const double altitude = std::stod(cells[7]);
+        if (altitude < -90 || altitude > 90) {
+            if (++outside <= 3) ADD_FAILURE() << line;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+}
+
+std::vector<PlaneCase> PlaneCases() {
+    std::vector<PlaneCase> cases;
+    for (int type = 0; type <= 14; ++type)
+        for (double latitude : {-34.0, 34.0})
+            for (double declination : {-150.0, 0.0, 80.0, 180.0})
+                cases.push_back({type, latitude, declination, type == 11 || type == 12 ? 35.0 : 90.0});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Planes, StoredAltitudes, ::testing::ValuesIn(PlaneCases()));
+
 }  // namespace
