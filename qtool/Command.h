@@ -7,6 +7,7 @@
 #include <vector>
 
 struct DialData;
+class ProjectDocument;
 
 namespace qtool {
 
@@ -33,6 +34,14 @@ std::string FullDouble(double value);
 void ComputeDialCatchingMessage(DialData& dial, std::string& message);
 // Writes every computed point of the dial as CSV on standard output; returns the exit status.
 int WriteDialCsvToStdout(const DialData& dial);
+
+// The project of a drawing command's first arguments: a project file read through the
+// document's opening (which computes it), or the new-project defaults with NAME=VALUE fields
+// changed, computed and marked defined. `next` receives the index of the first argument left;
+// `message` a message the computation reported. Returns 0, or the exit status after an error
+// printed on stderr with `command` as its prefix.
+int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
+                         std::size_t& next, std::string& message);
 
 }  // namespace qtool
 

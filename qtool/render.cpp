@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "dial/DialData.h"
-#include "dial/DialFields.h"
 #include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
@@ -30,31 +29,7 @@ int Run(const std::vector<std::string>& args) {
     });
     DialData* dial = &doc.Dial();
     std::size_t i = 0;
-    if (!args.empty() && (args[0].ends_with(".qdl") || args[0].ends_with(".QDL"))) {
-        doc.NewDocument();
-        const ProjectDocument::Result r = doc.Open(args[0]);
-        if (!r.ok) {
-            std::fprintf(stderr, "qtool render: %s\n%s\n", r.message.c_str(), r.detail.c_str());
-            return 1;
-        }
-        i = 1;
-    } else {
-        SetNewProjectDefaults(*dial);
-        for (; i < args.size() && args[i].find('=') != std::string::npos; ++i) {
-            const std::string& arg = args[i];
-            const auto eq = arg.find('=');
-            std::string error;
-            if (eq == 0 || !SetDialField(*dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
-                std::fprintf(stderr, "qtool render: %s\n",
-                             error.empty() ? ("bad parameter '" + arg + "'").c_str() : error.c_str());
-                return 2;
-            }
-        }
-        if (i == 0) {
-            std::fprintf(stderr, "qtool render: expected FILE.qdl or NAME=VALUE parameters\n");
-            return 2;
-        }
-    }
+    if (const int status = qtool::LoadProjectArguments("render", args, doc, i, message)) return status;
     if (i >= args.size()) {
         std::fprintf(stderr, "qtool render: expected OUT.png or OUT.txt\n");
         return 2;
@@ -77,14 +52,6 @@ int Run(const std::vector<std::string>& args) {
     if (!png && !out.ends_with(".txt")) {
         std::fprintf(stderr, "qtool render: the output must end in .png or .txt\n");
         return 2;
-    }
-    if (!(dial->XMax > dial->XMin) || !(dial->YMax > dial->YMin)) {
-        std::fprintf(stderr, "qtool render: empty drawing window\n");
-        return 2;
-    }
-    if (!dial->ParametersDefined) {
-        qtool::ComputeDialCatchingMessage(*dial, message);
-        dial->ParametersDefined = message.empty() ? 1 : 0;
     }
     if (!message.empty()) {
         std::fprintf(stderr, "qtool render: %s\n", message.c_str());

@@ -8,8 +8,13 @@
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
+#include "export/dxf/DxfExport.h"
+#include "platform/registry/AtomicFile.h"
+#include "platform/text/Format.h"
+#include "resources/CommandIds.h"
 #include "platform/registry/Registry.h"
 #include "resources/Strings.h"
+#include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CScioteraDoc, wxDocument);
@@ -39,6 +44,7 @@ CScioteraDoc::CScioteraDoc()
     // The record starts as a new project would, so that a document whose file cannot be read
     // at start-up (and which is then deleted) keeps the stored parameters as they were.
     Model_->NewDocument();
+    Bind(wxEVT_MENU, &CScioteraDoc::OnExportDxf, this, qres::WxId(qres::ID_EXPORT_DXF));
 }
 
 // The model keeps the parameters in the settings store as it goes.
@@ -136,4 +142,25 @@ bool CScioteraDoc::OnSaveModified() {
         default:
             return false;
     }
+}
+
+void CScioteraDoc::OnExportDxf(wxCommandEvent&) {
+    const DialData& dial = Dial();
+    if (!dial.ParametersDefined) {
+        qui::ShowMessage(qres::Str(qres::IDS_DEFINE_PARAMETERS), qres::Str(qres::IDS_ERROR_CAPTION),
+                         wxOK | wxICON_ERROR);
+        return;
+    }
+    wxString path = qui::AskSavePath(
+        qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), "DXF Files (*.dxf)|*.dxf;*.DXF", GetDocumentWindow()});
+    if (path.empty()) return;
+    if (!wxFileName(path).HasExt()) path += ".dxf";
+    const qdxf::DxfFile file = qdxf::MakeDxfFile(dial);
+    if (!file.typeKnown) qui::ShowMessage("Error in the dial type number !", AppTitle());
+    // The file reaches the path only once it is whole; a failure leaves what was there.
+    std::string reason;
+    if (!qfile::WriteAtomically(FsPath(path), file.bytes, &reason))
+        qui::ShowMessage(wxString::FromUTF8(qtext::Format("Impossibile scrivere il file \"%s\": %s.",
+                                                          std::string(path.utf8_str()), reason)),
+                         qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, GetDocumentWindow());
 }

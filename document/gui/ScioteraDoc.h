@@ -63,6 +63,10 @@ public:
     // deleted by the frame when its opening fails, so this tells why).
     static OpenResult LastOpenResult();
 
+    // File > Export > DXF: asks for a file and writes the computed dial's DXF drawing there,
+    // whole or not at all.
+    void OnExportDxf(wxCommandEvent& event);
+
     // qui::DialState
     bool DialComputed() const override;
     int CurrentDialType() const override;

@@ -1,0 +1,70 @@
+// The analemmatic dials (5 horizontal, 6 vertical): the date scale where the movable gnomon
+// stands, the date lines, and the hour points as small circles with their numbers. Only the
+// sun's altitude is tested, and only with the horizon switch.
+#include "export/GroupDrawings.h"
+#include "platform/text/Format.h"
+
+namespace qexport {
+
+void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, Target target) {
+    const DrawingSizes s = SizesOf(d);
+    const double h = d.YMax - d.YMin;
+    const ClipWindow window = PlainWindow(d);
+    const bool horizon = d.Orizzonte != 0;
+    const PointTest counts = [horizon](const SpanPoint& p) { return !horizon || p.Altitude > 0; };
+    const int slots = d.AdditionalDate ? 8 : 7;
+
+    sink.SetLayer("style");
+    for (int slot = 0; slot < slots; ++slot) {
+        const Vec2 p{d.AnalemmaticScale[slot].X, d.AnalemmaticScale[slot].Y};
+        Path(sink, Stroke::Solid, {p, p});
+        sink.Circle(p, s.circle);
+        Path(sink, Stroke::DashedInForce, {{p.x - s.crossX, p.y}, {p.x + s.crossX, p.y}});
+        Path(sink, Stroke::DashedInForce, {{p.x, p.y - 0.02 * h}, {p.x, p.y + 0.02 * h}});
+        switch (slot) {
+            case 0: sink.SymbolText({p.x, p.y + 0.04 * h}, qtext::Format("%c", 0x67), s.labelHeight); break;
+            case 3: sink.SymbolText(p, qtext::Format("%c   %c", 0x5E, 0x64), s.labelHeight); break;
+            case 6: sink.SymbolText({p.x, p.y - 0.04 * h}, qtext::Format("%c", 0x61), s.labelHeight); break;
+            case 7: {
+                // The PDF places the additional date by the page's width.
+                const Vec2 at = target == Target::Pdf ? Vec2{p.x + 0.025 * s.pageWidth, p.y + 0.0025 * s.pageWidth}
+                                                      : Vec2{p.x + 0.04 * h, p.y};
+                sink.Text(at, qtext::Format("%d/%d", d.AdditionalDay, d.AdditionalMonth), s.labelHeight,
+                          TextAnchor::TopCenter);
+                break;
+            }
+            default: break;
+        }
+    }
+
+    sink.SetLayer("day lines");
+    if (d.Solstizi || d.Equinozi || d.Altre) {
+        PassRules rules;
+        rules.usable = counts;
+        rules.window = window;
+        rules.absent = AbsentRule::Unusable;
+        for (int slot = 0; slot < slots; ++slot)
+            RunPass(sink, PointSpan(d.DateLines[slot].Points.data(), 0, 240), rules, Stroke::Solid);
+    }
+
+    sink.SetLayer("french lines");
+    if (!d.OreFrancesi) return;
+    const Vec2 labelOffset = target == Target::Pdf ? Vec2{0, 0.005 * s.pageWidth} : Vec2{};
+    bool half = true;
+    for (int r = 0; r <= 48; ++r) {
+        half = !half;
+        if (half && !d.Mezzore) continue;
+        const HourLineRecord& rec = d.FrenchLines[r];
+        auto shown = [&](const DialPoint& p) {
+            return !IsAbsentCoordinate(p.X, p.Y) && counts(FromDialPoint(p)) && window.Inside(p.X, p.Y);
+        };
+        for (int k = 0; k <= 6; ++k)
+            if (shown(rec.DatePoints[k])) sink.Circle({rec.DatePoints[k].X, rec.DatePoints[k].Y}, s.circle);
+        const DialPoint& p6 = rec.DatePoints[6];
+        if (!half && r != 0 && shown(p6))
+            sink.Text({p6.X + labelOffset.x, p6.Y + labelOffset.y}, IntegerText("%2d", rec.Hour), s.labelHeight,
+                      TextAnchor::TopCenter);
+    }
+}
+
+}  // namespace qexport

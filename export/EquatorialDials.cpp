@@ -1,0 +1,106 @@
+// The two faces of the equatorial dial: north (3) and south (4). Both draw the same blocks; the
+// south face turns the test of light round and walks most lines from their last point back.
+#include <algorithm>
+#include <cmath>
+
+#include "export/Families.h"
+#include "export/GroupDrawings.h"
+
+namespace qexport {
+
+void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
+    const DrawingSizes s = SizesOf(d);
+    const double pi = 4 * std::atan(1.0);
+    const bool south = d.DialType == 4;
+    const double shifted = (d.Latitude + (south ? 90 : -90)) * pi / 180;
+    const PointTest lit = [shifted, pi](const SpanPoint& p) {
+        const double a = p.Azimuth * pi / 180, h = p.Altitude * pi / 180;
+        const double z = std::sin(shifted) * std::cos(a) * std::cos(h) + std::cos(shifted) * std::sin(h);
+        return std::asin(z) * 180 / pi > 0;
+    };
+    const double b = d.SubstileDistance * pi / 180, l = d.OrthoStileLength;
+    const Vec2 o{0, 0};
+
+    sink.SetLayer("style");
+    Path(sink, Stroke::Solid, {o, o});
+    sink.Circle(o, s.circle);
+    Cross(sink, o, s.crossX, -s.crossY);
+    sink.SetLayer("folded triangle");
+    if (d.DrawTriangle) Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
+
+    ClipWindow clip = PlainWindow(d);
+    if (d.Orizzonte) clip.yMax = std::min(d.YMax, d.TemporalCurves[0].Points[94].Y);
+    const ClipWindow plain = PlainWindow(d);
+    const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
+
+    sink.SetLayer("day lines");
+    DateLineRules date;
+    date.pass.usable = lit;
+    date.pass.window = clip;
+    date.pass.absent = AbsentRule::Unusable;
+    date.counterStart = 0;
+    date.countInsidePlainOnly = true;
+    for (int slot = 0; slot < 8; ++slot)
+        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, s.labelHeight);
+    if (d.Orizzonte) {
+        PassRules horizon;
+        horizon.usable = lit;
+        horizon.window = plain;
+        horizon.absent = AbsentRule::EndsRun;
+        for (int r : {0, 24})
+            RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), south ? 94 : 0, south ? 0 : 94), horizon,
+                    Stroke::Solid);
+    }
+
+    PassRules lines;
+    lines.usable = lit;
+    lines.window = clip;
+    lines.absent = AbsentRule::EndsRun;
+    PassRules ascendant = lines;
+    ascendant.absent = AbsentRule::Ignored;
+    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
+        FamilyPlan f = PlanOf(spec, pass);
+        f.backward = south;
+        f.labelWhen = LabelWhen::LastPointUsable;
+        f.labelOffset = offset;
+        f.interval.offset = offset;
+        if (copy) f.extension = Extension::Straight;
+        return f;
+    };
+    DrawFamily(sink, d, plan(kItalianFamily, lines, true), s.labelHeight);
+    DrawFamily(sink, d, plan(kBabylonianFamily, lines, true), s.labelHeight);
+    DrawFamily(sink, d, plan(kTwilightFamily, lines, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kTemporalFamily, lines, false), s.labelHeight);
+    for (const FamilySpec* spec : {&kAscendant1Family, &kAscendant2Family}) {
+        FamilyPlan f = plan(*spec, ascendant, true);
+        f.backward = false;  // both faces walk the ascendant lines forward
+        f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
+        DrawFamily(sink, d, f, s.labelHeight);
+    }
+    DrawFamily(sink, d, plan(kEcliptic1Family, lines, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kEcliptic2Family, lines, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kAzimuthFamily, lines, true), s.labelHeight);
+    FamilyPlan elevation = plan(kElevationFamily, lines, false);
+    elevation.extension = Extension::FullCurve;
+    elevation.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
+    DrawFamily(sink, d, elevation, s.labelHeight);
+    FamilyPlan french = plan(kFrenchFamily, lines, true);
+    french.lastRecord = 48;  // hour 24 too, labelled "24"; its copies stop at 47
+    french.extensionLastRecord = 47;
+    french.labelRecordZero = false;
+    DrawFamily(sink, d, french, s.labelHeight);
+
+    sink.SetLayer("analemma");
+    LemniscateRules lemniscates;
+    lemniscates.pass.usable = lit;
+    lemniscates.pass.window = clip;
+    lemniscates.labelWindow = clip;
+    // The label is tested at the summer solstice's crossing, which is lit on the north face
+    // only: the south face writes no lemniscate labels.
+    lemniscates.labelLit = south ? PointTest([](const SpanPoint&) { return false; }) : lit;
+    lemniscates.labelOffset = offset;
+    lemniscates.labelRecordZero = false;
+    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+}
+
+}  // namespace qexport

@@ -1,0 +1,85 @@
+#pragma once
+// The line families of the planar dials as data (layer, array, records, points, switch,
+// label), and the one routine that draws a family from a plan: the family's row plus the
+// rules of the dial type (point test, absent points, window, walking direction, extended
+// copies, where labels stand and when). A dial type's drawing is its list of plans.
+#include <functional>
+#include <string>
+
+#include "export/Procedures.h"
+
+namespace qexport {
+
+enum class LabelKind { Hour, Azimuth, Elevation, Interval, SignAfter20, SignAfter2 };
+
+struct FamilySpec {
+    const char* layer;
+    int records;
+    int firstPoint;  // the points drawn, in increasing order
+    int lastPoint;
+    bool (*on)(const DialData& dial);
+    // Points from..to of a record (walked downwards when from > to).
+    Span (*span)(const DialData& dial, int record, int from, int to);
+    double (*value)(const DialData& dial, int record);  // the record's hour, azimuth or altitude
+    bool italianHalf;  // whole records start with OreItaliche: the bell-tower hours are the odd ones
+    LabelKind label;
+};
+
+// The families of the planar dials, as the exports name and number them.
+extern const FamilySpec kItalianFamily;
+extern const FamilySpec kBabylonianFamily;
+extern const FamilySpec kTwilightFamily;
+extern const FamilySpec kTemporalFamily;
+extern const FamilySpec kAscendant1Family;
+extern const FamilySpec kAscendant2Family;
+extern const FamilySpec kEcliptic1Family;
+extern const FamilySpec kEcliptic2Family;
+extern const FamilySpec kAzimuthFamily;
+extern const FamilySpec kElevationFamily;
+extern const FamilySpec kFrenchFamily;
+
+enum class Extension {
+    None,
+    Straight,   // the straight copy through the first two usable points (ExtendedCopy)
+    FullCurve,  // the whole curve again by its own pass (the elevation lines)
+};
+
+enum class LabelWhen {
+    PassFlag,         // the previous-valid flag after the pass
+    LastPointUsable,  // the last point read is present and passes the pass's test
+};
+
+// Hour labels: numbers reversed (24 - n) when set.
+struct FamilyPlan {
+    const FamilySpec* spec = nullptr;
+    PassRules pass;
+    int firstRecord = 0;
+    int lastRecord = -1;  // -1: the family's last
+    int firstPoint = -1;  // -1: the family's range
+    int lastPoint = -1;
+    bool backward = false;
+
+    Extension extension = Extension::None;
+    PassRules extensionPass;  // Straight: its test and window; FullCurve: the whole pass
+    int extensionFirstPoint = -1;
+    int extensionLastPoint = -1;
+    int extensionLastRecord = -1;
+
+    LabelWhen labelWhen = LabelWhen::PassFlag;
+    ClipWindow labelWindow;
+    Vec2 labelOffset;
+    bool reverseLabel = false;
+    bool labelRecordZero = true;
+    // Sign marks: which segment ends count (all when empty).
+    std::function<bool(const SpanPoint&)> countSegment;
+    IntervalLabels::Placement interval;
+    bool intervalWrite = true;
+};
+
+// A plan with the family's defaults and the given pass rules; the labels are tested against
+// the pass's window.
+FamilyPlan PlanOf(const FamilySpec& spec, const PassRules& pass);
+
+void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight);
+
+}  // namespace qexport

@@ -1,0 +1,169 @@
+// The horizontal dial (1) and the horizontal orthographic azimuthal (7) and astrolabe (8)
+// dials. A point is lit while the sun is above the horizon; an absent point ends a line, which
+// goes on from the point before the gap; labels stand at their point (no drop on the DXF).
+#include <algorithm>
+#include <cmath>
+
+#include "export/Families.h"
+#include "export/GroupDrawings.h"
+
+namespace qexport {
+
+namespace {
+
+double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
+
+bool AboveHorizon(const SpanPoint& p) { return p.Altitude > 0; }
+
+struct HorizontalRules {
+    PassRules lines;       // every hour family but the ascendant ones
+    PassRules ascendant;   // the ascendant families and their copies
+    Vec2 labelOffset;      // the PDF's labels stand just below their point
+};
+
+HorizontalRules RulesOf(const DialData& d, Target target, bool ascendantHorizon) {
+    HorizontalRules r;
+    r.lines.usable = AboveHorizon;
+    r.lines.window = PlainWindow(d);
+    r.lines.absent = AbsentRule::EndsRun;
+    r.ascendant.usable = AboveHorizon;
+    r.ascendant.window = PlainWindow(d);
+    if (ascendantHorizon && d.Orizzonte) r.ascendant.window.yMin = std::max(d.YMin, -0.001 * d.YMax);
+    if (target == Target::Pdf) r.labelOffset = {0, SizesOf(d).labelDrop};
+    return r;
+}
+
+// The families of the horizontal types in their order, with the copies each type has.
+void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const HorizontalRules& rules, bool straightCopies,
+                            bool azimuthCopies, bool elevationOnHorizon, double height) {
+    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
+        FamilyPlan p = PlanOf(spec, pass);
+        p.labelOffset = rules.labelOffset;
+        p.interval.offset = rules.labelOffset;
+        if (copy && straightCopies) p.extension = Extension::Straight;
+        return p;
+    };
+    DrawFamily(sink, d, plan(kItalianFamily, rules.lines, true), height);
+    DrawFamily(sink, d, plan(kBabylonianFamily, rules.lines, true), height);
+    DrawFamily(sink, d, plan(kTwilightFamily, rules.lines, false), height);
+    DrawFamily(sink, d, plan(kTemporalFamily, rules.lines, false), height);
+    DrawFamily(sink, d, plan(kAscendant1Family, rules.ascendant, true), height);
+    FamilyPlan ascendant2 = plan(kAscendant2Family, rules.ascendant, true);
+    const ClipWindow plain = PlainWindow(d);
+    ascendant2.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
+    DrawFamily(sink, d, ascendant2, height);
+    DrawFamily(sink, d, plan(kEcliptic1Family, rules.lines, false), height);
+    DrawFamily(sink, d, plan(kEcliptic2Family, rules.lines, false), height);
+    FamilyPlan azimuth = plan(kAzimuthFamily, rules.lines, true);
+    azimuth.extension = azimuthCopies ? Extension::Straight : Extension::None;
+    DrawFamily(sink, d, azimuth, height);
+    FamilyPlan elevation = plan(kElevationFamily, rules.lines, false);
+    const PointTest lit = elevationOnHorizon ? PointTest([](const SpanPoint& p) { return p.Altitude >= 0; })
+                                             : PointTest(AboveHorizon);
+    elevation.extension = Extension::FullCurve;
+    elevation.extensionPass.usable = lit;
+    elevation.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
+    DrawFamily(sink, d, elevation, height);
+    DrawFamily(sink, d, plan(kFrenchFamily, rules.lines, true), height);
+}
+
+void DrawDateLines(VectorSink& sink, const DialData& d, double height) {
+    sink.SetLayer("day lines");
+    DateLineRules date;
+    date.pass.usable = AboveHorizon;
+    date.pass.window = PlainWindow(d);
+    date.pass.absent = AbsentRule::Unusable;
+    for (int slot = 0; slot < 8; ++slot)
+        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, height);
+}
+
+}  // namespace
+
+void DrawHorizontalDial(VectorSink& sink, const DialData& d, Target target) {
+    const DrawingSizes s = SizesOf(d);
+    const double b = Rad(d.SubstileDistance), h = Rad(d.SubstileHeight), l = d.OrthoStileLength;
+    const double t = d.AssoStileLength * std::cos(Rad(d.Latitude));
+    const Vec2 o{0, 0}, st{t * std::sin(b), t * std::cos(b)}, tr{l * std::cos(b), -l * std::sin(b)};
+    const bool meets = std::fabs(d.SubstileHeight) >= d.StyleLimitAngle;
+    const Vec2 p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
+
+    sink.SetLayer("style");
+    if (meets) {
+        Path(sink, Stroke::Solid, {o, st});
+        sink.Circle(o, s.circle);
+        sink.Circle(st, s.circle);
+        Cross(sink, o, s.crossX, s.crossY);
+        Cross(sink, st, s.crossX, s.crossY);
+    } else {
+        Path(sink, Stroke::Solid, {p, q});
+        sink.Circle(o, s.circle);
+        Cross(sink, o, s.crossX, s.crossY);
+    }
+    sink.SetLayer("folded triangle");
+    if (d.DrawTriangle) {
+        if (meets) {
+            Path(sink, Stroke::DashedInForce, {o, tr, st});
+        } else {
+            Path(sink, Stroke::DashedInForce, {o, tr});
+            const Vec2 n{std::cos(b), -std::sin(b)};
+            const double k1 = std::fabs(l) * (1 + std::tan(h)), k2 = std::fabs(l) * (1 - std::tan(h));
+            Path(sink, Stroke::DashedInForce, {p, {p.x + k1 * n.x, p.y + k1 * n.y}, {q.x + k2 * n.x, q.y + k2 * n.y}, q});
+        }
+    }
+
+    DrawDateLines(sink, d, s.labelHeight);
+    if (d.Orizzonte) {
+        PassRules horizon;
+        horizon.usable = AboveHorizon;
+        horizon.window = PlainWindow(d);
+        horizon.absent = AbsentRule::EndsRun;
+        horizon.outside = OutsideRule::PassedOver;
+        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+    }
+    const HorizontalRules rules = RulesOf(d, target, true);
+    DrawHorizontalFamilies(sink, d, rules, true, true, false, s.labelHeight);
+
+    sink.SetLayer("analemma");
+    LemniscateRules lemniscates;
+    lemniscates.pass.usable = AboveHorizon;
+    lemniscates.pass.window = PlainWindow(d);
+    lemniscates.labelWindow = PlainWindow(d);
+    lemniscates.labelLit = AboveHorizon;
+    lemniscates.labelOffset = rules.labelOffset;
+    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+}
+
+void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target target) {
+    const DrawingSizes s = SizesOf(d);
+    const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength;
+    const Vec2 o{0, 0};
+    sink.SetLayer("style");
+    Path(sink, Stroke::Solid, {o, o});
+    sink.Circle(o, s.circle);
+    Cross(sink, o, s.crossX, s.crossY);
+    sink.SetLayer("folded triangle");
+    if (d.DrawTriangle) Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
+
+    DrawDateLines(sink, d, s.labelHeight);
+    if (std::fabs(d.Latitude) >= 66.5) {
+        const double pi = 4 * std::atan(1.0), r = d.EllipseRadius;
+        sink.BeginRun(Stroke::Solid);
+        Vec2 previous{r, 0};
+        for (int k = 1; k <= 100; ++k) {
+            const Vec2 current{r * std::cos(k * 0.02 * pi), r * std::sin(k * 0.02 * pi)};
+            sink.Segment(previous, current);
+            previous = current;
+        }
+        sink.EndRun();
+    } else {
+        PassRules horizon;
+        horizon.usable = [](const SpanPoint&) { return true; };
+        horizon.window = NoWindow();
+        horizon.absent = AbsentRule::Unusable;
+        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+    }
+    // The PDF page has no copies of the azimuth lines for these types.
+    DrawHorizontalFamilies(sink, d, RulesOf(d, target, false), false, target == Target::Dxf, true, s.labelHeight);
+}
+
+}  // namespace qexport

@@ -1,0 +1,114 @@
+// The inclined dial (11): a plane with its own declination and inclination. A point is lit
+// while the sun stands above that plane; with the horizon switch the window stops at the
+// dial's horizon line. Labels stand at their point.
+#include <algorithm>
+#include <cmath>
+
+#include "export/Families.h"
+#include "export/GroupDrawings.h"
+#include "export/InclinedLight.h"
+
+namespace qexport {
+
+void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
+    const DrawingSizes s = SizesOf(d);
+    const double pi = 4 * std::atan(1.0);
+    const double b = d.SubstileDistance * pi / 180, a = d.SubstileHeight * pi / 180, l = d.OrthoStileLength;
+    const InclinedLight light(d.Declination, d.Inclination);
+    const PointTest lit = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude) > 0; };
+    const Vec2 o{0, 0};
+    const bool meets = std::fabs(d.SubstileHeight) >= d.StyleLimitAngle;
+    const Vec2 pm{-l * std::sin(b), -l * std::cos(b)}, pp{l * std::sin(b), l * std::cos(b)};
+    const double dist = std::fabs(l / std::tan(a));
+    const Vec2 c{-dist * std::sin(b), -dist * std::cos(b)};
+
+    sink.SetLayer("style");
+    if (meets) {
+        Cross(sink, o, s.crossX, -s.crossY);
+        Cross(sink, c, s.crossX, -s.crossY);
+        sink.Circle(o, s.circle);
+        sink.Circle(c, s.circle);
+        Path(sink, Stroke::Solid, {o, c});
+    } else {
+        Cross(sink, pm, s.crossX, -s.crossY);
+        Cross(sink, pp, s.crossX, -s.crossY);
+        Path(sink, Stroke::Solid, {pm, pp});
+        sink.Circle(o, s.circle);
+        Cross(sink, o, s.crossX, -s.crossY);
+    }
+    sink.SetLayer("folded triangle");
+    if (d.DrawTriangle) DrawFoldedTriangle(sink, d, true);
+
+    const double horizonY = d.TemporalCurves[0].Points[94].Y;
+    ClipWindow clip = PlainWindow(d);
+    if (d.Orizzonte) {
+        if (d.Latitude >= 0)
+            clip.yMin = std::max(d.YMin, horizonY);
+        else
+            clip.yMax = std::min(d.YMax, horizonY);
+    }
+    ClipWindow ascendantWindow = PlainWindow(d);
+    if (d.Orizzonte) ascendantWindow.yMin = std::max(d.YMin, -0.001 * d.YMax);
+    // The PDF's labels hang below their point; the DXF's stand at it.
+    const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
+
+    sink.SetLayer("day lines");
+    DateLineRules date;
+    date.pass.firstUsable = lit;
+    date.pass.usable = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude) > 0.1; };
+    date.pass.window = clip;
+    date.pass.absent = AbsentRule::Unusable;
+    for (int slot = 0; slot < 8; ++slot)
+        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, s.labelHeight);
+    if (d.Orizzonte) {
+        PassRules horizon;
+        horizon.usable = lit;
+        horizon.window = PlainWindow(d);
+        horizon.absent = AbsentRule::EndsRun;
+        horizon.outside = OutsideRule::EndsRunKeepsPrevious;
+        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+    }
+
+    PassRules lines;
+    lines.usable = lit;
+    lines.window = clip;
+    lines.absent = AbsentRule::EndsRun;
+    PassRules ascendant = lines;
+    ascendant.window = ascendantWindow;
+    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
+        FamilyPlan f = PlanOf(spec, pass);
+        f.labelWhen = LabelWhen::LastPointUsable;
+        f.labelOffset = offset;
+        f.interval.offset = offset;
+        if (copy) f.extension = Extension::Straight;
+        return f;
+    };
+    DrawFamily(sink, d, plan(kItalianFamily, lines, true), s.labelHeight);
+    DrawFamily(sink, d, plan(kBabylonianFamily, lines, true), s.labelHeight);
+    DrawFamily(sink, d, plan(kTwilightFamily, lines, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kTemporalFamily, lines, false), s.labelHeight);
+    // The PDF page has no copies of the ascendant lines for this type.
+    DrawFamily(sink, d, plan(kAscendant1Family, ascendant, target == Target::Dxf), s.labelHeight);
+    DrawFamily(sink, d, plan(kAscendant2Family, ascendant, target == Target::Dxf), s.labelHeight);
+    DrawFamily(sink, d, plan(kEcliptic1Family, lines, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kEcliptic2Family, lines, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kAzimuthFamily, lines, true), s.labelHeight);
+    FamilyPlan elevation = plan(kElevationFamily, lines, false);
+    elevation.extension = Extension::FullCurve;
+    elevation.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
+    DrawFamily(sink, d, elevation, s.labelHeight);
+    DrawFamily(sink, d, plan(kFrenchFamily, lines, true), s.labelHeight);
+
+    sink.SetLayer("analemma");
+    LemniscateRules lemniscates;
+    lemniscates.pass.usable = lit;
+    lemniscates.pass.window = clip;
+    lemniscates.labelWindow = clip;
+    lemniscates.labelLit = lit;
+    lemniscates.labelOffset = offset;
+    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+    sink.SetLayer("noon line");
+    DrawNoonLine(sink, d, {}, s.labelHeight);
+}
+
+}  // namespace qexport

@@ -1,0 +1,115 @@
+// The polar dial (2): drawn block for block as the horizontal dial, with the sun's height over
+// the dial's own face as the test of light and, with the horizon switch, a window cut at the
+// end of the sunrise line.
+#include <algorithm>
+#include <cmath>
+
+#include "export/Families.h"
+#include "export/GroupDrawings.h"
+
+namespace qexport {
+
+namespace {
+
+double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
+
+}  // namespace
+
+void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
+    const DrawingSizes s = SizesOf(d);
+    const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength, phi = Rad(d.Latitude);
+    const double pi = 4 * std::atan(1.0);
+    // The sun's elevation over the face, degrees.
+    auto face = [phi, pi](const SpanPoint& p) {
+        const double a = p.Azimuth * pi / 180, h = p.Altitude * pi / 180;
+        return std::asin(std::cos(phi) * std::sin(h) + std::sin(phi) * std::cos(a) * std::cos(h)) * 180 / pi;
+    };
+    const PointTest lit = [face](const SpanPoint& p) { return face(p) > 0; };
+    const Vec2 o{0, 0}, p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
+
+    sink.SetLayer("style");
+    Path(sink, Stroke::Solid, {p, q});
+    sink.Circle(o, s.circle);
+    Cross(sink, o, s.crossX, s.crossY);
+    sink.SetLayer("folded triangle");
+    if (d.DrawTriangle) {
+        const Vec2 n{std::cos(b), -std::sin(b)};
+        const double k = std::fabs(l);
+        Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
+        Path(sink, Stroke::DashedInForce, {p, {p.x + k * n.x, p.y + k * n.y}, {q.x + k * n.x, q.y + k * n.y}, q});
+    }
+
+    ClipWindow polar = PlainWindow(d);
+    const double yh = d.TemporalCurves[0].Points[94].Y;
+    if (d.Orizzonte) {
+        if (d.Latitude >= 0)
+            polar.yMin = std::max(d.YMin, yh);
+        else
+            polar.yMax = std::min(d.YMax, yh);
+    }
+    const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
+
+    sink.SetLayer("day lines");
+    DateLineRules date;
+    date.pass.firstUsable = lit;
+    date.pass.usable = [face](const SpanPoint& pt) { return face(pt) > 0.1; };
+    date.pass.window = polar;
+    date.pass.absent = AbsentRule::Unusable;
+    for (int slot = 0; slot < 8; ++slot)
+        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, s.labelHeight);
+    if (d.Orizzonte) {
+        PassRules horizon;
+        horizon.usable = lit;
+        horizon.window = PlainWindow(d);
+        horizon.absent = AbsentRule::EndsRun;
+        horizon.outside = OutsideRule::PassedOver;
+        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+    }
+
+    PassRules breaking;  // an absent point ends the run
+    breaking.usable = lit;
+    breaking.window = polar;
+    breaking.absent = AbsentRule::EndsRun;
+    PassRules bridging = breaking;  // an absent point is skipped
+    bridging.absent = AbsentRule::Ignored;
+    PassRules ascendant = bridging;
+    ascendant.window = PlainWindow(d);
+    if (d.Orizzonte) ascendant.window.yMin = std::max(d.YMin, -0.001 * d.YMax);
+
+    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
+        FamilyPlan f = PlanOf(spec, pass);
+        f.labelOffset = offset;
+        f.interval.offset = offset;
+        f.labelWindow = polar;
+        if (copy) f.extension = Extension::Straight;
+        return f;
+    };
+    DrawFamily(sink, d, plan(kItalianFamily, breaking, true), s.labelHeight);
+    DrawFamily(sink, d, plan(kBabylonianFamily, bridging, true), s.labelHeight);
+    DrawFamily(sink, d, plan(kTwilightFamily, breaking, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kTemporalFamily, breaking, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kAscendant1Family, ascendant, true), s.labelHeight);
+    FamilyPlan ascendant2 = plan(kAscendant2Family, ascendant, true);
+    const ClipWindow plain = PlainWindow(d);
+    ascendant2.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
+    DrawFamily(sink, d, ascendant2, s.labelHeight);
+    DrawFamily(sink, d, plan(kEcliptic1Family, breaking, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kEcliptic2Family, breaking, false), s.labelHeight);
+    DrawFamily(sink, d, plan(kAzimuthFamily, bridging, true), s.labelHeight);
+    FamilyPlan elevation = plan(kElevationFamily, bridging, false);
+    elevation.extension = Extension::FullCurve;
+    elevation.pass.usable = [lit](const SpanPoint& pt) { return pt.Defined != 0 && lit(pt); };
+    DrawFamily(sink, d, elevation, s.labelHeight);
+    DrawFamily(sink, d, plan(kFrenchFamily, breaking, true), s.labelHeight);
+
+    sink.SetLayer("analemma");
+    LemniscateRules lemniscates;
+    lemniscates.pass.usable = lit;
+    lemniscates.pass.window = polar;
+    lemniscates.labelWindow = polar;
+    lemniscates.labelLit = lit;
+    lemniscates.labelOffset = offset;
+    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+}
+
+}  // namespace qexport

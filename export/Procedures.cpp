@@ -1,0 +1,313 @@
+#include "export/Procedures.h"
+
+#include <cmath>
+
+#include "platform/text/Format.h"
+#include "render/Mapping.h"
+
+namespace qexport {
+
+SpanPoint FromDialPoint(const DialPoint& p) { return SpanPoint{p.X, p.Y, p.Azimuth, p.Altitude, 1}; }
+
+Span PointSpan(const DialPoint* points, int from, int to) {
+    Span span;
+    const int step = from <= to ? 1 : -1;
+    span.reserve(static_cast<std::size_t>(std::abs(to - from) + 1));
+    for (int k = from;; k += step) {
+        span.push_back(FromDialPoint(points[k]));
+        if (k == to) break;
+    }
+    return span;
+}
+
+Span ElevationSpan(const ElevationPoint* points, int from, int to) {
+    Span span;
+    const int step = from <= to ? 1 : -1;
+    span.reserve(static_cast<std::size_t>(std::abs(to - from) + 1));
+    for (int k = from;; k += step) {
+        SpanPoint p = FromDialPoint(points[k].Point);
+        p.Defined = points[k].Valid;
+        span.push_back(p);
+        if (k == to) break;
+    }
+    return span;
+}
+
+Span DaySpan(const HourLineRecord& record, int first, int last) {
+    Span span;
+    for (int d = first; d <= last; ++d) span.push_back(FromDialPoint(record.Analemma[d < 0 ? d + 365 : d]));
+    return span;
+}
+
+bool ClipWindow::Inside(double x, double y) const {
+    if (inclusive) return xMin <= x && x <= xMax && yMin <= y && y <= yMax;
+    return xMin < x && x < xMax && yMin < y && y < yMax;
+}
+
+ClipWindow PlainWindow(const DialData& dial) { return ClipWindow{dial.XMin, dial.XMax, dial.YMin, dial.YMax}; }
+
+ClipWindow NoWindow() {
+    const double inf = HUGE_VAL;
+    return ClipWindow{-inf, inf, -inf, inf, true};
+}
+
+void Pen::Draw(const SpanPoint& from, const SpanPoint& to) {
+    if (!down_) {
+        sink_.BeginRun(stroke_);
+        down_ = true;
+    }
+    sink_.Segment(At(from), At(to));
+}
+
+void Pen::Up() {
+    if (down_) sink_.EndRun();
+    down_ = false;
+}
+
+CurvePass::CurvePass(VectorSink& sink, const PassRules& rules, Stroke stroke, PassHooks hooks)
+    : rules_(rules), hooks_(std::move(hooks)), pen_(sink, stroke), lastX_(rules.jumpStartX),
+      jumpRef_{1e30, 1e30, 0, 0, 1} {}
+
+void CurvePass::Walk(const Span& span) {
+    for (const SpanPoint& p : span) {
+        const bool first = !started_;
+        started_ = true;
+        last = p;
+        hasLast = true;
+        bool jumped = false;
+        if (rules_.jump == JumpRule::AcrossWidth) {
+            if (std::fabs(p.X - lastX_) > rules_.jumpLimit) {
+                valid = false;
+                jumped = true;
+            }
+            lastX_ = p.X;
+        }
+        const bool absent = rules_.absent != AbsentRule::Untested && !(first && rules_.firstPointPresent) && IsAbsent(p);
+        if (absent && rules_.absent == AbsentRule::Ignored) {
+            jumpRef_ = p;
+            continue;
+        }
+        if (absent && rules_.absent == AbsentRule::EndsRun) {
+            pen_.Up();
+            jumpRef_ = p;
+            continue;
+        }
+        const PointTest& test = first && rules_.firstUsable ? rules_.firstUsable : rules_.usable;
+        if (absent || !test(p)) {
+            pen_.Up();
+            if (rules_.failKeepsPrevious) {
+                jumpRef_ = p;
+                continue;
+            }
+            previous = p;
+            hasPrevious = true;
+            valid = false;
+            jumpRef_ = p;
+            continue;
+        }
+        if (valid) {
+            if (rules_.jump == JumpRule::Step &&
+                (std::fabs(p.X - jumpRef_.X) > rules_.jumpLimit || std::fabs(p.Y - jumpRef_.Y) > rules_.jumpLimit ||
+                 !std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(jumpRef_.X) ||
+                 !std::isfinite(jumpRef_.Y))) {
+                pen_.Up();
+                previous = p;
+            } else if (rules_.window.Inside(previous) && rules_.window.Inside(p)) {
+                pen_.Draw(previous, p);
+                ends.push_back(p);
+                previous = p;
+                if (hooks_.segmentDrawn) hooks_.segmentDrawn(p, pen_);
+            } else if (rules_.outside == OutsideRule::EndsRun) {
+                pen_.Up();
+                previous = p;
+            } else if (rules_.outside == OutsideRule::EndsRunKeepsPrevious) {
+                pen_.Up();
+            }
+        } else {
+            if (jumped) pen_.Up();
+            valid = true;
+            previous = p;
+            hasPrevious = true;
+            if (!first && hooks_.runStarted) hooks_.runStarted();
+        }
+        jumpRef_ = p;
+    }
+}
+
+PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, Stroke stroke, PassHooks hooks) {
+    CurvePass pass(sink, rules, stroke, std::move(hooks));
+    pass.Walk(span);
+    pass.Finish();
+    return PassResult{pass.valid, pass.hasLast, pass.last, pass.hasPrevious, pass.previous, std::move(pass.ends)};
+}
+
+void ExtendedCopy(VectorSink& sink, const Span& scan, const PointTest& usable, const ClipWindow& w, Stroke stroke) {
+    const SpanPoint* found[2] = {nullptr, nullptr};
+    int n = 0;
+    for (const SpanPoint& p : scan) {
+        if (IsAbsent(p) || !usable(p)) continue;
+        found[n++] = &p;
+        if (n == 2) break;
+    }
+    if (n < 2) return;
+    const double x0 = found[0]->X, y0 = found[0]->Y, x1 = found[1]->X, y1 = found[1]->Y;
+    const double pi = 4 * std::atan(1.0);
+    const double a = pi - std::atan2(y1 - y0, x0 - x1);
+    if (std::fabs(a - pi / 2) <= 1e-10 || std::fabs(a + pi / 2) <= 1e-10) {
+        if (w.xMin < x1 && x1 < w.xMax) {
+            sink.BeginRun(stroke);
+            sink.Segment({x1, w.yMin}, {x1, w.yMax});
+            sink.EndRun();
+        }
+        return;
+    }
+    const double t = std::tan(a);
+    Vec2 crossing[2];
+    int c = 0;
+    auto take = [&](Vec2 p) {
+        if (c < 2) crossing[c++] = p;
+    };
+    const double ya = (w.xMin - x1) * t + y1;
+    if (w.yMin < ya && ya < w.yMax) take({w.xMin, ya});
+    const double yb = (w.xMax - x1) * t + y1;
+    if (w.yMin < yb && yb < w.yMax) take({w.xMax, yb});
+    const double xc = (w.yMin - y1) / t + x1;
+    if (w.xMin < xc && xc <= w.xMax) take({xc, w.yMin});
+    const double xd = (w.yMax - y1) / t + x1;
+    if (w.xMin < xd && xd <= w.xMax) take({xd, w.yMax});
+    if (c < 2) return;
+    sink.BeginRun(stroke);
+    sink.Segment(crossing[0], crossing[1]);
+    sink.EndRun();
+}
+
+std::string IntegerText(const char* format, double value) { return qtext::Format(format, std::trunc(value)); }
+
+void IntervalLabels::After(VectorSink& sink, const SpanPoint& end, bool usable, bool whole, double hour,
+                           const ClipWindow& window, bool write, const Placement& placement, double height) {
+    const Vec2 mid{(end_.X + end.X) / 2, (end_.Y + end.Y) / 2};
+    if (write && kept_ && window.Inside(mid) && (!placement.requireXDiffers || end_.X != end.X) && usable && whole) {
+        const Vec2 anchor = placement.atEnd ? At(end) : mid;
+        sink.Text({anchor.x + placement.offset.x, anchor.y + placement.offset.y}, numeral_, height,
+                  TextAnchor::TopCenter);
+    }
+    if (usable) {
+        numeral_ = qview::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
+        end_ = end;
+        kept_ = true;
+    }
+}
+
+std::string SignMark(int record) {
+    static constexpr char kSigns[13] = {0x67, 0x68, 0x69, 0x5E, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67};
+    if (record < 0 || record > 24 || record % 2 != 0) return std::string();
+    return qtext::Format(record == 6 ? "%c " : "%c", kSigns[record / 2]);
+}
+
+bool NthCountedEnd(const std::vector<SpanPoint>& ends, int n, const std::function<bool(const SpanPoint&)>& counted,
+                   SpanPoint& anchor) {
+    int count = 0;
+    for (const SpanPoint& e : ends) {
+        if (counted && !counted(e)) continue;
+        if (++count == n) {
+            anchor = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DateSlotDrawn(const DialData& dial, int slot) {
+    switch (slot) {
+        case 0:
+        case 6: return dial.Solstizi != 0;
+        case 3: return dial.Equinozi != 0;
+        case 7: return dial.AdditionalDate != 0;
+        default: return dial.Altre != 0;
+    }
+}
+
+std::string DateMark(int slot) {
+    switch (slot) {
+        case 0: return qtext::Format("%c", 0x67);
+        case 3: return qtext::Format("%c  %c", 0x5E, 0x64);
+        case 6: return qtext::Format("%c", 0x61);
+        default: return std::string();
+    }
+}
+
+void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height) {
+    int counter = rules.counterStart;
+    std::string mark;
+    SpanPoint at;
+    const ClipWindow plain = PlainWindow(dial);
+    PassHooks hooks;
+    hooks.runStarted = [&counter] { counter = 0; };
+    hooks.segmentDrawn = [&](const SpanPoint& end, Pen&) {
+        if (rules.countInsidePlainOnly && !plain.Inside(end)) return;
+        if (++counter == 3) {
+            mark = DateMark(slot);
+            at = end;
+        }
+    };
+    RunPass(sink, PointSpan(dial.DateLines[slot].Points.data(), 0, 240), rules.pass, Stroke::Solid, hooks);
+    if (!mark.empty()) sink.SymbolText({at.X + rules.markOffset.x, at.Y + rules.markOffset.y}, mark, height);
+}
+
+void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height) {
+    if (!dial.Lemniscata_12 && !dial.Lemniscata_tutte) return;
+    int first = 0, last = 47;
+    if (dial.Lemniscata_12) first = last = 2 * dial.LemniscataHour + (dial.LemniscataHalfHour ? 1 : 0);
+    if (first < 0 || last > 48) return;
+    const int d0 = dial.Lemniscata_inv_prim ? -11 : 171;
+    const int d1 = dial.Lemniscata_est_aut ? 354 : 171;
+    PassRules pass = rules.pass;
+    pass.absent = AbsentRule::Untested;
+    bool half = true;
+    for (int r = first; r <= last; ++r) {
+        if (rules.recordDrawn && !rules.recordDrawn(r)) continue;
+        half = !half;
+        if (half && !dial.Mezzore) continue;
+        const HourLineRecord& rec = dial.FrenchLines[r];
+        RunPass(sink, DaySpan(rec, d0, d1), pass, half ? Stroke::Dotted : Stroke::Solid);
+        const DialPoint& p171 = rec.Analemma[171];
+        const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[6] : rec.Analemma[rules.labelLitDay];
+        if ((dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) && !dial.OreFrancesi && !half &&
+            (rules.labelRecordZero || r != 0) && rules.labelWindow.Inside(p171.X, p171.Y) &&
+            rules.labelLit(FromDialPoint(tested))) {
+            const Vec2 offset = rules.labelOffsetOf ? rules.labelOffsetOf(r) : rules.labelOffset;
+            sink.Text({p171.X + offset.x, p171.Y + offset.y}, IntegerText("%2d", rec.Hour), height,
+                      TextAnchor::TopCenter);
+        }
+    }
+}
+
+void DrawNoonLine(VectorSink& sink, const DialData& dial, Vec2 bellOffset, double height) {
+    if (!dial.Campana) return;
+    const DialPoint& a = dial.TemporalCurves[12].Points[0];
+    const DialPoint& b = dial.TemporalCurves[12].Points[94];
+    for (const DialPoint* p : {&a, &b})
+        if (IsAbsentCoordinate(p->X, p->Y) || !std::isfinite(p->X) || !std::isfinite(p->Y)) return;
+    sink.BeginRun(Stroke::DashedInForce);
+    sink.Segment({a.X, a.Y}, {b.X, b.Y});
+    sink.EndRun();
+    sink.SymbolText({b.X + bellOffset.x, b.Y + bellOffset.y}, qtext::Format("%c", 0x25), height);
+}
+
+DrawingSizes SizesOf(const DialData& dial) {
+    const double w = dial.XMax - dial.XMin, h = dial.YMax - dial.YMin;
+    return DrawingSizes{0.02 * h, 0.0005 * 1.1 * w, 0.02 * w, 0.02 * h, 0.005 * h, 1.1 * w};
+}
+
+void Cross(VectorSink& sink, Vec2 c, double dx, double firstDy) {
+    Path(sink, Stroke::DashedInForce, {{c.x - dx, c.y}, {c.x + dx, c.y}});
+    Path(sink, Stroke::DashedInForce, {{c.x, c.y + firstDy}, {c.x, c.y - firstDy}});
+}
+
+void Path(VectorSink& sink, Stroke stroke, std::initializer_list<Vec2> points) {
+    sink.BeginRun(stroke);
+    for (Vec2 p : points) sink.PathTo(p);
+    sink.EndRun();
+}
+
+}  // namespace qexport

@@ -1,0 +1,250 @@
+#pragma once
+// The procedures every vector drawing of a dial is made of, as functions of a point span (the
+// points of one record in the order they are walked), a clip window and a rules record:
+//  - the curve pass, which turns a record into runs of segments, two vertices per segment;
+//  - the extended copy of an hour line across the window;
+//  - the interval labels (Roman numerals between two lines), the sign and date marks;
+//  - the date lines, the lemniscates and the noon line.
+// What differs between dial types (the point test, what an absent point does, the window, the
+// jump test of the shepherd's and single-thread dials) is in the rules, not in copies of the
+// procedures. Everything is in dial coordinates (y down); nothing here knows the output.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dial/DialData.h"
+#include "export/VectorSink.h"
+
+namespace qexport {
+
+// The output a drawing is made for: the few things the PDF page draws differently from the
+// DXF file are decided inside the drawings on this.
+enum class Target { Dxf, Pdf };
+
+// One point of a span: a DialPoint's coordinates and sun, and the Defined flag of an
+// elevation point (1 for every other point).
+struct SpanPoint {
+    double X = 0;
+    double Y = 0;
+    double Azimuth = 0;
+    double Altitude = 0;
+    int Defined = 1;
+};
+using Span = std::vector<SpanPoint>;
+
+inline Vec2 At(const SpanPoint& p) { return {p.X, p.Y}; }
+inline bool IsAbsent(const SpanPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
+
+SpanPoint FromDialPoint(const DialPoint& p);
+// Points `from` to `to` inclusive, walked downwards when from > to.
+Span PointSpan(const DialPoint* points, int from, int to);
+Span ElevationSpan(const ElevationPoint* points, int from, int to);
+// The day-by-day points of an hour line from day `first` to day `last` inclusive; a negative
+// day d is day d + 365.
+Span DaySpan(const HourLineRecord& record, int first, int last);
+
+// A clip window; strict bounds unless `inclusive`.
+struct ClipWindow {
+    double xMin = 0;
+    double xMax = 0;
+    double yMin = 0;
+    double yMax = 0;
+    bool inclusive = false;
+    bool Inside(double x, double y) const;
+    bool Inside(const SpanPoint& p) const { return Inside(p.X, p.Y); }
+    bool Inside(Vec2 p) const { return Inside(p.x, p.y); }
+};
+ClipWindow PlainWindow(const DialData& dial);
+// Without bounds (the noon line, the horizon of the azimuthal dials).
+ClipWindow NoWindow();
+
+using PointTest = std::function<bool(const SpanPoint&)>;
+
+// What a point with |X| or |Y| of 1e10 or more does in a pass.
+enum class AbsentRule {
+    Ignored,  // skipped: the previous point, its flag and the open run stay
+    EndsRun,  // ends the open run; the previous point and its flag stay, so the next usable
+              // point is joined to the one before the gap by a new run
+    Unusable, // as a point that fails the test
+    Untested, // not looked at: only the point test decides
+};
+
+// What a segment with an end outside the window does.
+enum class OutsideRule {
+    EndsRun,               // ends the open run; the point becomes the previous point
+    PassedOver,            // nothing: the run stays open and the previous point stays
+    EndsRunKeepsPrevious,  // ends the open run; the previous point stays
+};
+
+enum class JumpRule {
+    None,
+    AcrossWidth,  // a step in x of more than jumpLimit from the point read before (absent
+                  // ones included) clears the flag and ends the run, before any other test
+    Step,         // a step of more than jumpLimit in x or y from the point read before, or a
+                  // coordinate that is not finite, ends the run and restarts it at the point
+};
+
+struct PassRules {
+    PointTest usable;
+    PointTest firstUsable;  // the test of the span's first point, when it has one of its own
+    ClipWindow window;
+    AbsentRule absent = AbsentRule::Ignored;
+    OutsideRule outside = OutsideRule::EndsRun;
+    JumpRule jump = JumpRule::None;
+    double jumpLimit = 0;
+    double jumpStartX = 1e10;     // AcrossWidth: the x "read before" the first point
+    bool firstPointPresent = false;  // the first point is never taken as absent
+    bool failKeepsPrevious = false;  // a point that fails the test only ends the open run
+};
+
+// A run's pen: opened on the first segment, closed when the pass asks.
+class Pen {
+public:
+    Pen(VectorSink& sink, Stroke stroke) : sink_(sink), stroke_(stroke) {}
+    void Draw(const SpanPoint& from, const SpanPoint& to);
+    void Up();
+    VectorSink& Sink() { return sink_; }
+
+private:
+    VectorSink& sink_;
+    Stroke stroke_;
+    bool down_ = false;
+};
+
+struct PassHooks {
+    // After a drawn segment, with its end; may lift the pen.
+    std::function<void(const SpanPoint& end, Pen& pen)> segmentDrawn;
+    // A usable point after an unusable one, except the span's first point.
+    std::function<void()> runStarted;
+};
+
+// The curve pass. Walk may be called more than once to continue a line from the state the
+// previous span left.
+class CurvePass {
+public:
+    CurvePass(VectorSink& sink, const PassRules& rules, Stroke stroke, PassHooks hooks = {});
+    void Walk(const Span& span);
+    // Ends an open run.
+    void Finish() { pen_.Up(); }
+
+    bool valid = false;          // the previous-valid flag
+    bool hasPrevious = false;
+    SpanPoint previous;
+    bool hasLast = false;
+    SpanPoint last;              // the last point read, whatever its tests
+    std::vector<SpanPoint> ends; // the end of every drawn segment, in order
+
+private:
+    const PassRules& rules_;
+    PassHooks hooks_;
+    Pen pen_;
+    double lastX_;
+    SpanPoint jumpRef_;
+    bool started_ = false;
+};
+
+// One whole pass over a span (Walk then Finish).
+struct PassResult {
+    bool valid = false;
+    bool hasLast = false;
+    SpanPoint last;
+    bool hasPrevious = false;
+    SpanPoint previous;
+    std::vector<SpanPoint> ends;
+};
+PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, Stroke stroke,
+                   PassHooks hooks = {});
+
+// The extended copy of a straight hour line: the line through the first two present points
+// of `scan` that pass `usable`, in the direction from the first to the second, between its two
+// crossings with the window's edges (or from the window's lower to its upper y when it is
+// vertical). Nothing without two such points or two crossings.
+void ExtendedCopy(VectorSink& sink, const Span& scan, const PointTest& usable, const ClipWindow& window,
+                  Stroke stroke);
+
+// "%2d" (or another integer format) of a value truncated toward zero.
+std::string IntegerText(const char* format, double value);
+
+// The Roman numerals between consecutive lines of the temporal and ecliptic families: after
+// each record, the numeral kept from the record before is written at the midpoint of the two
+// records' end points; then the record's own numeral is kept.
+class IntervalLabels {
+public:
+    struct Placement {
+        Vec2 offset;                // added to the anchor
+        bool atEnd = false;         // the anchor is this record's end point, not the midpoint
+        bool requireXDiffers = true;  // no label when both ends have the same x
+    };
+    // `usable`: whether the record's end counts (it moves the numeral on); `write`: whether the
+    // family writes its numerals at all.
+    void After(VectorSink& sink, const SpanPoint& end, bool usable, bool whole, double hour,
+               const ClipWindow& window, bool write, const Placement& placement, double height);
+
+private:
+    bool kept_ = false;
+    SpanPoint end_;
+    std::string numeral_;
+};
+
+// The zodiac glyph of an ascendant record (even records 0..24; "%c " for Aries), empty for
+// the others.
+std::string SignMark(int record);
+
+// The anchor of an ascendant record's sign: the end of the n-th of the segment ends that
+// `counted` accepts; false when there are fewer.
+bool NthCountedEnd(const std::vector<SpanPoint>& ends, int n, const std::function<bool(const SpanPoint&)>& counted,
+                   SpanPoint& anchor);
+
+// The date lines drawn for slots 0..6 (and 7 with the additional date), by the date switches:
+// 0 and 6 solstices, 3 equinoxes, 1, 2, 4, 5 the others, 7 always.
+bool DateSlotDrawn(const DialData& dial, int slot);
+// The glyphs of a date line's mark: the solstices' signs on slots 0 and 6, the equinoxes' on
+// slot 3, none on the others.
+std::string DateMark(int slot);
+
+struct DateLineRules {
+    PassRules pass;
+    int counterStart = 99;      // a line usable from its first point never reaches the mark
+    bool countInsidePlainOnly = false;  // count only segments ending inside the plain window
+    Vec2 markOffset;
+};
+// One date line with its mark after the third counted segment of a run (symbol text at that
+// segment's end).
+void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height);
+
+struct LemniscateRules {
+    PassRules pass;              // its `absent` is not used: the days are not tested for it
+    ClipWindow labelWindow;
+    PointTest labelLit;          // tested on the record's crossing with date line 6, or on the
+    int labelLitDay = -1;        // point of this day when it is not -1
+    Vec2 labelOffset;
+    std::function<Vec2(int record)> labelOffsetOf;  // when set, in place of labelOffset
+    bool labelRecordZero = true;
+    std::function<bool(int record)> recordDrawn;    // all records when empty
+};
+// The lemniscates (records and days by the lemniscate switches) with their hour labels.
+void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
+
+// The noon line of the bell: points 0 and 94 of temporal record 12, with no test of light or
+// window, and the bell glyph at point 94 + `bellOffset`. Skipped (line and bell) when an end
+// does not exist or is not a finite number.
+void DrawNoonLine(VectorSink& sink, const DialData& dial, Vec2 bellOffset, double height);
+
+// The sizes every drawing takes from the window.
+struct DrawingSizes {
+    double labelHeight = 0;  // 0.02 x (YMax - YMin)
+    double labelDrop = 0;    // 0.0005 x 1.1 x (XMax - XMin)
+    double crossX = 0;       // 0.02 x (XMax - XMin)
+    double crossY = 0;       // 0.02 x (YMax - YMin)
+    double circle = 0;       // 0.005 x (YMax - YMin)
+    double pageWidth = 0;    // W = 1.1 x (XMax - XMin)
+};
+DrawingSizes SizesOf(const DialData& dial);
+
+// A small cross of two dashed runs at c: the horizontal arm first, then the vertical one from
+// c.y + firstDy to c.y - firstDy.
+void Cross(VectorSink& sink, Vec2 c, double dx, double firstDy);
+// A run of straight segments through `points` (one vertex each).
+void Path(VectorSink& sink, Stroke stroke, std::initializer_list<Vec2> points);
+
+}  // namespace qexport

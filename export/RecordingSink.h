@@ -1,0 +1,46 @@
+#pragma once
+// A vector sink that keeps what it is given, for the tests and `qtool`: one entry per call,
+// and the same as text, one line per entry ("run dotted", "seg 1 2 3 4", "text 0 5 2 'XII'").
+#include <string>
+#include <vector>
+
+#include "export/VectorSink.h"
+
+namespace qexport {
+
+class RecordingSink : public VectorSink {
+public:
+    enum class Kind { Run, Segment, Path, End, Text, Symbol, Circle };
+    struct Entry {
+        Kind kind;
+        std::string layer;
+        Stroke stroke = Stroke::Solid;  // of the run the entry belongs to
+        Vec2 a;
+        Vec2 b;                         // segments only
+        double size = 0;                // text height or circle radius
+        std::string text;
+    };
+
+    void SetLayer(const std::string& layer) override { layer_ = layer; }
+    void BeginRun(Stroke stroke) override;
+    void Segment(Vec2 from, Vec2 to) override;
+    void PathTo(Vec2 point) override;
+    void EndRun() override;
+    void Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) override;
+    void SymbolText(Vec2 at, const std::string& text, double height) override;
+    void Circle(Vec2 centre, double radius) override;
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    // Entries of one kind, optionally on one layer only.
+    std::vector<Entry> Of(Kind kind, const std::string& layer = std::string()) const;
+    std::string AsText() const;
+
+private:
+    void Add(Entry e);
+
+    std::string layer_;
+    Stroke stroke_ = Stroke::Solid;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace qexport

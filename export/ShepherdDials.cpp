@@ -1,0 +1,250 @@
+// The shepherd's dials (13: by the sun's declination, 14: through the year). Their date lines
+// stand side by side across the drawing; the lines are clipped with the window's bounds
+// included, broken where their x leaps across the drawing, limited to the morning or the
+// afternoon on request, and labelled beside their points.
+#include <algorithm>
+#include <cmath>
+
+#include "export/Families.h"
+#include "export/GroupDrawings.h"
+#include "platform/text/Format.h"
+#include "render/Mapping.h"
+
+namespace qexport {
+
+namespace {
+
+struct Records {
+    int first;
+    int last;
+};
+
+// The records of a family: all of them, or the morning's or the afternoon's (both: the
+// records they share).
+Records Restricted(const DialData& d, Records all, Records am, Records pm) {
+    Records r = all;
+    if (d.AmHoursOnly) r = {std::max(r.first, am.first), std::min(r.last, am.last)};
+    if (d.PmHoursOnly) r = {std::max(r.first, pm.first), std::min(r.last, pm.last)};
+    return r;
+}
+
+enum class LabelPoint {
+    LastRead,         // the last point of the range, when the flag is set after the pass
+    Fixed,            // a fixed point whatever its tests
+    LastPresentBelow, // the last point before a fixed index that is not absent
+    FixedIfPresent,   // a fixed point when it is not absent
+    LastPassed,       // the last point that passed the test
+};
+
+}  // namespace
+
+void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
+    const DrawingSizes s = SizesOf(d);
+    const bool yearly = d.DialType == 14;
+    const int n = yearly ? 365 : 95;
+    const double w = s.pageWidth;
+    ClipWindow inside = PlainWindow(d);
+    inside.inclusive = true;
+    const double leap = 0.5 * (d.XMax - d.XMin);
+    auto atLeast = [](double limit) {
+        return PointTest([limit](const SpanPoint& p) { return p.Altitude >= limit; });
+    };
+
+    // Date lines and the labels between them.
+    sink.SetLayer("day lines");
+    PassRules date;
+    date.usable = [](const SpanPoint& p) { return p.Altitude >= 0 && std::fabs(p.Altitude) != 90; };
+    date.window = inside;
+    date.absent = AbsentRule::Untested;
+    const int slots = (yearly ? 13 : 7) + (d.AdditionalDate ? 1 : 0);
+    for (int slot = 0; slot < slots; ++slot)
+        RunPass(sink, PointSpan(d.DateLines[slot].Points.data(), 0, 240), date, Stroke::Solid);
+    auto between = [&](int s1, int p1, int s2, int p2) {
+        const int sum = qview::TruncToInt(d.DateLines[s1].Points[p1].X + d.DateLines[s2].Points[p2].X);
+        return Vec2{static_cast<double>(sum / 2), 0.001 * w};
+    };
+    if (!yearly) {
+        struct Pair {
+            const char* format;
+            char a, b;
+            int s1, p1, s2, p2;
+        };
+        static constexpr Pair kPairs[] = {
+            {"%c%c", 'g', 'f', 0, 0, 1, 0}, {"%c%c", 'h', 'e', 2, 0, 1, 1}, {"%c%c", 'i', 'd', 3, 0, 2, 2},
+            {"%c %c", '^', 'c', 3, 3, 4, 0}, {"%c%c", '_', 'b', 5, 0, 4, 4}, {"%c%c", '`', 'a', 6, 0, 5, 5},
+        };
+        for (const Pair& pr : kPairs)
+            sink.SymbolText(between(pr.s1, pr.p1, pr.s2, pr.p2), qtext::Format(pr.format, pr.a, pr.b), s.labelHeight);
+    } else {
+        for (int k = 1; k <= 12; ++k)
+            sink.Text(between(k, 0, k - 1, 0), qtext::Format("%2d", k), s.labelHeight, TextAnchor::TopCenter);
+    }
+
+    struct Block {
+        const FamilySpec* spec;
+        bool on;
+        Records all, am, pm;
+        int first, last;
+        bool jump;
+        double limit;
+        LabelPoint label;
+        int labelIndex;
+    };
+    const int last13 = n - 1;
+    const std::vector<Block> blocks = {
+        {&kItalianFamily, kItalianFamily.on(d), {0, 47}, {0, 34}, {34, 47}, 0, last13, false, 0,
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+        {&kBabylonianFamily, kBabylonianFamily.on(d), {0, 47}, {0, 14}, {14, 47}, 0, last13, false, 0,
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+        {&kTwilightFamily, kTwilightFamily.on(d), {0, 47}, {0, 32}, {32, 47}, 0, last13, false, 0,
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+        {&kTemporalFamily, kTemporalFamily.on(d), {0, 24}, {0, 12}, {12, 24}, 0, last13, false, 0,
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+        {&kAscendant1Family, d.Ascendenti1 != 0, {0, 24}, {0, 12}, {12, 24}, 0, yearly ? 364 : 47, true, -0.1,
+         LabelPoint::LastRead, 0},
+        {&kAscendant2Family, d.Ascendenti2 && !yearly, {0, 24}, {0, 12}, {12, 24}, 47, 94, false, 0,
+         LabelPoint::LastRead, 0},
+        {&kEcliptic1Family, d.Eclittiche1 || (yearly && d.Eclittiche2), {0, 24}, {0, 12}, {12, 24}, 0,
+         yearly ? 364 : 46, true, 0, yearly ? LabelPoint::FixedIfPresent : LabelPoint::LastRead, 183},
+        {&kEcliptic2Family, d.Eclittiche2 && !yearly, {0, 24}, {0, 12}, {12, 24}, 47, 94, false, 0,
+         LabelPoint::Fixed, 47},
+        {&kAzimuthFamily, kAzimuthFamily.on(d), {0, 36}, {18, 36}, {0, 18}, 0, last13, false, 0,
+         yearly ? LabelPoint::LastPresentBelow : LabelPoint::LastRead, n / 2},
+        {&kElevationFamily, kElevationFamily.on(d), {0, 18}, {0, 18}, {0, 18}, 0, 364, false, 0, LabelPoint::LastPassed,
+         0},
+        {&kFrenchFamily, kFrenchFamily.on(d), {0, 47}, {0, 24}, {24, 47}, 0, last13, false, 0,
+         yearly ? LabelPoint::LastPresentBelow : LabelPoint::LastRead, n / 2},
+    };
+
+    for (const Block& b : blocks) {
+        if (!b.on) continue;
+        const FamilySpec& spec = *b.spec;
+        PassRules rules;
+        rules.usable = atLeast(b.limit);
+        rules.window = inside;
+        if (b.jump) {
+            rules.jump = JumpRule::AcrossWidth;
+            rules.jumpLimit = leap;
+        }
+        const bool elevation = &spec == &kElevationFamily;
+        if (elevation) {
+            if (d.ExtendLines) {
+                sink.SetLayer("extended lines");
+                bool half = true;
+                for (int r = 0; r <= 18; ++r) {
+                    half = !half;
+                    if (half && !d.Mezzore) continue;
+                    RunPass(sink, spec.span(d, r, 0, 364), rules, half ? Stroke::Dotted : Stroke::Solid);
+                }
+            } else {
+                rules.usable = [](const SpanPoint& p) { return p.Altitude >= 0 && p.Defined != 0; };
+            }
+        }
+        sink.SetLayer(spec.layer);
+        const Records rec = Restricted(d, b.all, b.am, b.pm);
+        bool half = spec.italianHalf ? d.OreItaliche != 0 : true;
+        IntervalLabels numerals;
+        for (int r = rec.first; r <= rec.last; ++r) {
+            half = !half;
+            const bool whole = !half;
+            if (half && !d.Mezzore) continue;
+            const Span span = spec.span(d, r, b.first, b.last);
+            std::vector<SpanPoint> passed;
+            PassRules counting = rules;
+            if (b.label == LabelPoint::LastPassed)
+                counting.usable = [&passed, test = rules.usable](const SpanPoint& p) {
+                    const bool ok = test(p);
+                    if (ok) passed.push_back(p);
+                    return ok;
+                };
+            const PassResult res = RunPass(sink, span, counting, whole ? Stroke::Solid : Stroke::Dotted);
+            // The label point and whether the record has one.
+            SpanPoint p;
+            bool has = false;
+            switch (b.label) {
+                case LabelPoint::LastRead: p = res.last; has = res.hasLast && res.valid; break;
+                case LabelPoint::Fixed: p = span[static_cast<std::size_t>(b.labelIndex - b.first)]; has = true; break;
+                case LabelPoint::FixedIfPresent:
+                    p = span[static_cast<std::size_t>(b.labelIndex - b.first)];
+                    has = !IsAbsent(p);
+                    break;
+                case LabelPoint::LastPresentBelow:
+                    for (int k = b.labelIndex - 1; k >= 0 && !has; --k)
+                        if (!IsAbsent(span[static_cast<std::size_t>(k)])) {
+                            p = span[static_cast<std::size_t>(k)];
+                            has = true;
+                        }
+                    break;
+                case LabelPoint::LastPassed:
+                    has = !passed.empty();
+                    if (has) p = passed.back();
+                    break;
+            }
+            const double value = spec.value(d, r);
+            switch (spec.label) {
+                case LabelKind::Hour:
+                case LabelKind::Azimuth:
+                case LabelKind::Elevation: {
+                    if (!has || !whole || !inside.Inside(p)) break;
+                    double shown = std::trunc(value);
+                    if ((&spec == &kItalianFamily && d.ReverseItalic) ||
+                        (&spec == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
+                        shown = 24 - shown;
+                    Vec2 at = At(p);
+                    if (spec.label == LabelKind::Azimuth && r <= 18) at.y -= 0.0175 * w;
+                    if (spec.label == LabelKind::Elevation) at.x -= 0.0375 * w;
+                    if (&spec == &kFrenchFamily) at = {p.X - 0.025 * w, p.Y + (r <= 24 ? 0.025 * w : 0)};
+                    sink.Text(at, IntegerText(spec.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
+                              TextAnchor::TopCenter);
+                    break;
+                }
+                case LabelKind::Interval: {
+                    IntervalLabels::Placement place;
+                    place.requireXDiffers = false;
+                    place.atEnd = &spec == &kEcliptic1Family;
+                    if (!place.atEnd) place.offset = {-0.025 * w, (r <= 12 ? -0.0175 : 0.0175) * w};
+                    const bool usable = &spec == &kEcliptic2Family ? res.valid : has;
+                    const bool write = !(&spec == &kEcliptic2Family && d.Eclittiche1);
+                    numerals.After(sink, p, usable, whole, value, inside, write, place, s.labelHeight);
+                    break;
+                }
+                case LabelKind::SignAfter20:
+                case LabelKind::SignAfter2: {
+                    SpanPoint anchor;
+                    const bool twentieth = spec.label == LabelKind::SignAfter20;
+                    const auto counted = twentieth ? std::function<bool(const SpanPoint&)>()
+                                                   : [inside](const SpanPoint& e) { return inside.Inside(e); };
+                    if (whole && NthCountedEnd(res.ends, twentieth ? 20 : 2, counted, anchor))
+                        sink.SymbolText(At(anchor), SignMark(r), s.labelHeight);
+                    break;
+                }
+            }
+        }
+    }
+
+    sink.SetLayer("analemma");
+    LemniscateRules lemniscates;
+    lemniscates.pass.usable = atLeast(0);
+    lemniscates.pass.window = inside;
+    lemniscates.pass.jump = JumpRule::AcrossWidth;
+    lemniscates.pass.jumpLimit = leap;
+    lemniscates.pass.jumpStartX = 1e20;
+    lemniscates.labelWindow = inside;
+    lemniscates.labelLit = atLeast(0);
+    lemniscates.labelLitDay = 121;
+    lemniscates.labelOffsetOf = [w](int r) { return Vec2{-0.025 * w, r <= 24 ? 0.025 * w : 0}; };
+    lemniscates.recordDrawn = [&d](int r) {
+        return (!d.AmHoursOnly && !d.PmHoursOnly) || (d.AmHoursOnly && r <= 24) || (d.PmHoursOnly && r >= 24);
+    };
+    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+
+    sink.SetLayer("noon line");
+    if (d.Campana) {
+        PassRules noon;
+        noon.usable = atLeast(0);
+        noon.window = inside;
+        RunPass(sink, PointSpan(d.TemporalCurves[12].Points.data(), 0, n - 1), noon, Stroke::Solid);
+    }
+}
+
+}  // namespace qexport

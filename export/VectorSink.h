@@ -1,0 +1,57 @@
+#pragma once
+// The vector sink: the one interface every vector drawing of a dial talks to. A drawing is
+// written once against it and each output (the DXF file, the PDF page, a recording for the
+// tests) is a back end; the differences between the outputs live in the sinks, never inside a
+// drawing.
+//
+// Coordinates are dial coordinates (the dial's unit, y growing DOWN the drawing). A sink maps
+// them to its medium (the DXF file writes (x, -y); the PDF page is opened top-down and keeps
+// them).
+//
+// Lines are drawn as runs: BeginRun opens one in a stroke style on the layer in force, then
+// Segment (both ends, as the DXF's two vertices per segment) or PathTo (one vertex each, as a
+// path) add to it, and EndRun closes it. A run is never left open while another entity is
+// written.
+#include <string>
+
+namespace qexport {
+
+struct Vec2 {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+enum class Stroke {
+    Solid,          // black, continuous
+    Dotted,         // the half-hour style: DXF dotted line type, PDF dashed grey
+    DashedInForce,  // PDF: dashes in the colour last set (axes, crosses); DXF: dotted
+};
+
+// Where a text stands relative to its anchor. The DXF always writes the top centre (its
+// justification is fixed); the PDF places the text as asked.
+enum class TextAnchor { TopCenter, BottomCenter, Center };
+
+class VectorSink {
+public:
+    virtual ~VectorSink() = default;
+
+    // The layer of every entity that follows.
+    virtual void SetLayer(const std::string& layer) = 0;
+
+    virtual void BeginRun(Stroke stroke) = 0;
+    // One segment of a run: appends both of its ends.
+    virtual void Segment(Vec2 from, Vec2 to) = 0;
+    // One vertex of a run drawn as a path.
+    virtual void PathTo(Vec2 point) = 0;
+    virtual void EndRun() = 0;
+
+    // A text of the plain style, `height` dial units high, at `at`.
+    virtual void Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) = 0;
+    // A text in the symbol style (zodiac glyphs 0x5E..0x69 and the bell 0x25 of the Wingdings
+    // face), its top centre at `at`.
+    virtual void SymbolText(Vec2 at, const std::string& text, double height) = 0;
+    virtual void Circle(Vec2 centre, double radius) = 0;
+};
+
+}  // namespace qexport

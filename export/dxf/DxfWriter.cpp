@@ -1,0 +1,180 @@
+#include "export/dxf/DxfWriter.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "platform/text/Format.h"
+
+namespace qdxf {
+
+namespace {
+
+constexpr std::string_view kDottedType = "ACAD_ISO07W100";
+
+}  // namespace
+
+std::string Number(double value) {
+    if (!std::isfinite(value)) value = 0;
+    return qtext::Format(std::fabs(value) < 10000 ? "%lf" : "%le", value);
+}
+
+void DxfText::Line(std::string_view line) {
+    text_.append(line);
+    text_.append("\r\n");
+}
+
+void DxfText::NumberLine(double value) { Line(Number(value)); }
+
+void DxfText::Header(double xMin, double yMin, double xMax, double yMax) {
+    const double mx = 0.02 * (xMax - xMin), my = 0.02 * (yMax - yMin);
+    const double minX = xMin - mx, minY = -yMax - my, maxX = xMax + mx, maxY = -yMin + my;
+    for (std::string_view l : {"  0", "SECTION", "  2", "HEADER"}) Line(l);
+    for (std::string_view name : {"$EXTMIN", "$EXTMAX", "$LIMMIN", "$LIMMAX"}) {
+        const bool min = name.ends_with("MIN");
+        Line("  9");
+        Line(name);
+        Line(" 10");
+        NumberLine(min ? minX : maxX);
+        Line(" 20");
+        NumberLine(min ? minY : maxY);
+    }
+    static constexpr std::string_view kTables[] = {
+        "  0", "ENDSEC",
+        "  0", "SECTION", "  2", "TABLES",
+        "  0", "TABLE", "  2", "LTYPE", " 70", "     2",
+        "  0", "LTYPE", "  2", "CONTINUOUS", " 70", "     0", "  3", "Solid line", " 72", "    65",
+        " 73", "     0", " 40", "0.0",
+        "  0", "LTYPE", "  2", "ACAD_ISO07W100", " 70", "     0", "  3",
+        "ISO dot . . . . . . . . . . . . . . . . . . . .", " 72", "    65", " 73", "     2", " 40", "3.0",
+        " 49", "0.0", " 49", "-3.0",
+        "  0", "ENDTAB",
+        "  0", "TABLE", "  2", "STYLE", " 70", "     3",
+        "  0", "STYLE", "  2", "STANDARD", " 70", "     0", " 40", "0.0", " 41", "1.0", " 50", "0.0",
+        " 71", "     0", " 42", "2.5", "  3", "txt", "  4", "",
+        "  0", "STYLE", "  2", "", " 70", "     1", " 40", "0.0", " 41", "1.0", " 50", "0.0", " 71",
+        "     0", " 42", "2.5", "  3", "ltypeshp.shx", "  4", "",
+        "  0", "STYLE", "  5", "2D", "100", "AcDbSymbolTableRecord", "100", "AcDbTextStyleTableRecord",
+        "  2", "symbols", " 70", "     0", " 40", "0.0", " 41", "1.0", " 50", "0.0", " 71", "     0",
+        " 42", "593.5019808310141", "  3", "WINGDING.TTF", "  4", "",
+        "  0", "ENDTAB",
+        "  0", "ENDSEC",
+        "  0", "SECTION", "  2", "ENTITIES",
+    };
+    for (std::string_view l : kTables) Line(l);
+}
+
+void DxfText::PolylineBegin(std::string_view layer) {
+    Line("  0");
+    Line("POLYLINE");
+    Line("  8");
+    Line(layer);
+    for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0"}) Line(l);
+}
+
+void DxfText::Vertex(double x, double y, std::string_view layer) {
+    Line("  0");
+    Line("VERTEX");
+    Line("  8");
+    Line(layer);
+    Line(" 10");
+    NumberLine(x);
+    Line(" 20");
+    NumberLine(y);
+    Line(" 30");
+    Line("0.0");
+}
+
+void DxfText::PolylineEnd(std::string_view layer) {
+    Line("  0");
+    Line("SEQEND");
+    Line("  8");
+    Line(layer);
+}
+
+void DxfText::DottedPolylineBegin(std::string_view layer) {
+    Line("  0");
+    Line("POLYLINE");
+    Line("  8");
+    Line(layer);
+    Line("  6");
+    Line(kDottedType);
+    for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0"}) Line(l);
+}
+
+void DxfText::DottedVertex(double x, double y, std::string_view layer) {
+    for (std::string_view l : {"  0", "VERTEX", "  5", "54", "  8"}) Line(l);
+    Line(layer);
+    Line("  6");
+    Line(kDottedType);
+    Line(" 10");
+    NumberLine(x);
+    Line(" 20");
+    NumberLine(y);
+    Line(" 30");
+    Line("0.0");
+}
+
+void DxfText::DottedPolylineEnd(std::string_view layer) {
+    PolylineEnd(layer);
+    Line("  6");
+    Line(kDottedType);
+}
+
+void DxfText::Point(double x, double y) {
+    Line(" 10");
+    NumberLine(x);
+    Line(" 20");
+    NumberLine(y);
+    Line(" 30");
+    Line("0.00");
+}
+
+void DxfText::AlignPoint(double x, double y) {
+    Line(" 11");
+    NumberLine(x);
+    Line(" 21");
+    NumberLine(y);
+    Line(" 31");
+    Line("0.00");
+}
+
+void DxfText::TextRecord(std::string_view handle, double x, double y, std::string_view text, double height,
+                         std::string_view layer, std::string_view style) {
+    Line("  0");
+    Line("TEXT");
+    Line("  5");
+    Line(handle);
+    Line("  8");
+    Line(layer);
+    for (std::string_view l : {" 72", "1", " 73", "3"}) Line(l);
+    Point(x, y);
+    AlignPoint(x, y);
+    Line(" 40");
+    NumberLine(height);
+    Line("  1");
+    Line(text);
+    Line("  7");
+    Line(style);
+}
+
+void DxfText::Text(double x, double y, std::string_view text, double height, std::string_view layer) {
+    TextRecord("30", x, y, text, height, layer, "Standard");
+}
+
+void DxfText::SymbolText(double x, double y, std::string_view text, double height, std::string_view layer) {
+    TextRecord("2F", x, y, text, height, layer, "symbols");
+}
+
+void DxfText::Circle(double x, double y, double radius, std::string_view layer) {
+    for (std::string_view l : {"  0", "CIRCLE", "  5", "33", "  8"}) Line(l);
+    Line(layer);
+    Point(x, y);
+    Line(" 40");
+    NumberLine(radius);
+}
+
+void DxfText::End() {
+    for (std::string_view l : {"  0", "ENDSEC", "  0", "EOF"}) Line(l);
+}
+
+}  // namespace qdxf

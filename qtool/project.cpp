@@ -1,0 +1,53 @@
+// The project arguments the drawing commands share: FILE.qdl, or NAME=VALUE ... over the
+// new-project defaults.
+#include <cstdio>
+
+#include "dial/DialData.h"
+#include "dial/DialFields.h"
+#include "document/ProjectDocument.h"
+#include "qtool/Command.h"
+
+namespace qtool {
+
+int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
+                         std::size_t& next, std::string& message) {
+    DialData& dial = doc.Dial();
+    std::size_t i = 0;
+    if (!args.empty() && (args[0].ends_with(".qdl") || args[0].ends_with(".QDL"))) {
+        doc.NewDocument();
+        const ProjectDocument::Result r = doc.Open(args[0]);
+        if (!r.ok) {
+            std::fprintf(stderr, "qtool %s: %s\n%s\n", command, r.message.c_str(), r.detail.c_str());
+            return 1;
+        }
+        i = 1;
+    } else {
+        SetNewProjectDefaults(dial);
+        for (; i < args.size() && args[i].find('=') != std::string::npos; ++i) {
+            const std::string& arg = args[i];
+            const auto eq = arg.find('=');
+            std::string error;
+            if (eq == 0 || !SetDialField(dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
+                std::fprintf(stderr, "qtool %s: %s\n", command,
+                             error.empty() ? ("bad parameter '" + arg + "'").c_str() : error.c_str());
+                return 2;
+            }
+        }
+        if (i == 0) {
+            std::fprintf(stderr, "qtool %s: expected FILE.qdl or NAME=VALUE parameters\n", command);
+            return 2;
+        }
+    }
+    if (!(dial.XMax > dial.XMin) || !(dial.YMax > dial.YMin)) {
+        std::fprintf(stderr, "qtool %s: empty drawing window\n", command);
+        return 2;
+    }
+    if (!dial.ParametersDefined) {
+        ComputeDialCatchingMessage(dial, message);
+        dial.ParametersDefined = message.empty() ? 1 : 0;
+    }
+    next = i;
+    return 0;
+}
+
+}  // namespace qtool

@@ -1,0 +1,25 @@
+#pragma once
+// The save-file dialog of quadrelio's export commands. Every request goes through AskSavePath
+// so that tests can answer it instead of blocking on a modal window.
+#include <functional>
+
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace qui {
+
+struct SaveRequest {
+    wxString title;
+    wxString wildcard;  // "DXF Files (*.dxf)|*.dxf;*.DXF"
+    wxWindow* parent = nullptr;
+};
+
+// Asks for a file to write, confirming before an existing file is replaced. Empty when the
+// user cancels.
+wxString AskSavePath(const SaveRequest& request);
+
+// Replaces the dialog by `handler` (tests); an empty handler brings the real dialog back.
+void SetSavePathHandler(std::function<wxString(const SaveRequest&)> handler);
+
+}  // namespace qui
