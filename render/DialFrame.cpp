@@ -128,13 +128,25 @@ void DrawPrintCaption(DialDrawing& d) {
 }  // namespace
 
 bool RenderDialType(DialDrawing& d) {
-    switch (d.dial.DialType) {
-        case 0: RenderVerticalDial(d); return true;
-        case 1: RenderHorizontalDial(d); return true;
-        default: break;
+    const DialData& dial = d.dial;
+    switch (dial.DialType) {
+        case 0: RenderPlaneDial(d, VerticalDial(dial)); return true;
+        case 1: RenderPlaneDial(d, HorizontalDial(dial)); return true;
+        case 2: RenderPlaneDial(d, PolarDial(dial)); return true;
+        case 3: RenderPlaneDial(d, NorthEquatorialDial(dial)); return true;
+        case 4: RenderPlaneDial(d, SouthEquatorialDial(dial)); return true;
+        case 5: return true;
+        case 6: return true;
+        case 7: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
+        case 8: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
+        case 9: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
+        case 10: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
+        case 11: RenderPlaneDial(d, InclinedDial(dial)); return true;
+        case 12: return true;
+        case 13: return true;
+        case 14: return true;
+        default: return false;
     }
-    // The renderers of the other types join here as they are written.
-    return d.dial.DialType >= 0 && d.dial.DialType <= 14;
 }
 
 DrawingKit::DrawingKit(const LineStyleSettings& s, int labelHeight) {

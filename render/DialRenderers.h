@@ -1,28 +1,55 @@
 #pragma once
 // The renderers of the dial types, each entered from the drawing frame with the drawing state
 // (DialDrawing); they only read the record. No wx.
+//
+// Most types are plane dials drawn by the standard procedure of LineFamilies.h: such a type is
+// described by a PlaneDial value (its gnomon and its rules) made from the record, and drawn by
+// RenderPlaneDial. The types with a procedure of their own have a renderer function each.
 #include "render/LineFamilies.h"
 
 namespace qview {
 
-// Lit tests.
-bool LitByWallAzimuth(const DialPoint& p);      // the sun in front of a vertical wall
-bool DateLitByWallAzimuth(const DialPoint& p);  // the same for date lines (±89.99, |Altitude| != 90)
-bool LitByAltitude(const DialPoint& p);         // the sun above the horizon
+// The style of a plane dial as drawn. s is the substyle direction (sin b, cos b), p = (cos b,
+// -sin b) perpendicular to it, b = `SubstileDistance`, L = `OrthoStileLength`.
+enum class StyleForm {
+    Polar,    // the polar style's projection, from the foot to `polarLength` times s
+    Low,      // a style parallel to the plane, from -L.s to +L.s
+    Upright,  // a style standing on the foot: its foot dot only, and laid flat along p
+};
 
-// Type 0, vertical dial: gnomon, style triangle, horizon clip, the line families, noon line.
-void RenderVerticalDial(DialDrawing& d);
-// Type 1, horizontal dial.
-void RenderHorizontalDial(DialDrawing& d);
+struct PlaneGnomon {
+    StyleForm form = StyleForm::Low;
+    double polarLength = 0;  // polar form: signed length along the substyle
+    // Low form: the style triangle laid flat is (1 + lean)|L| wide at -L.s and (1 - lean)|L|
+    // at +L.s.
+    double lean = 0;
+};
+
+// The gnomon (its line, unless the simulation shows another style, and its foot dot, both
+// hidden by a gnomon pen of width 0) and, with `DrawTriangle`, its style triangle laid flat.
+// The polar and low forms hand their ends to the overlays.
+void DrawPlaneGnomon(DialDrawing& d, const PlaneGnomon& g);
 
 // The gnomon foot dot: an ellipse of half-width u and half-height v / 3 around the foot.
 void DrawGnomonFootDot(DialDrawing& d);
 
-// The gnomon of a plane dial (polar or low style, with its foot dot) and, with `DrawTriangle`,
-// its style triangle laid flat. The polar style ends `polarLength` along the substyle
-// (negative: the other way); the low style's triangle leans by `lean` (1 or -1) times the tangent
-// of the style height.
-void DrawPlaneGnomon(DialDrawing& d, double polarLength, double lean);
+struct PlaneDial {
+    PlaneGnomon gnomon;
+    DialRules rules;
+};
+
+// The plane dials, from the record's parameters.
+PlaneDial VerticalDial(const DialData& dial);              // 0
+PlaneDial HorizontalDial(const DialData& dial);            // 1
+PlaneDial PolarDial(const DialData& dial);                 // 2
+PlaneDial NorthEquatorialDial(const DialData& dial);       // 3
+PlaneDial SouthEquatorialDial(const DialData& dial);       // 4
+PlaneDial HorizontalAzimuthalDial(const DialData& dial);   // 7 orthographic, 8 astrolabe
+PlaneDial VerticalAzimuthalDial(const DialData& dial);     // 9 orthographic, 10 astrolabe
+PlaneDial InclinedDial(const DialData& dial);              // 11
+
+// Draws a plane dial: its gnomon, then the standard procedure under its rules.
+void RenderPlaneDial(DialDrawing& d, const PlaneDial& plane);
 
 // Picks the renderer of the record's dial type; false for a type outside 0..14.
 bool RenderDialType(DialDrawing& d);

@@ -1,7 +1,9 @@
 #include "render/LineFamilies.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "astro/AstroMath.h"
 #include "platform/text/Format.h"
 
 namespace qview {
@@ -51,20 +53,31 @@ void ForEachTurn(const DialDrawing& d, int first, int last, bool firstWhole, Fn 
 
 std::string TwoDigits(int n) { return qtext::Format("%2d", n); }
 
-// A family of CurveRecord lines (records 0 to `last`), drawn in an element scope with its text
-// colour and the label font: optional extended lines first, then the lines, then the caller's
-// label for each drawn record.
+// The box of a French hour number or a lemniscate label: hanging from y - 3v on the types
+// whose rules say so, from y - 3u otherwise.
+Rect FrenchLabelBox(const DialDrawing& d, const DialRules& rules, Point at) {
+    Rect box = EndLabelBox(d, at);
+    if (rules.frenchLabelsFromV) box.top = at.y - 3 * d.v;
+    return box;
+}
+
+// A family of CurveRecord lines, drawn in an element scope with its text colour and the label
+// font: optional extended lines first (records 0 to `extendedLast`, points in their stored
+// order), then the lines (records 0 to `last`, traced downwards when the rules reverse this
+// family), then the caller's label for each drawn record.
 struct CurveFamily {
     CurveFamily(const CurveRecord* records_, int last_, std::int32_t textColor_, const qcanvas::Pen& wholePen_,
                 const qcanvas::Pen& halfPen_)
-        : records(records_), last(last_), textColor(textColor_), wholePen(wholePen_), halfPen(halfPen_) {}
+        : records(records_), last(last_), extendedLast(last_), textColor(textColor_), wholePen(wholePen_),
+          halfPen(halfPen_) {}
 
     const CurveRecord* records;
-    int first = 0;
     int last;
+    int extendedLast;
     int firstPoint = 0;
     int lastPoint = 94;
     bool firstWhole = true;
+    bool reversed = false;
     std::int32_t textColor;
     qcanvas::Pen wholePen;
     qcanvas::Pen halfPen;
@@ -76,24 +89,26 @@ template <class LabelFn>
 void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
     ElementScope scope(d, f.textColor, d.kit.LabelFont);
     if (f.extendedUsable) {
-        ForEachTurn(d, f.first, f.last, f.firstWhole, [&](int r, bool whole) {
+        ForEachTurn(d, 0, f.extendedLast, f.firstWhole, [&](int r, bool whole) {
             d.canvas.SetPen(whole ? d.kit.ExtendedHoursPen : d.kit.ExtendedHalfHoursPen);
             DrawExtendedLine(d, f.records[r].Points.data(), f.firstPoint, f.lastPoint, f.extendedUsable);
         });
     }
-    ForEachTurn(d, f.first, f.last, f.firstWhole, [&](int r, bool whole) {
+    ForEachTurn(d, 0, f.last, f.firstWhole, [&](int r, bool whole) {
         d.canvas.SetPen(whole ? f.wholePen : f.halfPen);
-        LineEnd end = DrawPolyline(d, f.records[r].Points.data(), f.firstPoint, f.lastPoint, rules.lit);
-        label(f.records[r], whole, end);
+        const DialPoint* points = f.records[r].Points.data();
+        LineEnd end = f.reversed ? DrawPolyline(d, points, f.lastPoint, f.firstPoint, rules.lit)
+                                 : DrawPolyline(d, points, f.firstPoint, f.lastPoint, rules.lit);
+        label(r, whole, end);
     });
 }
 
 // A family numbered with its hour in two digits at the end of every whole line that ends lit;
 // `reversed` numbers hour h as 24 - h.
 void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
-    DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
+    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.lit) return;
-        int h = static_cast<int>(rec.Value);
+        int h = static_cast<int>(f.records[r].Value);
         DrawLeftLabel(d, TwoDigits(reversed ? 24 - h : h), 2, EndLabelBox(d, end.at));
     });
 }
@@ -101,50 +116,100 @@ void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f
 const DialPoint& PointOf(const DialPoint& p) { return p; }
 const DialPoint& PointOf(const ElevationPoint& e) { return e.Point; }
 
-// Polyline drawing of elements [first, last] of a line whose elements are, or hold, DialPoints;
-// lit(element) says whether an element is lit.
+// Polyline drawing of elements first to last (downwards when first > last) of a line whose
+// elements are, or hold, DialPoints; lit(element) says whether an element is lit.
 template <class Element, class LitFn>
 LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int last, LitFn lit,
                       const PointHook& hook = {}) {
     LineEnd end;
     bool down = false;
-    for (int i = first; i <= last; ++i) {
+    const int step = first <= last ? 1 : -1;
+    for (int i = first;; i += step) {
         const Element& e = elements[i];
         const DialPoint& p = PointOf(e);
-        if (IsAbsent(p)) continue;
-        Point at = d.P(p);
-        bool isLit = lit(e);
-        if (isLit) {
-            if (down) {
-                d.canvas.LineTo(at);
+        if (!IsAbsent(p)) {
+            Point at = d.P(p);
+            bool isLit = lit(e);
+            if (isLit) {
+                if (down) {
+                    d.canvas.LineTo(at);
+                } else {
+                    d.canvas.MoveTo(at);
+                    down = true;
+                }
             } else {
                 d.canvas.MoveTo(at);
-                down = true;
+                down = false;
             }
-        } else {
-            d.canvas.MoveTo(at);
-            down = false;
+            end.present = true;
+            end.at = at;
+            if (hook) hook(p, at, isLit);
         }
-        end.present = true;
-        end.at = at;
-        if (hook) hook(p, at, isLit);
+        if (i == last) break;
     }
     end.lit = down;
     return end;
 }
 
-std::function<bool(const DialPoint&)> UsableBy(const DialRules& rules, bool needAltitude) {
-    PointTest lit = rules.lit;
-    if (needAltitude)
-        return [lit](const DialPoint& p) { return !IsAbsent(p) && lit(p) && p.Altitude >= 0; };
+std::function<bool(const DialPoint&)> UsableBy(const SunTest& lit, const std::optional<SunTest>& also = {}) {
+    if (also) return [lit, extra = *also](const DialPoint& p) { return !IsAbsent(p) && lit(p) && extra(p); };
     return [lit](const DialPoint& p) { return !IsAbsent(p) && lit(p); };
+}
+
+// The extended lines of a family, when `ExtendLines` is set and the rules extend it.
+std::function<bool(const DialPoint&)> ExtendedUsable(const DialDrawing& d, const DialRules& rules,
+                                                     ExtendedFamily family,
+                                                     const std::optional<SunTest>& also = {}) {
+    if (!d.dial.ExtendLines || !(rules.extended & family)) return {};
+    return UsableBy(rules.lit, also);
+}
+
+// The extra test of the extended Italian and Babylonian lines while `Orizzonte` is set.
+std::optional<SunTest> ExtendedHorizonTerm(const DialDrawing& d, const DialRules& rules) {
+    return d.dial.Orizzonte ? rules.extendedHorizon : std::nullopt;
 }
 
 }  // namespace
 
+PlaneFacing::PlaneFacing(double inclinationDeg, double declinationDeg)
+    : sinI_(std::sin(DegToRad(inclinationDeg))),
+      cosI_(std::cos(DegToRad(inclinationDeg))),
+      sinD_(std::sin(DegToRad(declinationDeg))),
+      cosD_(std::cos(DegToRad(declinationDeg))) {}
+
+double PlaneFacing::ElevationDeg(const DialPoint& p) const {
+    const double A = DegToRad(p.Azimuth), H = DegToRad(p.Altitude);
+    // The sun's direction: across the plane's normal, towards it (before the turn), up.
+    const double E = -std::cos(H) * std::sin(A);
+    const double N = std::cos(H) * std::cos(A);
+    const double U = std::sin(H);
+    const double N1 = cosD_ * N - sinD_ * E;  // turned by the declination
+    const double Z = sinI_ * N1 + cosI_ * U;  // tilted by the inclination: the height over the plane
+    return RadToDeg(std::asin(std::clamp(Z, -1.0, 1.0)));
+}
+
+bool SunTest::operator()(const DialPoint& p) const {
+    if (present && IsAbsent(p)) return false;
+    if (zenithUnlit && std::fabs(p.Altitude) == 90) return false;
+    double value = 0;
+    switch (by) {
+        case By::Anything:
+            return true;
+        case By::WallAzimuth:
+            return limitLit ? -limit <= p.Azimuth && p.Azimuth <= limit : -limit < p.Azimuth && p.Azimuth < limit;
+        case By::Altitude:
+            value = p.Altitude;
+            break;
+        case By::PlaneElevation:
+            value = plane.ElevationDeg(p);
+            break;
+    }
+    return limitLit ? value >= limit : value > limit;
+}
+
 bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
 
-LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, PointTest lit,
+LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const SunTest& lit,
                      const PointHook& hook) {
     return TracePolyline(d, points, first, last, lit, hook);
 }
@@ -196,6 +261,28 @@ void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, doubl
 
 // ---- elements ----
 
+void SetHorizonClip(DialDrawing& d, const DialRules& rules) {
+    const DialData& dial = d.dial;
+    if (!dial.Orizzonte || rules.clip == HorizonClip::None) return;
+    const double H = dial.TemporalCurves[0].Points[94].Y;
+    Rect clip;
+    switch (rules.clip) {
+        case HorizonClip::None:
+            return;
+        case HorizonClip::BelowFoot:
+            clip = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, 0.0)), d.X(dial.XMax), d.Y(std::max(dial.YMax, 0.0))};
+            break;
+        case HorizonClip::BelowHorizonLine:
+            clip = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, H)), d.X(dial.XMax), d.Y(std::max(dial.YMax, 0.0))};
+            break;
+        case HorizonClip::AboveHorizonLine:
+            clip = Rect{d.X(dial.XMin), d.Y(dial.YMin), d.X(dial.XMax), d.Y(std::min(dial.YMax, H)) - 40};
+            break;
+    }
+    d.rendererClip = clip;
+    if (!d.PrintPreview()) d.canvas.SetClip(clip);
+}
+
 void DrawDateLines(DialDrawing& d, const DialRules& rules) {
     ElementScope scope(d);
     const DialData& dial = d.dial;
@@ -213,12 +300,12 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
         else if (slot == 3) text = qtext::Format("%c  %c", glyph::kAries, glyph::kLibra);
         else if (slot == 6) text = qtext::Format("%c", glyph::kCancer);
         const auto& points = dial.DateLines[static_cast<std::size_t>(slot)].Points;
-        int count = 99;
+        int count = rules.dates.glyphCountStart;
         bool down = false;
         for (int i = 0; i < 241; ++i) {
             const DialPoint& p = points[static_cast<std::size_t>(i)];
             Point at = d.P(p);
-            if (!rules.dateUsable(p)) {
+            if (!(i == 0 ? rules.dates.first : rules.dates.later)(p)) {
                 d.canvas.MoveTo(at);
                 down = false;
                 continue;
@@ -231,17 +318,52 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
             }
             d.canvas.LineTo(at);
             if (StrictlyInside(d, p)) ++count;
-            if (count == 3 && !text.empty())
+            if (count == rules.dates.glyphAt && !text.empty())
                 DrawCentredLabel(d, text, Rect{at.x - 2 * d.u, at.y + 4 * d.u, at.x + 2 * d.u, at.y - 4 * d.v});
         }
     }
 }
 
 void DrawHorizonCurve(DialDrawing& d, const DialRules& rules) {
-    if (!d.dial.Orizzonte) return;
+    const DialData& dial = d.dial;
     ElementScope scope(d);
     d.canvas.SetPen(d.kit.DayLinesPen);
-    for (int r : {0, 24}) DrawPolyline(d, d.dial.TemporalCurves[static_cast<std::size_t>(r)].Points.data(), 0, 94, rules.lit);
+    if (rules.horizon == HorizonCurve::Lit) {
+        if (!dial.Orizzonte) return;
+        for (int r : {0, 24}) {
+            const DialPoint* points = dial.TemporalCurves[static_cast<std::size_t>(r)].Points.data();
+            if (rules.reversed) DrawPolyline(d, points, 94, 0, rules.lit);
+            else DrawPolyline(d, points, 0, 94, rules.lit);
+        }
+        return;
+    }
+    // The boundary of a projection of the whole sky: the sunrise and sunset curves through
+    // every present point, an absent one lifting the pen; where they do not close (beyond the
+    // polar circles), the circle of the horizon.
+    if (std::fabs(dial.Latitude) < 66.5) {
+        for (int r : {0, 24}) {
+            const auto& points = dial.TemporalCurves[static_cast<std::size_t>(r)].Points;
+            bool down = false;
+            for (int i = 0; i <= 94; ++i) {
+                const DialPoint& p = points[static_cast<std::size_t>(i)];
+                if (IsAbsent(p)) {
+                    down = false;
+                    continue;
+                }
+                if (down) d.canvas.LineTo(d.P(p));
+                else d.canvas.MoveTo(d.P(p));
+                down = true;
+            }
+        }
+        return;
+    }
+    const double R = dial.EllipseRadius;
+    for (int i = 0; i <= 100; ++i) {
+        const double a = i * 0.02 * kPi;
+        Point at = d.P(R * std::cos(a), R * std::sin(a));
+        if (i == 0) d.canvas.MoveTo(at);
+        else d.canvas.LineTo(at);
+    }
 }
 
 void DrawItalianHours(DialDrawing& d, const DialRules& rules) {
@@ -250,7 +372,8 @@ void DrawItalianHours(DialDrawing& d, const DialRules& rules) {
     CurveFamily f(dial.ItalianCurves.data(), 47, d.styles.ItalicHoursColor,
                   d.kit.ItalicHoursPen, d.kit.ItalicHalfHoursPen);
     f.firstWhole = dial.OreItaliche != 0;
-    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
+    f.reversed = rules.reversed;
+    f.extendedUsable = ExtendedUsable(d, rules, kExtendItalian, ExtendedHorizonTerm(d, rules));
     DrawHourFamily(d, rules, f, dial.ReverseItalic != 0);
 }
 
@@ -259,7 +382,8 @@ void DrawBabylonianHours(DialDrawing& d, const DialRules& rules) {
     if (!dial.OreBabilonesi) return;
     CurveFamily f(dial.BabylonianCurves.data(), 47, d.styles.BabilonicHoursColor,
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
-    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, rules.extendedItalianAltitude && dial.Orizzonte);
+    f.reversed = rules.reversed;
+    f.extendedUsable = ExtendedUsable(d, rules, kExtendBabylonian, ExtendedHorizonTerm(d, rules));
     DrawHourFamily(d, rules, f, false);
 }
 
@@ -268,6 +392,7 @@ void DrawTwilightHours(DialDrawing& d, const DialRules& rules) {
     if (!dial.OreCrepuscolari) return;
     CurveFamily f(dial.TwilightCurves.data(), 47, d.styles.TwilightHoursColor,
                   d.kit.TwilightHoursPen, d.kit.TwilightHalfHoursPen);
+    f.reversed = rules.reversed;
     DrawHourFamily(d, rules, f, dial.ReverseItalic && dial.MorningEvening == 1);
 }
 
@@ -276,9 +401,10 @@ void DrawTemporalHours(DialDrawing& d, const DialRules& rules) {
     if (!dial.OreTemporali) return;
     CurveFamily f(dial.TemporalCurves.data(), 24, d.styles.TemporalHoursColor,
                   d.kit.TemporalHoursPen, d.kit.TemporalHalfHoursPen);
+    f.reversed = rules.reversed;
     IntervalLabels labels(rules.intervalSameColumn);
-    DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
-        labels.After(d, end, whole, rec.Value);
+    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+        labels.After(d, end, whole, f.records[r].Value);
     });
 }
 
@@ -290,14 +416,14 @@ void DrawAscendantLines(DialDrawing& d, const DialRules& rules) {
                                    glyph::kTaurus,    glyph::kGemini,   glyph::kCancer, glyph::kLeo,
                                    glyph::kVirgo,     glyph::kLibra,    glyph::kScorpio, glyph::kSagittarius,
                                    glyph::kCapricorn};
-    auto usable = UsableBy(rules, false);
     struct Half {
         int on;
         int first, last;
         int glyphAt;
     };
     const Half halves[] = {{dial.Ascendenti1, 0, 47, 20}, {dial.Ascendenti2, 47, 94, 2}};
-    if (dial.ExtendLines) {
+    if (dial.ExtendLines && (rules.extended & kExtendAscendant)) {
+        auto usable = UsableBy(rules.AscendantExtendedLit());
         for (const Half& h : halves) {
             if (!h.on) continue;
             ForEachTurn(d, 0, 24, true, [&](int r, bool whole) {
@@ -340,8 +466,10 @@ void DrawEclipticLines(DialDrawing& d, const DialRules& rules) {
         IntervalLabels labels(rules.intervalSameColumn);
         ForEachTurn(d, 0, 24, true, [&](int r, bool whole) {
             d.canvas.SetPen(whole ? d.kit.TwilightHoursPen : d.kit.TwilightHalfHoursPen);
-            LineEnd end = DrawPolyline(d, dial.EclipticCurves[static_cast<std::size_t>(r)].Points.data(), h.first, h.last, rules.lit);
-            labels.After(d, end, whole, dial.EclipticCurves[static_cast<std::size_t>(r)].Value, h.labels);
+            const CurveRecord& rec = dial.EclipticCurves[static_cast<std::size_t>(r)];
+            LineEnd end = rules.reversed ? DrawPolyline(d, rec.Points.data(), h.last, h.first, rules.lit)
+                                         : DrawPolyline(d, rec.Points.data(), h.first, h.last, rules.lit);
+            labels.After(d, end, whole, rec.Value, h.labels);
         });
     }
 }
@@ -351,10 +479,10 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     if (!dial.LineeAzimut) return;
     CurveFamily f(dial.AzimuthCurves.data(), 36, d.styles.BabilonicHoursColor,
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
-    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, false);
-    DrawCurveFamily(d, rules, f, [&](const CurveRecord& rec, bool whole, const LineEnd& end) {
+    f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
+    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.lit) return;
-        int a = static_cast<int>(rec.Value);
+        int a = static_cast<int>(f.records[r].Value);
         DrawCentredLabel(d, qtext::Format("%4d", a), EndLabelBox(d, end.at));
     });
 }
@@ -363,10 +491,11 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.LineeAltezza) return;
     ElementScope scope(d, d.styles.ItalicHoursColor, d.kit.LabelFont);
+    const SunTest& lit = rules.ElevationLit();
     // The records hold ElevationPoint; draw their DialPoint parts by the polyline rule.
     auto drawCurve = [&](const ElevationCurveRecord& rec, bool needValid) {
         return TracePolyline(d, rec.Points.data(), 0, 360, [&](const ElevationPoint& e) {
-            return rules.lit(e.Point) && (!needValid || e.Valid != 0);
+            return lit(e.Point) && (!needValid || e.Valid != 0);
         });
     };
     if (dial.ExtendLines) {
@@ -389,15 +518,20 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
 void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.OreFrancesi) return;
-    CurveFamily f(dial.FrenchCurves.data(), 47, d.styles.FrenchHoursColor,
+    CurveFamily f(dial.FrenchCurves.data(), rules.frenchLastRecord, d.styles.FrenchHoursColor,
                   d.kit.FrenchHoursPen, d.kit.FrenchHalfHoursPen);
-    if (dial.ExtendLines) f.extendedUsable = UsableBy(rules, false);
-    DrawHourFamily(d, rules, f, false);
+    f.extendedLast = 47;
+    f.reversed = rules.reversed;
+    f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
+    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+        if (!whole || !end.lit || (r == 0 && !rules.frenchNumberZero)) return;
+        DrawLeftLabel(d, TwoDigits(static_cast<int>(f.records[r].Value)), 2, FrenchLabelBox(d, rules, end.at));
+    });
 }
 
 void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
-    if (!dial.Lemniscata_tutte && !dial.Lemniscata_12) return;
+    if (!rules.lemniscates || (!dial.Lemniscata_tutte && !dial.Lemniscata_12)) return;
     ElementScope scope(d);
     d.canvas.SetFont(d.kit.LabelFont);
     d.canvas.SetTextColor(Colour(d.styles.FrenchHoursColor));
@@ -429,12 +563,15 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
                 down = false;
             }
         }
+        const DialPoint& anchor = rec.Analemma[171];
+        const bool anchorOk = !rules.lemniscateAnchorPresent ||
+                              (std::fabs(anchor.X) <= kAbsentLimit && std::fabs(anchor.Y) <= kAbsentLimit);
         if (whole && (dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) && !dial.OreFrancesi &&
-            rules.lit(rec.DatePoints[6])) {
+            rules.lit(rec.DatePoints[6]) && anchorOk) {
             int h = static_cast<int>(rec.Hour);
             bool wholeHour = rec.Hour == static_cast<double>(h);
             std::string text = wholeHour ? TwoDigits(h) : qtext::Format("%2d.5", h);
-            DrawLeftLabel(d, text, wholeHour ? 2 : 4, EndLabelBox(d, d.P(rec.Analemma[171])));
+            DrawLeftLabel(d, text, wholeHour ? 2 : 4, FrenchLabelBox(d, rules, d.P(anchor)));
         }
     }
 }
@@ -442,7 +579,8 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
 void DrawNoonLine(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     const auto& noon = dial.TemporalCurves[12].Points;
-    if (!dial.Campana || !rules.lit(noon[0])) return;
+    if (!dial.Campana || rules.noon == NoonLine::None) return;
+    if (rules.noon == NoonLine::WhenLit && !rules.lit(noon[0])) return;
     ElementScope scope(d);
     d.canvas.SetPen(d.kit.BellPen);
     d.canvas.MoveTo(d.P(noon[0]));
@@ -454,6 +592,7 @@ void DrawNoonLine(DialDrawing& d, const DialRules& rules) {
 }
 
 void DrawStandardFamilies(DialDrawing& d, const DialRules& rules) {
+    SetHorizonClip(d, rules);
     DrawDateLines(d, rules);
     DrawHorizonCurve(d, rules);
     DrawItalianHours(d, rules);
@@ -466,7 +605,7 @@ void DrawStandardFamilies(DialDrawing& d, const DialRules& rules) {
     DrawElevationLines(d, rules);
     DrawFrenchHours(d, rules);
     DrawLemniscates(d, rules);
-    if (rules.noonLine) DrawNoonLine(d, rules);
+    DrawNoonLine(d, rules);
 }
 
 }  // namespace qview

@@ -1,9 +1,11 @@
 #pragma once
 // The vocabulary every dial renderer draws its lines with, and the standard procedure of the
-// line families (date lines, horizon curve, Italian, Babylonian, twilight, temporal, ascendant,
-// ecliptic, azimuth, elevation and French hours, lemniscates, noon line). A renderer supplies
-// its own rules (which points are lit, how date lines treat absent points, ...) and draws its
-// gnomon; the rest is shared. No wx.
+// line families (horizon clip, date lines, horizon curve, Italian, Babylonian, twilight,
+// temporal, ascendant, ecliptic, azimuth, elevation and French hours, lemniscates, noon line).
+// The dial types that follow this procedure differ only by a `DialRules` value: which points
+// are lit, how date lines treat absent points and count to their glyph, which families are
+// extended, which way the curves are traced, ... A new type of this kind is a new DialRules and
+// a gnomon, not new drawing code. No wx.
 //
 // Terms:
 //  - absent point: |X| >= 1e10 or |Y| >= 1e10;
@@ -12,22 +14,139 @@
 //    to when the pen is down, else moved to with the pen put down; a present unlit point is
 //    moved to and lifts the pen; every line starts with the pen up;
 //  - whole and half lines alternate; a half line (dashed pen) is drawn only with `Mezzore`;
-//  - the end of a line is its last present point; it ends lit when the pen is down there.
+//  - the end of a line is its last present point in tracing order; it ends lit when the pen
+//    is down there.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "render/DialDrawing.h"
 
 namespace qview {
 
-using PointTest = bool (*)(const DialPoint&);
+// The sun's elevation over a dial plane, from a point's Azimuth and Altitude: the plane is the
+// horizon tilted by `inclination` degrees about the horizontal axis across its normal, that
+// normal turned by `declination` degrees from the azimuth origin (the record's conventions).
+// A tilt of the latitude gives the polar plane, of the latitude -90 or +90 the two faces of the
+// equatorial plane.
+class PlaneFacing {
+public:
+    PlaneFacing() = default;
+    PlaneFacing(double inclinationDeg, double declinationDeg);
+    double ElevationDeg(const DialPoint& p) const;
+
+private:
+    double sinI_ = 0, cosI_ = 1, sinD_ = 0, cosD_ = 1;
+};
+
+// Whether the sun lights a point, as a value: what is measured and where the lit side begins.
+struct SunTest {
+    enum class By {
+        Anything,        // every point is lit
+        WallAzimuth,     // lit when the Azimuth lies within +-limit
+        Altitude,        // lit when the Altitude is above limit
+        PlaneElevation,  // lit when the elevation over `plane` is above limit
+    };
+    By by = By::Anything;
+    double limit = 0;          // degrees
+    bool limitLit = false;     // a point exactly at the limit is lit
+    bool present = false;      // an absent point is not lit
+    bool zenithUnlit = false;  // a point with |Altitude| = 90 is not lit
+    PlaneFacing plane;
+
+    static SunTest Wall(double limit) { return Make(By::WallAzimuth, limit); }
+    static SunTest Altitude(double limit = 0) { return Make(By::Altitude, limit); }
+    static SunTest Elevation(const PlaneFacing& plane, double limit = 0) {
+        SunTest t = Make(By::PlaneElevation, limit);
+        t.plane = plane;
+        return t;
+    }
+    SunTest OrAtLimit() const {
+        SunTest t = *this;
+        t.limitLit = true;
+        return t;
+    }
+    SunTest IfPresent() const {
+        SunTest t = *this;
+        t.present = true;
+        return t;
+    }
+    SunTest Above(double newLimit) const {
+        SunTest t = *this;
+        t.limit = newLimit;
+        return t;
+    }
+
+    bool operator()(const DialPoint& p) const;
+
+private:
+    static SunTest Make(By by, double limit) {
+        SunTest t;
+        t.by = by;
+        t.limit = limit;
+        return t;
+    }
+};
+
+// Families that get extended straight lines when `ExtendLines` is set (the elevation lines'
+// extension, their whole curves, is drawn on every type).
+enum ExtendedFamily : unsigned {
+    kExtendItalian = 1,
+    kExtendBabylonian = 2,
+    kExtendAscendant = 4,
+    kExtendAzimuth = 8,
+    kExtendFrench = 16,
+    kExtendAll = 31,
+};
+
+// The horizon clip with `Orizzonte`: which part of the drawing window stays drawn.
+enum class HorizonClip {
+    None,
+    BelowFoot,         // y from max(YMin, 0) to max(YMax, 0)
+    BelowHorizonLine,  // y from max(YMin, H) to max(YMax, 0), H the sunrise line's height
+    AboveHorizonLine,  // y from YMin to min(YMax, H), its lower edge 0.4 mm further down
+};
+
+// The horizon curve (element 5).
+enum class HorizonCurve {
+    Lit,       // with `Orizzonte`: the sunrise and sunset curves where lit
+    Boundary,  // always: the sunrise and sunset curves through every present point, or the
+               // circle of `EllipseRadius` at a latitude of magnitude 66.5 or more
+};
+
+enum class NoonLine { None, WhenLit, Always };
+
+struct DateLineRules {
+    SunTest first;            // point 0
+    SunTest later;            // points 1 to 240
+    int glyphCountStart = 99;  // the glyph count until the first break
+    int glyphAt = 3;           // the count of segments inside the window that places the glyph
+};
 
 struct DialRules {
-    PointTest lit = nullptr;       // lit test of every computed point
-    PointTest dateUsable = nullptr;  // date lines: whether a point is drawn (else it lifts the pen)
+    SunTest lit;                                  // every computed point
+    std::optional<SunTest> elevationLit;          // the elevation lines, when they differ
+    std::optional<SunTest> ascendantExtendedLit;  // the scan of the extended ascendant lines, when it differs
+    DateLineRules dates;
+    HorizonClip clip = HorizonClip::BelowFoot;
+    HorizonCurve horizon = HorizonCurve::Lit;
+    // Seven families (horizon curve, Italian, Babylonian, twilight, temporal, ecliptic and French
+    // hours) traced from their last point to their first.
+    bool reversed = false;
+    unsigned extended = kExtendAll;
+    // With `Orizzonte`, what the usable points of the extended Italian and Babylonian lines must
+    // also pass.
+    std::optional<SunTest> extendedHorizon;
     bool intervalSameColumn = true;  // interval labels skip two ends in the same column
-    bool extendedItalianAltitude = false;  // with `Orizzonte`, extended Italian/Babylonian lines need Altitude >= 0
-    bool noonLine = false;         // draw the noon line (bell) at the end
+    int frenchLastRecord = 47;       // the last French hour line (48: hour 24)
+    bool frenchNumberZero = true;    // the French line of record 0 is numbered
+    bool frenchLabelsFromV = false;  // French and lemniscate labels hang from y - 3v, not y - 3u
+    bool lemniscates = true;
+    bool lemniscateAnchorPresent = false;  // a lemniscate label needs its anchor point present
+    NoonLine noon = NoonLine::WhenLit;
+
+    const SunTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
+    const SunTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
 };
 
 bool IsAbsent(const DialPoint& p);
@@ -39,9 +158,9 @@ struct LineEnd {
     qcanvas::Point at;     // logical point of the last present point
 };
 
-// Polyline drawing of points [first, last] of a line.
+// Polyline drawing of points first to last of a line (downwards when first > last).
 using PointHook = std::function<void(const DialPoint& p, qcanvas::Point at, bool lit)>;
-LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, PointTest lit,
+LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const SunTest& lit,
                      const PointHook& hook = {});
 
 // The extended straight line through the first two usable points, across the drawing window.
@@ -70,6 +189,7 @@ private:
 };
 
 // Elements shared by every renderer, in drawing order.
+void SetHorizonClip(DialDrawing& d, const DialRules& rules);
 void DrawDateLines(DialDrawing& d, const DialRules& rules);
 void DrawHorizonCurve(DialDrawing& d, const DialRules& rules);
 void DrawItalianHours(DialDrawing& d, const DialRules& rules);
@@ -84,8 +204,8 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules);
 void DrawLemniscates(DialDrawing& d, const DialRules& rules);
 void DrawNoonLine(DialDrawing& d, const DialRules& rules);
 
-// Date lines, horizon curve and every line family up to the lemniscates, then the noon line
-// when the rules ask for it.
+// Everything after the gnomon: the horizon clip, the date lines, the horizon curve, every line
+// family up to the lemniscates, then the noon line, each as the rules say.
 void DrawStandardFamilies(DialDrawing& d, const DialRules& rules);
 
 // Wingdings characters of the zodiac signs.

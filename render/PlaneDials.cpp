@@ -1,0 +1,218 @@
+// The plane dials, each a gnomon and a set of rules for the standard procedure of the line
+// families. The vertical dial (type 0) is the reference; every other type is written as its
+// departures from it, so that what a type changes can be read in one place.
+#include <cmath>
+
+#include "astro/AstroMath.h"
+#include "render/DialRenderers.h"
+
+namespace qview {
+namespace {
+
+// The substyle's unit vectors: s along it, p perpendicular to it.
+struct SubstyleFrame {
+    double sx, sy, px, py;
+    explicit SubstyleFrame(double substyleDistanceDeg) {
+        const double b = DegToRad(substyleDistanceDeg);
+        sx = std::sin(b);
+        sy = std::cos(b);
+        px = std::cos(b);
+        py = -std::sin(b);
+    }
+};
+
+bool PolarStyle(const DialData& dial) { return std::fabs(dial.SubstileHeight) >= dial.StyleLimitAngle; }
+
+// The style perpendicular to the plane (equatorial and azimuthal dials): only its foot is
+// drawn, and its triangle is the style laid flat.
+PlaneGnomon UprightStyle() { return PlaneGnomon{StyleForm::Upright, 0, 0}; }
+
+}  // namespace
+
+void DrawGnomonFootDot(DialDrawing& d) {
+    const qcanvas::Point foot = d.P(0.0, 0.0);
+    const double halfHeight = d.v / 3.0;
+    d.canvas.Ellipse({foot.x - d.u, TruncToInt(foot.y + halfHeight), foot.x + d.u, TruncToInt(foot.y - halfHeight)});
+}
+
+void DrawPlaneGnomon(DialDrawing& d, const PlaneGnomon& g) {
+    const DialData& dial = d.dial;
+    qcanvas::Canvas& c = d.canvas;
+    const SubstyleFrame f(dial.SubstileDistance);
+    const double L = dial.OrthoStileLength;
+
+    // Gnomon and its foot.
+    {
+        const qcanvas::Pen pen = c.CurrentPen();
+        const qcanvas::Brush brush = c.CurrentBrush();
+        c.SetPen(d.kit.GnomonPen);
+        c.SetBrush(d.kit.BlackBrush);
+        if (g.form == StyleForm::Polar)
+            d.gnomon = GnomonEnds{true, 0, 0, g.polarLength * f.sx, g.polarLength * f.sy};
+        else if (g.form == StyleForm::Low)
+            d.gnomon = GnomonEnds{false, -L * f.sx, -L * f.sy, L * f.sx, L * f.sy};
+        const bool hidden = g.form == StyleForm::Upright ||
+                            (d.view.SimulationActive && d.view.SimulationMode != 1 && d.view.SimulationMode != 3);
+        if (d.kit.GnomonPen.width != 0) {
+            if (!hidden) {
+                c.MoveTo(d.P(d.gnomon.startX, d.gnomon.startY));
+                c.LineTo(d.P(d.gnomon.endX, d.gnomon.endY));
+            }
+            DrawGnomonFootDot(d);
+        }
+        c.SetPen(pen);
+        c.SetBrush(brush);
+    }
+
+    // Style triangle laid flat.
+    if (dial.DrawTriangle) {
+        const qcanvas::Pen pen = c.CurrentPen();
+        c.SetPen(d.kit.PagesPen);
+        c.MoveTo(d.P(0.0, 0.0));
+        c.LineTo(d.P(L * f.px, L * f.py));
+        if (g.form == StyleForm::Polar) {
+            c.LineTo(d.P(g.polarLength * f.sx, g.polarLength * f.sy));
+        } else if (g.form == StyleForm::Low) {
+            const double aL = std::fabs(L);
+            const double wideStart = (1 + g.lean) * aL, wideEnd = (1 - g.lean) * aL;
+            c.MoveTo(d.P(-L * f.sx, -L * f.sy));
+            c.LineTo(d.P(-L * f.sx + wideStart * f.px, -L * f.sy + wideStart * f.py));
+            c.LineTo(d.P(L * f.sx + wideEnd * f.px, L * f.sy + wideEnd * f.py));
+            c.LineTo(d.P(L * f.sx, L * f.sy));
+        }
+        c.SetPen(pen);
+    }
+}
+
+void RenderPlaneDial(DialDrawing& d, const PlaneDial& plane) {
+    DrawPlaneGnomon(d, plane.gnomon);
+    DrawStandardFamilies(d, plane.rules);
+}
+
+PlaneDial VerticalDial(const DialData& dial) {
+    const double sinDec = std::sin(DegToRad(dial.Declination)), cosLat = std::cos(DegToRad(dial.Latitude)),
+                 sinLat = std::sin(DegToRad(dial.Latitude));
+    // The polar style's projection on the wall points away from the substyle; the low style's
+    // triangle narrows towards -L.s.
+    const double S = dial.AssoStileLength * std::sqrt(sinDec * sinDec * cosLat * cosLat + sinLat * sinLat);
+    PlaneDial v;
+    v.gnomon = PolarStyle(dial) ? PlaneGnomon{StyleForm::Polar, -S, 0}
+                                : PlaneGnomon{StyleForm::Low, 0, -std::tan(DegToRad(dial.SubstileHeight))};
+    DialRules& r = v.rules;
+    r.lit = SunTest::Wall(90);  // the sun in front of the wall
+    SunTest date = SunTest::Wall(89.99);
+    date.zenithUnlit = true;
+    r.dates = DateLineRules{date, date, 99, 3};
+    r.clip = HorizonClip::BelowFoot;
+    r.extendedHorizon = SunTest::Altitude(0).OrAtLimit();
+    r.noon = NoonLine::WhenLit;
+    return v;
+}
+
+PlaneDial HorizontalDial(const DialData& dial) {
+    PlaneDial h;
+    h.gnomon = PolarStyle(dial)
+                   ? PlaneGnomon{StyleForm::Polar, dial.AssoStileLength * std::cos(DegToRad(dial.Latitude)), 0}
+                   : PlaneGnomon{StyleForm::Low, 0, std::tan(DegToRad(dial.SubstileHeight))};
+    DialRules& r = h.rules;
+    r.lit = SunTest::Altitude();
+    r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 99, 3};
+    r.clip = HorizonClip::None;
+    r.intervalSameColumn = false;
+    r.noon = NoonLine::None;
+    return h;
+}
+
+PlaneDial PolarDial(const DialData& dial) {
+    PlaneDial p;
+    p.gnomon = PlaneGnomon{StyleForm::Low, 0, 0};  // always parallel to the plane, both widths |L|
+    DialRules& r = p.rules;
+    // The plane is the horizon tilted by the latitude.
+    r.lit = SunTest::Elevation(PlaneFacing(dial.Latitude, 0));
+    r.dates = DateLineRules{r.lit.IfPresent(), r.lit.Above(0.1).IfPresent(), 99, 3};
+    r.clip = dial.Latitude >= 0 ? HorizonClip::BelowHorizonLine : HorizonClip::AboveHorizonLine;
+    r.extendedHorizon = SunTest::Altitude(0);
+    r.intervalSameColumn = false;
+    r.lemniscateAnchorPresent = true;
+    r.noon = NoonLine::None;
+    return p;
+}
+
+namespace {
+
+// Both faces of the equatorial plane: the horizon tilted by the latitude -90 (north face) or
+// +90 (south face).
+PlaneDial EquatorialDial(const DialData& dial, bool southFace) {
+    PlaneDial e;
+    e.gnomon = UprightStyle();
+    DialRules& r = e.rules;
+    r.lit = SunTest::Elevation(PlaneFacing(dial.Latitude + (southFace ? 90.0 : -90.0), 0));
+    r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 0, 3};
+    r.clip = HorizonClip::AboveHorizonLine;
+    r.reversed = southFace;  // the labels at a curve's end fall on the end this face sees
+    r.extendedHorizon = SunTest::Altitude(0);
+    r.intervalSameColumn = false;
+    r.frenchLastRecord = 48;  // hour 24 on the line of hour 0, numbered 24 in its place
+    r.frenchNumberZero = false;
+    r.frenchLabelsFromV = true;
+    r.noon = NoonLine::None;
+    return e;
+}
+
+// The dials that project the whole sky (azimuthal and astrolabe), on either plane: no
+// lemniscates, no noon line, extended lines only where the projection keeps lines straight.
+PlaneDial SkyProjectionDial() {
+    PlaneDial s;
+    s.gnomon = UprightStyle();
+    s.rules.lemniscates = false;
+    s.rules.noon = NoonLine::None;
+    return s;
+}
+
+}  // namespace
+
+PlaneDial NorthEquatorialDial(const DialData& dial) { return EquatorialDial(dial, false); }
+PlaneDial SouthEquatorialDial(const DialData& dial) { return EquatorialDial(dial, true); }
+
+PlaneDial HorizontalAzimuthalDial(const DialData&) {
+    PlaneDial s = SkyProjectionDial();
+    DialRules& r = s.rules;
+    r.lit = SunTest::Altitude();
+    r.elevationLit = SunTest::Altitude().OrAtLimit();
+    r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 99, 20};
+    r.clip = HorizonClip::None;
+    r.horizon = HorizonCurve::Boundary;
+    r.extended = kExtendAzimuth;  // azimuths are straight lines through the foot
+    r.intervalSameColumn = false;
+    return s;
+}
+
+PlaneDial VerticalAzimuthalDial(const DialData&) {
+    PlaneDial s = SkyProjectionDial();
+    DialRules& r = s.rules;
+    r.lit = SunTest::Wall(90);
+    r.dates = DateLineRules{r.lit.OrAtLimit(), r.lit.OrAtLimit(), 99, 3};
+    r.clip = HorizonClip::BelowFoot;
+    r.extended = 0;
+    return s;
+}
+
+PlaneDial InclinedDial(const DialData& dial) {
+    PlaneDial i;
+    const double alpha = DegToRad(dial.SubstileHeight);
+    // The style root lies |L / tan(style height)| from the foot, against the substyle. A style
+    // height of 0 has no root: the style is drawn parallel to the plane whatever the limit.
+    const double root = std::fabs(dial.OrthoStileLength / std::tan(alpha));
+    i.gnomon = PolarStyle(dial) && std::isfinite(root) ? PlaneGnomon{StyleForm::Polar, -root, 0}
+                                                        : PlaneGnomon{StyleForm::Low, 0, -std::tan(std::fabs(alpha))};
+    DialRules& r = i.rules;
+    r.lit = SunTest::Elevation(PlaneFacing(dial.Inclination, dial.Declination)).OrAtLimit();
+    r.ascendantExtendedLit = SunTest::Elevation(PlaneFacing(dial.Inclination, dial.Declination));
+    r.dates = DateLineRules{r.lit, r.lit, 99, 3};
+    r.clip = HorizonClip::BelowHorizonLine;
+    r.extendedHorizon = SunTest::Altitude(0);
+    r.noon = NoonLine::Always;
+    return i;
+}
+
+}  // namespace qview
