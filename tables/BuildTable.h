@@ -1,0 +1,40 @@
+#pragma once
+// The table engine's entry: a computed dial in, one table's text out.
+//
+// BuildTable picks the family's spec (HourLineSpecs.cpp for the hour-line families), builds the
+// table model from the dial record and renders it in the window or the clipboard form
+// (TableText.h). The builder only reads the record. A new family is a spec, not a new builder;
+// a family that departs from the common frame gets an option in its spec.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "dial/DialData.h"
+#include "tables/TableFamilies.h"
+#include "tables/TableText.h"
+
+namespace qtables {
+
+struct TableOptions {
+    bool sunCoordinates = false;  // the sun's azimuth and elevation instead of x and y
+    char decimalSeparator = '.';  // of the clipboard's values
+};
+
+// Maps an Italian text (UTF-8) to the interface language, in Windows-1252.
+using Texts = std::function<std::string(const char* italian)>;
+std::string ItalianTexts(const char* italian);
+
+// The table model, or nothing where the family has no table for the dial's type.
+std::optional<TableModel> BuildTableModel(Family family, const DialData& dial,
+                                          const TableOptions& options,
+                                          const Texts& texts = ItalianTexts);
+
+// The table's text in `form`, or nothing where the family has no table for the dial's type.
+std::optional<std::string> BuildTable(Family family, Form form, const DialData& dial,
+                                      const TableOptions& options,
+                                      const Texts& texts = ItalianTexts);
+
+// Whether the family's table is built yet.
+bool HasTable(Family family);
+
+}  // namespace qtables
