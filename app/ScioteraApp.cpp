@@ -1,5 +1,6 @@
 #include "app/ScioteraApp.h"
 
+#include <wx/clipbrd.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -388,6 +389,8 @@ void CScioteraApp::SaveAtExit() {
 
 int CScioteraApp::OnExit() {
     SaveAtExit();
+    // A table copied to the clipboard stays there after the program ends.
+    wxTheClipboard->Flush();
     docManager_.reset();
     SetDialMessageHandler(nullptr);
     qparams::gui::SetHelpFileSource(nullptr);

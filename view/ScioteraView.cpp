@@ -14,11 +14,14 @@
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PictureLoad.h"
+#include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/text/Cp1252.h"
 #include "render/DialFrame.h"
 #include "resources/CommandIds.h"
 #include "settings/UserSettings.h"
+#include "tables/TableCommands.h"
+#include "tables/gui/TableCommandUi.h"
 #include "widgets/MessageBox.h"
 
 namespace {
@@ -82,6 +85,18 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     ApplyScrollSizes(ScreenPpi());
     Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
     Bind(wxEVT_MENU, &CScioteraView::OnParameters, this, qres::WxId(qres::ID_FILE_NEW));
+    TableDlg.SetParent(frame);
+    TableDlg.SetHelpOpener([](wxWindow* owner, const std::string& topic) {
+        qparams::gui::OpenHelpTopic(owner, topic);
+    });
+    for (int family = 0; family < qtables::kFamilyCount; ++family) {
+        const qtables::FamilyInfo& info = qtables::InfoOf(static_cast<qtables::Family>(family));
+        for (int id : {info.windowCommand, info.clipboardCommand}) {
+            Bind(wxEVT_MENU, &CScioteraView::OnTableCommand, this, qres::WxId(id));
+            if (!qtables::HasTable(info.family))
+                Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateTableCommand, this, qres::WxId(id));
+        }
+    }
     frame->SendSizeEvent();
     Activate(true);
     return true;
@@ -100,6 +115,17 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
     if (wxDocument* doc = GetDocument()) doc->Modify(true);
     if (canvas_) canvas_->Refresh(false);
 }
+
+void CScioteraView::OnTableCommand(wxCommandEvent& event) {
+    const auto command = qtables::TableCommandOf(qres::CommandOf(event.GetId()));
+    if (!command) return;
+    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const bool sunCoordinates = settings && settings->GeneralSettings.ShowCoordParam != 0;
+    qtables::gui::CTableCommandUi ui(canvas_, TableDlg);
+    qtables::RunTableCommand(*command, Dial(), sunCoordinates, ui, qtables::gui::InterfaceText);
+}
+
+void CScioteraView::OnUpdateTableCommand(wxUpdateUIEvent& event) { event.Enable(false); }
 
 DialData* CScioteraView::Dial() const {
     auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc);

@@ -13,6 +13,7 @@
 #include "platform/canvas/Canvas.h"
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
+#include "tables/gui/HourTableDlg.h"
 
 class CScioteraView;
 class wxPrintData;
@@ -97,6 +98,11 @@ public:
     // "Parametri...": the dial parameters sheet; on OK the dial is computed again and redrawn.
     void OnParameters(wxCommandEvent& event);
 
+    // The view's one table window: it keeps the last table shown.
+    CHourTableDlg TableDlg;
+    // The 22 table commands (window and clipboard of every table family).
+    void OnTableCommand(wxCommandEvent& event);
+
     // The document's dial, or nullptr.
     DialData* Dial() const;
 
@@ -111,6 +117,8 @@ private:
     // Scroll bars covering the logical page at `ppi` pixels per inch.
     void ApplyScrollSizes(double ppi);
     void ReportProblem(const std::string& message) const;
+    // Greys the commands of the table families not built yet.
+    void OnUpdateTableCommand(wxUpdateUIEvent& event);
 
     CScioteraCanvas* canvas_ = nullptr;
     wxSize scrollSizeInPixels_;

@@ -1,43 +1,37 @@
 #pragma once
-// The table window: a table's text, read only, in a fixed-pitch font where its tabs and bars
-// line the columns up. It has no buttons; Esc or the close box end it. F1 opens the help topic
-// of the table's family.
+// The table window of the main view. CHourTableDlg lives as long as the view and keeps the last
+// table shown (Text, Title) between commands; its window exists only while DoModal runs: a
+// read-only text in a fixed-pitch font, where the table's tabs and bars line the columns up,
+// without buttons (Esc or the close box end it), F1 opening the help topic of the table.
 #include <functional>
 #include <string>
 
-#include <wx/dialog.h>
+#include <wx/string.h>
 
-class wxTextCtrl;
+class wxWindow;
 
-class CHourTableDlg : public wxDialog {
+class CHourTableDlg {
 public:
-    explicit CHourTableDlg(wxWindow* parent = nullptr);
+    // The window's id and the text field's.
+    static constexpr int kTextId = 1003;
 
-    // The table (Windows-1252, "\r\n" line ends) and the window's caption (UTF-8), kept until
-    // the next table replaces them.
+    explicit CHourTableDlg(wxWindow* parent = nullptr) : parent_(parent) {}
+
+    // The table (Windows-1252, "\r\n" line ends) and the window's caption.
     std::string Text;
     wxString Title;
     // The help topic of the table ("html\\Visualizza.htm#francesi").
     std::string HelpTopic;
 
-    // Opens a help topic for the window (the view sets it; tests record the requests).
+    // Opens a help topic for the window (the view sets it).
     using HelpOpener = std::function<void(wxWindow* owner, const std::string& topic)>;
     void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
+    void SetParent(wxWindow* parent) { parent_ = parent; }
 
-    // The window, created on first use (tests read its text).
-    wxTextCtrl* TextControl() const { return edit_; }
-
-    int ShowModal() override;
-    bool TransferDataToWindow() override;
+    // Shows the window with Text and Title until the user closes it.
+    int DoModal();
 
 private:
-    void Create(wxWindow* parent);
-    void OnShow(wxShowEvent& event);
-    void OnHelp(wxHelpEvent& event);
-    void OnCharHook(wxKeyEvent& event);
-    void OpenHelp();
-
-    wxWindow* parent_ = nullptr;
-    wxTextCtrl* edit_ = nullptr;
+    wxWindow* parent_;
     HelpOpener helpOpener_;
 };
