@@ -42,31 +42,10 @@ constexpr TypeSet Types(std::initializer_list<int> types) {
 }
 constexpr bool Has(TypeSet s, int type) { return type >= 0 && type < 32 && (s >> type) & 1; }
 
-// One test per TypeGroup, in its order.
-using GroupTests = std::array<PointTest, 9>;
-constexpr GroupTests kStandardLightTests = {{
-    {SunTest::InFrontOfWall},
-    {SunTest::AboveHorizon},
-    {SunTest::PolarAbove},
-    {SunTest::NorthEquatorialAbove},
-    {SunTest::SouthEquatorialAbove},
-    {SunTest::None},
-    {SunTest::AboveHorizonFacingPlane},
-    {SunTest::AbovePlane, kAbsentLimit},
-    {SunTest::AtOrAboveHorizon, kAbsentLimit},
-}};
-// A curve point usable for the intercept search (it must be present as well).
-constexpr GroupTests kStandardInterceptTests = {{
-    {SunTest::InFrontOfWall},
-    {SunTest::AboveHorizon},
-    {SunTest::PolarAbove},
-    {SunTest::NorthEquatorialAbove},
-    {SunTest::SouthEquatorialAbove},
-    {SunTest::None},
-    {SunTest::FacingPlane},
-    {SunTest::None},
-    {SunTest::None},
-}};
+// A curve point usable for the intercept search (it must be present as well): the light test
+// of its group, but on the inclined dial the sun may stand below the horizon.
+inline constexpr GroupTests kStandardInterceptTests =
+    WithTest(kStandardLightTests, TypeGroup::Inclined, {SunTest::FacingPlane});
 
 struct HourLineSpec {
     Family family;

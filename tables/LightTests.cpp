@@ -72,21 +72,6 @@ double AzimuthFromNormalDeg(double azimuthDeg) {
     return a;
 }
 
-PointTest StandardLightTest(TypeGroup group) {
-    switch (group) {
-        case TypeGroup::Vertical: return {SunTest::InFrontOfWall};
-        case TypeGroup::Horizontal: return {SunTest::AboveHorizon};
-        case TypeGroup::Polar: return {SunTest::PolarAbove};
-        case TypeGroup::NorthEquatorial: return {SunTest::NorthEquatorialAbove};
-        case TypeGroup::SouthEquatorial: return {SunTest::SouthEquatorialAbove};
-        case TypeGroup::Analemmatic: return {SunTest::None};
-        case TypeGroup::Inclined: return {SunTest::AboveHorizonFacingPlane};
-        case TypeGroup::SingleThread: return {SunTest::AbovePlane, kAbsentLimit};
-        case TypeGroup::Shepherd: return {SunTest::AtOrAboveHorizon, kAbsentLimit};
-    }
-    return {};
-}
-
 bool PassesTest(const PointTest& test, const DialData& dial, const DialPoint& p, int reached) {
     if (test.coordinateLimit > 0 &&
         !(std::fabs(p.X) < test.coordinateLimit && std::fabs(p.Y) < test.coordinateLimit))

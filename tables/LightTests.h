@@ -3,6 +3,7 @@
 // the dial plane, the light tests, and the intercept search that prolongs a straight line to
 // the border of the drawing window. Shared by every table family and by the printed tables.
 // Angles in degrees; degrees become radians as x * pi * (1/180) with pi = 4 * atan(1).
+#include <array>
 #include <optional>
 
 #include "dial/DialData.h"
@@ -62,8 +63,31 @@ struct PointTest {
     bool needsReached = false;
 };
 
-// The light test of a group: what a date or month point of an hour-line table must pass.
-PointTest StandardLightTest(TypeGroup group);
+// One test per TypeGroup, in its order.
+using GroupTests = std::array<PointTest, 9>;
+
+// The light tests of the groups: what a date or month point of an hour-line table must pass.
+inline constexpr GroupTests kStandardLightTests = {{
+    {SunTest::InFrontOfWall},
+    {SunTest::AboveHorizon},
+    {SunTest::PolarAbove},
+    {SunTest::NorthEquatorialAbove},
+    {SunTest::SouthEquatorialAbove},
+    {SunTest::None},
+    {SunTest::AboveHorizonFacingPlane},
+    {SunTest::AbovePlane, kAbsentLimit},
+    {SunTest::AtOrAboveHorizon, kAbsentLimit},
+}};
+
+constexpr const PointTest& StandardLightTest(TypeGroup group) {
+    return kStandardLightTests[static_cast<int>(group)];
+}
+
+// `tests` with the test of one group replaced.
+constexpr GroupTests WithTest(GroupTests tests, TypeGroup group, PointTest test) {
+    tests[static_cast<int>(group)] = test;
+    return tests;
+}
 
 // Whether `p` passes `test` on `dial` (Latitude, Declination and Inclination enter the
 // elevations); `reached` is the elevation lines' flag (1 elsewhere). A comparison with an
