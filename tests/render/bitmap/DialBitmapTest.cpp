@@ -24,13 +24,22 @@ struct Segment {
     int x1, y1, x2, y2;
 };
 
+// One dial type of each renderer, at a place where its default window shows enough lines.
+struct TypeCase {
+    int type;
+    double latitude;
+};
+
 class DialBitmapTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Prepare(TypeCase{0, 45}); }
+
+    void Prepare(TypeCase c) {
         ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         dial = std::make_unique<DialData>();
         SetNewProjectDefaults(*dial);
-        dial->Latitude = 45;
+        dial->DialType = c.type;
+        dial->Latitude = c.latitude;
         dial->Declination = 20;
         dial->Mezzore = 1;
         dial->Orizzonte = 0;  // no horizon clip: every primitive reaches the bitmap
@@ -71,7 +80,12 @@ protected:
     DialViewState view;
 };
 
-TEST_F(DialBitmapTest, DialColouredPixelsLieWhereThePrimitivesPutTheLines) {
+class DialBitmapTypes : public DialBitmapTest, public ::testing::WithParamInterface<TypeCase> {
+protected:
+    void SetUp() override { Prepare(GetParam()); }
+};
+
+TEST_P(DialBitmapTypes, DialColouredPixelsLieWhereThePrimitivesPutTheLines) {
     const PixelSize size = DialExportSizeForWidth(*dial, 800);
     RenderContext context = Context(size);
     qcanvas::RecordingCanvas recording({static_cast<int>(size.width * 2540.0 / kBitmapPpi),
@@ -110,7 +124,7 @@ TEST_F(DialBitmapTest, DialColouredPixelsLieWhereThePrimitivesPutTheLines) {
         int checked = 0, found = 0;
         for (const Segment& s : SegmentsOf(recording.Log(), f.pen)) {
             const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-            if (len < 150) continue;  // a point well away from joints
+            if (len < 20) continue;  // a point away from joints
             const double mx = (s.x1 + s.x2) / 2.0, my = (s.y1 + s.y2) / 2.0;
             const double lx = mx * pxPerLogical, ly = -my * pxPerLogical;
             if (lx < 3 || ly < 3 || lx > size.width - 3 || ly > size.height - 3) continue;
@@ -131,6 +145,15 @@ TEST_F(DialBitmapTest, DialColouredPixelsLieWhereThePrimitivesPutTheLines) {
     EXPECT_EQ(image.GetRed(5, 5), 240);
     EXPECT_EQ(image.GetGreen(5, 5), 240);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, DialBitmapTypes,
+                         ::testing::Values(TypeCase{0, 45}, TypeCase{1, 45}, TypeCase{2, 45}, TypeCase{3, 45},
+                                           TypeCase{4, -45}, TypeCase{7, 45}, TypeCase{8, -45}, TypeCase{9, 45},
+                                           TypeCase{10, -45}, TypeCase{11, 45}),
+                         [](const ::testing::TestParamInfo<TypeCase>& info) {
+                             return "Type" + std::to_string(info.param.type) +
+                                    (info.param.latitude < 0 ? "South" : "North");
+                         });
 
 TEST_F(DialBitmapTest, GlyphsAndLabelsAreDrawnInTheirColours) {
     const PixelSize size = DialExportSizeForWidth(*dial, 800);
