@@ -6,13 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include <wx/bitmap.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/listbox.h>
 
 #include "AppFixture.h"
+#include "ViewPictures.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
@@ -39,19 +37,6 @@ protected:
         ev.SetEventObject(frame);
         frame->GetEventHandler()->ProcessEvent(ev);
     }
-    static wxImage Paint(CScioteraView* view) {
-        const wxSize client = view->Canvas()->GetClientSize();
-        wxBitmap bitmap(client.x, client.y, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            view->PaintWindow(dc);
-        }
-        return bitmap.ConvertToImage();
-    }
-    static bool Same(const wxImage& a, const wxImage& b) {
-        return a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
-               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-    }
     static void Choose(wxWindow* page, int id, int index) {
         auto* choice = wxDynamicCast(page->FindWindow(id), wxChoice);
         ASSERT_NE(choice, nullptr);
@@ -71,7 +56,7 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(doc->Dial().ParametersDefined, 0);
     Yield();
-    const wxImage before = Paint(view);
+    const wxImage before = PaintView(view);
 
     int runs = 0;
     qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
@@ -92,7 +77,7 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
     EXPECT_DOUBLE_EQ(dial.Latitude, 41.9);
     EXPECT_TRUE(doc->IsModified());
     Yield();
-    EXPECT_FALSE(Same(before, Paint(view))) << "the new dial is drawn";
+    EXPECT_FALSE(SameImage(before, PaintView(view))) << "the new dial is drawn";
 }
 
 TEST_F(ParametersCommandApp, APlaceFromTheListAndANewTypeRedrawTheDial) {
@@ -118,7 +103,7 @@ TEST_F(ParametersCommandApp, APlaceFromTheListAndANewTypeRedrawTheDial) {
     });
     SendParametersCommand();
     Yield();
-    const wxImage before = Paint(view);
+    const wxImage before = PaintView(view);
 
     qparams::gui::SetPlacePickerRunner([](CPlacePickDlg& picker) {
         int i = picker.List()->FindString("Roma", true);
@@ -143,7 +128,34 @@ TEST_F(ParametersCommandApp, APlaceFromTheListAndANewTypeRedrawTheDial) {
     EXPECT_DOUBLE_EQ(dial.Longitude, -(12 + 29 / 60.0 + 32 / 3600.0));
     EXPECT_EQ(dial.DialType, 2);
     Yield();
-    EXPECT_FALSE(Same(before, Paint(view))) << "the polar dial of Rome is drawn";
+    EXPECT_FALSE(SameImage(before, PaintView(view))) << "the polar dial of Rome is drawn";
+}
+
+TEST_F(ParametersCommandApp, EachPlaneTypeChosenOnPageTipoIsDrawn) {
+    ASSERT_TRUE(Start());
+    CScioteraDoc* doc = App().Document();
+    ASSERT_NE(doc, nullptr);
+    CScioteraView* view = MainViewOf(*doc);
+    ASSERT_NE(view, nullptr);
+    struct Choice {
+        int family, index, type;
+    };
+    wxImage previous = PaintView(view);
+    for (const Choice& c : {Choice{0, 2, 2}, Choice{0, 3, 3}, Choice{0, 4, 4}, Choice{0, 5, 11}, Choice{1, 2, 7},
+                            Choice{1, 3, 8}, Choice{1, 4, 9}, Choice{1, 5, 10}}) {
+        qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+            Choose(sheet.Page(0), 1026, c.family);
+            Choose(sheet.Page(0), 1091, c.index);
+            return sheet.Confirm();
+        });
+        SendParametersCommand();
+        EXPECT_EQ(doc->Dial().DialType, c.type);
+        Yield();
+        const wxImage shown = PaintView(view);
+        EXPECT_FALSE(SameImage(previous, shown)) << "type " << c.type;
+        EXPECT_GT(FrenchPixels(shown), 20) << "type " << c.type << ": its hour lines are drawn";
+        previous = shown;
+    }
 }
 
 TEST_F(ParametersCommandApp, CancelChangesNothing) {

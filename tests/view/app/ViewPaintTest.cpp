@@ -2,12 +2,10 @@
 // scrolling paint it again, "Zoom tutto il quadrante" fits it again, and a document change
 // hides the 1:X sheet grid.
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/image.h>
 
 #include "AppFixture.h"
+#include "ViewPictures.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
@@ -23,39 +21,13 @@ protected:
         if (!doc || !doc->Dial().ParametersDefined) return nullptr;
         return MainViewOf(*doc);
     }
-
-    // What the window shows: the view's paint of the whole client area.
-    static wxImage Paint(CScioteraView* view) {
-        const wxSize client = view->Canvas()->GetClientSize();
-        wxBitmap bitmap(client.x, client.y, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            view->PaintWindow(dc);
-        }
-        return bitmap.ConvertToImage();
-    }
-
-    // Pixels in the colour of the French hours (display styles: 238, 191, 26) or near it.
-    static int FrenchPixels(const wxImage& image) {
-        int n = 0;
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
-                n += image.GetRed(x, y) > 200 && image.GetGreen(x, y) > 150 && image.GetGreen(x, y) < 225 &&
-                     image.GetBlue(x, y) < 120;
-        return n;
-    }
-
-    static bool Same(const wxImage& a, const wxImage& b) {
-        return a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
-               std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-    }
 };
 
 TEST_F(ViewPaintTest, AnOpenedProjectsDialIsPaintedWithItsHourLines) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
     Yield();
-    wxImage shown = Paint(view);
+    wxImage shown = PaintView(view);
     EXPECT_GT(FrenchPixels(shown), 200);
     // The drawing window's fill (240, 240, 240) inside the fitted window.
     EXPECT_GT(view->Scale, 0);
@@ -67,13 +39,13 @@ TEST_F(ViewPaintTest, ZoomAndScrollPaintTheDialAgainAndZoomAllFitsIt) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
     Yield();
-    const wxImage fitted = Paint(view);
+    const wxImage fitted = PaintView(view);
     const double scale = view->Scale;
 
     view->Zoomed = 1;
     view->Zoom = 2.0;
-    const wxImage zoomed = Paint(view);
-    EXPECT_FALSE(Same(fitted, zoomed));
+    const wxImage zoomed = PaintView(view);
+    EXPECT_FALSE(SameImage(fitted, zoomed));
     EXPECT_GT(FrenchPixels(zoomed), 200);
     EXPECT_DOUBLE_EQ(view->Scale, scale);  // zooming keeps the fitted scale
 
@@ -86,18 +58,18 @@ TEST_F(ViewPaintTest, ZoomAndScrollPaintTheDialAgainAndZoomAllFitsIt) {
     Yield();
     EXPECT_GT(view->ScrollPositionLogical().x, 0);
     EXPECT_LT(view->ScrollPositionLogical().y, 0);
-    const wxImage scrolled = Paint(view);
-    EXPECT_FALSE(Same(zoomed, scrolled));
+    const wxImage scrolled = PaintView(view);
+    EXPECT_FALSE(SameImage(zoomed, scrolled));
     EXPECT_EQ(view->DeviceOffsetX, -view->ScrollPositionLogical().x);
 
     view->Canvas()->Scroll(0, 0);
-    const wxImage small = Paint(view);
+    const wxImage small = PaintView(view);
     wxCommandEvent zoomAll(wxEVT_MENU, qres::WxId(qres::ID_ZOOM_ALL));
     view->ProcessEvent(zoomAll);
     EXPECT_EQ(view->Zoomed, 0);
     EXPECT_DOUBLE_EQ(view->Zoom, 1.0);
-    const wxImage refitted = Paint(view);
-    EXPECT_FALSE(Same(small, refitted));
+    const wxImage refitted = PaintView(view);
+    EXPECT_FALSE(SameImage(small, refitted));
     EXPECT_GT(FrenchPixels(refitted), 200);
     EXPECT_DOUBLE_EQ(view->Scale, scale);  // the same page, the same fit
 }
@@ -117,7 +89,7 @@ TEST_F(ViewPaintTest, WithoutADefinedDialTheWindowShowsOnlyItsColour) {
     CScioteraDoc* doc = App().Document();
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->Dial().ParametersDefined, 0);
-    wxImage shown = Paint(MainViewOf(*doc));
+    wxImage shown = PaintView(MainViewOf(*doc));
     EXPECT_EQ(FrenchPixels(shown), 0);
     const unsigned char* p = shown.GetData();
     for (int i = 3; i < shown.GetWidth() * shown.GetHeight() * 3; i += 3) ASSERT_EQ(p[i], p[0]);
