@@ -3,9 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 
-#include "dial/DialData.h"
+#include "BenchDial.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
@@ -27,14 +26,7 @@ void SwitchEveryFamilyOn(DialData& d) {
 }
 
 void BM_DrawDial(benchmark::State& state) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = static_cast<int>(state.range(0));
-    dial->Latitude = 45;
-    dial->Declination = 20;
-    dial->Inclination = dial->DialType == 11 ? 60 : 90;
-    dial->AdditionalDay = 15;
-    dial->AdditionalMonth = 5;
+    auto dial = BenchDial(static_cast<int>(state.range(0)));
     SwitchEveryFamilyOn(*dial);
     dial->ComputeDial();
     dial->ParametersDefined = 1;
