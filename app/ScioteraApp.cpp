@@ -241,9 +241,7 @@ bool CScioteraApp::OpenProject(const wxString& path) {
     if (!doc->OnSaveModified()) return false;
     // A file that cannot be read is reported and leaves the project as it was.
     if (doc->OpenProject(path) != CScioteraDoc::OpenResult::Opened) return false;
-    doc->SetFilename(path, true);
-    doc->Modify(false);
-    doc->SetDocumentSaved(true);
+    doc->TakeFile(path);
     doc->UpdateAllViews();
     docManager_->AddFileToHistory(path);
     if (frame_) frame_->Maximize(true);

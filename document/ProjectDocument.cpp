@@ -64,6 +64,8 @@ ProjectDocument::Result ProjectDocument::Open(const std::filesystem::path& file)
         // A file too large to be a project is not one.
         result.message = errorNumber == EFBIG ? qdl::kUnexpectedFormatMessage : kCannotOpenMessage;
         result.detail = error;
+        result.errorNumber = errorNumber;
+        result.reason = qfile::ReasonText(errorNumber);
         return result;
     }
     // Read into a copy, so that a bad file leaves the current project as it was. Fields the
@@ -101,14 +103,18 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
         result.message = kCannotSaveMessage;
         result.caption = kErrorCaption;
         result.detail = tooLong + ": text too long";
+        result.reason = "un testo del progetto è troppo lungo";
         return result;
     }
     std::string error;
-    if (!qfile::WriteAtomically(file, qdl::EncodeProject(p), &error)) {
+    int errorNumber = 0;
+    if (!qfile::WriteAtomically(file, qdl::EncodeProject(p), &error, false, &errorNumber)) {
         result.ok = false;
         result.message = kCannotSaveMessage;
         result.caption = kErrorCaption;
         result.detail = error;
+        result.errorNumber = errorNumber;
+        result.reason = qfile::ReasonText(errorNumber);
     }
     return result;
 }

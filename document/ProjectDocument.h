@@ -26,6 +26,10 @@ public:
         std::string message;  // for the user when !ok (caption: `caption`)
         std::string caption;
         std::string detail;   // the system's reason or the field concerned, when known
+        // Why a file could not be opened or written, as the user reads it (Italian; empty when
+        // not known) and the system's error number behind it (0 when none).
+        std::string reason;
+        int errorNumber = 0;
     };
 
     // `settingsFile` is the settings store's file (qreg::Store::DefaultPath() in the program);

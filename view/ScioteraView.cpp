@@ -254,6 +254,13 @@ void CScioteraView::OnZoomAll(wxCommandEvent&) {
     if (canvas_) canvas_->Refresh(false);
 }
 
+void CScioteraView::OnChangeFilename() {
+    wxDocument* doc = GetDocument();
+    wxWindow* frame = GetFrame();
+    if (!doc || !frame || !doc->GetDocumentManager()) return;
+    frame->SetLabel(doc->GetDocumentManager()->MakeFrameTitle(doc));
+}
+
 bool CScioteraView::OnClose(bool deleteWindow) {
     if (!wxView::OnClose(deleteWindow)) return false;
     Activate(false);

@@ -76,6 +76,9 @@ public:
     // repaints the whole window.
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
     bool OnClose(bool deleteWindow = true) override;
+    // The main window's title is the project's name followed by the program's, whether the
+    // project is modified or not (wx's own rule would append "*" and drop the program's name).
+    void OnChangeFilename() override;
 
     CScioteraCanvas* Canvas() const { return canvas_; }
 

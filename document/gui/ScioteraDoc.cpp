@@ -30,6 +30,19 @@ wxString ProjectWildcard() {
     return qres::DocTemplateField(3) + "|*" + qres::DocTemplateField(4);
 }
 
+// The message of a failed opening or saving: a file that could not be opened or written is
+// named, with the system's reason.
+wxString ProblemText(const ProjectDocument::Result& result, const wxString& path) {
+    wxString text = qres::Tr(result.message.c_str());
+    if (result.message != kCannotOpenMessage && result.message != kCannotSaveMessage) return text;
+    text << "\n" << path;
+    if (!result.reason.empty())
+        text << ": " << qres::Tr(result.reason.c_str());
+    else if (result.errorNumber != 0)
+        text << ": " << qres::Tr("errore di sistema") << " " << result.errorNumber;
+    return text + ".";
+}
+
 std::filesystem::path FsPath(const wxString& path) {
     return std::filesystem::path(path.utf8_string());
 }
@@ -79,7 +92,7 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
     if (!result.ok) {
         const wxString caption =
             result.caption.empty() ? AppTitle() : qres::Tr(result.caption.c_str());
-        qui::ShowMessage(qres::Tr(result.message.c_str()), caption, wxOK | wxICON_EXCLAMATION);
+        qui::ShowMessage(ProblemText(result, path), caption, wxOK | wxICON_EXCLAMATION);
         return result.message == kCannotOpenMessage ? OpenResult::CannotOpen : OpenResult::BadFile;
     }
     ResetViewZoom();
@@ -88,11 +101,17 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
 
 bool CScioteraDoc::OnOpenDocument(const wxString& path) {
     if (OpenProject(path) != OpenResult::Opened) return false;
+    TakeFile(path);
+    UpdateAllViews();
+    return true;
+}
+
+void CScioteraDoc::TakeFile(const wxString& path) {
+    // wx names a new project by its title, which would otherwise outlive every file name.
+    SetTitle(wxFileName(path).GetFullName());
     SetFilename(path, true);
     Modify(false);
     SetDocumentSaved(true);
-    UpdateAllViews();
-    return true;
 }
 
 bool CScioteraDoc::OnSaveDocument(const wxString& path) {
@@ -100,20 +119,11 @@ bool CScioteraDoc::OnSaveDocument(const wxString& path) {
     if (!result.ok) {
         const wxString caption =
             result.caption.empty() ? AppTitle() : qres::Tr(result.caption.c_str());
-        qui::ShowMessage(qres::Tr(result.message.c_str()), caption, wxOK | wxICON_ERROR);
+        qui::ShowMessage(ProblemText(result, path), caption, wxOK | wxICON_ERROR);
         return false;
     }
-    Modify(false);
-    SetFilename(path, true);
-    SetDocumentSaved(true);
+    TakeFile(path);
     return true;
-}
-
-void CScioteraDoc::OnChangeFilename(bool notifyViews) {
-    wxDocument::OnChangeFilename(notifyViews);
-    wxDocManager* manager = GetDocumentManager();
-    if (wxView* view = GetFirstView())
-        if (wxWindow* frame = view->GetFrame()) frame->SetLabel(manager->MakeFrameTitle(this));
 }
 
 bool CScioteraDoc::SaveAs() {

@@ -47,8 +47,9 @@ public:
     // Asks "Salvare le modifiche a %1?" when the project is modified.
     bool OnSaveModified() override;
     bool SaveAs() override;
-    // Gives the main frame the project's title.
-    void OnChangeFilename(bool notifyViews) override;
+    // Names the project after the file `path` (its title is the file's name, as the main
+    // window shows it) and marks it saved and unmodified: after an opening or a saving.
+    void TakeFile(const wxString& path);
 
     enum class OpenResult {
         Opened,      // read, checked and computed

@@ -10,9 +10,35 @@
 namespace qfile {
 namespace {
 
-void SetError(std::string* error, const std::string& what, int err) {
+void SetError(std::string* error, const std::string& what, int err, int* errorNumber = nullptr) {
     if (error) *error = what + ": " + std::strerror(err);
+    if (errorNumber) *errorNumber = err;
 }
+
+struct Reason {
+    int errorNumber;
+    const char* text;
+};
+
+constexpr Reason kReasons[] = {
+    {ENOENT, "il file o la cartella non esiste"},
+    {ENOTDIR, "una parte del percorso non è una cartella"},
+    {EISDIR, "è una cartella"},
+    {EACCES, "permesso negato"},
+    {EPERM, "operazione non permessa"},
+    {EROFS, "il disco è in sola lettura"},
+    {ENOSPC, "spazio esaurito sul disco"},
+    {EDQUOT, "quota del disco superata"},
+    {EFBIG, "file troppo grande"},
+    {ENAMETOOLONG, "nome del file troppo lungo"},
+    {ELOOP, "troppi collegamenti simbolici nel percorso"},
+    {EMFILE, "troppi file aperti"},
+    {ENFILE, "troppi file aperti"},
+    {EIO, "errore di lettura o scrittura sul disco"},
+    {EBUSY, "il file è in uso"},
+    {ETXTBSY, "il file è in uso"},
+    {ENOMEM, "memoria insufficiente"},
+};
 
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
@@ -22,8 +48,14 @@ mode_t NewFileMode() {
 
 }  // namespace
 
+std::string ReasonText(int errorNumber) {
+    for (const Reason& r : kReasons)
+        if (r.errorNumber == errorNumber) return r.text;
+    return std::string();
+}
+
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
-                     std::string* error, bool createFolders) {
+                     std::string* error, bool createFolders, int* errorNumber) {
     namespace fs = std::filesystem;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     if (createFolders) {
@@ -31,6 +63,7 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
         fs::create_directories(folder, ec);
         if (ec) {
             if (error) *error = folder.string() + ": " + ec.message();
+            if (errorNumber) *errorNumber = ec.value();
             return false;
         }
     }
@@ -38,7 +71,7 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
-            SetError(error, target.string(), EISDIR);
+            SetError(error, target.string(), EISDIR, errorNumber);
             return false;
         }
         mode = st.st_mode & 07777;
@@ -47,13 +80,13 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        SetError(error, target.string(), errno);
+        SetError(error, target.string(), errno, errorNumber);
         return false;
     }
     auto fail = [&](int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(pattern.c_str());
-        SetError(error, target.string(), err);
+        SetError(error, target.string(), err, errorNumber);
         return false;
     };
     const char* p = data.data();
@@ -86,8 +119,7 @@ bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string
                std::uintmax_t maxBytes, int* errorNumber) {
     data.clear();
     auto fail = [&](int err) {
-        SetError(error, file.string(), err);
-        if (errorNumber) *errorNumber = err;
+        SetError(error, file.string(), err, errorNumber);
         return false;
     };
     const int fd = ::open(file.c_str(), O_RDONLY);

@@ -11,9 +11,16 @@ namespace qfile {
 
 // Writes `data` as the whole content of `target`. The folder of `target` must exist unless
 // `createFolders` is set. A new file gets the permissions 0666 less the umask; a replaced file
-// keeps its permissions. On failure returns false and puts the system's reason into `error`.
+// keeps its permissions. On failure returns false and puts the system's reason into `error`
+// and its error number into `errorNumber`.
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
-                     std::string* error = nullptr, bool createFolders = false);
+                     std::string* error = nullptr, bool createFolders = false,
+                     int* errorNumber = nullptr);
+
+// The reason for error number `errorNumber` as the user reads it, in Italian ("il file non
+// esiste", "permesso negato", "spazio esaurito sul disco", ...); empty for a number it does not
+// know. The interface translates it like any other Italian text.
+std::string ReasonText(int errorNumber);
 
 // Reads a whole file. False (and the reason in `error`, its error number in `errorNumber`)
 // when it cannot be opened or read. Files larger than `maxBytes` are refused with EFBIG.

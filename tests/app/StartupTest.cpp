@@ -119,7 +119,9 @@ TEST_F(AppTest, TruncatedProjectOnCommandLineIsReportedAndANewProjectFollows) {
 TEST_F(AppTest, MissingProjectOnCommandLineEndsStartUpAfterTheMessage) {
     EXPECT_FALSE(Start({(dir / "manca.qdl").string()}));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Impossibile aprire il documento.");
+    EXPECT_EQ(messages[0].text, "Impossibile aprire il documento.\n" +
+                                    wxString::FromUTF8((dir / "manca.qdl").string()) +
+                                    ": il file o la cartella non esiste.");
     EXPECT_EQ(App().MainFrame(), nullptr);
 }
 

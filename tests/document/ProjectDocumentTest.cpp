@@ -5,6 +5,7 @@
 #include "platform/registry/Registry.h"
 #include "tests/platform/registry/TempFolder.h"
 
+#include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,8 @@ TEST_F(ProjectDocumentTest, MissingFileCannotBeOpened) {
     const auto r = doc->Open(tmp / "missing.qdl");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Impossibile aprire il documento.");
+    EXPECT_EQ(r.errorNumber, ENOENT);
+    EXPECT_EQ(r.reason, "il file o la cartella non esiste");
     EXPECT_EQ(Params(doc->Dial()), before);
 }
 

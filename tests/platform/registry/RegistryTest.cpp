@@ -2,6 +2,7 @@
 #include "platform/registry/Registry.h"
 #include "tests/platform/registry/TempFolder.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -254,6 +255,24 @@ TEST(AtomicFile, FailureKeepsTargetAndLeavesNoTemporary) {
     EXPECT_FALSE(qfile::WriteAtomically(tmp / "no" / "file", "data"));
     std::string data;
     EXPECT_FALSE(qfile::ReadWhole(tmp / "missing", data, &error));
+}
+
+TEST(AtomicFile, FailureTellsItsErrorNumberAndReason) {
+    TempFolder tmp;
+    std::filesystem::create_directory(tmp / "target");
+    int errorNumber = 0;
+    EXPECT_FALSE(qfile::WriteAtomically(tmp / "target", "data", nullptr, false, &errorNumber));
+    EXPECT_EQ(errorNumber, EISDIR);
+    EXPECT_FALSE(qfile::WriteAtomically(tmp / "no" / "file", "data", nullptr, false, &errorNumber));
+    EXPECT_EQ(errorNumber, ENOENT);
+    // The reasons users meet most, in the words of the interface.
+    const struct {
+        int errorNumber;
+        const char* text;
+    } reasons[] = {{ENOENT, "il file o la cartella non esiste"}, {EACCES, "permesso negato"},
+                   {ENOSPC, "spazio esaurito sul disco"}, {EROFS, "il disco è in sola lettura"},
+                   {EISDIR, "è una cartella"}, {0, ""}, {-1, ""}};
+    for (const auto& r : reasons) EXPECT_EQ(qfile::ReasonText(r.errorNumber), r.text) << r.errorNumber;
 }
 
 }  // namespace

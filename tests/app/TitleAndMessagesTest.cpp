@@ -1,0 +1,86 @@
+// The main window's title follows the project, and a file that cannot be opened or saved is
+// named in the message with the system's reason.
+#include <filesystem>
+#include <fstream>
+
+#include "AppFixture.h"
+#include "app/MainFrame.h"
+#include "document/gui/ScioteraDoc.h"
+#include "resources/CommandIds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+wxString Title(CScioteraApp& app) { return app.MainFrame()->GetTitle(); }
+wxString U(const fs::path& p) { return wxString::FromUTF8(p.string()); }
+
+TEST_F(AppTest, TitleFollowsTheProjectAfterOpenSaveAsAndRecentFile) {
+    const fs::path first = WriteProject("primo.qdl", 1);
+    const fs::path second = WriteProject("secondo.qdl", 0);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Title(App()), "SenzaNome - Quadrelio");
+    ASSERT_TRUE(App().OpenProject(U(first)));
+    EXPECT_EQ(Title(App()), "primo.qdl - Quadrelio");
+    ASSERT_TRUE(App().OpenProject(U(second)));
+    EXPECT_EQ(Title(App()), "secondo.qdl - Quadrelio");
+    // Save As names the project after the new file.
+    ASSERT_TRUE(App().Document()->OnSaveDocument(U(dir / "copia.qdl")));
+    EXPECT_EQ(Title(App()), "copia.qdl - Quadrelio");
+    EXPECT_EQ(App().Document()->GetUserReadableName(), "copia.qdl");
+    // The recent-file list's second entry is the first project.
+    wxCommandEvent recent(wxEVT_MENU, qres::WxId(qres::ID_FILE_MRU_FIRST) + 1);
+    App().ProcessEvent(recent);
+    EXPECT_EQ(Title(App()), "primo.qdl - Quadrelio");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppTest, ModifiedProjectKeepsTheProgramNameInTheTitle) {
+    ASSERT_TRUE(Start());
+    App().Document()->Modify(true);
+    EXPECT_EQ(Title(App()), "SenzaNome - Quadrelio");
+    App().Document()->Modify(false);
+    ASSERT_TRUE(App().OpenProject(U(WriteProject("x.qdl"))));
+    App().Document()->Modify(true);
+    EXPECT_EQ(Title(App()), "x.qdl - Quadrelio");
+    App().Document()->Modify(false);
+    EXPECT_EQ(Title(App()), "x.qdl - Quadrelio");
+}
+
+struct FileProblem {
+    const char* name;
+    bool save;             // save the computed project to `target`, else open `target`
+    const char* target;    // inside the test folder
+    const char* expected;  // the message after the path
+};
+
+void PrintTo(const FileProblem& c, std::ostream* os) { *os << c.name; }
+
+class FileProblemTest : public AppTest, public ::testing::WithParamInterface<FileProblem> {};
+
+TEST_P(FileProblemTest, NamesTheFileAndTheReason) {
+    const FileProblem& c = GetParam();
+    ASSERT_TRUE(Start({WriteProject("buono.qdl").string()}));
+    std::ofstream(dir / "file") << "x";
+    fs::create_directory(dir / "cartella.qdl");
+    const fs::path target = dir / c.target;
+    const bool done = c.save ? App().Document()->OnSaveDocument(U(target)) : App().OpenProject(U(target));
+    EXPECT_FALSE(done);
+    ASSERT_EQ(messages.size(), 1u);
+    const wxString first = c.save ? "Impossibile salvare il documento." : "Impossibile aprire il documento.";
+    EXPECT_EQ(messages[0].text, first + "\n" + U(target) + ": " + wxString::FromUTF8(c.expected));
+    EXPECT_EQ(Title(App()), "buono.qdl - Quadrelio") << "the project stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileProblemTest,
+    ::testing::Values(
+        FileProblem{"OpenMissing", false, "manca.qdl", "il file o la cartella non esiste."},
+        FileProblem{"OpenFolder", false, "cartella.qdl", "è una cartella."},
+        FileProblem{"OpenBelowAFile", false, "file/x.qdl", "una parte del percorso non è una cartella."},
+        FileProblem{"SaveIntoMissingFolder", true, "manca/x.qdl", "il file o la cartella non esiste."},
+        FileProblem{"SaveOverFolder", true, "cartella.qdl", "è una cartella."},
+        FileProblem{"SaveBelowAFile", true, "file/x.qdl", "una parte del percorso non è una cartella."}),
+    [](const ::testing::TestParamInfo<FileProblem>& info) { return std::string(info.param.name); });
+
+}  // namespace
