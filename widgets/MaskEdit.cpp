@@ -51,11 +51,23 @@ bool CMaskEdit::HandleKeyDown(int key) {
     return false;
 }
 
+void CMaskEdit::RestoreSelectionDeletedByTheWindow() {
+    const long from = beforeKeyFrom_, to = beforeKeyTo_;
+    beforeKeyFrom_ = beforeKeyTo_ = 0;
+    if (from >= to || static_cast<std::size_t>(to) > beforeKeyText_.size()) return;
+    wxString deleted = beforeKeyText_;
+    deleted.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    if (GetValue() != deleted) return;
+    ChangeValue(beforeKeyText_);
+    SetSelection(from, to);
+}
+
 void CMaskEdit::OnChar(wxKeyEvent& event) {
     if (model_.UseMask == 0 || event.ControlDown() || event.AltDown()) {
         event.Skip();
         return;
     }
+    RestoreSelectionDeletedByTheWindow();
     const int code = event.GetKeyCode();
     if (code == WXK_BACK) {
         HandleChar(qmask::KeyBackspace);
@@ -76,6 +88,10 @@ void CMaskEdit::OnKeyDown(wxKeyEvent& event) {
     if (code == WXK_INSERT || code == WXK_NUMPAD_INSERT) key = qmask::KeyInsert;
     if (code == WXK_DELETE || code == WXK_NUMPAD_DELETE) key = qmask::KeyDelete;
     if (key != 0 && HandleKeyDown(key)) return;
+    // GTK's input method deletes a selection before the typed character reaches OnChar: keep
+    // what the window holds, so that the mask decides what the key does.
+    beforeKeyText_ = GetValue();
+    GetSelection(&beforeKeyFrom_, &beforeKeyTo_);
     event.Skip();
 }
 

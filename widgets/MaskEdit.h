@@ -46,6 +46,12 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void PullFromWindow();
     void PushToWindow();
+    // Puts back the selection that the window deleted between the key-down and the character.
+    void RestoreSelectionDeletedByTheWindow();
+
+    wxString beforeKeyText_;
+    long beforeKeyFrom_ = 0;
+    long beforeKeyTo_ = 0;
 };
 
 class CAngleEdit : public CMaskEdit {

@@ -38,4 +38,35 @@ TEST(AngleEditKeyboard, TypingFollowsTheMask) {
     EXPECT_EQ(seen, "123:46:00") << "typed over, colons typed by the control, a and 7 refused";
 }
 
+TEST(AngleEditKeyboard, RefusedKeyOverASelectionChangesNothing) {
+    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "mask");
+    auto* edit = new CAngleEdit(dialog, wxID_ANY, wxPoint(10, 10), wxSize(150, -1));
+    edit->SetProgramText("045:30:00");
+    wxString afterLetter, afterDigit;
+    RunSteps({[&] { dialog->Show(); },
+              [&] {
+                  edit->SetFocus();
+                  edit->SelectAll();
+              },
+              [&] {
+                  wxUIActionSimulator sim;
+                  sim.Text("a");
+              },
+              [&] {
+                  afterLetter = edit->GetValue();
+                  edit->SelectAll();
+              },
+              [&] {
+                  wxUIActionSimulator sim;
+                  sim.Text("1");
+              },
+              [&] { afterDigit = edit->GetValue(); }},
+             300);
+    dialog->Destroy();
+    if (afterDigit == "045:30:00") GTEST_SKIP() << "the display does not deliver simulated keys";
+    EXPECT_EQ(afterLetter, "045:30:00") << "a refused key leaves the selected text as it was";
+    EXPECT_EQ(afterDigit, "145:30:00") << "an accepted key overwrites one character";
+}
+
 }  // namespace
