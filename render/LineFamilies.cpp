@@ -196,7 +196,10 @@ bool SunTest::operator()(const DialPoint& p) const {
         case By::Anything:
             return true;
         case By::WallAzimuth:
-            return limitLit ? -limit <= p.Azimuth && p.Azimuth <= limit : -limit < p.Azimuth && p.Azimuth < limit;
+            // Some families store the azimuth from the wall a whole turn away (azimuth lines on a
+            // wall facing away from the equator hold -350..-280 for 10..80): reduce it first.
+            value = std::remainder(p.Azimuth, 360.0);
+            return limitLit ? -limit <= value && value <= limit : -limit < value && value < limit;
         case By::Altitude:
             value = p.Altitude;
             break;
