@@ -103,11 +103,36 @@ void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& 
     });
 }
 
+// Whether any lit point of a line lies inside the clip in force. A line that the clip hides
+// wholly gets no label: the label, which hangs below the line's end, would stand alone (an hour
+// line lying wholly above a vertical dial's horizon, whose end is just above it).
+template <class Element, class PointFn, class LitFn>
+bool LineShown(const DialDrawing& d, const Element* elements, int first, int last, PointFn pointOf,
+               LitFn lit) {
+    if (!d.rendererClip || d.PrintPreview()) return true;
+    const Rect& r = *d.rendererClip;
+    if (first > last) std::swap(first, last);
+    for (int i = first; i <= last; ++i) {
+        const DialPoint& p = pointOf(elements[i]);
+        if (IsAbsent(p) || !lit(elements[i])) continue;
+        const Point at = d.P(p);
+        if (std::min(r.left, r.right) <= at.x && at.x <= std::max(r.left, r.right) &&
+            std::min(r.top, r.bottom) <= at.y && at.y <= std::max(r.top, r.bottom))
+            return true;
+    }
+    return false;
+}
+
+bool CurveShown(const DialDrawing& d, const DialRules& rules, const CurveFamily& f, const CurveRecord& rec) {
+    return LineShown(d, rec.Points.data(), f.firstPoint, f.lastPoint,
+                     [](const DialPoint& p) -> const DialPoint& { return p; }, rules.lit);
+}
+
 // A family numbered with its hour in two digits at the end of every whole line that ends lit;
 // `reversed` numbers hour h as 24 - h.
 void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit) return;
+        if (!whole || !end.lit || !CurveShown(d, rules, f, f.records[r])) return;
         int h = static_cast<int>(f.records[r].Value);
         DrawLeftLabel(d, TwoDigits(reversed ? 24 - h : h), 2, EndLabelBox(d, end.at));
     });
@@ -484,7 +509,7 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit) return;
+        if (!whole || !end.lit || !CurveShown(d, rules, f, f.records[r])) return;
         int a = static_cast<int>(f.records[r].Value);
         DrawCentredLabel(d, qtext::Format("%4d", a), EndLabelBox(d, end.at));
     });
@@ -511,7 +536,10 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
         d.canvas.SetPen(whole ? d.kit.ItalicHoursPen : d.kit.ItalicHalfHoursPen);
         const ElevationCurveRecord& rec = dial.ElevationCurves[static_cast<std::size_t>(r)];
         LineEnd end = drawCurve(rec, true);
-        if (!whole || !end.lit) return;
+        const bool shown = LineShown(
+            d, rec.Points.data(), 0, 360, [](const ElevationPoint& e) -> const DialPoint& { return e.Point; },
+            [&](const ElevationPoint& e) { return lit(e.Point) && e.Valid != 0; });
+        if (!whole || !end.lit || !shown) return;
         Point at = end.at;
         DrawLeftLabel(d, TwoDigits(static_cast<int>(rec.Value)), 2,
                       Rect{at.x - 2 * d.u, at.y + d.v, at.x + 2 * d.u, at.y - d.v});
@@ -527,7 +555,8 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     f.reversed = rules.reversed;
     f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit || (r == 0 && !rules.frenchNumberZero)) return;
+        if (!whole || !end.lit || (r == 0 && !rules.frenchNumberZero) || !CurveShown(d, rules, f, f.records[r]))
+            return;
         DrawLeftLabel(d, TwoDigits(static_cast<int>(f.records[r].Value)), 2, FrenchLabelBox(d, rules, end.at));
     });
 }

@@ -1,7 +1,11 @@
 // The vertical dial and the line-family rules every renderer shares, on small hand-made dials.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "Fixture.h"
+#include "render/LineFamilies.h"
 
 namespace qview::test {
 namespace {
@@ -47,6 +51,36 @@ TEST_F(VerticalGnomon, SimulationOfTheOrthogonalStyleHidesTheLineButKeepsTheDot)
     EXPECT_FALSE(Contains(log, "lineto 1000,-500"));
     f.view.SimulationMode = 3;
     EXPECT_TRUE(Contains(f.Draw(), "lineto 1000,-500"));
+}
+
+// Whatever turn a family stores the azimuth from the wall in, a point is lit exactly when the sun
+// stands in front of the wall: for azimuth line k the sun's azimuth is its value.
+TEST(VerticalDial, AzimuthLinesAreLitWhereTheSunFacesTheWall) {
+    for (double latitude : {35.0, -35.0}) {
+        for (int declination = -180; declination <= 180; declination += 30) {
+            auto dial = std::make_unique<DialData>();
+            SetNewProjectDefaults(*dial);
+            dial->Latitude = latitude;
+            dial->Declination = declination;
+            dial->LineeAzimut = 1;
+            dial->ComputeDial();
+            const SunTest wall = SunTest::Wall(90);  // the vertical dial's lit test
+            int lit = 0;
+            for (const CurveRecord& line : dial->AzimuthCurves) {
+                const double front = std::cos((line.Value - declination) * 3.14159265358979323846 / 180);
+                if (std::fabs(front) < 1e-9) continue;
+                for (int i = 0; i <= 94; ++i) {  // the points the drawing reads
+                    const DialPoint& p = line.Points[i];
+                    if (!std::isfinite(p.Azimuth)) continue;
+                    EXPECT_EQ(wall(p), front > 0)
+                        << "latitude " << latitude << ", declination " << declination << ", sun azimuth "
+                        << line.Value << ", stored " << p.Azimuth;
+                    lit += wall(p) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(lit, 0);
+        }
+    }
 }
 
 TEST(VerticalDial, StyleTriangleLaidFlat) {
@@ -118,6 +152,22 @@ TEST(LineFamilies, HalfHoursAreDashedAndDrawnOnlyWithMezzore) {
     log = f.Draw();
     ExpectSequence(log, {"pen dash 1 #EEBF1A", "moveto 1100,-1000", "lineto 1100,-1500"});
     EXPECT_FALSE(HasTextWith(log, "\"12\"") && HasTextWith(log, "\"12.5\""));
+}
+
+// The horizon clip hides what lies above the foot; an hour line lying wholly there keeps no
+// label, which would otherwise hang below its hidden end, alone on the dial.
+TEST(LineFamilies, LineWhollyAboveTheHorizonGetsNoLabel) {
+    DialFixture f;
+    f.dial->OreFrancesi = 1;
+    LitLine(f.dial->FrenchCurves[8], -8, -6, -6, -1);  // hour 4, wholly above the horizon
+    LitLine(f.dial->FrenchCurves[10], -5, -6, -4, 2);  // hour 5, ends below it
+    LitLine(f.dial->FrenchCurves[12], -3, 3, -2, -1);  // hour 6, ends above it, partly shown
+    EXPECT_TRUE(HasTextWith(f.Draw(), "\" 4\""));
+    f.dial->Orizzonte = 1;
+    auto log = f.Draw();
+    EXPECT_FALSE(HasTextWith(log, "\" 4\""));
+    EXPECT_TRUE(HasTextWith(log, "\" 5\""));
+    EXPECT_TRUE(HasTextWith(log, "\" 6\""));
 }
 
 TEST(LineFamilies, BellTowerHoursAloneNumberTheOddRecords) {
