@@ -1,7 +1,7 @@
-// Whole drawings of two small hand-made dials, vertical and horizontal, compared primitive by
-// primitive with the dumps kept in golden/. They show the rules together: gnomon forms, the
-// style triangle, the horizon clip (vertical only), date-line glyphs, whole and half hours,
-// extended lines, temporal numerals, the lemniscate label and the noon line.
+// Whole drawings of small hand-made dials (vertical, horizontal, south equatorial) compared
+// primitive by primitive with the dumps kept in golden/. They show the rules together: gnomon
+// forms, the style triangle, the horizon clip, date-line glyphs, whole and half hours, extended
+// lines, temporal numerals, the lemniscate label and the noon line.
 // QUADRELIO_UPDATE_GOLDEN=1 rewrites the dumps (review the difference before committing).
 #include <gtest/gtest.h>
 
@@ -104,6 +104,21 @@ TEST(GoldenDump, SmallHorizontalDial) {
     qcanvas::RecordingCanvas canvas({2000, 2000}, 10.0);
     DrawDialView(canvas, *f.dial, f.view, f.context);
     CompareWithGolden("horizontal.txt", canvas.Text());
+}
+
+// The south face of an equatorial dial: the foot alone, the style laid flat, the window cut
+// at the horizon, glyphs counted from each line's start, the French hours and the temporal
+// numerals at the traced lines' ends (point 0), hour 24 and the French numbers hanging lower.
+TEST(GoldenDump, SmallSouthEquatorialDial) {
+    DialFixture f(4);
+    FillSmallDial(*f.dial);
+    f.dial->Latitude = 45;
+    auto& midnight = f.dial->FrenchCurves[48];
+    for (int i = 0; i < 30; ++i) midnight.Points[static_cast<std::size_t>(i)] = Lit(-6 + 0.25 * i, 9 - 0.25 * i);
+    f.dial->FrenchCurves[48].Value = 24;
+    qcanvas::RecordingCanvas canvas({2000, 2000}, 10.0);
+    DrawDialView(canvas, *f.dial, f.view, f.context);
+    CompareWithGolden("south-equatorial.txt", canvas.Text());
 }
 
 }  // namespace
