@@ -334,7 +334,7 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
             const DialPoint& p = points[static_cast<std::size_t>(i)];
             Point at = d.P(p);
             if (!(i == 0 ? rules.dates.first : rules.dates.later)(p)) {
-                d.canvas.MoveTo(at);
+                if (i != 0 || rules.dates.moveToUnusableFirst) d.canvas.MoveTo(at);
                 down = false;
                 continue;
             }

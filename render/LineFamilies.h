@@ -121,6 +121,7 @@ struct DateLineRules {
     SunTest later;            // points 1 to 240
     int glyphCountStart = 99;  // the glyph count until the first break
     int glyphAt = 3;           // the count of segments inside the window that places the glyph
+    bool moveToUnusableFirst = true;  // an unusable point 0 is moved to, as later ones are
 };
 
 struct DialRules {

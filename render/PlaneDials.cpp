@@ -179,7 +179,7 @@ PlaneDial HorizontalAzimuthalDial(const DialData&) {
     DialRules& r = s.rules;
     r.lit = SunTest::Altitude();
     r.elevationLit = SunTest::Altitude().OrAtLimit();
-    r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 99, 20};
+    r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 99, 20, false};
     r.clip = HorizonClip::None;
     r.horizon = HorizonCurve::Boundary;
     r.extended = kExtendAzimuth;  // azimuths are straight lines through the foot

@@ -374,6 +374,9 @@ TEST(SkyDateLines, TheHorizontalPlaneCountsTwentySegmentsInsideAfterABreak) {
     auto log = f.Draw();
     EXPECT_EQ(CountText(log, "\"a\""), 1);
     EXPECT_TRUE(HasTextIn(log, "31,-700,431,-1988 CENTER|VCENTER|NOCLIP \"a\""));
+    // Point 0, unusable, is not even moved to; the line starts at point 1.
+    EXPECT_FALSE(Contains(log, "moveto 100,-1100"));
+    ExpectSequence(log, {"moveto 2147483647,-2147483648", "moveto 106,-1100", "lineto 112,-1100"});
     f.dial->DialType = 9;  // three on the vertical plane: point 4, (-8.75, 1)
     EXPECT_TRUE(HasTextIn(f.Draw(), "-75,-700,325,-1988 CENTER|VCENTER|NOCLIP \"a\""));
 }
