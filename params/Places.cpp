@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 namespace qparams {
 
@@ -140,14 +139,23 @@ namespace {
 
 enum class ReadStatus { Read, Missing, Failed };
 
+// As for project files: far beyond any list of places, so a larger file is not one.
+constexpr std::uintmax_t kMaxPlacesFileBytes = 16u * 1024u * 1024u;
+
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
     std::string text;
     int errorNumber = 0;
-    if (!qfile::ReadWhole(path, text, nullptr, std::numeric_limits<std::uintmax_t>::max(),
-                          &errorNumber)) {
+    if (!qfile::ReadWhole(path, text, nullptr, kMaxPlacesFileBytes, &errorNumber)) {
         if (errorNumber == ENOENT || errorNumber == ENOTDIR) return ReadStatus::Missing;
-        error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path,
-                              std::strerror(errorNumber));
+        if (errorNumber == EFBIG)
+            error = qtext::Format("Il file \"%s\" è troppo grande per essere una lista di luoghi "
+                                  "(più di %d MB): non è stato letto.",
+                                  path, static_cast<int>(kMaxPlacesFileBytes >> 20));
+        else if (errorNumber == qfile::kNotRegularFile)
+            error = qtext::Format("Il file \"%s\" non è un file regolare: non è stato letto.", path);
+        else
+            error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path,
+                                  std::strerror(errorNumber));
         return ReadStatus::Failed;
     }
     bytes = std::move(text);

@@ -1,6 +1,7 @@
 #include "platform/registry/AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -10,8 +11,14 @@
 namespace qfile {
 namespace {
 
+// The reason in the message of `error` (for the log and the details).
+std::string ErrorText(int errorNumber) {
+    if (errorNumber == kNotRegularFile) return "not a regular file";
+    return std::strerror(errorNumber);
+}
+
 void SetError(std::string* error, const std::string& what, int err, int* errorNumber = nullptr) {
-    if (error) *error = what + ": " + std::strerror(err);
+    if (error) *error = what + ": " + ErrorText(err);
     if (errorNumber) *errorNumber = err;
 }
 
@@ -24,6 +31,7 @@ constexpr Reason kReasons[] = {
     {ENOENT, "il file o la cartella non esiste"},
     {ENOTDIR, "una parte del percorso non è una cartella"},
     {EISDIR, "è una cartella"},
+    {kNotRegularFile, "non è un file regolare"},
     {EACCES, "permesso negato"},
     {EPERM, "operazione non permessa"},
     {EROFS, "il disco è in sola lettura"},
@@ -46,6 +54,57 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// The file a path names once every symbolic link on its last component is followed: the
+// path itself when it is no link, the link's final target otherwise, also when that target
+// does not exist yet (a dangling link is written through, as editors do). False with ELOOP
+// for a cycle.
+bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& file, int& err) {
+    file = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(file.c_str(), buffer, sizeof buffer);
+        if (n < 0 || static_cast<std::size_t>(n) >= sizeof buffer) {
+            err = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        const std::filesystem::path link(std::string(buffer, static_cast<std::size_t>(n)));
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    err = ELOOP;
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes `data` over the content of the existing file `file` (its other hard links see the
+// new content) and syncs it. Only called once the same content is safely beside it.
+bool WriteInPlace(const std::filesystem::path& file, std::string_view data, int& err) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    const bool ok = WriteAll(fd, data) &&
+                    ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
+    err = ok ? 0 : errno;
+    return ::close(fd) == 0 && ok;
+}
+
 }  // namespace
 
 std::string ReasonText(int errorNumber) {
@@ -57,7 +116,13 @@ std::string ReasonText(int errorNumber) {
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
                      std::string* error, bool createFolders, int* errorNumber) {
     namespace fs = std::filesystem;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fs::path file;
+    int err = 0;
+    if (!FollowLinks(target, file, err)) {
+        SetError(error, target.string(), err, errorNumber);
+        return false;
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (createFolders) {
         std::error_code ec;
         fs::create_directories(folder, ec);
@@ -68,46 +133,55 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
         }
     }
     mode_t mode = NewFileMode();
+    bool inPlace = false;
     struct stat st;
-    if (::stat(target.c_str(), &st) == 0) {
+    if (::stat(file.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             SetError(error, target.string(), EISDIR, errorNumber);
             return false;
         }
+        if (!S_ISREG(st.st_mode)) {
+            SetError(error, target.string(), kNotRegularFile, errorNumber);
+            return false;
+        }
+        // A file nobody may write is refused, even where the folder would let a rename
+        // replace it (and even for root, who could write it anyway).
+        if ((st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
+            SetError(error, target.string(), EACCES, errorNumber);
+            return false;
+        }
         mode = st.st_mode & 07777;
+        inPlace = st.st_nlink > 1;
     }
 
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         SetError(error, target.string(), errno, errorNumber);
         return false;
     }
-    auto fail = [&](int err) {
+    auto fail = [&](int reason) {
         if (fd >= 0) ::close(fd);
         ::unlink(pattern.c_str());
-        SetError(error, target.string(), err, errorNumber);
+        SetError(error, target.string(), reason, errorNumber);
         return false;
     };
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    if (!WriteAll(fd, data)) return fail(errno);
     if (::fchmod(fd, mode) != 0) return fail(errno);
     if (::fsync(fd) != 0) return fail(errno);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);
-    if (::rename(pattern.c_str(), target.c_str()) != 0) return fail(errno);
+    // A file with other hard links keeps them: its content is rewritten in place, now that
+    // the whole new content is on the disk beside it. Should that fail, the new content is
+    // renamed over it after all, so that the file is never left half-written.
+    if (inPlace && WriteInPlace(file, data, err)) {
+        ::unlink(pattern.c_str());
+        return true;
+    }
+    if (::rename(pattern.c_str(), file.c_str()) != 0) return fail(errno);
     // Make the rename itself durable.
-    const int dirfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dirfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirfd >= 0) {
         ::fsync(dirfd);
         ::close(dirfd);
@@ -118,36 +192,30 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
 bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error,
                std::uintmax_t maxBytes, int* errorNumber) {
     data.clear();
+    int fd = -1;
     auto fail = [&](int err) {
+        if (fd >= 0) ::close(fd);
         SetError(error, file.string(), err, errorNumber);
         return false;
     };
-    const int fd = ::open(file.c_str(), O_RDONLY);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever.
+    fd = ::open(file.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return fail(errno);
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return fail(err);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return fail(EISDIR);
-    }
+    if (::fstat(fd, &st) != 0) return fail(errno);
+    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
+    if (!S_ISREG(st.st_mode)) return fail(kNotRegularFile);
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return fail(EFBIG);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            return fail(err);
+            return fail(errno);
         }
         if (n == 0) break;
-        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
-            ::close(fd);
-            return fail(EFBIG);
-        }
+        // The file may grow while it is read.
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) return fail(EFBIG);
         data.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -2,6 +2,8 @@
 // Whole-file writes that never leave a half-written file: the bytes go to a temporary file
 // beside the target, are flushed to the disk and then renamed over the target in one step.
 // On any failure the target keeps its previous content and the temporary file is removed.
+// Only regular files are read or written: a FIFO, a device or a folder is refused at once.
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,21 +11,29 @@
 
 namespace qfile {
 
+// The error number of a path that names something other than a regular file (a FIFO, a
+// device), which is neither read nor written.
+inline constexpr int kNotRegularFile = EINVAL;
+
 // Writes `data` as the whole content of `target`. The folder of `target` must exist unless
 // `createFolders` is set. A new file gets the permissions 0666 less the umask; a replaced file
-// keeps its permissions. On failure returns false and puts the system's reason into `error`
-// and its error number into `errorNumber`.
+// keeps its permissions. As editors do, a symbolic link is written through (its final target
+// gets the content, also when that does not exist yet), a file with several hard links keeps
+// them (its content is rewritten in place once the new content is safely beside it), and a
+// read-only file (no write permission at all) is refused with EACCES. On failure returns false,
+// puts the path and the reason into `error` and the error number into `errorNumber`.
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
                      std::string* error = nullptr, bool createFolders = false,
                      int* errorNumber = nullptr);
 
 // The reason for error number `errorNumber` as the user reads it, in Italian ("il file non
-// esiste", "permesso negato", "spazio esaurito sul disco", ...); empty for a number it does not
-// know. The interface translates it like any other Italian text.
+// esiste", "permesso negato", "spazio esaurito sul disco", "non è un file regolare", ...); empty
+// for a number it does not know. The interface translates it like any other Italian text.
 std::string ReasonText(int errorNumber);
 
 // Reads a whole file. False (and the reason in `error`, its error number in `errorNumber`)
-// when it cannot be opened or read. Files larger than `maxBytes` are refused with EFBIG.
+// when it cannot be opened or read. Files larger than `maxBytes` are refused with EFBIG, and
+// anything but a regular file with kNotRegularFile (EISDIR for a folder), without waiting.
 bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error = nullptr,
                std::uintmax_t maxBytes = 256u * 1024u * 1024u, int* errorNumber = nullptr);
 

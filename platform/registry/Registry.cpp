@@ -2,11 +2,10 @@
 
 #include "platform/registry/AtomicFile.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <wx/fileconf.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 
 namespace qreg {
 namespace {
@@ -14,6 +13,9 @@ namespace {
 constexpr int kKindText = 1;    // REG_SZ
 constexpr int kKindBinary = 3;  // REG_BINARY
 constexpr int kKindDword = 4;   // REG_DWORD
+
+// Far beyond any settings file the program writes; a larger file is not ours to rewrite.
+constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
 
 const char kHex[] = "0123456789abcdef";
 
@@ -48,25 +50,21 @@ void PutEscaped(std::string& out, unsigned char c) {
     out += kHex[c & 15];
 }
 
-wxString ToWx(std::string_view ascii) { return wxString::FromAscii(ascii.data(), ascii.size()); }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string FromWx(const wxString& s) {
-    const wxScopedCharBuffer b = s.utf8_str();
-    return std::string(b.data(), b.length());
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    return t;
 }
 
-// The wxFileConfig path of value `name` in the group of a key.
-wxString EntryPath(const std::string& group, std::string_view name) {
-    return ToWx(group + "/" + Store::EscapeName(name));
-}
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The whole settings file as the store would write it.
-bool SavedText(wxFileConfig& config, std::string& text) {
-    wxMemoryOutputStream out;
-    if (!config.Save(out, wxConvUTF8)) return false;
-    text.assign(out.GetSize(), '\0');
-    if (!text.empty()) out.CopyTo(text.data(), text.size());
-    return true;
+// Key and value names compare as the registry compares them: ignoring ASCII case.
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 // The stored form of a value: "dword:0000000a", "sz:<escaped text>" or "hex(<kind>):<hex>".
@@ -210,16 +208,66 @@ std::filesystem::path Store::DefaultPath() {
 }
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
-    wxLogNull quiet;
     std::string bytes;
     std::string error;
-    std::error_code ec;
-    if (std::filesystem::exists(file_, ec) && !qfile::ReadWhole(file_, bytes, &error))
-        loadError_ = error;
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    config_ = std::make_unique<wxFileConfig>(in, wxConvUTF8);
-    config_->SetExpandEnvVars(false);
-    config_->SetRecordDefaults(false);
+    int errorNumber = 0;
+    if (!qfile::ReadWhole(file_, bytes, &error, kMaxFileBytes, &errorNumber)) {
+        // A missing file is an empty store; anything else is kept safe from Commit.
+        if (errorNumber != ENOENT) loadError_ = error;
+        return;
+    }
+    Parse(bytes);
+}
+
+std::unique_ptr<Store> Store::FromText(std::string_view text) {
+    auto store = std::unique_ptr<Store>(new Store(std::filesystem::path()));
+    store->Parse(text);
+    return store;
+}
+
+void Store::Parse(std::string_view text) {
+    lines_.clear();
+    std::string group;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        Line line;
+        line.text = std::string(text.substr(pos, end - pos));
+        pos = end;
+        if (pos < text.size()) pos += text.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
+        const std::string_view t = Trim(line.text);
+        if (t.empty() || t.front() == '#' || t.front() == ';') {
+            // a blank line or a comment
+        } else if (t.front() == '[') {
+            const std::size_t close = t.find(']');
+            std::string_view path = close == std::string_view::npos ? std::string_view()
+                                                                    : t.substr(1, close - 1);
+            while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+            if (!path.empty()) {
+                line.kind = Line::Section;
+                group = "/" + std::string(path);
+            }
+        } else if (const std::size_t eq = t.find('='); eq != std::string_view::npos) {
+            const std::string_view name = Trim(t.substr(0, eq));
+            if (!name.empty()) {
+                line.kind = Line::Entry;
+                line.name = std::string(name);
+                line.value = std::string(Trim(t.substr(eq + 1)));
+            }
+        }
+        line.group = group;
+        lines_.push_back(std::move(line));
+    }
+}
+
+std::string Store::Text() const {
+    std::string text;
+    for (const Line& line : lines_) {
+        text += line.text;
+        text += '\n';
+    }
+    return text;
 }
 
 Store::~Store() = default;
@@ -266,6 +314,38 @@ std::string Store::GroupPath(std::string_view keyPath) const {
     return out;
 }
 
+bool Store::InGroup(const Line& line, std::string_view group) {
+    return SameName(line.group, group);
+}
+
+bool Store::GroupExists(std::string_view group) const {
+    // A key exists when it has a section of its own or one of its subkeys has.
+    for (const Line& line : lines_) {
+        if (line.kind != Line::Section) continue;
+        const std::string_view g = line.group;
+        if (SameName(g, group) ||
+            (g.size() > group.size() && g[group.size()] == '/' &&
+             SameName(g.substr(0, group.size()), group)))
+            return true;
+    }
+    return false;
+}
+
+const Store::Line* Store::FindEntry(std::string_view group, std::string_view escapedName) const {
+    for (const Line& line : lines_)
+        if (line.kind == Line::Entry && InGroup(line, group) && SameName(line.name, escapedName))
+            return &line;
+    return nullptr;
+}
+
+void Store::AppendSection(const std::string& group) {
+    Line section;
+    section.kind = Line::Section;
+    section.text = "[" + group.substr(1) + "]";
+    section.group = group;
+    lines_.push_back(std::move(section));
+}
+
 std::optional<Key> Store::OpenKey(std::string_view path) {
     if (!KeyExists(path)) return std::nullopt;
     return Key(this, GroupPath(path));
@@ -274,10 +354,8 @@ std::optional<Key> Store::OpenKey(std::string_view path) {
 std::optional<Key> Store::CreateKey(std::string_view path) {
     const std::string group = GroupPath(path);
     if (group.empty()) return std::nullopt;
-    if (!config_->HasGroup(ToWx(group))) {
-        const wxString old = config_->GetPath();
-        config_->SetPath(ToWx(group));  // makes the missing groups
-        config_->SetPath(old);
+    if (!GroupExists(group)) {
+        AppendSection(group);
         modified_ = true;
     }
     return Key(this, group);
@@ -285,70 +363,79 @@ std::optional<Key> Store::CreateKey(std::string_view path) {
 
 bool Store::KeyExists(std::string_view path) const {
     const std::string group = GroupPath(path);
-    return !group.empty() && config_->HasGroup(ToWx(group));
+    return !group.empty() && GroupExists(group);
 }
 
 bool Store::DeleteKey(std::string_view path) {
     const std::string group = GroupPath(path);
-    if (group.empty() || !config_->HasGroup(ToWx(group))) return false;
+    if (group.empty() || !GroupExists(group)) return false;
+    // The key's sections and its subkeys' go, each with every line it holds.
+    const std::string prefix = group + "/";
+    std::erase_if(lines_, [&](const Line& line) {
+        return SameName(line.group, group) ||
+               (line.group.size() > prefix.size() &&
+                SameName(std::string_view(line.group).substr(0, prefix.size()), prefix));
+    });
     modified_ = true;
-    return config_->DeleteGroup(ToWx(group));
+    return true;
 }
 
 bool Store::Get(const std::string& group, std::string_view name, std::string& data) const {
     if (name.empty()) return false;
-    wxString stored;
-    if (!config_->Read(EntryPath(group, name), &stored)) return false;
-    return DecodeValue(FromWx(stored), data);
+    const Line* line = FindEntry(group, EscapeName(name));
+    return line && DecodeValue(line->value, data);
 }
 
 bool Store::Put(const std::string& group, std::string_view name, int kind, std::string_view data) {
     if (name.empty()) return false;
     if (writesLeft_ == 0) return false;
     if (writesLeft_ > 0) --writesLeft_;
-    if (!config_->Write(EntryPath(group, name), ToWx(EncodeValue(kind, data))))
-        return false;
+    const std::string escaped = EscapeName(name);
+    Line entry;
+    entry.kind = Line::Entry;
+    entry.group = group;
+    entry.name = escaped;
+    entry.value = EncodeValue(kind, data);
+    entry.text = entry.name + "=" + entry.value;
     modified_ = true;
+    if (Line* line = const_cast<Line*>(FindEntry(group, escaped))) {
+        *line = std::move(entry);
+        return true;
+    }
+    // A new value goes after the last value of its key (or after the key's section line);
+    // a key without a section gets one at the end of the file.
+    std::ptrdiff_t at = -1;
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (InGroup(lines_[i], group) && lines_[i].kind != Line::Other)
+            at = static_cast<std::ptrdiff_t>(i) + 1;
+    if (at < 0) {
+        AppendSection(group);
+        at = static_cast<std::ptrdiff_t>(lines_.size());
+    }
+    lines_.insert(lines_.begin() + at, std::move(entry));
     return true;
 }
 
 bool Store::Erase(const std::string& group, std::string_view name) {
     if (name.empty()) return false;
-    const wxString path = EntryPath(group, name);
-    if (!config_->HasEntry(path)) return false;
+    const std::string escaped = EscapeName(name);
+    const std::size_t before = lines_.size();
+    std::erase_if(lines_, [&](const Line& line) {
+        return line.kind == Line::Entry && InGroup(line, group) && SameName(line.name, escaped);
+    });
+    if (lines_.size() == before) return false;
     modified_ = true;
-    return config_->DeleteEntry(path, false);
+    return true;
 }
 
 std::vector<std::string> Store::Names(const std::string& group) const {
-    // wxFileConfig enumerates entries sorted by name; the order in which they stand in the
-    // file (the order of writing) is read back from the file's text.
     std::vector<std::string> names;
-    std::string text;
-    if (!SavedText(*config_, text)) return names;
-    // The section line is the group path without its leading slash, with wx's escaping
-    // (our escaped names contain nothing that wx escapes).
-    const std::string section = "[" + group.substr(1) + "]";
-    bool inside = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (line.empty()) continue;
-        if (line.front() == '[') {
-            inside = line == section;
-            continue;
-        }
-        if (!inside) continue;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        std::string escaped = line.substr(0, eq);
-        while (!escaped.empty() && escaped.back() == ' ') escaped.pop_back();
+    for (const Line& line : lines_) {
+        if (line.kind != Line::Entry || !InGroup(line, group)) continue;
+        // A value written twice counts once, where it first stands (the first is the one read).
+        if (FindEntry(group, line.name) != &line) continue;
         std::string name;
-        if (Unescape(escaped, name)) names.push_back(name);
+        if (Unescape(line.name, name)) names.push_back(name);
     }
     return names;
 }
@@ -360,13 +447,11 @@ bool Store::Commit(std::string* error) {
         if (error) *error = loadError_;
         return false;
     }
-    wxLogNull quiet;
-    std::string text;
-    if (!SavedText(*config_, text)) {
-        if (error) *error = "cannot serialise the settings";
+    if (file_.empty()) {
+        if (error) *error = "the settings are tied to no file";
         return false;
     }
-    if (!qfile::WriteAtomically(file_, text, error, true)) return false;
+    if (!qfile::WriteAtomically(file_, Text(), error, true)) return false;
     modified_ = false;
     return true;
 }

@@ -10,6 +10,12 @@
 // as the registry does: a value whose data do not fit the reader's buffer fails like a missing
 // one. Names and texts round-trip byte for byte (they are escaped in the file).
 //
+// The file is an INI text: "[Software/Vellanor/sciotera/Parameters]" starts a key, and
+// "GnomonWidth=dword:00000064" is a value. It is read as bytes, line by line (LF, CR LF or CR
+// ends a line): every line the store does not understand (a comment, a stray byte, a line
+// copied from elsewhere) is kept where it stands and written back unchanged, so one bad line
+// never costs the values around it.
+//
 // A Store works on an in-memory copy read when it is made; Commit() writes the whole file
 // through a temporary file and a rename, so the file on disk is always either the old or the
 // new one. Make a Store for one operation (load the settings, save the parameters, ...) and
@@ -21,8 +27,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class wxFileConfig;
 
 namespace qreg {
 
@@ -67,9 +71,11 @@ public:
     static std::filesystem::path DefaultPath();
 
     // Reads `file` when it exists; a missing file is an empty store. A file that cannot be
-    // read also starts empty (LoadError() tells why) and is never overwritten: Commit fails.
-    // Lines of the file that cannot be parsed are skipped.
+    // read whole (no access, not a regular file, too large) also starts empty (LoadError()
+    // tells why) and is never overwritten: Commit fails.
     explicit Store(std::filesystem::path file = DefaultPath());
+    // A store over the given text, tied to no file (Commit fails): for tests and fuzzing.
+    static std::unique_ptr<Store> FromText(std::string_view text);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -88,6 +94,8 @@ public:
     // written, in which case the file on disk is untouched.
     bool Commit(std::string* error = nullptr);
     bool Modified() const { return modified_; }
+    // The whole file as Commit writes it.
+    std::string Text() const;
 
     // Fault injection for tests: every write after `count` more successful ones fails.
     void FailWritesAfter(int count) { writesLeft_ = count; }
@@ -98,6 +106,21 @@ public:
 
 private:
     friend class Key;
+    // One line of the file: its bytes as read (without the line end) and what it says.
+    struct Line {
+        enum Kind { Other, Section, Entry };
+        Kind kind = Other;
+        std::string text;
+        std::string group;  // the section's group path ("/Software/..."); "" before any section
+        std::string name;   // an entry's name as written (escaped)
+        std::string value;  // an entry's stored value
+    };
+
+    void Parse(std::string_view text);
+    static bool InGroup(const Line& line, std::string_view group);
+    bool GroupExists(std::string_view group) const;
+    void AppendSection(const std::string& group);
+    const Line* FindEntry(std::string_view group, std::string_view escapedName) const;
     std::string GroupPath(std::string_view keyPath) const;
     bool Get(const std::string& group, std::string_view name, std::string& data) const;
     bool Put(const std::string& group, std::string_view name, int kind, std::string_view data);
@@ -105,7 +128,7 @@ private:
     std::vector<std::string> Names(const std::string& group) const;
 
     std::filesystem::path file_;
-    std::unique_ptr<wxFileConfig> config_;
+    std::vector<Line> lines_;
     std::string loadError_;
     bool modified_ = false;
     int writesLeft_ = -1;

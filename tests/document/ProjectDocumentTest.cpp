@@ -6,8 +6,10 @@
 #include "tests/platform/registry/TempFolder.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,6 +219,47 @@ TEST_F(ProjectDocumentTest, FailedSaveLeavesThePreviousFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
     EXPECT_EQ(entries, 2);  // p.qdl and dir.qdl; no temporary file
+}
+
+TEST_F(ProjectDocumentTest, SavingThroughSymbolicLinksUpdatesTheirTargets) {
+    // The project and the settings file are links into a folder kept elsewhere.
+    std::filesystem::create_directories(tmp / "kept");
+    std::filesystem::create_directories(tmp / "config");
+    const auto project = ProjectFile(DefaultParameters(), "kept/a.qdl");
+    std::filesystem::create_symlink(project, tmp / "link.qdl");
+    std::filesystem::create_symlink(tmp / "kept" / "registry.ini", settings);
+    {
+        auto doc = MakeDocument();
+        doc->NewDocument();
+        doc->Dial().PlaceName = "Through the link";
+        doc->Dial().ParametersDefined = 1;
+        ASSERT_TRUE(doc->Save(tmp / "link.qdl").ok);
+    }  // closing keeps the parameters in the settings file
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.qdl"));
+    EXPECT_TRUE(std::filesystem::is_symlink(settings));
+    auto other = MakeDocument();
+    ASSERT_TRUE(other->Open(project).ok);
+    EXPECT_EQ(other->Dial().PlaceName, "Through the link");
+    qreg::Store store(tmp / "kept" / "registry.ini");
+    std::string place;
+    ASSERT_TRUE(store.OpenKey(qreg::kParametersKey));
+    EXPECT_TRUE(store.OpenKey(qreg::kParametersKey)->ReadText("PlaceName", place, 50));
+    EXPECT_EQ(place, "Through the link");
+}
+
+TEST_F(ProjectDocumentTest, AFifoIsRefusedAtOnce) {
+    const auto fifo = tmp / "fifo.qdl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto doc = MakeDocument();
+    doc->NewDocument();
+    const auto start = std::chrono::steady_clock::now();
+    const auto r = doc->Open(fifo);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Impossibile aprire il documento.");
+    doc->Dial().ParametersDefined = 1;
+    EXPECT_FALSE(doc->Save(fifo).ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST_F(ProjectDocumentTest, WithoutASettingsFileNothingIsKept) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -257,6 +258,32 @@ TEST_F(PlacesFile, AnUnreadableFileIsReported) {
     qparams::PlacesReadResult r = qparams::ReadPlaces(where_, list);
     EXPECT_FALSE(r.Found);
     EXPECT_NE(r.Error, "");
+}
+
+TEST_F(PlacesFile, AFileThatIsNoListIsReportedAtOnceAndLeftAlone) {
+    // Larger than any list of places (sparse: nothing is written), and a link to a device.
+    Write(where_.UserFile, "");
+    fs::resize_file(where_.UserFile, 17u << 20);
+    fs::create_directories(dir_ + "/other");
+    fs::create_symlink("/dev/zero", dir_ + "/other/places.txt");
+    struct Case {
+        std::string file;
+        std::string words;
+    };
+    for (const Case& c : {Case{where_.UserFile, "troppo grande"},
+                          Case{dir_ + "/other/places.txt", "non è un file regolare"}}) {
+        qparams::PlacesLocation where;
+        where.UserFile = c.file;
+        PlacesList list({"stale"});
+        const auto start = std::chrono::steady_clock::now();
+        qparams::PlacesReadResult r = qparams::ReadPlaces(where, list);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.file;
+        EXPECT_FALSE(r.Found);
+        EXPECT_NE(r.Error.find(c.words), std::string::npos) << r.Error;
+        EXPECT_NE(r.Error.find(c.file), std::string::npos) << r.Error;
+        EXPECT_TRUE(list.Lines().empty());
+    }
+    EXPECT_EQ(fs::file_size(where_.UserFile), 17u << 20);
 }
 
 TEST(PlacesLocation, FollowsTheXdgDataFolder) {

@@ -3,10 +3,13 @@
 #include "tests/platform/registry/TempFolder.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,6 +224,178 @@ TEST(RegistryStore, CommitFailureLeavesThePreviousFile) {
     EXPECT_EQ(count, 0);
 }
 
+void WriteBytes(const std::filesystem::path& p, std::string_view bytes) {
+    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A settings file with one line the store cannot understand among its values.
+struct DamagedSettings {
+    const char* what;
+    std::string bytes;
+    std::string keptLine;  // the line's bytes, found unchanged in the file after a commit
+};
+
+class RegistryDamagedFile : public ::testing::TestWithParam<DamagedSettings> {};
+
+TEST_P(RegistryDamagedFile, EveryValueSurvivesAndTheLineIsWrittenBackUnchanged) {
+    const DamagedSettings& c = GetParam();
+    TempFolder tmp;
+    const auto file = tmp / "registry.ini";
+    WriteBytes(file, c.bytes);
+    {
+        Store store(file);
+        EXPECT_TRUE(store.LoadError().empty()) << c.what;
+        auto key = store.OpenKey(kKey);
+        ASSERT_TRUE(key) << c.what;
+        std::int32_t type = 0;
+        double latitude = 0;
+        EXPECT_TRUE(key->ReadInt("DialType", type)) << c.what;
+        EXPECT_EQ(type, 3) << c.what;
+        EXPECT_TRUE(key->ReadDouble("Latitude", latitude)) << c.what;
+        EXPECT_EQ(latitude, 10.0) << c.what;
+        ASSERT_TRUE(key->WriteInt("DialType", 4));
+        ASSERT_TRUE(store.Commit()) << c.what;
+    }
+    EXPECT_NE(FileText(file).find(c.keptLine), std::string::npos) << c.what;
+    Store again(file);
+    std::int32_t type = 0;
+    double latitude = 0;
+    auto key = again.OpenKey(kKey);
+    ASSERT_TRUE(key) << c.what;
+    EXPECT_TRUE(key->ReadInt("DialType", type));
+    EXPECT_EQ(type, 4) << c.what;
+    EXPECT_TRUE(key->ReadDouble("Latitude", latitude));
+    EXPECT_EQ(latitude, 10.0) << c.what;
+}
+
+const std::string kValues = "DialType=dword:00000003\nLatitude1=dword:00000000\nLatitude2=dword:40240000\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RegistryDamagedFile,
+    ::testing::Values(
+        DamagedSettings{"a comment in Latin-1",
+                        "# impostazioni copiate dal portatile \xe0\n[Software/Vellanor/sciotera/"
+                        "Parameters]\n" + kValues,
+                        "# impostazioni copiate dal portatile \xe0\n"},
+        DamagedSettings{"a NUL byte",
+                        "[Software/Vellanor/sciotera/Parameters]\nDialType=dword:00000003\n" +
+                            std::string("stray\0bytes\xff\n", 13) +
+                            "Latitude1=dword:00000000\nLatitude2=dword:40240000\n",
+                        std::string("stray\0bytes\xff\n", 13)},
+        DamagedSettings{"CR line ends",
+                        "[Software/Vellanor/sciotera/Parameters]\rDialType=dword:00000003\r"
+                        "no equals sign here\rLatitude1=dword:00000000\rLatitude2=dword:40240000\r",
+                        "no equals sign here\n"}));
+
+TEST(RegistryStore, AParentKeyWithoutValuesGetsASectionForItsFirstValue) {
+    auto store = Store::FromText("# kept\n[Software/Vellanor/sciotera/Parameters]\nDialType=dword:00000001\n");
+    auto parent = store->OpenKey("Software\\Vellanor");
+    ASSERT_TRUE(parent);
+    ASSERT_TRUE(parent->WriteInt("Version", 2));
+    ASSERT_TRUE(store->OpenKey(kKey)->WriteInt("Added", 3));
+    EXPECT_EQ(store->Text(),
+              "# kept\n[Software/Vellanor/sciotera/Parameters]\nDialType=dword:00000001\n"
+              "Added=dword:00000003\n[Software/Vellanor]\nVersion=dword:00000002\n");
+    EXPECT_EQ(store->OpenKey(kKey)->ValueNames(), (std::vector<std::string>{"DialType", "Added"}));
+    EXPECT_EQ(parent->ValueNames(), std::vector<std::string>{"Version"});
+}
+
+TEST(RegistryStore, AFileThatCannotBeReadWholeIsNeverOverwritten) {
+    TempFolder tmp;
+    // A folder where the file should be, and a FIFO: both refused at once.
+    std::filesystem::create_directory(tmp / "folder.ini");
+    ASSERT_EQ(::mkfifo((tmp / "fifo.ini").c_str(), 0600), 0);
+    for (const char* name : {"folder.ini", "fifo.ini"}) {
+        const auto start = std::chrono::steady_clock::now();
+        Store store(tmp / name);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << name;
+        EXPECT_FALSE(store.LoadError().empty()) << name;
+        ASSERT_TRUE(store.CreateKey(kKey)->WriteInt("DialType", 1));
+        std::string error;
+        EXPECT_FALSE(store.Commit(&error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "folder.ini"));
+    EXPECT_TRUE(std::filesystem::is_fifo(tmp / "fifo.ini"));
+}
+
+TEST(AtomicFile, WritesThroughASymbolicLinkToItsTarget) {
+    TempFolder tmp;
+    std::filesystem::create_directory(tmp / "real");
+    WriteBytes(tmp / "real" / "a.qdl", "old");
+    std::filesystem::create_symlink("real/a.qdl", tmp / "link.qdl");
+    // A link to a link, and a dangling link whose target does not exist yet.
+    std::filesystem::create_symlink("link.qdl", tmp / "link2.qdl");
+    std::filesystem::create_symlink("real/new.qdl", tmp / "dangling.qdl");
+
+    ASSERT_TRUE(qfile::WriteAtomically(tmp / "link2.qdl", "new"));
+    ASSERT_TRUE(qfile::WriteAtomically(tmp / "dangling.qdl", "made"));
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link.qdl"));
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link2.qdl"));
+    EXPECT_TRUE(std::filesystem::is_symlink(tmp / "dangling.qdl"));
+    EXPECT_EQ(FileText(tmp / "real" / "a.qdl"), "new");
+    EXPECT_EQ(FileText(tmp / "real" / "new.qdl"), "made");
+    // A cycle of links is refused.
+    std::filesystem::create_symlink("loop2", tmp / "loop1");
+    std::filesystem::create_symlink("loop1", tmp / "loop2");
+    EXPECT_FALSE(qfile::WriteAtomically(tmp / "loop1", "x"));
+}
+
+TEST(AtomicFile, AFileWithOtherHardLinksKeepsThem) {
+    TempFolder tmp;
+    WriteBytes(tmp / "a.txt", "old content");
+    std::filesystem::create_hard_link(tmp / "a.txt", tmp / "b.txt");
+    ASSERT_TRUE(qfile::WriteAtomically(tmp / "a.txt", "new"));
+    EXPECT_EQ(FileText(tmp / "b.txt"), "new");
+    EXPECT_EQ(std::filesystem::hard_link_count(tmp / "a.txt"), 2u);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
+    EXPECT_EQ(entries, 2);
+}
+
+TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
+    TempFolder tmp;
+    WriteBytes(tmp / "a.txt", "kept");
+    ::chmod((tmp / "a.txt").c_str(), 0444);
+    std::string error;
+    EXPECT_FALSE(qfile::WriteAtomically(tmp / "a.txt", "new", &error));
+    EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+    EXPECT_EQ(FileText(tmp / "a.txt"), "kept");
+}
+
+TEST(AtomicFile, AFifoIsRefusedAtOnceBothWays) {
+    TempFolder tmp;
+    const auto fifo = tmp / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::string data, error;
+    int errorNumber = 0;
+    EXPECT_FALSE(qfile::ReadWhole(fifo, data, &error, 1000, &errorNumber));
+    EXPECT_EQ(errorNumber, qfile::kNotRegularFile);
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(qfile::WriteAtomically(fifo, "x", &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    // A device is no regular file either.
+    EXPECT_FALSE(qfile::ReadWhole("/dev/zero", data, &error, 1000, &errorNumber));
+    EXPECT_EQ(errorNumber, qfile::kNotRegularFile);
+}
+
+TEST(AtomicFile, AFileBeyondTheLimitIsRefusedBeforeItIsRead) {
+    TempFolder tmp;
+    const auto big = tmp / "big";
+    WriteBytes(big, "");
+    std::filesystem::resize_file(big, 1u << 30);  // sparse: nothing is written
+    std::string data;
+    int errorNumber = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(qfile::ReadWhole(big, data, nullptr, 16u << 20, &errorNumber));
+    EXPECT_EQ(errorNumber, EFBIG);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(data.empty());
+}
+
 TEST(AtomicFile, ReplacesWholeFileAndKeepsItsPermissions) {
     TempFolder tmp;
     const auto file = tmp / "a.bin";
@@ -271,7 +446,8 @@ TEST(AtomicFile, FailureTellsItsErrorNumberAndReason) {
         const char* text;
     } reasons[] = {{ENOENT, "il file o la cartella non esiste"}, {EACCES, "permesso negato"},
                    {ENOSPC, "spazio esaurito sul disco"}, {EROFS, "il disco è in sola lettura"},
-                   {EISDIR, "è una cartella"}, {0, ""}, {-1, ""}};
+                   {EISDIR, "è una cartella"}, {qfile::kNotRegularFile, "non è un file regolare"},
+                   {0, ""}, {-1, ""}};
     for (const auto& r : reasons) EXPECT_EQ(qfile::ReasonText(r.errorNumber), r.text) << r.errorNumber;
 }
 
