@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include <fstream>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -12,8 +13,10 @@
 namespace fs = std::filesystem;
 
 void AppTest::SetUp() {
+    // The process id keeps two test runs on one machine (two build folders) apart.
     dir = fs::temp_directory_path() /
-          ("quadrelio-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("quadrelio-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     qui::SetProgramPath((dir / "quadrelio").string());
