@@ -175,3 +175,21 @@ TEST_F(TableCommandsTest, ScreenshotOfTheFrenchTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copies the French table and keeps serving the clipboard for QUADRELIO_CLIPBOARD_HOLD seconds,
+// so that another program on the display can paste it.
+TEST_F(TableCommandsTest, HoldTheCopiedTable) {
+    const char* hold = std::getenv("QUADRELIO_CLIPBOARD_HOLD");
+    if (!hold) GTEST_SKIP() << "QUADRELIO_CLIPBOARD_HOLD not set";
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    Command(qres::ID_COPY_TABLE_FRENCH);
+    const wxLongLong end = wxGetLocalTimeMillis() + 1000 * std::atoi(hold);
+    while (wxGetLocalTimeMillis() < end) {
+        Yield();
+        wxMilliSleep(20);
+    }
+}
+
+}  // namespace
