@@ -65,7 +65,7 @@ int Run(const std::vector<std::string>& args) {
     }
     const auto text = qtables::BuildTable(*family, form, dial, options);
     if (!text) {
-        std::fprintf(stderr, "qtool table: the %s table is not built yet\n", info.name);
+        std::fprintf(stderr, "qtool table: dial type %d has no %s table\n", dial.DialType, info.name);
         return 1;
     }
     if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {

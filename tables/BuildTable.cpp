@@ -1,8 +1,12 @@
 #include "tables/BuildTable.h"
 
 #include <array>
+#include <cmath>
 
+#include "astro/AstroMath.h"
+#include "dial/DailyTables.h"
 #include "dial/DialFamilies.h"
+#include "dial/TableCell.h"
 #include "platform/text/Format.h"
 #include "tables/HourLineSpec.h"
 #include "tables/LightTests.h"
@@ -20,11 +24,25 @@ constexpr std::array<const char*, 12> kZodiacNames = {"21/12", "21/1", "21/2", "
 constexpr std::array<const char*, 12> kMonthNames = {"gennaio", "febbraio", "marzo",     "aprile",
                                                      "maggio",  "giugno",   "luglio",    "agosto",
                                                      "settembre", "ottobre", "novembre", "dicembre"};
+constexpr std::array<const char*, 12> kSignNames = {"capric.", "acquar.", "pesci",  "ariete",
+                                                    "toro",    "gemelli", "cancro", "leone",
+                                                    "vergine", "bilanc.", "scorp.", "sagitt."};
+constexpr int kDayMarkColumns = 37;
 
-// "1-gen" .. "1-dic", then "31-dic": the day and the first three letters of the month's name.
+// The first three letters of a month's name.
+std::string MonthAbbreviation(int month, const Texts& texts) { return texts(kMonthNames[month]).substr(0, 3); }
+
+// "1-gen" .. "1-dic", then "31-dic".
 std::string MonthMark(int column, const Texts& texts) {
-    if (column < 12) return "1-" + texts(kMonthNames[column]).substr(0, 3);
-    return "31-" + texts(kMonthNames[11]).substr(0, 3);
+    if (column < 12) return "1-" + MonthAbbreviation(column, texts);
+    return "31-" + MonthAbbreviation(11, texts);
+}
+
+// Days 1, 11 and 21 of every month, then 31 December.
+std::string DayMark(int column, const Texts& texts) {
+    if (column == kDayMarkColumns - 1) return "31-" + MonthAbbreviation(11, texts);
+    static constexpr int kDays[3] = {1, 11, 21};
+    return qtext::Format("%d-%s", kDays[column % 3], MonthAbbreviation(column / 3, texts));
 }
 
 int CellsOf(PointCells cells) { return cells == PointCells::Pair ? 2 : 3; }
@@ -33,17 +51,32 @@ HeadCell Head(const std::string& shortText, const std::string& longText, int spa
     return {shortText, longText, 8 * span - 1, span};
 }
 
-// Builds one hour-line table from a spec.
+// An hour label with the bell-tower hours' wrap: past 24 comes back by a day.
+double WrapDay(double hour) {
+    if (hour > 24) return hour - 24;
+    if (hour < 0) return hour + 24;
+    return hour;
+}
+
+int Truncated(double v) {
+    if (!(std::fabs(v) < 2e9)) return 0;
+    return static_cast<int>(v);
+}
+
+// Builds one line table from a spec.
 class HourLineBuilder {
 public:
-    HourLineBuilder(const HourLineSpec& spec, const DialData& dial, TypeGroup group,
+    HourLineBuilder(const HourLineSpec& spec, const DialData& dial, TypeGroup group, Form form,
                     const TableOptions& options, const Texts& texts)
         : s_(spec), d_(dial), group_(group), o_(options), tr_(texts) {
-        months_ = group == TypeGroup::SingleThread || group == TypeGroup::Shepherd;
-        columns_ = months_ ? 13 : spec.dates == DateColumns::TwelveZodiac ? 12 : 7;
+        const bool dayMarks = spec.dates == DateColumns::DayMarks;
+        months_ = !dayMarks && (group == TypeGroup::SingleThread || group == TypeGroup::Shepherd);
+        columns_ = dayMarks ? kDayMarkColumns : months_ ? 13 : spec.dates == DateColumns::TwelveZodiac ? 12 : 7;
         cells_ = months_ ? spec.monthCells : spec.dateCells;
         angle_ = spec.angle && !months_;
-        intercepts_ = !months_ && Has(spec.interceptTypes, dial.DialType);
+        intercepts_ = !months_ && (Has(spec.interceptTypes, dial.DialType) ||
+                                   (form == Form::Clipboard && Has(spec.clipInterceptTypes, dial.DialType)));
+        hasCells_ = Has(spec.cellTypes, dial.DialType);
         light_ = spec.light[static_cast<int>(group)];
     }
 
@@ -51,6 +84,7 @@ public:
         TableModel t;
         Headers(t);
         for (int r = 0; r < s_.arrays.rows; ++r) t.rows.push_back(RowOf(r));
+        if (Has(s_.crlfRowTypes, d_.DialType)) t.clipRowEnd = "\r\n";
         return t;
     }
 
@@ -58,12 +92,14 @@ private:
     std::string T(const char* italian) const { return tr_(italian); }
 
     std::string ColumnName(int column) const {
+        if (s_.dates == DateColumns::DayMarks) return DayMark(column, tr_);
         if (months_) return MonthMark(column, tr_);
         return T(s_.dates == DateColumns::TwelveZodiac ? kZodiacNames[column] : kDateNames[column]);
     }
 
     void Headers(TableModel& t) const {
         t.head1.push_back(Head(T(s_.shortLabel), T(s_.longLabel), angle_ ? 2 : 1));
+        if (s_.shortLabel2) t.head1.push_back(Head(T(s_.shortLabel2), T(s_.longLabel2), 1));
         const int n = CellsOf(cells_);
         for (int c = 0; c < columns_; ++c) {
             const std::string name = ColumnName(c);
@@ -74,7 +110,12 @@ private:
                 const std::string name = qtext::Format("%s %d", T("Intercetto"), i);
                 t.head1.push_back(Head(name, name, 2));
             }
-        t.head2.push_back(TextCell(T("ora")));
+        if (s_.labelHead) {
+            t.head2.push_back(TextCell(T(s_.labelHead)));
+            if (s_.shortLabel2) t.head2.push_back(TextCell(T(s_.labelHead)));
+        } else {
+            t.head2.push_back(Cell{"\t", "", 0});
+        }
         if (angle_) t.head2.push_back(TextCell(T("angolo")));
         const std::string first = T(o_.sunCoordinates ? "azimut" : "x");
         const std::string second = T(o_.sunCoordinates ? "elev." : "y");
@@ -91,24 +132,46 @@ private:
             }
     }
 
-    const DialPoint& PointAt(int row, int column) const {
-        if (group_ == TypeGroup::SingleThread)
-            return s_.arrays.monoPoints(d_, row)[dialfamilies::kMonthStartTenths[column]];
-        return s_.arrays.datePoints(d_, row)[column];
+    PointRef PointAt(int row, int column) const {
+        if (months_ && group_ == TypeGroup::SingleThread)
+            return s_.arrays.monoPoint(d_, row, dialfamilies::kMonthStartTenths[column]);
+        return s_.arrays.datePoint(d_, row, column);
     }
 
-    Group PointGroup(const DialPoint& p) const {
-        if (!PassesTest(light_, d_, p)) return RefusedGroup(CellsOf(cells_));
+    bool Shown(const PointRef& p) const { return PassesTest(light_, d_, p.point, p.reached); }
+
+    Cell Value(double v) const {
+        Cell c = ValueCell(v);
+        if (s_.unpaddedValues) {
+            if (c.window.size() < 7) c.window += '\t';
+            c.width = 0;
+        }
+        return c;
+    }
+
+    Group Refused() const {
+        if (!Has(s_.markedRefusalTypes, d_.DialType)) return RefusedGroup(CellsOf(cells_));
         Group g;
-        if (cells_ == PointCells::DistanceAndPair) g.cells.push_back(ValueCell(p.Aux));
-        if (cells_ == PointCells::TimeAndPair) g.cells.push_back(TimeCell(p.Aux, months_));
+        g.shown = false;
+        g.refusedWindow = s_.refusedWindowMark;
+        g.refusedClip = s_.refusedClipMark;
+        return g;
+    }
+
+    Group PointGroup(const PointRef& ref) const {
+        if (!Shown(ref)) return Refused();
+        const DialPoint& p = ref.point;
+        Group g;
+        if (cells_ == PointCells::DistanceAndPair) g.cells.push_back(Value(p.Aux));
+        if (cells_ == PointCells::TimeAndPair) g.cells.push_back(TimeCell(p.Aux, months_ && s_.blankHourOnMonths));
         if (o_.sunCoordinates) {
+            // The stored azimuth, plus the wall's declination on the vertical dials.
             const double declination = group_ == TypeGroup::Vertical ? d_.Declination : 0.0;
-            g.cells.push_back(ValueCell(p.Azimuth + declination));
-            g.cells.push_back(ValueCell(p.Altitude));
+            g.cells.push_back(Value(p.Azimuth + declination));
+            g.cells.push_back(Value(p.Altitude));
         } else {
-            g.cells.push_back(ValueCell(p.X));
-            g.cells.push_back(ValueCell(p.Y));
+            g.cells.push_back(Value(p.X));
+            g.cells.push_back(Value(p.Y));
         }
         return g;
     }
@@ -116,7 +179,7 @@ private:
     Group AngleGroup(int row) const {
         bool anyShown = false;
         if (Has(s_.angleTypes, d_.DialType))
-            for (int c = 0; c < columns_ && !anyShown; ++c) anyShown = PassesTest(light_, d_, PointAt(row, c));
+            for (int c = 0; c < columns_ && !anyShown; ++c) anyShown = Shown(PointAt(row, c));
         Group g;
         g.cells.push_back(TextCell(anyShown ? qtext::Format("%.2f", s_.angle(d_, row)) : ""));
         return g;
@@ -132,9 +195,50 @@ private:
         return g;
     }
 
+    void Labels(int row, std::vector<Cell>& labels) const {
+        const double value = s_.arrays.value(d_, row);
+        switch (s_.labels) {
+            case RowLabels::Hour:
+                labels.push_back(HourLabel(value));
+                return;
+            case RowLabels::ItalianAndBell: {
+                const bool reversed = d_.ReverseItalic != 0;
+                const double italian = reversed ? 24 - value : value;
+                labels.push_back(HourLabel(italian));
+                labels.push_back(HourLabel(WrapDay(reversed ? italian + 0.5 : italian - 0.5)));
+                return;
+            }
+            case RowLabels::TwilightHour:
+                labels.push_back(HourLabel(d_.ReverseItalic != 0 && d_.MorningEvening == 1 ? 24 - value : value));
+                return;
+            case RowLabels::Azimuth: {
+                const int degrees = Truncated(value < 0 ? value + 360 : value);
+                const char* clip = Has(Types({1, 7, 8, 13}), d_.DialType) ? "%40d"
+                                   : Has(Types({3, 4}), d_.DialType)     ? "%04d"
+                                                                          : "%4d";
+                labels.push_back({qtext::Format("%4d", degrees), qtext::Format(clip, degrees)});
+                return;
+            }
+            case RowLabels::ElevationBranch:
+                labels.push_back(TextCell(row % 2 == 0 ? qtext::Format("%4d", Truncated(value)) : ""));
+                return;
+            case RowLabels::Sign:
+                labels.push_back(TextCell(T(kSignNames[row % 12])));
+                return;
+            case RowLabels::LemniscateHour: {
+                Cell c = HourLabel(value);
+                c.window = " " + c.window + "\t";
+                c.width = 0;
+                labels.push_back(c);
+                return;
+            }
+        }
+    }
+
     Row RowOf(int row) const {
         Row r;
-        r.labels.push_back(HourLabel(s_.arrays.value(d_, row)));
+        Labels(row, r.labels);
+        if (!hasCells_) return r;
         if (angle_) r.groups.push_back(AngleGroup(row));
         for (int c = 0; c < columns_; ++c) r.groups.push_back(PointGroup(PointAt(row, c)));
         if (intercepts_) r.groups.push_back(InterceptGroup(row));
@@ -151,30 +255,62 @@ private:
     PointCells cells_ = PointCells::TimeAndPair;
     bool angle_ = false;
     bool intercepts_ = false;
+    bool hasCells_ = true;
     PointTest light_;
 };
+
+// The equation of time of every day of a common year: days in rows, months in columns, one
+// cell of minutes each; the days a month lacks are blank.
+TableModel EquationOfTimeModel(const Texts& texts) {
+    constexpr double kPerMinute = 0.016666666666666666;
+    static constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    TableModel t;
+    t.head1.push_back(HeadCell{" ", " ", 7, 1});
+    for (const char* month : kMonthNames) {
+        const std::string name = texts(month);
+        t.head1.push_back(HeadCell{name, name, 15, 1});
+    }
+    for (int day = 1; day <= 31; ++day) {
+        Row r;
+        r.labels.push_back(Cell{qtext::Format("  %2d   ", day), qtext::Format("%2d", day), 0});
+        for (int month = 1; month <= 12; ++month) {
+            Group g;
+            if (day > kMonthDays[month - 1]) {
+                g.cells.push_back(TextCell(" ", 15));
+            } else {
+                const double e = EquationOfTimeByDay(DayOfYear(day, month) - 1);
+                const int minutes = static_cast<int>(std::fabs(e) * kPerMinute);
+                const int seconds = static_cast<int>(std::fabs(e) - 60 * minutes);
+                g.cells.push_back(Cell{qtext::Format("%.1f (%2d:%02d)", e * kPerMinute, SignOf(e) * minutes, seconds),
+                                       qtext::Format("%.2f", e * kPerMinute), 15});
+            }
+            r.groups.push_back(g);
+        }
+        t.rows.push_back(r);
+    }
+    return t;
+}
 
 }  // namespace
 
 std::string ItalianTexts(const char* italian) { return italian ? italian : ""; }
 
-bool HasTable(Family family) { return HourLineSpecOf(family) != nullptr; }
-
-std::optional<TableModel> BuildTableModel(Family family, const DialData& dial, const TableOptions& options,
-                                          const Texts& texts) {
+std::optional<TableModel> BuildTableModel(Family family, Form form, const DialData& dial,
+                                          const TableOptions& options, const Texts& texts) {
     const Texts& tr = texts ? texts : Texts(ItalianTexts);
+    if (family == Family::EquationOfTime) return EquationOfTimeModel(tr);
     const auto group = GroupOfType(dial.DialType);
     if (!group) return std::nullopt;
     if (const HourLineSpec* spec = HourLineSpecOf(family)) {
         if (*group == TypeGroup::Analemmatic && !spec->analemmaticLayout) return std::nullopt;
-        return HourLineBuilder(*spec, dial, *group, options, tr).Build();
+        return HourLineBuilder(*spec, dial, *group, form, options, tr).Build();
     }
     return std::nullopt;
 }
 
 std::optional<std::string> BuildTable(Family family, Form form, const DialData& dial, const TableOptions& options,
                                       const Texts& texts) {
-    const auto model = BuildTableModel(family, dial, options, texts);
+    const auto model = BuildTableModel(family, form, dial, options, texts);
     if (!model) return std::nullopt;
     return form == Form::Window ? RenderWindow(*model) : RenderClipboard(*model, options.decimalSeparator);
 }

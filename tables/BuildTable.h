@@ -1,7 +1,8 @@
 #pragma once
 // The table engine's entry: a computed dial in, one table's text out.
 //
-// BuildTable picks the family's spec (HourLineSpecs.cpp for the hour-line families), builds the
+// BuildTable picks the family's spec (HourLineSpecs.cpp: every family of lines and the
+// lemniscates; the equation of time is a calendar of its own), builds the
 // table model from the dial record and renders it in the window or the clipboard form
 // (TableText.h). The builder only reads the record. A new family is a spec, not a new builder;
 // a family that departs from the common frame gets an option in its spec.
@@ -24,8 +25,8 @@ struct TableOptions {
 using Texts = std::function<std::string(const char* italian)>;
 std::string ItalianTexts(const char* italian);
 
-// The table model, or nothing where the family has no table for the dial's type.
-std::optional<TableModel> BuildTableModel(Family family, const DialData& dial,
+// The table model for `form`, or nothing where the family has no table for the dial's type.
+std::optional<TableModel> BuildTableModel(Family family, Form form, const DialData& dial,
                                           const TableOptions& options,
                                           const Texts& texts = ItalianTexts);
 
@@ -33,8 +34,5 @@ std::optional<TableModel> BuildTableModel(Family family, const DialData& dial,
 std::optional<std::string> BuildTable(Family family, Form form, const DialData& dial,
                                       const TableOptions& options,
                                       const Texts& texts = ItalianTexts);
-
-// Whether the family's table is built yet.
-bool HasTable(Family family);
 
 }  // namespace qtables

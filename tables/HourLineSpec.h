@@ -1,9 +1,10 @@
 #pragma once
-// A family of dial lines as a table: the data every hour-line table is built from. One row per
+// A family of dial lines as a table: the data every line table is built from. One row per
 // record of the family's arrays, one column per date line (or, on the single-thread and the
 // second shepherd's dial, per month mark), each column the cells of one point; where the dial
 // type has straight lines, two intercept columns. A family differs from another only by the
-// values of this record: add a family by writing its spec in HourLineSpecs.cpp.
+// values of this record: add a family by writing its spec in HourLineSpecs.cpp, and give a
+// family that departs from the common frame an option here.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -14,23 +15,44 @@
 
 namespace qtables {
 
-// Where a family's points are stored.
+// A point of a line and the elevation lines' "the sun reaches this altitude" flag (1 elsewhere).
+struct PointRef {
+    const DialPoint& point;
+    int reached = 1;
+};
+
+// Where a family's points are stored, by table row.
 struct LineArrays {
     int rows;
-    double (*value)(const DialData& dial, int row);                // the row's hour
-    const DialPoint* (*datePoints)(const DialData& dial, int row);  // 13 date slots
-    const DialPoint* (*monoPoints)(const DialData& dial, int row);  // 3650 (single-thread dial)
-    const DialPoint* (*curvePoints)(const DialData& dial, int row);  // the traced line
+    double (*value)(const DialData& dial, int row);  // the row's hour, azimuth or altitude
+    PointRef (*datePoint)(const DialData& dial, int row, int slot);   // a date slot, 0..12
+    PointRef (*monoPoint)(const DialData& dial, int row, int index);  // a tenth of a day (type 12)
+    const DialPoint* (*curvePoints)(const DialData& dial, int row);   // the traced line
 };
 
 // The columns of the date layout.
-enum class DateColumns { SevenDates, TwelveZodiac };
+enum class DateColumns {
+    SevenDates,    // "21-dic" .. "21-giu"
+    TwelveZodiac,  // "21/12" .. "21/11"
+    DayMarks,      // "1-gen", "11-gen", "21-gen" .. "31-dic", on every dial type
+};
 
 // The cells of a shown point.
 enum class PointCells {
     DistanceAndPair,  // Aux as a length, then the coordinate pair
     TimeAndPair,      // Aux as a time of day, then the coordinate pair
     Pair,             // the coordinate pair alone
+};
+
+// How a row is labelled.
+enum class RowLabels {
+    Hour,             // " 7:30" / "07:30" of the row's value
+    ItalianAndBell,   // the Italian hour and the bell-tower hour, reversed by ReverseItalic
+    TwilightHour,     // the hour, counted back from 24 when reversed for the evening twilight
+    Azimuth,          // the azimuth brought into 0..359, "%4d"
+    ElevationBranch,  // "%4d" of the altitude over the first branch, nothing over the second
+    Sign,             // the sign names, Capricorn first
+    LemniscateHour,   // as Hour, written as it stands in the window
 };
 
 // A set of dial types, one bit each.
@@ -41,6 +63,7 @@ constexpr TypeSet Types(std::initializer_list<int> types) {
     return s;
 }
 constexpr bool Has(TypeSet s, int type) { return type >= 0 && type < 32 && (s >> type) & 1; }
+inline constexpr TypeSet kAllTypes = 0x7FFF;
 
 // A curve point usable for the intercept search (it must be present as well): the light test
 // of its group, but on the inclined dial the sun may stand below the horizon.
@@ -52,9 +75,21 @@ struct HourLineSpec {
     const char* shortLabel;  // the window's first header cell
     const char* longLabel;   // the clipboard's
     LineArrays arrays;
+    RowLabels labels = RowLabels::Hour;
+    // A second label column ("Camp." / "da Campanile").
+    const char* shortLabel2 = nullptr;
+    const char* longLabel2 = nullptr;
+    // The second header line's cell over the labels; nullptr: an empty cell written as a tab.
+    const char* labelHead = "ora";
     DateColumns dates = DateColumns::SevenDates;
     PointCells dateCells = PointCells::TimeAndPair;
     PointCells monthCells = PointCells::TimeAndPair;
+    // The clipboard writes the hour of a time " %2d" on the month layout (types 12 and 14).
+    bool blankHourOnMonths = false;
+    // The window writes the values unpadded, a tab after those shorter than a cell.
+    bool unpaddedValues = false;
+    // Dial types whose rows have cells at all (the others: labels only).
+    TypeSet cellTypes = kAllTypes;
     // An "angolo" column after the label in the date layout, with the row's line angle on the
     // dial plane; its cell is filled on these types when one of the row's date points is shown.
     double (*angle)(const DialData& dial, int row) = nullptr;
@@ -62,13 +97,21 @@ struct HourLineSpec {
     // The analemmatic dials (5, 6) have a table of this family.
     bool analemmaticLayout = false;
     GroupTests light = kStandardLightTests;
-    // Dial types with intercept columns, the curve points searched and their test.
+    // Dial types with intercept columns (and those with them on the clipboard only), the curve
+    // points searched and their test.
     TypeSet interceptTypes = 0;
+    TypeSet clipInterceptTypes = 0;
     int interceptPoints = 95;
     GroupTests interceptTests = kStandardInterceptTests;
+    // Refused points of these types write their own marks.
+    TypeSet markedRefusalTypes = 0;
+    const char* refusedWindowMark = nullptr;
+    const char* refusedClipMark = nullptr;
+    // Dial types whose clipboard rows end "\r\n".
+    TypeSet crlfRowTypes = 0;
 };
 
-// The spec of an hour-line family, or nullptr.
+// The spec of a line family, or nullptr.
 const HourLineSpec* HourLineSpecOf(Family family);
 
 }  // namespace qtables

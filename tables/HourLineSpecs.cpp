@@ -1,4 +1,4 @@
-// The families of hour lines as tables: one spec each (see HourLineSpec.h).
+// The families of dial lines as tables: one spec each (see HourLineSpec.h).
 #include "tables/HourLineSpec.h"
 
 #include "dial/DialFamilies.h"
@@ -9,13 +9,23 @@ namespace {
 
 constexpr TypeSet kStraightLineTypes = Types({0, 1, 2, 3, 4, 11});
 
+// The accessors of a family whose rows are the records of a LineRecord array, a Curves array and
+// a monofilar Curves array, `step` records apart.
+template <auto Lines, auto Curves, auto Mono, int step = 1>
+constexpr LineArrays RecordArrays(int rows) {
+    return {rows, [](const DialData& d, int r) { return (d.*Lines)[step * r].Value; },
+            [](const DialData& d, int r, int slot) { return PointRef{(d.*Lines)[step * r].DatePoints[slot]}; },
+            [](const DialData& d, int r, int i) { return PointRef{(d.*Mono)[step * r].Points[i]}; },
+            [](const DialData& d, int r) { return (d.*Curves)[step * r].Points.data(); }};
+}
+
 const HourLineSpec kFrench = {
     .family = Family::French,
     .shortLabel = "Franc.",
     .longLabel = "Francesi",
     .arrays = {49, [](const DialData& d, int r) { return d.FrenchLines[r].Hour; },
-               [](const DialData& d, int r) { return d.FrenchLines[r].DatePoints.data(); },
-               [](const DialData& d, int r) { return d.MonoFrenchCurves[r].Points.data(); },
+               [](const DialData& d, int r, int slot) { return PointRef{d.FrenchLines[r].DatePoints[slot]}; },
+               [](const DialData& d, int r, int i) { return PointRef{d.MonoFrenchCurves[r].Points[i]}; },
                [](const DialData& d, int r) { return d.FrenchCurves[r].Points.data(); }},
     .dateCells = PointCells::DistanceAndPair,
     .monthCells = PointCells::Pair,
@@ -25,7 +35,138 @@ const HourLineSpec kFrench = {
     .interceptTypes = kStraightLineTypes,
 };
 
-const HourLineSpec* const kSpecs[] = {&kFrench};
+const HourLineSpec kItalian = {
+    .family = Family::Italian,
+    .shortLabel = "Ital.",
+    .longLabel = "Italiche",
+    .arrays = RecordArrays<&DialData::ItalianLines, &DialData::ItalianCurves, &DialData::MonoItalianCurves>(49),
+    .labels = RowLabels::ItalianAndBell,
+    .shortLabel2 = "Camp.",
+    .longLabel2 = "da Campanile",
+    .blankHourOnMonths = true,
+    .interceptTypes = kStraightLineTypes,
+};
+
+const HourLineSpec kBabylonian = {
+    .family = Family::Babylonian,
+    .shortLabel = "Babil.",
+    .longLabel = "Babilonesi",
+    .arrays = RecordArrays<&DialData::BabylonianLines, &DialData::BabylonianCurves,
+                           &DialData::MonoBabylonianCurves>(49),
+    .blankHourOnMonths = true,
+    .interceptTypes = kStraightLineTypes,
+};
+
+const HourLineSpec kTemporal = {
+    .family = Family::Temporal,
+    .shortLabel = "Tempor.",
+    .longLabel = "Temporali",
+    .arrays = RecordArrays<&DialData::TemporalLines, &DialData::TemporalCurves, &DialData::MonoTemporalCurves>(25),
+    .blankHourOnMonths = true,
+    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveMinusHundredth}),
+};
+
+const HourLineSpec kTwilight = {
+    .family = Family::Twilight,
+    .shortLabel = "Crep.",
+    .longLabel = "Crepuscolari",
+    .arrays = RecordArrays<&DialData::TwilightLines, &DialData::TwilightCurves, &DialData::MonoTwilightCurves>(49),
+    .labels = RowLabels::TwilightHour,
+    .blankHourOnMonths = true,
+};
+
+// Rows: the starts of the twelve signs, the even records.
+const HourLineSpec kAscendant = {
+    .family = Family::Ascendant,
+    .shortLabel = "Ascend.",
+    .longLabel = "ascendenti",
+    .arrays = RecordArrays<&DialData::AscendantLines, &DialData::AscendantCurves,
+                           &DialData::MonoAscendantCurves, 2>(12),
+    .labels = RowLabels::Sign,
+    .labelHead = nullptr,
+    .dates = DateColumns::TwelveZodiac,
+    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveHorizon, 1e6}),
+    .interceptTypes = kStraightLineTypes,
+    .interceptPoints = 48,
+    .interceptTests = WithTest(kStandardLightTests, TypeGroup::Inclined, {SunTest::AbovePlane}),
+    .markedRefusalTypes = Types({0, 9, 10, 1, 7, 8, 13}),
+    .refusedWindowMark = "\t| \t|\t|",
+    .refusedClipMark = "     \t     \t     \t",
+};
+
+const HourLineSpec kEcliptic = {
+    .family = Family::Ecliptic,
+    .shortLabel = "Eclitt.",
+    .longLabel = "eclittiche",
+    .arrays = RecordArrays<&DialData::EclipticLines, &DialData::EclipticCurves, &DialData::MonoEclipticCurves>(25),
+    .dates = DateColumns::TwelveZodiac,
+    .light = WithTest(WithTest(kStandardLightTests, TypeGroup::Vertical, {SunTest::InFrontOfWall, 1e6}),
+                      TypeGroup::Horizontal, {SunTest::AboveMinusHundredth, 1e6}),
+};
+
+const HourLineSpec kAzimuth = {
+    .family = Family::Azimuth,
+    .shortLabel = "Azimut",
+    .longLabel = "Azimut",
+    .arrays = RecordArrays<&DialData::AzimuthLines, &DialData::AzimuthCurves, &DialData::MonoAzimuthCurves>(37),
+    .labels = RowLabels::Azimuth,
+    .labelHead = "angolo",
+    .interceptTypes = kStraightLineTypes,
+    .clipInterceptTypes = Types({13}),
+    .crlfRowTypes = Types({2, 3}),
+};
+
+// Two rows per line of altitude: the branch before noon first, except on the single-thread and
+// the second shepherd's dial.
+int ElevationBranch(const DialData& d, int row) {
+    const bool morningFirst = d.DialType != 12 && d.DialType != 14;
+    return (row % 2 == 0) == morningFirst ? 1 : 0;
+}
+
+const HourLineSpec kElevation = {
+    .family = Family::Elevation,
+    .shortLabel = "Elevaz.",
+    .longLabel = "elevazione",
+    .arrays = {38,
+               [](const DialData& d, int r) {
+                   return d.DialType == 12 ? d.MonoElevationCurves[r / 2].Branches[0].Value
+                                           : d.ElevationLines[r / 2].Branches[0].Value;
+               },
+               [](const DialData& d, int r, int slot) {
+                   const ElevationPoint& p = d.ElevationLines[r / 2].Branches[ElevationBranch(d, r)].Points[slot];
+                   return PointRef{p.Point, p.Valid};
+               },
+               [](const DialData& d, int r, int i) {
+                   const ElevationPoint& p = d.MonoElevationCurves[r / 2].Branches[ElevationBranch(d, r)].Points[i];
+                   return PointRef{p.Point, p.Valid};
+               },
+               nullptr},
+    .labels = RowLabels::ElevationBranch,
+    .labelHead = "angolo",
+    .light = WithTest(WithTest(WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveHorizon, 0, true}),
+                               TypeGroup::Inclined, {SunTest::FacingPlane}),
+                      TypeGroup::Shepherd, {SunTest::AtOrAboveHorizon, kAbsentLimit, true}),
+};
+
+// The noon curves of every half hour at 37 days of the year.
+const HourLineSpec kLemniscate = {
+    .family = Family::Lemniscate,
+    .shortLabel = "Lemn.",
+    .longLabel = "Lemniscata",
+    .arrays = {49, [](const DialData& d, int r) { return d.FrenchLines[r].Hour; },
+               [](const DialData& d, int r, int slot) { return PointRef{d.FrenchLines[r].Lemniscate[slot]}; },
+               nullptr, nullptr},
+    .labels = RowLabels::LemniscateHour,
+    .dates = DateColumns::DayMarks,
+    .dateCells = PointCells::Pair,
+    .unpaddedValues = true,
+    .cellTypes = Types({0, 1, 2, 3, 4, 11, 13, 14}),
+    .analemmaticLayout = true,
+    .light = WithTest(kStandardLightTests, TypeGroup::Shepherd, {SunTest::AboveHorizon}),
+};
+
+const HourLineSpec* const kSpecs[] = {&kFrench,   &kItalian, &kBabylonian, &kTemporal, &kTwilight,
+                                      &kAscendant, &kEcliptic, &kAzimuth,   &kElevation, &kLemniscate};
 
 }  // namespace
 

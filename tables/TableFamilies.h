@@ -35,8 +35,6 @@ struct FamilyInfo {
 const FamilyInfo& InfoOf(Family family);
 std::optional<Family> FamilyNamed(std::string_view name);
 
-// Whether the family's table is built yet; the commands of the others stay greyed.
-bool HasTable(Family family);
 
 // The command `id` as a table command, or nothing.
 struct TableCommand {

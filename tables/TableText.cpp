@@ -46,12 +46,15 @@ std::string RenderWindow(const TableModel& table) {
         AppendFitted(out, h.window, h.width);
         out += '|';
     }
-    out += "\r\n|";
-    for (const Cell& c : table.head2) {
-        AppendFitted(out, c.window, c.width);
-        out += '|';
-    }
     out += "\r\n";
+    if (!table.head2.empty()) {
+        out += '|';
+        for (const Cell& c : table.head2) {
+            AppendFitted(out, c.window, c.width);
+            out += '|';
+        }
+        out += "\r\n";
+    }
     for (const Row& row : table.rows) {
         out += '|';
         for (const Cell& c : row.labels) {
@@ -84,7 +87,7 @@ std::string RenderClipboard(const TableModel& table, char decimalSeparator) {
         if (i > 0) out += '\t';
         out += table.head2[i].clip;
     }
-    out += '\r';
+    if (!table.head2.empty()) out += '\r';
     for (const Row& row : table.rows) {
         for (std::size_t i = 0; i < row.labels.size(); ++i) {
             if (i > 0) out += '\t';

@@ -46,7 +46,7 @@ struct Row {
 
 struct TableModel {
     std::vector<HeadCell> head1;
-    std::vector<Cell> head2;
+    std::vector<Cell> head2;  // may be empty: a table with one header line
     std::vector<Row> rows;
     std::string clipRowEnd = "\r";  // a few layouts end their clipboard rows with "\r\n"
 };

@@ -91,11 +91,8 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     });
     for (int family = 0; family < qtables::kFamilyCount; ++family) {
         const qtables::FamilyInfo& info = qtables::InfoOf(static_cast<qtables::Family>(family));
-        for (int id : {info.windowCommand, info.clipboardCommand}) {
+        for (int id : {info.windowCommand, info.clipboardCommand})
             Bind(wxEVT_MENU, &CScioteraView::OnTableCommand, this, qres::WxId(id));
-            if (!qtables::HasTable(info.family))
-                Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateTableCommand, this, qres::WxId(id));
-        }
     }
     frame->SendSizeEvent();
     Activate(true);
@@ -124,8 +121,6 @@ void CScioteraView::OnTableCommand(wxCommandEvent& event) {
     qtables::gui::CTableCommandUi ui(canvas_, TableDlg);
     qtables::RunTableCommand(*command, Dial(), sunCoordinates, ui, qtables::gui::InterfaceText);
 }
-
-void CScioteraView::OnUpdateTableCommand(wxUpdateUIEvent& event) { event.Enable(false); }
 
 DialData* CScioteraView::Dial() const {
     auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc);

@@ -120,8 +120,6 @@ private:
     // Scroll bars covering the logical page at `ppi` pixels per inch.
     void ApplyScrollSizes(double ppi);
     void ReportProblem(const std::string& message) const;
-    // Greys the commands of the table families not built yet.
-    void OnUpdateTableCommand(wxUpdateUIEvent& event);
 
     CScioteraCanvas* canvas_ = nullptr;
     wxSize scrollSizeInPixels_;

@@ -18,7 +18,6 @@
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/UiSupport.h"
 #include "resources/CommandIds.h"
-#include "tables/BuildTable.h"
 #include "widgets/Help.h"
 
 using qres::WxId;
@@ -71,24 +70,17 @@ TEST_F(AppTest, FrameHasMenusToolbarAndStatusBarPanes) {
     EXPECT_GT(frame->StatusBar->GetStatusWidth(1), frame->StatusBar->GetStatusWidth(2));
 }
 
-// What the frame's rule enables, except that a table command stays greyed until its family's
-// table is built.
-bool ExpectedEnabled(int id) {
-    const auto command = qtables::TableCommandOf(id);
-    return !command || qtables::HasTable(command->family);
-}
-
 TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
     ASSERT_TRUE(Start());
     CMainFrame* frame = App().MainFrame();
     for (int id : {57603, 57604, 57607, 57609, 32781, 32778, 32779, 32788, 32801, 32831, 32819})
         EXPECT_FALSE(Enabled(frame, id)) << id;
     for (int id : {57600, 57601, 32782, 32813, 32812, 32815, 32832, 32844})
-        EXPECT_EQ(Enabled(frame, id), ExpectedEnabled(id)) << id;
+        EXPECT_TRUE(Enabled(frame, id)) << id;
 
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
     for (int id : {57603, 57607, 32778, 32779, 32788, 32801})
-        EXPECT_EQ(Enabled(frame, id), ExpectedEnabled(id)) << id;
+        EXPECT_TRUE(Enabled(frame, id)) << id;
     // An analemmatic dial keeps only the French tables; the lemniscate goes too.
     App().Document()->Dial().DialType = 5;
     EXPECT_TRUE(Enabled(frame, 32778));
@@ -96,7 +88,7 @@ TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
     EXPECT_FALSE(Enabled(frame, 32785));
     EXPECT_FALSE(Enabled(frame, 32789));
     App().Document()->Dial().DialType = 8;
-    EXPECT_EQ(Enabled(frame, 32779), ExpectedEnabled(32779));
+    EXPECT_TRUE(Enabled(frame, 32779));
     EXPECT_FALSE(Enabled(frame, 32788));
 }
 

@@ -5,41 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "RefusedDial.h"
 #include "tables/BuildTable.h"
 
 namespace {
 
 using namespace qtables;
-
-// A computed dial of `type` whose every French point is behind the wall and under the horizon.
-std::unique_ptr<DialData> Refused(int type) {
-    auto dial = std::make_unique<DialData>();
-    dial->DialType = type;
-    dial->ParametersDefined = 1;
-    dial->Latitude = 45;
-    dial->XMin = -10, dial->XMax = 10, dial->YMin = -10, dial->YMax = 10;
-    const DialPoint none{0, 0, 0, 90, -10};
-    for (int r = 0; r < 49; ++r) {
-        dial->FrenchLines[r].Hour = 0.5 * r;
-        dial->FrenchLines[r].Angle = 12.25;
-        dial->FrenchLines[r].DatePoints.fill(none);
-        dial->FrenchCurves[r].Points.fill(none);
-        dial->MonoFrenchCurves[r].Points.fill(none);
-    }
-    return dial;
-}
-
-std::string Repeat(const std::string& s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
-std::string Line(const std::string& text, int index, char end = '\r') {
-    std::size_t start = 0;
-    for (int i = 0; i < index; ++i) start = text.find(end, start) + 1;
-    return text.substr(start, text.find(end, start) - start);
-}
+using namespace tabletest;
 
 TEST(FrenchTable, VerticalDialWithEveryPointRefused) {
     auto dial = Refused(0);
@@ -55,14 +27,14 @@ TEST(FrenchTable, VerticalDialWithEveryPointRefused) {
     EXPECT_EQ(clip.find('\n'), std::string::npos);
 
     const std::string window = *BuildTable(Family::French, Form::Window, *dial, {});
-    EXPECT_EQ(Line(window, 0, '\n'),
+    EXPECT_EQ(Line(window, 0, "\r\n"),
               "|    Franc.\t|        21-dic\t\t|     21-gen/21-nov\t|     21-feb/21-ott\t|"
               "     21-mar/21-set\t|     21-apr/21-ago\t|     21-mag/21-lug\t|        21-giu\t\t|"
-              " Intercetto 1\t| Intercetto 2\t|\r");
-    EXPECT_EQ(Line(window, 1, '\n'), "|  ora\t|angolo\t" + Repeat("|distanz|   x\t|   y\t", 7) + "|   x\t|   y\t|   x\t|   y\t|\r");
+              " Intercetto 1\t| Intercetto 2\t|");
+    EXPECT_EQ(Line(window, 1, "\r\n"), "|  ora\t|angolo\t" + Repeat("|distanz|   x\t|   y\t", 7) + "|   x\t|   y\t|   x\t|   y\t|");
     // The angle cell stays empty: no date point is lit.
-    EXPECT_EQ(Line(window, 2, '\n'), "|  0:00\t|   \t|" + Repeat("\t|\t|\t|", 7) + "\t|\t|\t|\t|\r");
-    EXPECT_EQ(Line(window, 50, '\n'), "| 24:00\t|   \t|" + Repeat("\t|\t|\t|", 7) + "\t|\t|\t|\t|\r");
+    EXPECT_EQ(Line(window, 2, "\r\n"), "|  0:00\t|   \t|" + Repeat("\t|\t|\t|", 7) + "\t|\t|\t|\t|");
+    EXPECT_EQ(Line(window, 50, "\r\n"), "| 24:00\t|   \t|" + Repeat("\t|\t|\t|", 7) + "\t|\t|\t|\t|");
 }
 
 TEST(FrenchTable, MonthLayoutOfTheSingleThreadDial) {
@@ -76,12 +48,12 @@ TEST(FrenchTable, MonthLayoutOfTheSingleThreadDial) {
     EXPECT_EQ(Line(clip, 1), "ora" + Repeat("\tazimut\telev.", 13));
     EXPECT_EQ(Line(clip, 2), "00:00" + Repeat("\t\t", 13));
     const std::string window = *BuildTable(Family::French, Form::Window, *dial, sun);
-    EXPECT_EQ(Line(window, 0, '\n'), "|Franc.\t|" + std::string("     1-gen\t|") +
+    EXPECT_EQ(Line(window, 0, "\r\n"), "|Franc.\t|" + std::string("     1-gen\t|") +
                                          "     1-feb\t|     1-mar\t|     1-apr\t|     1-mag\t|     1-giu\t|"
                                          "     1-lug\t|     1-ago\t|     1-set\t|     1-ott\t|     1-nov\t|"
-                                         "     1-dic\t|    31-dic\t|\r");
-    EXPECT_EQ(Line(window, 1, '\n'), "|  ora\t" + Repeat("|azimut\t| elev.\t", 13) + "|\r");
-    EXPECT_EQ(Line(window, 3, '\n'), "|  0:30\t|" + Repeat("\t|\t|", 13) + "\r");
+                                         "     1-dic\t|    31-dic\t|");
+    EXPECT_EQ(Line(window, 1, "\r\n"), "|  ora\t" + Repeat("|azimut\t| elev.\t", 13) + "|");
+    EXPECT_EQ(Line(window, 3, "\r\n"), "|  0:30\t|" + Repeat("\t|\t|", 13));
 }
 
 TEST(FrenchTable, TypesWithoutInterceptsHaveNeitherTheirHeadersNorTheirCells) {
@@ -113,8 +85,8 @@ TEST(FrenchTable, ShownPointsAndTheirCoordinates) {
                                 "\t12,0\t-10,0\t12,0\t10,0");
     EXPECT_NE(Line(az, 1).find("elev."), std::string::npos);
     const std::string window = *BuildTable(Family::French, Form::Window, *dial, {});
-    EXPECT_EQ(Line(window, 26, '\n'), "| 12:00\t| 12.25\t|" + Repeat("\t|\t|\t|", 3) + "  1.5\t| -0.3\t|  2.8\t|" +
-                                          Repeat("\t|\t|\t|", 3) + " 12.0\t| -10.0\t| 12.0\t| 10.0\t|\r");
+    EXPECT_EQ(Line(window, 26, "\r\n"), "| 12:00\t| 12.25\t|" + Repeat("\t|\t|\t|", 3) + "  1.5\t| -0.3\t|  2.8\t|" +
+                                          Repeat("\t|\t|\t|", 3) + " 12.0\t| -10.0\t| 12.0\t| 10.0\t|");
 }
 
 TEST(FrenchTable, AnalemmaticDialsShowEveryCell) {

@@ -137,20 +137,9 @@ TEST_F(TableCommandsTest, TheClipboardGetsTheTablesBytes) {
     EXPECT_EQ(data.GetText().Find('\n'), wxNOT_FOUND);
 }
 
-TEST_F(TableCommandsTest, FamiliesNotBuiltYetStayGreyed) {
-    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
-    for (int id : kTableCommandIds) {
-        const auto command = qtables::TableCommandOf(id);
-        ASSERT_TRUE(command);
-        if (qtables::HasTable(command->family))
-            EXPECT_TRUE(Enabled(id)) << id;
-        else
-            EXPECT_FALSE(Enabled(id)) << id;
-    }
-}
-
-// Saves a picture of the French table window when QUADRELIO_TABLE_SCREENSHOT names a file.
-TEST_F(TableCommandsTest, ScreenshotOfTheFrenchTable) {
+// Saves a picture of a table window when QUADRELIO_TABLE_SCREENSHOT names a file: the French
+// table, or the table of the window command QUADRELIO_TABLE_COMMAND.
+TEST_F(TableCommandsTest, ScreenshotOfATable) {
     const char* target = std::getenv("QUADRELIO_TABLE_SCREENSHOT");
     if (!target) GTEST_SKIP() << "QUADRELIO_TABLE_SCREENSHOT not set";
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
@@ -171,7 +160,8 @@ TEST_F(TableCommandsTest, ScreenshotOfTheFrenchTable) {
         dialog->EndModal(wxID_CANCEL);
     });
     timer.Start(100);
-    Command(qres::ID_HOUR_TABLE_FRENCH);
+    const char* command = std::getenv("QUADRELIO_TABLE_COMMAND");
+    Command(command ? std::atoi(command) : qres::ID_HOUR_TABLE_FRENCH);
 }
 
 }  // namespace

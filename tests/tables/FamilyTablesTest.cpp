@@ -1,0 +1,263 @@
+// The tables of the other families: headers and a refused row written by hand, the row labels,
+// the edges of their light tests, the equation of time's cells.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "RefusedDial.h"
+#include "tables/BuildTable.h"
+
+namespace {
+
+using namespace qtables;
+using namespace tabletest;
+
+const std::string kDates =
+    "21-dic\t\t\t21-gen/21-nov\t\t\t21-feb/21-ott\t\t\t21-mar/21-set\t\t\t21-apr/21-ago\t\t\t21-mag/21-lug\t\t\t21-giu";
+const std::string kZodiac =
+    "21/12\t\t\t21/1\t\t\t21/2\t\t\t21/3\t\t\t21/4\t\t\t21/5\t\t\t21/6\t\t\t21/7\t\t\t21/8\t\t\t21/9\t\t\t21/10\t\t\t21/11";
+const std::string kIntercepts = "\t\t\tIntercetto 1\t\tIntercetto 2";
+const std::string kTimeHeads = "\tora fr.\tx\ty";
+
+struct RefusedCase {
+    Family family;
+    std::string head1, head2, row0;
+    int rows;
+};
+
+class RefusedTables : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedTables, HeadersAndRefusedRowsOfAVerticalDial) {
+    const RefusedCase& c = GetParam();
+    auto dial = Refused(0);
+    const std::string clip = *BuildTable(c.family, Form::Clipboard, *dial, {});
+    EXPECT_EQ(Line(clip, 0), c.head1);
+    EXPECT_EQ(Line(clip, 1), c.head2);
+    EXPECT_EQ(Line(clip, 2), c.row0);
+    std::size_t lines = 0;
+    for (char ch : clip) lines += ch == '\r';
+    EXPECT_EQ(lines, static_cast<std::size_t>(c.rows + 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, RefusedTables,
+    ::testing::Values(
+        RefusedCase{Family::Italian, "Italiche\tda Campanile\t" + kDates + kIntercepts,
+                    "ora\tora" + Repeat(kTimeHeads, 7) + "\tx\ty\tx\ty", "00:00\t23:30" + Repeat("\t\t\t", 7) + "\t\t\t\t",
+                    49},
+        RefusedCase{Family::Babylonian, "Babilonesi\t" + kDates + kIntercepts,
+                    "ora" + Repeat(kTimeHeads, 7) + "\tx\ty\tx\ty", "00:00" + Repeat("\t\t\t", 7) + "\t\t\t\t", 49},
+        RefusedCase{Family::Temporal, "Temporali\t" + kDates, "ora" + Repeat(kTimeHeads, 7),
+                    "00:00" + Repeat("\t\t\t", 7), 25},
+        RefusedCase{Family::Twilight, "Crepuscolari\t" + kDates, "ora" + Repeat(kTimeHeads, 7),
+                    "00:00" + Repeat("\t\t\t", 7), 49},
+        RefusedCase{Family::Ascendant, "ascendenti\t" + kZodiac + kIntercepts,
+                    Repeat(kTimeHeads, 12) + "\tx\ty\tx\ty",
+                    "capric." + Repeat("     \t     \t     \t", 12) + "\t\t\t\t", 12},
+        RefusedCase{Family::Ecliptic, "eclittiche\t" + kZodiac, "ora" + Repeat(kTimeHeads, 12),
+                    "00:00" + Repeat("\t\t\t", 12), 25},
+        RefusedCase{Family::Azimuth, "Azimut\t" + kDates + kIntercepts, "angolo" + Repeat(kTimeHeads, 7) + "\tx\ty\tx\ty",
+                    "   0" + Repeat("\t\t\t", 7) + "\t\t\t\t", 37},
+        RefusedCase{Family::Elevation, "elevazione\t" + kDates, "angolo" + Repeat(kTimeHeads, 7),
+                    "   0" + Repeat("\t\t\t", 7), 38},
+        RefusedCase{Family::Lemniscate,
+                    "Lemniscata\t1-gen\t\t11-gen\t\t21-gen\t\t1-feb\t\t11-feb\t\t21-feb\t\t1-mar\t\t11-mar\t\t21-mar\t\t"
+                    "1-apr\t\t11-apr\t\t21-apr\t\t1-mag\t\t11-mag\t\t21-mag\t\t1-giu\t\t11-giu\t\t21-giu\t\t1-lug\t\t"
+                    "11-lug\t\t21-lug\t\t1-ago\t\t11-ago\t\t21-ago\t\t1-set\t\t11-set\t\t21-set\t\t1-ott\t\t11-ott\t\t"
+                    "21-ott\t\t1-nov\t\t11-nov\t\t21-nov\t\t1-dic\t\t11-dic\t\t21-dic\t\t31-dic",
+                    "ora" + Repeat("\tx\ty", 37), "00:00" + Repeat("\t\t", 37), 49}));
+
+TEST(FamilyTables, WindowFormsOfTheirOwnMarks) {
+    auto dial = Refused(0);
+    const std::string ascendant = *BuildTable(Family::Ascendant, Form::Window, *dial, {});
+    EXPECT_EQ(Line(ascendant, 1, "\r\n"), "|\t" + Repeat("|ora fr.|   x\t|   y\t", 12) + "|   x\t|   y\t|   x\t|   y\t|");
+    EXPECT_EQ(Line(ascendant, 2, "\r\n"), "|capric.|" + Repeat("\t| \t|\t|", 12) + "\t|\t|\t|\t|");
+    const std::string lemniscate = *BuildTable(Family::Lemniscate, Form::Window, *dial, {});
+    EXPECT_EQ(Line(lemniscate, 0, "\r\n").substr(0, 27), "| Lemn.\t|     1-gen\t|    11");
+    EXPECT_EQ(Line(lemniscate, 2, "\r\n"), "|  0:00\t|" + Repeat("\t|\t|", 37));
+    const std::string elevation = *BuildTable(Family::Elevation, Form::Window, *dial, {});
+    EXPECT_EQ(Line(elevation, 1, "\r\n").substr(0, 9), "|angolo\t|");
+    EXPECT_EQ(Line(elevation, 2, "\r\n"), "|    0\t|" + Repeat("\t|\t|\t|", 7));
+    EXPECT_EQ(Line(elevation, 3, "\r\n"), "|   \t|" + Repeat("\t|\t|\t|", 7));
+    // A polar dial's ascendant marks are the usual ones.
+    dial->DialType = 2;
+    dial->Latitude = 0;
+    EXPECT_EQ(Line(*BuildTable(Family::Ascendant, Form::Window, *dial, {}), 2, "\r\n").substr(0, 15),
+              "|capric.|\t|\t|\t|");
+}
+
+struct LabelCase {
+    Family family;
+    int type;
+    int reverseItalic, morningEvening;
+    int row;
+    std::string window, clip;  // the row's labels, up to the first date column
+};
+
+class RowLabels : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(RowLabels, AsTheFamilyNumbersItsLines) {
+    const LabelCase& c = GetParam();
+    auto dial = Refused(c.type);
+    dial->ReverseItalic = c.reverseItalic;
+    dial->MorningEvening = c.morningEvening;
+    const std::string window = Line(*BuildTable(c.family, Form::Window, *dial, {}), c.row + 2, "\r\n");
+    std::string clip = Line(*BuildTable(c.family, Form::Clipboard, *dial, {}), c.row + 2);
+    if (clip[0] == '\n') clip.erase(0, 1);  // rows ending "\r\n"
+    EXPECT_EQ(window.substr(0, c.window.size()), c.window);
+    EXPECT_EQ(clip.substr(0, c.clip.size()), c.clip);
+    // The label's field ends there (a refused ascendant cell begins with blanks).
+    EXPECT_NE(std::string("\t ").find(clip[c.clip.size()]), std::string::npos) << clip;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, RowLabels,
+    ::testing::Values(LabelCase{Family::Italian, 0, 0, 0, 0, "|  0:00\t| 23:30\t|", "00:00\t23:30"},
+                      LabelCase{Family::Italian, 0, 0, 0, 1, "|  0:30\t|  0:00\t|", "00:30\t00:00"},
+                      LabelCase{Family::Italian, 0, 0, 0, 48, "| 24:00\t| 23:30\t|", "24:00\t23:30"},
+                      LabelCase{Family::Italian, 0, 1, 0, 0, "| 24:00\t|  0:30\t|", "24:00\t00:30"},
+                      LabelCase{Family::Italian, 0, 1, 0, 1, "| 23:30\t| 24:00\t|", "23:30\t24:00"},
+                      LabelCase{Family::Italian, 0, 1, 0, 48, "|  0:00\t|  0:30\t|", "00:00\t00:30"},
+                      LabelCase{Family::Twilight, 0, 1, 1, 0, "| 24:00\t|", "24:00"},
+                      LabelCase{Family::Twilight, 0, 1, 0, 0, "|  0:00\t|", "00:00"},
+                      LabelCase{Family::Twilight, 0, 0, 1, 0, "|  0:00\t|", "00:00"},
+                      LabelCase{Family::Azimuth, 0, 0, 0, 19, "|  190\t|", " 190"},
+                      LabelCase{Family::Azimuth, 1, 0, 0, 1, "|   10\t|", std::string(38, ' ') + "10"},
+                      LabelCase{Family::Azimuth, 3, 0, 0, 1, "|   10\t|", "0010"},
+                      LabelCase{Family::Azimuth, 12, 0, 0, 36, "|    0\t|", "   0"},
+                      LabelCase{Family::Elevation, 1, 0, 0, 18, "|   45\t|", "  45"},
+                      LabelCase{Family::Elevation, 1, 0, 0, 19, "|   \t|", ""},
+                      LabelCase{Family::Ascendant, 0, 0, 0, 11, "|sagitt.|", "sagitt."}));
+
+TEST(FamilyTables, AzimuthTableOfTheNorthFacingWall) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->Latitude = -35;
+    dial->Declination = 170;
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    // Row 190: the sun 20 degrees from the wall's normal, stored one turn off.
+    const DialPoint& noon = dial->AzimuthLines[19].DatePoints[3];
+    ASSERT_LT(noon.Azimuth, -180);
+    TableOptions sun;
+    sun.sunCoordinates = true;
+    const std::string row = Line(*BuildTable(Family::Azimuth, Form::Clipboard, *dial, sun), 21);
+    EXPECT_EQ(row.substr(0, 4), " 190");
+    EXPECT_EQ(row.find("\t\t"), std::string::npos) << row;  // every cell shown
+    // The value shown stays the stored azimuth plus the declination.
+    EXPECT_NE(row.find("\t-170.0\t"), std::string::npos) << row;
+}
+
+struct EdgeCase {
+    Family family;
+    int type;
+    DialPoint point;
+    int reached;
+    bool shown;
+};
+
+class LightEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+// The point stands in date column 3 of row 2 (or of the first elevation row).
+TEST_P(LightEdges, DecideTheCells) {
+    const EdgeCase& c = GetParam();
+    auto d = Refused(c.type);
+    d->Latitude = 45;
+    d->Declination = 0;
+    d->Inclination = -30;  // a sun at azimuth 0 and altitude 30 grazes this plane
+    const ElevationPoint e{c.reached, c.point};
+    switch (c.family) {
+        case Family::Temporal: d->TemporalLines[2].DatePoints[3] = c.point; break;
+        case Family::Twilight: d->TwilightLines[2].DatePoints[3] = c.point; break;
+        case Family::Ecliptic: d->EclipticLines[2].DatePoints[3] = c.point; break;
+        case Family::Ascendant: d->AscendantLines[4].DatePoints[3] = c.point; break;
+        case Family::Elevation: d->ElevationLines[1].Branches[c.type == 14 ? 0 : 1].Points[3] = e; break;
+        default: FAIL();
+    }
+    const std::string row = Line(*BuildTable(c.family, Form::Clipboard, *d, {}), 4);
+    // Every other point is refused: a number after the label is the point's.
+    const std::string cells = row.substr(row.find('\t'));
+    EXPECT_EQ(cells.find_first_of("0123456789") != std::string::npos, c.shown) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, LightEdges,
+    ::testing::Values(EdgeCase{Family::Temporal, 1, {0, 1, 1, 0, -0.005}, 1, true},
+                      EdgeCase{Family::Temporal, 1, {0, 1, 1, 0, -0.01}, 1, false},
+                      EdgeCase{Family::Twilight, 1, {0, 1, 1, 0, -0.005}, 1, false},
+                      EdgeCase{Family::Ecliptic, 7, {0, 1, 1, 0, -0.005}, 1, true},
+                      EdgeCase{Family::Ecliptic, 13, {0, 1, 1, 0, -0.01}, 1, false},
+                      EdgeCase{Family::Ecliptic, 1, {0, 1e6, 1, 0, 10}, 1, false},
+                      EdgeCase{Family::Ecliptic, 1, {0, 999999, 1, 0, 10}, 1, true},
+                      EdgeCase{Family::Ecliptic, 0, {0, 1, -1e6, 0, 10}, 1, false},
+                      EdgeCase{Family::Ecliptic, 14, {0, 5e6, 1, 0, 0}, 1, true},
+                      EdgeCase{Family::Ecliptic, 14, {0, 1e10, 1, 0, 10}, 1, false},
+                      EdgeCase{Family::Ascendant, 1, {0, 1e6, 1, 0, 10}, 1, false},
+                      EdgeCase{Family::Ascendant, 1, {0, 1, 1, 0, 10}, 1, true},
+                      EdgeCase{Family::Ascendant, 0, {0, 1e9, 1, 0, -10}, 1, true},
+                      EdgeCase{Family::Ascendant, 11, {0, 1, 1, 0, 30}, 1, true},  // plane elevation 0
+                      EdgeCase{Family::Elevation, 1, {0, 1, 1, 0, 10}, 0, false},
+                      EdgeCase{Family::Elevation, 1, {0, 1, 1, 0, 10}, 1, true},
+                      EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, -10}, 0, true},
+                      EdgeCase{Family::Elevation, 14, {0, 1, 1, 0, 0}, 1, true},
+                      EdgeCase{Family::Elevation, 14, {0, 1, 1, 0, 0}, 0, false},
+                      EdgeCase{Family::Elevation, 11, {0, 1, 1, 180, -10}, 1, true}));
+
+TEST(FamilyTables, InclinedPlaneGrazedIsNoInterceptPointOfTheAscendant) {
+    auto d = Refused(11);
+    d->Declination = 0;
+    d->Inclination = -30;
+    // Two curve points at plane elevation exactly 0 on a vertical line: usable for the French
+    // lines, not here.
+    for (int r = 0; r < 49; ++r) d->FrenchCurves[r].Points.fill(kRefused);
+    for (int i : {0, 1}) {
+        d->AscendantCurves[0].Points[i] = {0, 0, 1.0 * i, 0, 30};
+        d->FrenchCurves[0].Points[i] = {0, 0, 1.0 * i, 0, 30};
+    }
+    const std::string ascendant = Line(*BuildTable(Family::Ascendant, Form::Clipboard, *d, {}), 2);
+    EXPECT_EQ(ascendant.substr(ascendant.size() - 4), "\t\t\t\t");
+    const std::string french = Line(*BuildTable(Family::French, Form::Clipboard, *d, {}), 2);
+    EXPECT_EQ(french.substr(french.size() - 19), "\t0.0\t-10.0\t0.0\t10.0");
+}
+
+TEST(EquationOfTimeTable, CellsInBothForms) {
+    auto dial = Refused(0);
+    const std::string window = *BuildTable(Family::EquationOfTime, Form::Window, *dial, {});
+    const std::string clip = *BuildTable(Family::EquationOfTime, Form::Clipboard, *dial, {});
+    EXPECT_EQ(Line(window, 0, "\r\n"),
+              "|    \t|    gennaio\t|   febbraio\t|     marzo\t|    aprile\t|    maggio\t|    giugno\t|"
+              "    luglio\t|    agosto\t|   settembre\t|    ottobre\t|   novembre\t|   dicembre\t|");
+    EXPECT_EQ(Line(clip, 0), " \tgennaio\tfebbraio\tmarzo\taprile\tmaggio\tgiugno\tluglio\tagosto\tsettembre\t"
+                             "ottobre\tnovembre\tdicembre");
+    // 1 January: 3.5 minutes; 10 February: the maximum; 2 November: the minimum.
+    EXPECT_EQ(Line(window, 1, "\r\n").substr(0, 24), "|   1   |  3.5 ( 3:30)\t|");
+    EXPECT_EQ(Line(clip, 1).substr(0, 8), " 1\t3.50\t");
+    EXPECT_NE(Line(window, 10, "\r\n").find("| 14.2 (14:12)\t|"), std::string::npos);
+    EXPECT_NE(Line(clip, 10).find("\t14.21\t"), std::string::npos);
+    EXPECT_NE(Line(window, 2, "\r\n").find("|-16.4 (-16:25)\t|"), std::string::npos);
+    EXPECT_NE(Line(clip, 2).find("\t-16.42\t"), std::string::npos);
+    // 16 April and 1 September keep their sign in the minutes alone.
+    EXPECT_NE(Line(window, 16, "\r\n").find("| -0.2 ( 0:12)\t|"), std::string::npos);
+    EXPECT_NE(Line(window, 1, "\r\n").find("| -0.0 ( 0:00)\t|"), std::string::npos);
+    EXPECT_NE(Line(clip, 1).find("\t-0.01\t"), std::string::npos);
+    // The seven days that do not exist.
+    EXPECT_EQ(Line(clip, 29).substr(0, 3), "29\t");
+    for (int day = 1; day <= 31; ++day) {
+        const std::string row = Line(clip, day);
+        EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 12) << row;
+    }
+    int blanks = 0;
+    for (int day = 29; day <= 31; ++day) {
+        const std::string row = Line(clip, day) + "\t";
+        for (std::size_t at = row.find("\t \t"); at != std::string::npos; at = row.find("\t \t", at + 1)) ++blanks;
+    }
+    EXPECT_EQ(blanks, 7);
+    EXPECT_NE(Line(window, 31, "\r\n").find("|        \t|"), std::string::npos);
+    TableOptions comma;
+    comma.decimalSeparator = ',';
+    EXPECT_EQ(Line(*BuildTable(Family::EquationOfTime, Form::Clipboard, *dial, comma), 1).substr(0, 8), " 1\t3,50\t");
+}
+
+}  // namespace
