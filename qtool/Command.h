@@ -35,6 +35,10 @@ void ComputeDialCatchingMessage(DialData& dial, std::string& message);
 // Writes every computed point of the dial as CSV on standard output; returns the exit status.
 int WriteDialCsvToStdout(const DialData& dial);
 
+// The project file reader's limits on the fields (a latitude beyond 90, an empty drawing window,
+// ...): 0 when the dial's fields keep them; otherwise the reader's message and the first field
+// outside them on stderr, and the exit status 2.
+int CheckProjectLimits(const char* command, const DialData& dial);
 // The project of a drawing command's first arguments: a project file read through the
 // document's opening (which computes it), or the new-project defaults with NAME=VALUE fields
 // changed, computed and marked defined. `next` receives the index of the first argument left;

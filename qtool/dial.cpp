@@ -50,6 +50,7 @@ int Run(const std::vector<std::string>& args) {
             return 2;
         }
     }
+    if (const int status = qtool::CheckProjectLimits("dial", *dial)) return status;
     std::string message;
     qtool::ComputeDialCatchingMessage(*dial, message);
     if (!message.empty()) {

@@ -4,10 +4,21 @@
 
 #include "dial/DialData.h"
 #include "dial/DialFields.h"
+#include "document/Parameters.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectFile.h"
 #include "qtool/Command.h"
 
 namespace qtool {
+
+int CheckProjectLimits(const char* command, const DialData& dial) {
+    DialParameters p;
+    GetParameters(dial, p);
+    const std::string field = FirstBadParameter(p);
+    if (field.empty()) return 0;
+    std::fprintf(stderr, "qtool %s: %s\n%s\n", command, qdl::kBadFileMessage, field.c_str());
+    return 2;
+}
 
 int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
                          std::size_t& next, std::string& message) {
@@ -37,10 +48,7 @@ int LoadProjectArguments(const char* command, const std::vector<std::string>& ar
             std::fprintf(stderr, "qtool %s: expected FILE.qdl or NAME=VALUE parameters\n", command);
             return 2;
         }
-    }
-    if (!(dial.XMax > dial.XMin) || !(dial.YMax > dial.YMin)) {
-        std::fprintf(stderr, "qtool %s: empty drawing window\n", command);
-        return 2;
+        if (const int status = CheckProjectLimits(command, dial)) return status;
     }
     if (!dial.ParametersDefined) {
         ComputeDialCatchingMessage(dial, message);

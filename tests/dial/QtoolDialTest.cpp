@@ -82,4 +82,23 @@ TEST(QtoolDial, RejectsUnknownNamesAndBadValues) {
     EXPECT_TRUE(run.out.empty());
 }
 
+// NAME=VALUE fields meet the limits the project file reader sets, with its message.
+TEST(QtoolDial, FieldsOutsideTheProjectReadersLimitsAreRefused) {
+    const struct {
+        const char* fields;
+        const char* field;
+    } cases[] = {{"Latitude=95", "Latitude"}, {"Longitude=-181", "Longitude"},
+                 {"DialType=15", "DialType"}, {"XMin=200", "XMin"}};
+    for (const auto& c : cases) {
+        for (const char* command : {"dial", "render"}) {
+            const std::string out = std::string(command) == "render" ? " out.txt" : "";
+            const ToolRun run = qtooltest::RunQtool(command, std::string(c.fields) + out, true);
+            EXPECT_EQ(run.status, 2) << command << " " << c.fields;
+            EXPECT_EQ(run.out, "qtool " + std::string(command) + ": Error while reading file\n" + c.field + "\n")
+                << command << " " << c.fields;
+        }
+    }
+    EXPECT_EQ(QtoolDial("Latitude=90").status, 0) << "the limit itself is allowed";
+}
+
 }  // namespace

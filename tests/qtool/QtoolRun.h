@@ -13,10 +13,11 @@ struct ToolRun {
     std::string out;
 };
 
-// The arguments are joined to the command line as written (stderr is discarded).
-inline ToolRun RunQtool(const std::string& subcommand, const std::string& arguments) {
+// The arguments are joined to the command line as written. Standard error is discarded, or
+// read with standard output when `withErrors` is set.
+inline ToolRun RunQtool(const std::string& subcommand, const std::string& arguments, bool withErrors = false) {
     const std::string command = std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool " + subcommand +
-                                " " + arguments + " 2>/dev/null";
+                                " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     ToolRun run{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
