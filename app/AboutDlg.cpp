@@ -22,7 +22,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     texts->Add(versionText_, 0, wxBOTTOM, 6);
     texts->Add(legalText_, 0);
     head->Add(texts, 1, wxTOP | wxBOTTOM | wxEXPAND, 10);
-    auto* ok = new wxButton(this, wxID_OK, "OK");
+    auto* ok = new wxButton(this, wxID_OK);
     ok->SetDefault();
     head->Add(ok, 0, wxALL, 10);
     top->Add(head, 0, wxEXPAND);

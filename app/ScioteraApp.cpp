@@ -22,6 +22,7 @@
 #include "view/ScioteraView.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ToolkitLanguage.h"
 
 using namespace qres;
 
@@ -99,6 +100,8 @@ void CScioteraApp::LoadLanguage(const std::optional<qlang::Locale>& preferred) {
         [](const std::string& path) { return LoadLanguageCatalog(path); });
     LanguageCode = found.code;
     LanguageLoaded = found.path.has_value();
+    // Stock buttons and the toolkit's dialogs speak the language the interface shows.
+    qui::UseToolkitLanguage(LanguageLoaded ? qlang::ChoiceForCode(LanguageCode).language : 0);
 }
 
 void CScioteraApp::ApplyLanguageChoice() {

@@ -4,6 +4,7 @@
 #include "resources/Strings.h"
 #include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/MessageBox.h"
 
 #include <optional>
@@ -100,17 +101,6 @@ wxSizer* ListWithButtons(wxWindow* parent, wxListBox*& list, wxSizer* sideButton
     return row;
 }
 
-wxSizer* OkCancelHelp(wxWindow* parent, wxWindowID helpId) {
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(parent, helpId, "?"), 0, wxRIGHT, parent->FromDIP(8));
-    buttons->AddStretchSpacer();
-    auto* std = new wxStdDialogButtonSizer();
-    std->AddButton(new wxButton(parent, wxID_OK, "OK"));
-    std->AddButton(new wxButton(parent, wxID_CANCEL, Tr("Cancel")));
-    std->Realize();
-    buttons->Add(std, 0);
-    return buttons;
-}
 
 }  // namespace
 
@@ -121,7 +111,7 @@ CPlacePickDlg::CPlacePickDlg(wxWindow* parent)
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(ListWithButtons(this, list_, nullptr), 1, wxEXPAND);
-    top->Add(OkCancelHelp(this, ID_HELP), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+    top->Add(qui::OkCancelHelpButtons(this, ID_HELP), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
     SetSizerAndFit(top);
     CentreOnParent();
     LoadPlaces(this, places_);
@@ -198,7 +188,7 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(box, 1, wxEXPAND | wxALL, FromDIP(10));
-    top->Add(OkCancelHelp(this, ID_HELP), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    top->Add(qui::OkCancelHelpButtons(this, ID_HELP), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
     SetSizerAndFit(top);
     CentreOnParent();
 
@@ -264,7 +254,7 @@ CPlacesDlg::CPlacesDlg(wxWindow* parent, const DialData* current,
     side->Add(new wxButton(this, ID_NEW, Tr("Nuovo...")), 0, wxEXPAND);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(ListWithButtons(this, list_, side), 1, wxEXPAND);
-    top->Add(OkCancelHelp(this, ID_HELP), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+    top->Add(qui::OkCancelHelpButtons(this, ID_HELP), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
     SetSizerAndFit(top);
     CentreOnParent();
 

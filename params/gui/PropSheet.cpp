@@ -6,6 +6,7 @@
 #include "platform/text/Format.h"
 #include "resources/Strings.h"
 #include "widgets/MaskEdit.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/MessageBox.h"
 
 #include <wx/bookctrl.h>
@@ -606,14 +607,7 @@ public:
         row->Add(new wxStaticText(this, wxID_ANY, Tr("+ minuti")), 0,
                  wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
         row->Add(minutes_, 0);
-        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-        buttons->Add(new wxButton(this, 3, "?"));
-        buttons->AddStretchSpacer();
-        auto* std = new wxStdDialogButtonSizer();
-        std->AddButton(new wxButton(this, wxID_OK, "OK"));
-        std->AddButton(new wxButton(this, wxID_CANCEL, Tr("Cancel")));
-        std->Realize();
-        buttons->Add(std);
+        wxSizer* buttons = qui::OkCancelHelpButtons(this, 3);
         auto* top = new wxBoxSizer(wxVERTICAL);
         top->Add(row, 0, wxALL, FromDIP(12));
         top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
@@ -780,14 +774,7 @@ CPropSheet::CPropSheet(wxWindow* parent, qparams::SheetModel& model) : model_(mo
     for (int i = 0; i < PageCount(); ++i) pages.IncTo(Page(i)->GetBestSize());
     book->SetMinSize(pages + FromDIP(wxSize(8, 48)));
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, ID_HELP_BUTTON, "?"), 0);
-    buttons->AddStretchSpacer();
-    auto* std = new wxStdDialogButtonSizer();
-    std->AddButton(new wxButton(this, wxID_OK, "OK"));
-    std->AddButton(new wxButton(this, wxID_CANCEL, Tr("Cancel")));
-    std->Realize();
-    buttons->Add(std, 0);
+    wxSizer* buttons = qui::OkCancelHelpButtons(this, ID_HELP_BUTTON);
     GetInnerSizer()->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(6));
     LayoutDialog();
 

@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <libintl.h>
+
 #include <wx/bitmap.h>
+#include <wx/stockitem.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/menu.h>
@@ -121,6 +124,27 @@ TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     EXPECT_EQ(App().DocManager()->GetFileHistory()->GetCount(), 1u);
     EXPECT_EQ(frame->RecentFilesMenu()->GetMenuItemCount(), 1u);
     EXPECT_NE(frame->RecentFilesMenu()->FindItem(WxId(57616)), nullptr);
+}
+
+// wx's and GTK's own texts (the stock buttons of dialogs and message boxes) follow the language.
+TEST_F(AppTest, StockLabelsFollowTheInterfaceLanguage) {
+    for (const char* bundle : {"quadrelioENU.mo", "quadrelioCSY.mo", "quadrelioPTB.mo"})
+        ASSERT_TRUE(qtest::MakeCatalog(dir / bundle, {{"&Copia", "&Copy"}}));
+    ASSERT_TRUE(Start());
+    const struct {
+        int language;
+        const char* wx;   // wx's stock label of Cancel
+        const char* gtk;  // GTK's
+    } cases[] = {{0, "&Annulla", "A_nnulla"},
+                 {1, "&Cancel", "_Cancel"},
+                 {2, "&Storno", "_Zrušit"},
+                 {3, "&Cancel", "_Cancelar"},  // wx has no Portuguese catalog; GTK has
+                 {0, "&Annulla", "A_nnulla"}};
+    for (const auto& c : cases) {
+        if (c.language != 0 || App().MainFrame()->Language != 0) App().SwitchLanguage(c.language);
+        EXPECT_EQ(wxGetStockLabel(wxID_CANCEL), wxString::FromUTF8(c.wx)) << c.language;
+        EXPECT_STREQ(dgettext("gtk30", "_Cancel"), c.gtk) << c.language;
+    }
 }
 
 TEST_F(AppTest, StartUpLoadsTheBundleOfTheEnvironmentsLanguage) {

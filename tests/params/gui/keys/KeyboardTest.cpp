@@ -1,12 +1,17 @@
 // Real key presses through the X server (XTest) reach the angle edit's rules. Runs alone
 // (RUN_SERIAL): the keys go to whichever window has the focus on the shared display.
+#include "dial/DialData.h"
+#include "params/gui/ParametersCommand.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/params/gui/RunSteps.h"
 #include "widgets/MaskEdit.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <wx/dialog.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -67,6 +72,40 @@ TEST(AngleEditKeyboard, RefusedKeyOverASelectionChangesNothing) {
     if (afterDigit == "045:30:00") GTEST_SKIP() << "the display does not deliver simulated keys";
     EXPECT_EQ(afterLetter, "045:30:00") << "a refused key leaves the selected text as it was";
     EXPECT_EQ(afterDigit, "145:30:00") << "an accepted key overwrites one character";
+}
+
+// Enter presses OK and Esc presses Cancel in the parameters sheet, whatever control of the first
+// page has the focus (a choice there would otherwise take Enter to open its list).
+TEST(ParametersSheetKeyboard, EnterConfirmsAndEscapeCancels) {
+    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    // Esc first: when even Esc does not end the sheet, the display does not deliver the keys.
+    for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+        auto dial = std::make_unique<DialData>();
+        SetNewProjectDefaults(*dial);
+        wxTimer press, guard;
+        bool guarded = false;
+        press.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxUIActionSimulator sim;
+            sim.Char(key);
+        });
+        // Ends the sheet when the key did not.
+        guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* dialog = wxDynamicCast(w, wxDialog); dialog && dialog->IsModal()) {
+                    guarded = true;
+                    dialog->EndModal(wxID_CANCEL);
+                }
+        });
+        press.StartOnce(1500);
+        guard.StartOnce(8000);
+        const auto outcome = qparams::gui::RunParametersCommand(nullptr, *dial, {}, {});
+        press.Stop();
+        guard.Stop();
+        if (guarded && key == WXK_ESCAPE) GTEST_SKIP() << "the display does not deliver simulated keys";
+        EXPECT_FALSE(guarded) << "the key did not end the sheet: " << key;
+        EXPECT_EQ(outcome.Confirmed, key == WXK_RETURN) << key;
+        EXPECT_EQ(dial->ParametersDefined, key == WXK_RETURN ? 1 : 0) << key;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The buttons every dialog of quadrelio ends with: a "?" help button on the left, OK and Cancel
+// on the right. OK and Cancel are wx's stock buttons, so that their labels follow the interface
+// language (wx's and GTK's own catalogs). Enter presses OK wherever the focus is, except on a
+// button (which Enter presses) or in a text of several lines; Esc presses Cancel.
+#include <wx/defs.h>
+
+class wxSizer;
+class wxWindow;
+
+namespace qui {
+
+wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId);
+
+}  // namespace qui

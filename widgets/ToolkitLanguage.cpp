@@ -1,0 +1,47 @@
+#include "widgets/ToolkitLanguage.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <wx/intl.h>
+#include <wx/translation.h>
+
+namespace qui {
+
+namespace {
+
+struct ToolkitLanguage {
+    wxLanguage wx;
+    const char* gettext;  // for GTK's catalogs (LANGUAGE)
+};
+
+constexpr ToolkitLanguage kLanguages[] = {
+    {wxLANGUAGE_ITALIAN, "it"},
+    {wxLANGUAGE_ENGLISH_US, "en"},
+    {wxLANGUAGE_CZECH, "cs"},
+    {wxLANGUAGE_PORTUGUESE_BRAZILIAN, "pt_BR"},
+};
+
+}  // namespace
+
+void UseToolkitLanguage(int language) {
+    if (language < 0 || language > 3) language = 0;
+    const ToolkitLanguage& l = kLanguages[language];
+
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(l.wx);
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
+
+    // gettext honours LANGUAGE unless the messages are in the "C" locale; setting the category
+    // again also makes it forget the translations it has looked up.
+    setenv("LANGUAGE", l.gettext, 1);
+    const char* current = std::setlocale(LC_MESSAGES, nullptr);
+    std::string messages = current ? current : "C";
+    if (messages == "C" || messages == "POSIX") messages = "C.UTF-8";
+    std::setlocale(LC_MESSAGES, messages.c_str());
+}
+
+}  // namespace qui
