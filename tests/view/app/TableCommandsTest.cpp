@@ -119,6 +119,16 @@ TEST_F(TableCommandsTest, TheWindowShowsTheTableAndTheNextOneReplacesIt) {
     sun.sunCoordinates = true;
     EXPECT_EQ(view->TableDlg.Text, *qtables::BuildTable(qtables::Family::French, qtables::Form::Window, Dial(), sun));
     EXPECT_NE(view->TableDlg.Text, xy);
+
+    // Another family replaces text, title and help topic.
+    Command(qres::ID_HOUR_TABLE_ITALIAN);
+    EXPECT_EQ(view->TableDlg.Text, *qtables::BuildTable(qtables::Family::Italian, qtables::Form::Window, Dial(), sun));
+    EXPECT_EQ(caption.utf8_string(), "Linee Orarie Italiche");
+    EXPECT_NE(messages.back().text.utf8_string().find("::/html\\Visualizza.htm#italiche"), std::string::npos);
+    // The equation of time opens the page of the view's commands.
+    Command(qres::ID_EQUATION_OF_TIME_TABLE);
+    EXPECT_EQ(caption.utf8_string(), "Equazione del Tempo");
+    EXPECT_TRUE(messages.back().text.utf8_string().ends_with("::/html\\Visualizza.htm"));
 }
 
 TEST_F(TableCommandsTest, TheClipboardGetsTheTablesBytes) {
