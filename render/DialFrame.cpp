@@ -135,16 +135,16 @@ bool RenderDialType(DialDrawing& d) {
         case 2: RenderPlaneDial(d, PolarDial(dial)); return true;
         case 3: RenderPlaneDial(d, NorthEquatorialDial(dial)); return true;
         case 4: RenderPlaneDial(d, SouthEquatorialDial(dial)); return true;
-        case 5: return true;
-        case 6: return true;
+        case 5: RenderAnalemmaticDial(d); return true;
+        case 6: RenderAnalemmaticDial(d); return true;
         case 7: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
         case 8: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
         case 9: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
         case 10: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
         case 11: RenderPlaneDial(d, InclinedDial(dial)); return true;
-        case 12: return true;
-        case 13: return true;
-        case 14: return true;
+        case 12: RenderSingleThreadDial(d); return true;
+        case 13: RenderShepherdDial(d); return true;
+        case 14: RenderShepherdDial(d); return true;
         default: return false;
     }
 }

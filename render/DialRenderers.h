@@ -30,7 +30,10 @@ struct PlaneGnomon {
 // The polar and low forms hand their ends to the overlays.
 void DrawPlaneGnomon(DialDrawing& d, const PlaneGnomon& g);
 
-// The gnomon foot dot: an ellipse of half-width u and half-height v / 3 around the foot.
+// A dot (the gnomon's foot, an hour point): an ellipse of half-width u and half-height v / 3
+// around a logical point, each corner truncated, with the pen and brush in force.
+void DrawDot(DialDrawing& d, qcanvas::Point at);
+// The dot at the gnomon's foot (0, 0).
 void DrawGnomonFootDot(DialDrawing& d);
 
 struct PlaneDial {
@@ -50,6 +53,13 @@ PlaneDial InclinedDial(const DialData& dial);              // 11
 
 // Draws a plane dial: its gnomon, then the standard procedure under its rules.
 void RenderPlaneDial(DialDrawing& d, const PlaneDial& plane);
+
+// Types 5 and 6, analemmatic dials: the ellipse, the hour points, the date scale.
+void RenderAnalemmaticDial(DialDrawing& d);
+// Type 12, single-thread dial: the thread and the year-long curves on a plane of any orientation.
+void RenderSingleThreadDial(DialDrawing& d);
+// Types 13 and 14, shepherd's dials: the cylinder unrolled, dates across, the shadow's drop down.
+void RenderShepherdDial(DialDrawing& d);
 
 // Picks the renderer of the record's dial type; false for a type outside 0..14.
 bool RenderDialType(DialDrawing& d);

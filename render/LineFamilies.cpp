@@ -16,31 +16,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 qcanvas::ColorRef Colour(std::int32_t c) { return static_cast<qcanvas::ColorRef>(c); }
 
-// Keeps the pen and brush in force when an element starts and puts them back at its end.
-class ElementScope {
-public:
-    explicit ElementScope(DialDrawing& d)
-        : d_(d), pen_(d.canvas.CurrentPen()), brush_(d.canvas.CurrentBrush()) {}
-    // The same, then sets the text colour and the font of the element's labels.
-    ElementScope(DialDrawing& d, std::int32_t textColor, const qcanvas::Font& font) : ElementScope(d) {
-        d.canvas.SetTextColor(Colour(textColor));
-        d.canvas.SetFont(font);
-    }
-    ~ElementScope() {
-        d_.canvas.SetPen(pen_);
-        d_.canvas.SetBrush(brush_);
-    }
-
-private:
-    DialDrawing& d_;
-    qcanvas::Pen pen_;
-    qcanvas::Brush brush_;
-};
-
-bool StrictlyInside(const DialDrawing& d, const DialPoint& p) {
-    return d.dial.XMin < p.X && p.X < d.dial.XMax && d.dial.YMin < p.Y && p.Y < d.dial.YMax;
-}
-
 // Whole/half turns of a family: calls draw(record, whole) for every record that is drawn.
 template <class Fn>
 void ForEachTurn(const DialDrawing& d, int first, int last, bool firstWhole, Fn draw) {
@@ -147,7 +122,7 @@ template <class Element, class LitFn>
 LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int last, LitFn lit,
                       const PointHook& hook = {}) {
     LineEnd end;
-    bool down = false;
+    PolylinePen pen;
     const int step = first <= last ? 1 : -1;
     for (int i = first;; i += step) {
         const Element& e = elements[i];
@@ -155,24 +130,14 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
         if (!IsAbsent(p)) {
             Point at = d.P(p);
             bool isLit = lit(e);
-            if (isLit) {
-                if (down) {
-                    d.canvas.LineTo(at);
-                } else {
-                    d.canvas.MoveTo(at);
-                    down = true;
-                }
-            } else {
-                d.canvas.MoveTo(at);
-                down = false;
-            }
+            pen.Step(d.canvas, at, isLit);
             end.present = true;
             end.at = at;
             if (hook) hook(p, at, isLit);
         }
         if (i == last) break;
     }
-    end.lit = down;
+    end.lit = pen.down;
     return end;
 }
 
@@ -202,15 +167,37 @@ PlaneFacing::PlaneFacing(double inclinationDeg, double declinationDeg)
       sinD_(std::sin(DegToRad(declinationDeg))),
       cosD_(std::cos(DegToRad(declinationDeg))) {}
 
-double PlaneFacing::ElevationDeg(const DialPoint& p) const {
+double PlaneFacing::Height(const DialPoint& p) const {
     const double A = DegToRad(p.Azimuth), H = DegToRad(p.Altitude);
     // The sun's direction: across the plane's normal, towards it (before the turn), up.
     const double E = -std::cos(H) * std::sin(A);
     const double N = std::cos(H) * std::cos(A);
     const double U = std::sin(H);
     const double N1 = cosD_ * N - sinD_ * E;  // turned by the declination
-    const double Z = sinI_ * N1 + cosI_ * U;  // tilted by the inclination: the height over the plane
-    return RadToDeg(std::asin(std::clamp(Z, -1.0, 1.0)));
+    return sinI_ * N1 + cosI_ * U;            // tilted by the inclination: the height over the plane
+}
+
+double PlaneFacing::ElevationDeg(const DialPoint& p) const {
+    return RadToDeg(std::asin(std::clamp(Height(p), -1.0, 1.0)));
+}
+
+// A single-thread dial tests hundreds of thousands of points a paint, and the sines and
+// cosines are most of the cost. A first look in single precision settles every point whose sun
+// is not within a hair of the plane: with both angles below 8 radians each of the four sines
+// and cosines is off by less than 6e-7, so the height by less than 3e-6, and a height beyond
+// 1e-5 has the sign the double-precision computation gives. The rest take that computation.
+bool PlaneFacing::Lights(const DialPoint& p, bool inPlaneLit) const {
+    const double a = DegToRad(p.Azimuth), h = DegToRad(p.Altitude);
+    if (std::fabs(a) < 8 && std::fabs(h) < 8) {
+        float sinA = 0, cosA = 0, sinH = 0, cosH = 0;
+        ::sincosf(static_cast<float>(a), &sinA, &cosA);
+        ::sincosf(static_cast<float>(h), &sinH, &cosH);
+        const double z = sinI_ * (cosD_ * cosH * cosA + sinD_ * cosH * sinA) + cosI_ * sinH;
+        if (z > 1e-5) return true;
+        if (z < -1e-5) return false;
+    }
+    const double z = Height(p);
+    return inPlaneLit ? z >= 0 : z > 0;
 }
 
 bool SunTest::operator()(const DialPoint& p) const {
@@ -229,13 +216,38 @@ bool SunTest::operator()(const DialPoint& p) const {
             value = p.Altitude;
             break;
         case By::PlaneElevation:
+            // The elevation has the sign of the height over the plane.
+            if (limit == 0) return plane.Lights(p, limitLit);
             value = plane.ElevationDeg(p);
             break;
     }
     return limitLit ? value >= limit : value > limit;
 }
 
-bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
+bool StrictlyInsideWindow(const DialData& dial, const DialPoint& p) {
+    return dial.XMin < p.X && p.X < dial.XMax && dial.YMin < p.Y && p.Y < dial.YMax;
+}
+
+char AscendantGlyph(int record) {
+    static const char kGlyphs[] = {glyph::kCapricorn, glyph::kAquarius, glyph::kPisces, glyph::kAries,
+                                   glyph::kTaurus,    glyph::kGemini,   glyph::kCancer, glyph::kLeo,
+                                   glyph::kVirgo,     glyph::kLibra,    glyph::kScorpio, glyph::kSagittarius,
+                                   glyph::kCapricorn};
+    return kGlyphs[(record / 2) % 13];
+}
+
+ElementScope::ElementScope(DialDrawing& d)
+    : d_(d), pen_(d.canvas.CurrentPen()), brush_(d.canvas.CurrentBrush()) {}
+
+ElementScope::ElementScope(DialDrawing& d, std::int32_t textColor, const qcanvas::Font& font) : ElementScope(d) {
+    d.canvas.SetTextColor(Colour(textColor));
+    d.canvas.SetFont(font);
+}
+
+ElementScope::~ElementScope() {
+    d_.canvas.SetPen(pen_);
+    d_.canvas.SetBrush(brush_);
+}
 
 LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const SunTest& lit,
                      const PointHook& hook) {
@@ -345,7 +357,7 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
                 continue;
             }
             d.canvas.LineTo(at);
-            if (StrictlyInside(d, p)) ++count;
+            if (StrictlyInsideWindow(d.dial, p)) ++count;
             if (count == rules.dates.glyphAt && !text.empty())
                 DrawCentredLabel(d, text, Rect{at.x - 2 * d.u, at.y + 4 * d.u, at.x + 2 * d.u, at.y - 4 * d.v});
         }
@@ -440,10 +452,6 @@ void DrawAscendantLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.Ascendenti1 && !dial.Ascendenti2) return;
     ElementScope scope(d, d.styles.TemporalHoursColor, d.kit.GlyphFont);
-    static const char kGlyphs[] = {glyph::kCapricorn, glyph::kAquarius, glyph::kPisces, glyph::kAries,
-                                   glyph::kTaurus,    glyph::kGemini,   glyph::kCancer, glyph::kLeo,
-                                   glyph::kVirgo,     glyph::kLibra,    glyph::kScorpio, glyph::kSagittarius,
-                                   glyph::kCapricorn};
     struct Half {
         int on;
         int first, last;
@@ -465,12 +473,12 @@ void DrawAscendantLines(DialDrawing& d, const DialRules& rules) {
         ForEachTurn(d, 0, 24, true, [&](int r, bool whole) {
             d.canvas.SetPen(whole ? d.kit.TemporalHoursPen : d.kit.TemporalHalfHoursPen);
             int count = 0;
-            std::string text = qtext::Format("%c", kGlyphs[r / 2]);
+            std::string text = qtext::Format("%c", AscendantGlyph(r));
             PointHook hook;
             if (whole) {
                 hook = [&](const DialPoint& p, Point at, bool lit) {
                     if (!lit) return;
-                    if (StrictlyInside(d, p)) ++count;
+                    if (StrictlyInsideWindow(d.dial, p)) ++count;
                     if (count == h.glyphAt) DrawCentredLabel(d, text, Rect{at.x, at.y, at.x, at.y});
                 };
             }
@@ -580,20 +588,10 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
         if (!whole && !dial.Mezzore) continue;
         const HourLineRecord& rec = dial.FrenchLines[static_cast<std::size_t>(r)];
         d.canvas.SetPen(whole ? d.kit.FrenchHoursPen : d.kit.FrenchHalfHoursPen);
-        bool down = false;
+        PolylinePen pen;
         for (int day = dayFirst; day < dayEnd; ++day) {
             const DialPoint& p = rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
-            Point at = d.P(p);
-            if (rules.lit(p)) {
-                if (down) d.canvas.LineTo(at);
-                else {
-                    d.canvas.MoveTo(at);
-                    down = true;
-                }
-            } else {
-                d.canvas.MoveTo(at);
-                down = false;
-            }
+            pen.Step(d.canvas, d.P(p), rules.lit(p));
         }
         const DialPoint& anchor = rec.Analemma[171];
         const bool anchorOk = !rules.lemniscateAnchorPresent ||

@@ -34,8 +34,13 @@ public:
     PlaneFacing() = default;
     PlaneFacing(double inclinationDeg, double declinationDeg);
     double ElevationDeg(const DialPoint& p) const;
+    // Elevation > 0, or >= 0 with `inPlaneLit`, without the arc sine (and mostly in single
+    // precision, always with the same answer).
+    bool Lights(const DialPoint& p, bool inPlaneLit) const;
 
 private:
+    double Height(const DialPoint& p) const;  // the sine of the elevation
+
     double sinI_ = 0, cosI_ = 1, sinD_ = 0, cosD_ = 1;
 };
 
@@ -150,7 +155,39 @@ struct DialRules {
     const SunTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
 };
 
-bool IsAbsent(const DialPoint& p);
+inline bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
+// XMin < X < XMax and YMin < Y < YMax.
+bool StrictlyInsideWindow(const DialData& dial, const DialPoint& p);
+
+// The pen of one polyline, up at the start: a lit point is joined while the pen is down, else
+// moved to with the pen going down; an unlit point is moved to and lifts the pen.
+struct PolylinePen {
+    bool down = false;
+    void Step(qcanvas::Canvas& canvas, qcanvas::Point at, bool lit) {
+        if (lit && down) {
+            canvas.LineTo(at);
+            return;
+        }
+        canvas.MoveTo(at);
+        down = lit;
+    }
+};
+
+// Keeps the pen and brush in force when an element starts and puts them back at its end; the
+// second form also sets the text colour and the font of the element's labels.
+class ElementScope {
+public:
+    explicit ElementScope(DialDrawing& d);
+    ElementScope(DialDrawing& d, std::int32_t textColor, const qcanvas::Font& font);
+    ~ElementScope();
+    ElementScope(const ElementScope&) = delete;
+    ElementScope& operator=(const ElementScope&) = delete;
+
+private:
+    DialDrawing& d_;
+    qcanvas::Pen pen_;
+    qcanvas::Brush brush_;
+};
 
 // Result of drawing one line.
 struct LineEnd {
@@ -215,5 +252,8 @@ constexpr char kAries = '^', kTaurus = '_', kGemini = '`', kCancer = 'a', kLeo =
                kLibra = 'd', kScorpio = 'e', kSagittarius = 'f', kCapricorn = 'g', kAquarius = 'h',
                kPisces = 'i', kBell = '%';
 }
+// The zodiac sign of an ascendant line, record r (0 to 24): the sign the sun enters every
+// second record, from Capricorn round to Capricorn.
+char AscendantGlyph(int record);
 
 }  // namespace qview

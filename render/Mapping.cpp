@@ -10,23 +10,6 @@ namespace qview {
 DialMapping::DialMapping(const MappingRecord& m, int offsetX, int offsetY, const DialData& dial)
     : record(m), DeviceOffsetX(offsetX), DeviceOffsetY(offsetY), XMin(dial.XMin), YMin(dial.YMin) {}
 
-int TruncToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-int DialMapping::DialToDeviceX(double x) const {
-    return TruncToInt((x - XMin) * record.Zoom * record.Scale +
-                      static_cast<double>(record.OriginX + DeviceOffsetX));
-}
-
-int DialMapping::DialToDeviceY(double y) const {
-    return TruncToInt(static_cast<double>(record.OriginY + DeviceOffsetY) -
-                      (y - YMin) * record.Zoom * record.Scale);
-}
-
 double DialMapping::PageToDialX(double px) const {
     return XMin + (px + DeviceOffsetX - record.OriginX) / (record.Scale * record.Zoom);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // From dial units to the logical units (0.01 mm, y up) of the surface being drawn, and the
 // small numeric helpers every dial drawing shares. No wx.
+#include <cmath>
+#include <limits>
 #include <string>
 
 struct DialData;
@@ -32,6 +34,7 @@ struct DialMapping {
     int DialToDeviceX(double x) const;
     // trunc((OriginY + DeviceOffsetY) - (y - YMin) * Zoom * Scale): dial y grows downward.
     int DialToDeviceY(double y) const;
+    // (Inline below: every point of every line goes through them.)
     // The read-out inverse used by the mouse: px, py are logical positions in the scrolled
     // page's frame. x = XMin + (px + DeviceOffsetX - OriginX) / (Scale * Zoom),
     // y = YMin + (OriginY - DeviceOffsetY - py) / (Scale * Zoom).
@@ -40,8 +43,21 @@ struct DialMapping {
 };
 
 // Truncation toward zero of a double into an int; values beyond the int range saturate
-// (points "at infinity" must not wrap around).
-int TruncToInt(double value);
+// (points "at infinity" must not wrap around) and NaN gives 0.
+inline int TruncToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+inline int DialMapping::DialToDeviceX(double x) const {
+    return TruncToInt((x - XMin) * record.Zoom * record.Scale + static_cast<double>(record.OriginX + DeviceOffsetX));
+}
+
+inline int DialMapping::DialToDeviceY(double y) const {
+    return TruncToInt(static_cast<double>(record.OriginY + DeviceOffsetY) - (y - YMin) * record.Zoom * record.Scale);
+}
 
 // A rectangle of the printed gnomon drawing: trunc(top + (bottom - top) * (value - low) / (high - low)).
 struct AxisRect {

@@ -29,11 +29,12 @@ PlaneGnomon UprightStyle() { return PlaneGnomon{StyleForm::Upright, 0, 0}; }
 
 }  // namespace
 
-void DrawGnomonFootDot(DialDrawing& d) {
-    const qcanvas::Point foot = d.P(0.0, 0.0);
+void DrawDot(DialDrawing& d, qcanvas::Point at) {
     const double halfHeight = d.v / 3.0;
-    d.canvas.Ellipse({foot.x - d.u, TruncToInt(foot.y + halfHeight), foot.x + d.u, TruncToInt(foot.y - halfHeight)});
+    d.canvas.Ellipse({at.x - d.u, TruncToInt(at.y + halfHeight), at.x + d.u, TruncToInt(at.y - halfHeight)});
 }
+
+void DrawGnomonFootDot(DialDrawing& d) { DrawDot(d, d.P(0.0, 0.0)); }
 
 void DrawPlaneGnomon(DialDrawing& d, const PlaneGnomon& g) {
     const DialData& dial = d.dial;

@@ -242,9 +242,13 @@ wxPoint Rounded(const std::pair<double, double>& p) {
 
 }  // namespace
 
+// Consecutive points that round to the same pixel are sent once: a year-long curve has many
+// more points than pixels. A run that stays on one pixel is still sent as a segment (a dot).
 void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
-    std::vector<wxPoint> run;
+    std::vector<wxPoint>& run = run_;
+    run.clear();
     auto flushRun = [&]() {
+        if (run.size() == 1) run.push_back(run.back());
         if (run.size() >= 2) dc_.DrawLines(static_cast<int>(run.size()), run.data());
         run.clear();
     };
@@ -261,7 +265,8 @@ void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
             continue;
         }
         if (run.empty()) run.push_back(Rounded(a));
-        run.push_back(Rounded(b));
+        const wxPoint next = Rounded(b);
+        if (next != run.back()) run.push_back(next);
     }
     flushRun();
 }

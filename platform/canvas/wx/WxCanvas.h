@@ -94,6 +94,7 @@ private:
     // Segments drawn with LineTo, not yet on the device, in device pixels (unrounded, so that
     // far points can be cut to the drawable range first).
     std::vector<std::pair<double, double>> pending_;
+    std::vector<wxPoint> run_;  // DrawPath's device points, kept to reuse their storage
     std::pair<double, double> DeviceExact(Point p) const;
     void DrawPath(const std::vector<std::pair<double, double>>& path);
 };

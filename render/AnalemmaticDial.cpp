@@ -1,0 +1,140 @@
+// Dial types 5 and 6, the analemmatic dials: no hour lines, but an ellipse of hour points and a
+// date scale on which the movable gnomon stands. Three things are drawn, in this order: the
+// ellipse (every date-line slot holds the same ellipse, each with the sun of its date), the hour
+// points with their numbers, and the date scale's dots with the glyphs of the solstices and the
+// equinoxes. The horizontal dial (5) asks the sun's altitude whether a point is lit, the vertical
+// one (6) the sun's azimuth against its wall; only the vertical one clips at a horizon.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/Format.h"
+#include "render/DialRenderers.h"
+
+namespace qview {
+namespace {
+
+using qcanvas::Point;
+using qcanvas::Rect;
+
+class AnalemmaticRenderer {
+public:
+    explicit AnalemmaticRenderer(DialDrawing& d)
+        : d_(d), dial_(d.dial), onWall_(d.dial.DialType == 6), slots_(d.dial.AdditionalDate ? 8 : 7) {}
+
+    void Draw() {
+        if (onWall_ && dial_.Orizzonte) ClipAtHorizon();
+        DrawEllipse();
+        DrawHourPoints();
+        if (onWall_) ClipToWindow();
+        DrawDateScale();
+    }
+
+private:
+    // Only with `Orizzonte` does the sun's position hide anything: on the ground a sun at or
+    // below the horizon, on a wall a sun behind it.
+    bool Lit(const DialPoint& p) const {
+        if (!dial_.Orizzonte) return true;
+        return onWall_ ? std::fabs(p.Azimuth) <= 90 : p.Altitude > 0;
+    }
+
+    // On the ground every slot draws the ellipse as soon as one date switch is on; on a wall only
+    // the slots whose own switch is on, and the additional date whenever it is in the loop.
+    bool SlotDrawn(int slot) const {
+        if (!onWall_) return dial_.Solstizi || dial_.Equinozi || dial_.Altre;
+        if (slot == 7) return true;
+        if (slot == 0 || slot == 6) return dial_.Solstizi != 0;
+        if (slot == 3) return dial_.Equinozi != 0;
+        return dial_.Altre != 0;
+    }
+
+    void SetClip(const Rect& clip) {
+        d_.rendererClip = clip;
+        if (!d_.PrintPreview()) d_.canvas.SetClip(clip);
+    }
+
+    // The wall's horizon: nothing above the scale point of the local summer solstice.
+    void ClipAtHorizon() {
+        const ScalePoint& summer = dial_.AnalemmaticScale[dial_.Latitude >= 0 ? 6 : 0];
+        SetClip(Rect{d_.X(dial_.XMin), d_.Y(std::max(dial_.YMin, summer.Y)), d_.X(dial_.XMax),
+                     d_.Y(std::max(dial_.YMax, 0.0))});
+    }
+    void ClipToWindow() { SetClip(d_.dialRect); }
+
+    void DrawEllipse() {
+        ElementScope scope(d_);
+        d_.canvas.SetPen(d_.kit.DayLinesPen);
+        for (int slot = 0; slot < slots_; ++slot) {
+            if (!SlotDrawn(slot)) continue;
+            const auto& points = dial_.DateLines[static_cast<std::size_t>(slot)].Points;
+            PolylinePen pen;
+            // Point 0 starts the line whenever it is present (on a wall: and lit).
+            const DialPoint& first = points[0];
+            if (!IsAbsent(first) && (!onWall_ || Lit(first))) pen.Step(d_.canvas, d_.P(first), true);
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const DialPoint& p = points[i];
+                if (IsAbsent(p)) pen.down = false;  // never drawn: only lifts the pen
+                else pen.Step(d_.canvas, d_.P(p), Lit(p));
+            }
+        }
+    }
+
+    // Every present date point of an hour is the same hour point with the sun of one date: the
+    // point is drawn when one of them is lit, and numbered at the last present one.
+    void DrawHourPoints() {
+        if (!dial_.OreFrancesi) return;
+        ElementScope scope(d_, d_.styles.FrenchHoursColor, d_.kit.LabelFont);
+        const int numberHalfHeight = 4 * d_.v / 6;
+        for (int i = 0; i <= 48; ++i) {
+            const bool whole = i % 2 == 0;
+            d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
+            if (!whole && !dial_.Mezzore) continue;
+            const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(i)];
+            bool drawn = false;
+            Point label;
+            for (int j = 0; j < 7; ++j) {
+                const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(j)];
+                if (IsAbsent(p)) continue;
+                label = d_.P(p);
+                if (!Lit(p)) continue;
+                DrawDot(d_, label);
+                drawn = true;
+            }
+            if (whole && i != 0 && drawn)
+                DrawCentredLabel(d_, qtext::Format("%2d", static_cast<int>(rec.Hour)),
+                                 Rect{label.x - 2 * d_.u, label.y - numberHalfHeight, label.x + 2 * d_.u,
+                                      label.y + numberHalfHeight});
+        }
+    }
+
+    // Where the gnomon stands on each date; a gnomon drawn 0 wide hides the whole scale.
+    void DrawDateScale() {
+        ElementScope scope(d_);
+        d_.canvas.SetPen(d_.kit.GnomonPen);
+        d_.canvas.SetBrush(d_.kit.BlackBrush);
+        const bool visible = d_.kit.GnomonPen.width != 0;
+        for (int slot = 0; slot < slots_; ++slot) {
+            const ScalePoint& s = dial_.AnalemmaticScale[static_cast<std::size_t>(slot)];
+            const Point at = d_.P(s.X, s.Y);
+            if (visible) DrawDot(d_, at);
+            d_.canvas.SetFont(d_.kit.GlyphFont);
+            std::string text;
+            if (slot == 0) text = qtext::Format("%c", glyph::kCapricorn);
+            else if (slot == 3) text = qtext::Format("%c      %c", glyph::kAries, glyph::kLibra);
+            else if (slot == 6) text = qtext::Format("%c", glyph::kCancer);
+            const Point anchor{slot == 3 ? at.x : at.x - 10 * d_.u, at.y + 2 * d_.v};
+            d_.canvas.SetTextColor(static_cast<qcanvas::ColorRef>(d_.styles.GnomonColor));
+            if (visible && !text.empty()) DrawCentredLabel(d_, text, Rect{anchor.x, anchor.y, anchor.x, anchor.y});
+        }
+    }
+
+    DialDrawing& d_;
+    const DialData& dial_;
+    const bool onWall_;
+    const int slots_;
+};
+
+}  // namespace
+
+void RenderAnalemmaticDial(DialDrawing& d) { AnalemmaticRenderer(d).Draw(); }
+
+}  // namespace qview

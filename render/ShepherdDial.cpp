@@ -1,0 +1,445 @@
+// Dial types 13 and 14, the shepherd's dials: the surface of an upright cylinder unrolled into
+// the drawing window, x the date axis and y the drop of the gnomon tip's shadow below the
+// gnomon. Type 13 lays the dates out by the sun's declination (the seven zodiac date lines, both
+// halves of the year over one width), type 14 by the day of the year (the first day of every
+// month). The line families are those of the plane dials, walked, numbered and placed by rules
+// of their own; a handful of counts and rules switch on the type (ShepherdLayout). No gnomon,
+// no horizon clip, no horizon curve, no extended lines; `AmHoursOnly` and `PmHoursOnly` limit
+// the records of the hour families.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/text/Format.h"
+#include "render/DialRenderers.h"
+
+namespace qview {
+namespace {
+
+using qcanvas::Point;
+using qcanvas::Rect;
+
+// The records a family draws: all of them, or its morning or afternoon range.
+struct RecordRange {
+    int first;
+    int last;
+};
+struct AmPmRanges {
+    RecordRange all, am, pm;
+};
+
+constexpr AmPmRanges kItalianRanges{{0, 47}, {0, 34}, {34, 47}};
+constexpr AmPmRanges kBabylonianRanges{{0, 47}, {0, 14}, {14, 47}};
+constexpr AmPmRanges kTwilightRanges{{0, 47}, {0, 32}, {32, 47}};
+constexpr AmPmRanges kTemporalRanges{{0, 24}, {0, 12}, {12, 24}};  // also ascendant and ecliptic
+constexpr AmPmRanges kAzimuthRanges{{0, 36}, {18, 36}, {0, 18}};
+constexpr AmPmRanges kFrenchRanges{{0, 47}, {0, 24}, {24, 47}};  // also the lemniscates
+constexpr AmPmRanges kElevationRanges{{0, 18}, {0, 18}, {0, 18}};
+
+// With both switches set a family draws the one record the two ranges share; the lemniscates
+// then draw all of theirs.
+RecordRange RangeOf(const DialData& dial, const AmPmRanges& r, bool bothMeansAll = false) {
+    if (dial.AmHoursOnly && dial.PmHoursOnly)
+        return bothMeansAll ? r.all : RecordRange{std::max(r.am.first, r.pm.first), std::min(r.am.last, r.pm.last)};
+    if (dial.AmHoursOnly) return r.am;
+    if (dial.PmHoursOnly) return r.pm;
+    return r.all;
+}
+
+// Half the sum of two logical coordinates, truncated toward zero; a point placed at infinity
+// saturates its coordinates, whose sum must not overflow.
+int Middle(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) / 2); }
+
+// A point is lit when the sun's altitude reaches the family's threshold (strictly or not).
+struct AltitudeTest {
+    double threshold;
+    bool inclusive;
+    bool operator()(const DialPoint& p) const {
+        return inclusive ? p.Altitude >= threshold : p.Altitude > threshold;
+    }
+};
+constexpr AltitudeTest kAboveHorizon{0, false};
+constexpr AltitudeTest kOnOrAboveHorizon{0, true};
+
+// What the walk of one record leaves behind.
+struct Walked {
+    bool down = false;                // the pen is down after the last point
+    std::optional<Point> last;        // the last present point
+    std::optional<Point> firstHalf;   // the last present point of the first half of the points
+    std::optional<Point> lastLit;     // the last lit point
+};
+
+const DialPoint& PointOf(const DialPoint& p) { return p; }
+const DialPoint& PointOf(const ElevationPoint& e) { return e.Point; }
+
+class ShepherdRenderer {
+public:
+    explicit ShepherdRenderer(DialDrawing& d)
+        : d_(d),
+          dial_(d.dial),
+          byDay_(d.dial.DialType == 14),
+          points_(byDay_ ? 365 : 95),
+          h_(d.labelHeight),
+          halfWidth_((d.dial.XMax - d.dial.XMin) / 2) {}
+
+    void Draw() {
+        DrawDateLines();
+        DrawItalianHours();
+        DrawBabylonianHours();
+        DrawTwilightHours();
+        DrawTemporalHours();
+        DrawAscendantLines();
+        DrawEclipticLines();
+        DrawAzimuthLines();
+        DrawElevationLines();
+        DrawFrenchHours();
+        DrawLemniscates();
+        DrawNoonLine();
+    }
+
+private:
+    // ---- walking ----
+
+    // Walks elements [first, last] of `get(i)`: absent points are skipped and leave the pen as
+    // it is; lit points are joined while the pen is down, else moved to with the pen going
+    // down; unlit points are moved to and lift the pen. With the x-jump rule the pen also lifts
+    // wherever x jumps by more than half the window's width from the point before (present or
+    // not), so that a curve is not joined across the window where the date axis wraps.
+    // onLit(point, at) follows every lit point.
+    template <class Get, class Lit, class OnLit>
+    Walked Walk(int first, int last, Get get, Lit lit, std::optional<double> xJumpFrom, OnLit onLit) const {
+        Walked w;
+        PolylinePen pen;
+        double previousX = xJumpFrom.value_or(0);
+        for (int i = first; i <= last; ++i) {
+            const auto& element = get(i);
+            const DialPoint& p = PointOf(element);
+            if (xJumpFrom) {
+                if (!(std::fabs(p.X - previousX) <= halfWidth_)) pen.down = false;
+                previousX = p.X;
+            }
+            if (IsAbsent(p)) continue;
+            const Point at = d_.P(p);
+            const bool isLit = lit(element);
+            pen.Step(d_.canvas, at, isLit);
+            if (isLit) {
+                w.lastLit = at;
+                onLit(p, at);
+            }
+            w.last = at;
+            if (i < points_ / 2) w.firstHalf = at;
+        }
+        w.down = pen.down;
+        return w;
+    }
+    template <class Get, class Lit>
+    Walked Walk(int first, int last, Get get, Lit lit, std::optional<double> xJumpFrom = std::nullopt) const {
+        return Walk(first, last, get, lit, xJumpFrom, [](const DialPoint&, Point) {});
+    }
+    Walked WalkCurve(const CurveRecord& rec, int first, int last, AltitudeTest lit,
+                     std::optional<double> xJumpFrom = std::nullopt) const {
+        return Walk(first, last, [&](int i) -> const DialPoint& { return rec.Points[static_cast<std::size_t>(i)]; },
+                    lit, xJumpFrom);
+    }
+
+    // Where a record's number goes: type 13 at its last present point, when the walk ended with
+    // the pen down; type 14 at the last present point of the first half of the year.
+    std::optional<Point> LabelPoint(const Walked& w) const {
+        if (byDay_) return w.firstHalf;
+        if (w.down) return w.last;
+        return std::nullopt;
+    }
+
+    // Whole and half records alternate from the first one drawn; a half record needs `Mezzore`.
+    template <class Fn>
+    void ForEachRecord(RecordRange range, bool firstWhole, Fn draw) const {
+        for (int r = range.first; r <= range.last; ++r) {
+            const bool whole = ((r - range.first) % 2 == 0) == firstWhole;
+            if (!whole && !dial_.Mezzore) continue;
+            draw(r, whole);
+        }
+    }
+
+    // ---- label boxes, offsets in the label height h (negative) ----
+
+    // Width 2|h|, height |h|, its lower right corner at `at`.
+    Rect BoxAbove(Point at) const { return Rect{at.x + 2 * h_, at.y - h_, at.x, at.y}; }
+    // Its upper right corner at `at`.
+    Rect BoxBelow(Point at) const { return Rect{at.x + 2 * h_, at.y, at.x, at.y + h_}; }
+    // Centred on `at`'s height.
+    Rect BoxBeside(Point at) const { return Rect{at.x + 2 * h_, at.y - h_ / 2, at.x, at.y + h_ / 2}; }
+
+    // ---- elements ----
+
+    void DrawDateLines() {
+        ElementScope scope(d_);
+        d_.canvas.SetPen(d_.kit.DayLinesPen);
+        const int lines = (byDay_ ? 13 : 7) + (dial_.AdditionalDate ? 1 : 0);
+        const auto lit = [](const DialPoint& p) { return p.Altitude >= 0 && p.Altitude != 90; };
+        for (int slot = 0; slot < lines; ++slot) {
+            const auto& points = dial_.DateLines[static_cast<std::size_t>(slot)].Points;
+            // No absent-point test: only the sun at the zenith puts a point at infinity, and it is unlit.
+            PolylinePen pen;
+            for (const DialPoint& p : points) pen.Step(d_.canvas, d_.P(p), lit(p));
+        }
+        // The date axis's labels, between the lines of consecutive dates.
+        d_.canvas.SetTextColor(static_cast<qcanvas::ColorRef>(d_.styles.DayLinesColor));
+        d_.canvas.SetFont(byDay_ ? d_.kit.LabelFont : d_.kit.GlyphFont);
+        static const char kPairs[6][2] = {{glyph::kCapricorn, glyph::kSagittarius}, {glyph::kAquarius, glyph::kScorpio},
+                                          {glyph::kPisces, glyph::kLibra},          {glyph::kAries, glyph::kVirgo},
+                                          {glyph::kTaurus, glyph::kLeo},            {glyph::kGemini, glyph::kCancer}};
+        const int y = d_.Y(0.0) + h_;
+        for (int k = 1; k <= (byDay_ ? 12 : 6); ++k) {
+            const double x0 = dial_.DateLines[static_cast<std::size_t>(k - 1)].Points[0].X;
+            const double x1 = dial_.DateLines[static_cast<std::size_t>(k)].Points[0].X;
+            if (IsAbsentCoordinate(x0, 0) || IsAbsentCoordinate(x1, 0)) continue;  // no date to stand between
+            const int x = Middle(d_.X(x0), d_.X(x1));
+            const std::string text = byDay_ ? qtext::Format("%2d", k)
+                                            : qtext::Format("%c\n%c", kPairs[k - 1][0], kPairs[k - 1][1]);
+            DrawCentredLabel(d_, text, Rect{x, y, x, y});
+        }
+    }
+
+    // A family of curves numbered "%2d" at their label point.
+    struct NumberedFamily {
+        const CurveRecord* records;
+        RecordRange range;
+        bool firstWhole;
+        std::int32_t textColor;
+        const qcanvas::Pen& wholePen;
+        const qcanvas::Pen& halfPen;
+        AltitudeTest lit;
+    };
+    template <class Label>
+    void DrawNumbered(const NumberedFamily& f, Label label) {
+        ElementScope scope(d_, f.textColor, d_.kit.LabelFont);
+        ForEachRecord(f.range, f.firstWhole, [&](int r, bool whole) {
+            d_.canvas.SetPen(whole ? f.wholePen : f.halfPen);
+            const CurveRecord& rec = f.records[r];
+            const Walked w = WalkCurve(rec, 0, points_ - 1, f.lit);
+            const std::optional<Point> at = LabelPoint(w);
+            if (whole && at) label(r, static_cast<int>(rec.Value), *at);
+        });
+    }
+    void LeftLabel(const std::string& text, const Rect& box) { DrawLeftLabel(d_, text, text.size(), box); }
+
+    void DrawItalianHours() {
+        if (!dial_.OreItaliche && !dial_.OreCampanile) return;
+        DrawNumbered({dial_.ItalianCurves.data(), RangeOf(dial_, kItalianRanges), dial_.OreItaliche != 0,
+                      d_.styles.ItalicHoursColor, d_.kit.ItalicHoursPen, d_.kit.ItalicHalfHoursPen, kAboveHorizon},
+                     [&](int, int hour, Point at) {
+                         LeftLabel(qtext::Format("%2d", dial_.ReverseItalic ? 24 - hour : hour), BoxAbove(at));
+                     });
+    }
+
+    void DrawBabylonianHours() {
+        if (!dial_.OreBabilonesi) return;
+        DrawNumbered({dial_.BabylonianCurves.data(), RangeOf(dial_, kBabylonianRanges), true,
+                      d_.styles.BabilonicHoursColor, d_.kit.BabilonicHoursPen, d_.kit.BabilonicHalfHoursPen,
+                      kAboveHorizon},
+                     [&](int, int hour, Point at) { LeftLabel(qtext::Format("%2d", hour), BoxAbove(at)); });
+    }
+
+    void DrawTwilightHours() {
+        if (!dial_.OreCrepuscolari) return;
+        const bool reversed = dial_.ReverseItalic && dial_.MorningEvening == 1;
+        DrawNumbered({dial_.TwilightCurves.data(), RangeOf(dial_, kTwilightRanges), true,
+                      d_.styles.TwilightHoursColor, d_.kit.TwilightHoursPen, d_.kit.TwilightHalfHoursPen,
+                      kAboveHorizon},
+                     [&](int, int hour, Point at) {
+                         LeftLabel(qtext::Format("%2d", reversed ? 24 - hour : hour), BoxBeside(at));
+                     });
+    }
+
+    void DrawFrenchHours() {
+        if (!dial_.OreFrancesi) return;
+        DrawNumbered({dial_.FrenchCurves.data(), RangeOf(dial_, kFrenchRanges), true, d_.styles.FrenchHoursColor,
+                      d_.kit.FrenchHoursPen, d_.kit.FrenchHalfHoursPen, kAboveHorizon},
+                     [&](int r, int hour, Point at) {
+                         LeftLabel(qtext::Format("%2d", hour), r <= 24 ? BoxAbove(at) : BoxBelow(at));
+                     });
+    }
+
+    void DrawAzimuthLines() {
+        if (!dial_.LineeAzimut) return;
+        DrawNumbered({dial_.AzimuthCurves.data(), RangeOf(dial_, kAzimuthRanges), true, d_.styles.BabilonicHoursColor,
+                      d_.kit.BabilonicHoursPen, d_.kit.BabilonicHalfHoursPen, kOnOrAboveHorizon},
+                     [&](int r, int azimuth, Point at) {
+                         DrawCentredLabel(d_, qtext::Format("%4d", azimuth), r <= 18 ? BoxAbove(at) : BoxBelow(at));
+                     });
+    }
+
+    // Roman numerals between consecutive lines: the numeral of hour n stands between the label
+    // points of the lines before and of hour n, moved left by `shift` label heights.
+    class Numerals {
+    public:
+        Numerals(ShepherdRenderer& s, int shift) : s_(s), shift_(shift) {}
+        // After a record: draws the kept numeral when `draw` says so, and keeps this record's
+        // when `keep` does. `top` is the box's top above the midpoint, in label heights.
+        void After(const std::optional<Point>& at, bool draw, bool keep, int top, double value) {
+            if (!at) return;
+            if (kept_ && draw) {
+                const Point m{Middle(kept_->x, at->x), Middle(kept_->y, at->y)};
+                const int x = m.x + shift_ * s_.h_;
+                DrawCentredLabel(s_.d_, text_, Rect{x, m.y - top * s_.h_, x, m.y});
+            }
+            if (keep) {
+                kept_ = *at;
+                text_ = RomanNumeral(static_cast<int>(value) + 1);
+            }
+        }
+
+    private:
+        ShepherdRenderer& s_;
+        int shift_;
+        std::optional<Point> kept_;
+        std::string text_;
+    };
+
+    void DrawTemporalHours() {
+        if (!dial_.OreTemporali) return;
+        ElementScope scope(d_, d_.styles.TemporalHoursColor, d_.kit.LabelFont);
+        Numerals numerals(*this, 2);
+        ForEachRecord(RangeOf(dial_, kTemporalRanges), true, [&](int r, bool whole) {
+            d_.canvas.SetPen(whole ? d_.kit.TemporalHoursPen : d_.kit.TemporalHalfHoursPen);
+            const CurveRecord& rec = dial_.TemporalCurves[static_cast<std::size_t>(r)];
+            const Walked w = WalkCurve(rec, 0, points_ - 1, AltitudeTest{-0.01, true});
+            const std::optional<Point> at = LabelPoint(w);
+            numerals.After(at, whole, w.down, r <= 12 ? 2 : 1, rec.Value);
+        });
+    }
+
+    void DrawAscendantLines() {
+        if (!dial_.Ascendenti1 && !dial_.Ascendenti2) return;
+        ElementScope scope(d_, d_.styles.TemporalHoursColor, d_.kit.GlyphFont);
+        struct Family {
+            bool on;
+            int first, last;
+            bool xJump;
+            int glyphAt;
+        };
+        const Family families[] = {{dial_.Ascendenti1 != 0, 0, byDay_ ? 364 : 47, true, 20},
+                                   {dial_.Ascendenti2 != 0 && !byDay_, 47, 94, false, 10}};
+        const AltitudeTest lit{-0.1, true};
+        for (const Family& f : families) {
+            if (!f.on) continue;
+            ForEachRecord(RangeOf(dial_, kTemporalRanges), true, [&](int r, bool whole) {
+                d_.canvas.SetPen(whole ? d_.kit.TemporalHoursPen : d_.kit.TemporalHalfHoursPen);
+                const auto& points = dial_.AscendantCurves[static_cast<std::size_t>(r)].Points;
+                const std::string text = qtext::Format("%c", AscendantGlyph(r));
+                int count = 0;
+                Walk(
+                    f.first, f.last, [&](int i) -> const DialPoint& { return points[static_cast<std::size_t>(i)]; },
+                    lit, f.xJump ? std::optional<double>(1e10) : std::nullopt, [&](const DialPoint& p, Point at) {
+                        if (StrictlyInsideWindow(dial_, p)) ++count;
+                        if (whole && count == f.glyphAt) DrawCentredLabel(d_, text, Rect{at.x, at.y, at.x, at.y});
+                    });
+            });
+        }
+    }
+
+    void DrawEclipticLines() {
+        ElementScope scope(d_, d_.styles.TwilightHoursColor, d_.kit.LabelFont);
+        const RecordRange range = RangeOf(dial_, kTemporalRanges);
+        const auto pen = [&](bool whole) {
+            d_.canvas.SetPen(whole ? d_.kit.TwilightHoursPen : d_.kit.TwilightHalfHoursPen);
+        };
+        // The first family; on type 14 either switch draws it, and it is numbered at the
+        // middle of the year.
+        if (dial_.Eclittiche1 || (byDay_ && dial_.Eclittiche2)) {
+            Numerals numerals(*this, 1);
+            ForEachRecord(range, true, [&](int r, bool whole) {
+                pen(whole);
+                const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
+                const Walked w = WalkCurve(rec, 0, byDay_ ? 364 : 46, kOnOrAboveHorizon, 1e10);
+                std::optional<Point> at;
+                if (!byDay_) at = LabelPoint(w);
+                else if (!IsAbsent(rec.Points[183])) at = d_.P(rec.Points[183]);
+                numerals.After(at, whole, true, r <= 12 ? 2 : 1, rec.Value);
+            });
+        }
+        // Type 13's second family, numbered only without the first.
+        if (dial_.Eclittiche2 && !byDay_) {
+            Numerals numerals(*this, 1);
+            ForEachRecord(range, true, [&](int r, bool whole) {
+                pen(whole);
+                const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
+                const Walked w = WalkCurve(rec, 47, 94, kOnOrAboveHorizon);
+                const std::optional<Point> at =
+                    w.down ? std::optional<Point>(d_.P(rec.Points[47])) : std::nullopt;
+                numerals.After(at, whole && !dial_.Eclittiche1, true, r <= 12 ? 1 : 0, rec.Value);
+            });
+        }
+    }
+
+    void DrawElevationLines() {
+        if (!dial_.LineeAltezza) return;
+        ElementScope scope(d_, d_.styles.ItalicHoursColor, d_.kit.LabelFont);
+        const RecordRange range = kElevationRanges.all;
+        const auto walk = [&](const ElevationCurveRecord& rec, bool needValid) {
+            return Walk(0, 364, [&](int i) -> const ElevationPoint& { return rec.Points[static_cast<std::size_t>(i)]; },
+                        [&](const ElevationPoint& e) { return e.Point.Altitude >= 0 && (!needValid || e.Valid); });
+        };
+        if (dial_.ExtendLines) {
+            ForEachRecord(range, true, [&](int r, bool whole) {
+                d_.canvas.SetPen(whole ? d_.kit.ExtendedHoursPen : d_.kit.ExtendedHalfHoursPen);
+                walk(dial_.ElevationCurves[static_cast<std::size_t>(r)], false);
+            });
+        }
+        ForEachRecord(range, true, [&](int r, bool whole) {
+            d_.canvas.SetPen(whole ? d_.kit.ItalicHoursPen : d_.kit.ItalicHalfHoursPen);
+            const ElevationCurveRecord& rec = dial_.ElevationCurves[static_cast<std::size_t>(r)];
+            const Walked w = walk(rec, true);
+            if (whole && w.lastLit)
+                LeftLabel(qtext::Format("%2d", static_cast<int>(rec.Value)), BoxBelow(*w.lastLit));
+        });
+    }
+
+    void DrawLemniscates() {
+        if (!dial_.Lemniscata_tutte && !dial_.Lemniscata_12) return;
+        ElementScope scope(d_, d_.styles.FrenchHoursColor, d_.kit.LabelFont);
+        RecordRange range = RangeOf(dial_, kFrenchRanges, true);
+        if (dial_.Lemniscata_12) {
+            const int r = 2 * dial_.LemniscataHour + (dial_.LemniscataHalfHour ? 1 : 0);
+            if (r < 0 || r > 48) return;  // a damaged hour: nothing to draw
+            range = RecordRange{r, r};
+        }
+        const int firstDay = dial_.Lemniscata_inv_prim ? -11 : 171;
+        const int lastDay = dial_.Lemniscata_est_aut ? 354 : 171;
+        const bool numbered = (dial_.Lemniscata_inv_prim || dial_.Lemniscata_est_aut) && !dial_.OreFrancesi;
+        ForEachRecord(range, true, [&](int r, bool whole) {
+            d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
+            const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(r)];
+            Walk(
+                firstDay, lastDay,
+                [&](int day) -> const DialPoint& { return rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)]; },
+                kOnOrAboveHorizon, 1e20);
+            if (!whole || !numbered || !(rec.Analemma[121].Altitude >= 0)) return;
+            const int hour = static_cast<int>(rec.Hour);
+            const bool wholeHour = rec.Hour == static_cast<double>(hour);
+            const Point at = d_.P(rec.Analemma[171]);
+            LeftLabel(wholeHour ? qtext::Format("%2d", hour) : qtext::Format("%2d.5", hour),
+                      r <= 24 ? BoxAbove(at) : BoxBelow(at));
+        });
+    }
+
+    void DrawNoonLine() {
+        if (!dial_.Campana) return;
+        ElementScope scope(d_);
+        d_.canvas.SetPen(d_.kit.BellPen);
+        WalkCurve(dial_.TemporalCurves[12], 0, points_ - 1, kOnOrAboveHorizon);
+    }
+
+    DialDrawing& d_;
+    const DialData& dial_;
+    const bool byDay_;
+    const int points_;  // points per curve: one per declination step or per day
+    const int h_;       // the label height (negative)
+    const double halfWidth_;
+};
+
+}  // namespace
+
+void RenderShepherdDial(DialDrawing& d) { ShepherdRenderer(d).Draw(); }
+
+}  // namespace qview

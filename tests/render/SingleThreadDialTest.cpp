@@ -1,0 +1,207 @@
+// The single-thread dial (type 12) on small hand-made dials: the plane test, the joining rule,
+// the direction of the year, the date labels, the elevation branches, the thread.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Fixture.h"
+#include "render/LineFamilies.h"
+
+namespace qview::test {
+namespace {
+
+// ---- the plane test ----
+
+// e > 0 on a plane of declination D and inclination I, from the elevation itself.
+struct FacingCase {
+    double declination, inclination;  // the plane
+    double azimuth, altitude;         // the sun
+    bool inFront;
+};
+
+class PlaneFacingTable : public ::testing::TestWithParam<FacingCase> {};
+
+TEST_P(PlaneFacingTable, LitWhenTheSunStandsStrictlyInFrontOfThePlane) {
+    const FacingCase& c = GetParam();
+    const PlaneFacing plane(c.inclination, c.declination);
+    const DialPoint p{0, 0, 0, c.azimuth, c.altitude};
+    EXPECT_EQ(plane.Lights(p, false), c.inFront);
+    EXPECT_EQ(plane.ElevationDeg(p) > 0, c.inFront);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaneFacingTable,
+    ::testing::Values(
+        // A vertical wall facing the azimuth origin (I = 90): the wall's test on the azimuth.
+        FacingCase{0, 90, 0, 30, true}, FacingCase{0, 90, 60, 0, true}, FacingCase{0, 90, 120, 10, false},
+        // Declined 90: the sun at azimuth 90 in front, at -90 behind.
+        FacingCase{90, 90, 90, 0, true}, FacingCase{90, 90, -90, 0, false},
+        // A horizontal plane facing up (I = 0): the horizon's test on the altitude; the sun
+        // exactly in the plane (e = 0) is not lit.
+        FacingCase{0, 0, 123, 10, true}, FacingCase{0, 0, -40, 0, false}, FacingCase{0, 0, 0, -5, false}));
+
+// The quick single-precision look must never change an answer: suns within a hair of a tilted,
+// turned plane, on both sides, decided as the elevation decides them.
+TEST(PlaneFacing, TheQuickLookAgreesWithTheElevationNextToThePlane) {
+    const PlaneFacing plane(63, 27);
+    int inFront = 0;
+    for (double A = -179.5; A < 180; A += 0.5) {
+        // The altitude at which this azimuth's sun stands in the plane, by bisection.
+        double lo = -90, hi = 90;
+        const bool upLit = plane.ElevationDeg(DialPoint{0, 0, 0, A, 90}) > 0;
+        for (int k = 0; k < 200; ++k) {
+            const double mid = (lo + hi) / 2;
+            ((plane.ElevationDeg(DialPoint{0, 0, 0, A, mid}) > 0) == upLit ? hi : lo) = mid;
+        }
+        for (double dh : {-1e-3, -1e-6, -1e-9, -1e-13, 0.0, 1e-13, 1e-9, 1e-6, 1e-3}) {
+            const DialPoint p{0, 0, 0, A, hi + dh};
+            const double e = plane.ElevationDeg(p);
+            EXPECT_EQ(plane.Lights(p, false), e > 0) << A << " " << hi + dh;
+            EXPECT_EQ(plane.Lights(p, true), e >= 0) << A << " " << hi + dh;
+            inFront += e > 0;
+        }
+    }
+    EXPECT_GT(inFront, 1000);
+}
+
+// ---- drawing ----
+
+void ClearMono(DialData& d) {
+    for (auto* family : {&d.MonoFrenchCurves, &d.MonoItalianCurves, &d.MonoBabylonianCurves, &d.MonoTwilightCurves})
+        ClearCurves(*family);
+    for (auto* family : {&d.MonoTemporalCurves, &d.MonoAscendantCurves, &d.MonoEclipticCurves}) ClearCurves(*family);
+    ClearCurves(d.MonoAzimuthCurves);
+    ClearCurves(d.MonoDateLines);
+    for (auto& r : d.MonoElevationCurves)
+        for (auto& b : r.Branches)
+            for (auto& p : b.Points) {
+                p.Valid = 0;
+                MakeAbsent(p.Point);
+            }
+    for (int i = 0; i < 49; ++i) d.MonoFrenchCurves[static_cast<std::size_t>(i)].Value = i / 2.0;
+    for (int i = 0; i < 25; ++i) d.MonoTemporalCurves[static_cast<std::size_t>(i)].Value = i / 2.0;
+    for (int i = 0; i < 19; ++i)
+        for (auto& b : d.MonoElevationCurves[static_cast<std::size_t>(i)].Branches) b.Value = 5.0 * i;
+}
+
+class SingleThread : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.dial->Inclination = 90;  // a south wall: Lit() points are in front of it
+        f.dial->Data1A12 = 1;
+        f.dial->Style_P2_x = 0;
+        f.dial->Style_P2_y = 0;
+        f.styles.GnomonWidth = 0;
+        ClearMono(*f.dial);
+    }
+    DialFixture f{12};
+};
+
+TEST_F(SingleThread, LitPointsTenUnitsApartAreJoinedTenAndAThousandthAreNot) {
+    f.dial->OreFrancesi = 1;
+    auto& points = f.dial->MonoFrenchCurves[24].Points;
+    points[0] = Lit(-9, -9);
+    points[1] = Lit(1, 1);       // 10 in x and in y
+    points[2] = Lit(-9.001, 1);  // 10.001 in x
+    points[3] = Lit(-8, 1);
+    ExpectSequence(f.Draw(), {"pen solid 1 #EEBF1A", "moveto 100,-100", "lineto 1100,-1100", "moveto 99,-1100",
+                              "lineto 200,-1100"});
+}
+
+TEST_F(SingleThread, AnAbsentPointBreaksTheLineAndLeavesThePenDown) {
+    f.dial->OreFrancesi = 1;
+    auto& points = f.dial->MonoFrenchCurves[24].Points;
+    points[0] = Lit(0, 0);
+    points[1] = DialPoint{0, std::nan(""), 0, 10, 30};
+    points[2] = Lit(0, 1);
+    points[3] = Lit(0, 2);
+    ExpectSequence(f.Draw(), {"moveto 1000,-1000", "moveto 1000,-1100", "lineto 1000,-1200"});
+}
+
+TEST_F(SingleThread, Data1A12ChoosesTheDirectionOfTheYearAndSoTheEndLabel) {
+    f.dial->OreFrancesi = 1;
+    auto& points = f.dial->MonoFrenchCurves[24].Points;
+    points[0] = Lit(0, 0);
+    points[1] = Lit(1, 0);
+    // Forward: the label at point 1 (1100, -1000); backward: at point 0 (1000, -1000).
+    EXPECT_TRUE(Contains(f.Draw(), "text 900,-1300,1300,-1888 VCENTER|NOCLIP \"12\" @900,-1300"));
+    f.dial->Data1A12 = 0;
+    auto log = f.Draw();
+    ExpectSequence(log, {"moveto 1100,-1000", "lineto 1000,-1000"});
+    EXPECT_TRUE(Contains(log, "text 800,-1300,1200,-1888 VCENTER|NOCLIP \"12\" @800,-1300"));
+}
+
+TEST_F(SingleThread, PointsBehindThePlaneOrBelowTheHorizonWithOrizzonteAreNotLit) {
+    f.dial->OreFrancesi = 1;
+    auto& points = f.dial->MonoFrenchCurves[24].Points;
+    points[0] = Lit(0, 0);
+    points[1] = DialPoint{0, 0, 1, 100, 5};  // behind the wall
+    points[2] = Lit(0, 2);
+    points[3] = DialPoint{0, 0, 3, 10, 0};  // on the horizon: lit without Orizzonte only
+    auto log = f.Draw();
+    EXPECT_FALSE(Contains(log, "lineto 1000,-1100"));
+    EXPECT_TRUE(Contains(log, "lineto 1000,-1300"));
+    f.dial->Orizzonte = 1;
+    EXPECT_FALSE(Contains(f.Draw(), "lineto 1000,-1300"));
+}
+
+TEST_F(SingleThread, TheHorizonCurveTakesTheSunDownToATenthOfADegree) {
+    f.dial->Orizzonte = 1;
+    auto& points = f.dial->MonoTemporalCurves[0].Points;
+    points[0] = DialPoint{0, 0, 0, 10, 5};
+    points[1] = DialPoint{0, 0, 1, 10, -0.05};
+    points[2] = DialPoint{0, 0, 2, 10, -0.1};
+    auto log = f.Draw();
+    ExpectSequence(log, {"moveto 1000,-1000", "lineto 1000,-1100", "moveto 1000,-1200"});
+}
+
+TEST_F(SingleThread, DateLabelsAfterTheThirdSegmentInsideTheWindowCountingAcrossBreaks) {
+    auto& points = f.dial->MonoDateLines[0].Points;
+    for (int i = 0; i < 2410; ++i) points[static_cast<std::size_t>(i)] = Lit(-9 + 0.001 * i, 0);
+    points[3] = DialPoint{0, -9 + 0.003, 0, 120, 10};  // behind the wall: the line breaks after two segments
+    auto log = f.Draw();
+    // Segments to points 1 and 2 count 1 and 2, the one to point 5 (after the break at 3 and the
+    // move to 4) counts 3: the label is centred over point 5 at (100, -1000).
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(Contains(log, "text -100,-600,300,-1888 CENTER|VCENTER|NOCLIP \"1/1\" @77,-600"));
+}
+
+TEST_F(SingleThread, TheAdditionalDateIsLabelledWithItsDayAndMonth) {
+    f.dial->AdditionalDate = 1;
+    f.dial->AdditionalDay = 21;
+    f.dial->AdditionalMonth = 6;
+    auto& points = f.dial->MonoDateLines[13].Points;
+    for (int i = 0; i < 5; ++i) points[static_cast<std::size_t>(i)] = Lit(i, 0);
+    auto log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(Contains(log, "text 1100,-600,1500,-1888 CENTER|VCENTER|NOCLIP \"21/6\" @1270,-600"));
+    f.dial->AdditionalDate = 0;
+    EXPECT_EQ(CountPrefix(f.Draw(), "text "), 0);
+}
+
+TEST_F(SingleThread, ElevationBranchesAreJoinedWhereTheirEndsMeet) {
+    f.dial->LineeAltezza = 1;
+    auto& rec = f.dial->MonoElevationCurves[2];  // 10 degrees
+    rec.Branches[0].Points[3648].Point = Lit(-5, 0);
+    rec.Branches[0].Points[3649].Point = Lit(-4, 0);
+    rec.Branches[1].Points[3649].Point = Lit(-3, 0);  // walked back from the end of the year
+    rec.Branches[1].Points[3648].Point = Lit(-2, 0);
+    auto log = f.Draw();
+    // Numbered at the end of the first branch only.
+    ExpectSequence(log, {"moveto 500,-1000", "lineto 600,-1000",
+                         "text 400,-1300,800,-1888 CENTER|VCENTER|NOCLIP \"10\" @585,-1300", "lineto 700,-1000",
+                         "lineto 800,-1000"});
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(Contains(log, "text 400,-1300,800,-1888 CENTER|VCENTER|NOCLIP \"10\" @585,-1300"));
+}
+
+TEST_F(SingleThread, TheThreadRunsToTheFootOfP2WithItsDot) {
+    f.styles.GnomonWidth = 100;
+    f.dial->Style_P2_x = 3;
+    f.dial->Style_P2_y = 4;
+    ExpectSequence(f.Draw(), {"pen solid 100 #000000", "brush solid #000000", "moveto 1000,-1000", "lineto 1300,-1400",
+                              "ellipse 1200,-1326,1400,-1474"});
+}
+
+}  // namespace
+}  // namespace qview::test
