@@ -28,6 +28,8 @@ struct Segment {
 struct TypeCase {
     int type;
     double latitude;
+    bool frenchLines = true;  // false: the French hours are points (analemmatic dials)
+    int shortSegment = 20;    // logical length of the segments too short to check (joints)
 };
 
 class DialBitmapTest : public ::testing::Test {
@@ -121,10 +123,11 @@ TEST_P(DialBitmapTypes, DialColouredPixelsLieWhereThePrimitivesPutTheLines) {
         int r, g, b;
     };
     for (const Family& f : {Family{"solid 1 #EEBF1A", 238, 191, 26}, Family{"solid 1 #67C414", 103, 196, 20}}) {
+        if (f.pen == "solid 1 #EEBF1A" && !GetParam().frenchLines) continue;
         int checked = 0, found = 0;
         for (const Segment& s : SegmentsOf(recording.Log(), f.pen)) {
             const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-            if (len < 20) continue;  // a point away from joints
+            if (len < GetParam().shortSegment) continue;  // a point away from joints
             const double mx = (s.x1 + s.x2) / 2.0, my = (s.y1 + s.y2) / 2.0;
             const double lx = mx * pxPerLogical, ly = -my * pxPerLogical;
             if (lx < 3 || ly < 3 || lx > size.width - 3 || ly > size.height - 3) continue;
@@ -149,7 +152,9 @@ TEST_P(DialBitmapTypes, DialColouredPixelsLieWhereThePrimitivesPutTheLines) {
 INSTANTIATE_TEST_SUITE_P(Renderers, DialBitmapTypes,
                          ::testing::Values(TypeCase{0, 45}, TypeCase{1, 45}, TypeCase{2, 45}, TypeCase{3, 45},
                                            TypeCase{4, -45}, TypeCase{7, 45}, TypeCase{8, -45}, TypeCase{9, 45},
-                                           TypeCase{10, -45}, TypeCase{11, 45}),
+                                           TypeCase{10, -45}, TypeCase{11, 45}, TypeCase{5, 45, false},
+                                           TypeCase{6, -45, false}, TypeCase{12, 45, true, 1}, TypeCase{13, 45},
+                                           TypeCase{14, -45}),
                          [](const ::testing::TestParamInfo<TypeCase>& info) {
                              return "Type" + std::to_string(info.param.type) +
                                     (info.param.latitude < 0 ? "South" : "North");
