@@ -131,7 +131,7 @@ TEST_F(ParametersCommandApp, APlaceFromTheListAndANewTypeRedrawTheDial) {
     EXPECT_FALSE(SameImage(before, PaintView(view))) << "the polar dial of Rome is drawn";
 }
 
-TEST_F(ParametersCommandApp, EachPlaneTypeChosenOnPageTipoIsDrawn) {
+TEST_F(ParametersCommandApp, EachTypeChosenOnPageTipoIsDrawn) {
     ASSERT_TRUE(Start());
     CScioteraDoc* doc = App().Document();
     ASSERT_NE(doc, nullptr);
@@ -141,8 +141,9 @@ TEST_F(ParametersCommandApp, EachPlaneTypeChosenOnPageTipoIsDrawn) {
         int family, index, type;
     };
     wxImage previous = PaintView(view);
-    for (const Choice& c : {Choice{0, 2, 2}, Choice{0, 3, 3}, Choice{0, 4, 4}, Choice{0, 5, 11}, Choice{1, 2, 7},
-                            Choice{1, 3, 8}, Choice{1, 4, 9}, Choice{1, 5, 10}}) {
+    for (const Choice& c : {Choice{0, 2, 2}, Choice{0, 3, 3}, Choice{0, 4, 4}, Choice{0, 5, 11}, Choice{1, 0, 5},
+                            Choice{1, 1, 6}, Choice{1, 2, 7}, Choice{1, 3, 8}, Choice{1, 4, 9}, Choice{1, 5, 10},
+                            Choice{2, 0, 13}, Choice{2, 1, 14}}) {
         qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
             Choose(sheet.Page(0), 1026, c.family);
             Choose(sheet.Page(0), 1091, c.index);
