@@ -35,7 +35,6 @@ struct FamilyInfo {
 const FamilyInfo& InfoOf(Family family);
 std::optional<Family> FamilyNamed(std::string_view name);
 
-
 // The command `id` as a table command, or nothing.
 struct TableCommand {
     Family family;
