@@ -8,6 +8,9 @@
 
 struct DialData;
 class ProjectDocument;
+namespace qview {
+struct DialViewState;
+}
 
 namespace qtool {
 
@@ -46,6 +49,12 @@ int CheckProjectLimits(const char* command, const DialData& dial);
 // printed on stderr with `command` as its prefix.
 int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
                          std::size_t& next, std::string& message);
+
+// Takes the view's simulation fields (SimulationSunAzimuth, SimulationSunElevation,
+// SimulationSunDeclination, SimulationDayOfYear, SimulationMode) out of `args`, wherever they
+// stand, into `view`; any of them sets SimulationActive. Returns 0, or the exit status after an
+// error printed on stderr with `command` as its prefix.
+int TakeSimulationFields(const char* command, std::vector<std::string>& args, qview::DialViewState& view);
 
 }  // namespace qtool
 

@@ -2,6 +2,8 @@
 // drawing primitives (one per line) that the drawing routine issues.
 //   qtool render FILE.qdl OUT.png [WIDTH]
 //   qtool render NAME=VALUE ... OUT.txt [WIDTH]   (the new-project defaults, fields changed)
+// The view's simulation fields (SimulationSunAzimuth=..., SimulationMode=...) may stand among
+// the arguments, after a FILE.qdl too: the simulated shadow is drawn and its caption printed.
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -11,6 +13,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "platform/text/Cp1252.h"
 #include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
 #include "render/DialFrame.h"
@@ -20,7 +23,10 @@
 
 namespace {
 
-int Run(const std::vector<std::string>& args) {
+int Run(const std::vector<std::string>& commandLine) {
+    qview::DialViewState view;
+    std::vector<std::string> args = commandLine;
+    if (const int status = qtool::TakeSimulationFields("render", args, view)) return status;
     // The project: a project file read through the document's opening (which computes it), or
     // the new-project defaults with the named fields changed.
     std::string message;
@@ -66,11 +72,13 @@ int Run(const std::vector<std::string>& args) {
     }
     const double ppi = qview::kBitmapPpi;
     const double logicalWidth = size.width * 2540.0 / ppi;
-    qview::DialViewState view;
     view.VisibleRect = qview::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
     qview::RenderContext context = qview::WindowExportContext(*dial, view, logicalWidth);
     context.styles = &styles;
     context.report = [](const std::string& text) { std::fprintf(stderr, "qtool render: %s\n", text.c_str()); };
+    context.simulationCaption = [](const std::string& caption) {
+        std::printf("%s\n", qtext::Cp1252ToUtf8(caption).c_str());
+    };
 
     if (!png) {
         qcanvas::RecordingCanvas canvas(
@@ -102,7 +110,8 @@ int Run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QTOOL_COMMAND("render", "(FILE.qdl | NAME=VALUE ...) OUT.png|OUT.txt [WIDTH]",
+QTOOL_COMMAND("render", "(FILE.qdl | NAME=VALUE ...) [SimulationNAME=VALUE ...] OUT.png|OUT.txt [WIDTH]",
               "draw a dial through the export-bitmap path as a PNG picture, or list the drawing "
-              "primitives one per line (.txt)",
+              "primitives one per line (.txt); simulation fields add the simulated shadow and print "
+              "its caption",
               Run);

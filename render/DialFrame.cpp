@@ -279,7 +279,9 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
     d.dialClip = d.dialRect;
     canvas.SetFont(d.kit.LabelFont);
 
-    const bool hasPicture = !dial.ImageFile.empty() && dial.ActivateImage && !dial.BackgroundImage.IsEmpty();
+    // A picture scale of 0 (or worse) places the picture nowhere: the dial is drawn without it.
+    const bool hasPicture = !dial.ImageFile.empty() && dial.ActivateImage && !dial.BackgroundImage.IsEmpty() &&
+                            view.PictureScale > 0 && std::isfinite(view.PictureScale);
     switch (target) {
         case RenderTarget::ScaledSheet:
             // Drawn with the surface's own pen and brush.

@@ -49,6 +49,10 @@ struct RenderContext {
     // The system's window colour (what the screen shows around the drawing window).
     qcanvas::ColorRef windowColor = qcanvas::Rgb(255, 255, 255);
 
+    // The simulation's caption: whether the simulated sun lights the dial face ("Il quadrante
+    // è illuminato" / "Il quadrante è in ombra", Windows-1252); ignored when empty.
+    std::function<void(const std::string&)> simulationCaption;
+
     // Low-level failures ("Error in the dial type number !"); ignored when empty.
     std::function<void(const std::string&)> report;
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "render/Mapping.h"
+#include "render/MeasuredData.h"
 
 namespace qview {
 
@@ -13,6 +14,9 @@ struct VisibleRectangle {
 };
 
 struct DialViewState {
+    // The reverse design's measured data (drawn while `DrawReverseData` is set).
+    std::array<CMeasuredLine, 10> MeasuredLines{};
+    std::array<CMeasuredPoint, 10> MeasuredPoints{};
     // Mapping at zoom 1 and the zoom (written by the fit on screen).
     double Scale = 1.0;
     int OriginX = 0;
@@ -47,6 +51,17 @@ struct DialViewState {
     double SimulationSunElevation = 0;
     double SimulationSunDeclination = 0;
     int SimulationDayOfYear = 0;
+    // Mouse and keyboard (ViewInteraction): the button flags, the last position a press or a
+    // drag consumed (client pixels), the edge under the mouse (0 XMin, 1 XMax, 2 YMin, 3 YMax)
+    // and the origin of the distance read-out (dial units).
+    int LeftButtonDown = 0;
+    int RightButtonDown = 0;
+    std::array<int, 2> LastMousePoint{};
+    int HoverEdge = 0;
+    struct {
+        double x = 0.0;
+        double y = 0.0;
+    } DistanceOrigin;
 
     MappingRecord Mapping() const { return MappingRecord{OriginX, OriginY, Scale, Zoom}; }
 };

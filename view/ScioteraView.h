@@ -51,22 +51,12 @@ public:
     std::array<int, 26> PrintSections{1, 1, 1, 1};
     int PrintLandscape = 0;  // written when printing begins
     int PrintPreview = 0;
-    // Mouse state (keyboard and mouse handling).
-    int LeftButtonDown = 0;
-    int RightButtonDown = 0;
-    std::array<int, 2> LastMousePoint{};
-    int HoverEdge = 0;
     // Folder of the simulation snapshots.
     std::string SnapshotFolder;
     // Reverse design: parameters kept fixed between runs and the search ranges (minimum,
     // maximum, step of latitude, longitude, declination and inclination).
     std::array<int, 10> ReverseHoldFixed{};
     std::array<double, 12> SearchRanges{-90, 90, 15, -180, 180, 60, -180, 180, 15, 0, 180, 45};
-    // Origin of the distance read-out.
-    struct {
-        double x = 0.0;
-        double y = 0.0;
-    } DistanceOrigin;
 
     bool OnCreate(wxDocument* doc, long flags) override;
     // Draws the dial page on a printer or print-preview DC (the screen paints through

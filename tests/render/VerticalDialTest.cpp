@@ -46,6 +46,7 @@ TEST_F(VerticalGnomon, WidthZeroHidesLineAndFootDot) {
 TEST_F(VerticalGnomon, SimulationOfTheOrthogonalStyleHidesTheLineButKeepsTheDot) {
     f.view.SimulationActive = 1;
     f.view.SimulationMode = 2;
+    f.view.SimulationSunElevation = -10;  // the face in shade: the overlay draws only its hatch
     auto log = f.Draw();
     EXPECT_EQ(CountPrefix(log, "ellipse"), 1);
     EXPECT_FALSE(Contains(log, "lineto 1000,-500"));

@@ -1,0 +1,328 @@
+// The measured data and the simulated shadow drawn over the dial: the sun's lit test and shadow
+// of each plane group, the analemmatic hour search, the single-thread crossings and their
+// choice, the building outline cut at the wall, and what each overlay draws.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Fixture.h"
+#include "render/SimulatedShadow.h"
+
+namespace qview::test {
+namespace {
+
+struct LitCase {
+    int type;
+    double declination;
+    double azimuth, elevation;
+    bool lit;
+};
+
+class LitTest : public ::testing::TestWithParam<LitCase> {};
+
+TEST_P(LitTest, FollowsTheGroupsLimits) {
+    const LitCase& c = GetParam();
+    DialFixture f(c.type);
+    f.dial->Declination = c.declination;
+    EXPECT_EQ(SunOnDialPlane(*f.dial, c.azimuth, c.elevation).lit, c.lit)
+        << "type " << c.type << " az " << c.azimuth << " e " << c.elevation;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, LitTest,
+                         ::testing::Values(LitCase{0, 0, 89.99, 0, true},    // the wall's limit, sun on the horizon
+                                           LitCase{0, 0, 90, 0, false},
+                                           LitCase{0, 0, 30, -0.01, false},
+                                           LitCase{0, 170, -170, 10, true},  // az - D wrapped: 20
+                                           LitCase{9, -170, 170, 10, true},
+                                           LitCase{6, 0, 100, 10, false},
+                                           LitCase{1, 0, 30, 0, false},      // a horizontal dial needs e > 0
+                                           LitCase{7, 0, 30, 0.01, true},
+                                           LitCase{5, 0, 30, 0, true},       // the analemmatic dial e >= 0
+                                           LitCase{2, 0, 0, 30, true},
+                                           LitCase{3, 0, 0, 30, false},      // a winter sun at latitude 45
+                                           LitCase{4, 0, 0, 30, true},       // lights the south face
+                                           LitCase{3, 0, 0, 60, true},
+                                           LitCase{11, 0, 90, 10, true},     // inclination 0: horizontal
+                                           LitCase{13, 0, 200, 0, true},
+                                           LitCase{14, 0, 0, -1, false},
+                                           LitCase{15, 0, 0, 45, false}));
+
+TEST(SimulatedSun, ShadowsOfTheVerticalAndHorizontalGroups) {
+    DialFixture v(0);
+    const DialXY wall = SunOnDialPlane(*v.dial, 45, 45).Shadow(1, 2, 1);
+    EXPECT_NEAR(wall.x, 2, 1e-12);                  // tan 45
+    EXPECT_NEAR(wall.y, 2 + std::sqrt(2.0), 1e-12);  // tan 45 / cos 45
+    DialFixture h(1);
+    const DialXY ground = SunOnDialPlane(*h.dial, 90, 45).Shadow(0, 0, 2);
+    EXPECT_NEAR(ground.x, 2, 1e-12);
+    EXPECT_NEAR(ground.y, 0, 1e-12);
+}
+
+TEST(SimulatedSun, AnUprightInclinedPlaneCastsTheWallsShadow) {
+    DialFixture wall(0);
+    wall.dial->Declination = 20;
+    DialFixture inclined(11);
+    inclined.dial->Declination = 20;
+    inclined.dial->Inclination = 90;
+    for (double az : {-60.0, 5.0, 45.0})
+        for (double e : {10.0, 40.0}) {
+            const DialXY a = SunOnDialPlane(*wall.dial, az, e).Shadow(0, 0, 3);
+            const DialXY b = SunOnDialPlane(*inclined.dial, az, e).Shadow(0, 0, 3);
+            EXPECT_NEAR(a.x, b.x, 1e-9) << az << " " << e;
+            EXPECT_NEAR(a.y, b.y, 1e-9) << az << " " << e;
+        }
+}
+
+TEST(SimulatedSun, TheTiltedPlaneOfAPolarDialAtTheEquatorIsTheHorizon) {
+    DialFixture polar(2);
+    polar.dial->Latitude = 0;
+    DialFixture ground(1);
+    const DialXY a = SunOnDialPlane(*polar.dial, 30, 50).Shadow(0, 0, 2);
+    const DialXY b = SunOnDialPlane(*ground.dial, 30, 50).Shadow(0, 0, 2);
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+}
+
+TEST(AnalemmaticHour, TheFirstStepNearestTheEllipse) {
+    DialFixture f(5);
+    f.dial->EllipseRadius = 10;  // steps of 0.01
+    for (DialPoint& p : f.dial->DateLines[0].Points) p = DialPoint{0, 5, 0, 0, 10};
+    const auto h = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0});
+    ASSERT_TRUE(h);
+    EXPECT_NEAR(h->x, 5, 1e-9);
+    EXPECT_NEAR(h->y, 0, 1e-12);
+}
+
+TEST(AnalemmaticHour, TheWallConsidersOnlyPointsInFrontAndNoneGivesNoMarker) {
+    DialFixture f(6);
+    f.dial->EllipseRadius = 10;
+    for (DialPoint& p : f.dial->DateLines[0].Points) p = DialPoint{0, 5, 0, 90, 10};  // azimuth 90: excluded
+    EXPECT_FALSE(AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}));
+    f.dial->DateLines[0].Points[7] = DialPoint{0, 2, 0, 89, 10};
+    const auto h = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0});
+    ASSERT_TRUE(h);
+    EXPECT_NEAR(h->x, 2, 1e-9);
+}
+
+// A day's curve of half-sizes 2 x 1 about (1, 1), turned by 0 degrees, on every day.
+DialFixture ThreadDial(bool ellipse) {
+    DialFixture f(12);
+    DialData& d = *f.dial;
+    d.Ellisse = ellipse ? 1 : 0;
+    d.Data1A12 = 1;
+    d.XMinimo = d.XMassimo = 2;
+    d.YMinimo = d.YMassimo = 1;
+    d.CentroX = 1;
+    d.CentroY = 1;
+    d.Rotazione = 0;
+    return f;
+}
+
+TEST(ThreadCrossings, EllipseFirstRootTakesThePlusSquareRoot) {
+    DialFixture f = ThreadDial(true);
+    const DayCurveCrossings c = CrossDayCurve(*f.dial, 100, {0, 1}, {4, 1}, false);
+    ASSERT_EQ(c.count, 2);
+    EXPECT_NEAR(c.first.x, 3, 1e-12);
+    EXPECT_NEAR(c.second.x, -1, 1e-12);
+    const DayCurveCrossings v = CrossDayCurve(*f.dial, 100, {1, 5}, {1, 6}, true);
+    ASSERT_EQ(v.count, 2);
+    EXPECT_NEAR(v.first.y, 2, 1e-12);
+    EXPECT_NEAR(v.second.y, 0, 1e-12);
+    EXPECT_EQ(CrossDayCurve(*f.dial, 100, {0, 5}, {4, 5}, false).count, 0);  // misses
+}
+
+TEST(ThreadCrossings, RectangleSidesInTheirOrder) {
+    DialFixture f = ThreadDial(false);
+    // The line y = x / 2 meets x' = 2 at (3, 1.5) and y' = -1 at (0, 0).
+    const DayCurveCrossings c = CrossDayCurve(*f.dial, 0, {0, 0}, {4, 2}, false);
+    ASSERT_EQ(c.count, 2);
+    EXPECT_NEAR(c.first.x, 3, 1e-12);
+    EXPECT_NEAR(c.first.y, 1.5, 1e-12);
+    EXPECT_NEAR(c.second.x, 0, 1e-12);
+    EXPECT_NEAR(c.second.y, 0, 1e-12);
+    // A line through one corner only has no second crossing.
+    EXPECT_EQ(CrossDayCurve(*f.dial, 0, {2, 3}, {4, 1}, false).count, 0);
+}
+
+struct ChoiceCase {
+    const char* rule;
+    double z1, z2;
+    DialXY s1, s2, i1, i2;
+    double planeAzimuth;
+    int chosen;
+};
+
+class ThreadChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ThreadChoiceTest, PicksTheCrossingOfTheHour) {
+    const ChoiceCase& c = GetParam();
+    DialFixture f(12);
+    f.dial->Style_P1_z = c.z1;
+    f.dial->Style_P2_z = c.z2;
+    const DayCurveCrossings crossings{2, c.i1, c.i2};
+    EXPECT_EQ(ChooseDayCurveCrossing(*f.dial, crossings, c.s1, c.s2, c.planeAzimuth), c.chosen) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ThreadChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"first between, second outside", 0, 5, {-0.5, -0.5}, {1, 1}, {0.7, 0.7}, {-0.7, -0.7}, 0, 1},
+        ChoiceCase{"second between, first outside", 0, 5, {-1, -1}, {0.5, 0.5}, {0.7, 0.7}, {-0.7, -0.7}, 0, 2},
+        ChoiceCase{"both raised: nearer the midpoint", 3, 5, {0, 1}, {4, 1}, {3, 1}, {-1, 1}, 0, 1},
+        ChoiceCase{"both raised: a tie goes to the second", 3, 5, {0, 1}, {4, 1}, {4, 1}, {0, 1}, 0, 2},
+        ChoiceCase{"an end on the plane: gamma within 90", 0, 5, {0, 1}, {4, 1}, {3, 1}, {-1, 1}, 100, 1},
+        ChoiceCase{"an end on the plane: gamma beyond 90", 0, 5, {0, 1}, {4, 1}, {3, 1}, {-1, 1}, -10, 2}));
+
+TEST(BuildingClip, KeepsThePartInFrontOfTheWall) {
+    DialFixture f(0);
+    DialData& d = *f.dial;  // declination 0: in front where y >= 0
+    d.BuildingPoints = 3;
+    d.Building[0] = {-1, 1, 10};
+    d.Building[1] = {0, 2, 10};
+    d.Building[2] = {1, 1, 10};
+    EXPECT_EQ(BuildingInFrontOfWall(d).size(), 3u);  // no crossing
+
+    d.BuildingPoints = 2;
+    d.Building[0] = {0, 1, 10};
+    d.Building[1] = {2, -1, 20};
+    const auto one = BuildingInFrontOfWall(d);
+    ASSERT_EQ(one.size(), 2u);  // the point behind replaced by the crossing
+    EXPECT_NEAR(one[1].X, 1, 1e-12);
+    EXPECT_NEAR(one[1].Y, 0, 1e-12);
+    EXPECT_NEAR(one[1].Z, 15, 1e-12);
+
+    d.BuildingPoints = 3;
+    d.Building[0] = {-2, 1, 0};
+    d.Building[1] = {0, -1, 0};
+    d.Building[2] = {2, 1, 0};
+    const auto two = BuildingInFrontOfWall(d);
+    ASSERT_EQ(two.size(), 4u);
+    EXPECT_NEAR(two[1].X, -1, 1e-12);
+    EXPECT_NEAR(two[2].X, 1, 1e-12);
+
+    d.BuildingPoints = 2;
+    d.Building[0] = {0, -1, 0};
+    d.Building[1] = {1, -2, 0};
+    EXPECT_TRUE(BuildingInFrontOfWall(d).empty());  // wholly behind
+}
+
+TEST(BuildingClip, AZigzagAcrossTheWallKeepsEveryCrossing) {
+    DialFixture f(0);
+    DialData& d = *f.dial;
+    d.BuildingPoints = 10;
+    for (int k = 0; k < 10; ++k) d.Building[static_cast<std::size_t>(k)] = {double(k), k % 2 ? -1.0 : 1.0, 5};
+    // Five points in front and nine crossings.
+    EXPECT_EQ(BuildingInFrontOfWall(d).size(), 14u);
+}
+
+// ---- drawing ----
+
+std::vector<std::string> Simulate(DialFixture& f, double az, double e, int mode, std::string* caption = nullptr) {
+    f.view.SimulationActive = 1;
+    f.view.SimulationSunAzimuth = az;
+    f.view.SimulationSunElevation = e;
+    f.view.SimulationMode = mode;
+    f.context.simulationCaption = [caption](const std::string& text) {
+        if (caption) *caption = text;
+    };
+    return f.Draw();
+}
+
+TEST(SimulationDrawing, ShadeHatchesTheWholeSurfaceAndSaysSo) {
+    DialFixture f(1);
+    f.styles.RoofShadow = 1;
+    std::string caption;
+    const auto log = Simulate(f, 30, 0, 1, &caption);
+    EXPECT_EQ(caption, "Il quadrante \xE8 in ombra");
+    EXPECT_EQ(CountPrefix(log, "maskfill "), 1);
+    const auto after = DialFixture::From(log, "maskfill ");
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(after[0].find(" 4 0,0 2000,0 2000,-2000 0,-2000"), std::string::npos) << after[0];
+    EXPECT_EQ(CountPrefix(after, "ellipse "), 0);
+}
+
+TEST(SimulationDrawing, OrthogonalStyleOfAVerticalDial) {
+    DialFixture f(0);
+    std::string caption;
+    // Sun straight ahead at 45 degrees: the tip lies L below the foot.
+    const auto log = Simulate(f, 0, 45, 2, &caption);
+    EXPECT_EQ(caption, "Il quadrante \xE8 illuminato");
+    // Foot (0, 0) at (1000, -1000); tip (0, 5) at (1000, -1500).
+    ExpectSequence(log, {"moveto 1000,-1000", "lineto 1000,-1500", "ellipse 900,-1426,1100,-1574"});
+}
+
+TEST(SimulationDrawing, ATriangleOfAPolarStyleHasNoTipDot) {
+    DialFixture f(0);
+    const auto log = Simulate(f, 0, 45, 3);
+    // C = -S s with S = AssoStileLength sin 45 = 5: (0, -5); T = (0, 5).
+    EXPECT_TRUE(Contains(log, "polygon 3 1000,-500 1000,-1500 1000,-1000"));
+    EXPECT_EQ(CountPrefix(log, "ellipse 900,-1426"), 0);
+}
+
+TEST(SimulationDrawing, AModeOutsideOneToThreeDrawsNoGnomonShadowButTheSunMarker) {
+    DialFixture f(7);
+    f.dial->EllipseRadius = 5;
+    const auto none = Simulate(f, 0, 60, 7);
+    EXPECT_EQ(CountPrefix(none, "lineto "), 0);
+    // The marker: (R cos e sin az, -R cos e cos az) = (0, -2.5), half-sizes 2u, 2v/3.
+    EXPECT_TRUE(Contains(none, "ellipse 800,-602,1200,-898"));
+}
+
+TEST(SimulationDrawing, ShepherdsGnomonStandsAtTheDatesPlace) {
+    DialFixture f(13);
+    f.view.SimulationSunDeclination = -23.44;
+    const auto log = Simulate(f, 0, 45, 1);
+    // At XMin, from y = 0 to y = L tan 45 = 5.
+    ExpectSequence(log, {"moveto 0,-1000", "lineto 0,-1500"});
+}
+
+TEST(SimulationDrawing, RoofShadowFillsOneQuadrilateralPerEdge) {
+    DialFixture f(0);
+    f.dial->ShowRoofShadow = 1;
+    f.dial->RoofPoints = 1;
+    f.dial->Roof[0] = {0, 0, 1};
+    f.dial->Roof[1] = {2, 0, 1};
+    EXPECT_EQ(CountPrefix(Simulate(f, 0, 45, 2), "maskfill "), 0);
+    f.dial->RoofPoints = 2;
+    const auto log = Simulate(f, 0, 45, 2);
+    // (0, 0), its shadow (0, 1), the shadow of (2, 0) at (2, 1), (2, 0).
+    ASSERT_EQ(CountPrefix(log, "maskfill "), 1);
+    EXPECT_NE(DialFixture::From(log, "maskfill ")[0].find(" 4 1000,-1000 1000,-1100 1200,-1100 1200,-1000"),
+              std::string::npos);
+}
+
+// ---- measured data ----
+
+TEST(MeasuredData, LinesJoinTheirUsedPointsAndEveryPointGetsTwoCrosses) {
+    DialFixture f(1);
+    f.dial->DrawReverseData = 1;
+    CMeasuredLine& line = f.view.MeasuredLines[0];
+    line.Used[1] = line.Used[3] = 1;  // the first used point starts the line
+    line.X[1] = 0, line.Y[1] = 2;
+    line.X[3] = 2, line.Y[3] = 0;
+    f.view.MeasuredPoints[4] = CMeasuredPoint{1, 1, 1};
+    const auto log = f.Draw();
+    // (0, 2) at (1000, -1200): its cross, the segment to (2, 0) at (1200, -1000), that cross.
+    ExpectSequence(log, {"moveto 1000,-1200", "lineto 1200,-1000", "moveto 1100,-1000", "lineto 1300,-1000",
+                         "moveto 1200,-1222", "lineto 1200,-778", "moveto 1200,-1000"});
+    EXPECT_EQ(CountPrefix(log, "moveto 900,-1000"), 0);  // the unused point 0 at (0, 0)
+    // Every cross before the dial's lines and again after them.
+    EXPECT_EQ(CountPrefix(log, "moveto 900,-1200"), 2);
+    EXPECT_EQ(CountPrefix(log, "moveto 1100,-1000"), 2);
+    EXPECT_EQ(CountPrefix(log, "moveto 1000,-1100"), 2);  // the single point (1, 1)
+}
+
+TEST(MeasuredData, AZeroDistortionOrTheSwitchOffDrawsNoMarks) {
+    DialFixture f(1);
+    f.view.MeasuredPoints[0] = CMeasuredPoint{1, 1, 1};
+    EXPECT_EQ(CountPrefix(f.Draw(), "moveto 1000,-1100"), 0);
+    f.dial->DrawReverseData = 1;
+    EXPECT_EQ(CountPrefix(f.Draw(), "moveto 1000,-1100"), 2);
+    f.view.ReverseDistortion = 0;
+    EXPECT_EQ(CountPrefix(f.Draw(), "moveto 1000,-1100"), 0);
+    f.view.ReverseDistortion = 2;  // y halved: (1, 0.5)
+    EXPECT_EQ(CountPrefix(f.Draw(), "moveto 1000,-1050"), 2);
+}
+
+}  // namespace
+}  // namespace qview::test
