@@ -6,6 +6,7 @@
 #include "astro/AstroMath.h"
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
+#include "render/SheetGrid.h"
 
 namespace qview {
 namespace {
@@ -75,30 +76,28 @@ void DrawSheetGrid(DialDrawing& d) {
         c.LineTo(d.P(dial.XMax, y));
     }
     c.SetPen(d.kit.SelectedPagesPen);
-    int n = 1;
-    for (double y = dial.YMin; y < dial.YMax && n < 1000; y += PH) {
-        for (double x = dial.XMin; x < dial.XMax && n < 1000; x += PW, ++n) {
-            c.SetFont(qcanvas::Font{"Arial", (d.Y(y + PH) - d.Y(y)) / 10, 0, 0, false});
-            c.SetTextColor(Colour(d.styles.PagesColor));
-            if (view.NumberSheets) {
-                const std::string text = qtext::Format("%d", n);
-                const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine;
-                auto box = [&](double x1, double y1, double x2, double y2) {
-                    return Rect{d.X(x1), d.Y(y1), d.X(x2), d.Y(y2)};
-                };
-                c.DrawText(text, box(x, y, x + 0.2 * PW, y + 0.125 * PH), flags);
-                c.DrawText(text, box(x + 0.8 * PW, y, x + PW, y + 0.125 * PH), flags);
-                c.DrawText(text, box(x + 0.8 * PW, y + 0.875 * PH, x + PW, y + PH), flags);
-                c.DrawText(text, box(x, y + 0.875 * PH, x + 0.2 * PW, y + PH), flags);
-            }
-            if (view.SelectedPages[static_cast<std::size_t>(n - 1)]) {
-                c.SetBrush(d.kit.NullBrush);
-                c.Rectangle(Rect{d.X(x), d.Y(y), d.X(x + PW), d.Y(y + PH)});
-            }
+    const int next = ForEachSheet(dial, PW, PH, [&](int sheet, double x, double y) {
+        c.SetFont(qcanvas::Font{"Arial", (d.Y(y + PH) - d.Y(y)) / 10, 0, 0, false});
+        c.SetTextColor(Colour(d.styles.PagesColor));
+        if (view.NumberSheets) {
+            const std::string text = qtext::Format("%d", sheet);
+            const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine;
+            auto box = [&](double x1, double y1, double x2, double y2) {
+                return Rect{d.X(x1), d.Y(y1), d.X(x2), d.Y(y2)};
+            };
+            c.DrawText(text, box(x, y, x + 0.2 * PW, y + 0.125 * PH), flags);
+            c.DrawText(text, box(x + 0.8 * PW, y, x + PW, y + 0.125 * PH), flags);
+            c.DrawText(text, box(x + 0.8 * PW, y + 0.875 * PH, x + PW, y + PH), flags);
+            c.DrawText(text, box(x, y + 0.875 * PH, x + 0.2 * PW, y + PH), flags);
         }
-    }
+        if (view.SelectedPages[static_cast<std::size_t>(sheet - 1)]) {
+            c.SetBrush(d.kit.NullBrush);
+            c.Rectangle(Rect{d.X(x), d.Y(y), d.X(x + PW), d.Y(y + PH)});
+        }
+        return true;
+    });
     // Selections of sheets that no longer exist are forgotten.
-    for (int k = n - 1; k < 999; ++k) view.SelectedPages[static_cast<std::size_t>(k)] = 0;
+    for (int k = next - 1; k < 999; ++k) view.SelectedPages[static_cast<std::size_t>(k)] = 0;
     c.SetPen(pen);
     c.SetBrush(brush);
     c.SetFont(font);

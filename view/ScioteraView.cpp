@@ -22,6 +22,7 @@
 #include "settings/UserSettings.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
+#include "view/ViewInput.h"
 #include "widgets/MessageBox.h"
 
 namespace {
@@ -80,6 +81,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     if (!frame) return false;
     SetFrame(frame);
     canvas_ = new CScioteraCanvas(this, frame);
+    BindViewInput(*this, *canvas_);
     LeftButtonDown = RightButtonDown = 0;
     SnapshotFolder.clear();
     ApplyScrollSizes(ScreenPpi());
