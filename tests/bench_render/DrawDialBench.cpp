@@ -19,9 +19,12 @@ void SwitchEveryFamilyOn(DialData& d) {
           &DialData::Eclittiche2, &DialData::LineeAzimut, &DialData::LineeAltezza, &DialData::Mezzore,
           &DialData::Equinozi, &DialData::Solstizi, &DialData::Altre, &DialData::AdditionalDate, &DialData::Campana,
           &DialData::Lemniscata_tutte, &DialData::Lemniscata_inv_prim, &DialData::Lemniscata_est_aut,
-          &DialData::Orizzonte, &DialData::ExtendLines, &DialData::DrawTriangle, &DialData::AmHoursOnly,
-          &DialData::PmHoursOnly})
+          &DialData::Orizzonte, &DialData::ExtendLines, &DialData::DrawTriangle})
         d.*f = 1;
+    // Every record of every family: the shepherd's dials would draw one a family with both of
+    // these set.
+    d.AmHoursOnly = 0;
+    d.PmHoursOnly = 0;
     d.Lemniscata_12 = 0;
 }
 

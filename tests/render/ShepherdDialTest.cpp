@@ -223,6 +223,38 @@ TEST(ShepherdDial, TemporalNumeralsStandBetweenConsecutiveLinesShiftedLeft) {
     EXPECT_TRUE(Contains(log, "text 395,-1170,395,-1200 CENTER|VCENTER|NOCLIP \"VII\" @373,-1170"));
 }
 
+// ---- lemniscates ----
+
+class ShepherdLemniscate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.dial->Lemniscata_12 = 1;
+        f.dial->LemniscataHour = 10;
+        f.dial->LemniscataHalfHour = 1;  // record 21, hour 10.5
+        f.dial->Lemniscata_est_aut = 1;
+        auto& analemma = f.dial->FrenchLines[21].Analemma;
+        analemma[121] = Lit(0, 0);  // 2 May: its sun up lets the number stand
+        analemma[171] = Lit(1, 2);  // 21 June: the number's place
+        analemma[172] = Lit(1, 3);
+    }
+    DialFixture f{13};
+};
+
+TEST_F(ShepherdLemniscate, AHalfHourIsNumberedWithItsHourAndPointFive) {
+    auto log = f.Draw();
+    ExpectSequence(log, {"pen solid 1 #EEBF1A", "moveto 1100,-1200", "lineto 1100,-1300"});
+    // Four characters, left-aligned, the box's lower right corner at 21 June (record 21: above).
+    EXPECT_TRUE(Contains(log, "text 1040,-1170,1100,-1200 VCENTER|NOCLIP \"10.5\" @1040,-1170"));
+}
+
+TEST_F(ShepherdLemniscate, NoNumberWithTheFrenchHoursOnOrTheSunDownOnTheSecondOfMay) {
+    f.dial->OreFrancesi = 1;
+    EXPECT_EQ(CountPrefix(f.Draw(), "text "), 0);
+    f.dial->OreFrancesi = 0;
+    f.dial->FrenchLines[21].Analemma[121].Altitude = -0.5;
+    EXPECT_EQ(CountPrefix(f.Draw(), "text "), 0);
+}
+
 // ---- the date axis ----
 
 TEST(ShepherdDial, DateAxisCarriesZodiacPairsOnType13AndMonthNumbersOnType14) {

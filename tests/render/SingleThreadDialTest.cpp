@@ -195,6 +195,33 @@ TEST_F(SingleThread, ElevationBranchesAreJoinedWhereTheirEndsMeet) {
     EXPECT_TRUE(Contains(log, "text 400,-1300,800,-1888 CENTER|VCENTER|NOCLIP \"10\" @585,-1300"));
 }
 
+TEST_F(SingleThread, WithOnlyBellTowerHoursTheHalfPastRecordsAreTheSolidNumberedOnes) {
+    f.dial->OreCampanile = 1;
+    for (int r : {12, 13}) {
+        auto& points = f.dial->MonoItalianCurves[static_cast<std::size_t>(r)].Points;
+        f.dial->MonoItalianCurves[static_cast<std::size_t>(r)].Value = r / 2.0;
+        points[0] = Lit(r - 12, 0);
+        points[1] = Lit(r - 12, 1);
+    }
+    auto log = f.Draw();
+    ExpectSequence(log, {"pen solid 1 #C42914", "moveto 1100,-1000", "lineto 1100,-1100"});
+    EXPECT_TRUE(Contains(log, "text 900,-1400,1300,-1988 VCENTER|NOCLIP \" 6\" @900,-1400"));
+    EXPECT_FALSE(Contains(log, "lineto 1000,-1100")) << "the whole hour is a dashed line, drawn only with Mezzore";
+}
+
+TEST_F(SingleThread, TemporalNumeralsSkipTwoLineEndsInTheSameColumn) {
+    f.dial->OreTemporali = 1;
+    for (int r : {2, 4, 6}) {
+        auto& points = f.dial->MonoTemporalCurves[static_cast<std::size_t>(r)].Points;
+        points[0] = Lit(r == 6 ? 2 : 0, 0);
+        points[1] = Lit(r == 6 ? 2 : 0, r);  // records 2 and 4 end in the same column
+    }
+    auto log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    // III (of hour 2 + 1) midway between the ends of hours 2 and 3: (1000, -1400) and (1200, -1600).
+    EXPECT_TRUE(Contains(log, "text 1100,-1500,1100,-1500 CENTER|VCENTER|NOCLIP \"III\" @1078,-1500"));
+}
+
 TEST_F(SingleThread, TheThreadRunsToTheFootOfP2WithItsDot) {
     f.styles.GnomonWidth = 100;
     f.dial->Style_P2_x = 3;
