@@ -75,6 +75,10 @@ bool CMainFrame::OnCreate() {
     int count = 0;
     const int* gated = qapp::GatedCommands(count);
     for (int i = 0; i < count; ++i) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateGated, this, WxId(gated[i]));
+    const int* awaiting = qapp::CommandsAwaitingTheirWindow(count);
+    for (int i = 0; i < count; ++i)
+        if (!qapp::RuleForCommand(awaiting[i]))
+            Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateGated, this, WxId(awaiting[i]));
     for (int id : kLanguageCommands) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLanguage, this, WxId(id));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBars, this, WxId(ID_VIEW_TOOLBAR));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBars, this, WxId(ID_VIEW_STATUS_BAR));
@@ -124,6 +128,10 @@ const qui::DialState* CMainFrame::ActiveDial() const {
 }
 
 void CMainFrame::OnUpdateGated(wxUpdateUIEvent& event) {
+    if (qapp::AwaitsItsWindow(CommandOf(event.GetId()))) {
+        event.Enable(false);
+        return;
+    }
     const auto rule = qapp::RuleForCommand(CommandOf(event.GetId()));
     const qui::DialState* dial = ActiveDial();
     if (!rule || !dial) {

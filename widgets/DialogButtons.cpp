@@ -9,11 +9,27 @@ namespace qui {
 
 namespace {
 
+// Presses `button` as a click would.
+void Press(wxButton* button) {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
 // GTK gives Enter to the focused control first (a choice opens its list): the dialog takes it.
-void EnterPressesOk(wxWindow* dialog, wxButton* ok) {
-    dialog->Bind(wxEVT_CHAR_HOOK, [ok](wxKeyEvent& event) {
+// F1 asks for the dialog's help, as its "?" button does.
+void BindDialogKeys(wxWindow* dialog, wxButton* ok, wxButton* help) {
+    dialog->Bind(wxEVT_CHAR_HOOK, [ok, help](wxKeyEvent& event) {
         const int key = event.GetKeyCode();
-        if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasAnyModifiers()) {
+        if (event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        if (key == WXK_F1) {
+            if (help->IsEnabled()) Press(help);
+            return;
+        }
+        if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
             event.Skip();
             return;
         }
@@ -23,9 +39,7 @@ void EnterPressesOk(wxWindow* dialog, wxButton* ok) {
             event.Skip();
             return;
         }
-        wxCommandEvent click(wxEVT_BUTTON, ok->GetId());
-        click.SetEventObject(ok);
-        ok->ProcessWindowEvent(click);
+        Press(ok);
     });
 }
 
@@ -33,12 +47,13 @@ void EnterPressesOk(wxWindow* dialog, wxButton* ok) {
 
 wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(parent, helpId, "?"), 0, wxRIGHT, parent->FromDIP(8));
+    auto* help = new wxButton(parent, helpId, "?");
+    buttons->Add(help, 0, wxRIGHT, parent->FromDIP(8));
     buttons->AddStretchSpacer();
     auto* std = new wxStdDialogButtonSizer();
     auto* ok = new wxButton(parent, wxID_OK);
     ok->SetDefault();
-    EnterPressesOk(wxGetTopLevelParent(parent), ok);
+    BindDialogKeys(wxGetTopLevelParent(parent), ok, help);
     std->AddButton(ok);
     std->AddButton(new wxButton(parent, wxID_CANCEL));
     std->Realize();

@@ -1,6 +1,9 @@
 #pragma once
-// The program's location and its help files. A help file lies beside the program; it is
-// handed to the desktop's viewer with an argument vector (never through a shell).
+// The program's location and its help. The help of each interface language is a set of HTML
+// pages named after its help file ("QuadrelioHelp.chm" -> the folder "QuadrelioHelp", whose
+// "html/" holds the topic pages); the sets lie in "help/" beside the program in the build tree
+// and in "../share/quadrelio/help/" once installed. A topic's page is handed to the desktop's
+// viewer, at its anchor, with an argument vector (never through a shell).
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,9 +29,21 @@ void SetHelpLauncher(Launcher launcher);
 // file, "::/" and the topic ("html\introduzione.htm").
 std::string HelpTopicPath(const std::string& helpFile, const std::string& topic);
 
-// Opens the help file `helpFile` (at topic `topic`) with the desktop's viewer. When the file
-// is not there, shows "cannot find help file\n" and the help path in a box captioned "Error"
-// and returns false.
+// The page of `topic` ("html\Preferenze.htm#pagina2") in the help set of `helpFile`: the
+// page's path and its anchor ("pagina2", empty when none). Empty path when no set has the page.
+struct HelpPage {
+    std::string path;
+    std::string anchor;
+};
+HelpPage FindHelpPage(const std::string& helpFile, const std::string& topic);
+
+// The address the viewer is given for a page: "file://", the path with the characters an
+// address cannot hold escaped, then "#" and the anchor when there is one.
+std::string HelpPageUrl(const HelpPage& page);
+
+// Opens the topic `topic` of the help of `helpFile` with the desktop's viewer. When its page is
+// not there, shows "cannot find help file\n" and the help path in a box captioned "Error" and
+// returns false.
 bool ShowHelpTopic(wxWindow* owner, const std::string& helpFile, const std::string& topic);
 
 }  // namespace qui

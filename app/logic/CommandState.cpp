@@ -36,6 +36,14 @@ constexpr Entry kTable[] = {
 
 int kIds[std::size(kTable)] = {};
 
+// Gnomon design, dial picture copy, declination wizard, illumination charts, simulation,
+// calculation tools, keyboard and mouse help, 1:X sheets and print, scale factor, raster
+// exports and copies of the dial and the charts, reverse design, preferences, PDF export,
+// local horizon.
+constexpr int kAwaitingTheirWindow[] = {32781, 32787, 32791, 32792, 32802, 32793, 32800, 32809,
+                                        32816, 32817, 32830, 32819, 32822, 32823, 32824, 32825,
+                                        32826, 32827, 32828, 32829, 32831, 32846};
+
 }  // namespace
 
 std::optional<CommandRule> RuleForCommand(int id) {
@@ -62,6 +70,17 @@ const int* GatedCommands(int& count) {
     for (std::size_t i = 0; i < std::size(kTable); ++i) kIds[i] = kTable[i].id;
     count = static_cast<int>(std::size(kTable));
     return kIds;
+}
+
+bool AwaitsItsWindow(int id) {
+    for (int awaiting : kAwaitingTheirWindow)
+        if (awaiting == id) return true;
+    return false;
+}
+
+const int* CommandsAwaitingTheirWindow(int& count) {
+    count = static_cast<int>(std::size(kAwaitingTheirWindow));
+    return kAwaitingTheirWindow;
 }
 
 }  // namespace qapp

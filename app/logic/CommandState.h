@@ -20,4 +20,9 @@ bool CommandEnabled(CommandRule rule, bool computed, int dialType);
 // The command ids the frame gates, for binding its update handlers.
 const int* GatedCommands(int& count);
 
+// Commands whose window or output is not built yet: greyed whatever the dial, never silently
+// inert. A command leaves this list when its window is built.
+bool AwaitsItsWindow(int id);
+const int* CommandsAwaitingTheirWindow(int& count);
+
 }  // namespace qapp

@@ -51,7 +51,7 @@ void SetHelpFileSource(std::function<std::string()> source) { HelpSource() = std
 
 void OpenHelpTopic(wxWindow* owner, const std::string& topic, bool reportMissing) {
     const std::string file = HelpFileName();
-    if (!reportMissing && !wxFileExists(wxString::FromUTF8(qui::ProgramFolder() + file))) return;
+    if (!reportMissing && qui::FindHelpPage(file, topic).path.empty()) return;
     qui::ShowHelpTopic(owner, file, topic);
 }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <libintl.h>
 
@@ -95,6 +96,18 @@ TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
     EXPECT_FALSE(Enabled(frame, 32788));
 }
 
+// A command whose window is not built yet is greyed, also with a computed dial, rather than
+// doing nothing when chosen.
+TEST_F(AppTest, CommandsWithoutTheirWindowAreGrey) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
+    CMainFrame* frame = App().MainFrame();
+    // Preferences, declination wizard, simulation, calculation tools, keyboard help, gnomon design.
+    for (int id : {32829, 32791, 32793, 32800, 32809, 32781}) EXPECT_FALSE(Enabled(frame, id)) << id;
+    // Commands with their window stay as their rules say.
+    for (int id : {57600, 57601, 57603, 32835, 32782, 32778, 32801}) EXPECT_TRUE(Enabled(frame, id)) << id;
+}
+
 TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     ASSERT_TRUE(qtest::MakeCatalog(dir / "quadrelioENU.mo",
                                    {{"&File", "&File"},
@@ -174,12 +187,55 @@ TEST_F(AppTest, HelpFileMissingIsReportedAndPresentIsHandedToTheViewer) {
               "cannot find help file\n" + (dir / "QuadrelioHelp.chm").string() + "::/html\\introduzione.htm");
     EXPECT_TRUE(launched.empty());
 
-    // A name with a quote and a semicolon reaches the viewer as one argument.
-    std::ofstream(dir / "QuadrelioHelp.chm") << "help";
+    // The page of the topic, in the help set beside the program, reaches the viewer as one
+    // argument, its name escaped for an address.
+    const fs::path pages = dir / "help" / "QuadrelioHelp" / "html";
+    fs::create_directories(pages);
+    std::ofstream(pages / "introduzione.htm") << "<html></html>";
     App().ProcessEvent(help);
     ASSERT_EQ(launched.size(), 1u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", (dir / "QuadrelioHelp.chm").string()}));
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "file://" + (pages / "introduzione.htm").string()}));
     EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(qui::HelpPageUrl({"/a b/Parametri Orologio.htm", "pagina3"}),
+              "file:///a%20b/Parametri%20Orologio.htm#pagina3");
+    EXPECT_EQ(qui::HelpPageUrl({"/x/\"';$(y).htm", ""}), "file:///x/%22%27%3B%24%28y%29.htm");
+}
+
+// Every topic that the program's help commands and buttons ask for has its page, and its anchor
+// on the page, in the help set of every help file, as the build tree holds them.
+TEST_F(AppTest, EveryHelpTopicHasItsPageInEveryLanguage) {
+    qui::SetProgramPath(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio");
+    const char* topics[] = {
+        "html\\introduzione.htm",
+        "html\\Parametri Orologio.htm#pagina1", "html\\Parametri Orologio.htm#pagina2",
+        "html\\Parametri Orologio.htm#pagina3", "html\\Parametri Orologio.htm#pagina4",
+        "html\\Parametri Orologio.htm#pagina5", "html\\Parametri Orologio.htm#pagina6",
+        "html\\Parametri Orologio.htm#pagina7",
+        "html\\Preferenze.htm#pagina1", "html\\Preferenze.htm#pagina2",
+        "html\\Preferenze.htm#pagina3", "html\\Preferenze.htm#pagina4",
+        "html\\Visualizza.htm", "html\\Visualizza.htm#francesi", "html\\Visualizza.htm#italiche",
+        "html\\Visualizza.htm#babilonesi", "html\\Visualizza.htm#lemniscata",
+        "html\\Visualizza.htm#temporali", "html\\Visualizza.htm#crepuscolari",
+        "html\\Visualizza.htm#ascendenti", "html\\Visualizza.htm#eclittiche",
+        "html\\Visualizza.htm#azimut", "html\\Visualizza.htm#elevazione",
+        "html\\DataSheet.htm", "html\\Places.htm", "html\\Localita.htm",
+        "html\\OpzioniStampa.htm", "html\\Stampa 1a1.htm", "html\\Risoluzione.htm",
+        "html\\Illuminazione.htm", "html\\Srtm.htm",
+        "html\\CalcoloDeclinazione.htm#declinazione1", "html\\CalcoloDeclinazione.htm#declinazione2",
+        "html\\CalcoloDeclinazione.htm#declinazione3", "html\\CalcoloDeclinazione.htm#declinazione4",
+        "html\\ParametriSolari.htm", "html\\Strumenti di calcolo.htm", "html\\ParametriInversi.htm",
+        "html\\ParametriLinea.htm", "html\\ParametriPunto.htm"};
+    for (const char* helpFile : {"QuadrelioHelp.chm", "QuadrelioHelpENU.chm", "QuadrelioHelpCSY.chm"}) {
+        for (const char* topic : topics) {
+            const qui::HelpPage page = qui::FindHelpPage(helpFile, topic);
+            ASSERT_FALSE(page.path.empty()) << helpFile << " " << topic;
+            std::ifstream in(page.path);
+            const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!page.anchor.empty()) {
+                EXPECT_NE(html.find("id=\"" + page.anchor + "\""), std::string::npos) << helpFile << " " << topic;
+            }
+        }
+    }
 }
 
 TEST_F(AppTest, AboutBoxShowsProgramNameVersionAndLegalTexts) {

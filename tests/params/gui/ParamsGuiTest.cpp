@@ -9,6 +9,7 @@
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
 #include "tests/params/gui/RunSteps.h"
+#include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
 #include "widgets/MessageBox.h"
 
@@ -122,6 +123,33 @@ TEST_F(ParamsGui, SheetHasItsSevenPagesInOrder) {
     EXPECT_EQ(zone->GetStringSelection(), "vera locale");
     EXPECT_FALSE(Find<wxComboBox>(sheet.Page(0), 1152)->IsEnabled());
     EXPECT_EQ(Find<wxChoice>(sheet.Page(0), 1091)->GetStringSelection(), "verticale");
+}
+
+// F1, like the "?" button, opens the active page's topic of the help in the desktop's viewer, at
+// its anchor; the pages are those the build tree holds beside the program.
+TEST_F(ParamsGui, F1OpensTheActivePagesHelpTopic) {
+    qui::SetProgramPath(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio");
+    std::vector<std::vector<std::string>> launched;
+    qui::SetHelpLauncher([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return true;
+    });
+    qparams::SheetModel model;
+    auto d = NewDial();
+    model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
+    CPropSheet sheet(frame_, model);
+    ASSERT_TRUE(sheet.GoToPage(1));
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    sheet.ProcessWindowEvent(f1);
+    qui::SetHelpLauncher({});
+    qui::SetProgramPath({});
+    ASSERT_EQ(launched.size(), 1u);
+    ASSERT_EQ(launched[0].size(), 2u);
+    EXPECT_EQ(launched[0][0], "xdg-open");
+    EXPECT_EQ(launched[0][1], "file://" + std::string(QUADRELIO_BINARY_DIR) +
+                                  "/app/help/QuadrelioHelp/html/Parametri%20Orologio.htm#pagina2");
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
