@@ -11,6 +11,11 @@ std::unique_ptr<MoCatalog>& Current() {
     static std::unique_ptr<MoCatalog> catalog;
     return catalog;
 }
+
+std::function<void(const char*)>& Observer() {
+    static std::function<void(const char*)> observer;
+    return observer;
+}
 }  // namespace
 
 void SetLanguageCatalog(std::unique_ptr<MoCatalog> catalog) { Current() = std::move(catalog); }
@@ -24,8 +29,11 @@ bool LoadLanguageCatalog(const std::string& path) {
     return true;
 }
 
+void SetTextObserver(std::function<void(const char* italian)> observer) { Observer() = std::move(observer); }
+
 wxString Tr(const char* italian) {
     if (!italian) return wxString();
+    if (Observer()) Observer()(italian);
     if (const MoCatalog* catalog = LanguageCatalog())
         if (const std::string* text = catalog->Find(italian)) {
             if (catalog->Charset() == "UTF-8" || catalog->Charset() == "utf-8")

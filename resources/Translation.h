@@ -1,5 +1,6 @@
 #pragma once
 // The current interface-language bundle: a gettext catalog whose msgids are the Italian texts.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,5 +15,9 @@ const MoCatalog* LanguageCatalog();
 // Loads the bundle at `path` and makes it current; false (current bundle unchanged) when it
 // cannot be read.
 bool LoadLanguageCatalog(const std::string& path);
+
+// Calls `observer` with every Italian text that is looked up (tests: which texts the program
+// shows); an empty observer ends it.
+void SetTextObserver(std::function<void(const char* italian)> observer);
 
 }  // namespace qres

@@ -141,6 +141,14 @@ std::string BundlePath(const std::string& programPath, const std::string& code) 
     return base + code + ".mo";
 }
 
+std::vector<std::string> BundlePaths(const std::string& programPath, const std::string& code) {
+    const std::string beside = BundlePath(programPath, code);
+    const auto slash = beside.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? beside : beside.substr(slash + 1);
+    return {beside, folder + "../share/quadrelio/" + name};
+}
+
 BundleSearch FindLanguageBundle(const std::string& programPath, const std::optional<Locale>& preferred,
                                 const CandidateList& candidates,
                                 const std::function<bool(const std::string& path)>& tryLoad) {
@@ -152,10 +160,11 @@ BundleSearch FindLanguageBundle(const std::string& programPath, const std::optio
         auto code = Abbreviation(candidate);
         if (!code) return result;
         result.code = *code;
-        const std::string path = BundlePath(programPath, *code);
-        if (tryLoad(path)) {
-            result.path = path;
-            return result;
+        for (const std::string& path : BundlePaths(programPath, *code)) {
+            if (tryLoad(path)) {
+                result.path = path;
+                return result;
+            }
         }
     }
     return result;

@@ -65,6 +65,9 @@ CandidateList CandidatesFromEnvironment(const EnvLookup& getenv);
 // The bundle of `code` for the program at `programPath`: the path without the program file's
 // extension (if it has one), then the code and ".mo". quadrelio + ENU -> quadrelioENU.mo.
 std::string BundlePath(const std::string& programPath, const std::string& code);
+// Where the bundle of `code` is looked for, in order: beside the program (BundlePath, the build
+// tree), then in the installed data folder "../share/quadrelio/" from the program's folder.
+std::vector<std::string> BundlePaths(const std::string& programPath, const std::string& code);
 
 struct BundleSearch {
     std::optional<std::string> path;  // the bundle that loaded, if any

@@ -80,7 +80,17 @@ TEST(LanguagesTest, SearchTakesPreferredFirstThenCandidates) {
     ASSERT_TRUE(result.path.has_value());
     EXPECT_EQ(*result.path, "/p/quadrelioCSY.mo");
     EXPECT_EQ(result.code, "CSY");
-    EXPECT_EQ(tried, (std::vector<std::string>{"/p/quadrelioENU.mo", "/p/quadrelioCSY.mo"}));
+    EXPECT_EQ(tried, (std::vector<std::string>{"/p/quadrelioENU.mo", "/p/../share/quadrelio/quadrelioENU.mo",
+                                                "/p/quadrelioCSY.mo"}));
+}
+
+TEST(LanguagesTest, AnInstalledBundleIsFoundInTheDataFolder) {
+    const auto list = FromEnv({{"LANG", "pt_BR.UTF-8"}});
+    auto result = qlang::FindLanguageBundle("/usr/bin/quadrelio", std::nullopt, list, [](const std::string& path) {
+        return path == "/usr/bin/../share/quadrelio/quadrelioPTB.mo";
+    });
+    ASSERT_TRUE(result.path.has_value());
+    EXPECT_EQ(result.code, "PTB");
 }
 
 TEST(LanguagesTest, NoBundleLeavesTheLastCodeTried) {
@@ -103,7 +113,7 @@ TEST(LanguagesTest, CandidateWithoutCodeEndsTheSearch) {
                                             [&](const std::string&) { ++calls; return false; });
     EXPECT_FALSE(result.path.has_value());
     EXPECT_EQ(result.code, "ITA");
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 4);  // beside the program and in the data folder, twice
 }
 
 TEST(LanguagesTest, CodesSelectLanguageAndHelpFile) {

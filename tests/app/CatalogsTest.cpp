@@ -1,0 +1,126 @@
+// The shipped language catalogs: every text the program shows has its translation in English,
+// Czech and Portuguese (Brazil), and after a language command no text with a translation is
+// left in Italian.
+#include <set>
+#include <string>
+
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "AppFixture.h"
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "params/gui/ParametersCommand.h"
+#include "params/gui/PlacesDialogs.h"
+#include "params/gui/PropSheet.h"
+#include "resources/Catalog.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
+#include "resources/Translation.h"
+#include "widgets/Help.h"
+
+namespace {
+
+const char* const kBundles[] = {"quadrelioENU.mo", "quadrelioCSY.mo", "quadrelioPTB.mo"};
+
+std::string ProgramInBuildTree() { return std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio"; }
+
+// Every label of a menu and its submenus, and the menu titles of the bar.
+void Labels(const wxMenu* menu, std::vector<wxString>& out) {
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        if (item->IsSeparator()) continue;
+        out.push_back(item->GetItemLabel());
+        if (item->GetSubMenu()) Labels(item->GetSubMenu(), out);
+    }
+}
+
+class CatalogsTest : public AppTest {
+protected:
+    // The Italian texts the program looks up while it shows its menus, toolbar, string table,
+    // parameters sheet (every page), places dialogs and About box.
+    std::set<std::string> TextsShown() {
+        std::set<std::string> texts;
+        qres::SetTextObserver([&](const char* italian) {
+            if (*italian) texts.insert(italian);
+        });
+        App().MainFrame()->ReloadMenu();
+        for (int id : {qres::IDS_DOC_TEMPLATE, qres::IDS_SPLASH_LINE1, qres::IDS_ABOUT_VERSION,
+                       qres::IDS_ABOUT_DISCLAIMER, qres::IDS_DEFINE_PARAMETERS, qres::IDS_ERROR_CAPTION,
+                       qres::IDS_PREFERENCES, qres::IDS_SAVE_CHANGES, qres::IDS_UNEXPECTED_FORMAT,
+                       qres::IDS_CANNOT_OPEN, qres::IDS_CANNOT_SAVE, qres::IDS_ABOUT_TITLE,
+                       qres::IDS_RECENT_MISSING, qres::IDS_OPEN_TITLE, qres::IDS_SAVE_TITLE})
+            qres::Str(id);
+        for (int type : {0, 5, 7, 12, 13}) {
+            App().Document()->Dial().DialType = type;
+            qparams::gui::SetSheetRunner([](CPropSheet& sheet) {
+                for (int page = 0; page < sheet.PageCount(); ++page) sheet.GoToPage(page);
+                return false;
+            });
+            wxCommandEvent parameters(wxEVT_MENU, qres::WxId(qres::ID_FILE_NEW));
+            App().MainFrame()->ProcessWindowEvent(parameters);
+            qparams::gui::SetSheetRunner({});
+        }
+        { CPlacePickDlg pick(App().MainFrame()); }
+        { CPlacesDlg places(App().MainFrame()); }
+        { CAboutDlg about(App().MainFrame()); }
+        qres::SetTextObserver({});
+        return texts;
+    }
+};
+
+TEST_F(CatalogsTest, EveryTextShownHasItsTranslationInEveryLanguage) {
+    ASSERT_TRUE(Start());
+    const std::set<std::string> texts = TextsShown();
+    EXPECT_GT(texts.size(), 150u) << "the walk reached the menus, the sheet and the dialogs";
+    EXPECT_TRUE(texts.count("Parametri orologio") && texts.count("Lingua") && texts.count("Lista di luoghi"));
+    for (const char* bundle : kBundles) {
+        qres::MoCatalog catalog;
+        ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
+        for (const std::string& text : texts) EXPECT_NE(catalog.Find(text), nullptr) << bundle << ": " << text;
+    }
+}
+
+TEST_F(CatalogsTest, EachLanguageTranslatesTheMenusAndLeavesNoTextInItalian) {
+    qui::SetProgramPath(ProgramInBuildTree());
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = App().MainFrame();
+    const struct {
+        int language;
+        const char* bundle;
+        const char* open;      // "&Apri...\tCtrl+A"
+        const char* language_; // "Lingua"
+    } cases[] = {{1, "quadrelioENU.mo", "&Open...\tCtrl+A", "Language"},
+                 {2, "quadrelioCSY.mo", "&Otevřít...\tCtrl+A", "Jazyk"},
+                 {3, "quadrelioPTB.mo", "&Abrir...\tCtrl+A", "Idioma"}};
+    for (const auto& c : cases) {
+        App().SwitchLanguage(c.language);
+        ASSERT_TRUE(App().LanguageLoaded) << c.bundle;
+        EXPECT_EQ(frame->Language, c.language);
+        wxMenuBar* bar = frame->GetMenuBar();
+        EXPECT_EQ(bar->GetLabel(qres::WxId(qres::ID_FILE_OPEN)), wxString::FromUTF8(c.open));
+        EXPECT_EQ(bar->GetMenuLabel(4), wxString::FromUTF8(c.language_));
+        qres::MoCatalog catalog;
+        ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + c.bundle));
+        // A label still equal to an Italian text that the catalog translates differently was
+        // left untranslated.
+        std::vector<wxString> labels;
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+            labels.push_back(bar->GetMenuLabel(i));
+            Labels(bar->GetMenu(i), labels);
+        }
+        for (int id : {qres::ID_FILE_NEW, qres::ID_FILE_OPEN, qres::ID_FILE_SAVE, qres::ID_FILE_PRINT,
+                       qres::ID_HELP_CONTENTS, qres::ID_LANGUAGE_ITALIAN})
+            labels.push_back(frame->ToolBar->GetToolShortHelp(qres::WxId(id)));
+        for (const wxString& label : labels) {
+            const std::string text = label.utf8_string();
+            const std::string* translation = catalog.Find(text);
+            EXPECT_TRUE(!translation || *translation == text) << c.bundle << ": " << text;
+        }
+    }
+    App().SwitchLanguage(0);
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(qres::WxId(qres::ID_FILE_OPEN)), "&Apri...\tCtrl+A");
+}
+
+}  // namespace
