@@ -1,7 +1,14 @@
 // The main view's keys and wheel in the running program: the drawing window takes them (not its
 // scroll bars), letters act with or without Shift, keys with Ctrl go on to the menus.
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/event.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
 
 #include "AppFixture.h"
 #include "dial/DialData.h"
@@ -77,6 +84,64 @@ TEST_F(ViewInputTest, KeysAndAWheelNotchActOnTheViewAndNeverScrollIt) {
     EXPECT_DOUBLE_EQ(view->Zoom, 1.0);
     EXPECT_EQ(view->Zoomed, 0);
     EXPECT_EQ(canvas->GetViewStart(), start);
+}
+
+// Real keys and mouse through the X server: a letter, Page Up, a drag of the window's right edge
+// and a move over the dial; the screen is saved when QUADRELIO_INPUT_SCREENSHOT names a file.
+TEST_F(ViewInputTest, ScreenshotOfKeysAndAnEdgeDrag) {
+    const char* target = std::getenv("QUADRELIO_INPUT_SCREENSHOT");
+    if (!target) GTEST_SKIP() << "QUADRELIO_INPUT_SCREENSHOT not set";
+    CScioteraView* view = OpenedView();
+    ASSERT_NE(view, nullptr);
+    auto settle = [this] {
+        for (int i = 0; i < 10; ++i) {
+            Yield();
+            wxMilliSleep(30);
+        }
+    };
+    settle();
+    DialData& dial = App().Document()->Dial();
+    wxScrolledWindow* canvas = view->Canvas();
+    const double pixelsPerLogical = view->ScreenPpi() / 2540.0;
+    auto pixelOf = [&](double x, double y) {
+        const qview::DialMapping m = view->ScreenMapping();
+        return canvas->ClientToScreen(wxPoint(static_cast<int>(m.DialToDeviceX(x) * pixelsPerLogical),
+                                              static_cast<int>(-m.DialToDeviceY(y) * pixelsPerLogical)));
+    };
+    wxUIActionSimulator sim;
+    sim.MouseMove(pixelOf(0, 0));
+    sim.MouseClick();
+    settle();
+    const int french = dial.OreFrancesi;
+    sim.Char('f');
+    settle();
+    EXPECT_NE(dial.OreFrancesi, french);
+    const double xmax = dial.XMax;
+    const wxPoint edge = pixelOf(dial.XMax, (dial.YMin + dial.YMax) / 2);
+    sim.MouseMove(edge.x - 1, edge.y);
+    settle();
+    sim.MouseMove(edge);
+    settle();
+    EXPECT_EQ(view->EdgeHover, 1);
+    sim.MouseDown();
+    settle();
+    sim.MouseMove(edge.x - 80, edge.y);
+    settle();
+    sim.MouseUp();
+    settle();
+    EXPECT_LT(dial.XMax, xmax);
+    sim.MouseMove(pixelOf(dial.XMax / 2, 0));
+    settle();
+    const wxString pane = CScioteraView::HostFrame()->GetStatusBar()->GetStatusText(1);
+    EXPECT_TRUE(pane.StartsWith("(x , y) = (")) << pane;
+    const wxSize size = wxGetDisplaySize();
+    wxScreenDC screen;
+    wxBitmap shot(size.x, size.y, 24);
+    {
+        wxMemoryDC mem(shot);
+        mem.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    ASSERT_TRUE(shot.SaveFile(target, wxBITMAP_TYPE_PNG));
 }
 
 TEST(ViewKeys, TheKeyTableTakesPlusAndMinusFromBothKeyboards) {
