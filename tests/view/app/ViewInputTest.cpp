@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "AppFixture.h"
+#include "ViewAppTest.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "view/ScioteraView.h"
@@ -18,14 +18,8 @@
 
 namespace {
 
-class ViewInputTest : public AppTest {
+class ViewInputTest : public ViewAppTest {
 protected:
-    CScioteraView* OpenedView() {
-        if (!Start({WriteProject("meridiana.qdl").string()})) return nullptr;
-        CScioteraDoc* doc = App().Document();
-        if (!doc || !doc->Dial().ParametersDefined) return nullptr;
-        return MainViewOf(*doc);
-    }
 
     static bool SendKey(CScioteraView* view, int code, bool shift = false, bool control = false) {
         wxKeyEvent key(wxEVT_KEY_DOWN);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include "AppFixture.h"
+#include "ViewAppTest.h"
 #include "ViewPictures.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
@@ -13,15 +13,7 @@
 
 namespace {
 
-class ViewPaintTest : public AppTest {
-protected:
-    CScioteraView* OpenedView() {
-        if (!Start({WriteProject("meridiana.qdl").string()})) return nullptr;
-        CScioteraDoc* doc = App().Document();
-        if (!doc || !doc->Dial().ParametersDefined) return nullptr;
-        return MainViewOf(*doc);
-    }
-};
+class ViewPaintTest : public ViewAppTest {};
 
 TEST_F(ViewPaintTest, AnOpenedProjectsDialIsPaintedWithItsHourLines) {
     CScioteraView* view = OpenedView();
