@@ -4,7 +4,10 @@
 #include <set>
 #include <string>
 
+#include <wx/bookctrl.h>
+#include <wx/ctrlsub.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "AppFixture.h"
@@ -19,21 +22,44 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "resources/Translation.h"
+#include "tables/TableCommands.h"
+#include "tables/gui/TableCommandUi.h"
 #include "widgets/Help.h"
 
 namespace {
 
 const char* const kBundles[] = {"quadrelioENU.mo", "quadrelioCSY.mo", "quadrelioPTB.mo"};
 
+// Table windows that are built and then dropped.
+class SilentTableUi : public qtables::TableCommandUi {
+public:
+    void ShowParametersFirst() override {}
+    void ShowTable(const std::string&, const std::string&, qtables::Family) override {}
+    bool OpenClipboard() override { return false; }
+    void PutOnClipboardAndClose(const std::string&) override {}
+    char DecimalSeparator() override { return '.'; }
+};
+
 std::string ProgramInBuildTree() { return std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio"; }
 
-// Every label of a menu and its submenus, and the menu titles of the bar.
+// Every label of a menu and its submenus.
 void Labels(const wxMenu* menu, std::vector<wxString>& out) {
     for (const wxMenuItem* item : menu->GetMenuItems()) {
         if (item->IsSeparator()) continue;
         out.push_back(item->GetItemLabel());
         if (item->GetSubMenu()) Labels(item->GetSubMenu(), out);
     }
+}
+
+// The texts a window and its children show: labels, list items, page captions.
+void Labels(wxWindow* window, std::vector<wxString>& out) {
+    if (auto* book = wxDynamicCast(window, wxBookCtrlBase))
+        for (size_t i = 0; i < book->GetPageCount(); ++i) out.push_back(book->GetPageText(i));
+    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
+        for (const wxString& item : items->GetStrings()) out.push_back(item);
+    else if (wxDynamicCast(window, wxControl) && !wxDynamicCast(window, wxTextCtrl))
+        out.push_back(window->GetLabel());
+    for (wxWindow* child : window->GetChildren()) Labels(child, out);
 }
 
 class CatalogsTest : public AppTest {
@@ -62,6 +88,18 @@ protected:
             App().MainFrame()->ProcessWindowEvent(parameters);
             qparams::gui::SetSheetRunner({});
         }
+        // Every table window, of a dial that has every family.
+        App().Document()->Dial().DialType = 0;
+        App().Document()->Dial().ComputeDial();
+        App().Document()->Dial().ParametersDefined = 1;
+        SilentTableUi tables;
+        for (int f = 0; f < qtables::kFamilyCount; ++f) {
+            const auto& info = qtables::InfoOf(static_cast<qtables::Family>(f));
+            qres::Tr(info.title);
+            for (bool sun : {false, true})
+                qtables::RunTableCommand({info.family, qtables::Form::Window}, &App().Document()->Dial(), sun, tables,
+                                         qtables::gui::InterfaceText);
+        }
         { CPlacePickDlg pick(App().MainFrame()); }
         { CPlacesDlg places(App().MainFrame()); }
         { CAboutDlg about(App().MainFrame()); }
@@ -82,7 +120,7 @@ TEST_F(CatalogsTest, EveryTextShownHasItsTranslationInEveryLanguage) {
     }
 }
 
-TEST_F(CatalogsTest, EachLanguageTranslatesTheMenusAndLeavesNoTextInItalian) {
+TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInItalian) {
     qui::SetProgramPath(ProgramInBuildTree());
     ASSERT_TRUE(Start());
     CMainFrame* frame = App().MainFrame();
@@ -113,6 +151,16 @@ TEST_F(CatalogsTest, EachLanguageTranslatesTheMenusAndLeavesNoTextInItalian) {
         for (int id : {qres::ID_FILE_NEW, qres::ID_FILE_OPEN, qres::ID_FILE_SAVE, qres::ID_FILE_PRINT,
                        qres::ID_HELP_CONTENTS, qres::ID_LANGUAGE_ITALIAN})
             labels.push_back(frame->ToolBar->GetToolShortHelp(qres::WxId(id)));
+        qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+            for (int page = 0; page < sheet.PageCount(); ++page) sheet.GoToPage(page);
+            labels.push_back(sheet.GetTitle());
+            Labels(&sheet, labels);
+            return false;
+        });
+        wxCommandEvent parameters(wxEVT_MENU, qres::WxId(qres::ID_FILE_NEW));
+        frame->ProcessWindowEvent(parameters);
+        qparams::gui::SetSheetRunner({});
+        EXPECT_GT(labels.size(), 150u);
         for (const wxString& label : labels) {
             const std::string text = label.utf8_string();
             const std::string* translation = catalog.Find(text);
