@@ -153,6 +153,7 @@ bool CScioteraApp::StartUpBegin() {
 }
 
 bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
+    exitSaved_ = false;  // this run's exit saves again
     // The document manager with its recent-file list of five entries, and the one template
     // binding the document, the main frame and the view.
     docManager_ = std::make_unique<CScioteraDocManager>();

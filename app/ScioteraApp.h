@@ -15,12 +15,13 @@
 
 #include "app/logic/Languages.h"
 #include "settings/UserSettings.h"
+#include "widgets/PrintSetup.h"
 
 class CMainFrame;
 class CScioteraDoc;
 class CStartupSplash;
 
-class CScioteraApp : public wxApp, public UserSettings {
+class CScioteraApp : public wxApp, public UserSettings, public qui::PrintSetupHolder {
 public:
     CScioteraApp();
     ~CScioteraApp() override;
@@ -43,6 +44,7 @@ public:
 
     // Printer setup chosen with "Imposta stampante...".
     wxPrintData PrintData;
+    const wxPrintData& PrintSetup() const override { return PrintData; }
 
     bool OnInit() override;
     int OnExit() override;

@@ -27,6 +27,7 @@ constexpr Text kStrings[] = {
     {IDS_DEFINE_PARAMETERS, "Definire prima i parametri dell'orologio !"},
     {IDS_ERROR_CAPTION, "Errore"},
     {IDS_PREFERENCES, "Preferenze"},
+    {IDS_RESTORE, "Ripristina"},
     {IDS_SAVE_CHANGES, "Salvare le modifiche a %1?"},
     {IDS_UNEXPECTED_FORMAT, "Formato file inatteso."},
     {IDS_CANNOT_OPEN, "Impossibile aprire il documento."},

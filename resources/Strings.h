@@ -19,6 +19,7 @@ enum StringId : int {
     IDS_DEFINE_PARAMETERS = 40047, // "Definire prima i parametri dell'orologio !"
     IDS_ERROR_CAPTION = 40048,     // "Errore"
     IDS_PREFERENCES = 40201,       // "Preferenze"
+    IDS_RESTORE = 40202,           // "Ripristina"
     // Texts of the document frame's own messages.
     IDS_SAVE_CHANGES = 61000,      // "Salvare le modifiche a %1?"
     IDS_UNEXPECTED_FORMAT = 61001, // "Formato file inatteso."

@@ -139,6 +139,7 @@ void UserSettings::SetDefaultSettings() {
     PrinterSettings = DefaultPrinterSettings();
     ClipboardSettings = DefaultClipboardSettings();
     GeneralSettings = DefaultGeneralSettings();
+    defaultsSet_ = true;
 }
 
 namespace {

@@ -96,8 +96,12 @@ struct UserSettings {
     // Writes the four records (the caller commits the store). The first value that cannot be
     // written ends the writing. True when everything was written.
     bool SaveSettings(qreg::Store& store) const;
-    // Whether the factory values have been set (the exit routine saves only then).
-    bool DefaultsSet() const { return ClipboardSettings.GnomonWidth != 0; }
+    // Whether the factory values have been set. A flag of its own: every width may be 0 (a
+    // gnomon width of 0 hides the gnomon), so no field can tell.
+    bool DefaultsSet() const { return defaultsSet_; }
+
+private:
+    bool defaultsSet_ = false;
 };
 
 LineStyleSettings DefaultDisplaySettings();

@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 
 #include <cmath>
+#include <utility>
 
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
@@ -20,10 +21,12 @@
 #include "render/DialFrame.h"
 #include "resources/CommandIds.h"
 #include "settings/UserSettings.h"
+#include "settings/gui/PreferencesSheet.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
 #include "view/ViewInput.h"
 #include "widgets/MessageBox.h"
+#include "widgets/PrintSetup.h"
 
 namespace {
 
@@ -96,6 +99,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
         for (int id : {info.windowCommand, info.clipboardCommand})
             Bind(wxEVT_MENU, &CScioteraView::OnTableCommand, this, qres::WxId(id));
     }
+    Bind(wxEVT_MENU, &CScioteraView::OnPreferences, this, qres::WxId(qres::ID_PREFERENCES));
     frame->SendSizeEvent();
     Activate(true);
     return true;
@@ -122,6 +126,18 @@ void CScioteraView::OnTableCommand(wxCommandEvent& event) {
     const bool sunCoordinates = settings && settings->GeneralSettings.ShowCoordParam != 0;
     qtables::gui::CTableCommandUi ui(canvas_, TableDlg);
     qtables::RunTableCommand(*command, Dial(), sunCoordinates, ui, qtables::gui::InterfaceText);
+}
+
+void CScioteraView::OnPreferences(wxCommandEvent&) {
+    auto* settings = dynamic_cast<UserSettings*>(wxTheApp);
+    if (!settings) return;
+    // Widths are shown in pixels: the screen's and clipboard's at the resolution the view
+    // draws with, the printer's at the printer's.
+    const int screenPpi = static_cast<int>(std::lround(ScreenPpi()));
+    if (!qprefs::gui::RunPreferences(HostFrame(), *settings, screenPpi, qui::ApplicationPrinterPpi(),
+                                     qparams::gui::HelpFileName()))
+        return;
+    if (canvas_) canvas_->Refresh(true);
 }
 
 DialData* CScioteraView::Dial() const {
@@ -190,12 +206,16 @@ void CScioteraView::ApplyScrollSizes(double ppi) {
 }
 
 void CScioteraView::DrawOn(wxDC& dc, qview::RenderContext context, double ppi, bool printing) {
-    if (!context.styles) context.styles = &StylesFor(context.target);
-    if (!context.report) context.report = [this](const std::string& m) { ReportProblem(m); };
     qcanvas::WxCanvasOptions options;
     options.ppiX = options.ppiY = ppi;
     options.printing = printing;
     qcanvas::WxCanvas canvas(dc, options);
+    Draw(canvas, std::move(context));
+}
+
+void CScioteraView::Draw(qcanvas::Canvas& canvas, qview::RenderContext context) {
+    if (!context.styles) context.styles = &StylesFor(context.target);
+    if (!context.report) context.report = [this](const std::string& m) { ReportProblem(m); };
     if (DialData* dial = Dial()) {
         qview::DrawDialView(canvas, *dial, *this, context);
     } else if (context.target == qview::RenderTarget::Screen) {
@@ -204,20 +224,27 @@ void CScioteraView::DrawOn(wxDC& dc, qview::RenderContext context, double ppi, b
     }
 }
 
+void CScioteraView::PaintOn(qcanvas::Canvas& canvas, double ppi) {
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    qview::RenderContext context;
+    context.target = qview::RenderTarget::Screen;
+    context.scrollPosition = ScrollPositionLogical(ppi);
+    context.windowColor = qcanvas::Rgb(window.Red(), window.Green(), window.Blue());
+    Draw(canvas, std::move(context));
+}
+
 void CScioteraView::PaintWindow(wxDC& dc) {
     if (!canvas_) return;
     const wxSize client = canvas_->GetClientSize();
     if (client.x <= 0 || client.y <= 0) return;
-    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     const double ppi = ScreenPpi();  // one screen DC per paint
     wxBitmap buffer(client.x, client.y);
     {
         wxMemoryDC memory(buffer);
-        qview::RenderContext context;
-        context.target = qview::RenderTarget::Screen;
-        context.scrollPosition = ScrollPositionLogical(ppi);
-        context.windowColor = qcanvas::Rgb(window.Red(), window.Green(), window.Blue());
-        DrawOn(memory, context, ppi);
+        qcanvas::WxCanvasOptions options;
+        options.ppiX = options.ppiY = ppi;
+        qcanvas::WxCanvas canvas(memory, options);
+        PaintOn(canvas, ppi);
     }
     dc.DrawBitmap(buffer, 0, 0, false);
     // The drawing fixes the logical page; the document keeps it and the scroll bars cover it.

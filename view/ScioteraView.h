@@ -75,6 +75,8 @@ public:
     // Paints the whole client area of the drawing window on `dc`: the dial drawn into a
     // memory bitmap of the client's size, then copied in one go.
     void PaintWindow(wxDC& dc);
+    // What a paint draws, on any canvas of the client's size at `ppi` (tests record it).
+    void PaintOn(qcanvas::Canvas& canvas, double ppi);
     // Draws the dial on any DC for `context` (its styles are filled in from the user settings
     // of the target when empty). `ppi` is the DC's resolution (0: the DC's own).
     void DrawOn(wxDC& dc, qview::RenderContext context, double ppi = 0, bool printing = false);
@@ -90,6 +92,9 @@ public:
     void OnZoomAll(wxCommandEvent& event);
     // "Parametri...": the dial parameters sheet; on OK the dial is computed again and redrawn.
     void OnParameters(wxCommandEvent& event);
+    // "Preferenze...": the preferences sheet over the application's user settings; on OK the
+    // window is drawn again with them.
+    void OnPreferences(wxCommandEvent& event);
 
     // The view's one table window: it keeps the last table shown.
     CHourTableDlg TableDlg;
@@ -106,6 +111,8 @@ public:
 
 private:
     const LineStyleSettings& StylesFor(qview::RenderTarget target) const;
+    // Draws the dial (or, without one, the window's colour) on `canvas` for `context`.
+    void Draw(qcanvas::Canvas& canvas, qview::RenderContext context);
     qcanvas::Point ScrollPositionLogical(double ppi) const;
     // Scroll bars covering the logical page at `ppi` pixels per inch.
     void ApplyScrollSizes(double ppi);

@@ -100,6 +100,13 @@ const FactoryRow kFactoryRows[40] = {
         {"FontPercentage", 15, 15},
 };
 
+TEST(UserSettings, AZeroGnomonWidthDoesNotUnsetTheSettings) {
+    UserSettings s;
+    s.SetDefaultSettings();
+    s.ClipboardSettings.GnomonWidth = 0;  // a width the preferences accept
+    EXPECT_TRUE(s.DefaultsSet());
+}
+
 TEST(UserSettings, EveryLineStyleValueHasItsNameAndFactoryValues) {
     TempFolder tmp;
     UserSettings s;
