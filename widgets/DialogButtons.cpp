@@ -45,10 +45,11 @@ void BindDialogKeys(wxWindow* dialog, wxButton* ok, wxButton* help) {
 
 }  // namespace
 
-wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId) {
+wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializer_list<wxButton*> more) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* help = new wxButton(parent, helpId, "?");
     buttons->Add(help, 0, wxRIGHT, parent->FromDIP(8));
+    for (wxButton* button : more) buttons->Add(button, 0, wxRIGHT, parent->FromDIP(8));
     buttons->AddStretchSpacer();
     auto* std = new wxStdDialogButtonSizer();
     auto* ok = new wxButton(parent, wxID_OK);

@@ -3,13 +3,17 @@
 // on the right. OK and Cancel are wx's stock buttons, so that their labels follow the interface
 // language (wx's and GTK's own catalogs). Enter presses OK wherever the focus is, except on a
 // button (which Enter presses) or in a text of several lines; Esc presses Cancel; F1 presses "?".
+#include <initializer_list>
+
 #include <wx/defs.h>
 
+class wxButton;
 class wxSizer;
 class wxWindow;
 
 namespace qui {
 
-wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId);
+// `more`: buttons of the dialog's own (children of `parent`) beside "?".
+wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializer_list<wxButton*> more = {});
 
 }  // namespace qui

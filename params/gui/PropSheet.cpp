@@ -774,29 +774,18 @@ CPropSheet::CPropSheet(wxWindow* parent, qparams::SheetModel& model) : model_(mo
     for (int i = 0; i < PageCount(); ++i) pages.IncTo(Page(i)->GetBestSize());
     book->SetMinSize(pages + FromDIP(wxSize(8, 48)));
 
-    wxSizer* buttons = qui::OkCancelHelpButtons(this, ID_HELP_BUTTON);
-    GetInnerSizer()->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(6));
-    LayoutDialog();
-
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CPropSheet::OnPageChanging, this);
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CPropSheet::OnPageChanged, this);
-    Bind(wxEVT_BUTTON, &CPropSheet::OnOK, this, wxID_OK);
+    FinishLayout(ID_HELP_BUTTON);
     Bind(wxEVT_BUTTON, &CPropSheet::OnHelpButton, this, ID_HELP_BUTTON);
     for (int i = 0; i < PageCount(); ++i) Page(i)->Load();
     book->ChangeSelection(0);
     Page(0)->Activate();
 }
 
-int CPropSheet::PageCount() const { return static_cast<int>(GetBookCtrl()->GetPageCount()); }
-
 CSheetPage* CPropSheet::Page(int index) const {
     return static_cast<CSheetPage*>(GetBookCtrl()->GetPage(static_cast<size_t>(index)));
 }
 
-int CPropSheet::ActivePage() const { return GetBookCtrl()->GetSelection(); }
-
 bool CPropSheet::LeavePage(int index) {
-    if (index < 0 || index >= PageCount()) return true;
     std::string error = Page(index)->Leave();
     if (!error.empty()) {
         ShowPageMessage(this, error);
@@ -806,37 +795,12 @@ bool CPropSheet::LeavePage(int index) {
     return true;
 }
 
-bool CPropSheet::GoToPage(int index) {
-    if (index == ActivePage()) return true;
-    if (!LeavePage(ActivePage())) return false;
-    switching_ = true;
-    GetBookCtrl()->ChangeSelection(static_cast<size_t>(index));
-    switching_ = false;
-    Page(index)->Activate();
-    return true;
-}
-
-bool CPropSheet::Confirm() { return LeavePage(ActivePage()); }
+void CPropSheet::EnterPage(int index) { Page(index)->Activate(); }
 
 std::string CPropSheet::HelpTopic() const {
     int i = ActivePage();
     if (i < 0 || i > 6) return {};
     return qtext::Format("html\\Parametri Orologio.htm#pagina%d", i + 1);
-}
-
-void CPropSheet::OnPageChanging(wxBookCtrlEvent& event) {
-    if (switching_) return;
-    if (!LeavePage(event.GetOldSelection())) event.Veto();
-}
-
-void CPropSheet::OnPageChanged(wxBookCtrlEvent& event) {
-    if (switching_) return;
-    int index = event.GetSelection();
-    if (index >= 0 && index < PageCount()) Page(index)->Activate();
-}
-
-void CPropSheet::OnOK(wxCommandEvent&) {
-    if (Confirm()) EndModal(wxID_OK);
 }
 
 void CPropSheet::OnHelpButton(wxCommandEvent&) {

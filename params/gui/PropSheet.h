@@ -7,10 +7,8 @@
 #include <string>
 
 #include <wx/panel.h>
-#include <wx/bookctrl.h>
-#include <wx/propdlg.h>
 
-class wxBookCtrlBase;
+#include "widgets/PageSheet.h"
 
 // One page of the sheet.
 class CSheetPage : public wxPanel {
@@ -29,29 +27,19 @@ protected:
     qparams::SheetModel& model_;
 };
 
-class CPropSheet : public wxPropertySheetDialog {
+class CPropSheet : public CPageSheet {
 public:
     enum { ID_HELP_BUTTON = 101 };
     CPropSheet(wxWindow* parent, qparams::SheetModel& model);
 
-    int PageCount() const;
     CSheetPage* Page(int index) const;
-    int ActivePage() const;
-    // Moves to another page as a tab click does: the active page is left (a failing check shows
-    // its message and keeps it), then the new page is activated. True when the page changed.
-    bool GoToPage(int index);
-    // What OK does before the sheet closes: leaves the active page. True when it may close.
-    bool Confirm();
     // The "?" button's help topic for the active page.
     std::string HelpTopic() const;
 
 private:
-    bool LeavePage(int index);
-    void OnPageChanging(wxBookCtrlEvent& event);
-    void OnPageChanged(wxBookCtrlEvent& event);
-    void OnOK(wxCommandEvent& event);
+    bool LeavePage(int index) override;
+    void EnterPage(int index) override;
     void OnHelpButton(wxCommandEvent& event);
 
     qparams::SheetModel& model_;
-    bool switching_ = false;
 };

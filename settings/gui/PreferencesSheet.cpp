@@ -1,5 +1,6 @@
 #include "settings/gui/PreferencesSheet.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -189,66 +190,20 @@ CPreferences::CPreferences(wxWindow* parent, qprefs::PreferencesModel& model) : 
         book->AddPage(new CPreferenceLinePage(book, model_, i), Tr(qprefs::kPageTitles[static_cast<std::size_t>(i)]));
     book->AddPage(new CPreferenceGeneral(book, model_), Tr(qprefs::kPageTitles[qprefs::kGeneralPage]));
 
-    // "?" and "Ripristina" at the left, OK and Annulla at the right.
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* help = new wxButton(this, ID_HELP_BUTTON, "?");
-    auto* restore = new wxButton(this, ID_RESTORE_BUTTON, qres::Str(qres::IDS_RESTORE));
-    buttons->Add(help, 0, wxRIGHT, FromDIP(6));
-    buttons->Add(restore, 0);
-    buttons->AddStretchSpacer();
-    auto* std = new wxStdDialogButtonSizer();
-    std->AddButton(new wxButton(this, wxID_OK, "OK"));
-    std->AddButton(new wxButton(this, wxID_CANCEL, Tr("Annulla")));
-    std->Realize();
-    buttons->Add(std, 0);
-    GetInnerSizer()->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(6));
-    LayoutDialog();
-
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CPreferences::OnPageChanging, this);
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CPreferences::OnPageChanged, this);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Confirm()) EndModal(wxID_OK);
-    }, wxID_OK);
+    // "?" and "Ripristina" at the left, OK and Cancel at the right.
+    FinishLayout(ID_HELP_BUTTON, {new wxButton(this, ID_RESTORE_BUTTON, qres::Str(qres::IDS_RESTORE))});
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelp(); }, ID_HELP_BUTTON);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RestoreDefaults(); }, ID_RESTORE_BUTTON);
     book->ChangeSelection(0);
 }
 
-int CPreferences::PageCount() const { return static_cast<int>(GetBookCtrl()->GetPageCount()); }
-
 CPreferencePage* CPreferences::Page(int index) const {
     return static_cast<CPreferencePage*>(GetBookCtrl()->GetPage(static_cast<size_t>(index)));
 }
 
-int CPreferences::ActivePage() const { return GetBookCtrl()->GetSelection(); }
+bool CPreferences::LeavePage(int index) { return Page(index)->Leave(); }
 
-bool CPreferences::LeavePage(int index) {
-    if (index < 0 || index >= PageCount()) return true;
-    return Page(index)->Leave();
-}
-
-bool CPreferences::GoToPage(int index) {
-    if (index == ActivePage()) return true;
-    if (!LeavePage(ActivePage())) return false;
-    switching_ = true;
-    GetBookCtrl()->ChangeSelection(static_cast<size_t>(index));
-    switching_ = false;
-    Page(index)->Load();
-    return true;
-}
-
-bool CPreferences::Confirm() { return LeavePage(ActivePage()); }
-
-void CPreferences::OnPageChanging(wxBookCtrlEvent& event) {
-    if (switching_) return;
-    if (!LeavePage(event.GetOldSelection())) event.Veto();
-}
-
-void CPreferences::OnPageChanged(wxBookCtrlEvent& event) {
-    if (switching_) return;
-    const int index = event.GetSelection();
-    if (index >= 0 && index < PageCount()) Page(index)->Load();
-}
+void CPreferences::EnterPage(int index) { Page(index)->Load(); }
 
 void CPreferences::ShowHelp() {
     const std::string topic = qprefs::HelpTopic(ActivePage());

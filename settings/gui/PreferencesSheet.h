@@ -14,11 +14,10 @@
 #include <functional>
 #include <string>
 
-#include <wx/bookctrl.h>
 #include <wx/panel.h>
-#include <wx/propdlg.h>
 
 #include "settings/Preferences.h"
+#include "widgets/PageSheet.h"
 
 class CColorSwatch;
 class wxChoice;
@@ -77,7 +76,7 @@ private:
     std::array<Group, 5> groups_{};
 };
 
-class CPreferences : public wxPropertySheetDialog {
+class CPreferences : public CPageSheet {
 public:
     enum { ID_HELP_BUTTON = 101, ID_RESTORE_BUTTON = 106 };
     CPreferences(wxWindow* parent, qprefs::PreferencesModel& model);
@@ -85,25 +84,16 @@ public:
     // The help file the "?" button opens (the interface language's).
     std::string HelpFile;
 
-    int PageCount() const;
     CPreferencePage* Page(int index) const;
-    int ActivePage() const;
-    // Moves to another page as a tab click does: the active page is left first (a text that
-    // does not read keeps it). True when the page changed.
-    bool GoToPage(int index);
-    // What OK does before the sheet closes: the active page is left. True when it may close.
-    bool Confirm();
     // The "?" and "Ripristina" buttons on the active page.
     void ShowHelp();
     void RestoreDefaults();
 
 private:
-    bool LeavePage(int index);
-    void OnPageChanging(wxBookCtrlEvent& event);
-    void OnPageChanged(wxBookCtrlEvent& event);
+    bool LeavePage(int index) override;
+    void EnterPage(int index) override;
 
     qprefs::PreferencesModel& model_;
-    bool switching_ = false;
 };
 
 namespace qprefs::gui {

@@ -478,12 +478,7 @@ TEST_F(PlacesGui, ManagerReportsAFailedWriteAndStaysOpen) {
 void Shoot(wxWindow* window, const wxString& path) {
     wxRect r = window->GetScreenRect();
     if (std::getenv("QUADRELIO_PARAMS_SHOTS_DIR_FULL")) r = wxRect(0, 0, 1600, 1200);
-    wxBitmap shot(r.width, r.height);
-    wxMemoryDC mem(shot);
-    wxScreenDC screen;
-    mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-    mem.SelectObject(wxNullBitmap);
-    shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+    ShootScreen(r, path);
 }
 
 // One picture per run (under Xvfb without a window manager only a process's first window

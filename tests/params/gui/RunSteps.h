@@ -1,10 +1,13 @@
 #pragma once
 // Runs GUI test steps inside a running event loop, so that windows get drawn and focused
-// between the steps.
+// between the steps, and keeps what the screen shows as a picture.
 #include <cstddef>
 #include <functional>
 #include <vector>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
@@ -23,4 +26,14 @@ inline void RunSteps(std::vector<std::function<void()>> steps, int intervalMs) {
     });
     timer.Start(intervalMs);
     loop.Run();
+}
+
+// Writes the screen's pixels under `rect` (screen coordinates) to the PNG file `path`.
+inline void ShootScreen(const wxRect& rect, const wxString& path) {
+    wxBitmap shot(rect.width, rect.height);
+    wxMemoryDC mem(shot);
+    wxScreenDC screen;
+    mem.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    mem.SelectObject(wxNullBitmap);
+    shot.SaveFile(path, wxBITMAP_TYPE_PNG);
 }

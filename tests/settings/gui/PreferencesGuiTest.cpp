@@ -4,6 +4,7 @@
 #include "settings/Preferences.h"
 #include "settings/gui/ColorSwatch.h"
 #include "settings/gui/PreferencesSheet.h"
+#include "tests/params/gui/RunSteps.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
 
@@ -15,17 +16,12 @@
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 namespace {
 
@@ -267,16 +263,6 @@ TEST_F(PreferencesGui, HelpOpensTheActivePagesTopic) {
 
 // ---- screenshots (QUADRELIO_PREFS_SHOTS_DIR=folder QUADRELIO_PREFS_SHOT=page1..page4) ----
 
-void Shoot(wxWindow* window, const wxString& path) {
-    const wxRect r = window->GetScreenRect();
-    wxBitmap shot(r.width, r.height);
-    wxMemoryDC mem(shot);
-    wxScreenDC screen;
-    mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
-    mem.SelectObject(wxNullBitmap);
-    shot.SaveFile(path, wxBITMAP_TYPE_PNG);
-}
-
 // One picture per run (under Xvfb without a window manager only a process's first window
 // reaches the screen).
 TEST_F(PreferencesGui, Screenshot) {
@@ -287,21 +273,9 @@ TEST_F(PreferencesGui, Screenshot) {
     auto* sheet = new CPreferences(frame, model);
     EXPECT_TRUE(sheet->GoToPage(std::atoi(what + 4) - 1));
     const wxString path = wxString::FromUTF8(dir) + "/preferences-" + wxString::FromUTF8(what) + ".png";
-    std::vector<std::function<void()>> steps = {[&] { sheet->Show(); }, [] {}, [&] { Shoot(sheet, path); },
-                                                [&] { sheet->Destroy(); }};
-    wxEventLoop loop;
-    wxTimer timer;
-    std::size_t next = 0;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (next < steps.size()) {
-            steps[next++]();
-        } else {
-            timer.Stop();
-            loop.Exit();
-        }
-    });
-    timer.Start(400);
-    loop.Run();
+    RunSteps({[&] { sheet->Show(); }, [] {}, [&] { ShootScreen(sheet->GetScreenRect(), path); },
+              [&] { sheet->Destroy(); }},
+             400);  // every window is drawn before the next step looks at the screen
 }
 
 }  // namespace
