@@ -22,6 +22,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "resources/Translation.h"
+#include "settings/gui/PreferencesSheet.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
 #include "widgets/Help.h"
@@ -76,7 +77,7 @@ protected:
                        qres::IDS_ABOUT_DISCLAIMER, qres::IDS_DEFINE_PARAMETERS, qres::IDS_ERROR_CAPTION,
                        qres::IDS_PREFERENCES, qres::IDS_SAVE_CHANGES, qres::IDS_UNEXPECTED_FORMAT,
                        qres::IDS_CANNOT_OPEN, qres::IDS_CANNOT_SAVE, qres::IDS_ABOUT_TITLE,
-                       qres::IDS_RECENT_MISSING, qres::IDS_OPEN_TITLE, qres::IDS_SAVE_TITLE})
+                       qres::IDS_RECENT_MISSING, qres::IDS_OPEN_TITLE, qres::IDS_SAVE_TITLE, qres::IDS_RESTORE})
             qres::Str(id);
         for (int type : {0, 5, 7, 12, 13}) {
             App().Document()->Dial().DialType = type;
@@ -100,6 +101,16 @@ protected:
                 qtables::RunTableCommand({info.family, qtables::Form::Window}, &App().Document()->Dial(), sun, tables,
                                          qtables::gui::InterfaceText);
         }
+        // The preferences sheet, every page, and the messages of its pages.
+        qprefs::gui::SetSheetRunner([](CPreferences& sheet) {
+            for (int page = 0; page < sheet.PageCount(); ++page) sheet.GoToPage(page);
+            return false;
+        });
+        wxCommandEvent preferences(wxEVT_MENU, qres::WxId(qres::ID_PREFERENCES));
+        App().MainFrame()->ProcessWindowEvent(preferences);
+        qprefs::gui::SetSheetRunner({});
+        qres::Tr(qprefs::kNotAnInteger);
+        qres::Tr(qprefs::kFontOutOfRange);
         { CPlacePickDlg pick(App().MainFrame()); }
         { CPlacesDlg places(App().MainFrame()); }
         { CAboutDlg about(App().MainFrame()); }
@@ -160,6 +171,15 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
         wxCommandEvent parameters(wxEVT_MENU, qres::WxId(qres::ID_FILE_NEW));
         frame->ProcessWindowEvent(parameters);
         qparams::gui::SetSheetRunner({});
+        qprefs::gui::SetSheetRunner([&](CPreferences& sheet) {
+            for (int page = 0; page < sheet.PageCount(); ++page) sheet.GoToPage(page);
+            labels.push_back(sheet.GetTitle());
+            Labels(&sheet, labels);
+            return false;
+        });
+        wxCommandEvent preferences(wxEVT_MENU, qres::WxId(qres::ID_PREFERENCES));
+        frame->ProcessWindowEvent(preferences);
+        qprefs::gui::SetSheetRunner({});
         EXPECT_GT(labels.size(), 150u);
         for (const wxString& label : labels) {
             const std::string text = label.utf8_string();

@@ -247,18 +247,29 @@ TEST_F(PreferencesGui, TheGeneralPageEditsTheFiveChoices) {
     EXPECT_EQ(back.GeneralSettings.DeclMeasMethod, 1) << "the wizard's own values stay";
 }
 
+// "?" and F1 open the active page's topic of the help at its anchor; the pages are those the
+// build tree holds beside the program.
 TEST_F(PreferencesGui, HelpOpensTheActivePagesTopic) {
-    qui::SetProgramPath("/nonexistent/quadrelio");  // no help file: the box names the path
+    qui::SetProgramPath(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio");
+    std::vector<std::string> opened;
+    qui::SetHelpLauncher([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
     CPreferences sheet(frame, model);
     sheet.HelpFile = "QuadrelioHelp.chm";
-    for (int page : {0, 3}) {
-        ASSERT_TRUE(sheet.GoToPage(page));
-        sheet.ShowHelp();
-        ASSERT_FALSE(messages.empty());
-        EXPECT_NE(messages.back().find("Preferenze.htm#pagina" + std::to_string(page + 1)), std::string::npos)
-            << messages.back();
-    }
-    qui::SetProgramPath("");
+    ASSERT_TRUE(sheet.GoToPage(1));
+    wxCommandEvent click(wxEVT_BUTTON, CPreferences::ID_HELP_BUTTON);
+    sheet.ProcessWindowEvent(click);
+    ASSERT_TRUE(sheet.GoToPage(3));
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    sheet.ProcessWindowEvent(f1);
+    qui::SetHelpLauncher({});
+    qui::SetProgramPath({});
+    const std::string pages = "file://" + std::string(QUADRELIO_BINARY_DIR) + "/app/help/QuadrelioHelp/html/";
+    EXPECT_EQ(opened, (std::vector<std::string>{pages + "Preferenze.htm#pagina2", pages + "Preferenze.htm#pagina4"}));
+    EXPECT_TRUE(messages.empty());
 }
 
 // ---- screenshots (QUADRELIO_PREFS_SHOTS_DIR=folder QUADRELIO_PREFS_SHOT=page1..page4) ----
