@@ -1,0 +1,63 @@
+#include "print/PageFrame.h"
+
+#include <cmath>
+
+#include "astro/AstroMath.h"
+#include "platform/text/Format.h"
+
+namespace qprint {
+
+PageSize PrintedPageSize(bool printing, bool landscape, bool drawingPage) {
+    if (!printing) return {30000, 20000};
+    // A landscape table page keeps a square page; a drawing page takes the whole width.
+    if (landscape) return drawingPage ? PageSize{28000, 19000} : PageSize{19000, 19000};
+    return {19000, 28000};
+}
+
+std::string FormatPlaceCoordinates(double latitudeDeg, double longitudeDeg) {
+    const auto dms = [](double angle) {
+        int d = 0, m = 0, s = 0;
+        DegreesToDms(std::fabs(angle), &d, &m, &s);
+        return qtext::Format("%02d:%02d:%02d", d, m, s);
+    };
+    return dms(latitudeDeg) + (latitudeDeg >= 0 ? " N  -  " : " S  -  ") + dms(longitudeDeg) +
+           (longitudeDeg >= 0 ? " W" : " E");
+}
+
+PageFrame::PageFrame(PageContext& ctx)
+    : ctx_(ctx), previousPen_(ctx.canvas.CurrentPen()), previousFont_(ctx.canvas.CurrentFont()) {}
+
+void PageFrame::SetPrintedPageSize(bool drawingPage) {
+    const PageSize size = PrintedPageSize(ctx_.Printing(), ctx_.landscape, drawingPage);
+    if (ctx_.setLogicalPage) ctx_.setLogicalPage(size.width, size.height);
+}
+
+bool PageFrame::BeginTablePage(int fontHeight) {
+    ctx_.canvas.SetPen(kGridPen);
+    penSelected_ = true;
+    if (ctx_.dial.ParametersDefined == 0) return false;
+    SetPrintedPageSize(false);
+    qcanvas::Font font;
+    font.face = "Arial";
+    font.height = fontHeight;
+    ctx_.canvas.SetFont(font);
+    fontSelected_ = true;
+    return true;
+}
+
+void PageFrame::DrawPageHeading(int left, int right) {
+    const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip;
+    const std::string lines[3] = {ctx_.documentTitle, ctx_.dial.PlaceName,
+                                  FormatPlaceCoordinates(ctx_.dial.Latitude, ctx_.dial.Longitude)};
+    for (int i = 0; i < 3; ++i)
+        if (!lines[i].empty())
+            ctx_.canvas.DrawText(lines[i], {left, kHeadingBands[i][0], right, kHeadingBands[i][1]}, flags);
+}
+
+void PageFrame::EndPrintedPage() {
+    if (fontSelected_) ctx_.canvas.SetFont(previousFont_);
+    if (penSelected_) ctx_.canvas.SetPen(previousPen_);
+    fontSelected_ = penSelected_ = false;
+}
+
+}  // namespace qprint

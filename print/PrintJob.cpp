@@ -1,0 +1,131 @@
+#include "print/PrintJob.h"
+
+#include <map>
+
+#include "print/DataSheetPage.h"
+#include "print/FrenchHoursPage.h"
+#include "render/DialFrame.h"
+#include "render/ViewState.h"
+#include "settings/UserSettings.h"
+
+namespace qprint {
+
+const std::array<SectionInfo, kSectionCount> kSections = {{
+    {1268, "Scheda tecnica", nullptr, 0},
+    {1031, "Stampa grafico del quadrante", nullptr, 1160},
+    {1032, "Stampa progetto dello stilo", nullptr, 1170},
+    {1040, "solstizi ed equinozi", "Tabella ore francesi", 1180},
+    {1034, "tutti i segni zodiacali", "Tabella ore francesi", 1190},
+    {1041, "solstizi ed equinozi", "Tabella ore italiche", 1200},
+    {1035, "tutti i segni zodiacali", "Tabella ore italiche", 1210},
+    {1043, "solstizi ed equinozi", "Tabella ore babilonesi", 1220},
+    {1036, "tutti i segni zodiacali", "Tabella ore babilonesi", 1230},
+    {1044, "solstizi ed equinozi", "Tabella ore temporali", 1235},
+    {1038, "tutti i segni zodiacali", "Tabella ore temporali", 1236},
+    {1048, "solstizi ed equinozi", "Tabella ore crepuscolari", 1237},
+    {1039, "tutti i segni zodiacali", "Tabella ore crepuscolari", 1238},
+    {1049, "ascendenti", "Tabelle linee siderali", 2490},
+    {1050, "ore eclittiche", "Tabelle linee siderali", 2495},
+    {1045, "Tabella lemniscata", "Altro", 1240},
+    {1045, "Tabella lemniscata", "Altro", 1240},
+    {1045, "Tabella lemniscata", "Altro", 1240},
+    {1045, "Tabella lemniscata", "Altro", 1240},
+    {1046, "Grafico illuminazione (cartesiano)", "Altro", 1245},
+    {1047, "Grafico illuminazione (polare)", "Altro", 0},
+    {1263, "solstizi ed equinozi", "Tabella linee di azimut", 2500},
+    {1265, "tutti i segni zodiacali", "Tabella linee di azimut", 2505},
+    {1264, "solstizi ed equinozi", "Tabella linee di elevazione", 2510},
+    {1266, "tutti i segni zodiacali", "Tabella linee di elevazione", 2515},
+    {1280, "Tabella Equazione del Tempo", "Altro", 0},
+}};
+
+namespace {
+
+// The dial page: the view's drawing routine on the page, with the printer's line styles and a
+// copy of the view's state (the screen's fit is not disturbed).
+void PrintDialPage(PageContext& ctx) {
+    qview::DialViewState view = ctx.viewState ? *ctx.viewState : qview::DialViewState{};
+    const LineStyleSettings fallback = DefaultPrinterSettings();
+    qview::RenderContext context;
+    context.target = qview::RenderTarget::DialPage;
+    context.styles = ctx.printerStyles ? ctx.printerStyles : &fallback;
+    context.printPreview = ctx.preview;
+    context.printLandscape = ctx.landscape;
+    context.documentTitle = ctx.documentTitle;
+    qview::DrawDialView(ctx.canvas, ctx.dial, view, context);
+}
+
+std::map<int, PageRoutine>& Routines() {
+    static std::map<int, PageRoutine> routines = {
+        {0, [](PageContext& ctx) { PrintDataSheetPage(ctx); }},
+        {1, PrintDialPage},
+        {3, PrintFrenchHoursSolsticesPage},
+    };
+    return routines;
+}
+
+}  // namespace
+
+int BoxIndex(int box) {
+    for (int i = 0; i < kBoxCount; ++i)
+        if (kBoxValueOrder[i] == box) return i;
+    return -1;
+}
+
+Sections InitialSections() { return {1, 1, 1, 1}; }
+
+BoxValues BoxValuesFromSections(const Sections& sections) {
+    BoxValues values{};
+    // Sections 16 to 18 share box 1045 with section 15 and are not read.
+    for (int k = 0; k < kSectionCount; ++k)
+        if (k < 16 || k > 18) values[BoxIndex(kSections[k].box)] = sections[k];
+    return values;
+}
+
+Sections SectionsFromBoxes(const BoxValues& values, int dialType) {
+    Sections sections{};
+    for (int k = 0; k < kSectionCount; ++k) sections[k] = values[BoxIndex(kSections[k].box)];
+    if (dialType == 12)
+        for (const TablePair& p : kTablePairs)
+            if (values[BoxIndex(p.solsticeBox)]) sections[p.zodiacSection] = 1;
+    return sections;
+}
+
+int PageCount(const Sections& sections) {
+    int n = 0;
+    for (int s : sections) n += s != 0;
+    return n;
+}
+
+std::optional<int> SectionOfPage(const Sections& sections, int page) {
+    int n = 0;
+    for (int k = 0; k < kSectionCount; ++k)
+        if (sections[k] != 0 && ++n == page) return k;
+    return std::nullopt;
+}
+
+std::vector<int> SectionsOfPages(const Sections& sections, int from, int to) {
+    std::vector<int> out;
+    for (int page = std::max(1, from); page <= to; ++page) {
+        const auto k = SectionOfPage(sections, page);
+        if (!k) break;
+        out.push_back(*k);
+    }
+    return out;
+}
+
+bool PrepareDataSheetTexts(DialData& dial) {
+    for (const std::string& text : dial.DataSheetText)
+        if (!text.empty()) return false;
+    dial.BuildTechnicalSheet();
+    return true;
+}
+
+void RegisterSectionRoutine(int k, PageRoutine routine) { Routines()[k] = std::move(routine); }
+
+void PrintSectionPage(PageContext& ctx, int k) {
+    const auto it = Routines().find(k);
+    if (it != Routines().end() && it->second) it->second(ctx);
+}
+
+}  // namespace qprint

@@ -1,0 +1,84 @@
+#pragma once
+// The printed table engine. A printed table is a layout (column edges, which vertical rules
+// run the full height and which start under the first header row, their 25-unit doubles, the
+// font height) and its cells (header spans, column headers, one row of texts per data row).
+// One renderer draws every table: the grid in the frame's pen, then the cells, each centred in
+// its column and band and never clipped. A table page is a layout plus a cell builder; add the
+// next page by writing its layouts as data and its builder, never a second renderer.
+//
+// Geometry (0.01 mm, y up): rule k at y = -2000 - 350 k; band 0 is header row 1, band 1 header
+// row 2, band 2 + i data row i. Extra rules 25 inside the top, under the headers and above the
+// bottom. No wx.
+#include <string>
+#include <vector>
+
+#include "dial/DialData.h"
+#include "platform/canvas/Canvas.h"
+#include "tables/LightTests.h"
+
+namespace qprint {
+
+inline constexpr int kTableTop = -2000;
+inline constexpr int kRowHeight = 350;
+inline constexpr int kDoubleRule = 25;
+
+// A vertical rule at a column edge: full height, or from the rule between the header rows
+// down; `doubles` are the offsets of its second (or further) lines.
+struct VerticalRule {
+    int edge;
+    bool full;
+    std::vector<int> doubles;
+};
+
+struct TableLayout {
+    std::vector<int> edges;  // column k runs from edges[k] to edges[k + 1]
+    std::vector<VerticalRule> rules;
+    int fontHeight = 300;
+    // The rule between the two header rows starts at this edge (0: full width).
+    int headerRuleFromEdge = 0;
+
+    int Left() const { return edges.front(); }
+    int Right() const { return edges.back(); }
+    int Columns() const { return static_cast<int>(edges.size()) - 1; }
+};
+
+struct HeaderSpan {
+    int first;  // columns first..last
+    int last;
+    std::string text;
+};
+
+struct TableCells {
+    std::vector<HeaderSpan> head1;
+    std::vector<std::string> head2;  // one per column ("" for none)
+    std::vector<std::vector<std::string>> rows;  // rows[i][column]
+};
+
+// Draws the grid of `layout` for `dataRows` rows and the cells, with the canvas's current pen
+// and font.
+void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCells& cells);
+
+// The number rule: "%3.1f" below `bound` in absolute value, "%.E" from it on (also for an
+// undefined value).
+std::string FormatTableNumber(double value, double bound = 10000);
+// " 7:30" / "12:00": the whole hours "%2d", then ":00" or ":30".
+std::string FormatHourLabel(double hour);
+
+// The light test a printed table applies to a date or month point of each type group.
+inline constexpr qtables::GroupTests kPrintedLightTests =
+    qtables::WithTest(qtables::kStandardLightTests, qtables::TypeGroup::Inclined,
+                      {qtables::SunTest::AbovePlane});
+// The test of the curve points searched for the intercepts: on the inclined dial the sun may
+// graze the plane.
+inline constexpr qtables::GroupTests kPrintedInterceptTests =
+    qtables::WithTest(kPrintedLightTests, qtables::TypeGroup::Inclined, {qtables::SunTest::FacingPlane});
+
+// A point's coordinate pair as the table shows it: x and y, or (switch set) azimuth and
+// altitude; the vertical dials measure the azimuth from the meridian (Declination + Azimuth).
+struct CoordinatePair {
+    std::string first, second;
+};
+CoordinatePair PointCoordinates(const DialData& dial, const DialPoint& p, int showCoordParam,
+                                double bound = 10000);
+
+}  // namespace qprint
