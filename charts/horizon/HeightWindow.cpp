@@ -1,0 +1,139 @@
+#include "charts/horizon/HeightWindow.h"
+
+#include <utility>
+
+#include "astro/AstroMath.h"
+
+namespace qhorizon {
+
+void HeightWindow::Reset(double latitude, double longitudeWest) {
+    latitudeDeg = latitude;
+    longitudeDeg = longitudeWest;
+    westDeg = longitudeWest + kWindowCells * kWindowCellDeg * 0.5;
+    southDeg = latitude - kWindowCells * kWindowCellDeg * 0.5;
+    heights.assign(static_cast<std::size_t>(kWindowCells) * kWindowCells, kNoHeight);
+    gridLoaded = false;
+    placeCovered = false;
+}
+
+bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg) {
+    const double lambda = -longitudeWestDeg;
+    const double w = static_cast<double>(header.ncols) * header.cellsizeDeg;
+    const double h = static_cast<double>(header.nrows) * header.cellsizeDeg;
+    return header.xllcornerDeg - w / 8 <= lambda && lambda <= header.xllcornerDeg + w + w / 8 &&
+           header.yllcornerDeg - h / 8 <= latitudeDeg &&
+           latitudeDeg <= header.yllcornerDeg + h + h / 8;
+}
+
+namespace {
+
+// Reads with `read` into a copy of the window and keeps the copy when the whole grid was read.
+LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWindow& window,
+                const std::function<void(long long, long long)>& progress) {
+    HeightWindow copy;
+    AscHeader header;
+    std::vector<int> windowColumn;
+    long long firstColumn = 0, endColumn = 0;
+    float nodata = 0;
+    bool missesPlace = false;
+    AscSink sink;
+    sink.Header = [&](const AscHeader& h, std::string& message) {
+        if (!GridCoversPlace(h, window.latitudeDeg, window.longitudeDeg)) {
+            missesPlace = true;
+            message = kGridMissesPlace;
+            return false;
+        }
+        header = h;
+        nodata = static_cast<float>(h.nodata);
+        // The window column of every grid column, by the west edge of the grid cell; only a run
+        // of grid columns lands inside the window.
+        windowColumn.resize(static_cast<std::size_t>(h.ncols));
+        firstColumn = h.ncols;
+        endColumn = 0;
+        for (long long c = 0; c < h.ncols; ++c) {
+            const int n = RoundHalfAway(
+                (h.xllcornerDeg + static_cast<double>(c) * h.cellsizeDeg + window.westDeg) /
+                kWindowCellDeg);
+            windowColumn[static_cast<std::size_t>(c)] = n;
+            if (n >= 0 && n < kWindowCells) {
+                if (firstColumn == h.ncols) firstColumn = c;
+                endColumn = c + 1;
+            }
+        }
+        copy = window;
+        return true;
+    };
+    sink.Row = [&](long long r, const float* values) {
+        // The row's window row, by the north edge of the grid cell.
+        const int j = kWindowCells -
+                      RoundHalfAway((header.yllcornerDeg +
+                                     static_cast<double>(header.nrows - r) * header.cellsizeDeg -
+                                     copy.southDeg) /
+                                    kWindowCellDeg);
+        if (j < 0 || j >= kWindowCells) return;
+        for (long long c = firstColumn; c < endColumn; ++c) {
+            const int n = windowColumn[static_cast<std::size_t>(c)];
+            const float v = values[c];
+            if (n < 0 || n >= kWindowCells || v == nodata) continue;
+            copy.At(j, n) = v;
+            if (j == kPlaceCell && n == kPlaceCell) copy.placeCovered = true;
+        }
+    };
+    sink.Progress = progress;
+    const AscResult result = read(sink);
+    LoadResult out;
+    out.message = result.message;
+    switch (result.status) {
+        case AscStatus::Read:
+            copy.gridLoaded = true;
+            window = std::move(copy);
+            out.outcome = LoadOutcome::Loaded;
+            break;
+        case AscStatus::Cancelled: out.outcome = LoadOutcome::Cancelled; break;
+        case AscStatus::Refused:
+            out.outcome = missesPlace ? LoadOutcome::MissesPlace : LoadOutcome::Refused;
+            break;
+    }
+    return out;
+}
+
+}  // namespace
+
+LoadResult LoadGridIntoWindow(const std::filesystem::path& file, HeightWindow& window,
+                              const std::function<void(long long, long long)>& progress,
+                              const std::atomic<bool>* cancel) {
+    return Load([&](const AscSink& sink) { return ReadAscFile(file, sink, cancel); }, window,
+                progress);
+}
+
+LoadResult LoadGridIntoWindow(const AscByteSource& source, std::uintmax_t totalBytes,
+                              HeightWindow& window,
+                              const std::function<void(long long, long long)>& progress,
+                              const std::atomic<bool>* cancel) {
+    return Load([&](const AscSink& sink) { return ReadAsc(source, totalBytes, sink, cancel); },
+                window, progress);
+}
+
+Rgb HeightColour(float h) {
+    // Upper bounds of the bands (a height equal to a bound belongs to the band below it).
+    static const struct {
+        float upTo;
+        Rgb colour;
+    } kBands[] = {
+        {-20, {8, 129, 242}},     {50, {113, 153, 89}},     {100, {117, 170, 101}},
+        {200, {149, 190, 113}},   {300, {178, 214, 117}},   {400, {202, 226, 149}},
+        {500, {222, 238, 161}},   {600, {242, 238, 161}},   {700, {238, 222, 153}},
+        {800, {242, 206, 133}},   {900, {234, 182, 129}},   {1000, {218, 157, 121}},
+        {1100, {194, 141, 125}},  {1300, {214, 157, 145}},  {1500, {226, 174, 165}},
+        {1700, {222, 186, 182}},  {1900, {238, 198, 210}},  {2200, {255, 206, 226}},
+        {2500, {250, 218, 234}},  {3200, {255, 222, 230}},  {4000, {255, 230, 242}},
+        {5000, {255, 242, 255}},
+    };
+    constexpr Rgb kWhite{255, 255, 255};
+    if (!HasHeight(h)) return kWhite;
+    for (const auto& band : kBands)
+        if (h <= band.upTo) return band.colour;
+    return kWhite;
+}
+
+}  // namespace qhorizon

@@ -1,0 +1,87 @@
+#pragma once
+// The window of heights around the dial's place: 1500 × 1500 cells of 3 arc seconds centred
+// on the place, filled from one or more elevation grids (later grids overlay earlier ones).
+// Row 0 is the northernmost row and column 0 the westernmost; the place is row 750, column 750.
+// A cell stands for the point at its north-west corner: row r at latitude south + (1500 − r) ×
+// cell, column c at west-positive longitude west − c × cell. A cell without a height (never
+// reached, or marked as missing by its file) holds kNoHeight.
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "charts/horizon/AscReader.h"
+
+namespace qhorizon {
+
+inline constexpr int kWindowCells = 1500;
+inline constexpr int kPlaceCell = 750;
+inline constexpr double kWindowCellDeg = 1.0 / 1200;
+inline constexpr float kNoHeight = std::numeric_limits<float>::quiet_NaN();
+inline bool HasHeight(float h) { return !std::isnan(h); }
+
+// The warning for a grid that does not reach the place.
+inline constexpr const char* kGridMissesPlace =
+    "Questo file non copre la zona circostante al quadrante.";
+// Why a profile cannot be computed yet: no grid gave the place's own cell a height.
+inline constexpr const char* kGridLacksPlace =
+    "Nessun file ha dato l'altezza del luogo del quadrante: il profilo non si può calcolare.";
+
+struct HeightWindow {
+    double latitudeDeg = 0;       // the place, north positive
+    double longitudeDeg = 0;      // the place, west positive
+    double westDeg = 0;           // longitude of column 0, west positive
+    double southDeg = 0;          // latitude of the line below the last row
+    std::vector<float> heights;   // row by row, metres
+    bool gridLoaded = false;      // a grid has been read to its end
+    bool placeCovered = false;    // the place's cell has a height
+
+    // An empty window around a place (longitude west positive).
+    void Reset(double latitude, double longitudeWest);
+
+    float At(int row, int column) const {
+        return heights[static_cast<std::size_t>(row) * kWindowCells + static_cast<std::size_t>(column)];
+    }
+    float& At(int row, int column) {
+        return heights[static_cast<std::size_t>(row) * kWindowCells + static_cast<std::size_t>(column)];
+    }
+    double RowLatitudeDeg(int row) const { return southDeg + (kWindowCells - row) * kWindowCellDeg; }
+    double ColumnLongitudeDeg(int column) const { return westDeg - column * kWindowCellDeg; }
+};
+
+// Whether a grid, widened by an eighth of its extent on every side (bounds included), holds
+// the place (longitude west positive).
+bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg);
+
+enum class LoadOutcome { Loaded, MissesPlace, Refused, Cancelled };
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::Refused;
+    std::string message;  // the warning or the refusal, for the user
+};
+
+// Reads a grid into the window. The grid's values go to a copy of the window, which replaces
+// the window only when the whole file was read, so a refusal or a cancel leaves it as it was.
+// A value marked as missing never covers a height that an earlier grid gave.
+LoadResult LoadGridIntoWindow(const std::filesystem::path& file, HeightWindow& window,
+                              const std::function<void(long long row, long long nrows)>& progress = {},
+                              const std::atomic<bool>* cancel = nullptr);
+
+// The same from any byte source (tests and fuzzing).
+LoadResult LoadGridIntoWindow(const AscByteSource& source, std::uintmax_t totalBytes,
+                              HeightWindow& window,
+                              const std::function<void(long long row, long long nrows)>& progress = {},
+                              const std::atomic<bool>* cancel = nullptr);
+
+// The map's colour of a height (red, green, blue): white for a cell without a height, then
+// the bands from the sea (h ≤ −20) to the summits (h > 5000).
+struct Rgb {
+    unsigned char red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+Rgb HeightColour(float heightM);
+
+}  // namespace qhorizon

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "charts/horizon/HeightWindow.h"
+#include "platform/text/Format.h"
+#include "tests/charts/horizon/GridText.h"
+
+namespace qhorizon {
+namespace {
+
+using test::LoadText;
+
+// The place: 45° N, 10° E (west positive: −10).
+constexpr double kLat = 45, kLonWest = -10;
+
+HeightWindow FreshWindow() {
+    HeightWindow w;
+    w.Reset(kLat, kLonWest);
+    return w;
+}
+
+// A grid of 3-arc-second cells whose north-west cell has its north-west corner at the place.
+std::string GridAtPlace(const std::string& rows, int ncols, int nrows, const char* nodata = "-9999") {
+    return qtext::Format("ncols %d\nnrows %d\nxllcorner 10\nyllcorner %.15f\ncellsize %.15f\nNODATA_value %s\n",
+                         ncols, nrows, kLat - nrows * kWindowCellDeg, kWindowCellDeg, nodata) +
+           rows;
+}
+
+TEST(HeightWindow, ValuesLandByTheirNorthWestCorner) {
+    HeightWindow w = FreshWindow();
+    const LoadResult r = LoadText(GridAtPlace("11 12\n21 22\n", 2, 2), w);
+    ASSERT_EQ(r.outcome, LoadOutcome::Loaded) << r.message;
+    EXPECT_TRUE(w.gridLoaded);
+    EXPECT_TRUE(w.placeCovered);
+    EXPECT_EQ(w.At(750, 750), 11);
+    EXPECT_EQ(w.At(750, 751), 12);
+    EXPECT_EQ(w.At(751, 750), 21);
+    EXPECT_EQ(w.At(751, 751), 22);
+    EXPECT_FALSE(HasHeight(w.At(749, 750)));
+    EXPECT_FALSE(HasHeight(w.At(750, 749)));
+}
+
+// A grid of 8 × 8 half-degree cells (W = H = 4°, an eighth = 0.5°) accepts a place half a
+// degree outside it, and refuses one a little farther, leaving the window as it was.
+TEST(HeightWindow, CoverageReachesAnEighthBeyondTheGrid) {
+    std::string rows;
+    for (int i = 0; i < 64; ++i) rows += "5 ";
+    const struct {
+        double xll, yll;
+        LoadOutcome outcome;
+    } cases[] = {
+        {10.5, 41.0, LoadOutcome::Loaded},       // east of the place by exactly W/8
+        {5.5, 41.0, LoadOutcome::Loaded},        // west by W/8: the place at xll + W + W/8
+        {10.0, 45.5, LoadOutcome::Loaded},       // north by H/8
+        {10.5001, 41.0, LoadOutcome::MissesPlace},
+        {5.4999, 41.0, LoadOutcome::MissesPlace},
+        {10.0, 45.5001, LoadOutcome::MissesPlace},
+        {10.0, 40.4999, LoadOutcome::MissesPlace},
+    };
+    for (const auto& c : cases) {
+        HeightWindow w = FreshWindow();
+        const std::string text = qtext::Format(
+            "ncols 8\nnrows 8\nxllcorner %.4f\nyllcorner %.4f\ncellsize 0.5\n", c.xll, c.yll) + rows;
+        const LoadResult r = LoadText(text, w);
+        EXPECT_EQ(r.outcome, c.outcome) << c.xll << " " << c.yll;
+        if (c.outcome == LoadOutcome::MissesPlace) {
+            EXPECT_EQ(r.message, kGridMissesPlace);
+            EXPECT_FALSE(w.gridLoaded);
+        }
+    }
+}
+
+TEST(HeightWindow, LaterGridsOverlayEarlierOnesButMissingDataCoversNothing) {
+    HeightWindow w = FreshWindow();
+    ASSERT_EQ(LoadText(GridAtPlace("100 100\n100 100\n", 2, 2), w).outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(LoadText(GridAtPlace("-1 200\n", 2, 1, "-1"), w).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(w.At(750, 750), 100);  // the second grid has no data there
+    EXPECT_EQ(w.At(750, 751), 200);
+    EXPECT_EQ(w.At(751, 751), 100);
+    EXPECT_TRUE(w.placeCovered);
+}
+
+TEST(HeightWindow, MissingDataAtThePlaceDoesNotCoverIt) {
+    HeightWindow w = FreshWindow();
+    ASSERT_EQ(LoadText(GridAtPlace("5000 300\n", 2, 1, "5000"), w).outcome, LoadOutcome::Loaded);
+    EXPECT_TRUE(w.gridLoaded);
+    EXPECT_FALSE(w.placeCovered);
+    EXPECT_FALSE(HasHeight(w.At(750, 750)));
+}
+
+TEST(HeightWindow, RefusedOrCancelledLoadLeavesTheWindowAsItWas) {
+    HeightWindow w = FreshWindow();
+    ASSERT_EQ(LoadText(GridAtPlace("7 8\n", 2, 1), w).outcome, LoadOutcome::Loaded);
+    // Values are stored as they come; the missing last one refuses the whole file.
+    const LoadResult refused = LoadText(GridAtPlace("1 2\n3  \n", 2, 2), w);
+    EXPECT_EQ(refused.outcome, LoadOutcome::Refused);
+    EXPECT_EQ(refused.message, "File DEM non valido: il file contiene 3 valori invece di 4.");
+    EXPECT_EQ(w.At(750, 750), 7);
+    EXPECT_FALSE(HasHeight(w.At(751, 750)));
+    EXPECT_EQ(w.At(750, 751), 8);
+
+    std::string rows;
+    for (int i = 0; i < 600 * 600; ++i) rows += "1234 ";
+    std::atomic<bool> cancel{false};
+    const LoadResult cancelled = LoadText(GridAtPlace(rows, 600, 600), w,
+                                          [&](long long, long long) { cancel = true; }, &cancel);
+    EXPECT_EQ(cancelled.outcome, LoadOutcome::Cancelled);
+    EXPECT_EQ(w.At(750, 750), 7);
+    EXPECT_FALSE(HasHeight(w.At(751, 750)));
+}
+
+TEST(HeightWindow, ColourBandsAtEveryEdge) {
+    // Each band's colour at its upper bound, and the next band's just above it.
+    const struct {
+        float upTo;
+        Rgb colour;
+    } bands[] = {
+        {-20, {8, 129, 242}},    {50, {113, 153, 89}},    {100, {117, 170, 101}},
+        {200, {149, 190, 113}},  {300, {178, 214, 117}},  {400, {202, 226, 149}},
+        {500, {222, 238, 161}},  {600, {242, 238, 161}},  {700, {238, 222, 153}},
+        {800, {242, 206, 133}},  {900, {234, 182, 129}},  {1000, {218, 157, 121}},
+        {1100, {194, 141, 125}}, {1300, {214, 157, 145}}, {1500, {226, 174, 165}},
+        {1700, {222, 186, 182}}, {1900, {238, 198, 210}}, {2200, {255, 206, 226}},
+        {2500, {250, 218, 234}}, {3200, {255, 222, 230}}, {4000, {255, 230, 242}},
+        {5000, {255, 242, 255}},
+    };
+    const Rgb white{255, 255, 255};
+    for (std::size_t i = 0; i < std::size(bands); ++i) {
+        EXPECT_EQ(HeightColour(bands[i].upTo), bands[i].colour) << bands[i].upTo;
+        const Rgb next = i + 1 < std::size(bands) ? bands[i + 1].colour : white;
+        EXPECT_EQ(HeightColour(bands[i].upTo + 0.5f), next) << bands[i].upTo;
+    }
+    EXPECT_EQ(HeightColour(-9999), bands[0].colour);
+    EXPECT_EQ(HeightColour(1200), (Rgb{214, 157, 145}));
+    EXPECT_EQ(HeightColour(kNoHeight), white);
+}
+
+}  // namespace
+}  // namespace qhorizon
