@@ -1,12 +1,14 @@
 // The preferences sheet on a real display (Xvfb): its pages, the swatches beside their edits,
 // leaving a page, the colour dialog, "Ripristina" and "?".
 #include "platform/canvas/wx/WxHeadless.h"
+#include "resources/Translation.h"
 #include "settings/Preferences.h"
 #include "settings/gui/ColorSwatch.h"
 #include "settings/gui/PreferencesSheet.h"
 #include "tests/params/gui/RunSteps.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ToolkitLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -281,12 +283,24 @@ TEST_F(PreferencesGui, Screenshot) {
     const char* what = std::getenv("QUADRELIO_PREFS_SHOT");
     if (!dir || !what) GTEST_SKIP() << "set QUADRELIO_PREFS_SHOTS_DIR and QUADRELIO_PREFS_SHOT";
     wxInitAllImageHandlers();
+    // Italian, or QUADRELIO_PREFS_LANGUAGE=1..3 (English, Czech, Portuguese) from the build's
+    // catalogs; the stock buttons follow.
+    const char* language = std::getenv("QUADRELIO_PREFS_LANGUAGE");
+    const int index = language ? std::atoi(language) : 0;
+    if (index >= 1 && index <= 3) {
+        const char* codes[] = {"ENU", "CSY", "PTB"};
+        ASSERT_TRUE(qres::LoadLanguageCatalog(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio" +
+                                              codes[index - 1] + ".mo"));
+    }
+    qui::UseToolkitLanguage(index);
     auto* sheet = new CPreferences(frame, model);
     EXPECT_TRUE(sheet->GoToPage(std::atoi(what + 4) - 1));
-    const wxString path = wxString::FromUTF8(dir) + "/preferences-" + wxString::FromUTF8(what) + ".png";
+    const wxString path = wxString::FromUTF8(dir) + "/preferences-" + wxString::FromUTF8(what) +
+                          (index ? wxString::Format("-%d", index) : wxString()) + ".png";
     RunSteps({[&] { sheet->Show(); }, [] {}, [&] { ShootScreen(sheet->GetScreenRect(), path); },
               [&] { sheet->Destroy(); }},
              400);  // every window is drawn before the next step looks at the screen
+    qres::SetLanguageCatalog(nullptr);
 }
 
 }  // namespace
