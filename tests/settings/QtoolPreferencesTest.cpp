@@ -1,0 +1,43 @@
+// qtool preferences: the settings store's line styles as the preferences sheet shows them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "tests/qtool/QtoolRun.h"
+
+namespace {
+
+// A settings folder of its own: the factory values unless a test stores others.
+class QtoolPreferences : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("quadrelio-qtool-prefs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+TEST_F(QtoolPreferences, ShowsPixelsAndTheWidthsOkGivesBack) {
+    const qtooltest::ToolRun run = qtooltest::RunQtool("preferences", "96 600");
+    ASSERT_EQ(run.status, 0);
+    for (const char* line : {"Schermo\tlinea dello stilo\t100\t4\t106\t#000000\n",
+                             "Schermo\tlinee orarie francesi\t1\t1\t26\t#EEBF1A\n",
+                             "Stampante\tlinea dello stilo\t13\t3\t13\t#000000\n",
+                             "Stampante\tlinee diurne\t4\t1\t4\t#000000\n",
+                             "Clipboard e files\tsfondo della finestra\t-\t-\t-\t#F0F0F0\n",
+                             "Clipboard e files\taltezza dei caratteri\t20\n",
+                             "Opzioni generali\tlatitudine\t0\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+}
+
+TEST_F(QtoolPreferences, RefusesAResolutionThatIsNotOne) {
+    EXPECT_EQ(qtooltest::RunQtool("preferences", "0").status, 2);
+    EXPECT_EQ(qtooltest::RunQtool("preferences", "96 x").status, 2);
+}
+
+}  // namespace
