@@ -8,6 +8,7 @@
 #include "tests/params/gui/RunSteps.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
+#include "widgets/PrintSetup.h"
 #include "widgets/ToolkitLanguage.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/cmndata.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
@@ -272,6 +274,18 @@ TEST_F(PreferencesGui, HelpOpensTheActivePagesTopic) {
     const std::string pages = "file://" + std::string(QUADRELIO_BINARY_DIR) + "/app/help/QuadrelioHelp/html/";
     EXPECT_EQ(opened, (std::vector<std::string>{pages + "Preferenze.htm#pagina2", pages + "Preferenze.htm#pagina4"}));
     EXPECT_TRUE(messages.empty());
+}
+
+// The printer page's pixels are those of the printer's resolution when the printer set-up
+// names one, else of 600 pixels per inch: the sheet always opens.
+TEST_F(PreferencesGui, ThePrinterResolutionComesFromThePrintSetUp) {
+    wxPrintData data;
+    EXPECT_EQ(qui::PrinterPpi(data), 600);
+    data.SetQuality(wxPRINT_QUALITY_DRAFT);
+    EXPECT_EQ(qui::PrinterPpi(data), 600);
+    data.SetQuality(300);
+    EXPECT_EQ(qui::PrinterPpi(data), 300);
+    EXPECT_EQ(qui::ApplicationPrinterPpi(), 600) << "no application holding a set-up";
 }
 
 // ---- screenshots (QUADRELIO_PREFS_SHOTS_DIR=folder QUADRELIO_PREFS_SHOT=page1..page4) ----
