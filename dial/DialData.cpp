@@ -1,12 +1,33 @@
 #include "dial/DialData.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <utility>
 
-// Every member has an initialiser in the class: texts empty, picture empty, numbers and arrays
-// zero, so that nothing in a new record is undefined.
-DialData::DialData() = default;
+namespace {
+
+// calloc creates the geometry in zero bytes. A block this large comes straight from the system
+// as untouched pages, so a new record costs no page until a computation writes one.
+DialGeometry* AllocateGeometry() {
+    void* block = std::calloc(1, sizeof(DialGeometry));
+    if (!block) throw std::bad_alloc();
+    return static_cast<DialGeometry*>(block);
+}
+
+}  // namespace
+
+void DialData::FreeGeometry::operator()(DialGeometry* g) const { std::free(g); }
+
+// Every header member has an initialiser in the class: texts empty, picture empty, numbers zero;
+// the arrays are zero too, so that nothing in a new record is undefined.
+DialData::DialData() : geometry_(AllocateGeometry()) {}
 DialData::~DialData() = default;
+
+void PoisonComputedArrays(DialData& dial) {
+    std::memset(static_cast<void*>(dial.geometry_.get()), 0xFF, sizeof(DialGeometry));
+}
 
 void SetNewProjectDefaults(DialData& d) {
     const double L = 25.0;

@@ -4,9 +4,12 @@
 // outlines, data-sheet texts) followed by fixed-size arrays holding the computed geometry of every
 // line family, and the longitude correction.
 //
-// The record is large (about 59 MB, most of it the single-thread dial's arrays): allocate it once
-// on the heap (std::make_unique<DialData>()) and pass it by reference. Copying is disabled so that
-// it cannot happen by accident.
+// The computed arrays are large (about 59 MB, most of it the single-thread dial's arrays) but a
+// type uses little of them (about 2.4 MB on every type but the single-thread dial). They live in
+// one block of zero bytes (DialGeometry) taken from the system, whose pages cost nothing until a
+// computation writes them; the record reaches each array through a member of the array's own
+// name that reads like the array (GeometryArray), so readers write d.FrenchLines[k] as for a
+// plain array. The record itself is small. Copying is disabled so that it cannot happen by accident.
 //
 // Conventions:
 //  - angles are doubles in degrees; latitude positive north, longitude and wall declination
@@ -19,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "dial/DialPicture.h"
@@ -133,7 +137,102 @@ struct SpacePoint {
     double Z;
 };
 
+// The computed geometry of a record: every line family, plain numbers only, so that a block of
+// zero bytes is a valid all-zero geometry.
+struct DialGeometry {
+    std::array<HourLineRecord, 49> FrenchLines;
+    std::array<LineRecord, 49> ItalianLines;
+    std::array<LineRecord, 49> BabylonianLines;
+    std::array<LineRecord, 25> TemporalLines;
+    std::array<LineRecord, 49> TwilightLines;
+    std::array<LineRecord, 25> AscendantLines;
+    std::array<LineRecord, 25> EclipticLines;
+    std::array<LineRecord, 37> AzimuthLines;
+    std::array<ElevationLineRecord, 19> ElevationLines;
+    std::array<CurveRecord, 49> FrenchCurves;
+    std::array<MonoCurveRecord, 49> MonoFrenchCurves;
+    std::array<CurveRecord, 49> ItalianCurves;
+    std::array<MonoCurveRecord, 49> MonoItalianCurves;
+    std::array<CurveRecord, 49> BabylonianCurves;
+    std::array<MonoCurveRecord, 49> MonoBabylonianCurves;
+    std::array<CurveRecord, 25> TemporalCurves;
+    std::array<MonoCurveRecord, 25> MonoTemporalCurves;
+    std::array<CurveRecord, 49> TwilightCurves;
+    std::array<MonoCurveRecord, 49> MonoTwilightCurves;
+    std::array<CurveRecord, 25> AscendantCurves;
+    std::array<MonoCurveRecord, 25> MonoAscendantCurves;
+    std::array<CurveRecord, 25> EclipticCurves;
+    std::array<MonoCurveRecord, 25> MonoEclipticCurves;
+    std::array<CurveRecord, 37> AzimuthCurves;
+    std::array<MonoCurveRecord, 37> MonoAzimuthCurves;
+    std::array<ElevationCurveRecord, 19> ElevationCurves;
+    std::array<MonoElevationCurveRecord, 19> MonoElevationCurves;
+    std::array<DateLineRecord, 14> DateLines;
+    std::array<MonoDateLineRecord, 14> MonoDateLines;
+    std::array<ScalePoint, 8> AnalemmaticScale;
+};
+
+// One computed array of a record. It reads and writes like the std::array it stands for
+// (indexing, size, iteration, data(), conversion to the array) while its elements live in the
+// record's geometry block; a const record gives const elements. Its own address and size are
+// not the elements': take data() and sizeof(DialGeometry::Name) for a copy of raw bytes.
+template <class T, std::size_t N>
+class GeometryArray {
+public:
+    using Array = std::array<T, N>;
+    using value_type = T;
+    using size_type = std::size_t;
+    using reference = T&;
+    using const_reference = const T&;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    explicit GeometryArray(Array& elements) : a_(&elements) {}
+    GeometryArray(const GeometryArray&) = delete;
+    // Copies the elements, as std::array does.
+    GeometryArray& operator=(const GeometryArray& other) {
+        *a_ = *other.a_;
+        return *this;
+    }
+    GeometryArray& operator=(const Array& elements) {
+        *a_ = elements;
+        return *this;
+    }
+
+    T& operator[](std::size_t i) { return (*a_)[i]; }
+    const T& operator[](std::size_t i) const { return (*a_)[i]; }
+    T& at(std::size_t i) { return a_->at(i); }
+    const T& at(std::size_t i) const { return a_->at(i); }
+    T& front() { return a_->front(); }
+    const T& front() const { return a_->front(); }
+    T& back() { return a_->back(); }
+    const T& back() const { return a_->back(); }
+    static constexpr std::size_t size() { return N; }
+    static constexpr bool empty() { return N == 0; }
+    void fill(const T& value) { a_->fill(value); }
+    T* data() { return a_->data(); }
+    const T* data() const { return a_->data(); }
+    T* begin() { return a_->data(); }
+    T* end() { return a_->data() + N; }
+    const T* begin() const { return a_->data(); }
+    const T* end() const { return a_->data() + N; }
+    operator Array&() { return *a_; }
+    operator const Array&() const { return *a_; }
+
+private:
+    Array* a_;
+};
+
 struct DialData {
+private:
+    struct FreeGeometry {
+        void operator()(DialGeometry* g) const;
+    };
+    // Declared first: the array members below point into it.
+    std::unique_ptr<DialGeometry, FreeGeometry> geometry_;
+    friend void PoisonComputedArrays(DialData& dial);
+
+public:
     DialData();
     ~DialData();
     DialData(const DialData&) = delete;
@@ -257,36 +356,37 @@ struct DialData {
     std::array<std::string, 6> DataSheetText;
 
     // ---- Computed part (written only by ComputeDial) ------------------------------------------
-    std::array<HourLineRecord, 49> FrenchLines = {};
-    std::array<LineRecord, 49> ItalianLines = {};
-    std::array<LineRecord, 49> BabylonianLines = {};
-    std::array<LineRecord, 25> TemporalLines = {};
-    std::array<LineRecord, 49> TwilightLines = {};
-    std::array<LineRecord, 25> AscendantLines = {};
-    std::array<LineRecord, 25> EclipticLines = {};
-    std::array<LineRecord, 37> AzimuthLines = {};
-    std::array<ElevationLineRecord, 19> ElevationLines = {};
-    std::array<CurveRecord, 49> FrenchCurves = {};
-    std::array<MonoCurveRecord, 49> MonoFrenchCurves = {};
-    std::array<CurveRecord, 49> ItalianCurves = {};
-    std::array<MonoCurveRecord, 49> MonoItalianCurves = {};
-    std::array<CurveRecord, 49> BabylonianCurves = {};
-    std::array<MonoCurveRecord, 49> MonoBabylonianCurves = {};
-    std::array<CurveRecord, 25> TemporalCurves = {};
-    std::array<MonoCurveRecord, 25> MonoTemporalCurves = {};
-    std::array<CurveRecord, 49> TwilightCurves = {};
-    std::array<MonoCurveRecord, 49> MonoTwilightCurves = {};
-    std::array<CurveRecord, 25> AscendantCurves = {};
-    std::array<MonoCurveRecord, 25> MonoAscendantCurves = {};
-    std::array<CurveRecord, 25> EclipticCurves = {};
-    std::array<MonoCurveRecord, 25> MonoEclipticCurves = {};
-    std::array<CurveRecord, 37> AzimuthCurves = {};
-    std::array<MonoCurveRecord, 37> MonoAzimuthCurves = {};
-    std::array<ElevationCurveRecord, 19> ElevationCurves = {};
-    std::array<MonoElevationCurveRecord, 19> MonoElevationCurves = {};
-    std::array<DateLineRecord, 14> DateLines = {};
-    std::array<MonoDateLineRecord, 14> MonoDateLines = {};
-    std::array<ScalePoint, 8> AnalemmaticScale = {};
+    // Zero in a new record.
+    GeometryArray<HourLineRecord, 49> FrenchLines{geometry_->FrenchLines};
+    GeometryArray<LineRecord, 49> ItalianLines{geometry_->ItalianLines};
+    GeometryArray<LineRecord, 49> BabylonianLines{geometry_->BabylonianLines};
+    GeometryArray<LineRecord, 25> TemporalLines{geometry_->TemporalLines};
+    GeometryArray<LineRecord, 49> TwilightLines{geometry_->TwilightLines};
+    GeometryArray<LineRecord, 25> AscendantLines{geometry_->AscendantLines};
+    GeometryArray<LineRecord, 25> EclipticLines{geometry_->EclipticLines};
+    GeometryArray<LineRecord, 37> AzimuthLines{geometry_->AzimuthLines};
+    GeometryArray<ElevationLineRecord, 19> ElevationLines{geometry_->ElevationLines};
+    GeometryArray<CurveRecord, 49> FrenchCurves{geometry_->FrenchCurves};
+    GeometryArray<MonoCurveRecord, 49> MonoFrenchCurves{geometry_->MonoFrenchCurves};
+    GeometryArray<CurveRecord, 49> ItalianCurves{geometry_->ItalianCurves};
+    GeometryArray<MonoCurveRecord, 49> MonoItalianCurves{geometry_->MonoItalianCurves};
+    GeometryArray<CurveRecord, 49> BabylonianCurves{geometry_->BabylonianCurves};
+    GeometryArray<MonoCurveRecord, 49> MonoBabylonianCurves{geometry_->MonoBabylonianCurves};
+    GeometryArray<CurveRecord, 25> TemporalCurves{geometry_->TemporalCurves};
+    GeometryArray<MonoCurveRecord, 25> MonoTemporalCurves{geometry_->MonoTemporalCurves};
+    GeometryArray<CurveRecord, 49> TwilightCurves{geometry_->TwilightCurves};
+    GeometryArray<MonoCurveRecord, 49> MonoTwilightCurves{geometry_->MonoTwilightCurves};
+    GeometryArray<CurveRecord, 25> AscendantCurves{geometry_->AscendantCurves};
+    GeometryArray<MonoCurveRecord, 25> MonoAscendantCurves{geometry_->MonoAscendantCurves};
+    GeometryArray<CurveRecord, 25> EclipticCurves{geometry_->EclipticCurves};
+    GeometryArray<MonoCurveRecord, 25> MonoEclipticCurves{geometry_->MonoEclipticCurves};
+    GeometryArray<CurveRecord, 37> AzimuthCurves{geometry_->AzimuthCurves};
+    GeometryArray<MonoCurveRecord, 37> MonoAzimuthCurves{geometry_->MonoAzimuthCurves};
+    GeometryArray<ElevationCurveRecord, 19> ElevationCurves{geometry_->ElevationCurves};
+    GeometryArray<MonoElevationCurveRecord, 19> MonoElevationCurves{geometry_->MonoElevationCurves};
+    GeometryArray<DateLineRecord, 14> DateLines{geometry_->DateLines};
+    GeometryArray<MonoDateLineRecord, 14> MonoDateLines{geometry_->MonoDateLines};
+    GeometryArray<ScalePoint, 8> AnalemmaticScale{geometry_->AnalemmaticScale};
 
     // Correction between local solar time and the dial's time reference, degrees; written first
     // by every computation.
@@ -345,6 +445,10 @@ void ResetPictureAndObstacleFields(Record& r) {
 // lemniscate on). Texts become empty and the picture is emptied; the computed part is untouched.
 // Leaves LReferenceTimeUsed, AmHoursOnly, PmHoursOnly, C and BuildingC as they are.
 void SetNewProjectDefaults(DialData& dial);
+
+// Test support: sets every byte of the computed arrays to 0xFF (doubles become NaN, ints -1),
+// so that a test can show that what a computation leaves unwritten is read by no one.
+void PoisonComputedArrays(DialData& dial);
 
 // The computation reports its one low-level error ("Error in the dial type number !") through
 // this handler; the application shows it in a message box. Without a handler the message goes to

@@ -158,10 +158,10 @@ void FillDateLines(DialData& d, const DialFrame& f, const Plane& plane) {
 
 // A family of lines defined by a time of the day that depends on the declination: time(value,
 // delta) gives the point's time. Date points on the seven date lines, curves by declination.
-template <class Plane, class TimeFn, std::size_t N>
-void FillTimeFamily(std::array<LineRecord, N>& lines, std::array<CurveRecord, N>& curves,
-                    const DialFrame& f, const Plane& plane, TimeFn time) {
-    for (std::size_t k = 0; k < N; ++k) {
+template <class Plane, class TimeFn, class Lines, class Curves>
+void FillTimeFamily(Lines& lines, Curves& curves, const DialFrame& f, const Plane& plane,
+                    TimeFn time) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
         const double value = 0.5 * static_cast<double>(k);
         lines[k].Value = value;
         curves[k].Value = value;

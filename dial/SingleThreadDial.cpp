@@ -280,12 +280,12 @@ void MonthDateLines(const Context& x, DialData& d) {
 
 // Runs the step loop of one family: for every step, prepare(day) gives the per-step state and
 // point(record, state) the sun's direction and time of a record; the reading point follows.
-template <int Records, typename Prepare, typename Time>
-void HourFamily(const Context& x, std::array<MonoCurveRecord, Records>& curves, Prepare prepare,
-                Time time) {
+template <typename Curves, typename Prepare, typename Time>
+void HourFamily(const Context& x, Curves& curves, Prepare prepare, Time time) {
+    const int records = static_cast<int>(curves.size());
     ForEachYearStep(x, [&](int n, int day, const FigureStep& fig) {
         const auto& state = prepare(n, day);
-        for (int k = 0; k < Records; ++k) {
+        for (int k = 0; k < records; ++k) {
             const double T = time(k, curves[k].Value, state);
             const SunDirection sun = SunAt(x.observer, state.decl, T);
             const double A = ReduceAzimuthHalfOpen(sun.azimuth);
@@ -301,9 +301,9 @@ struct DayState {
     double sunrise, sunset, twilight;
 };
 
-template <std::size_t Records>
-void SetValues(std::array<MonoCurveRecord, Records>& curves, std::array<LineRecord, Records>& lines) {
-    for (std::size_t k = 0; k < Records; ++k) {
+template <typename Curves, typename Lines>
+void SetValues(Curves& curves, Lines& lines) {
+    for (std::size_t k = 0; k < curves.size(); ++k) {
         curves[k].Value = k * 0.5;
         lines[k].Value = k * 0.5;
     }
@@ -332,19 +332,19 @@ void TimeFamilies(const Context& x, DialData& d) {
     auto wrap = [](double T) { return T < 0.0 ? T + 24.0 : T; };
 
     SetValues(d.MonoItalianCurves, d.ItalianLines);
-    HourFamily<49>(x, d.MonoItalianCurves, shared, [&](int, double v, const DayState& s) {
+    HourFamily(x, d.MonoItalianCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.sunset + v - 24.0 + x.c);
     });
     SetValues(d.MonoBabylonianCurves, d.BabylonianLines);
-    HourFamily<49>(x, d.MonoBabylonianCurves, shared, [&](int, double v, const DayState& s) {
+    HourFamily(x, d.MonoBabylonianCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.sunrise + v - 24.0 + x.c);
     });
     SetValues(d.MonoTemporalCurves, d.TemporalLines);
-    HourFamily<25>(x, d.MonoTemporalCurves, shared, [&](int, double v, const DayState& s) {
+    HourFamily(x, d.MonoTemporalCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.sunrise + v * (s.sunset - s.sunrise) / 12.0 + x.c);
     });
     SetValues(d.MonoTwilightCurves, d.TwilightLines);
-    HourFamily<49>(x, d.MonoTwilightCurves, shared, [&](int, double v, const DayState& s) {
+    HourFamily(x, d.MonoTwilightCurves, shared, [&](int, double v, const DayState& s) {
         return wrap(s.twilight + v - 24.0 + x.c);
     });
 }
@@ -383,13 +383,13 @@ void EclipticFamilies(const Context& x, DialData& d) {
         rising[k] = 12.0 - HalfDayArc(x, kAscendantDeclinations[k]) / 15.0 +
                     RightAscension(15.0 * k - 90.0);
     SetValues(d.MonoAscendantCurves, d.AscendantLines);
-    HourFamily<25>(x, d.MonoAscendantCurves, shared, [&](int k, double, const UniformSun& s) {
+    HourFamily(x, d.MonoAscendantCurves, shared, [&](int k, double, const UniformSun& s) {
         return wrap(rising[k] - s.ra + x.c);
     });
 
     // Ecliptic line k: the ecliptic point 7.5 k degrees beyond the sun rises.
     SetValues(d.MonoEclipticCurves, d.EclipticLines);
-    HourFamily<25>(x, d.MonoEclipticCurves, shared, [&](int k, double, const UniformSun& s) {
+    HourFamily(x, d.MonoEclipticCurves, shared, [&](int k, double, const UniformSun& s) {
         const double l = s.lambda + 7.5 * k;
         return wrap(12.0 - HalfDayArc(x, EclipticDeclination(l)) / 15.0 + RightAscension(l) -
                     s.ra + x.c);

@@ -1,8 +1,11 @@
 #include "dial/DialData.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <array>
 #include <memory>
+#include <type_traits>
 #include <string>
 
 TEST(DialData, NewRecordHasEmptyTextsAndPictureAndDefinedNumbers) {
@@ -41,9 +44,54 @@ TEST(DialData, RecordHasTheDocumentedArraySizes) {
     EXPECT_EQ(d->AnalemmaticScale.size(), 8u);
     EXPECT_EQ(sizeof(DialPoint), 5 * sizeof(double));
     EXPECT_EQ(sizeof(ElevationPoint), 6 * sizeof(double));  // the int is padded
-    // One contiguous record of about 59 MB.
-    EXPECT_GT(sizeof(DialData), 58u * 1000 * 1000);
-    EXPECT_LT(sizeof(DialData), 60u * 1000 * 1000);
+    // The arrays: one block of about 59 MB beside a small record.
+    EXPECT_GT(sizeof(DialGeometry), 58u * 1000 * 1000);
+    EXPECT_LT(sizeof(DialGeometry), 60u * 1000 * 1000);
+    EXPECT_LT(sizeof(DialData), 64u * 1024);
+}
+
+// The arrays read as the std::arrays they stand for: indexing, iteration, conversion, members
+// reached through a pointer to member, copying; const through a const record.
+TEST(DialData, ArraysReadLikeStdArrays) {
+    auto d = std::make_unique<DialData>();
+    d->ItalianCurves[3].Points[5].X = 2;
+    const DialData& c = *d;
+    static_assert(std::is_const_v<std::remove_reference_t<decltype(c.ItalianCurves[3])>>);
+    const std::array<CurveRecord, 49>& array = c.ItalianCurves;
+    EXPECT_EQ(array[3].Points[5].X, 2);
+    EXPECT_EQ(&array[3], &c.ItalianCurves[3]);
+    const auto member = &DialData::ItalianCurves;
+    EXPECT_EQ((c.*member)[3].Points[5].X, 2);
+    int records = 0;
+    for (const CurveRecord& r : c.ItalianCurves) records += r.Points[5].X == 2 ? 100 : 1;
+    EXPECT_EQ(records, 148);
+    d->BabylonianCurves = d->ItalianCurves;
+    EXPECT_EQ(c.BabylonianCurves[3].Points[5].X, 2);
+    EXPECT_NE(&c.BabylonianCurves[3], &c.ItalianCurves[3]);
+}
+
+namespace {
+
+long MinorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+}  // namespace
+
+// A record costs only the pages that a computation writes: none when it is made, those of its
+// type's arrays when it is computed (a vertical dial: about 2.4 MB of 59).
+TEST(DialData, ArraysCostOnlyThePagesThatAreWritten) {
+    const long beforeNew = MinorPageFaults();
+    auto d = std::make_unique<DialData>();
+    EXPECT_LT(MinorPageFaults() - beforeNew, 64);
+    SetNewProjectDefaults(*d);
+    const long beforeCompute = MinorPageFaults();
+    d->ComputeDial();
+    const long pages = MinorPageFaults() - beforeCompute;
+    EXPECT_GT(pages, 500) << pages;
+    EXPECT_LT(pages, 1500) << pages;  // 6 MB; all the arrays would be 14,400 pages
 }
 
 TEST(DialData, NewProjectDefaults) {

@@ -326,9 +326,10 @@ TEST(SingleThreadDial, FirstEndPositionInThePlaneHasNoEffect) {
     b->Style_P1_y = -4.0;
     a->ComputeDial();
     b->ComputeDial();
-    EXPECT_EQ(0, std::memcmp(&a->MonoFrenchCurves, &b->MonoFrenchCurves,
-                             sizeof a->MonoFrenchCurves));
-    EXPECT_EQ(0, std::memcmp(&a->MonoDateLines, &b->MonoDateLines, sizeof a->MonoDateLines));
+    EXPECT_EQ(0, std::memcmp(a->MonoFrenchCurves.data(), b->MonoFrenchCurves.data(),
+                             sizeof(DialGeometry::MonoFrenchCurves)));
+    EXPECT_EQ(0, std::memcmp(a->MonoDateLines.data(), b->MonoDateLines.data(),
+                             sizeof(DialGeometry::MonoDateLines)));
 }
 
 // ---- Date lines ---------------------------------------------------------------------------------
