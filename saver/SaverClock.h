@@ -1,0 +1,45 @@
+#pragma once
+// The live dial's clock: once a second the local time, the sun's position at the dial's place
+// for that instant in standard time, and the two texts of the footer. The clock is injected
+// (a broken-down local time and the zone's bias), so tests and snapshots fix the instant. No wx.
+#include <cstdint>
+#include <string>
+
+namespace qsaver {
+
+// The machine's zone as a bias in minutes west of Greenwich, split into whole hours east and
+// the extra minutes: India's -330 gives 5 and 30, Newfoundland's 210 gives -3 and 30.
+struct ZoneSplit {
+    int hours = 0;
+    unsigned minutes = 0;
+};
+ZoneSplit SplitZoneBias(long biasMinutesWest);
+
+// A local clock reading.
+struct LocalTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    bool daylightSaving = false;
+};
+
+// " %02d:%02d:%02d" of the clock.
+std::string ClockText(const LocalTime& t);
+// "-00:07:23" for -443.2 s, " 00:02:05" for 125.9 s (minutes and seconds truncated).
+std::string EquationOfTimeText(double equationOfTimeSec);
+
+struct LiveSun {
+    bool valid = false;  // false until the first tick
+    double azimuthDeg = 0, altitudeDeg = 0, declinationDeg = 0;
+    int dayOfYear = 0;
+    std::string clockText, equationOfTimeText;
+};
+
+// One tick: the sun for `t` (an hour less in daylight saving time; hour -1 just after midnight
+// is passed on as it is) with the zone of `biasMinutesWest`, at the dial's latitude and
+// longitude (west positive).
+LiveSun TickAt(const LocalTime& t, long biasMinutesWest, double latitudeDeg, double longitudeDeg);
+
+// The local time and the standard-time bias of the machine at `epochSeconds` (the C library's
+// localtime_r, tm_isdst and timezone).
+LocalTime LocalTimeOf(std::int64_t epochSeconds, long* biasMinutesWest);
+
+}  // namespace qsaver

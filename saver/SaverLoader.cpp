@@ -1,0 +1,106 @@
+#include "saver/SaverLoader.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "document/ProjectFile.h"
+
+namespace qsaver {
+namespace {
+
+// Larger than any project the program writes (the six sheet texts at their limit and more).
+constexpr std::size_t kMaxProjectBytes = 16u * 1024u * 1024u;
+
+void Finish(const DialParameters& p, DialData& dial) {
+    SetParameters(p, dial);
+    dial.ParametersDefined = 1;
+    dial.ComputeDial();
+}
+
+}  // namespace
+
+void ApplyDefaultDial(DialParameters& p) {
+    p.DialType = 0;
+    p.Latitude = 45.3825;
+    p.Longitude = -7.713333333333334;
+    p.Declination = 30;
+    p.Inclination = 90;
+    p.OrthoStileLength = 25;
+    p.AssoStileLength = 0;
+    p.SubstileDistance = 0;
+    p.SubstileHeight = 0;
+    p.ReferenceTime = 1;
+    p.AdditionalMinutes = 0;
+    p.XMin = -5 * 25;
+    p.XMax = 5 * 25;
+    p.YMin = std::trunc(-1.5 * 25);
+    p.YMax = 5 * 25;
+    p.EllipseRadius = 3 * 25;
+    p.StyleLimitAngle = 0.1;
+    p.OreFrancesi = 1;
+    p.OreItaliche = p.OreBabilonesi = p.OreTemporali = p.OreCampanile = p.OreCrepuscolari = p.Campana = 0;
+    p.Mezzore = p.Equinozi = p.Solstizi = p.Altre = 1;
+    p.Lemniscata_12 = p.Lemniscata_inv_prim = p.Lemniscata_est_aut = 1;
+    p.Lemniscata_tutte = 0;
+    p.DrawXyAxes = p.DrawSubstyle = p.DrawTriangle = p.ExtendLines = p.Orizzonte = 0;
+    p.ImageFile.clear();
+    p.ActivateImage = p.P1def = p.P2def = p.Cdef = 0;
+    p.P1P2 = 0.001;
+}
+
+bool HeaderInRange(const DialParameters& p) {
+    return DialTypeInRange(p.DialType) && DeclinationInRange(p.Declination) && LatitudeInRange(p.Latitude) &&
+           LongitudeInRange(p.Longitude) && StyleLengthInRange(p.OrthoStileLength) &&
+           SubstileAngleInRange(p.SubstileDistance) && SubstileAngleInRange(p.SubstileHeight) &&
+           ReferenceTimeInRange(p.ReferenceTime) && p.XMin < p.XMax && p.YMin < p.YMax;
+}
+
+LoadOutcome LoadProjectBytes(const std::string& bytes, DialData& dial) {
+    DialParameters p = DefaultParameters();
+    const qdl::ReadResult r = qdl::DecodeProject(bytes, p);
+    LoadOutcome outcome = LoadOutcome::Read;
+    if (r.status == qdl::ReadStatus::BadFormat) {
+        p = DefaultParameters();
+        ApplyDefaultDial(p);
+        outcome = LoadOutcome::FileError;
+    } else if (!HeaderInRange(p)) {
+        ApplyDefaultDial(p);
+        outcome = LoadOutcome::DefaultOverBadHeader;
+    }
+    // The outline counts index fixed arrays: a damaged count draws no outline.
+    if (!RoofPointsInRange(p.RoofPoints)) p.RoofPoints = 0;
+    if (!BuildingPointsInRange(p.BuildingPoints)) p.BuildingPoints = 0;
+    Finish(p, dial);
+    return outcome;
+}
+
+LoadOutcome LoadProjectForDisplay(const std::string& path, DialData& dial) {
+    std::string bytes;
+    bool ok = !path.empty();
+    if (ok) {
+        std::ifstream in(path, std::ios::binary);
+        ok = static_cast<bool>(in);
+        if (ok) {
+            char buffer[4096];
+            while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+                bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+                if (bytes.size() > kMaxProjectBytes) {
+                    ok = false;
+                    break;
+                }
+            }
+            if (in.bad()) ok = false;
+        }
+    }
+    if (!ok) {
+        DialParameters p = DefaultParameters();
+        ApplyDefaultDial(p);
+        Finish(p, dial);
+        return LoadOutcome::FileError;
+    }
+    return LoadProjectBytes(bytes, dial);
+}
+
+}  // namespace qsaver

@@ -1,0 +1,228 @@
+// noctilux: the screen saver of quadrelio. The mode comes from the command line (the classic
+// switches or the Linux forms, see SaverCommandLine.h); the drawing modes share one LiveDial
+// (project, clock, paint) and differ only in where the picture goes: a PNG, a window another
+// program owns, a full-screen frame or an ordinary window.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/dcbuffer.h>
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+
+#include "platform/canvas/wx/WxHeadless.h"
+#include "platform/registry/Registry.h"
+#include "saver/SaverCommandLine.h"
+#include "saver/SaverSettings.h"
+#include "saver/program/ForeignWindow.h"
+#include "saver/program/LiveDial.h"
+
+namespace {
+
+using qsaver::LiveDial;
+using qsaver::NoctiluxOptions;
+using qsaver::SaverMode;
+
+NoctiluxOptions gOptions;
+std::string gProjectPath;
+
+// The example project beside the program: <prefix>/share/noctilux/ next to <prefix>/bin/, which
+// is also where the build tree keeps it.
+std::string ExampleProjectPath() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path dir = ec ? std::filesystem::current_path() : exe.parent_path();
+    const std::filesystem::path candidates[] = {dir.parent_path() / "share" / "noctilux",
+                                                dir.parent_path().parent_path() / "share" / "noctilux"};
+    for (const auto& c : candidates)
+        if (std::filesystem::exists(c / "esempio - Velmora.qdl", ec)) return (c / "esempio - Velmora.qdl").string();
+    return (candidates[0] / "esempio - Velmora.qdl").string();
+}
+
+// The live dial in a window of ours: painted double-buffered once a second.
+class LivePanel : public wxWindow {
+public:
+    LivePanel(wxWindow* parent, LiveDial& live) : wxWindow(parent, wxID_ANY), live_(live), timer_(this) {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &LivePanel::OnPaint, this);
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            live_.Tick();
+            Refresh(false);
+        });
+        timer_.Start(1000);
+    }
+
+private:
+    void OnPaint(wxPaintEvent&) {
+        wxPaintDC dc(this);
+        const wxSize size = GetClientSize();
+        if (size.x <= 0 || size.y <= 0) return;
+        dc.DrawBitmap(live_.Paint(size.x, size.y), 0, 0);
+    }
+    LiveDial& live_;
+    wxTimer timer_;
+};
+
+// The full-screen saver: on top, no cursor, closing on the first key, button, loss of focus or
+// a move beyond the mouse threshold; close requests that no input caused are ignored.
+class SaverFrame : public wxFrame {
+public:
+    SaverFrame(LiveDial& live, bool fullScreen, unsigned mouseThreshold)
+        : wxFrame(nullptr, wxID_ANY, fullScreen ? "Screen Saver" : "Noctilux", wxDefaultPosition, wxSize(900, 650),
+                  fullScreen ? (wxSTAY_ON_TOP | wxBORDER_NONE) : wxDEFAULT_FRAME_STYLE),
+          fullScreen_(fullScreen), threshold_(static_cast<int>(mouseThreshold)) {
+        panel_ = new LivePanel(this, live);
+        Bind(wxEVT_CLOSE_WINDOW, &SaverFrame::OnClose, this);
+        if (!fullScreen) return;
+        panel_->SetCursor(wxCursor(wxCURSOR_BLANK));
+        for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(panel_)}) {
+            w->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent&) { RequestClose(); });
+            w->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { RequestClose(); });
+            w->Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent&) { RequestClose(); });
+            w->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { RequestClose(); });
+            w->Bind(wxEVT_MOTION, [this](wxMouseEvent&) {
+                const wxPoint p = wxGetMousePosition();
+                if (std::abs(p.x - cursorStart_.x) > threshold_ || std::abs(p.y - cursorStart_.y) > threshold_)
+                    RequestClose();
+            });
+        }
+        Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+            if (e.GetActive()) activated_ = true;
+            else if (activated_) RequestClose();
+            e.Skip();
+        });
+    }
+
+    void Start() {
+        if (fullScreen_) {
+            ShowFullScreen(true);
+            cursorStart_ = wxGetMousePosition();
+            panel_->SetFocus();
+        } else {
+            Show();
+        }
+    }
+
+private:
+    void RequestClose() {
+        closeRequested_ = true;
+        Close();
+    }
+    void OnClose(wxCloseEvent& e) {
+        if (fullScreen_ && !closeRequested_ && e.CanVeto()) {
+            e.Veto();
+            return;
+        }
+        Destroy();
+    }
+    bool fullScreen_;
+    int threshold_;
+    bool closeRequested_ = false;
+    bool activated_ = false;
+    wxPoint cursorStart_;
+    LivePanel* panel_ = nullptr;
+};
+
+class NoctiluxApp : public wxApp {
+public:
+    bool OnInit() override {
+        if (gOptions.mode == SaverMode::ModeConfigure) {
+            ChooseProject();
+            return false;
+        }
+        live_ = std::make_unique<LiveDial>(gProjectPath, gOptions.at);
+        qreg::Store store;
+        const qsaver::SaverSystemSettings system = qsaver::ReadSaverSystemSettings(store);
+        auto* frame = new SaverFrame(*live_, gOptions.mode == SaverMode::ModeFullScreen, system.mouseThreshold);
+        SetTopWindow(frame);
+        frame->Start();
+        return true;
+    }
+
+private:
+    void ChooseProject() {
+        qreg::Store store;
+        const std::filesystem::path current(qsaver::ReadProjectPath(store));
+        wxFileDialog dialog(nullptr, "Scegli l'orologio da visualizzare", current.parent_path().string(),
+                            current.filename().string(), "Quadrelio (*.qdl)|*.qdl", wxFD_OPEN);
+        if (dialog.ShowModal() != wxID_OK) return;
+        std::string error;
+        if (!qsaver::StoreProjectPath(store, dialog.GetPath().utf8_string(), &error))
+            std::fprintf(stderr, "noctilux: the choice was not stored: %s\n", error.c_str());
+    }
+    std::unique_ptr<LiveDial> live_;
+};
+
+int Snapshot() {
+    if (!qcanvas::StartWxForDrawing()) {
+        std::fprintf(stderr, "noctilux: no display to draw with\n");
+        return 1;
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    LiveDial live(gProjectPath, gOptions.at);
+    live.Tick();
+    const wxImage image = live.Paint(gOptions.width, gOptions.height).ConvertToImage();
+    const std::string tmp = gOptions.snapshot + ".part";
+    if (!image.SaveFile(tmp, wxBITMAP_TYPE_PNG) || std::rename(tmp.c_str(), gOptions.snapshot.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        std::fprintf(stderr, "noctilux: cannot write %s\n", gOptions.snapshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(NoctiluxApp);
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    gOptions = qsaver::ParseNoctiluxArguments(args, std::getenv("XSCREENSAVER_WINDOW"));
+    if (!gOptions.error.empty()) {
+        std::fprintf(stderr, "noctilux: %s\n", gOptions.error.c_str());
+        return 2;
+    }
+    switch (gOptions.mode) {
+        case SaverMode::ModeExit: return 0;
+        case SaverMode::ModeChangePassword:
+            std::fprintf(stderr,
+                         "noctilux: the screen locker asks for the password; a screen saver never collects one\n");
+            return 0;
+        case SaverMode::ModeExampleProject: {
+            qreg::Store store;
+            std::string error;
+            if (!qsaver::StoreProjectPath(store, ExampleProjectPath(), &error)) {
+                std::fprintf(stderr, "noctilux: the choice was not stored: %s\n", error.c_str());
+                return 1;
+            }
+            return 0;
+        }
+        default: break;
+    }
+    if (gOptions.file.empty()) {
+        qreg::Store store;
+        gProjectPath = qsaver::ReadProjectPath(store);
+    } else {
+        gProjectPath = gOptions.file;
+    }
+    if (!gOptions.snapshot.empty()) return Snapshot();
+    if (gOptions.mode == SaverMode::ModePreview) {
+        if (!qcanvas::StartWxForDrawing()) {
+            std::fprintf(stderr, "noctilux: no display to draw with\n");
+            return 1;
+        }
+        LiveDial live(gProjectPath, gOptions.at);
+        return qsaver::RunInForeignWindow(live, static_cast<std::uint64_t>(gOptions.windowId), gOptions.root);
+    }
+    const int rc = wxEntry(argc, argv);
+    // The configure dialog ends the program from OnInit, which wx counts as a failed start.
+    return gOptions.mode == SaverMode::ModeConfigure ? 0 : rc;
+}

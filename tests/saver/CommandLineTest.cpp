@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "saver/SaverCommandLine.h"
+
+namespace qsaver {
+namespace {
+
+struct Case {
+    const char* line;
+    SaverMode mode;
+    std::int64_t handle;
+};
+
+TEST(SaverCommandLine, ClassicSwitches) {
+    const Case cases[] = {
+        {"x.scr /s", SaverMode::ModeFullScreen, 0},
+        {"x.scr /p 1234", SaverMode::ModePreview, 1234},
+        {"x.scr /c:5678", SaverMode::ModeConfigure, 5678},
+        {"x.scr", SaverMode::ModeConfigure, 0},
+        {"x.scr   ", SaverMode::ModeConfigure, 0},
+        {"x.scr -S", SaverMode::ModeFullScreen, 0},
+        {"x.scr //s", SaverMode::ModeExit, 0},
+        {"\"C:\\Program Files\\x y.scr\" /p 1234", SaverMode::ModePreview, 1234},
+        {"x.scr /p:4242", SaverMode::ModePreview, 4242},
+        {"x.scr -P4242", SaverMode::ModePreview, 4242},
+        {"x.scr /l 4242", SaverMode::ModePreview, 4242},
+        {"x.scr /p", SaverMode::ModePreview, 0},
+        {"x.scr /c", SaverMode::ModeConfigure, 77},      // the foreground window
+        {"x.scr /c:   ", SaverMode::ModeConfigure, 77},
+        {"x.scr /c:12", SaverMode::ModeConfigure, 12},
+        {"x.scr /S extra", SaverMode::ModeFullScreen, 0},
+        {"x.scr /D", SaverMode::ModeExit, 0},
+        {"x.scr /d", SaverMode::ModeExampleProject, 0},
+        {"x.scr /d whatever", SaverMode::ModeExampleProject, 0},
+        {"x.scr /a 99", SaverMode::ModeChangePassword, 99},
+        {"x.scr /x", SaverMode::ModeExit, 0},
+        {"x.scr /", SaverMode::ModeExit, 0},
+    };
+    for (const Case& c : cases) {
+        std::int64_t handle = -1;
+        EXPECT_EQ(ParseSaverCommandLine(c.line, &handle, 77), c.mode) << c.line;
+        EXPECT_EQ(handle, c.handle) << c.line;
+    }
+}
+
+TEST(SaverCommandLine, WindowIds) {
+    EXPECT_EQ(ParseWindowId("4242"), 4242);
+    EXPECT_EQ(ParseWindowId("0x1a00007"), 0x1a00007);
+    EXPECT_EQ(ParseWindowId("0X1A"), 0x1a);
+    for (const char* bad : {"", "0", "0x", "12ab", "-5", "0x100000000", " 12"}) EXPECT_FALSE(ParseWindowId(bad)) << bad;
+}
+
+TEST(SaverCommandLine, LinuxForms) {
+    auto parse = [](std::vector<std::string> args, const char* env = nullptr) {
+        return ParseNoctiluxArguments(args, env);
+    };
+    NoctiluxOptions o = parse({"-root"});
+    EXPECT_EQ(o.mode, SaverMode::ModePreview);
+    EXPECT_TRUE(o.root);
+    o = parse({"-window-id", "0x400001"});
+    EXPECT_EQ(o.mode, SaverMode::ModePreview);
+    EXPECT_EQ(o.windowId, 0x400001);
+    // The environment wins over the switches.
+    o = parse({"-root"}, "0x500002");
+    EXPECT_EQ(o.mode, SaverMode::ModePreview);
+    EXPECT_FALSE(o.root);
+    EXPECT_EQ(o.windowId, 0x500002);
+    EXPECT_EQ(parse({"--fullscreen"}).mode, SaverMode::ModeFullScreen);
+    EXPECT_EQ(parse({"/s"}).mode, SaverMode::ModeFullScreen);
+    EXPECT_EQ(parse({"/p", "1234"}).windowId, 1234);
+    EXPECT_EQ(parse({"--window"}).mode, SaverMode::ModeWindow);
+    EXPECT_EQ(parse({}).mode, SaverMode::ModeConfigure);
+    EXPECT_EQ(parse({"--configure"}).mode, SaverMode::ModeConfigure);
+    EXPECT_EQ(parse({"--example"}).mode, SaverMode::ModeExampleProject);
+    EXPECT_EQ(parse({"/D"}).mode, SaverMode::ModeExit);
+    EXPECT_EQ(parse({"/a"}).mode, SaverMode::ModeChangePassword);
+    o = parse({"--file", "a.qdl", "--snapshot", "o.png", "--size", "640x480", "--at", "2026-03-20 12:00"});
+    EXPECT_EQ(o.mode, SaverMode::ModeWindow);
+    EXPECT_EQ(o.file, "a.qdl");
+    EXPECT_EQ(o.snapshot, "o.png");
+    EXPECT_EQ(o.width, 640);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_TRUE(o.at.has_value());
+    EXPECT_TRUE(o.error.empty());
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"-window-id"}, {"-window-id", "abc"}, {"/p"}, {"/p", "0"}, {"--size", "10x10"}, {"--size", "640"},
+             {"--at", "2026-13-01 10:00"}, {"--at", "2026-01-01"}, {"--at", "2026-01-01 10:00:61"}, {"bogus"}})
+        EXPECT_FALSE(parse(bad).error.empty()) << bad[0];
+}
+
+TEST(SaverCommandLine, LocalInstantReadsSeconds) {
+    const auto a = ParseLocalInstant("2026-06-21 11:00");
+    const auto b = ParseLocalInstant("2026-06-21 11:00:30");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*b - *a, 30);
+}
+
+}  // namespace
+}  // namespace qsaver

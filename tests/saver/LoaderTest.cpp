@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "document/ProjectFile.h"
+#include "saver/SaverLoader.h"
+
+namespace qsaver {
+namespace {
+
+std::unique_ptr<DialData> Load(const std::string& bytes, LoadOutcome* outcome) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    *outcome = LoadProjectBytes(bytes, *dial);
+    return dial;
+}
+
+DialParameters Project() {
+    DialParameters p = DefaultParameters();
+    p.DialType = 1;
+    p.Latitude = 41.9;
+    p.Longitude = -12.5;
+    p.LineeAzimut = 1;
+    p.OreItaliche = 1;
+    p.Ascendenti1 = 1;
+    return p;
+}
+
+void ExpectDefaultHeader(const DialData& d) {
+    EXPECT_EQ(d.DialType, 0);
+    EXPECT_EQ(d.Latitude, 45.3825);
+    EXPECT_EQ(d.Longitude, -7.713333333333334);
+    EXPECT_EQ(d.Declination, 30);
+    EXPECT_EQ(d.XMin, -125);
+    EXPECT_EQ(d.XMax, 125);
+    EXPECT_EQ(d.YMin, -37);
+    EXPECT_EQ(d.YMax, 125);
+    EXPECT_EQ(d.OreFrancesi, 1);
+    EXPECT_EQ(d.OreItaliche, 0);
+    EXPECT_EQ(d.ParametersDefined, 1);
+}
+
+TEST(SaverLoader, ReadsAProjectOfThisVersion) {
+    LoadOutcome o;
+    auto d = Load(qdl::EncodeProject(Project()), &o);
+    EXPECT_EQ(o, LoadOutcome::Read);
+    EXPECT_EQ(d->DialType, 1);
+    EXPECT_EQ(d->Latitude, 41.9);
+    EXPECT_EQ(d->ParametersDefined, 1);
+}
+
+TEST(SaverLoader, OlderVersionsTakeTheirDefaults) {
+    LoadOutcome o;
+    DialParameters p = Project();
+    p.StyleLimitAngle = 12;
+    p.AdditionalMinutes = 7;
+    auto first = Load(qdl::EncodeProjectFirstGroup(p), &o);
+    EXPECT_EQ(o, LoadOutcome::Read);
+    EXPECT_EQ(first->StyleLimitAngle, 28);
+    EXPECT_EQ(first->OreCampanile, 0);
+    auto v165 = Load(qdl::EncodeProjectAsVersion(p, 16, 5), &o);
+    EXPECT_EQ(o, LoadOutcome::Read);
+    EXPECT_EQ(v165->StyleLimitAngle, 12);
+    EXPECT_EQ(v165->AdditionalMinutes, 0);  // a 16.13 field
+    EXPECT_EQ(v165->LineeAzimut, 0);        // a 20.1 field
+    auto v2310 = Load(qdl::EncodeProjectAsVersion(p, 23, 10), &o);
+    EXPECT_EQ(o, LoadOutcome::Read);
+    EXPECT_EQ(v2310->LineeAzimut, 1);
+}
+
+TEST(SaverLoader, BadHeaderGivesTheDefaultDialOverTheRest) {
+    const struct {
+        const char* what;
+        void (*change)(DialParameters&);
+    } cases[] = {
+        {"latitude 95", [](DialParameters& p) { p.Latitude = 95; }},
+        {"XMin = XMax", [](DialParameters& p) { p.XMin = p.XMax; }},
+        {"type 15", [](DialParameters& p) { p.DialType = 15; }},
+        {"zone 13", [](DialParameters& p) { p.ReferenceTime = 13; }},
+    };
+    for (const auto& c : cases) {
+        DialParameters p = Project();
+        c.change(p);
+        LoadOutcome o;
+        auto d = Load(qdl::EncodeProject(p), &o);
+        EXPECT_EQ(o, LoadOutcome::DefaultOverBadHeader) << c.what;
+        ExpectDefaultHeader(*d);
+        // The switches the default dial does not name stay as stored.
+        EXPECT_EQ(d->LineeAzimut, 1) << c.what;
+        EXPECT_EQ(d->Ascendenti1, 1) << c.what;
+    }
+}
+
+TEST(SaverLoader, SingleThreadDialIsShown) {
+    DialParameters p = Project();
+    p.DialType = 12;
+    LoadOutcome o;
+    auto d = Load(qdl::EncodeProject(p), &o);
+    EXPECT_EQ(o, LoadOutcome::Read);
+    EXPECT_EQ(d->DialType, 12);
+}
+
+TEST(SaverLoader, UnreadableFilesGiveTheDefaultDial) {
+    const std::string whole = qdl::EncodeProject(Project());
+    for (const std::string& bytes : {std::string(), whole.substr(0, 40), whole.substr(0, whole.size() - 3)}) {
+        LoadOutcome o;
+        auto d = Load(bytes, &o);
+        EXPECT_EQ(o, LoadOutcome::FileError) << bytes.size();
+        ExpectDefaultHeader(*d);
+        EXPECT_EQ(d->LineeAzimut, 0);
+    }
+    auto dial = std::make_unique<DialData>();
+    EXPECT_EQ(LoadProjectForDisplay("/nonexistent/dir/x.qdl", *dial), LoadOutcome::FileError);
+    ExpectDefaultHeader(*dial);
+    EXPECT_EQ(LoadProjectForDisplay("", *dial), LoadOutcome::FileError);
+}
+
+TEST(SaverLoader, LemniscateHourOutOfRangeIsKept) {
+    DialParameters p = Project();
+    p.Lemniscata_12 = 1;
+    p.LemniscataHour = 30;
+    LoadOutcome o;
+    auto d = Load(qdl::EncodeProject(p), &o);
+    EXPECT_EQ(o, LoadOutcome::Read);
+    EXPECT_EQ(d->LemniscataHour, 30);  // the painter draws no lemniscate for it
+}
+
+}  // namespace
+}  // namespace qsaver
