@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <wx/app.h>
+#include <wx/datetime.h>
 #include <wx/dcbuffer.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
@@ -84,19 +85,21 @@ public:
         if (!fullScreen) return;
         panel_->SetCursor(wxCursor(wxCURSOR_BLANK));
         for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(panel_)}) {
-            w->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent&) { RequestClose(); });
-            w->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { RequestClose(); });
-            w->Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent&) { RequestClose(); });
-            w->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { RequestClose(); });
+            w->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent&) { RequestClose("key"); });
+            w->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { RequestClose("button"); });
+            w->Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent&) { RequestClose("button"); });
+            w->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { RequestClose("button"); });
             w->Bind(wxEVT_MOTION, [this](wxMouseEvent&) {
                 const wxPoint p = wxGetMousePosition();
                 if (std::abs(p.x - cursorStart_.x) > threshold_ || std::abs(p.y - cursorStart_.y) > threshold_)
-                    RequestClose();
+                    RequestClose("mouse");
             });
         }
         Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
-            if (e.GetActive()) activated_ = true;
-            else if (activated_) RequestClose();
+            // Going full screen moves the focus about for a moment: only a loss of focus once
+            // the window has settled (a second after it showed) closes the saver.
+            if (!e.GetActive() && shown_.IsValid() && (wxDateTime::UNow() - shown_).GetMilliseconds() > 1000)
+                RequestClose("focus");
             e.Skip();
         });
     }
@@ -104,6 +107,7 @@ public:
     void Start() {
         if (fullScreen_) {
             ShowFullScreen(true);
+            shown_ = wxDateTime::UNow();
             cursorStart_ = wxGetMousePosition();
             panel_->SetFocus();
         } else {
@@ -112,7 +116,8 @@ public:
     }
 
 private:
-    void RequestClose() {
+    void RequestClose(const char* why) {
+        if (std::getenv("NOCTILUX_DEBUG")) std::fprintf(stderr, "noctilux: closing on %s\n", why);
         closeRequested_ = true;
         Close();
     }
@@ -126,7 +131,7 @@ private:
     bool fullScreen_;
     int threshold_;
     bool closeRequested_ = false;
-    bool activated_ = false;
+    wxDateTime shown_;
     wxPoint cursorStart_;
     LivePanel* panel_ = nullptr;
 };

@@ -1,0 +1,125 @@
+// noctilux drawing into a window another client owns, as xscreensaver runs it, and ending
+// when that window goes away.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string kNoctilux = std::string(QUADRELIO_BINARY_DIR) + "/saver/program/noctilux";
+const std::string kExample = std::string(QUADRELIO_BINARY_DIR) + "/share/noctilux/esempio - Velmora.qdl";
+
+pid_t Spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+// The child's exit status, or -1 when it is still running after `seconds`.
+int WaitFor(pid_t pid, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+}
+
+// Pixels of the window that are neither black nor the window's own grey background.
+int DrawnPixels(Display* dpy, Window w, int width, int height) {
+    XImage* image = XGetImage(dpy, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return 0;
+    int count = 0;
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2) {
+            const unsigned long p = XGetPixel(image, x, y) & 0xFFFFFF;
+            if (p != 0 && p != 0x808080) ++count;
+        }
+    XDestroyImage(image);
+    return count;
+}
+
+int BlackPixels(Display* dpy, Window w, int width, int height) {
+    XImage* image = XGetImage(dpy, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return 0;
+    int count = 0;
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2) count += (XGetPixel(image, x, y) & 0xFFFFFF) == 0;
+    XDestroyImage(image);
+    return count;
+}
+
+TEST(NoctiluxForeignWindow, DrawsIntoTheWindowAndEndsWithIt) {
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) GTEST_SKIP() << "no X display";
+    const int screen = DefaultScreen(dpy);
+    const Window w = XCreateSimpleWindow(dpy, RootWindow(dpy, screen), 0, 0, 400, 300, 0, 0, 0x808080);
+    XMapWindow(dpy, w);
+    XSync(dpy, False);
+    const std::string id = std::to_string(w);
+    const pid_t pid = Spawn({kNoctilux, "-window-id", id, "--file", kExample, "--at", "2026-06-21 10:00"});
+    ASSERT_GT(pid, 0);
+    // The first picture comes at once; give a loaded machine a few seconds.
+    int black = 0;
+    for (int i = 0; i < 100 && black < 1000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        black = BlackPixels(dpy, w, 400, 300);
+    }
+    EXPECT_GT(black, 10000) << "the black background";
+    EXPECT_GT(DrawnPixels(dpy, w, 400, 300), 100) << "the dial's lines";
+    XDestroyWindow(dpy, w);
+    XSync(dpy, False);
+    const int status = WaitFor(pid, 10);
+    if (status < 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    EXPECT_EQ(status, 0);
+    XCloseDisplay(dpy);
+}
+
+TEST(NoctiluxForeignWindow, NoSuchWindowIsAnError) {
+    const pid_t pid = Spawn({kNoctilux, "-window-id", "0x7ffffff0", "--file", kExample});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitFor(pid, 20), 1);
+}
+
+TEST(NoctiluxForeignWindow, PasswordModeCollectsNothing) {
+    const pid_t pid = Spawn({kNoctilux, "/a", "42"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitFor(pid, 20), 0);
+}
+
+TEST(NoctiluxForeignWindow, SnapshotWritesAPicture) {
+    const std::string out = testing::TempDir() + "noctilux-snapshot.png";
+    std::remove(out.c_str());
+    const pid_t pid = Spawn({kNoctilux, "--file", kExample, "--at", "2026-06-21 10:00", "--snapshot", out, "--size", "320x200"});
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(WaitFor(pid, 30), 0);
+    FILE* f = std::fopen(out.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char header[8] = {};
+    EXPECT_EQ(std::fread(header, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[2], 'N');
+    EXPECT_EQ(header[3], 'G');
+}
+
+}  // namespace
