@@ -88,6 +88,34 @@ inline double TimeOfDirection(const DialFrame& f, double A, double h) {
     return T;
 }
 
+// Runs fill(k) for the records 0..count-1 of a family. Each record depends on nothing but the
+// computation's inputs and its own index.
+template <class Fn>
+inline void ForEachRecord(int count, Fn fill) {
+    for (int k = 0; k < count; ++k) fill(k);
+}
+
+// The declinations that the families walk, with their terms: the seven date lines and the
+// curves' declinations from -23.44 in 94 equal steps (accumulated, as the curves always did).
+struct DateLineTerms {
+    std::array<SunDeclination, 7> at;  // date line j at j - 1
+    explicit DateLineTerms(const SunObserver& o) {
+        for (int j = 1; j <= 7; ++j) at[j - 1] = MakeSunDeclination(o, DateLineDeclination(j));
+    }
+};
+struct CurveDeclinations {
+    std::array<double, kCurvePoints> delta;
+    std::array<SunDeclination, kCurvePoints> at;
+    explicit CurveDeclinations(const SunObserver& o) {
+        double d = kFirstDeclination;
+        for (int n = 0; n < kCurvePoints; ++n) {
+            delta[n] = d;
+            at[n] = MakeSunDeclination(o, d);
+            d += kDeclinationStep;
+        }
+    }
+};
+
 // Writes X, Y, the reduced plane azimuth and the altitude of the sun (A, h) into p.
 template <class Plane>
 inline void PutPoint(DialPoint& p, const Plane& plane, double A, double h) {
@@ -111,77 +139,74 @@ inline void SetFrenchHours(DialData& d) {
 // French hour lines: the seven date points (their Aux is left to the type) and the curves.
 template <class Plane>
 void FillFrenchPoints(DialData& d, const DialFrame& f, const Plane& plane) {
-    for (int k = 0; k < 49; ++k) {
+    const SunObserver o = MakeSunObserver(f.Latitude);
+    const DateLineTerms dates(o);
+    const CurveDeclinations curves(o);
+    ForEachRecord(49, [&](int k) {
         HourLineRecord& line = d.FrenchLines[k];
-        const double T = line.Hour;
-        for (int j = 1; j <= 7; ++j) {
-            const double A = SunAzimuthByDateLine(T, j, f.LongitudeError, f.Latitude);
-            const double h = SunAltitudeByDateLine(T, j, f.LongitudeError, f.Latitude);
-            PutPoint(line.DatePoints[j - 1], plane, A, h);
-        }
+        const SunHour t = MakeSunHour(line.Hour, f.LongitudeError);
+        for (int j = 0; j < 7; ++j)
+            PutPoint(line.DatePoints[j], plane, SunAzimuthAt(o, dates.at[j], t),
+                     SunAltitudeAt(dates.at[j], t));
         CurveRecord& curve = d.FrenchCurves[k];
-        double delta = kFirstDeclination;
-        for (int n = 0; n < kCurvePoints; ++n) {
-            const double A = SunAzimuth(T, delta, f.LongitudeError, f.Latitude);
-            const double h = SunAltitude(T, delta, f.LongitudeError, f.Latitude);
-            PutPoint(curve.Points[n], plane, A, h);
-            delta += kDeclinationStep;
-        }
-    }
+        for (int n = 0; n < kCurvePoints; ++n)
+            PutPoint(curve.Points[n], plane, SunAzimuthAt(o, curves.at[n], t),
+                     SunAltitudeAt(curves.at[n], t));
+    });
 }
 
 // Date lines 0..6 and, with a chosen date, slot 7: the tip's shadow over the day.
 template <class Plane>
 void FillDateLines(DialData& d, const DialFrame& f, const Plane& plane) {
-    for (int j = 1; j <= 7; ++j) {
-        DateLineRecord& line = d.DateLines[j - 1];
-        double T = 0;
-        for (int n = 0; n < kDateLinePoints; ++n) {
-            const double A = SunAzimuthByDateLine(T, j, f.LongitudeError, f.Latitude);
-            const double h = SunAltitudeByDateLine(T, j, f.LongitudeError, f.Latitude);
-            PutPoint(line.Points[n], plane, A, h);
-            T += 0.1;
-        }
+    const SunObserver o = MakeSunObserver(f.Latitude);
+    const DateLineTerms dates(o);
+    // The hours every tenth of an hour from 0, accumulated as the lines always were.
+    std::array<SunHour, kDateLinePoints> hours;
+    double T = 0;
+    for (SunHour& t : hours) {
+        t = MakeSunHour(T, f.LongitudeError);
+        T += 0.1;
     }
-    if (d.AdditionalDay != 0 && d.AdditionalMonth != 0) {
-        const int day = DayOfYear(d.AdditionalDay, d.AdditionalMonth) - 1;
-        DateLineRecord& line = d.DateLines[7];
-        double T = 0;
-        for (int n = 0; n < kDateLinePoints; ++n) {
-            const double A = SunAzimuthByDay(T, day, f.LongitudeError, f.Latitude);
-            const double h = SunAltitudeByDay(T, day, f.LongitudeError, f.Latitude);
-            PutPoint(line.Points[n], plane, A, h);
-            T += 0.1;
-        }
-    }
+    auto fill = [&](DateLineRecord& line, const SunDeclination& delta) {
+        for (int n = 0; n < kDateLinePoints; ++n)
+            PutPoint(line.Points[n], plane, SunAzimuthAt(o, delta, hours[n]),
+                     SunAltitudeAt(delta, hours[n]));
+    };
+    const bool chosen = d.AdditionalDay != 0 && d.AdditionalMonth != 0;
+    const SunDeclination day =
+        chosen ? MakeSunDeclination(o, SunDeclinationByDay(DayOfYear(d.AdditionalDay, d.AdditionalMonth) - 1))
+               : SunDeclination{};
+    ForEachRecord(chosen ? 8 : 7, [&](int j) { fill(d.DateLines[j], j < 7 ? dates.at[j] : day); });
 }
 
-// A family of lines defined by a time of the day that depends on the declination: time(value,
-// delta) gives the point's time. Date points on the seven date lines, curves by declination.
-template <class Plane, class TimeFn, class Lines, class Curves>
+// A family of lines defined by a time of the day that depends on the declination: prepare(delta)
+// works out what the time needs of a declination, once for each, and time(value, prepared) gives
+// the point's time. Date points on the seven date lines, curves by declination.
+template <class Plane, class Prepare, class TimeFn, class Lines, class Curves>
 void FillTimeFamily(Lines& lines, Curves& curves, const DialFrame& f, const Plane& plane,
-                    TimeFn time) {
-    for (std::size_t k = 0; k < lines.size(); ++k) {
+                    Prepare prepare, TimeFn time) {
+    const SunObserver o = MakeSunObserver(f.Latitude);
+    const DateLineTerms dates(o);
+    const CurveDeclinations curveDeltas(o);
+    using Prepared = decltype(prepare(0.0));
+    std::array<Prepared, 7> datePrepared;
+    for (int j = 1; j <= 7; ++j) datePrepared[j - 1] = prepare(DateLineDeclination(j));
+    std::array<Prepared, kCurvePoints> curvePrepared;
+    for (int n = 0; n < kCurvePoints; ++n) curvePrepared[n] = prepare(curveDeltas.delta[n]);
+    auto put = [&](DialPoint& p, double T, const SunDeclination& delta) {
+        const SunHour t = MakeSunHour(T, f.LongitudeError);
+        p.Aux = T;
+        PutPoint(p, plane, SunAzimuthAt(o, delta, t), SunAltitudeAt(delta, t));
+    };
+    ForEachRecord(static_cast<int>(lines.size()), [&](int k) {
         const double value = 0.5 * static_cast<double>(k);
         lines[k].Value = value;
         curves[k].Value = value;
-        for (int j = 1; j <= 7; ++j) {
-            const double T = time(value, DateLineDeclination(j));
-            DialPoint& p = lines[k].DatePoints[j - 1];
-            p.Aux = T;
-            PutPoint(p, plane, SunAzimuthByDateLine(T, j, f.LongitudeError, f.Latitude),
-                     SunAltitudeByDateLine(T, j, f.LongitudeError, f.Latitude));
-        }
-        double delta = kFirstDeclination;
-        for (int n = 0; n < kCurvePoints; ++n) {
-            const double T = time(value, delta);
-            DialPoint& p = curves[k].Points[n];
-            p.Aux = T;
-            PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, f.Latitude),
-                     SunAltitude(T, delta, f.LongitudeError, f.Latitude));
-            delta += kDeclinationStep;
-        }
-    }
+        for (int j = 0; j < 7; ++j)
+            put(lines[k].DatePoints[j], time(value, datePrepared[j]), dates.at[j]);
+        for (int n = 0; n < kCurvePoints; ++n)
+            put(curves[k].Points[n], time(value, curvePrepared[n]), curveDeltas.at[n]);
+    });
 }
 
 inline double PlusDayWhenNegative(double T) { return T < 0 ? T + 24 : T; }
@@ -189,27 +214,32 @@ inline double PlusDayWhenNegative(double T) { return T < 0 ? T + 24 : T; }
 template <class Plane>
 void FillItalianLines(DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    FillTimeFamily(d.ItalianLines, d.ItalianCurves, f, plane, [=](double value, double delta) {
-        return PlusDayWhenNegative(Sunset(phi, delta) + value - 24 + c);
-    });
+    FillTimeFamily(
+        d.ItalianLines, d.ItalianCurves, f, plane, [=](double delta) { return Sunset(phi, delta); },
+        [=](double value, double set) { return PlusDayWhenNegative(set + value - 24 + c); });
 }
 
 template <class Plane>
 void FillBabylonianLines(DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    FillTimeFamily(d.BabylonianLines, d.BabylonianCurves, f, plane, [=](double value, double delta) {
-        return PlusDayWhenNegative(Sunrise(phi, delta) + value - 24 + c);
-    });
+    FillTimeFamily(
+        d.BabylonianLines, d.BabylonianCurves, f, plane,
+        [=](double delta) { return Sunrise(phi, delta); },
+        [=](double value, double rise) { return PlusDayWhenNegative(rise + value - 24 + c); });
 }
 
 template <class Plane>
 void FillTemporalLines(DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    FillTimeFamily(d.TemporalLines, d.TemporalCurves, f, plane, [=](double value, double delta) {
-        const double rise = Sunrise(phi, delta);
-        const double set = Sunset(phi, delta);
-        return PlusDayWhenNegative(rise + value * (set - rise) / 12 + c);
-    });
+    struct DayArc {
+        double rise, set;
+    };
+    FillTimeFamily(
+        d.TemporalLines, d.TemporalCurves, f, plane,
+        [=](double delta) { return DayArc{Sunrise(phi, delta), Sunset(phi, delta)}; },
+        [=](double value, const DayArc& arc) {
+            return PlusDayWhenNegative(arc.rise + value * (arc.set - arc.rise) / 12 + c);
+        });
 }
 
 template <class Plane>
@@ -217,52 +247,77 @@ void FillTwilightLines(DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     const double sinTwilight = std::sin(d.TwilightAngle * kDegToRad);
     const bool evening = d.MorningEvening != 0;
-    FillTimeFamily(d.TwilightLines, d.TwilightCurves, f, plane, [=](double value, double delta) {
+    // The twilight's hour angle, degrees.
+    auto twilight = [=](double delta) {
         const double p = phi * kDegToRad, dl = delta * kDegToRad;
-        const double htw =
-            std::acos((sinTwilight - std::sin(p) * std::sin(dl)) / (std::cos(p) * std::cos(dl))) *
-            kRadToDeg;
-        const double T = evening ? 12 + htw / 15 + value - 24 + c : 12 - htw / 15 + value - 24 + c;
-        return PlusDayWhenNegative(T);
-    });
+        return std::acos((sinTwilight - std::sin(p) * std::sin(dl)) / (std::cos(p) * std::cos(dl))) *
+               kRadToDeg;
+    };
+    FillTimeFamily(d.TwilightLines, d.TwilightCurves, f, plane, twilight,
+                   [=](double value, double htw) {
+                       const double T = evening ? 12 + htw / 15 + value - 24 + c
+                                                : 12 - htw / 15 + value - 24 + c;
+                       return PlusDayWhenNegative(T);
+                   });
 }
 
+// The sun's places that the ascendant and ecliptic lines walk: the zodiac declinations of the
+// date points (their ecliptic longitude in the first or second half of the year) and the
+// ecliptic longitudes of the curves from -90 in 94 equal steps, with their right ascensions.
+struct RisingTerms {
+    SunObserver observer;
+    std::array<double, 13> dateLongitude, dateRightAscension;
+    std::array<SunDeclination, 13> dateDeclination;
+    std::array<double, kCurvePoints> curveLongitude, curveRightAscension;
+    std::array<SunDeclination, kCurvePoints> curveDeclination;
+    explicit RisingTerms(double latitude) : observer(MakeSunObserver(latitude)) {
+        for (int j = 0; j < 13; ++j) {
+            const double delta = kZodiacDeclinations[j];
+            dateLongitude[j] = EclipticLongitude(delta, j > 6);
+            dateRightAscension[j] = RightAscension(dateLongitude[j]);
+            dateDeclination[j] = MakeSunDeclination(observer, delta);
+        }
+        double lambdaSun = kFirstLongitude;
+        for (int n = 0; n < kCurvePoints; ++n) {
+            curveLongitude[n] = lambdaSun;
+            curveRightAscension[n] = RightAscension(lambdaSun);
+            curveDeclination[n] = MakeSunDeclination(observer, EclipticDeclination(lambdaSun));
+            lambdaSun += kLongitudeStep;
+        }
+    }
+};
+
 // Fills one record of the ascendant or ecliptic lines: the date points at the zodiac
-// declinations and the curve by ecliptic longitude, timeOf(lambdaSun) giving the time of the
-// point for the sun at ecliptic longitude lambdaSun.
+// declinations and the curve by ecliptic longitude, timeOf(lambdaSun, raSun) giving the time of
+// the point for the sun at ecliptic longitude lambdaSun and right ascension raSun.
 template <class Plane, class TimeOf>
 void FillRisingLine(LineRecord& line, CurveRecord& curve, const DialFrame& f, const Plane& plane,
-                    TimeOf timeOf) {
-    const double phi = f.Latitude;
+                    const RisingTerms& sun, TimeOf timeOf) {
+    auto put = [&](DialPoint& p, double T, const SunDeclination& delta) {
+        const SunHour t = MakeSunHour(T, f.LongitudeError);
+        p.Aux = T;
+        PutPoint(p, plane, SunAzimuthAt(sun.observer, delta, t), SunAltitudeAt(delta, t));
+    };
     for (int j = 0; j < 13; ++j) {
-        const double delta = kZodiacDeclinations[j];
-        double T = timeOf(EclipticLongitude(delta, j > 6));
+        double T = timeOf(sun.dateLongitude[j], sun.dateRightAscension[j]);
         if (T < 0)
             T += 24;
         else if (T >= 24)
             T -= 24;
-        DialPoint& p = line.DatePoints[j];
-        p.Aux = T;
-        PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
-                 SunAltitude(T, delta, f.LongitudeError, phi));
+        put(line.DatePoints[j], T, sun.dateDeclination[j]);
     }
-    double lambdaSun = kFirstLongitude;
-    for (int n = 0; n < kCurvePoints; ++n) {
-        const double delta = EclipticDeclination(lambdaSun);
-        const double T = PlusDayWhenNegative(timeOf(lambdaSun));
-        DialPoint& p = curve.Points[n];
-        p.Aux = T;
-        PutPoint(p, plane, SunAzimuth(T, delta, f.LongitudeError, phi),
-                 SunAltitude(T, delta, f.LongitudeError, phi));
-        lambdaSun += kLongitudeStep;
-    }
+    for (int n = 0; n < kCurvePoints; ++n)
+        put(curve.Points[n],
+            PlusDayWhenNegative(timeOf(sun.curveLongitude[n], sun.curveRightAscension[n])),
+            sun.curveDeclination[n]);
 }
 
 // Ascendant lines: record k is the rising of the ecliptic point of longitude 15 k - 90.
 template <class Plane>
 void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    for (int k = 0; k < 25; ++k) {
+    const RisingTerms sun(phi);
+    ForEachRecord(25, [&](int k) {
         const double value = 0.5 * k;
         LineRecord& line = d.AscendantLines[k];
         CurveRecord& curve = d.AscendantCurves[k];
@@ -271,10 +326,9 @@ void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
         const double lambdaK = 15 * k - 90;
         const double rise = Sunrise(phi, kAscendantDeclinations[k]);
         const double raK = RightAscension(lambdaK);
-        FillRisingLine(line, curve, f, plane, [=](double lambdaSun) {
-            return rise + raK - RightAscension(lambdaSun) + c;
-        });
-    }
+        FillRisingLine(line, curve, f, plane, sun,
+                       [=](double, double raSun) { return rise + raK - raSun + c; });
+    });
 }
 
 // Ecliptic lines: record k is the moment at which the ecliptic point 7.5 k degrees beyond the
@@ -282,40 +336,40 @@ void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
 template <class Plane>
 void FillEclipticLines(DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    for (int k = 0; k < 25; ++k) {
+    const RisingTerms sun(phi);
+    ForEachRecord(25, [&](int k) {
         const double value = 0.5 * k;
         LineRecord& line = d.EclipticLines[k];
         CurveRecord& curve = d.EclipticCurves[k];
         line.Value = value;
         curve.Value = value;
-        FillRisingLine(line, curve, f, plane, [=](double lambdaSun) {
+        FillRisingLine(line, curve, f, plane, sun, [=](double lambdaSun, double raSun) {
             const double lambda = lambdaSun + 7.5 * k;
-            return Sunrise(phi, EclipticDeclination(lambda)) + RightAscension(lambda) -
-                   RightAscension(lambdaSun) + c;
+            return Sunrise(phi, EclipticDeclination(lambda)) + RightAscension(lambda) - raSun + c;
         });
-    }
+    });
 }
 
 // Lemniscates (37 day marks) and analemmas (every day) of every French hour: the tip's shadow at
 // mean time Hour of the lemniscates' own time reference.
 template <class Plane>
 void FillLemniscates(DialData& d, const DialFrame& f, const Plane& plane) {
-    for (int k = 0; k < 49; ++k) {
-        HourLineRecord& line = d.FrenchLines[k];
-        for (int m = 0; m < 37; ++m) {
-            const int day = kDayMarks[m] - 1;
-            const double T = line.Hour - EquationOfTimeByDay(day) / 3600;
-            PutPoint(line.Lemniscate[m], plane,
-                     SunAzimuthByDay(T, day, f.LemniscateCorrection, f.Latitude),
-                     SunAltitudeByDay(T, day, f.LemniscateCorrection, f.Latitude));
-        }
-        for (int day = 0; day < 365; ++day) {
-            const double T = line.Hour - EquationOfTimeByDay(day) / 3600;
-            PutPoint(line.Analemma[day], plane,
-                     SunAzimuthByDay(T, day, f.LemniscateCorrection, f.Latitude),
-                     SunAltitudeByDay(T, day, f.LemniscateCorrection, f.Latitude));
-        }
+    const SunObserver o = MakeSunObserver(f.Latitude);
+    std::array<SunDeclination, 365> days;
+    std::array<double, 365> equation;  // hours
+    for (int day = 0; day < 365; ++day) {
+        days[day] = MakeSunDeclination(o, SunDeclinationByDay(day));
+        equation[day] = EquationOfTimeByDay(day) / 3600;
     }
+    auto put = [&](DialPoint& p, double hour, int day) {
+        const SunHour t = MakeSunHour(hour - equation[day], f.LemniscateCorrection);
+        PutPoint(p, plane, SunAzimuthAt(o, days[day], t), SunAltitudeAt(days[day], t));
+    };
+    ForEachRecord(49, [&](int k) {
+        HourLineRecord& line = d.FrenchLines[k];
+        for (int m = 0; m < 37; ++m) put(line.Lemniscate[m], line.Hour, kDayMarks[m] - 1);
+        for (int day = 0; day < 365; ++day) put(line.Analemma[day], line.Hour, day);
+    });
 }
 
 // Altitude (degrees) at which the sun of declination delta stands at azimuth A, from the
@@ -352,7 +406,17 @@ inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
 template <class Plane>
 void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane,
                       bool reducePlaneAzimuth = true) {
-    for (int k = 0; k < 37; ++k) {
+    const double phi = f.Latitude * kDegToRad;
+    const double sinPhi = std::sin(phi);
+    std::array<double, 7> dateSin;
+    for (int j = 1; j <= 7; ++j) dateSin[j - 1] = std::sin(DateLineDeclination(j) * kDegToRad);
+    std::array<double, kCurvePoints> curveSin;
+    double delta = kFirstDeclination;
+    for (int n = 0; n < kCurvePoints; ++n) {
+        curveSin[n] = std::sin(delta * kDegToRad);
+        delta += kDeclinationStep;
+    }
+    ForEachRecord(37, [&](int k) {
         double Ak = 10 * k;
         if (Ak > 180) Ak -= 360;
         LineRecord& line = d.AzimuthLines[k];
@@ -361,15 +425,17 @@ void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane,
         curve.Value = Ak;
         double a = plane.Azimuth(Ak);
         if (reducePlaneAzimuth && a > 180) a -= 360;
-        auto put = [&](DialPoint& p, double delta, bool withTime) {
-            double h;
-            if (!AltitudeAtAzimuth(f.Latitude, Ak, delta, h)) {
+        const double q = -std::cos(phi) * std::cos(Ak * kDegToRad);
+        auto put = [&](DialPoint& p, double sinDelta, bool withTime) {
+            double t;
+            if (!HalfAngleAltitudeAtAzimuth(sinPhi, q, sinDelta, t)) {
                 p.X = kAbsentPoint;
                 p.Y = kAbsentPoint;
                 p.Azimuth = a;
                 p.Altitude = -90;
                 return;
             }
+            const double h = 2 * std::atan(t) * kRadToDeg;
             double x, y;
             plane.Project(a, h, x, y);
             if (withTime) p.Aux = TimeOfDirection(f, Ak, h);
@@ -378,13 +444,9 @@ void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane,
             p.Azimuth = a;
             p.Altitude = h;
         };
-        for (int j = 1; j <= 7; ++j) put(line.DatePoints[j - 1], DateLineDeclination(j), true);
-        double delta = kFirstDeclination;
-        for (int n = 0; n < kCurvePoints; ++n) {
-            put(curve.Points[n], delta, false);
-            delta += kDeclinationStep;
-        }
-    }
+        for (int j = 0; j < 7; ++j) put(line.DatePoints[j], dateSin[j], true);
+        for (int n = 0; n < kCurvePoints; ++n) put(curve.Points[n], curveSin[n], false);
+    });
 }
 
 // Elevation lines: record k is the sun altitude 5 k, branch 0 afternoon, branch 1 morning.
@@ -394,7 +456,9 @@ template <class Plane>
 void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane,
                         bool projectReducedCurves = false) {
     const double phi = f.Latitude * kDegToRad;
-    for (int k = 0; k < 19; ++k) {
+    std::array<double, kElevationCurvePoints> cosA;
+    for (int n = 0; n < kElevationCurvePoints; ++n) cosA[n] = std::cos(n * kDegToRad);
+    ForEachRecord(19, [&](int k) {
         const double hk = 5 * k;
         const double hr = hk * kDegToRad;
         ElevationLineRecord& line = d.ElevationLines[k];
@@ -426,6 +490,8 @@ void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane,
                 e.Point.Altitude = hk;
             }
         }
+        const double sinPhiSinH = std::sin(phi) * std::sin(hr);
+        const double cosPhiCosH = std::cos(phi) * std::cos(hr);
         for (int n = 0; n < kElevationCurvePoints; ++n) {
             const double A = n;
             ElevationPoint& e = curve.Points[n];
@@ -437,16 +503,14 @@ void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane,
             else if (a >= 180)
                 a -= 360;
             if (projectReducedCurves) plane.Project(a, hk, x, y);
-            const double delta = std::asin(std::sin(phi) * std::sin(hr) -
-                                           std::cos(phi) * std::cos(hr) * std::cos(A * kDegToRad)) *
-                                 kRadToDeg;
+            const double delta = std::asin(sinPhiSinH - cosPhiCosH * cosA[n]) * kRadToDeg;
             e.Valid = (delta >= -23.44 && delta <= 23.44) ? 1 : 0;
             e.Point.X = x;
             e.Point.Y = y;
             e.Point.Azimuth = a;
             e.Point.Altitude = hk;
         }
-    }
+    });
 }
 
 // Every family after the French hour lines' Hour, Angle and date-point lengths, in the usual

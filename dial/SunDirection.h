@@ -8,6 +8,9 @@
 //  altitude: degrees above the horizon.
 // An undefined result (for instance a T that is not a number) comes back as azimuth 180 and
 // altitude 0, which callers read as a sun that is not above the horizon.
+#include <cmath>
+
+#include "dial/DialMath.h"
 
 double SunAzimuth(double T, double declination, double corr, double latitude);
 double SunAltitude(double T, double declination, double corr, double latitude);
@@ -24,3 +27,42 @@ double SunAltitudeByDay(double T, int day, double corr, double latitude);
 // Declination of date line 1..7: -23.44, -20, -11.5, 0, 11.5, 20, 23.44 degrees. A number outside
 // 1..7 has no date line and gives not-a-number.
 double DateLineDeclination(int line);
+
+// The same directions with the terms that depend only on the latitude, the declination or the
+// hour worked out once, for loops that meet each of them many times. Bit for bit the results of
+// SunAzimuth and SunAltitude: the terms are the same products, taken in the same order.
+struct SunObserver {
+    double sinPhi, cosPhi;
+};
+inline SunObserver MakeSunObserver(double latitude) {
+    const double phi = latitude * kDegToRad;
+    return SunObserver{std::sin(phi), std::cos(phi)};
+}
+
+struct SunDeclination {
+    double tanDcosPhi;  // tan(delta) cos(phi)
+    double sinPhiSinD;  // sin(phi) sin(delta)
+    double cosDcosPhi;  // cos(delta) cos(phi)
+};
+inline SunDeclination MakeSunDeclination(const SunObserver& o, double declination) {
+    const double d = declination * kDegToRad;
+    return SunDeclination{std::tan(d) * o.cosPhi, o.sinPhi * std::sin(d), std::cos(d) * o.cosPhi};
+}
+
+// Sine and cosine of the hour angle of the hour T.
+struct SunHour {
+    double sinH, cosH;
+};
+inline SunHour MakeSunHour(double T, double corr) {
+    const double H = ((T - 12) * 15 - corr) * kDegToRad;
+    return SunHour{std::sin(H), std::cos(H)};
+}
+
+inline double SunAzimuthAt(const SunObserver& o, const SunDeclination& d, const SunHour& t) {
+    const double A = std::atan2(t.sinH, t.cosH * o.sinPhi - d.tanDcosPhi) * kRadToDeg;
+    return A <= 1e40 && A >= -1e40 ? A : 180;
+}
+inline double SunAltitudeAt(const SunDeclination& d, const SunHour& t) {
+    const double h = std::asin(d.sinPhiSinD + d.cosDcosPhi * t.cosH) * kRadToDeg;
+    return h <= 1e40 && h >= -1e40 ? h : 0;
+}
