@@ -65,9 +65,10 @@ void SolarPositionAt(double* apparentLongitude, double* azimuth, double* altitud
     const double dt = DeltaT(jd);
     const double jde = jd + dt * 1.1574074074074073e-05;
 
-    const double lambda = SunApparentLongitude(jde);
-    const double beta = SunApparentLatitude(jde);
-    const double epsilon = TrueObliquity(jde);
+    const ApparentSun apparent = ApparentSunAt(jde);
+    const double lambda = apparent.longitude;
+    const double beta = apparent.latitude;
+    const double epsilon = apparent.trueObliquity;
     const EquatorialCoords sun = EclipticToEquatorial(lambda, beta, epsilon);
 
     const double h = DegToRad(theta - longitude - 15 * sun.RightAscension);
@@ -78,7 +79,7 @@ void SolarPositionAt(double* apparentLongitude, double* azimuth, double* altitud
     const double alt = RadToDeg(std::asin(std::sin(phi) * std::sin(delta) +
                                           std::cos(phi) * std::cos(delta) * std::cos(h)));
 
-    double e = EquationOfTime(jde) * 60;
+    double e = EquationOfTime(jde, apparent) * 60;
     if (e > 1200) e -= 86400;
 
     if (apparentLongitude) *apparentLongitude = lambda;

@@ -82,15 +82,13 @@ double TermArgument(const NutationTerm& term, const NutationArguments& a) {
     return DegToRad(sum);
 }
 
-// A nutation series: the sum over the terms of termValue(term, T, argument) * 0.0001.
-template <class TermValue>
-double NutationSum(double jde, TermValue termValue) {
-    const double T = Centuries(jde);
-    const NutationArguments a = ArgumentsAt(T);
-    double sum = 0;
-    for (const NutationTerm& term : kNutation)
-        sum += termValue(term, T, TermArgument(term, a)) * 0.0001;
-    return sum;
+
+// The apparent longitude from the FK5 longitude, the nutation in longitude and the radius
+// vector: nutation added, aberration taken off.
+double ApparentLongitude(double fk5Longitude, double nutationInLongitude, double radiusVector) {
+    const double nutation = nutationInLongitude / 3600;
+    const double aberration = (20.4898 / radiusVector) / 3600;
+    return fk5Longitude + nutation - aberration;
 }
 
 // The longitude argument of the FK5 corrections, radians.
@@ -184,17 +182,21 @@ double SunFk5Latitude(double jde) {
     return latitude + Fk5LatitudeCorrection(longitude, jde);
 }
 
-double NutationInLongitude(double jde) {
-    return NutationSum(jde, [](const NutationTerm& term, double T, double argument) {
-        return (term.Psi + term.PsiT * T) * std::sin(argument);
-    });
+Nutation NutationAt(double jde) {
+    const double T = Centuries(jde);
+    const NutationArguments a = ArgumentsAt(T);
+    Nutation n{0, 0};
+    for (const NutationTerm& term : kNutation) {
+        const double argument = TermArgument(term, a);
+        n.longitude += (term.Psi + term.PsiT * T) * std::sin(argument) * 0.0001;
+        n.obliquity += (term.Eps + term.EpsT * T) * std::cos(argument) * 0.0001;
+    }
+    return n;
 }
 
-double NutationInObliquity(double jde) {
-    return NutationSum(jde, [](const NutationTerm& term, double T, double argument) {
-        return (term.Eps + term.EpsT * T) * std::cos(argument);
-    });
-}
+double NutationInLongitude(double jde) { return NutationAt(jde).longitude; }
+
+double NutationInObliquity(double jde) { return NutationAt(jde).obliquity; }
 
 double MeanObliquity(double jde) {
     const double U = TenMillennia(jde);
@@ -218,10 +220,7 @@ double MeanObliquity(double jde) {
 double TrueObliquity(double jde) { return MeanObliquity(jde) + NutationInObliquity(jde) / 3600; }
 
 double SunApparentLongitude(double jde) {
-    const double longitude = SunFk5Longitude(jde);
-    const double nutation = NutationInLongitude(jde) / 3600;
-    const double aberration = (20.4898 / EarthRadiusVector(jde)) / 3600;
-    return longitude + nutation - aberration;
+    return ApparentLongitude(SunFk5Longitude(jde), NutationInLongitude(jde), EarthRadiusVector(jde));
 }
 
 double SunApparentLatitude(double jde) { return SunFk5Latitude(jde); }
@@ -241,13 +240,29 @@ double MeanSiderealTime(double jd) {
 }
 
 double ApparentSiderealTime(double jd) {
-    const double epsilon = MeanObliquity(jd) + NutationInObliquity(jd) / 3600;
-    const double deltaPsi = NutationInLongitude(jd);
+    const Nutation nutation = NutationAt(jd);
+    const double epsilon = MeanObliquity(jd) + nutation.obliquity / 3600;
+    const double deltaPsi = nutation.longitude;
     return Normalize24(MeanSiderealTime(jd) +
                        std::cos(DegToRad(epsilon)) * deltaPsi * 1.8518518518518518e-05);
 }
 
-double EquationOfTime(double jde) {
+double EquationOfTime(double jde) { return EquationOfTime(jde, ApparentSunAt(jde)); }
+
+ApparentSun ApparentSunAt(double jde) {
+    const double longitude = SunGeometricLongitude(jde);
+    const double latitude = SunGeometricLatitude(jde);
+    const Nutation nutation = NutationAt(jde);
+    ApparentSun sun;
+    sun.longitude = ApparentLongitude(longitude + Fk5LongitudeCorrection(longitude, latitude, jde),
+                                      nutation.longitude, EarthRadiusVector(jde));
+    sun.latitude = latitude + Fk5LatitudeCorrection(longitude, jde);
+    sun.trueObliquity = MeanObliquity(jde) + nutation.obliquity / 3600;
+    sun.nutationInLongitude = nutation.longitude;
+    return sun;
+}
+
+double EquationOfTime(double jde, const ApparentSun& sun) {
     const double rho = Millennia(jde);
     const double rho2 = rho * rho;
     const double rho3 = rho2 * rho;
@@ -256,10 +271,9 @@ double EquationOfTime(double jde) {
     const double meanLongitude = Normalize360(280.4664567 + 360007.6982779 * rho +
                                               0.03032028 * rho2 + rho3 / 49931 -
                                               rho4 / 15300 - rho5 / 2000000);
-    const double epsilon = TrueObliquity(jde);
-    const EquatorialCoords sun =
-        EclipticToEquatorial(SunApparentLongitude(jde), SunApparentLatitude(jde), epsilon);
-    const double deltaPsi = NutationInLongitude(jde);
-    return 4 * Normalize360(meanLongitude - 0.0057183 - 15 * sun.RightAscension +
+    const double epsilon = sun.trueObliquity;
+    const EquatorialCoords equatorial = EclipticToEquatorial(sun.longitude, sun.latitude, epsilon);
+    const double deltaPsi = sun.nutationInLongitude;
+    return 4 * Normalize360(meanLongitude - 0.0057183 - 15 * equatorial.RightAscension +
                             (deltaPsi / 3600) * std::cos(DegToRad(epsilon)));
 }

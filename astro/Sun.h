@@ -37,3 +37,22 @@ double ApparentSiderealTime(double jd);  // Greenwich, hours, [0, 24]
 // Apparent minus mean solar time in minutes, wrapped into [0, 1440] (a sundial 14 minutes
 // behind the clock gives about 1426).
 double EquationOfTime(double jde);
+
+// Nutation in longitude and in obliquity (arcseconds) from one pass over the series.
+struct Nutation {
+    double longitude;  // delta psi
+    double obliquity;  // delta epsilon
+};
+Nutation NutationAt(double jde);
+
+// The Sun's apparent place at one instant with every series evaluated once, for callers that
+// need several of the quantities above at the same jde; each value is the one the function of
+// the same name gives.
+struct ApparentSun {
+    double longitude;            // SunApparentLongitude
+    double latitude;             // SunApparentLatitude
+    double trueObliquity;        // TrueObliquity
+    double nutationInLongitude;  // NutationInLongitude
+};
+ApparentSun ApparentSunAt(double jde);
+double EquationOfTime(double jde, const ApparentSun& sun);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "astro/AstroMath.h"
 
@@ -128,3 +131,31 @@ TEST(SolarPositionAt, AgreesWithAnotherImplementationOfTheSameTheory) {
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the bytes of a value.
+void Hash(std::uint64_t& h, double v) {
+    unsigned char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ULL;
+}
+
+}  // namespace
+
+// The seven outputs over 24,192 instants (1950 to 2050, two places, every hour of two days a
+// month), to the last bit, as recorded: a faster evaluation must not move any of them.
+TEST(SolarPositionAt, OutputsAreTheRecordedOnesBitForBit) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (int year = 1950; year <= 2050; year += 5)
+        for (int month = 1; month <= 12; ++month)
+            for (int day : {1, 15})
+                for (int hour = 0; hour < 24; ++hour)
+                    for (const auto& [latitude, longitude] : {std::pair{45.07, -7.69}, std::pair{-33.9, -151.2}}) {
+                        const Outputs o = At(year, month, day, hour, 17, 30.5, 1, 0, latitude, longitude);
+                        for (double v : {o.apparentLongitude, o.azimuth, o.altitude, o.rightAscension,
+                                         o.declination, o.equationOfTime, o.deltaT})
+                            Hash(h, v);
+                    }
+    EXPECT_EQ(h, 17158765195379456852ULL);
+}
