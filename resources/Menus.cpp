@@ -111,6 +111,7 @@ wxMenuBar* BuildMainMenu(wxMenu** recentFiles) {
     Item(tools, ID_COMPUTE_DECLINATION, "&Calcolo declinazione...");
     Item(tools, ID_SIMULATION, "&Simulazione...");
     Item(tools, ID_CALCULATION_TOOLS, "S&trumenti di calcolo...");
+    Item(tools, ID_HORIZON_PROFILE, "Orizzonte locale...");
     tools->AppendSeparator();
     Item(tools, ID_PLACES, "Località...");
     Item(tools, ID_PREFERENCES, "Preferenze...");

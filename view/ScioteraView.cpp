@@ -100,6 +100,10 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
             Bind(wxEVT_MENU, &CScioteraView::OnTableCommand, this, qres::WxId(id));
     }
     Bind(wxEVT_MENU, &CScioteraView::OnPreferences, this, qres::WxId(qres::ID_PREFERENCES));
+    HorizonDlg.SetHelpOpener([](wxWindow* owner, const std::string& topic) {
+        qparams::gui::OpenHelpTopic(owner, topic);
+    });
+    Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
     frame->SendSizeEvent();
     Activate(true);
     return true;
@@ -126,6 +130,15 @@ void CScioteraView::OnTableCommand(wxCommandEvent& event) {
     const bool sunCoordinates = settings && settings->GeneralSettings.ShowCoordParam != 0;
     qtables::gui::CTableCommandUi ui(canvas_, TableDlg);
     qtables::RunTableCommand(*command, Dial(), sunCoordinates, ui, qtables::gui::InterfaceText);
+}
+
+void CScioteraView::OnHorizonProfile(wxCommandEvent&) {
+    const DialData* dial = Dial();
+    if (!dial) return;
+    HorizonDlg.Latitude = dial->Latitude;
+    HorizonDlg.Longitude = dial->Longitude;
+    HorizonDlg.IgnoredRadius = 180;
+    HorizonDlg.DoModal(HostFrame());
 }
 
 void CScioteraView::OnPreferences(wxCommandEvent&) {

@@ -13,6 +13,7 @@
 #include "platform/canvas/Canvas.h"
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
+#include "charts/horizon/gui/HorizonDlg.h"
 #include "tables/gui/HourTableDlg.h"
 
 class CScioteraView;
@@ -100,6 +101,11 @@ public:
     CHourTableDlg TableDlg;
     // The 22 table commands (window and clipboard of every table family).
     void OnTableCommand(wxCommandEvent& event);
+
+    // The local horizon tool: it keeps its window of heights and profile for the view's life.
+    CHorizonDlg HorizonDlg;
+    // "Orizzonte locale...": the tool around the dial's place, ignoring 180 m around it.
+    void OnHorizonProfile(wxCommandEvent& event);
 
     // The document's dial, or nullptr.
     DialData* Dial() const;

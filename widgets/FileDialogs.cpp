@@ -9,7 +9,22 @@ std::function<wxString(const SaveRequest&)>& Handler() {
     static std::function<wxString(const SaveRequest&)> handler;
     return handler;
 }
+std::function<wxString(const SaveRequest&)>& OpenHandler() {
+    static std::function<wxString(const SaveRequest&)> handler;
+    return handler;
+}
 }  // namespace
+
+wxString AskOpenPath(const SaveRequest& request) {
+    if (OpenHandler()) return OpenHandler()(request);
+    wxFileDialog dialog(request.parent, request.title, wxString(), wxString(), request.wildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+void SetOpenPathHandler(std::function<wxString(const SaveRequest&)> handler) {
+    OpenHandler() = std::move(handler);
+}
 
 wxString AskSavePath(const SaveRequest& request) {
     if (Handler()) return Handler()(request);

@@ -19,6 +19,12 @@ struct SaveRequest {
 // user cancels.
 wxString AskSavePath(const SaveRequest& request);
 
+// Asks for an existing file to read. Empty when the user cancels.
+wxString AskOpenPath(const SaveRequest& request);
+
+// Replaces the dialog by `handler` (tests); an empty handler brings the real dialog back.
+void SetOpenPathHandler(std::function<wxString(const SaveRequest&)> handler);
+
 // Replaces the dialog by `handler` (tests); an empty handler brings the real dialog back.
 void SetSavePathHandler(std::function<wxString(const SaveRequest&)> handler);
 

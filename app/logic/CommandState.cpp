@@ -20,7 +20,7 @@ constexpr Entry kTable[] = {
     {32784, CommandRule::DialDefined}, {32787, CommandRule::DialDefined},
     {32792, CommandRule::DialDefined}, {32802, CommandRule::DialDefined},
     {32801, CommandRule::DialDefined}, {32831, CommandRule::DialDefined},
-    {32819, CommandRule::DialDefined},
+    {32819, CommandRule::DialDefined}, {32846, CommandRule::DialDefined},
     // Tables of the hour families an analemmatic dial does not have, and their copies.
     {32779, CommandRule::NotAnalemmatic}, {32780, CommandRule::NotAnalemmatic},
     {32798, CommandRule::NotAnalemmatic}, {32810, CommandRule::NotAnalemmatic},
@@ -38,10 +38,10 @@ int kIds[std::size(kTable)] = {};
 
 // Gnomon design, dial picture copy, declination wizard, illumination charts, simulation,
 // calculation tools, keyboard and mouse help, 1:X sheets and print, scale factor, raster
-// exports and copies of the dial and the charts, reverse design, PDF export, local horizon.
+// exports and copies of the dial and the charts, reverse design, PDF export.
 constexpr int kAwaitingTheirWindow[] = {32781, 32787, 32791, 32792, 32802, 32793, 32800, 32809,
                                         32816, 32817, 32830, 32819, 32822, 32823, 32824, 32825,
-                                        32826, 32827, 32828, 32831, 32846};
+                                        32826, 32827, 32828, 32831};
 
 }  // namespace
 
