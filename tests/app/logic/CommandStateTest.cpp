@@ -28,10 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{57603, false, 0, false}, Case{57604, false, 0, false}, Case{57607, false, 0, false},
         Case{57609, false, 0, false}, Case{32781, false, 0, false}, Case{32801, false, 0, false},
         Case{32831, false, 0, false}, Case{32819, false, 0, false}, Case{32779, false, 0, false},
-        Case{32788, false, 0, false},
+        Case{32788, false, 0, false}, Case{32846, false, 0, false},
         // Computed: save, French tables, charts and exports for every dial type.
         Case{57603, true, 5, true}, Case{32778, true, 6, true}, Case{32784, true, 12, true},
         Case{32792, true, 12, true}, Case{32802, true, 14, true}, Case{32787, true, 0, true},
+        Case{32846, true, 5, true},
         // Analemmatic dials have only the French table.
         Case{32779, true, 5, false}, Case{32785, true, 6, false}, Case{32843, true, 5, false},
         Case{32836, true, 6, false}, Case{32779, true, 4, true}, Case{32843, true, 7, true},
@@ -52,7 +53,7 @@ TEST(CommandStateTest, CommandsWithoutRuleAreNotGated) {
 TEST(CommandStateTest, GatedCommandListHasEveryRuleOnce) {
     int count = 0;
     const int* ids = qapp::GatedCommands(count);
-    EXPECT_EQ(count, 13 + 16 + 2);
+    EXPECT_EQ(count, 14 + 16 + 2);
     for (int i = 0; i < count; ++i) EXPECT_TRUE(qapp::RuleForCommand(ids[i]).has_value());
 }
 
