@@ -1,20 +1,50 @@
-// ComputeDial for the plane dials: one full computation per iteration.
+// The dial computation: a new record, ComputeDial for every dial type (one full computation per
+// iteration) and the sun's position for one instant.
 #include <benchmark/benchmark.h>
 
-#include "BenchDial.h"
+#include <memory>
+
+#include "astro/SolarPosition.h"
+#include "dial/DialData.h"
 
 namespace {
 
+void BM_NewRecord(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dial = std::make_unique<DialData>();
+        benchmark::DoNotOptimize(dial.get());
+    }
+}
+BENCHMARK(BM_NewRecord)->Unit(benchmark::kMicrosecond);
+
 void BM_ComputeDial(benchmark::State& state) {
-    auto dial = BenchDial(static_cast<int>(state.range(0)));
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->DialType = static_cast<int>(state.range(0));
+    dial->Latitude = 45;
+    dial->Declination = 20;
+    dial->Inclination = dial->DialType == 11 || dial->DialType == 12 ? 60 : 90;
+    dial->AdditionalDay = 15;
+    dial->AdditionalMonth = 5;
     for (auto _ : state) {
         dial->ComputeDial();
         benchmark::DoNotOptimize(dial->FrenchLines[24].DatePoints[3].Y);
         benchmark::ClobberMemory();
     }
 }
+BENCHMARK(BM_ComputeDial)->ArgName("type")->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_ComputeDial)->ArgName("type")->Arg(0)->Arg(1)->Arg(11)->Unit(benchmark::kMillisecond);
+void BM_SolarPositionAt(benchmark::State& state) {
+    double out[7];
+    int hour = 0;
+    for (auto _ : state) {
+        SolarPositionAt(&out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], 2026, 6, 21,
+                        hour, 0, 0, 1, 0, 45.07, -7.69);
+        benchmark::DoNotOptimize(out);
+        hour = (hour + 1) % 24;
+    }
+}
+BENCHMARK(BM_SolarPositionAt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
