@@ -1,0 +1,105 @@
+#include "export/pdf/PdfSink.h"
+
+#include <cmath>
+
+namespace qpdf {
+
+namespace {
+
+bool Finite(qexport::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Helvetica's cap height, in thousandths of the font size.
+constexpr double kCapHeight = 0.718;
+
+}  // namespace
+
+void RecordError(HPDF_STATUS number, HPDF_STATUS, void* data) {
+    auto* error = static_cast<PdfError*>(data);
+    if (error->failed) return;
+    error->failed = true;
+    error->number = number;
+    error->operation = error->current;
+}
+
+bool PdfSink::Call(const char* operation) {
+    error_.current = operation;
+    return !error_.failed;
+}
+
+PdfSink::PdfSink(HPDF_Page page, HPDF_Font font, const PageSetup& setup, PdfError& error)
+    : page_(page), font_(font), setup_(setup), error_(error) {
+    const double k = setup_.Scale();
+    // Top-down, scaled to dial units and moved so that (XMin, YMin) lies at the margin.
+    if (Call("HPDF_Page_Concat"))
+        HPDF_Page_Concat(page_, k, 0, 0, -k, k * setup_.tx, setup_.PageHeight() - k * setup_.ty);
+    if (Call("HPDF_Page_SetLineWidth")) HPDF_Page_SetLineWidth(page_, setup_.lineWidth);
+    if (Call("HPDF_Page_SetRGBStroke")) HPDF_Page_SetRGBStroke(page_, 0, 0, 0);
+}
+
+void PdfSink::BeginRun(qexport::Stroke stroke) {
+    static const HPDF_UINT16 kDash[] = {1, 1};
+    switch (stroke) {
+        case qexport::Stroke::Solid:
+            if (Call("HPDF_Page_SetDash")) HPDF_Page_SetDash(page_, nullptr, 0, 0);
+            if (Call("HPDF_Page_SetRGBStroke")) HPDF_Page_SetRGBStroke(page_, 0, 0, 0);
+            break;
+        case qexport::Stroke::Dotted:
+            if (Call("HPDF_Page_SetDash")) HPDF_Page_SetDash(page_, kDash, 2, 0);
+            if (Call("HPDF_Page_SetRGBStroke")) HPDF_Page_SetRGBStroke(page_, 0.5f, 0.5f, 0.5f);
+            break;
+        case qexport::Stroke::DashedInForce:
+            if (Call("HPDF_Page_SetDash")) HPDF_Page_SetDash(page_, kDash, 2, 0);
+            break;
+    }
+    pathOpen_ = false;
+    pathStarted_ = false;
+}
+
+void PdfSink::Segment(qexport::Vec2 from, qexport::Vec2 to) {
+    if (!Finite(from) || !Finite(to)) return;
+    if (Call("HPDF_Page_MoveTo")) HPDF_Page_MoveTo(page_, from.x, from.y);
+    if (Call("HPDF_Page_LineTo")) HPDF_Page_LineTo(page_, to.x, to.y);
+    pathOpen_ = true;
+}
+
+void PdfSink::PathTo(qexport::Vec2 point) {
+    if (!Finite(point)) return;
+    if (!pathStarted_) {
+        if (Call("HPDF_Page_MoveTo")) HPDF_Page_MoveTo(page_, point.x, point.y);
+        pathStarted_ = true;
+    } else if (Call("HPDF_Page_LineTo")) {
+        HPDF_Page_LineTo(page_, point.x, point.y);
+    }
+    pathOpen_ = true;
+}
+
+void PdfSink::EndRun() {
+    if (pathOpen_ && Call("HPDF_Page_Stroke")) HPDF_Page_Stroke(page_);
+    pathOpen_ = false;
+    pathStarted_ = false;
+}
+
+void PdfSink::Text(qexport::Vec2 at, const std::string& text, double, qexport::TextAnchor anchor) {
+    if (!Finite(at) || text.empty()) return;
+    const double size = setup_.fontSize;
+    if (!Call("HPDF_Page_BeginText")) return;
+    HPDF_Page_BeginText(page_);
+    if (Call("HPDF_Page_SetFontAndSize")) HPDF_Page_SetFontAndSize(page_, font_, 1);
+    const double width = Call("HPDF_Page_TextWidth") ? HPDF_Page_TextWidth(page_, text.c_str()) * size : 0;
+    double baseline = at.y;  // y grows down the page: the baseline lies below the top
+    if (anchor == qexport::TextAnchor::TopCenter) baseline += kCapHeight * size;
+    if (anchor == qexport::TextAnchor::Center) baseline += kCapHeight * size / 2;
+    // Upright in the top-down page: the text matrix flips y back.
+    if (Call("HPDF_Page_SetTextMatrix"))
+        HPDF_Page_SetTextMatrix(page_, size, 0, 0, -size, at.x - width / 2, baseline);
+    if (Call("HPDF_Page_ShowText")) HPDF_Page_ShowText(page_, text.c_str());
+    if (Call("HPDF_Page_EndText")) HPDF_Page_EndText(page_);
+}
+
+void PdfSink::Circle(qexport::Vec2 centre, double radius) {
+    if (!Finite(centre) || !std::isfinite(radius) || radius <= 0) return;
+    if (Call("HPDF_Page_Circle")) HPDF_Page_Circle(page_, centre.x, centre.y, radius);
+    if (Call("HPDF_Page_Stroke")) HPDF_Page_Stroke(page_);
+}
+
+}  // namespace qpdf
