@@ -65,6 +65,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
         f.labelOffset = offset;
         f.interval.offset = offset;
         if (copy) f.extension = Extension::Straight;
+        f.chords.on = copy && target == Target::Pdf;  // the PDF page's straight families
         return f;
     };
     DrawFamily(sink, d, plan(kItalianFamily, lines, true), s.labelHeight);

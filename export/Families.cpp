@@ -109,8 +109,10 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
     for (int r = plan.firstRecord; r <= lastRecord; ++r) {
         const bool whole = flag.NextIsWhole();
         if (!whole && !dial.Mezzore) continue;
-        const PassResult res = RunPass(sink, spec.span(dial, r, plan.backward ? last : first, plan.backward ? first : last),
-                                       plan.pass, whole ? Stroke::Solid : Stroke::Dotted);
+        const Span span = spec.span(dial, r, plan.backward ? last : first, plan.backward ? first : last);
+        const Stroke stroke = whole ? Stroke::Solid : Stroke::Dotted;
+        const PassResult res = plan.chords.on ? RunChords(sink, span, plan.pass, plan.chords, stroke)
+                                              : RunPass(sink, span, plan.pass, stroke);
         if (!res.hasLast) continue;
         const bool usable = plan.labelWhen == LabelWhen::PassFlag
                                 ? res.valid

@@ -59,6 +59,8 @@ struct FamilyPlan {
     int lastPoint = -1;
     bool backward = false;
 
+    ChordRules chords;  // the PDF page's straight strokes in place of the curve pass
+
     Extension extension = Extension::None;
     PassRules extensionPass;  // Straight: its test and window; FullCurve: the whole pass
     int extensionFirstPoint = -1;

@@ -19,6 +19,7 @@ struct HorizontalRules {
     PassRules lines;       // every hour family but the ascendant ones
     PassRules ascendant;   // the ascendant families and their copies
     Vec2 labelOffset;      // the PDF's labels stand just below their point
+    bool chords = false;   // the PDF's straight families of type 1 are stroked as chords
 };
 
 HorizontalRules RulesOf(const DialData& d, Target target, bool ascendantHorizon) {
@@ -30,6 +31,7 @@ HorizontalRules RulesOf(const DialData& d, Target target, bool ascendantHorizon)
     r.ascendant.window = PlainWindow(d);
     if (ascendantHorizon && d.Orizzonte) r.ascendant.window.yMin = std::max(d.YMin, -0.001 * d.YMax);
     if (target == Target::Pdf) r.labelOffset = {0, SizesOf(d).labelDrop};
+    r.chords = target == Target::Pdf;
     return r;
 }
 
@@ -41,6 +43,9 @@ void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const Horizonta
         p.labelOffset = rules.labelOffset;
         p.interval.offset = rules.labelOffset;
         if (copy && straightCopies) p.extension = Extension::Straight;
+        // An absent point ends a chord where it ends the curve (not in the ascendant lines).
+        p.chords.on = copy && straightCopies && rules.chords;
+        p.chords.absentEndsRun = pass.absent == AbsentRule::EndsRun;
         return p;
     };
     DrawFamily(sink, d, plan(kItalianFamily, rules.lines, true), height);

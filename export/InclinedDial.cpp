@@ -83,21 +83,37 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
         if (copy) f.extension = Extension::Straight;
         return f;
     };
-    DrawFamily(sink, d, plan(kItalianFamily, lines, true), s.labelHeight);
-    DrawFamily(sink, d, plan(kBabylonianFamily, lines, true), s.labelHeight);
+    // The PDF page strokes the straight families as chords: the hour and azimuth lines
+    // anchored inside the drawing window itself, passing over what leaves the clip window and
+    // broken by absent points; the ascendant lines as every other dial's.
+    ChordRules straight;
+    straight.on = target == Target::Pdf;
+    straight.absentEndsRun = true;
+    straight.ownAnchorWindow = true;
+    straight.anchorWindow = PlainWindow(d);
+    straight.leavingPassedOver = true;
+    ChordRules ascendantChords;
+    ascendantChords.on = target == Target::Pdf;
+    auto chorded = [&](const FamilySpec& spec, const PassRules& pass, bool copy, const ChordRules& chords) {
+        FamilyPlan f = plan(spec, pass, copy);
+        f.chords = chords;
+        return f;
+    };
+    DrawFamily(sink, d, chorded(kItalianFamily, lines, true, straight), s.labelHeight);
+    DrawFamily(sink, d, chorded(kBabylonianFamily, lines, true, straight), s.labelHeight);
     DrawFamily(sink, d, plan(kTwilightFamily, lines, false), s.labelHeight);
     DrawFamily(sink, d, plan(kTemporalFamily, lines, false), s.labelHeight);
     // The PDF page has no copies of the ascendant lines for this type.
-    DrawFamily(sink, d, plan(kAscendant1Family, ascendant, target == Target::Dxf), s.labelHeight);
-    DrawFamily(sink, d, plan(kAscendant2Family, ascendant, target == Target::Dxf), s.labelHeight);
+    DrawFamily(sink, d, chorded(kAscendant1Family, ascendant, target == Target::Dxf, ascendantChords), s.labelHeight);
+    DrawFamily(sink, d, chorded(kAscendant2Family, ascendant, target == Target::Dxf, ascendantChords), s.labelHeight);
     DrawFamily(sink, d, plan(kEcliptic1Family, lines, false), s.labelHeight);
     DrawFamily(sink, d, plan(kEcliptic2Family, lines, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kAzimuthFamily, lines, true), s.labelHeight);
+    DrawFamily(sink, d, chorded(kAzimuthFamily, lines, true, straight), s.labelHeight);
     FamilyPlan elevation = plan(kElevationFamily, lines, false);
     elevation.extension = Extension::FullCurve;
     elevation.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
     DrawFamily(sink, d, elevation, s.labelHeight);
-    DrawFamily(sink, d, plan(kFrenchFamily, lines, true), s.labelHeight);
+    DrawFamily(sink, d, chorded(kFrenchFamily, lines, true, straight), s.labelHeight);
 
     sink.SetLayer("analemma");
     LemniscateRules lemniscates;

@@ -82,6 +82,10 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
         f.interval.offset = offset;
         f.labelWindow = polar;
         if (copy) f.extension = Extension::Straight;
+        // The PDF page strokes the straight families as chords; an absent point ends one
+        // where it ends the curve.
+        f.chords.on = copy && target == Target::Pdf;
+        f.chords.absentEndsRun = pass.absent == AbsentRule::EndsRun;
         return f;
     };
     DrawFamily(sink, d, plan(kItalianFamily, breaking, true), s.labelHeight);

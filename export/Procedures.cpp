@@ -141,6 +141,50 @@ PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, S
     return PassResult{pass.valid, pass.hasLast, pass.last, pass.hasPrevious, pass.previous, std::move(pass.ends)};
 }
 
+PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules, const ChordRules& chords,
+                     Stroke stroke) {
+    PassResult result;
+    const ClipWindow& anchorWindow = chords.ownAnchorWindow ? chords.anchorWindow : rules.window;
+    bool anchored = false, open = false;
+    SpanPoint anchor, end;
+    auto draw = [&] {
+        if (!open) return;
+        sink.BeginRun(stroke);
+        sink.Segment(At(anchor), At(end));
+        sink.EndRun();
+        open = false;
+    };
+    for (const SpanPoint& p : span) {
+        result.hasLast = true;
+        result.last = p;
+        if (IsAbsent(p)) {
+            if (chords.absentEndsRun) draw();
+            continue;
+        }
+        if (!rules.usable(p)) {
+            draw();
+            anchored = false;
+            result.valid = false;
+            continue;
+        }
+        result.valid = true;
+        if (!anchored) {
+            if (anchorWindow.Inside(p)) {
+                anchored = true;
+                anchor = p;
+            }
+        } else if (rules.window.Inside(anchor) && rules.window.Inside(p)) {
+            end = p;
+            open = true;
+            result.ends.push_back(p);
+        } else if (!chords.leavingPassedOver) {
+            draw();
+        }
+    }
+    draw();
+    return result;
+}
+
 void ExtendedCopy(VectorSink& sink, const Span& scan, const PointTest& usable, const ClipWindow& w, Stroke stroke) {
     const SpanPoint* found[2] = {nullptr, nullptr};
     int n = 0;

@@ -155,6 +155,23 @@ struct PassResult {
 PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, Stroke stroke,
                    PassHooks hooks = {});
 
+// The chord pass of the PDF page, for the straight hour lines: a record becomes straight strokes
+// from an anchor (the first usable point inside the anchor window) to the farthest usable point
+// reached while the anchor and the point both lie inside the clip window. A point that fails the
+// test ends the run and clears the anchor; a segment that leaves the window ends the run and
+// keeps the anchor (unless `leavingPassedOver`). Absent points are skipped, or end the run and
+// keep the anchor with `absentEndsRun`. The result's flag and last point are those the labels
+// of a curve pass use.
+struct ChordRules {
+    bool on = false;
+    bool absentEndsRun = false;
+    bool ownAnchorWindow = false;  // the anchor must lie inside `anchorWindow`, not the pass's
+    ClipWindow anchorWindow;
+    bool leavingPassedOver = false;
+};
+PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules, const ChordRules& chords,
+                     Stroke stroke);
+
 // The extended copy of a straight hour line: the line through the first two present points
 // of `scan` that pass `usable`, in the direction from the first to the second, between its two
 // crossings with the window's edges (or from the window's lower to its upper y when it is

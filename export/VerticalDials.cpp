@@ -91,10 +91,17 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
         if (copies) p.extension = Extension::Straight;
         return p;
     };
-    FamilyPlan italian = plan(kItalianFamily);
+    // The PDF page of type 0 strokes the straight families as chords.
+    const bool chords = target == Target::Pdf && !point;
+    auto chorded = [&](const FamilySpec& spec) {
+        FamilyPlan p = plan(spec);
+        p.chords.on = chords;
+        return p;
+    };
+    FamilyPlan italian = chorded(kItalianFamily);
     italian.reverseLabel = d.ReverseItalic != 0 && !(target == Target::Pdf && point);
     DrawFamily(sink, d, italian, s.labelHeight);
-    DrawFamily(sink, d, plan(kBabylonianFamily), s.labelHeight);
+    DrawFamily(sink, d, chorded(kBabylonianFamily), s.labelHeight);
     FamilyPlan twilight = plan(kTwilightFamily);
     twilight.extension = Extension::None;
     twilight.reverseLabel = d.ReverseItalic != 0 && d.MorningEvening == 1 && !(target == Target::Pdf && point);
@@ -102,8 +109,8 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     FamilyPlan temporal = plan(kTemporalFamily);
     temporal.extension = Extension::None;
     DrawFamily(sink, d, temporal, s.labelHeight);
-    DrawFamily(sink, d, plan(kAscendant1Family), s.labelHeight);
-    FamilyPlan ascendant2 = plan(kAscendant2Family);
+    DrawFamily(sink, d, chorded(kAscendant1Family), s.labelHeight);
+    FamilyPlan ascendant2 = chorded(kAscendant2Family);
     const ClipWindow plain = PlainWindow(d);
     ascendant2.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
     DrawFamily(sink, d, ascendant2, s.labelHeight);
@@ -112,12 +119,12 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
         ecliptic.extension = Extension::None;
         DrawFamily(sink, d, ecliptic, s.labelHeight);
     }
-    DrawFamily(sink, d, plan(kAzimuthFamily), s.labelHeight);
+    DrawFamily(sink, d, chorded(kAzimuthFamily), s.labelHeight);
     FamilyPlan elevation = plan(kElevationFamily);
     elevation.pass.usable = [](const SpanPoint& p) { return p.Defined != 0 && -90 < p.Azimuth && p.Azimuth < 90; };
     elevation.extension = Extension::FullCurve;  // for all three types
     DrawFamily(sink, d, elevation, s.labelHeight);
-    DrawFamily(sink, d, plan(kFrenchFamily), s.labelHeight);
+    DrawFamily(sink, d, chorded(kFrenchFamily), s.labelHeight);
 
     if (target == Target::Pdf && point) return;  // the PDF page of types 9 and 10 ends here
     sink.SetLayer("analemma");

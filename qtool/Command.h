@@ -50,6 +50,11 @@ int CheckProjectLimits(const char* command, const DialData& dial);
 int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
                          std::size_t& next, std::string& message);
 
+// Writes an exported drawing file whole (nothing reaches `path` otherwise), after saying on
+// stderr when the dial type was unknown (the file then holds only the frame, axes and
+// substyle). Returns the exit status.
+int WriteDrawingFile(const char* command, const std::string& path, const std::string& bytes, bool typeKnown);
+
 // Takes the view's simulation fields (SimulationSunAzimuth, SimulationSunElevation,
 // SimulationSunDeclination, SimulationDayOfYear, SimulationMode) out of `args`, wherever they
 // stand, into `view`; any of them sets SimulationActive. Returns 0, or the exit status after an

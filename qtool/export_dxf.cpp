@@ -9,7 +9,6 @@
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "export/dxf/DxfExport.h"
-#include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
 
 namespace {
@@ -28,13 +27,7 @@ int Run(const std::vector<std::string>& args) {
     DialData& dial = doc.Dial();
     dial.ParametersDefined = 1;
     const qdxf::DxfFile file = qdxf::MakeDxfFile(dial);
-    if (!file.typeKnown) std::fprintf(stderr, "qtool export-dxf: Error in the dial type number !\n");
-    std::string error;
-    if (!qfile::WriteAtomically(args[i], file.bytes, &error)) {
-        std::fprintf(stderr, "qtool export-dxf: cannot write %s: %s\n", args[i].c_str(), error.c_str());
-        return 1;
-    }
-    return 0;
+    return qtool::WriteDrawingFile("export-dxf", args[i], file.bytes, file.typeKnown);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "export/pdf/PdfExport.h"
-#include "platform/registry/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "qtool/Command.h"
 #include "settings/UserSettings.h"
@@ -48,17 +47,11 @@ int Run(const std::vector<std::string>& args) {
     DialData& dial = doc.Dial();
     dial.ParametersDefined = 1;
     const qpdf::PdfFile file = qpdf::MakePdfFile(dial, request);
-    if (!file.typeKnown) std::fprintf(stderr, "qtool export-pdf: Error in the dial type number !\n");
     if (!file.error.empty()) {
         std::fprintf(stderr, "qtool export-pdf: %s\n", file.error.c_str());
         return 1;
     }
-    std::string error;
-    if (!qfile::WriteAtomically(args[i], file.bytes, &error)) {
-        std::fprintf(stderr, "qtool export-pdf: cannot write %s: %s\n", args[i].c_str(), error.c_str());
-        return 1;
-    }
-    return 0;
+    return qtool::WriteDrawingFile("export-pdf", args[i], file.bytes, file.typeKnown);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "document/Parameters.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
+#include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
 
 namespace qtool {
@@ -55,6 +56,16 @@ int LoadProjectArguments(const char* command, const std::vector<std::string>& ar
         dial.ParametersDefined = message.empty() ? 1 : 0;
     }
     next = i;
+    return 0;
+}
+
+int WriteDrawingFile(const char* command, const std::string& path, const std::string& bytes, bool typeKnown) {
+    if (!typeKnown) std::fprintf(stderr, "qtool %s: Error in the dial type number !\n", command);
+    std::string error;
+    if (!qfile::WriteAtomically(path, bytes, &error)) {
+        std::fprintf(stderr, "qtool %s: cannot write %s: %s\n", command, path.c_str(), error.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -1,0 +1,121 @@
+// The chord pass of the PDF page on small point arrays: where runs start and end, which point
+// anchors them, and what absent and failing points do.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dial/DialData.h"
+#include "export/Procedures.h"
+#include "export/RecordingSink.h"
+#include "export/VectorDrawing.h"
+
+namespace {
+
+using qexport::RecordingSink;
+
+constexpr double kAbsent = 1e10;
+constexpr double kFails = -1;  // an azimuth that fails the test below
+
+struct P {
+    double x, y, azimuth = 0;
+};
+
+struct ChordCase {
+    const char* name;
+    std::vector<P> points;
+    bool absentEndsRun;
+    bool leavingPassedOver;
+    bool smallAnchorWindow;  // the anchor only in 0..5 x 0..5
+    std::string segments;
+};
+
+class Chords : public ::testing::TestWithParam<ChordCase> {};
+
+TEST_P(Chords, StrokesFromTheAnchor) {
+    const ChordCase& c = GetParam();
+    qexport::Span span;
+    for (const P& p : c.points) {
+        qexport::SpanPoint s;
+        s.X = p.x;
+        s.Y = p.y;
+        s.Azimuth = p.azimuth;
+        span.push_back(s);
+    }
+    qexport::PassRules rules;
+    rules.usable = [](const qexport::SpanPoint& p) { return p.Azimuth >= 0; };
+    rules.window = {0, 10, 0, 10};
+    qexport::ChordRules chords;
+    chords.on = true;
+    chords.absentEndsRun = c.absentEndsRun;
+    chords.leavingPassedOver = c.leavingPassedOver;
+    chords.ownAnchorWindow = c.smallAnchorWindow;
+    chords.anchorWindow = {0, 5, 0, 5};
+    RecordingSink sink;
+    qexport::RunChords(sink, span, rules, chords, qexport::Stroke::Solid);
+    std::string segments;
+    for (const auto& e : sink.Of(RecordingSink::Kind::Segment))
+        segments += std::to_string(int(e.a.x)) + "," + std::to_string(int(e.a.y)) + "-" +
+                    std::to_string(int(e.b.x)) + "," + std::to_string(int(e.b.y)) + " ";
+    EXPECT_EQ(segments, c.segments);
+    EXPECT_EQ(sink.Of(RecordingSink::Kind::Run).size(), sink.Of(RecordingSink::Kind::Segment).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pdf, Chords,
+    ::testing::Values(
+        ChordCase{"AnchorOnlyInsideTheWindow", {{-5, 5}, {1, 1}, {2, 2}, {3, 3}}, false, false, false, "1,1-3,3 "},
+        ChordCase{"LeavingSegmentEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, false, false,
+                  "1,1-2,2 1,1-4,4 "},
+        ChordCase{"FailingPointClearsTheAnchor", {{1, 1}, {2, 2}, {3, 3, kFails}, {4, 4}, {5, 5}}, false, false, false,
+                  "1,1-2,2 4,4-5,5 "},
+        ChordCase{"AbsentPointIgnored", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, false, false, false, "1,1-3,3 "},
+        ChordCase{"AbsentPointEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, true, false, false,
+                  "1,1-2,2 1,1-3,3 "},
+        ChordCase{"LeavingSegmentPassedOver", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, true, false, "1,1-4,4 "},
+        ChordCase{"AnchorInItsOwnWindow", {{7, 7}, {1, 1}, {8, 8}}, false, false, true, "1,1-8,8 "},
+        ChordCase{"LoneAnchorDrawsNothing", {{1, 1}, {2, 2, kFails}}, false, false, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the PDF page has no chords its lines are the DXF's segments, one for one.
+TEST(PdfDrawing, SegmentRenderingEqualsTheDxfSegments) {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->DialType = 7;
+    d->OreFrancesi = 1;
+    d->OreItaliche = 1;
+    d->ComputeDial();
+    RecordingSink dxf, pdf;
+    qexport::DrawDialVector(dxf, *d, qexport::Target::Dxf);
+    qexport::DrawDialVector(pdf, *d, qexport::Target::Pdf);
+    for (const char* layer : {"french lines", "italic lines", "day lines"}) {
+        const auto a = dxf.Of(RecordingSink::Kind::Segment, layer);
+        const auto b = pdf.Of(RecordingSink::Kind::Segment, layer);
+        ASSERT_FALSE(a.empty()) << layer;
+        ASSERT_EQ(a.size(), b.size()) << layer;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].a, b[i].a) << layer << " " << i;
+            EXPECT_EQ(a[i].b, b[i].b) << layer << " " << i;
+        }
+    }
+}
+
+// Type 0's straight families become chords on the PDF page: fewer, longer strokes.
+TEST(PdfDrawing, VerticalDialHourLinesAreChords) {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->DialType = 0;
+    d->OreFrancesi = 1;
+    d->ComputeDial();
+    RecordingSink dxf, pdf;
+    qexport::DrawDialVector(dxf, *d, qexport::Target::Dxf);
+    qexport::DrawDialVector(pdf, *d, qexport::Target::Pdf);
+    const auto runs = pdf.Of(RecordingSink::Kind::Run, "french lines");
+    const auto segments = pdf.Of(RecordingSink::Kind::Segment, "french lines");
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.size(), segments.size());  // one straight stroke per run
+    EXPECT_LT(segments.size(), dxf.Of(RecordingSink::Kind::Segment, "french lines").size());
+}
+
+}  // namespace
