@@ -1,0 +1,59 @@
+// One paint of the live dial into a full-HD memory bitmap, every line family on, the sun of a
+// spring morning: what Noctilux does once a second.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "BenchDial.h"
+#include "platform/canvas/wx/WxCanvas.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "saver/LivePainter.h"
+
+namespace {
+
+void BM_PaintLiveDial(benchmark::State& state) {
+    auto dial = BenchDial(static_cast<int>(state.range(0)));
+    for (int DialData::*f :
+         {&DialData::OreFrancesi, &DialData::OreItaliche, &DialData::OreBabilonesi, &DialData::OreTemporali,
+          &DialData::OreCrepuscolari, &DialData::Ascendenti1, &DialData::Ascendenti2, &DialData::Eclittiche1,
+          &DialData::Eclittiche2, &DialData::LineeAzimut, &DialData::LineeAltezza, &DialData::Mezzore,
+          &DialData::Equinozi, &DialData::Solstizi, &DialData::Altre, &DialData::AdditionalDate, &DialData::Campana,
+          &DialData::Lemniscata_tutte, &DialData::Lemniscata_inv_prim, &DialData::Lemniscata_est_aut})
+        (*dial).*f = 1;
+    dial->AmHoursOnly = dial->PmHoursOnly = dial->Lemniscata_12 = 0;
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    const qsaver::LiveSun sun =
+        qsaver::TickAt(qsaver::LocalTime{2026, 4, 20, 10, 30, 0, false}, -60, dial->Latitude, dial->Longitude);
+    const int W = 1920, H = 1080;
+    for (auto _ : state) {
+        wxBitmap bitmap(W, H, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            qcanvas::WxCanvasOptions options;
+            options.ppiX = options.ppiY = 2540.0;
+            options.deviceSize = wxSize(W, H);
+            qcanvas::WxCanvas canvas(dc, options);
+            qsaver::PaintLiveDial(canvas, qsaver::LivePaint{*dial, sun, "Bench", W, H, {}});
+        }
+        benchmark::DoNotOptimize(bitmap.IsOk());
+    }
+}
+
+BENCHMARK(BM_PaintLiveDial)->ArgName("type")->Arg(0)->Arg(5)->Arg(11)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qcanvas::StartWxForDrawing()) {
+        std::fprintf(stderr, "bench_live_dial: no display\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
