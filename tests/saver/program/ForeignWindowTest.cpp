@@ -69,20 +69,28 @@ TEST(NoctiluxForeignWindow, DrawsIntoTheWindowAndEndsWithIt) {
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) GTEST_SKIP() << "no X display";
     const int screen = DefaultScreen(dpy);
-    const Window w = XCreateSimpleWindow(dpy, RootWindow(dpy, screen), 0, 0, 400, 300, 0, 0, 0x808080);
-    XMapWindow(dpy, w);
+    // Override-redirect and raised at each look: other tests' windows share the server.
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = 0x808080;
+    const Window w = XCreateWindow(dpy, RootWindow(dpy, screen), 0, 0, 400, 300, 0, CopyFromParent, InputOutput,
+                                   CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(dpy, w);
     XSync(dpy, False);
     const std::string id = std::to_string(w);
     const pid_t pid = Spawn({kNoctilux, "-window-id", id, "--file", kExample, "--at", "2026-06-21 10:00"});
     ASSERT_GT(pid, 0);
-    // The first picture comes at once; give a loaded machine a few seconds.
-    int black = 0;
-    for (int i = 0; i < 100 && black < 1000; ++i) {
+    // The first picture comes at once, then one a second; give a loaded machine time.
+    int black = 0, drawn = 0;
+    for (int i = 0; i < 150 && (black < 10000 || drawn < 100); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        XRaiseWindow(dpy, w);
+        XSync(dpy, False);
         black = BlackPixels(dpy, w, 400, 300);
+        drawn = DrawnPixels(dpy, w, 400, 300);
     }
     EXPECT_GT(black, 10000) << "the black background";
-    EXPECT_GT(DrawnPixels(dpy, w, 400, 300), 100) << "the dial's lines";
+    EXPECT_GT(drawn, 100) << "the dial's lines";
     XDestroyWindow(dpy, w);
     XSync(dpy, False);
     const int status = WaitFor(pid, 10);
