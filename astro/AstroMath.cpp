@@ -12,14 +12,6 @@ constexpr double kDegToHours = 0.06666666666666667;  // 1 / 15
 constexpr double kArcMinute = 0.016666666666666666;
 constexpr double kArcSecond = 0.0002777777777777778;
 
-// Truncation toward zero that stays defined for values an int cannot hold (NaN gives 0).
-int TruncToInt(double x) {
-    if (!(x == x)) return 0;
-    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(x);
-}
-
 // Brings x into [0, period] by repeated addition, then repeated subtraction, of the period.
 // Every step but the last is exact (the period is an integer and the result is smaller than
 // the input), so a long run of steps is replaced by the exact remainder, which gives the same
@@ -152,19 +144,25 @@ double CJulianDate::DecimalYear() const {
 }
 
 void DegreesToDms(double x, int* degrees, int* minutes, int* seconds) {
-    int d = TruncToInt(x);
+    // Split the magnitude, then give the degrees the sign: a magnitude beyond the int range
+    // (an infinite or absurd angle from a damaged file) saturates at INT_MAX whole degrees.
     const double a = std::fabs(x);
-    const int absD = d < 0 ? -d : d;
-    int m = TruncToInt((a - absD) * 60);
-    int s = RoundHalfAway((a - absD - m / 60.0) * 3600);
-    if (s == 60) {
-        s = 0;
-        ++m;
+    int d = TruncToInt(a);
+    int m = 0;
+    int s = 0;
+    if (d < INT_MAX) {
+        m = TruncToInt((a - d) * 60);
+        s = RoundHalfAway((a - d - m / 60.0) * 3600);
+        if (s == 60) {
+            s = 0;
+            ++m;
+        }
+        if (m == 60) {
+            m = 0;
+            ++d;
+        }
     }
-    if (m == 60) {
-        m = 0;
-        d += x < 0 ? -1 : 1;
-    }
+    if (x < 0) d = -d;
     if (degrees) *degrees = d;
     if (minutes) *minutes = m;
     if (seconds) *seconds = s;

@@ -2,6 +2,7 @@
 // Angles, calendar and Julian day: unit conversions, wrapping, the ecliptic-to-equatorial
 // conversion, CJulianDate and the small integer routines on days of the year, rounding and signs.
 // Angles are doubles in degrees unless a name says radians or hours.
+#include <climits>
 
 double DegToRad(double x);
 double RadToDeg(double x);
@@ -18,6 +19,16 @@ struct EquatorialCoords {
 };
 EquatorialCoords EclipticToEquatorial(double longitude, double latitude, double obliquity);
 
+// Truncation toward zero into an int that stays defined for every double: values beyond the
+// int range saturate (points "at infinity" must not wrap around) and NaN gives 0. Every
+// conversion of a computed or stored double into an int goes through it or FloorToInt.
+// Inline: the drawing maps every point through it.
+inline int TruncToInt(double x) {
+    if (!(x == x)) return 0;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(x);
+}
 int FloorToInt(double x);
 double JulianDay(int year, int month, double day, int gregorian);
 int IsLeapYear(int year, int gregorian);

@@ -31,7 +31,7 @@ double TimeReferenceCorrection(int referenceTime, std::uint32_t additionalMinute
     return std::copysign(static_cast<double>(additionalMinutes),
                          static_cast<double>(referenceTime)) *
                0.25 +
-           referenceTime * 15 + longitude;
+           referenceTime * 15.0 + longitude;  // in doubles: a damaged zone cannot overflow
 }
 
 }  // namespace

@@ -38,30 +38,50 @@ DialParameters DefaultParameters() {
 
 void ResetPictureAndObstacles(DialParameters& p) { ResetPictureAndObstacleFields(p); }
 
-bool DialTypeInRange(int type) { return type >= 0 && type <= 14; }
-bool DeclinationInRange(double v) { return v >= -180 && v <= 180; }
-bool LatitudeInRange(double v) { return v >= -90 && v <= 90; }
-bool LongitudeInRange(double v) { return v >= -180 && v <= 180; }
-bool StyleLengthInRange(double v) { return v > 0; }
-bool SubstileAngleInRange(double v) { return v > -360 && v < 360; }
-bool ReferenceTimeInRange(int v) { return (v >= -11 && v <= 12) || v == 99; }
-bool RoofPointsInRange(int v) { return v >= 0 && v <= 5; }
-bool BuildingPointsInRange(int v) { return v >= 0 && v <= 10; }
+namespace {
+
+bool Between(double v, double low, double high) { return v >= low && v <= high; }
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+bool TimeZone(int v) { return Between(v, -11, 12) || v == 99; }
+bool SubstileAngle(double v) { return v > -360 && v < 360; }
+
+}  // namespace
+
+const std::vector<ParameterLimit>& ParameterLimits() {
+    using P = const DialParameters&;
+    static const std::vector<ParameterLimit> limits = {
+        {"DialType", [](P p) { return Between(p.DialType, 0, 14); }},
+        {"Declination", [](P p) { return Between(p.Declination, -180.0, 180.0); }},
+        {"Latitude", [](P p) { return Between(p.Latitude, -90.0, 90.0); }},
+        {"Longitude", [](P p) { return Between(p.Longitude, -180.0, 180.0); }},
+        {"Inclination", [](P p) { return Between(p.Inclination, 0.0, 180.0); }},
+        {"OrthoStileLength", [](P p) { return std::isfinite(p.OrthoStileLength) && p.OrthoStileLength > 0; }},
+        {"EllipseRadius", [](P p) { return std::isfinite(p.EllipseRadius); }},
+        {"SubstileDistance", [](P p) { return SubstileAngle(p.SubstileDistance); }},
+        {"SubstileHeight", [](P p) { return SubstileAngle(p.SubstileHeight); }},
+        {"ReferenceTime", [](P p) { return TimeZone(p.ReferenceTime); }},
+        {"LReferenceTime", [](P p) { return TimeZone(p.LReferenceTime); }},
+        {"LemniscataHour", [](P p) { return Between(p.LemniscataHour, 0, 24); }},
+        {"XMin", [](P p) { return std::isfinite(p.XMin) && p.XMin < p.XMax; }},
+        {"XMax", [](P p) { return std::isfinite(p.XMax) && p.XMin < p.XMax; }},
+        {"YMin", [](P p) { return std::isfinite(p.YMin) && p.YMin < p.YMax; }},
+        {"YMax", [](P p) { return std::isfinite(p.YMax) && p.YMin < p.YMax; }},
+        {"RoofPoints", [](P p) { return Between(p.RoofPoints, 0, 5); }},
+        {"BuildingPoints", [](P p) { return Between(p.BuildingPoints, 0, 10); }},
+    };
+    return limits;
+}
 
 std::string FirstBadParameter(const DialParameters& p) {
-    if (!DialTypeInRange(p.DialType)) return "DialType";
-    if (!DeclinationInRange(p.Declination)) return "Declination";
-    if (!LatitudeInRange(p.Latitude)) return "Latitude";
-    if (!LongitudeInRange(p.Longitude)) return "Longitude";
-    if (!StyleLengthInRange(p.OrthoStileLength)) return "OrthoStileLength";
-    if (!SubstileAngleInRange(p.SubstileDistance)) return "SubstileDistance";
-    if (!SubstileAngleInRange(p.SubstileHeight)) return "SubstileHeight";
-    if (!ReferenceTimeInRange(p.ReferenceTime)) return "ReferenceTime";
-    if (!(p.XMin < p.XMax)) return "XMin";
-    if (!(p.YMin < p.YMax)) return "YMin";
-    if (!RoofPointsInRange(p.RoofPoints)) return "RoofPoints";
-    if (!BuildingPointsInRange(p.BuildingPoints)) return "BuildingPoints";
+    for (const ParameterLimit& limit : ParameterLimits())
+        if (!limit.holds(p)) return limit.field;
     return std::string();
+}
+
+bool ParameterInRange(std::string_view name, const DialParameters& p) {
+    for (const ParameterLimit& limit : ParameterLimits())
+        if (limit.field == name && !limit.holds(p)) return false;
+    return true;
 }
 
 namespace {

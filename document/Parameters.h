@@ -3,6 +3,8 @@
 // computed geometry, as a small value type that can be copied, compared, written to a project
 // file or the settings store and checked before it reaches the document's record.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dial/DialData.h"
 
@@ -47,21 +49,25 @@ DialParameters DefaultParameters();
 // C and BuildingC keep their values.
 void ResetPictureAndObstacles(DialParameters& p);
 
-// Limits a project's parameters must meet; the first failed check's field name, or empty when
-// all hold. Not-a-number fails every check. Checked: DialType 0..14, Declination and Longitude
-// -180..180, Latitude -90..90, OrthoStileLength > 0, SubstileDistance and SubstileHeight
-// strictly inside -360..360, ReferenceTime -11..12 or 99, XMin < XMax, YMin < YMax, RoofPoints
-// 0..5, BuildingPoints 0..10.
+// The limits a project's parameters must meet, in one table that every reader of parameters
+// from outside applies: the project file (a value outside its limits makes the file bad), the
+// settings store (such a value is not taken; the field keeps what it held) and the developer
+// tool's NAME=VALUE. Not-a-number fails every check. Checked: DialType 0..14, Declination and
+// Longitude -180..180, Latitude -90..90, Inclination 0..180, OrthoStileLength finite and > 0,
+// EllipseRadius finite, SubstileDistance and SubstileHeight strictly inside -360..360,
+// ReferenceTime and LReferenceTime -11..12 or 99, LemniscataHour 0..24, the window bounds finite
+// with XMin < XMax and YMin < YMax, RoofPoints 0..5, BuildingPoints 0..10. The computation and
+// the drawing can then take every int as it stands and multiply it without overflow.
+struct ParameterLimit {
+    const char* field;                     // the field's name, as in DialData
+    bool (*holds)(const DialParameters&);  // whether the field's value is within its limits
+};
+const std::vector<ParameterLimit>& ParameterLimits();
+
+// The first field whose limit fails, or empty when all hold.
 std::string FirstBadParameter(const DialParameters& p);
-bool DialTypeInRange(int type);
-bool DeclinationInRange(double v);
-bool LatitudeInRange(double v);
-bool LongitudeInRange(double v);
-bool StyleLengthInRange(double v);
-bool SubstileAngleInRange(double v);
-bool ReferenceTimeInRange(int v);
-bool RoofPointsInRange(int v);
-bool BuildingPointsInRange(int v);
+// Whether field `name` of `p` is within its limits (true for a field without limits).
+bool ParameterInRange(std::string_view name, const DialParameters& p);
 
 // Every field as "Name=value" lines in the record's order: ints as decimal numbers, doubles with
 // 17 significant digits, texts as UTF-8 with control characters as \xNN, points as their

@@ -11,16 +11,16 @@ namespace {
 // told the value's name and the field; the visitor decides what to do.
 template <class V>
 void VisitValues(V& v, DialParameters& p) {
-    if (!v.Int("DialType", p.DialType, DialTypeInRange)) return;
-    if (!v.Double("Latitude", p.Latitude, LatitudeInRange)) return;
-    if (!v.Double("Longitude", p.Longitude, LongitudeInRange)) return;
-    if (!v.Double("Declination", p.Declination, DeclinationInRange)) return;
+    if (!v.Int("DialType", p.DialType)) return;
+    if (!v.Double("Latitude", p.Latitude)) return;
+    if (!v.Double("Longitude", p.Longitude)) return;
+    if (!v.Double("Declination", p.Declination)) return;
     if (!v.Double("Inclination", p.Inclination)) return;
-    if (!v.Double("OrthoStileLength", p.OrthoStileLength, StyleLengthInRange)) return;
+    if (!v.Double("OrthoStileLength", p.OrthoStileLength)) return;
     if (!v.Double("AssoStileLength", p.AssoStileLength)) return;
-    if (!v.Double("SubstileDistance", p.SubstileDistance, SubstileAngleInRange)) return;
-    if (!v.Double("SubstileHeight", p.SubstileHeight, SubstileAngleInRange)) return;
-    if (!v.Int("ReferenceTime", p.ReferenceTime, ReferenceTimeInRange)) return;
+    if (!v.Double("SubstileDistance", p.SubstileDistance)) return;
+    if (!v.Double("SubstileHeight", p.SubstileHeight)) return;
+    if (!v.Int("ReferenceTime", p.ReferenceTime)) return;
     if (!v.UInt("AdditionalMinutes", p.AdditionalMinutes)) return;
     if (!v.Window("XMin", p.XMin, "XMax", p.XMax)) return;
     if (!v.Window("YMin", p.YMin, "YMax", p.YMax)) return;
@@ -99,7 +99,7 @@ void VisitValues(V& v, DialParameters& p) {
                                {"LineeAltezza", &p.LineeAltezza},
                                {"ShowRoofShadow", &p.ShowRoofShadow}})
         if (!v.Int(name, *field)) return;
-    if (!v.Int("RoofPoints", p.RoofPoints, RoofPointsInRange)) return;
+    if (!v.Int("RoofPoints", p.RoofPoints)) return;
     for (int i = 0; i < 5; ++i)
         if (!v.Space(qtext::Format("Roof[%d]", i), p.Roof[i])) return;
     if (!v.Double("TwilightAngle", p.TwilightAngle)) return;
@@ -117,7 +117,7 @@ void VisitValues(V& v, DialParameters& p) {
         if (!v.Int(name, *field)) return;
     if (!v.Double("BuildingP1P2", p.BuildingP1P2)) return;
     if (!v.Int("ShowBuildingShadow", p.ShowBuildingShadow)) return;
-    if (!v.Int("BuildingPoints", p.BuildingPoints, BuildingPointsInRange)) return;
+    if (!v.Int("BuildingPoints", p.BuildingPoints)) return;
     // Only the first five building points are kept here.
     for (int i = 0; i < 5; ++i)
         if (!v.Space(qtext::Format("Building[%d]", i), p.Building[i])) return;
@@ -129,21 +129,14 @@ void VisitValues(V& v, DialParameters& p) {
     v.Complete();
 }
 
-bool AnyValue(double) { return true; }
-bool AnyValue(int) { return true; }
-
 class Saver {
 public:
     explicit Saver(qreg::Key& key) : key_(key) {}
     bool complete = false;
 
-    bool Int(const std::string& name, int& f, bool (*)(int) = AnyValue) {
-        return key_.WriteInt(name, f);
-    }
+    bool Int(const std::string& name, int& f) { return key_.WriteInt(name, f); }
     bool UInt(const std::string& name, std::uint32_t& f) { return key_.WriteDword(name, f); }
-    bool Double(const std::string& name, double& f, bool (*)(double) = AnyValue) {
-        return key_.WriteDouble(name, f);
-    }
+    bool Double(const std::string& name, double& f) { return key_.WriteDouble(name, f); }
     bool Window(const char* minName, double& min, const char* maxName, double& max) {
         return Double(minName, min) && Double(maxName, max);
     }
@@ -163,36 +156,41 @@ private:
     bool textFailed_ = false;
 };
 
+// Takes each value read as soon as it is read, unless it fails the limits a project file must
+// meet (ParameterLimits): such a value is not taken and the field keeps what it held.
 class Loader {
 public:
-    explicit Loader(const qreg::Key& key) : key_(key) {}
+    Loader(const qreg::Key& key, DialParameters& p) : key_(key), p_(p) {}
     bool complete = false;
 
-    bool Int(const std::string& name, int& f, bool (*ok)(int) = AnyValue) {
+    bool Int(const std::string& name, int& f) {
         std::int32_t v = f;
         if (!key_.ReadInt(name, v)) return false;
-        if (ok(v)) f = v;
+        Take(name, f, v);
         return true;
     }
     bool UInt(const std::string& name, std::uint32_t& f) { return key_.ReadDword(name, f); }
-    bool Double(const std::string& name, double& f, bool (*ok)(double) = AnyValue) {
+    bool Double(const std::string& name, double& f) {
         double v = f;
         if (!key_.ReadDouble(name, v)) return false;
-        if (ok(v)) f = v;
+        Take(name, f, v);
         return true;
     }
-    // A bound of the drawing window; the pair is taken only when min < max.
+    // A bound of the drawing window; the pair is taken only when it makes a window.
     bool Window(const char* minName, double& min, const char* maxName, double& max) {
         double lo = min;
         double hi = max;
         if (!key_.ReadDouble(minName, lo)) return false;
         if (!key_.ReadDouble(maxName, hi)) {
-            if (lo < max) min = lo;
+            Take(minName, min, lo);
             return false;
         }
-        if (lo < hi) {
-            min = lo;
-            max = hi;
+        const double oldMin = min, oldMax = max;
+        min = lo;
+        max = hi;
+        if (!ParameterInRange(minName, p_) || !ParameterInRange(maxName, p_)) {
+            min = oldMin;
+            max = oldMax;
         }
         return true;
     }
@@ -220,16 +218,24 @@ public:
     void Complete() { complete = !partial_; }
 
 private:
+    template <class T>
+    void Take(const std::string& name, T& field, T value) {
+        const T old = field;
+        field = value;
+        if (!ParameterInRange(name, p_)) field = old;
+    }
+
     const qreg::Key& key_;
+    DialParameters& p_;
     bool partial_ = false;
 };
 
 class Namer {
 public:
     std::vector<std::string> names;
-    bool Int(const std::string& name, int&, bool (*)(int) = AnyValue) { return Add(name); }
+    bool Int(const std::string& name, int&) { return Add(name); }
     bool UInt(const std::string& name, std::uint32_t&) { return Add(name); }
-    bool Double(const std::string& name, double&, bool (*)(double) = AnyValue) {
+    bool Double(const std::string& name, double&) {
         return Add(name + "1") && Add(name + "2");
     }
     bool Window(const char* minName, double& min, const char* maxName, double& max) {
@@ -264,7 +270,7 @@ bool SaveParametersToRegistry(const DialParameters& p, qreg::Store& store) {
 bool LoadParametersFromRegistry(DialParameters& p, qreg::Store& store) {
     auto key = store.OpenKey(qreg::kParametersKey);
     if (!key) return false;
-    Loader loader(*key);
+    Loader loader(*key, p);
     VisitValues(loader, p);
     return loader.complete;
 }

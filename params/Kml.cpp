@@ -31,6 +31,9 @@ bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
     if (!ScanDouble(coords, p, lat) || p >= coords.size() || coords[p] != ',') return false;
     ++p;
     if (!ScanDouble(coords, p, alt)) return false;
+    // A position off the globe is no place (and would reach the angle fields as an absurd
+    // number of degrees).
+    if (!(lat >= -90 && lat <= 90) || !(lon >= -180 && lon <= 180)) return false;
 
     placemark.Name = std::string(text.substr(nameStart, nameEnd - nameStart));
     placemark.Longitude = -lon;

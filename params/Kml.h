@@ -19,7 +19,8 @@ struct KmlPlacemark {
 //  3. after that "<name>", the first "<coordinates>" opens the coordinates, up to the next
 //     "</coordinates>";
 //  4. the coordinates read as "%lf,%lf,%lf": longitude (east positive), latitude, altitude;
-//     blanks may precede each number, each comma must follow its number directly.
+//     blanks may precede each number, each comma must follow its number directly; the
+//     latitude lies in -90..90 and the longitude in -180..180.
 // On success `placemark` receives the name and the position with the longitude negated.
 bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark);
 

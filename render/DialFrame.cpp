@@ -180,7 +180,9 @@ DrawingKit::DrawingKit(const LineStyleSettings& s, int labelHeight) {
 }
 
 int LabelHeight(const DialMapping& mapping, const DialData& dial, int fontPercentage) {
-    return TruncToInt((mapping.DialToDeviceY(dial.YMax) - mapping.DialToDeviceY(dial.YMin)) * fontPercentage * 0.001);
+    // In doubles: the two device positions may each be saturated at the ends of the int range.
+    const double height = static_cast<double>(mapping.DialToDeviceY(dial.YMax)) - mapping.DialToDeviceY(dial.YMin);
+    return TruncToInt(height * fontPercentage * 0.001);
 }
 
 void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& view, const RenderContext& context) {

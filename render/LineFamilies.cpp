@@ -577,8 +577,10 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
     d.canvas.SetTextColor(Colour(d.styles.FrenchHoursColor));
     int first = 0, last = 47;
     if (dial.Lemniscata_12) {
+        // A damaged hour draws nothing (and is checked before it is doubled).
+        if (dial.LemniscataHour < 0 || dial.LemniscataHour > 24) return;
         first = last = 2 * dial.LemniscataHour + (dial.LemniscataHalfHour ? 1 : 0);
-        if (first < 0 || first > 48) return;  // a damaged hour: nothing to draw
+        if (first > 48) return;
     }
     const int dayFirst = dial.Lemniscata_inv_prim ? -11 : 171;
     const int dayEnd = dial.Lemniscata_est_aut ? 355 : 172;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "astro/AstroMath.h"
+
 struct DialData;
 
 namespace qview {
@@ -42,14 +44,8 @@ struct DialMapping {
     double PageToDialY(double py) const;
 };
 
-// Truncation toward zero of a double into an int; values beyond the int range saturate
-// (points "at infinity" must not wrap around) and NaN gives 0.
-inline int TruncToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
+// Truncation toward zero of a double into an int, saturating (astro/AstroMath.h).
+using ::TruncToInt;
 
 inline int DialMapping::DialToDeviceX(double x) const {
     return TruncToInt((x - XMin) * record.Zoom * record.Scale + static_cast<double>(record.OriginX + DeviceOffsetX));

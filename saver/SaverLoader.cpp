@@ -51,10 +51,11 @@ void ApplyDefaultDial(DialParameters& p) {
 }
 
 bool HeaderInRange(const DialParameters& p) {
-    return DialTypeInRange(p.DialType) && DeclinationInRange(p.Declination) && LatitudeInRange(p.Latitude) &&
-           LongitudeInRange(p.Longitude) && StyleLengthInRange(p.OrthoStileLength) &&
-           SubstileAngleInRange(p.SubstileDistance) && SubstileAngleInRange(p.SubstileHeight) &&
-           ReferenceTimeInRange(p.ReferenceTime) && p.XMin < p.XMax && p.YMin < p.YMax;
+    for (const char* field : {"DialType", "Declination", "Latitude", "Longitude", "OrthoStileLength",
+                              "SubstileDistance", "SubstileHeight", "ReferenceTime", "XMin", "XMax",
+                              "YMin", "YMax"})
+        if (!ParameterInRange(field, p)) return false;
+    return true;
 }
 
 LoadOutcome LoadProjectBytes(const std::string& bytes, DialData& dial) {
@@ -70,8 +71,8 @@ LoadOutcome LoadProjectBytes(const std::string& bytes, DialData& dial) {
         outcome = LoadOutcome::DefaultOverBadHeader;
     }
     // The outline counts index fixed arrays: a damaged count draws no outline.
-    if (!RoofPointsInRange(p.RoofPoints)) p.RoofPoints = 0;
-    if (!BuildingPointsInRange(p.BuildingPoints)) p.BuildingPoints = 0;
+    if (!ParameterInRange("RoofPoints", p)) p.RoofPoints = 0;
+    if (!ParameterInRange("BuildingPoints", p)) p.BuildingPoints = 0;
     Finish(p, dial);
     return outcome;
 }

@@ -14,9 +14,10 @@ namespace qsaver {
 // header and the drawing switches of `p`.
 void ApplyDefaultDial(DialParameters& p);
 
-// The header checks of the lenient reader: type 0..14, declination and longitude -180..180,
-// latitude -90..90, style length > 0, substyle angles inside -360..360, zone -11..12 or 99,
-// XMin < XMax, YMin < YMax.
+// The header checks of the lenient reader, the project reader's limits on these fields: type
+// 0..14, declination and longitude -180..180, latitude -90..90, style length finite and > 0,
+// substyle angles inside -360..360, zone -11..12 or 99, window bounds finite with XMin < XMax
+// and YMin < YMax.
 bool HeaderInRange(const DialParameters& p);
 
 enum class LoadOutcome {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -255,6 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DmsCase{359.99999, 360, 0, 0}, DmsCase{12.5, 12, 30, 0},
                       DmsCase{7.0 + 41.0 / 60 + 24.0 / 3600, 7, 41, 24},
                       DmsCase{1.0 + 59.0 / 60 + 59.6 / 3600, 2, 0, 0}));
+
+// An angle beyond the int range (a damaged file's -inf, -1e308 or -3e9) saturates at INT_MAX
+// whole degrees with its sign instead of negating INT_MIN.
+INSTANTIATE_TEST_SUITE_P(
+    Saturated, DmsTable,
+    ::testing::Values(DmsCase{-HUGE_VAL, -INT_MAX, 0, 0}, DmsCase{HUGE_VAL, INT_MAX, 0, 0},
+                      DmsCase{-1e308, -INT_MAX, 0, 0}, DmsCase{-3e9, -INT_MAX, 0, 0},
+                      DmsCase{3e9, INT_MAX, 0, 0}, DmsCase{-2147483647.75, -INT_MAX, 0, 0},
+                      DmsCase{2147483646.99999, INT_MAX, 0, 0}));
 
 TEST(DegreesToDms, NotANumberDoesNotCrash) {
     int d = 1, m = 1, s = 1;

@@ -2,6 +2,7 @@
 // the properties that tie the three together, the sun-direction functions and the mended faults.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -79,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LongitudeErrorTest,
                                            LongitudeErrorCase{1, 60, -12.5, 17.5},
                                            LongitudeErrorCase{-1, 60, -12.5, -42.5},
                                            LongitudeErrorCase{0, 30, -12.5, -5},
-                                           LongitudeErrorCase{0, 0, 7.25, 7.25}));
+                                           LongitudeErrorCase{0, 0, 7.25, 7.25},
+                                           // A damaged zone is multiplied without overflow.
+                                           LongitudeErrorCase{INT_MAX, 0, 0, INT_MAX * 15.0},
+                                           LongitudeErrorCase{INT_MIN, 0, 0, INT_MIN * 15.0}));
 
 TEST(ComputeDialFrame, LocalTrueTimePutsNoonOnTheVertical) {
     auto d = Compute({});

@@ -3,6 +3,7 @@
 #include "tests/document/ProjectBytes.h"
 #include "tests/document/fuzz/CheckProjectBytes.h"
 
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -46,6 +47,9 @@ DialParameters Unusual() {
     p.SubstileDistance = -12.5;
     p.SubstileHeight = 40.25;
     p.ReferenceTime = 1;
+    p.LReferenceTime = -3;
+    p.LemniscataHour = 7;
+    p.Inclination = 80.5;
     p.XMin = -100.5;
     p.XMax = 120.25;
     p.YMin = -40.75;
@@ -158,7 +162,7 @@ TEST(ProjectFile, EveryFieldStandsAtItsPlaceInTheHandBuiltLayout) {
     I(p.OreCrepuscolari);                                   // 6.6
     I(p.Campana);                                           // 7.1
     D(p.EllipseRadius);                                     // 7.2
-    D(p.Inclination);                                       // 12.0
+    b.F64(p.Inclination = 95.5);                            // 12.0
     I(p.DrawXyAxes); I(p.DrawSubstyle); I(p.DrawTriangle);  // 13.0
     I(p.ExtendLines);                                       // 13.3
     ASSERT_EQ(b.Size(), 194u);
@@ -169,13 +173,13 @@ TEST(ProjectFile, EveryFieldStandsAtItsPlaceInTheHandBuiltLayout) {
     I(p.DrawReverseData);                                   // 15.3
     I(p.AdditionalDate); I(p.AdditionalDay); I(p.AdditionalMonth);  // 16.5
     U(p.AdditionalMinutes);                                 // 16.13
-    I(p.LReferenceTimeUsed); I(p.LReferenceTime); U(p.LAdditionalMinutes);  // 17.7
+    I(p.LReferenceTimeUsed); b.I32(p.LReferenceTime = 3); U(p.LAdditionalMinutes);  // 17.7
     D(p.Style_P1_x); D(p.Style_P1_y); D(p.Style_P1_z);      // 17.19
     D(p.Style_P2_x); D(p.Style_P2_y); D(p.Style_P2_z);
     I(p.Data1A12); I(p.Ellisse);
     D(p.Rotazione); D(p.XMinimo); D(p.XMassimo); D(p.YMinimo); D(p.YMassimo);
     D(p.CentroX); D(p.CentroY);
-    I(p.LemniscataHour); I(p.LemniscataHalfHour);           // 18.5
+    b.I32(p.LemniscataHour = 9); I(p.LemniscataHalfHour);   // 18.5
     T(p.PlaceName, "Aosta");                                // 19.2
     I(p.Ascendenti1); I(p.Ascendenti2); I(p.Eclittiche1); I(p.Eclittiche2);  // 19.4
     I(p.LineeAzimut); I(p.LineeAltezza);                    // 20.1
@@ -391,6 +395,7 @@ TEST_P(RangeEdge, OutOfRangeMarksTheFileBadButReadsItToTheEnd) {
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     ProjectFile, RangeEdge,
@@ -426,7 +431,28 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"roof 6", [](DialParameters& p) { p.RoofPoints = 6; }, false},
         RangeCase{"roof -1", [](DialParameters& p) { p.RoofPoints = -1; }, false},
         RangeCase{"building 10", [](DialParameters& p) { p.BuildingPoints = 10; }, true},
-        RangeCase{"building 11", [](DialParameters& p) { p.BuildingPoints = 11; }, false}));
+        RangeCase{"building 11", [](DialParameters& p) { p.BuildingPoints = 11; }, false},
+        // Values that overflowed the computation and the drawing when taken as they stood.
+        RangeCase{"incl 0", [](DialParameters& p) { p.Inclination = 0; }, true},
+        RangeCase{"incl 180", [](DialParameters& p) { p.Inclination = 180; }, true},
+        RangeCase{"incl -3e9", [](DialParameters& p) { p.Inclination = -3e9; }, false},
+        RangeCase{"incl -inf", [](DialParameters& p) { p.Inclination = -kInf; }, false},
+        RangeCase{"incl -1e308", [](DialParameters& p) { p.Inclination = -1e308; }, false},
+        RangeCase{"lemniscate zone 12", [](DialParameters& p) { p.LReferenceTime = 12; }, true},
+        RangeCase{"lemniscate zone 99", [](DialParameters& p) { p.LReferenceTime = 99; }, true},
+        RangeCase{"lemniscate zone INT_MAX", [](DialParameters& p) { p.LReferenceTime = INT_MAX; }, false},
+        RangeCase{"lemniscate zone INT_MIN", [](DialParameters& p) { p.LReferenceTime = INT_MIN; }, false},
+        RangeCase{"lemniscate hour 0", [](DialParameters& p) { p.LemniscataHour = 0; }, true},
+        RangeCase{"lemniscate hour 24", [](DialParameters& p) { p.LemniscataHour = 24; }, true},
+        RangeCase{"lemniscate hour 25", [](DialParameters& p) { p.LemniscataHour = 25; }, false},
+        RangeCase{"lemniscate hour INT_MAX", [](DialParameters& p) { p.LemniscataHour = INT_MAX; }, false},
+        RangeCase{"lemniscate hour -1", [](DialParameters& p) { p.LemniscataHour = -1; }, false},
+        RangeCase{"ymax inf", [](DialParameters& p) { p.YMax = kInf; }, false},
+        RangeCase{"ymax 1e308", [](DialParameters& p) { p.YMax = 1e308; }, true},
+        RangeCase{"ymin -inf", [](DialParameters& p) { p.YMin = -kInf; }, false},
+        RangeCase{"xmin -inf", [](DialParameters& p) { p.XMin = -kInf; }, false},
+        RangeCase{"style inf", [](DialParameters& p) { p.OrthoStileLength = kInf; }, false},
+        RangeCase{"ellipse inf", [](DialParameters& p) { p.EllipseRadius = kInf; }, false}));
 
 // ---- Texts ------------------------------------------------------------------------------------
 

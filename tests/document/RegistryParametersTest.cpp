@@ -2,6 +2,8 @@
 #include "platform/registry/Registry.h"
 #include "tests/platform/registry/TempFolder.h"
 
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -413,7 +415,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadStored{"window x max", [](DialParameters& p) { p.XMin = 300; }, "XMax"},
         BadStored{"window y", [](DialParameters& p) { p.YMax = p.YMin; }, "YMax"},
         BadStored{"roof", [](DialParameters& p) { p.RoofPoints = 6; }, "RoofPoints"},
-        BadStored{"building", [](DialParameters& p) { p.BuildingPoints = 11; }, "BuildingPoints"}));
+        BadStored{"building", [](DialParameters& p) { p.BuildingPoints = 11; }, "BuildingPoints"},
+        // Values the computation and the drawing would overflow on.
+        BadStored{"inclination", [](DialParameters& p) { p.Inclination = -3e9; }, "Inclination"},
+        BadStored{"inclination -inf", [](DialParameters& p) { p.Inclination = -HUGE_VAL; }, "Inclination"},
+        BadStored{"lemniscate zone", [](DialParameters& p) { p.LReferenceTime = INT_MAX; }, "LReferenceTime"},
+        BadStored{"lemniscate hour", [](DialParameters& p) { p.LemniscataHour = INT_MAX; }, "LemniscataHour"},
+        BadStored{"window y inf", [](DialParameters& p) { p.YMax = HUGE_VAL; }, "YMax"},
+        BadStored{"window y -inf", [](DialParameters& p) { p.YMin = -HUGE_VAL; }, "YMin"},
+        BadStored{"style inf", [](DialParameters& p) { p.OrthoStileLength = HUGE_VAL; }, "OrthoStileLength"}));
 
 TEST_F(RegistryParameters, TextsAreBoundByTheirBuffers) {
     DialParameters saved = Stored();

@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         KmlCase{"TwoNumbersOnly", Kml("x", "12.5,41.9"), false},
         KmlCase{"NotANumber", Kml("x", "east,41.9,0"), false},
         KmlCase{"Infinity", Kml("x", "inf,41.9,0"), false},
+        KmlCase{"Poles", Kml("x", "180,-90,0"), true},
+        KmlCase{"NorthPoleDateLine", Kml("x", "-180,90,0"), true},
+        KmlCase{"LatitudeOffTheGlobe", Kml("x", "0,-3e9,0"), false},
+        KmlCase{"LatitudeJustBeyond", Kml("x", "0,90.0001,0"), false},
+        KmlCase{"LongitudeOffTheGlobe", Kml("x", "1e308,0,0"), false},
+        KmlCase{"LongitudeJustBeyond", Kml("x", "-180.5,0,0"), false},
         KmlCase{"NoKmlFileName",
                 "<kml><Document><name>Other</name><Placemark><name>x</name><Point>"
                 "<coordinates>12.5,41.9,0</coordinates></Point></Placemark></Document></kml>",

@@ -2,7 +2,11 @@
 // 1:X sheet grid and the failures it reports.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "Fixture.h"
+#include "render/DialFrame.h"
 
 namespace qview::test {
 namespace {
@@ -82,6 +86,20 @@ TEST(Frame, ExportDrawsTheWindowWithTheDialBrushAndClipsToIt) {
     EXPECT_EQ(log[3], "rectangle 0,0,2000,-2000");
     EXPECT_EQ(log[4], "clip 0,0,2000,-2000");
     EXPECT_EQ(log.back(), "clip none");
+}
+
+TEST(Frame, AWindowReachingFarOutGivesALabelHeightWithinTheIntRange) {
+    // The window's far edge maps to the end of the int range; the height is taken in doubles.
+    for (const auto& [yMin, yMax] : {std::pair{-10.0, 1e308}, std::pair{-10.0, HUGE_VAL},
+                                     std::pair{-HUGE_VAL, 10.0}, std::pair{-1e308, 1e308}}) {
+        DialFixture f;
+        f.dial->YMin = yMin;
+        f.dial->YMax = yMax;
+        const DialMapping mapping(f.context.mapping, 0, 0, *f.dial);
+        const int height = LabelHeight(mapping, *f.dial, 20);  // the clipboard's percentage
+        EXPECT_LT(height, 0) << yMin << " " << yMax;  // y up, as for any window
+        EXPECT_GE(height, -0.02 * 4294967296.0) << yMin << " " << yMax;
+    }
 }
 
 TEST(Frame, PrintedPageFitsThePortraitPageAndCaptionsThePlace) {

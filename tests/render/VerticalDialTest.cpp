@@ -1,6 +1,7 @@
 // The vertical dial and the line-family rules every renderer shares, on small hand-made dials.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -290,6 +291,14 @@ TEST_F(Lemniscate, BothHalvesOffDrawASinglePointAndNoLabel) {
     EXPECT_EQ(tail[1], "moveto 500,-1300");
     EXPECT_EQ(CountPrefix(tail, "lineto"), 0);
     EXPECT_FALSE(HasTextWith(log, "\"10.5\""));
+}
+
+TEST_F(Lemniscate, AnHourOutsideTheDayDrawsNoLemniscate) {
+    // Checked before it is doubled: INT_MAX used to overflow into a negative record number.
+    for (int hour : {25, -1, INT_MAX, INT_MIN}) {
+        f.dial->LemniscataHour = hour;
+        EXPECT_TRUE(DialFixture::From(f.Draw(), "pen solid 1 #EEBF1A").empty()) << hour;
+    }
 }
 
 TEST(NoonLine, DrawnWholeFromTemporalNoonWithTheBellBelowItsEnd) {

@@ -193,15 +193,15 @@ void MaskEditModel::SetProgramText(const std::string& text) {
 }
 
 void MaskEditModel::SetAngle(double x) {
-    int d = static_cast<int>(x);
+    int d = TruncToInt(x);
     double f = x - d;
-    int m = static_cast<int>(f * 60);
+    int m = TruncToInt(f * 60);
     int s = RoundHalfAway((f - m * (1.0 / 60)) * 3600);
     if (s == 60) {
         s = 0;
         m = m + 1;
     }
-    if (m == 60) {
+    if (m == 60 && d < std::numeric_limits<int>::max()) {
         m = 0;
         d = d + 1;
     }
