@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -9,11 +10,14 @@
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "export/dxf/DxfExport.h"
+#include "export/pdf/PdfExport.h"
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "resources/CommandIds.h"
 #include "platform/registry/Registry.h"
+#include "print/gui/PdfScaleDlg.h"
 #include "resources/Strings.h"
+#include "settings/UserSettings.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -58,6 +62,7 @@ CScioteraDoc::CScioteraDoc()
     // at start-up (and which is then deleted) keeps the stored parameters as they were.
     Model_->NewDocument();
     Bind(wxEVT_MENU, &CScioteraDoc::OnExportDxf, this, qres::WxId(qres::ID_EXPORT_DXF));
+    Bind(wxEVT_MENU, &CScioteraDoc::OnExportPdf, this, qres::WxId(qres::ID_EXPORT_PDF));
 }
 
 // The model keeps the parameters in the settings store as it goes.
@@ -154,23 +159,89 @@ bool CScioteraDoc::OnSaveModified() {
     }
 }
 
+namespace {
+
+// The exports' common start: false (after "Definire prima i parametri dell'orologio !") while
+// the dial is not computed.
+bool ReadyToExport(const DialData& dial) {
+    if (dial.ParametersDefined) return true;
+    qui::ShowMessage(qres::Str(qres::IDS_DEFINE_PARAMETERS), qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR);
+    return false;
+}
+
+// The export's file: asked with `wildcard`, `extension` added when the name has none; empty
+// when cancelled.
+wxString AskExportPath(const wxString& wildcard, const wxString& extension, wxWindow* parent) {
+    wxString path = qui::AskSavePath(qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), wildcard, parent});
+    if (!path.empty() && !wxFileName(path).HasExt()) path += extension;
+    return path;
+}
+
+// The file reaches the path only once it is whole; a failure leaves what was there.
+bool WriteExport(const wxString& path, const std::string& bytes, wxWindow* parent) {
+    std::string reason;
+    if (qfile::WriteAtomically(FsPath(path), bytes, &reason)) return true;
+    qui::ShowMessage(wxString::FromUTF8(qtext::Format("Impossibile scrivere il file \"%s\": %s.",
+                                                      std::string(path.utf8_str()), reason)),
+                     qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, parent);
+    return false;
+}
+
+}  // namespace
+
 void CScioteraDoc::OnExportDxf(wxCommandEvent&) {
     const DialData& dial = Dial();
-    if (!dial.ParametersDefined) {
-        qui::ShowMessage(qres::Str(qres::IDS_DEFINE_PARAMETERS), qres::Str(qres::IDS_ERROR_CAPTION),
-                         wxOK | wxICON_ERROR);
-        return;
-    }
-    wxString path = qui::AskSavePath(
-        qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), "DXF Files (*.dxf)|*.dxf;*.DXF", GetDocumentWindow()});
+    if (!ReadyToExport(dial)) return;
+    const wxString path = AskExportPath("DXF Files (*.dxf)|*.dxf;*.DXF", ".dxf", GetDocumentWindow());
     if (path.empty()) return;
-    if (!wxFileName(path).HasExt()) path += ".dxf";
     const qdxf::DxfFile file = qdxf::MakeDxfFile(dial);
     if (!file.typeKnown) qui::ShowMessage("Error in the dial type number !", AppTitle());
-    // The file reaches the path only once it is whole; a failure leaves what was there.
-    std::string reason;
-    if (!qfile::WriteAtomically(FsPath(path), file.bytes, &reason))
-        qui::ShowMessage(wxString::FromUTF8(qtext::Format("Impossibile scrivere il file \"%s\": %s.",
-                                                          std::string(path.utf8_str()), reason)),
-                         qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, GetDocumentWindow());
+    WriteExport(path, file.bytes, GetDocumentWindow());
+}
+
+namespace {
+
+std::function<void(const wxString&)>& PdfViewer() {
+    static std::function<void(const wxString&)> viewer;
+    return viewer;
+}
+
+// The text size of the exported page: the clipboard line styles of the running program.
+int ExportFontPercentage() {
+    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    return settings && settings->DefaultsSet() ? settings->ClipboardSettings.FontPercentage
+                                               : DefaultClipboardSettings().FontPercentage;
+}
+
+}  // namespace
+
+void CScioteraDoc::SetPdfViewer(std::function<void(const wxString&)> viewer) { PdfViewer() = std::move(viewer); }
+
+void CScioteraDoc::OnExportPdf(wxCommandEvent&) {
+    const DialData& dial = Dial();
+    if (!ReadyToExport(dial)) return;
+    CPdfScaleDlg scale;
+    scale.ScaleFactor = 1.0;
+    scale.ScaleUnit = "cm.";
+    if (scale.Run() != wxID_OK) return;
+    const wxString path = AskExportPath("PDF Files (*.pdf)|*.pdf;*.PDF", ".pdf", GetDocumentWindow());
+    if (path.empty()) return;
+    qpdf::PdfRequest request;
+    request.factor = scale.ScaleFactor;
+    request.unit = std::string(scale.ScaleUnit.utf8_str());
+    request.fontPercentage = ExportFontPercentage();
+    request.titleUtf8 = std::string(GetUserReadableName().utf8_str());
+    const qpdf::PdfFile file = qpdf::MakePdfFile(dial, request);
+    if (!file.typeKnown) qui::ShowMessage("Error in the dial type number !", AppTitle());
+    // Nothing reaches the path unless the whole document was made.
+    if (!file.error.empty()) {
+        qui::ShowMessage(wxString::FromUTF8(file.error), AppTitle(), wxOK | wxICON_ERROR, GetDocumentWindow());
+        return;
+    }
+    if (!WriteExport(path, file.bytes, GetDocumentWindow())) return;
+    // The viewer gets the path as one argument, without a shell, and the program does not wait.
+    if (PdfViewer())
+        PdfViewer()(path);
+    else
+        wxLaunchDefaultApplication(path);
 }

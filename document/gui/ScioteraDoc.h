@@ -3,6 +3,7 @@
 // unnamed project from the factory defaults and the parameters kept in the settings store,
 // reads and writes project files (.qdl), refuses to save a dial that is not computed, and
 // keeps the parameters in the settings store when it is destroyed.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,12 @@ public:
     // File > Export > DXF: asks for a file and writes the computed dial's DXF drawing there,
     // whole or not at all.
     void OnExportDxf(wxCommandEvent& event);
+    // File > Export > PDF: asks for the scale and a file, writes the computed dial's page there
+    // whole or not at all, and opens it in the desktop's PDF viewer.
+    void OnExportPdf(wxCommandEvent& event);
+    // Replaces the viewer started after a PDF export (tests); an empty one brings back the
+    // desktop's default application.
+    static void SetPdfViewer(std::function<void(const wxString& path)> viewer);
 
     // qui::DialState
     bool DialComputed() const override;

@@ -83,7 +83,7 @@ TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
         EXPECT_TRUE(Enabled(frame, id)) << id;
 
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
-    for (int id : {57603, 57607, 32778, 32779, 32788, 32801})
+    for (int id : {57603, 57607, 32778, 32779, 32788, 32801, 32831})
         EXPECT_TRUE(Enabled(frame, id)) << id;
     // An analemmatic dial keeps only the French tables; the lemniscate goes too.
     App().Document()->Dial().DialType = 5;

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Computed: save, French tables, charts and exports for every dial type.
         Case{57603, true, 5, true}, Case{32778, true, 6, true}, Case{32784, true, 12, true},
         Case{32792, true, 12, true}, Case{32802, true, 14, true}, Case{32787, true, 0, true},
-        Case{32846, true, 5, true},
+        Case{32846, true, 5, true}, Case{32831, true, 3, true},
         // Analemmatic dials have only the French table.
         Case{32779, true, 5, false}, Case{32785, true, 6, false}, Case{32843, true, 5, false},
         Case{32836, true, 6, false}, Case{32779, true, 4, true}, Case{32843, true, 7, true},
