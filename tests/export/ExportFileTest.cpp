@@ -1,0 +1,264 @@
+// Whole DXF files and the drawings of the dial types, on computed dials.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dial/DialData.h"
+#include "dial/DialFields.h"
+#include "export/RecordingSink.h"
+#include "export/VectorDrawing.h"
+#include "export/dxf/DxfExport.h"
+#include "tests/export/DxfLines.h"
+
+namespace {
+
+using Kind = qexport::RecordingSink::Kind;
+
+TEST(DxfFile, ATypeOutsideTheRangeGetsTheSharedPartOnly) {
+    auto dial = std::make_unique<DialData>();
+    dial->DialType = 15;
+    dial->XMin = -50;
+    dial->XMax = 50;  // samples of the substyle every 1.0
+    dial->YMin = -2.5;
+    dial->YMax = 3.5;
+    dial->DrawXyAxes = 1;
+    dial->DrawSubstyle = 1;
+    dial->SubstileDistance = 45;
+    const qdxf::DxfFile file = qdxf::MakeDxfFile(*dial);
+    EXPECT_FALSE(file.typeKnown);
+    std::vector<std::string> lines = dxftest::HeaderLines("-52.000000", "-3.620000", "52.000000", "2.620000");
+    auto vertex = [&lines](const char* layer, const char* x, const char* y, bool dotted) {
+        if (dotted)
+            lines.insert(lines.end(), {"  0", "VERTEX", "  5", "54", "  8", layer, "  6", "ACAD_ISO07W100", " 10", x, " 20",
+                                       y, " 30", "0.0"});
+        else
+            lines.insert(lines.end(), {"  0", "VERTEX", "  8", layer, " 10", x, " 20", y, " 30", "0.0"});
+    };
+    auto begin = [&lines](const char* layer, bool dotted) {
+        lines.insert(lines.end(), {"  0", "POLYLINE", "  8", layer});
+        if (dotted) lines.insert(lines.end(), {"  6", "ACAD_ISO07W100"});
+        lines.insert(lines.end(), {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0"});
+    };
+    auto end = [&lines](const char* layer, bool dotted) {
+        lines.insert(lines.end(), {"  0", "SEQEND", "  8", layer});
+        if (dotted) lines.insert(lines.end(), {"  6", "ACAD_ISO07W100"});
+    };
+    begin("frame", false);
+    vertex("frame", "-50.000000", "-3.500000", false);
+    vertex("frame", "-50.000000", "2.500000", false);
+    vertex("frame", "50.000000", "2.500000", false);
+    vertex("frame", "50.000000", "-3.500000", false);
+    vertex("frame", "-50.000000", "-3.500000", false);
+    end("frame", false);
+    begin("axes", true);
+    vertex("axes", "-50.000000", "-0.000000", true);
+    vertex("axes", "50.000000", "-0.000000", true);
+    end("axes", true);
+    begin("axes", true);
+    vertex("axes", "0.000000", "2.500000", true);
+    vertex("axes", "0.000000", "-3.500000", true);
+    end("axes", true);
+    begin("substyle", true);
+    vertex("substyle", "-2.000000", "2.000000", true);
+    vertex("substyle", "-1.000000", "1.000000", true);
+    vertex("substyle", "0.000000", "-0.000000", true);
+    vertex("substyle", "1.000000", "-1.000000", true);
+    vertex("substyle", "2.000000", "-2.000000", true);
+    vertex("substyle", "3.000000", "-3.000000", true);
+    end("substyle", true);
+    lines.insert(lines.end(), {"  0", "ENDSEC", "  0", "EOF"});
+    EXPECT_EQ(file.bytes, dxftest::Lines(lines));
+}
+
+// A tiny reader of group codes: the file's structure as a CAD program sees it.
+struct Structure {
+    bool ok = true;
+    std::string problem;
+    std::vector<std::string> sections;
+    std::set<std::string> layers;
+    int polylines = 0;
+};
+
+Structure Read(const std::string& bytes) {
+    Structure s;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t crlf = bytes.find("\r\n", start);
+        if (crlf == std::string::npos) return Structure{false, "a line without CR LF", {}, {}, 0};
+        lines.push_back(bytes.substr(start, crlf - start));
+        start = crlf + 2;
+    }
+    if (lines.size() % 2 != 0) return Structure{false, "odd line count", {}, {}, 0};
+    bool inPolyline = false;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const std::string& code = lines[i];
+        const std::string& value = lines[i + 1];
+        if (code.size() != 3) return Structure{false, "group code " + code, {}, {}, 0};
+        if (code == "  2" && i >= 2 && lines[i - 1] == "SECTION") s.sections.push_back(value);
+        if (code == "  8") s.layers.insert(value);
+        if (code != "  0") continue;
+        if (value == "POLYLINE") {
+            if (inPolyline) return Structure{false, "nested POLYLINE", {}, {}, 0};
+            inPolyline = true;
+            ++s.polylines;
+        } else if (value == "SEQEND") {
+            if (!inPolyline) return Structure{false, "SEQEND without POLYLINE", {}, {}, 0};
+            inPolyline = false;
+        } else if (value != "VERTEX" && inPolyline) {
+            return Structure{false, value + " inside a polyline", {}, {}, 0};
+        }
+    }
+    if (inPolyline) s = Structure{false, "open polyline at the end", {}, {}, 0};
+    if (lines.size() < 2 || lines[lines.size() - 1] != "EOF") s = Structure{false, "no EOF", {}, {}, 0};
+    return s;
+}
+
+std::unique_ptr<DialData> Computed(int type, std::initializer_list<std::pair<const char*, const char*>> fields) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->DialType = type;
+    for (const auto& [name, value] : fields) {
+        std::string error;
+        EXPECT_TRUE(SetDialField(*dial, name, value, error)) << error;
+    }
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    return dial;
+}
+
+const std::set<std::string> kLayers = {
+    "frame", "axes", "substyle", "style", "folded triangle", "day lines", "italic lines", "babilonic lines",
+    "twilight lines", "temporal lines", "ascendant1 lines", "ascendant2 lines", "ecliptic1 lines", "ecliptic2 lines",
+    "azimut lines", "elevation lines", "french lines", "analemma", "noon line", "extended lines", "ascendant lines",
+    "ecliptic lines"};
+
+class EveryType : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryType, FileIsWellFormed) {
+    const int type = GetParam();
+    auto dial = Computed(type, {{"OreFrancesi", "1"}, {"OreItaliche", "1"}, {"OreBabilonesi", "1"},
+                                {"OreTemporali", "1"}, {"OreCrepuscolari", "1"}, {"Ascendenti1", "1"},
+                                {"Ascendenti2", "1"}, {"Eclittiche1", "1"}, {"Eclittiche2", "1"},
+                                {"LineeAzimut", "1"}, {"LineeAltezza", "1"}, {"Mezzore", "1"}, {"Equinozi", "1"},
+                                {"Solstizi", "1"}, {"Altre", "1"}, {"Campana", "1"}, {"Lemniscata_12", "0"},
+                                {"Lemniscata_tutte", "1"}, {"Lemniscata_inv_prim", "1"}, {"Lemniscata_est_aut", "1"},
+                                {"DrawXyAxes", "1"}, {"DrawSubstyle", "1"}, {"DrawTriangle", "1"},
+                                {"ExtendLines", "1"}, {"Orizzonte", "1"}});
+    const qdxf::DxfFile file = qdxf::MakeDxfFile(*dial);
+    EXPECT_TRUE(file.typeKnown);
+    const Structure s = Read(file.bytes);
+    ASSERT_TRUE(s.ok) << s.problem;
+    EXPECT_EQ(s.sections, (std::vector<std::string>{"HEADER", "TABLES", "ENTITIES"}));
+    for (const std::string& layer : s.layers) EXPECT_TRUE(kLayers.count(layer)) << layer;
+    EXPECT_TRUE(s.layers.count("frame"));
+    EXPECT_GT(s.polylines, 20);
+    EXPECT_EQ(file.bytes.find("nan"), std::string::npos);
+    EXPECT_EQ(file.bytes.find("inf"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dxf, EveryType, ::testing::Range(0, 15));
+
+qexport::RecordingSink Draw(const DialData& dial) {
+    qexport::RecordingSink sink;
+    qexport::DrawDialVector(sink, dial, qexport::Target::Dxf);
+    return sink;
+}
+
+TEST(VectorDrawing, PointStyleOfTheAzimuthalVerticalDials) {
+    for (int type : {9, 10}) {
+        auto dial = Computed(type, {{"Declination", "0"}});
+        ASSERT_GE(std::fabs(dial->SubstileHeight), dial->StyleLimitAngle);
+        const auto sink = Draw(*dial);
+        const auto circles = sink.Of(Kind::Circle, "style");
+        ASSERT_EQ(circles.size(), 2u);
+        for (const auto& c : circles) EXPECT_EQ(c.a, (qexport::Vec2{0, 0}));
+        EXPECT_EQ(sink.Of(Kind::Run, "style").size(), 5u);  // the style (origin to itself) and two crosses
+        EXPECT_EQ(sink.Of(Kind::Path, "style")[0].a, (qexport::Vec2{0, 0}));
+        EXPECT_EQ(sink.Of(Kind::Path, "style")[1].a, (qexport::Vec2{0, 0}));
+    }
+}
+
+TEST(VectorDrawing, VerticalDialWithTheHorizonDrawsOnlyBelowIt) {
+    auto dial = Computed(0, {{"OreItaliche", "1"}, {"Orizzonte", "1"}, {"YMin", "-20"}, {"YMax", "100"}});
+    const auto sink = Draw(*dial);
+    const auto segments = sink.Of(Kind::Segment, "italic lines");
+    ASSERT_FALSE(segments.empty());
+    for (const auto& s : segments) {
+        EXPECT_GT(s.a.y, -0.1);
+        EXPECT_GT(s.b.y, -0.1);
+    }
+}
+
+TEST(VectorDrawing, AzimuthalHorizontalDialsBeyondThePolarCirclesDrawTheHorizonCircle) {
+    for (const char* latitude : {"66.5", "-66.5", "66.4"}) {
+        auto dial = Computed(7, {{"Latitude", latitude}});
+        const auto sink = Draw(*dial);
+        // The circle is one run of 100 segments about the origin.
+        bool circle = false;
+        std::size_t segments = 0;
+        for (const auto& e : sink.Entries()) {
+            if (e.layer != "day lines") continue;
+            if (e.kind == Kind::Run) segments = 0;
+            if (e.kind == Kind::Segment) ++segments;
+            if (e.kind == Kind::End && segments == 100) circle = true;
+        }
+        EXPECT_EQ(circle, std::string(latitude) != "66.4") << latitude;
+    }
+}
+
+TEST(VectorDrawing, EquatorialFacesHaveNoSubstyleAndNeverLabelHourZero) {
+    for (int type : {3, 4}) {
+        auto dial = Computed(type, {{"OreFrancesi", "1"}, {"DrawSubstyle", "1"}, {"XMin", "-300"}, {"XMax", "300"},
+                                    {"YMin", "-300"}, {"YMax", "300"}});
+        const auto sink = Draw(*dial);
+        EXPECT_TRUE(sink.Of(Kind::Run, "substyle").empty());
+        for (const auto& t : sink.Of(Kind::Text, "french lines")) EXPECT_NE(t.text, " 0");
+    }
+}
+
+TEST(VectorDrawing, AnalemmaticScaleMarksOnlyTheSolsticesAndEquinoxes) {
+    auto dial = Computed(5, {{"Solstizi", "1"}, {"Equinozi", "0"}, {"Altre", "0"}, {"AdditionalDate", "1"},
+                             {"AdditionalDay", "15"}, {"AdditionalMonth", "8"}});
+    const auto sink = Draw(*dial);
+    const auto marks = sink.Of(Kind::Symbol, "style");
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[1].text, "^   d");
+    ASSERT_EQ(sink.Of(Kind::Text, "style").size(), 1u);
+    EXPECT_EQ(sink.Of(Kind::Text, "style")[0].text, "15/8");
+    EXPECT_EQ(sink.Of(Kind::Circle, "style").size(), 8u);
+    // With the solstices alone, every date line is drawn.
+    EXPECT_GE(sink.Of(Kind::Run, "day lines").size(), 8u);
+}
+
+TEST(VectorDrawing, ShepherdDialsLabelTheirDateBands) {
+    auto byDeclination = Computed(13, {});
+    EXPECT_EQ(Draw(*byDeclination).Of(Kind::Symbol, "day lines").size(), 6u);
+    auto byYear = Computed(14, {});
+    const auto months = Draw(*byYear).Of(Kind::Text, "day lines");
+    ASSERT_EQ(months.size(), 12u);
+    EXPECT_EQ(months[0].text, " 1");
+    EXPECT_EQ(months[11].text, "12");
+}
+
+TEST(VectorDrawing, InclinedNoonLineIgnoresTheWindow) {
+    auto dial = Computed(11, {{"Campana", "1"}, {"XMin", "-1"}, {"XMax", "1"}, {"YMin", "-1"}, {"YMax", "1"}});
+    const auto sink = Draw(*dial);
+    EXPECT_EQ(sink.Of(Kind::Run, "noon line").size(), 1u);
+    EXPECT_EQ(sink.Of(Kind::Symbol, "noon line").size(), 1u);
+}
+
+TEST(VectorDrawing, WestFacingWallLeavesOutTheNoonLine) {
+    auto dial = Computed(0, {{"Declination", "90"}, {"Campana", "1"}});
+    const auto sink = Draw(*dial);
+    EXPECT_TRUE(sink.Of(Kind::Run, "noon line").empty());
+    EXPECT_TRUE(sink.Of(Kind::Symbol, "noon line").empty());
+}
+
+}  // namespace

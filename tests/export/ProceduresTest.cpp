@@ -1,0 +1,270 @@
+// The drawing procedures on small hand-made point spans, drawn on the recording sink.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "export/Families.h"
+#include "export/Procedures.h"
+#include "export/RecordingSink.h"
+
+namespace {
+
+using qexport::RecordingSink;
+using Kind = RecordingSink::Kind;
+
+constexpr double kAbsent = 1e40;
+
+qexport::Span SpanOf(std::initializer_list<std::array<double, 3>> points) {
+    qexport::Span s;
+    for (const auto& p : points) s.push_back({p[0], p[1], 0, p[2], 1});  // x, y, altitude
+    return s;
+}
+
+qexport::PassRules Rules(qexport::AbsentRule absent) {
+    qexport::PassRules r;
+    r.usable = [](const qexport::SpanPoint& p) { return p.Altitude > 0; };
+    r.window = {0, 10, 0, 10};
+    r.absent = absent;
+    return r;
+}
+
+// The runs of a recording as lists of vertices.
+std::vector<std::vector<qexport::Vec2>> Runs(const RecordingSink& sink) {
+    std::vector<std::vector<qexport::Vec2>> runs;
+    for (const auto& e : sink.Entries()) {
+        if (e.kind == Kind::Run) runs.emplace_back();
+        if (e.kind == Kind::Segment) {
+            runs.back().push_back(e.a);
+            runs.back().push_back(e.b);
+        }
+        if (e.kind == Kind::Path) runs.back().push_back(e.a);
+    }
+    return runs;
+}
+
+using Runs_t = std::vector<std::vector<qexport::Vec2>>;
+
+struct PassCase {
+    const char* name;
+    qexport::AbsentRule absent;
+    qexport::Span span;
+    Runs_t runs;
+};
+
+class CurvePassCases : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(CurvePassCases, Runs) {
+    RecordingSink sink;
+    qexport::RunPass(sink, GetParam().span, Rules(GetParam().absent), qexport::Stroke::Solid);
+    EXPECT_EQ(Runs(sink), GetParam().runs) << GetParam().name;
+}
+
+using qexport::AbsentRule;
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, CurvePassCases,
+    ::testing::Values(
+        // Every drawn segment writes both of its ends: n segments, 2n vertices.
+        PassCase{"straight", AbsentRule::Ignored, SpanOf({{1, 1, 5}, {2, 2, 5}, {3, 3, 5}, {4, 4, 5}}),
+                 {{{1, 1}, {2, 2}, {2, 2}, {3, 3}, {3, 3}, {4, 4}}}},
+        PassCase{"absent ignored", AbsentRule::Ignored, SpanOf({{1, 1, 5}, {2, 2, 5}, {kAbsent, 0, 5}, {3, 3, 5}}),
+                 {{{1, 1}, {2, 2}, {2, 2}, {3, 3}}}},
+        PassCase{"absent ends the run and is bridged", AbsentRule::EndsRun,
+                 SpanOf({{1, 1, 5}, {2, 2, 5}, {kAbsent, 0, 5}, {3, 3, 5}}), {{{1, 1}, {2, 2}}, {{2, 2}, {3, 3}}}},
+        PassCase{"absent unusable", AbsentRule::Unusable,
+                 SpanOf({{1, 1, 5}, {2, 2, 5}, {kAbsent, 0, 5}, {3, 3, 5}, {4, 4, 5}}), {{{1, 1}, {2, 2}}, {{3, 3}, {4, 4}}}},
+        PassCase{"unlit point breaks", AbsentRule::Ignored, SpanOf({{1, 1, 5}, {2, 2, -1}, {3, 3, 5}, {4, 4, 5}}),
+                 {{{3, 3}, {4, 4}}}},
+        // A point on the window's edge is outside: no segment touching it.
+        PassCase{"edge", AbsentRule::Ignored, SpanOf({{8, 1, 5}, {9, 1, 5}, {10, 1, 5}, {9, 2, 5}, {8, 2, 5}}),
+                 {{{8, 1}, {9, 1}}, {{9, 2}, {8, 2}}}}));
+
+TEST(Procedures, ExtendedCopyOfAVerticalLineSpansTheWindow) {
+    RecordingSink sink;
+    qexport::ExtendedCopy(sink, SpanOf({{5, 1, 5}, {5, 2, 5}}), Rules(AbsentRule::Ignored).usable, {0, 10, -3, 8},
+                          qexport::Stroke::Dotted);
+    EXPECT_EQ(Runs(sink), (Runs_t{{{5, -3}, {5, 8}}}));
+    EXPECT_EQ(sink.Entries()[0].stroke, qexport::Stroke::Dotted);
+}
+
+TEST(Procedures, ExtendedCopyRunsBetweenTwoCrossings) {
+    RecordingSink sink;
+    // The unlit first point is passed over: the line goes through (0, 0) and (1, 1).
+    qexport::ExtendedCopy(sink, SpanOf({{7, 0, -1}, {0, 0, 5}, {1, 1, 5}}), Rules(AbsentRule::Ignored).usable,
+                          {-10, 10, -5, 5}, qexport::Stroke::Dotted);
+    ASSERT_EQ(Runs(sink).size(), 1u);
+    const auto run = Runs(sink)[0];
+    EXPECT_NEAR(run[0].x, -5, 1e-12);
+    EXPECT_NEAR(run[0].y, -5, 1e-12);
+    EXPECT_NEAR(run[1].x, 5, 1e-12);
+    EXPECT_NEAR(run[1].y, 5, 1e-12);
+    // Fewer than two usable points: no copy.
+    RecordingSink none;
+    qexport::ExtendedCopy(none, SpanOf({{0, 0, 5}, {1, 1, -1}}), Rules(AbsentRule::Ignored).usable, {-10, 10, -5, 5},
+                          qexport::Stroke::Dotted);
+    EXPECT_TRUE(none.Entries().empty());
+}
+
+TEST(Procedures, IntervalLabelsStandBetweenLinesAndNoneBeforeTheFirst) {
+    RecordingSink sink;
+    qexport::IntervalLabels labels;
+    const qexport::ClipWindow w{0, 10, 0, 10};
+    const qexport::IntervalLabels::Placement place{{0, 0.5}, false, true};
+    labels.After(sink, {2, 4, 0, 5, 1}, true, true, 0, w, true, place, 1);
+    EXPECT_TRUE(sink.Entries().empty());
+    labels.After(sink, {4, 6, 0, 5, 1}, true, true, 1, w, true, place, 1);
+    labels.After(sink, {4, 8, 0, 5, 1}, true, true, 2, w, true, place, 1);  // same x: no label
+    labels.After(sink, {8, 8, 0, 5, 1}, true, true, 3.5, w, true, place, 1);
+    const auto texts = sink.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "I");
+    EXPECT_EQ(texts[0].a, (qexport::Vec2{3, 5.5}));
+    EXPECT_EQ(texts[1].text, "III");
+    EXPECT_EQ(texts[1].a, (qexport::Vec2{6, 8.5}));
+}
+
+TEST(Procedures, SignMarks) {
+    EXPECT_EQ(qexport::SignMark(0), "g");
+    EXPECT_EQ(qexport::SignMark(6), "^ ");
+    EXPECT_EQ(qexport::SignMark(24), "g");
+    EXPECT_EQ(qexport::SignMark(7), "");
+    std::vector<qexport::SpanPoint> ends;
+    for (int k = 1; k <= 25; ++k) ends.push_back({double(k), double(k % 3 == 0 ? 20 : 1), 0, 5, 1});
+    qexport::SpanPoint anchor;
+    ASSERT_TRUE(qexport::NthCountedEnd(ends, 20, {}, anchor));
+    EXPECT_EQ(anchor.X, 20);
+    const qexport::ClipWindow w{0, 100, 0, 10};
+    ASSERT_TRUE(qexport::NthCountedEnd(ends, 2, [&w](const qexport::SpanPoint& e) { return w.Inside(e); }, anchor));
+    EXPECT_EQ(anchor.X, 2);
+    EXPECT_FALSE(qexport::NthCountedEnd(ends, 26, {}, anchor));
+}
+
+class WithDial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dial = std::make_unique<DialData>();
+        dial->XMin = -10;
+        dial->XMax = 10;
+        dial->YMin = -10;
+        dial->YMax = 10;
+    }
+    std::unique_ptr<DialData> dial;
+};
+
+TEST_F(WithDial, DateMarkAfterTheThirdSegmentOfARunOnly) {
+    auto& line = dial->DateLines[3].Points;
+    for (int k = 0; k <= 240; ++k) line[k] = DialPoint{0, -9 + k * 0.05, 1, 0, k < 10 ? -5.0 : 5.0};
+    dial->Equinozi = 1;
+    qexport::DateLineRules rules;
+    rules.pass = Rules(AbsentRule::Unusable);
+    rules.pass.window = {-10, 10, -10, 10};
+    RecordingSink sink;
+    qexport::DrawDateLine(sink, *dial, 3, rules, 0.4);
+    const auto marks = sink.Of(Kind::Symbol);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].text, "^  d");
+    EXPECT_DOUBLE_EQ(marks[0].a.x, -9 + 13 * 0.05);
+    // Usable from its first point on: never counted to three.
+    for (int k = 0; k <= 240; ++k) line[k].Altitude = 5;
+    RecordingSink unmarked;
+    qexport::DrawDateLine(unmarked, *dial, 3, rules, 0.4);
+    EXPECT_TRUE(unmarked.Of(Kind::Symbol).empty());
+    EXPECT_EQ(unmarked.Of(Kind::Run).size(), 1u);
+}
+
+TEST_F(WithDial, OnlyBellTowerHoursMakeTheOddItalianRecordsWhole) {
+    for (int r = 0; r < 49; ++r) {
+        dial->ItalianCurves[r].Value = r / 2.0;
+        for (int k = 0; k <= 94; ++k) dial->ItalianCurves[r].Points[k] = DialPoint{0, r - 5.0, -9 + k * 0.1, 0, 10};
+    }
+    dial->OreCampanile = 1;
+    qexport::PassRules rules;
+    rules.usable = [](const qexport::SpanPoint&) { return true; };
+    rules.window = qexport::PlainWindow(*dial);
+    RecordingSink sink;
+    qexport::FamilyPlan plan = qexport::PlanOf(qexport::kItalianFamily, rules);
+    plan.lastRecord = 5;
+    qexport::DrawFamily(sink, *dial, plan, 0.4);
+    const auto runs = sink.Of(Kind::Run, "italic lines");
+    ASSERT_EQ(runs.size(), 3u);  // records 1, 3, 5
+    for (const auto& r : runs) EXPECT_EQ(r.stroke, qexport::Stroke::Solid);
+    const auto labels = sink.Of(Kind::Text);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0].text, " 0");  // hour 0.5, truncated
+    EXPECT_EQ(labels[1].text, " 1");
+    // With half hours the even records come in, dotted and unlabelled.
+    dial->Mezzore = 1;
+    RecordingSink halves;
+    qexport::DrawFamily(halves, *dial, plan, 0.4);
+    EXPECT_EQ(halves.Of(Kind::Run).size(), 6u);
+    EXPECT_EQ(halves.Of(Kind::Run)[0].stroke, qexport::Stroke::Dotted);
+    EXPECT_EQ(halves.Of(Kind::Text).size(), 3u);
+}
+
+TEST_F(WithDial, ASingleHalfHourLemniscateIsDrawnWhole) {
+    for (auto& rec : dial->FrenchLines)
+        for (auto& p : rec.Analemma) p = DialPoint{0, kAbsent, kAbsent, 0, 10};
+    for (int d = 0; d < 365; ++d)
+        dial->FrenchLines[25].Analemma[d] = DialPoint{0, std::sin(d * 0.0172), std::sin(2 * d * 0.0172), 0, 10};
+    dial->Lemniscata_12 = 1;
+    dial->Lemniscata_tutte = 1;  // the single hour wins
+    dial->LemniscataHour = 12;
+    dial->LemniscataHalfHour = 1;
+    dial->Lemniscata_inv_prim = 1;
+    dial->Lemniscata_est_aut = 1;
+    dial->FrenchLines[25].Hour = 12.5;
+    dial->FrenchLines[25].DatePoints[6] = DialPoint{0, 0, 0, 0, 10};
+    qexport::LemniscateRules rules;
+    rules.pass.usable = [](const qexport::SpanPoint& p) { return p.Altitude > 0; };
+    rules.pass.window = qexport::PlainWindow(*dial);
+    rules.labelWindow = rules.pass.window;
+    rules.labelLit = rules.pass.usable;
+    RecordingSink sink;
+    qexport::DrawLemniscates(sink, *dial, rules, 0.4);
+    const auto runs = sink.Of(Kind::Run);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].stroke, qexport::Stroke::Solid);
+    EXPECT_EQ(sink.Of(Kind::Segment).size(), 365u);  // days -11 .. 354: 366 points
+    ASSERT_EQ(sink.Of(Kind::Text).size(), 1u);
+    EXPECT_EQ(sink.Of(Kind::Text)[0].text, "12");
+    // Neither half of the year: nothing.
+    dial->Lemniscata_inv_prim = dial->Lemniscata_est_aut = 0;
+    RecordingSink none;
+    qexport::DrawLemniscates(none, *dial, rules, 0.4);
+    EXPECT_TRUE(none.Entries().empty());
+}
+
+struct NoonCase {
+    double x94;
+    double y94;
+    bool drawn;
+};
+
+class NoonLine : public ::testing::TestWithParam<NoonCase> {};
+
+// The noon line has no test of light or window, but an end that does not exist (a wall facing
+// west puts it near 1.5e16) or is not a number leaves out the line and its bell.
+TEST_P(NoonLine, DrawnUnlessAnEndIsMissing) {
+    auto dial = std::make_unique<DialData>();
+    dial->Campana = 1;
+    dial->TemporalCurves[12].Points[0] = DialPoint{0, 50, 60, 95, -3};  // outside any window, in the shade
+    dial->TemporalCurves[12].Points[94] = DialPoint{0, GetParam().x94, GetParam().y94, 0, 0};
+    RecordingSink sink;
+    qexport::DrawNoonLine(sink, *dial, {0, 0.25}, 2);
+    if (!GetParam().drawn) {
+        EXPECT_TRUE(sink.Entries().empty());
+        return;
+    }
+    ASSERT_EQ(Runs(sink), (Runs_t{{{50, 60}, {GetParam().x94, GetParam().y94}}}));
+    EXPECT_EQ(sink.Entries()[0].stroke, qexport::Stroke::DashedInForce);
+    ASSERT_EQ(sink.Of(Kind::Symbol).size(), 1u);
+    EXPECT_EQ(sink.Of(Kind::Symbol)[0].text, "%");
+    EXPECT_EQ(sink.Of(Kind::Symbol)[0].a, (qexport::Vec2{GetParam().x94, GetParam().y94 + 0.25}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Procedures, NoonLine,
+                         ::testing::Values(NoonCase{3, 4, true}, NoonCase{1.5e16, 4, false}, NoonCase{3, -1e10, false},
+                                           NoonCase{NAN, 4, false}, NoonCase{3, INFINITY, false}));
+
+}  // namespace
