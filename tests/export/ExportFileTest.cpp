@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -259,6 +260,111 @@ TEST(VectorDrawing, WestFacingWallLeavesOutTheNoonLine) {
     const auto sink = Draw(*dial);
     EXPECT_TRUE(sink.Of(Kind::Run, "noon line").empty());
     EXPECT_TRUE(sink.Of(Kind::Symbol, "noon line").empty());
+}
+
+// Cases of the dial types' drawings, one row each: a project, and what its drawing must hold.
+struct TypeCase {
+    const char* name;
+    int type;
+    std::vector<std::pair<const char*, const char*>> fields;
+    std::function<void(const qexport::RecordingSink&)> check;
+};
+
+std::unique_ptr<DialData> ComputedWith(int type, const std::vector<std::pair<const char*, const char*>>& fields) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->DialType = type;
+    for (const auto& [name, value] : fields) {
+        std::string error;
+        EXPECT_TRUE(SetDialField(*dial, name, value, error)) << error;
+    }
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    return dial;
+}
+
+std::vector<std::string> TextsOf(const qexport::RecordingSink& sink, Kind kind, const std::string& layer) {
+    std::vector<std::string> texts;
+    for (const auto& e : sink.Of(kind, layer)) texts.push_back(e.text);
+    return texts;
+}
+
+// Vertex counts of the runs on a layer.
+std::vector<std::size_t> RunSizes(const qexport::RecordingSink& sink, const std::string& layer) {
+    std::vector<std::size_t> sizes;
+    for (const auto& e : sink.Entries()) {
+        if (e.layer != layer) continue;
+        if (e.kind == Kind::Run) sizes.push_back(0);
+        if (e.kind == Kind::Path) ++sizes.back();
+        if (e.kind == Kind::Segment) sizes.back() += 2;
+    }
+    return sizes;
+}
+
+class TypeCases : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(TypeCases, Drawing) {
+    auto dial = ComputedWith(GetParam().type, GetParam().fields);
+    qexport::RecordingSink sink;
+    qexport::DrawDialVector(sink, *dial, qexport::Target::Dxf);
+    GetParam().check(sink);
+}
+
+const TypeCase kTypeCases[] = {
+    {"azimuthal vertical dials draw the analemma and the noon line", 9,
+     {{"Lemniscata_12", "0"}, {"Lemniscata_tutte", "1"}, {"Lemniscata_est_aut", "1"}, {"Campana", "1"}},
+     [](const qexport::RecordingSink& s) {
+         EXPECT_FALSE(s.Of(Kind::Run, "analemma").empty());
+         EXPECT_EQ(s.Of(Kind::Run, "noon line").size(), 1u);
+     }},
+    {"the vertical astrolabe copies only its elevation lines", 10,
+     {{"ExtendLines", "1"}, {"OreItaliche", "1"}, {"OreFrancesi", "1"}, {"LineeAzimut", "1"}},
+     [](const qexport::RecordingSink& s) { EXPECT_TRUE(s.Of(Kind::Run, "extended lines").empty()); }},
+    {"the polar gnomon's cross is two runs of two vertices, its triangle two and four", 2, {{"DrawTriangle", "1"}},
+     [](const qexport::RecordingSink& s) {
+         EXPECT_EQ(RunSizes(s, "style"), (std::vector<std::size_t>{2, 2, 2}));
+         EXPECT_EQ(RunSizes(s, "folded triangle"), (std::vector<std::size_t>{2, 4}));
+     }},
+    {"the single-thread dial dates five of its date lines and the extra date", 12,
+     {{"AdditionalDate", "1"}, {"AdditionalDay", "15"}, {"AdditionalMonth", "8"}},
+     [](const qexport::RecordingSink& s) {
+         std::set<std::string> dates;
+         for (const auto& t : TextsOf(s, Kind::Text, "day lines")) dates.insert(t);
+         for (const auto& t : dates)
+             EXPECT_TRUE(t == "1/1" || t == "1/4" || t == "1/7" || t == "1/10" || t == "31/12" || t == "15/8") << t;
+         EXPECT_FALSE(dates.empty());
+     }},
+    {"the shepherd's yearly dial draws the first ecliptic family for either switch", 14, {{"Eclittiche2", "1"}},
+     [](const qexport::RecordingSink& s) {
+         EXPECT_FALSE(s.Of(Kind::Run, "ecliptic1 lines").empty());
+         EXPECT_TRUE(s.Of(Kind::Run, "ecliptic2 lines").empty());
+     }},
+    {"the shepherd's afternoon hours", 13, {{"OreItaliche", "1"}, {"PmHoursOnly", "1"}, {"Mezzore", "1"}},
+     [](const qexport::RecordingSink& s) {
+         for (const auto& t : TextsOf(s, Kind::Text, "italic lines")) EXPECT_GE(std::stoi(t), 17) << t;
+     }},
+    {"an inclined dial's date marks only on the solstices and equinoxes", 11,
+     {{"Solstizi", "1"}, {"Equinozi", "1"}, {"Altre", "1"}, {"AdditionalDate", "1"}},
+     [](const qexport::RecordingSink& s) {
+         for (const auto& t : TextsOf(s, Kind::Symbol, "day lines")) EXPECT_TRUE(t == "g" || t == "^  d" || t == "a") << t;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(VectorDrawing, TypeCases, ::testing::ValuesIn(kTypeCases));
+
+TEST(VectorDrawing, ReverseItalicNumbersTheItalianHoursFromTheOtherEnd) {
+    const std::vector<std::pair<const char*, const char*>> fields = {{"OreItaliche", "1"}};
+    auto plain = ComputedWith(9, fields);
+    auto reversed = ComputedWith(9, fields);
+    reversed->ReverseItalic = 1;
+    qexport::RecordingSink a, b;
+    qexport::DrawDialVector(a, *plain, qexport::Target::Dxf);
+    qexport::DrawDialVector(b, *reversed, qexport::Target::Dxf);
+    const auto before = TextsOf(a, Kind::Text, "italic lines");
+    const auto after = TextsOf(b, Kind::Text, "italic lines");
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(std::stoi(after[i]), 24 - std::stoi(before[i]));
 }
 
 }  // namespace
