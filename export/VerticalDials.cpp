@@ -58,13 +58,19 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     const double horizonY = std::max(d.YMin, -0.001 * d.YMax);
     ClipWindow clip = PlainWindow(d);
     if (d.Orizzonte) clip.yMin = horizonY;
-    const PointTest inFront = [](const SpanPoint& p) { return -90 < p.Azimuth && p.Azimuth < 90; };
+    // The azimuth from the wall is reduced to -180..180 first: some families store it a whole
+    // turn away (the azimuth lines of a wall facing away from the equator hold -350..-280).
+    const PointTest inFront = [](const SpanPoint& p) {
+        const double a = std::remainder(p.Azimuth, 360.0);
+        return -90 < a && a < 90;
+    };
     const Vec2 drop{0, s.labelDrop};
 
     sink.SetLayer("day lines");
     DateLineRules date;
     date.pass.usable = [](const SpanPoint& p) {
-        return -89.99 < p.Azimuth && p.Azimuth < 89.99 && std::fabs(p.Altitude) != 90;
+        const double a = std::remainder(p.Azimuth, 360.0);
+        return -89.99 < a && a < 89.99 && std::fabs(p.Altitude) != 90;
     };
     date.pass.window = clip;
     date.pass.absent = AbsentRule::Untested;

@@ -255,6 +255,21 @@ TEST(VectorDrawing, InclinedNoonLineIgnoresTheWindow) {
     EXPECT_EQ(sink.Of(Kind::Symbol, "noon line").size(), 1u);
 }
 
+// The azimuth lines of a wall facing north store the azimuth from the wall a whole turn away on
+// one side of the noon line; both sides are drawn.
+TEST(VectorDrawing, NorthFacingWallDrawsAzimuthLinesOnBothSides) {
+    auto dial = Computed(0, {{"Declination", "180"}, {"LineeAzimut", "1"}, {"XMin", "-200"}, {"XMax", "200"},
+                             {"YMin", "-200"}, {"YMax", "200"}});
+    const auto sink = Draw(*dial);
+    int east = 0, west = 0;
+    for (const auto& s : sink.Of(Kind::Segment, "azimut lines")) {
+        if (s.b.x < -1) ++east;
+        if (s.b.x > 1) ++west;
+    }
+    EXPECT_GT(east, 0);
+    EXPECT_GT(west, 0);
+}
+
 TEST(VectorDrawing, WestFacingWallLeavesOutTheNoonLine) {
     auto dial = Computed(0, {{"Declination", "90"}, {"Campana", "1"}});
     const auto sink = Draw(*dial);
