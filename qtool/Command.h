@@ -40,15 +40,16 @@ int WriteDialCsvToStdout(const DialData& dial);
 
 // The project file reader's limits on the fields (a latitude beyond 90, an empty drawing window,
 // ...): 0 when the dial's fields keep them; otherwise the reader's message and the first field
-// outside them on stderr, and the exit status 2.
-int CheckProjectLimits(const char* command, const DialData& dial);
+// outside them on stderr, and the exit status 2. With `anyDialType` a dial type outside 0..14
+// passes (the exports show what the program does with one).
+int CheckProjectLimits(const char* command, const DialData& dial, bool anyDialType = false);
 // The project of a drawing command's first arguments: a project file read through the
 // document's opening (which computes it), or the new-project defaults with NAME=VALUE fields
 // changed, computed and marked defined. `next` receives the index of the first argument left;
 // `message` a message the computation reported. Returns 0, or the exit status after an error
 // printed on stderr with `command` as its prefix.
 int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
-                         std::size_t& next, std::string& message);
+                         std::size_t& next, std::string& message, bool anyDialType = false);
 
 // Writes an exported drawing file whole (nothing reaches `path` otherwise), after saying on
 // stderr when the dial type was unknown (the file then holds only the frame, axes and

@@ -18,7 +18,8 @@ int Run(const std::vector<std::string>& args) {
     std::string message;
     ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
     std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("export-dxf", args, doc, i, message)) return status;
+    if (const int status = qtool::LoadProjectArguments("export-dxf", args, doc, i, message, true))
+        return status;
     if (i + 1 != args.size()) {
         std::fprintf(stderr, "qtool export-dxf: expected one OUT.dxf after the project\n");
         return 2;

@@ -12,9 +12,10 @@
 
 namespace qtool {
 
-int CheckProjectLimits(const char* command, const DialData& dial) {
+int CheckProjectLimits(const char* command, const DialData& dial, bool anyDialType) {
     DialParameters p;
     GetParameters(dial, p);
+    if (anyDialType) p.DialType = 0;
     const std::string field = FirstBadParameter(p);
     if (field.empty()) return 0;
     std::fprintf(stderr, "qtool %s: %s\n%s\n", command, qdl::kBadFileMessage, field.c_str());
@@ -22,7 +23,7 @@ int CheckProjectLimits(const char* command, const DialData& dial) {
 }
 
 int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
-                         std::size_t& next, std::string& message) {
+                         std::size_t& next, std::string& message, bool anyDialType) {
     DialData& dial = doc.Dial();
     std::size_t i = 0;
     if (!args.empty() && (args[0].ends_with(".qdl") || args[0].ends_with(".QDL"))) {
@@ -49,7 +50,7 @@ int LoadProjectArguments(const char* command, const std::vector<std::string>& ar
             std::fprintf(stderr, "qtool %s: expected FILE.qdl or NAME=VALUE parameters\n", command);
             return 2;
         }
-        if (const int status = CheckProjectLimits(command, dial)) return status;
+        if (const int status = CheckProjectLimits(command, dial, anyDialType)) return status;
     }
     if (!dial.ParametersDefined) {
         ComputeDialCatchingMessage(dial, message);
