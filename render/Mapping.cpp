@@ -22,6 +22,10 @@ int MapAxisValue(double value, const AxisRect& r, double low, double high) {
     return TruncToInt(r.top + (r.bottom - r.top) * (value - low) / (high - low));
 }
 
+int MapToRectX(double value, const AxisRect& r, double low, double high) {
+    return TruncToInt((r.right - r.left) * (value - low) / (high - low) + r.left);
+}
+
 void FormatRomanNumeral(char* buffer, int n) {
     if (n < 0) return;
     static const char* const kUnits[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};

@@ -63,6 +63,12 @@ struct AxisRect {
     int bottom = 0;
 };
 int MapAxisValue(double value, const AxisRect& r, double low, double high);
+// The same along the rectangle's width: trunc((right - left) * (value - low) / (high - low) + left).
+int MapToRectX(double value, const AxisRect& r, double low, double high);
+// MapAxisValue under the name the gnomon window uses beside MapToRectX.
+inline int MapToRectY(double value, const AxisRect& r, double low, double high) {
+    return MapAxisValue(value, r, low, high);
+}
 
 // n as a Roman numeral without L (40 is XXXX): tens as X, then the units digit. Writes the
 // empty string for 0 and nothing at all for a negative n. `buffer` must hold n / 10 + 5 bytes.

@@ -9,8 +9,10 @@
 namespace qview {
 
 wxImage DrawDialBitmap(const DialData& dial, DialViewState& view, const RenderContext& context, int width,
-                       int height, double ppi) {
+                       int height, double ppi, const std::function<void(qcanvas::Canvas&)>& overlay) {
+    if (width < 1 || height < 1) return wxImage();
     wxBitmap bitmap(width, height, 24);
+    if (!bitmap.IsOk()) return wxImage();
     {
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
@@ -20,6 +22,7 @@ wxImage DrawDialBitmap(const DialData& dial, DialViewState& view, const RenderCo
         options.deviceSize = wxSize(width, height);
         qcanvas::WxCanvas canvas(dc, options);
         DrawDialView(canvas, dial, view, context);
+        if (overlay) overlay(canvas);
     }
     return bitmap.ConvertToImage();
 }

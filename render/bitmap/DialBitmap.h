@@ -3,6 +3,8 @@
 // qtool render): a wx canvas over a memory DC, the export target of the drawing routine.
 #include <wx/image.h>
 
+#include <functional>
+
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
 
@@ -14,8 +16,11 @@ namespace qview {
 constexpr double kBitmapPpi = 96.0;
 
 // Draws `dial` for `context` (an Export context) into a width x height bitmap at `ppi`
-// pixels per inch and returns it. The bitmap starts white.
+// pixels per inch and returns it. The bitmap starts white. `overlay`, when given, draws on the
+// same canvas after the dial (the snapshot's time stamp). An empty image when the bitmap cannot
+// be made.
 wxImage DrawDialBitmap(const DialData& dial, DialViewState& view, const RenderContext& context, int width,
-                       int height, double ppi = kBitmapPpi);
+                       int height, double ppi = kBitmapPpi,
+                       const std::function<void(qcanvas::Canvas&)>& overlay = {});
 
 }  // namespace qview

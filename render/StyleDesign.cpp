@@ -1,0 +1,254 @@
+#include "render/StyleDesign.h"
+
+#include <cmath>
+
+#include "dial/DialData.h"
+#include "platform/text/Format.h"
+
+namespace qview {
+
+namespace {
+
+using qtext::Format;
+
+const double kPi = 4 * std::atan(1.0);
+double Rad(double deg) { return deg * kPi / 180; }
+double Deg(double rad) { return rad * 180 / kPi; }
+
+// Zero counts as positive.
+bool SameSign(double a, double b) { return (a >= 0) == (b >= 0); }
+bool Large(double v) { return std::fabs(v) >= 10000; }
+
+std::string Num(double v) { return Format(Large(v) ? "%.E" : "%.2lf", v); }
+
+struct Point2 {
+    double x, y;
+};
+
+// The lines of one construction as they are added, each with its gap.
+class Column {
+public:
+    Column(const StyleWords& words) : words_(words) {}
+    std::string Word(const char* italian) const { return words_ ? words_(italian) : std::string(italian); }
+    void Add(double gapU, std::string text) { out.lines.push_back({gapU, std::move(text)}); }
+    // A label (string table text) `gapU` below the previous line and its value `valueGapU` below it.
+    void Pair(double gapU, const char* label, std::string value, double valueGapU = 2) {
+        Add(gapU, Word(label));
+        Add(valueGapU, std::move(value));
+    }
+    StyleDesignText out;
+
+private:
+    const StyleWords& words_;
+};
+
+std::string PointB(const Point2& b) {
+    const std::string x = Format(Large(b.x) ? "B(%.E ; " : "B(%.2lf ; ", b.x);
+    return Format(Large(b.y) ? "%s%.E)" : "%s%.2lf)", x, b.y);
+}
+
+// "A(0.00 ; 0.00)     " followed by E, F and B, each point five blanks after the previous one.
+std::string FourPoints(const Point2& e, const Point2& f, const Point2& b) {
+    std::string s = "A(0.00 ; 0.00)     ";
+    s = Format(Large(e.x) || Large(e.y) ? "%s E(%.E ; %.E)     " : "%s E(%.2lf ; %.2lf)     ", s, e.x, e.y);
+    s = Format(Large(f.x) || Large(f.y) ? "%s F(%.E ; %.E)     " : "%s F(%.2lf ; %.2lf)     ", s, f.x, f.y);
+    s = Format(Large(b.x) ? "%s B(%.E ; " : "%s B(%.2lf ; ", s, b.x);
+    return Format(Large(b.y) ? "%s%.E)" : "%s%.2lf)", s, b.y);
+}
+
+struct Quantities {
+    double ad = 0, bd = 0, beta = 0, alpha = 0, ab = 0;
+};
+
+// The five standard pairs; `nextGap` is the gap from a value to the next label (5 in the
+// triangle layout, 3 in the plate layout).
+void FivePairs(Column& c, const Quantities& q, double nextGap) {
+    const std::string degrees = c.Word("gradi");
+    c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
+    c.Pair(nextGap, "Assostilo BD", Format(q.bd >= 10000 ? "%.E" : "%.2lf", std::fabs(q.bd)));
+    c.Pair(nextGap, "Distanza sustilare beta", Format("%.2lf %s", q.beta, degrees));
+    c.Pair(nextGap, "Altezza sustilare alfa", Format("%.2lf %s", std::fabs(q.alpha), degrees));
+    c.Pair(nextGap, "Sustilare AB", Num(q.ab));
+}
+
+struct PlateLengths {
+    double eg, fh;
+};
+
+PlateLengths Plate(int type, double ad, double alpha) {
+    const double a = std::fabs(ad);
+    if (type == 11) return {a * (1 + std::tan(Rad(std::fabs(alpha)))), a * (1 - std::tan(Rad(std::fabs(alpha))))};
+    return {a * (1 - std::tan(Rad(alpha))), a * (1 + std::tan(Rad(alpha)))};
+}
+
+std::string GdDh(double ad, double alpha) {
+    const double t = std::tan(Rad(alpha));
+    return Format("GD = DH = %.2lf", std::fabs(ad) * std::sqrt(1 + t * t));
+}
+
+// "AE = AF", "EG" and "FH", each 3u below the line before.
+void FirstPlateLines(Column& c, double ad, const PlateLengths& p) {
+    c.Add(3, Format("AE = AF = %.2lf", std::fabs(ad)));
+    c.Add(3, Format("EG = %.2lf", p.eg));
+    c.Add(3, Format("FH = %.2lf", p.fh));
+}
+
+// B of the vertical and inclined triangle and plate layouts.
+Point2 SubstylePoint(double beta, double ab, double alpha) {
+    Point2 b{-std::sin(Rad(beta)) * ab, -std::cos(Rad(beta)) * ab};
+    if (alpha < 0) b = {-b.x, -b.y};
+    return b;
+}
+
+void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
+    const double phi = d.Latitude;
+    const Point2 b = SubstylePoint(q.beta, q.ab, q.alpha);
+    const bool phiBeta = SameSign(phi, q.beta);
+    if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
+        FivePairs(c, q, 5);
+        c.Add(5, "A(0.00 ; 0.00)");
+        c.Add(2, PointB(b));
+        c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 158 : 161) : (phiBeta ? 159 : 160);
+        return;
+    }
+    c.out.widthDivisor = 135;
+    FivePairs(c, q, 3);
+    const PlateLengths p = Plate(0, q.ad, q.alpha);
+    FirstPlateLines(c, q.ad, p);
+    c.Add(3, GdDh(q.ad, q.alpha));
+    const double s = std::sin(Rad(q.beta)) * q.ad, co = std::cos(Rad(q.beta)) * q.ad;
+    c.Add(3, FourPoints({-s, -co}, {s, co}, b));
+    c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 162 : 163) : (phiBeta ? 165 : 164);
+}
+
+void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
+    const double sinB = std::sin(Rad(q.beta)), cosB = std::cos(Rad(q.beta));
+    if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
+        FivePairs(c, q, 5);
+        c.Add(5, "A(0.00 ; 0.00)");
+        c.Add(2, PointB(SubstylePoint(q.beta, q.ab, q.alpha)));
+        c.out.picture = sinB > 0 ? (cosB > 0 ? 158 : 160) : (cosB > 0 ? 161 : 159);
+        return;
+    }
+    c.out.widthDivisor = 135;
+    FivePairs(c, q, 3);
+    const PlateLengths p = Plate(11, q.ad, q.alpha);
+    FirstPlateLines(c, q.ad, p);
+    c.Add(3, GdDh(q.ad, q.alpha));
+    const double s = std::fabs(sinB * q.ad), co = std::fabs(cosB * q.ad);
+    const double sb = std::fabs(sinB * q.ab), cb = std::fabs(cosB * q.ab);
+    const bool sPos = sinB * q.ad > 0, cPos = cosB * q.ad > 0, egLonger = p.eg > p.fh;
+    struct Row {
+        Point2 e, f, b;
+        int picture;
+    };
+    Row r;
+    if (sPos && cPos)
+        r = egLonger ? Row{{s, co}, {-s, -co}, {-sb, -cb}, 275} : Row{{s, co}, {-s, -co}, {sb, cb}, 278};
+    else if (sPos)
+        r = egLonger ? Row{{s, -co}, {-s, co}, {-sb, cb}, 164} : Row{{s, -co}, {-s, co}, {sb, -cb}, 163};
+    else if (cPos)
+        r = egLonger ? Row{{-s, co}, {s, -co}, q.alpha < 0 ? Point2{-sb, cb} : Point2{sb, -cb}, 276}
+                     : Row{{-s, co}, {s, -co}, {-sb, cb}, 277};
+    else
+        r = egLonger ? Row{{-s, -co}, {s, co}, {sb, cb}, 165} : Row{{-s, -co}, {s, co}, {-sb, -cb}, 162};
+    c.Add(3, FourPoints(r.e, r.f, r.b));
+    c.out.picture = r.picture;
+}
+
+void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {
+    Point2 b{0, std::cos(Rad(q.beta)) * q.ab};
+    if (q.alpha < 0) b.y = -b.y;
+    if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
+        FivePairs(c, q, 5);
+        c.Add(5, "A(0.00 ; 0.00)");
+        c.Add(2, PointB(b));
+        c.out.picture = SameSign(d.Latitude, q.beta) ? 203 : 204;
+        return;
+    }
+    FivePairs(c, q, 3);
+    FirstPlateLines(c, q.ad, Plate(1, q.ad, q.alpha));
+    std::string line = GdDh(q.ad, q.alpha);
+    line = Format(Large(b.x) ? "%s   B(%.E ; " : "%s   B(%.2lf ; ", line, b.x);
+    c.Add(3, Format(Large(b.y) ? "%s%.E)" : "%s%.2lf)", line, b.y));
+    c.out.picture = SameSign(q.alpha, q.beta) ? 205 : 207;
+}
+
+void PolarDial(Column& c, const Quantities& q) {
+    c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
+    FirstPlateLines(c, q.ad, Plate(2, q.ad, q.alpha));
+    c.Add(3, GdDh(q.ad, q.alpha));
+    c.out.picture = 208;
+}
+
+void AnalemmaticDial(Column& c, const DialData& d) {
+    static const char* const kDates[7] = {"21-dic",        "21-gen/21-nov", "21-feb/21-ott", "21-mar/21-set",
+                                          "21-apr/21-ago", "21-mag/21-lug", "21-giu"};
+    for (int i = 0; i < 7; ++i)
+        c.Pair(i == 0 ? 2 : 4, kDates[i],
+               Format("(%.2lf , %.2lf)", d.AnalemmaticScale[i].X, d.AnalemmaticScale[i].Y), 1.5);
+    c.out.picture = d.DialType == 5 ? 210 : 223;
+}
+
+void SingleThreadDial(Column& c, const DialData& d) {
+    const std::string degrees = c.Word("gradi");
+    const double ab = std::sqrt(d.Style_P2_x * d.Style_P2_x + d.Style_P2_y * d.Style_P2_y);
+    c.Pair(2, "P1", Format("(%.2lf , %.2lf , %.2lf)", 0.0, 0.0, d.Style_P1_z));
+    c.Pair(4, "P2", Format("(%.2lf , %.2lf , %.2lf)", d.Style_P2_x, d.Style_P2_y, d.Style_P2_z));
+    c.Pair(4, "Sustilare AB", Format("%.2lf", ab));
+    c.Pair(4, "Distanza sustilare beta", Format("%.2lf %s", Deg(std::atan2(d.Style_P2_x, d.Style_P2_y)), degrees));
+    c.Pair(4, "Altezza sustilare alfa",
+           Format("%.2lf %s", Deg(std::atan2(d.Style_P2_z - d.Style_P1_z, ab)), degrees));
+    c.out.picture = 236;
+}
+
+void ShepherdsDial(Column& c, const Quantities& q) {
+    c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
+    c.Pair(5, "Altezza sustilare alfa", Format("%.2lf %s", std::fabs(q.alpha), c.Word("gradi")));
+    c.out.picture = 258;
+}
+
+}  // namespace
+
+std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWords& words) {
+    if (d.DialType < 0 || d.DialType > 14) return std::nullopt;
+    Column c(words);
+    Quantities q;
+    q.ad = d.OrthoStileLength;
+    q.bd = d.AssoStileLength;
+    q.alpha = d.SubstileHeight;
+    q.beta = d.SubstileDistance;
+    switch (d.DialType) {
+        case 0:
+            q.ab = std::fabs(q.ad / std::tan(Rad(q.alpha)));
+            VerticalDial(c, d, q);
+            break;
+        case 11:
+            q.beta = Deg(std::asin(std::sin(Rad(std::fabs(d.Declination))) * std::cos(Rad(d.Latitude)) /
+                                   std::cos(Rad(q.alpha))));
+            q.ab = std::fabs(q.ad / std::tan(Rad(q.alpha)));
+            InclinedDial(c, d, q);
+            break;
+        case 1:
+            q.ab = std::fabs(std::cos(Rad(d.Latitude)) * q.bd);
+            HorizontalDial(c, d, q);
+            break;
+        case 2: PolarDial(c, q); break;
+        case 3:
+        case 4:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            FivePairs(c, q, 5);
+            c.out.picture = 209;
+            break;
+        case 5:
+        case 6: AnalemmaticDial(c, d); break;
+        case 12: SingleThreadDial(c, d); break;
+        default: ShepherdsDial(c, q); break;
+    }
+    return c.out;
+}
+
+}  // namespace qview

@@ -1,0 +1,41 @@
+#pragma once
+// The gnomon construction: what the gnomon window writes for a computed dial (a column of
+// labelled lengths, angles and points) and which explanatory picture stands beside it. No wx.
+//
+// What flows in and out
+// ---------------------
+// BuildStyleDesign reads the dial record and gives the text lines in order, each with its gap
+// below the line before (in line units u; the first line's gap is counted from the top of the
+// text column), the character-width divisor of the layout and the picture's id. The window
+// (view/gui/StyleDesignDlg) only places the lines and copies the picture; the pictures
+// themselves are drawn by render/StylePictures. A new dial type gets one case in the switch of
+// BuildStyleDesign and, if it needs one, a painter in StylePictures.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct DialData;
+
+namespace qview {
+
+struct StyleDesignLine {
+    double gapU = 2;   // distance from the previous line, in line units (trunc(gapU * u) pixels)
+    std::string text;  // Windows-1252
+};
+
+struct StyleDesignText {
+    std::vector<StyleDesignLine> lines;
+    // The character width is the client width / this (120, or 135 in the long plate layouts).
+    int widthDivisor = 120;
+    int picture = 0;  // id of the explanatory picture
+};
+
+// The words of the window in the interface language ("Ortostilo AD", "gradi", "21-dic", ...):
+// given the Italian text, its translation (Windows-1252). The default keeps the Italian.
+using StyleWords = std::function<std::string(const char* italian)>;
+
+// The construction of `dial`; nothing for a dial type outside 0..14.
+std::optional<StyleDesignText> BuildStyleDesign(const DialData& dial, const StyleWords& words = {});
+
+}  // namespace qview

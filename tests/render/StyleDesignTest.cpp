@@ -1,0 +1,200 @@
+// The gnomon construction's text: layouts, number forms and pictures by dial type.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dial/DialData.h"
+#include "render/Mapping.h"
+#include "render/StyleDesign.h"
+
+namespace {
+
+using qview::BuildStyleDesign;
+using qview::StyleDesignText;
+
+std::unique_ptr<DialData> Dial(int type, double latitude, double ad, double bd, double beta, double alpha,
+                               double limit = 10) {
+    auto d = std::make_unique<DialData>();
+    d->DialType = type;
+    d->Latitude = latitude;
+    d->OrthoStileLength = ad;
+    d->AssoStileLength = bd;
+    d->SubstileDistance = beta;
+    d->SubstileHeight = alpha;
+    d->StyleLimitAngle = limit;
+    return d;
+}
+
+std::vector<std::string> Texts(const StyleDesignText& t) {
+    std::vector<std::string> v;
+    for (const auto& l : t.lines) v.push_back(l.text);
+    return v;
+}
+
+std::vector<double> Gaps(const StyleDesignText& t) {
+    std::vector<double> v;
+    for (const auto& l : t.lines) v.push_back(l.gapU);
+    return v;
+}
+
+TEST(StyleDesign, AlphaEqualToTheLimitIsATriangle) {
+    auto d = Dial(0, 45, 10, 14.142, 0, 10);
+    const auto t = BuildStyleDesign(*d);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->widthDivisor, 120);
+    EXPECT_EQ(Texts(*t),
+              (std::vector<std::string>{"Ortostilo AD", "10.00", "Assostilo BD", "14.14", "Distanza sustilare beta",
+                                        "0.00 gradi", "Altezza sustilare alfa", "10.00 gradi", "Sustilare AB", "56.71",
+                                        "A(0.00 ; 0.00)", "B(-0.00 ; -56.71)"}));
+    EXPECT_EQ(Gaps(*t), (std::vector<double>{2, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5, 2}));
+    EXPECT_EQ(t->picture, 158);
+    d->SubstileHeight = 9.99;
+    const auto plate = BuildStyleDesign(*d);
+    EXPECT_EQ(plate->widthDivisor, 135);
+    EXPECT_EQ(plate->picture, 162);
+    EXPECT_EQ(plate->lines.size(), 15u);
+    EXPECT_EQ(plate->lines[10].text, "AE = AF = 10.00");
+    EXPECT_EQ(plate->lines[11].text, "EG = 8.24");
+    EXPECT_EQ(plate->lines[12].text, "FH = 11.76");
+    EXPECT_EQ(plate->lines[13].text, "GD = DH = 10.15");
+    EXPECT_EQ(plate->lines[14].text,
+              "A(0.00 ; 0.00)      E(-0.00 ; -10.00)      F(0.00 ; 10.00)      B(-0.00 ; -56.77)");
+    EXPECT_EQ(plate->lines[2].gapU, 3);
+}
+
+TEST(StyleDesign, ExponentFormsAtTenThousand) {
+    // BD's test is on the signed value: -20000 stays fixed; |AB| >= 10000 turns AB to "%.E".
+    auto d = Dial(1, 60, 10, -20000, 0, 30);
+    auto t = BuildStyleDesign(*d);
+    EXPECT_EQ(t->lines[3].text, "20000.00");
+    EXPECT_EQ(t->lines[9].text, "1E+004");  // |cos 60 * -20000| = 10000
+    d->AssoStileLength = 10000;
+    t = BuildStyleDesign(*d);
+    EXPECT_EQ(t->lines[3].text, "1E+004");
+    EXPECT_EQ(t->lines[11].text, "B(0.00 ; 5000.00)");
+    d->AssoStileLength = 20000;
+    EXPECT_EQ(BuildStyleDesign(*d)->lines[11].text, "B(0.00 ; 1E+004)");
+}
+
+TEST(StyleDesign, VerticalPicturesBySigns) {
+    struct Case {
+        double phi, beta, alpha;
+        int triangle, plate;
+    };
+    const Case cases[] = {
+        {45, 10, 30, 158, 162}, {45, -10, 30, 161, 163}, {45, 10, -30, 159, 165},
+        {45, -10, -30, 160, 164}, {0, 0, 30, 158, 162},  // latitude 0 counts as positive
+        {-45, 10, -30, 161, 163},
+    };
+    for (const Case& c : cases) {
+        auto d = Dial(0, c.phi, 10, 20, c.beta, c.alpha, 20);
+        EXPECT_EQ(BuildStyleDesign(*d)->picture, c.triangle) << c.phi << " " << c.beta << " " << c.alpha;
+        d->StyleLimitAngle = 40;
+        EXPECT_EQ(BuildStyleDesign(*d)->picture, c.plate) << c.phi << " " << c.beta << " " << c.alpha;
+    }
+}
+
+TEST(StyleDesign, InclinedPlateRows) {
+    // beta = asin(sin|dec| cos(lat) / cos(alpha)); AD's sign and the sign of alpha pick the row.
+    struct Case {
+        double ad, dec, alpha;
+        const char* points;
+        int picture;
+    };
+    const Case cases[] = {
+        {10, 30, 5, "A(0.00 ; 0.00)      E(3.84 ; 9.23)      F(-3.84 ; -9.23)      B(-43.95 ; -105.51)", 275},
+        {-10, 30, 5, "A(0.00 ; 0.00)      E(-3.84 ; -9.23)      F(3.84 ; 9.23)      B(43.95 ; 105.51)", 165},
+        {-10, 30, -5, "A(0.00 ; 0.00)      E(-3.84 ; -9.23)      F(3.84 ; 9.23)      B(43.95 ; 105.51)", 165},
+        // beta 0: s = 0 counts as not positive; the sign of alpha turns B over.
+        {10, 0, 5, "A(0.00 ; 0.00)      E(-0.00 ; 10.00)      F(0.00 ; -10.00)      B(0.00 ; -114.30)", 276},
+        {10, 0, -5, "A(0.00 ; 0.00)      E(-0.00 ; 10.00)      F(0.00 ; -10.00)      B(-0.00 ; 114.30)", 276},
+    };
+    for (const Case& c : cases) {
+        auto d = Dial(11, 40, c.ad, 20, 0, c.alpha);
+        d->Declination = c.dec;
+        const auto t = BuildStyleDesign(*d);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->widthDivisor, 135);
+        EXPECT_EQ(t->lines.back().text, c.points) << c.ad << " " << c.alpha;
+        EXPECT_EQ(t->picture, c.picture) << c.ad << " " << c.alpha;
+    }
+    // alpha 0 makes EG equal to FH: the "no" rows.
+    auto d = Dial(11, 40, 10, 20, 0, 0);
+    d->Declination = 30;
+    EXPECT_EQ(BuildStyleDesign(*d)->picture, 278);
+}
+
+TEST(StyleDesign, HorizontalPlatePutsBOnTheGdLine) {
+    auto d = Dial(1, 45, 10, 14.142, 0, 5);
+    const auto t = BuildStyleDesign(*d);
+    EXPECT_EQ(t->widthDivisor, 120);
+    EXPECT_EQ(t->lines.size(), 14u);
+    EXPECT_EQ(t->lines.back().text, "GD = DH = 10.04   B(0.00 ; 10.00)");
+    EXPECT_EQ(t->picture, 205);
+    d->SubstileDistance = -3;
+    EXPECT_EQ(BuildStyleDesign(*d)->picture, 207);
+    d->SubstileHeight = 30;
+    EXPECT_EQ(BuildStyleDesign(*d)->picture, 204);  // latitude and beta: 45 and -3
+    d->Latitude = 0;
+    d->SubstileDistance = 0;
+    EXPECT_EQ(BuildStyleDesign(*d)->picture, 203);
+    
+}
+
+TEST(StyleDesign, OtherTypes) {
+    auto d = Dial(2, 45, 10, 0, 0, 0);
+    EXPECT_EQ(Texts(*BuildStyleDesign(*d)),
+              (std::vector<std::string>{"Ortostilo AD", "10.00", "AE = AF = 10.00", "EG = 10.00", "FH = 10.00",
+                                        "GD = DH = 10.00"}));
+    EXPECT_EQ(BuildStyleDesign(*d)->picture, 208);
+    for (int type : {3, 4, 7, 8, 9, 10}) {
+        d->DialType = type;
+        const auto t = BuildStyleDesign(*d);
+        EXPECT_EQ(t->lines[9].text, "0.00");
+        EXPECT_EQ(t->picture, 209);
+    }
+    d->DialType = 5;
+    for (int i = 0; i < 7; ++i) d->AnalemmaticScale[i] = {0, i * 1.5};
+    auto t = BuildStyleDesign(*d);
+    EXPECT_EQ(t->lines.size(), 14u);
+    EXPECT_EQ(t->lines[0].text, "21-dic");
+    EXPECT_EQ(t->lines[13].text, "(0.00 , 9.00)");
+    EXPECT_EQ(Gaps(*t)[1], 1.5);
+    EXPECT_EQ(Gaps(*t)[2], 4);
+    EXPECT_EQ(t->picture, 210);
+    d->DialType = 6;
+    EXPECT_EQ(BuildStyleDesign(*d)->picture, 223);
+    d->DialType = 12;
+    d->Style_P1_z = 10;
+    d->Style_P2_x = 3;
+    d->Style_P2_y = 4;
+    d->Style_P2_z = 15;
+    EXPECT_EQ(Texts(*BuildStyleDesign(*d)),
+              (std::vector<std::string>{"P1", "(0.00 , 0.00 , 10.00)", "P2", "(3.00 , 4.00 , 15.00)", "Sustilare AB",
+                                        "5.00", "Distanza sustilare beta", "36.87 gradi", "Altezza sustilare alfa",
+                                        "45.00 gradi"}));
+    EXPECT_EQ(BuildStyleDesign(*d)->picture, 236);
+    d->DialType = 13;
+    d->SubstileHeight = -20;
+    t = BuildStyleDesign(*d);
+    EXPECT_EQ(Texts(*t), (std::vector<std::string>{"Ortostilo AD", "10.00", "Altezza sustilare alfa", "20.00 gradi"}));
+    EXPECT_EQ(Gaps(*t), (std::vector<double>{2, 2, 5, 2}));
+    EXPECT_EQ(t->picture, 258);
+    d->DialType = 15;
+    EXPECT_FALSE(BuildStyleDesign(*d));
+}
+
+TEST(StyleDesign, WordsComeFromTheInterfaceLanguage) {
+    auto d = Dial(13, 45, 10, 0, 0, 20);
+    const auto t = BuildStyleDesign(*d, [](const char* it) { return std::string(it) == "gradi" ? "degrees" : it; });
+    EXPECT_EQ(t->lines[3].text, "20.00 degrees");
+}
+
+TEST(MapToRectX, MapsOntoTheRectanglesWidth) {
+    const qview::AxisRect r{100, 0, 1300, 800};
+    EXPECT_EQ(qview::MapToRectX(0.01, r, 0, 10), 101);
+    EXPECT_EQ(qview::MapToRectX(3.0, r, 0, 10), 460);
+    EXPECT_EQ(qview::MapToRectY(0.01, r, 0, 10), 0);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Raster files: each format written and read back at its size, failures leave nothing behind,
+// the snapshot carries its stamp.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <wx/image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "dial/DialData.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "render/bitmap/RasterFile.h"
+#include "settings/UserSettings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace qview;
+
+class RasterFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(qcanvas::StartWxForDrawing());
+        folder_ = fs::temp_directory_path() / ("raster-" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::remove_all(folder_);
+    }
+    static wxImage Picture(int w, int h) {
+        wxImage image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) image.SetRGB(x, y, x * 255 / w, y * 255 / h, (x + y) % 256);
+        return image;
+    }
+    fs::path folder_;
+};
+
+TEST_F(RasterFile, EachFormatReadsBackAtItsSize) {
+    const wxImage image = Picture(203, 117);
+    for (const char* name : {"a.jpg", "a.gif", "a.png", "a.bmp", "a.tif", "a.pcx"}) {
+        const auto target = ResolveRasterTarget((folder_ / name).string(), 0);
+        ASSERT_TRUE(target);
+        std::string error;
+        ASSERT_TRUE(WriteRasterFile(image, target->path, target->format, &error)) << name << ": " << error;
+        wxImage back;
+        ASSERT_TRUE(back.LoadFile(wxString::FromUTF8(target->path))) << name;
+        EXPECT_EQ(back.GetWidth(), 203) << name;
+        EXPECT_EQ(back.GetHeight(), 117) << name;
+    }
+}
+
+TEST_F(RasterFile, AFailedWriteReportsAndLeavesNothing) {
+    // A name that is a folder, and a folder that does not exist (refused as the user, also
+    // when the tests run as root).
+    fs::create_directory(folder_ / "taken.png");
+    for (const fs::path& target : {folder_ / "taken.png", folder_ / "missing" / "x.png"}) {
+        std::string error;
+        EXPECT_FALSE(WriteRasterFile(Picture(20, 20), target.string(), RasterFormat::Png, &error)) << target;
+        EXPECT_FALSE(error.empty()) << target;
+    }
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(folder_)) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{"taken.png"});
+    EXPECT_TRUE(fs::is_empty(folder_ / "taken.png"));
+}
+
+TEST_F(RasterFile, SnapshotIsStamped) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->ComputeDial();
+    DialViewState view;
+    view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+    const LineStyleSettings styles = DefaultClipboardSettings();
+    const wxImage shot = DrawSnapshot(*dial, view, styles, SnapshotInstant{12, 0, 0, 21, 6, 2026});
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_EQ(shot.GetWidth(), 1536);
+    EXPECT_EQ(shot.GetHeight(), SnapshotSize(view.VisibleRect).height);
+    // Black stamp pixels near the top-left corner (10 mm text from 5 mm in, at 96 ppi).
+    int dark = 0;
+    for (int y = 19; y < 70; ++y)
+        for (int x = 19; x < 400; ++x)
+            if (shot.GetRed(x, y) < 60 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60) ++dark;
+    EXPECT_GT(dark, 200);
+}
+
+}  // namespace
