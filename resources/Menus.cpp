@@ -40,6 +40,7 @@ wxMenuBar* BuildMainMenu(wxMenu** recentFiles) {
         exportMenu->AppendSubMenu(vector, Tr("file vettoriale..."));
         auto* raster = new wxMenu;
         Item(raster, ID_EXPORT_DIAL_IMAGE, "quadrante...");
+        Item(raster, ID_EXPORT_DIAL_WITH_PICTURE, "quadrante con immagine di sfondo...");
         auto* illumination = new wxMenu;
         Item(illumination, ID_EXPORT_ILLUMINATION_CARTESIAN, "cartesiano");
         Item(illumination, ID_EXPORT_ILLUMINATION_POLAR, "polare");
@@ -68,6 +69,7 @@ wxMenuBar* BuildMainMenu(wxMenu** recentFiles) {
     {
         auto* graphic = new wxMenu;
         Item(graphic, ID_COPY_DIAL_GRAPHIC, "quadrante...");
+        Item(graphic, ID_COPY_DIAL_WITH_PICTURE, "quadrante con immagine di sfondo...");
         auto* illumination = new wxMenu;
         Item(illumination, ID_COPY_ILLUMINATION_CARTESIAN, "cartesiano");
         Item(illumination, ID_COPY_ILLUMINATION_POLAR, "polare");

@@ -24,6 +24,31 @@ constexpr Text kStrings[] = {
      "programma contenga ancora qualche errore. Declino peraltro ogni responsabilità per "
      "eventuali danni che possano derivarvi. Sarò inoltre grato a chi vorrà segnalarmi errori "
      "o inesattezze riscontrati.\r\n"},
+    {IDS_MOUSE_COMMANDS,
+     "Comandi del mouse :\r\n"
+     "- tasto sinistro : sposta stilo e linee all'interno del quadrante\r\n"
+     "- tasto destro   : seleziona le pagine da stampare o sposta il quadrante\r\n"
+     "- doppio click sinistro   : azzera l'origine nel calcolo della distanza\r\n"
+     "- rotella : ingrandisce o rimpicciolisce il quadrante\r\n"
+     "\r\n"},
+    {IDS_KEYBOARD_COMMANDS,
+     "Comandi da tastiera :\r\n"
+     "- tasto sinistra/destra/su/giù : sposta stilo e linee all'interno del quadrante.\r\n"
+     "- tasto pagina sù / pagina giù : ingrandisce o rimpicciolisce il quadrante\r\n"
+     "- tasto F : abilita/disabilita le linee orarie francesi\r\n"
+     "- tasto B : abilita/disabilita le linee orarie babilonesi\r\n"
+     "- tasto I : abilita/disabilita le linee orarie italiche\r\n"
+     "- tasto C : abilita/disabilita le linee orarie italiche da campanile\r\n"
+     "- tasto T : abilita/disabilita le linee orarie temporali\r\n"
+     "- tasto R : abilita/disabilita le linee orarie crepuscolari\r\n"
+     "- tasto L : abilita/disabilita le linee sotto l'orizzonte\r\n"
+     "- tasto M : abilita/disabilita le linee delle mezz'ore\r\n"
+     "- tasto E : abilita/disabilita la linea degli equinozi\r\n"
+     "- tasto S : abilita/disabilita la linea dei solstizi\r\n"
+     "- tasto A : abilita/disabilita altre linee diurne\r\n"
+     "- tasto N : abilita/disabilita la lemniscata\r\n"
+     "- tasto ESC : zoom di tutto il quadrante\r\n"
+     "- tasto +/- : aumenta/diminuisce la lunghezza dello stilo"},
     {IDS_DEFINE_PARAMETERS, "Definire prima i parametri dell'orologio !"},
     {IDS_ERROR_CAPTION, "Errore"},
     {IDS_PREFERENCES, "Preferenze"},

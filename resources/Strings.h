@@ -16,6 +16,8 @@ enum StringId : int {
     IDS_PRODUCT_NAME = 40041,      // "Quadrelio"
     IDS_ABOUT_VERSION = 40042,     // "\"%s\" versione %d.%d"
     IDS_ABOUT_DISCLAIMER = 40043,
+    IDS_MOUSE_COMMANDS = 40044,    // "Comandi del mouse :" and its lines
+    IDS_KEYBOARD_COMMANDS = 40045, // "Comandi da tastiera :" and its lines
     IDS_DEFINE_PARAMETERS = 40047, // "Definire prima i parametri dell'orologio !"
     IDS_ERROR_CAPTION = 40048,     // "Errore"
     IDS_PREFERENCES = 40201,       // "Preferenze"

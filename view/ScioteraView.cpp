@@ -104,6 +104,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
         qparams::gui::OpenHelpTopic(owner, topic);
     });
     Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
+    BindViewCommands();
     frame->SendSizeEvent();
     Activate(true);
     return true;

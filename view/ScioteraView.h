@@ -4,13 +4,16 @@
 // drawing routine (view/render), double-buffered, and keeps the drawing's state: the fitted
 // scale and origin, the zoom, the scroll offsets, the 1:X sheet grid and the print sections.
 #include <array>
+#include <functional>
 #include <string>
 
 #include <wx/docview.h>
+#include <wx/image.h>
 #include <wx/scrolwin.h>
 
 #include "document/gui/ScioteraDoc.h"
 #include "platform/canvas/Canvas.h"
+#include "render/ExportDrawing.h"
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
 #include "charts/horizon/gui/HorizonDlg.h"
@@ -110,6 +113,25 @@ public:
     // The document's dial, or nullptr.
     DialData* Dial() const;
 
+    // ---- the view's windows and pictures (ViewCommands.cpp) ----
+    // "Progetto dello stilo", "Tastiera e mouse".
+    void OnStyleDesign(wxCommandEvent& event);
+    void OnKeyboardHelp(wxCommandEvent& event);
+    // The dial as a raster file or a clipboard bitmap: the drawing window (32819, 32787) or the
+    // visible area with the background picture (32822, 32823).
+    void OnPictureCommand(wxCommandEvent& event);
+    void OnUpdatePictureActive(wxUpdateUIEvent& event);
+    void OnUpdateNotMonofilar(wxUpdateUIEvent& event);
+    void OnUpdateDialDefined(wxUpdateUIEvent& event);
+    void OnUpdateReverseDesign(wxUpdateUIEvent& event);
+    // Saves the simulation's stamped JPEG of the visible area for the instant given; the path
+    // written, or empty when nothing was written.
+    std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);
+    // The illumination charts' painters, given by the charts' windows: the chart of `dial` drawn
+    // on `dc` into the rectangle. Until one is given, its two commands stay greyed.
+    using ChartPainter = std::function<void(wxDC& dc, const DialData& dial, const wxRect& chart)>;
+    static void SetChartPainter(bool cartesian, ChartPainter painter);
+
     // The window the view's drawing window is created in (the main frame). Set by the
     // application before the document and its view are created.
     static void SetHostFrame(wxFrame* frame);
@@ -123,6 +145,11 @@ private:
     // Scroll bars covering the logical page at `ppi` pixels per inch.
     void ApplyScrollSizes(double ppi);
     void ReportProblem(const std::string& message) const;
+    void BindViewCommands();
+    // The dial drawn into a bitmap of `size`: the drawing window, or the visible area with the
+    // background picture. An empty image when it cannot be made.
+    wxImage DrawPicture(bool withBackground, qview::PixelSize size);
+    wxImage DrawChart(bool cartesian, qview::PixelSize size);
 
     CScioteraCanvas* canvas_ = nullptr;
     wxSize scrollSizeInPixels_;

@@ -28,9 +28,11 @@ void SetOpenPathHandler(std::function<wxString(const SaveRequest&)> handler) {
 
 wxString AskSavePath(const SaveRequest& request) {
     if (Handler()) return Handler()(request);
-    wxFileDialog dialog(request.parent, request.title, wxString(), wxString(), request.wildcard,
+    wxFileDialog dialog(request.parent, request.title, wxString(), request.defaultName, request.wildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    if (dialog.ShowModal() != wxID_OK) return wxString();
+    if (request.chosenFilter) *request.chosenFilter = dialog.GetFilterIndex();
+    return dialog.GetPath();
 }
 
 void SetSavePathHandler(std::function<wxString(const SaveRequest&)> handler) { Handler() = std::move(handler); }

@@ -13,6 +13,8 @@ struct SaveRequest {
     wxString title;
     wxString wildcard;  // "DXF Files (*.dxf)|*.dxf;*.DXF"
     wxWindow* parent = nullptr;
+    wxString defaultName;        // the file name offered
+    int* chosenFilter = nullptr;  // receives the index of the filter left chosen
 };
 
 // Asks for a file to write, confirming before an existing file is replaced. Empty when the

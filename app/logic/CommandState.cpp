@@ -36,12 +36,10 @@ constexpr Entry kTable[] = {
 
 int kIds[std::size(kTable)] = {};
 
-// Gnomon design, dial picture copy, declination wizard, illumination charts, simulation,
-// calculation tools, keyboard and mouse help, 1:X sheets and print, scale factor, raster
-// exports and copies of the dial and the charts, reverse design.
-constexpr int kAwaitingTheirWindow[] = {32781, 32787, 32791, 32792, 32802, 32793, 32800, 32809,
-                                        32816, 32817, 32830, 32819, 32822, 32823, 32824, 32825,
-                                        32826, 32827, 32828};
+// Declination wizard, illumination charts, simulation, calculation tools, 1:X sheets and
+// print, scale factor, copies of the charts, reverse design.
+constexpr int kAwaitingTheirWindow[] = {32791, 32792, 32802, 32793, 32800, 32816, 32817,
+                                        32830, 32824, 32825, 32826, 32827, 32828};
 
 }  // namespace
 

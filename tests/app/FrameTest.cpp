@@ -102,8 +102,8 @@ TEST_F(AppTest, CommandsWithoutTheirWindowAreGrey) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
     CMainFrame* frame = App().MainFrame();
-    // Declination wizard, simulation, calculation tools, keyboard help, gnomon design.
-    for (int id : {32791, 32793, 32800, 32809, 32781}) EXPECT_FALSE(Enabled(frame, id)) << id;
+    // Declination wizard, simulation, calculation tools.
+    for (int id : {32791, 32793, 32800}) EXPECT_FALSE(Enabled(frame, id)) << id;
     // Commands with their window stay as their rules say (preferences: always).
     for (int id : {57600, 57601, 57603, 32835, 32782, 32778, 32801, 32829}) EXPECT_TRUE(Enabled(frame, id)) << id;
 }

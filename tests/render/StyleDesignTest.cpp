@@ -198,3 +198,35 @@ TEST(MapToRectX, MapsOntoTheRectanglesWidth) {
 }
 
 }  // namespace
+
+#include "platform/canvas/RecordingCanvas.h"
+#include "render/StylePictures.h"
+
+namespace {
+
+std::string PictureLog(int id) {
+    qcanvas::RecordingCanvas canvas({2000, 2000}, 1.0);
+    EXPECT_TRUE(qview::DrawStylePicture(canvas, id, {0, 0})) << id;
+    return canvas.Text();
+}
+
+TEST(StylePictures, EveryPictureIsDrawnAtItsSize) {
+    for (int id : qview::kStylePictureIds) {
+        const auto size = qview::StylePictureSizeOf(id);
+        EXPECT_GE(size.width, 434) << id;
+        EXPECT_GE(size.height, 355) << id;
+        EXPECT_FALSE(PictureLog(id).empty());
+    }
+    EXPECT_EQ(qview::StylePictureSizeOf(162).width, 444);
+    EXPECT_EQ(qview::StylePictureSizeOf(236).height, 355);
+    EXPECT_EQ(qview::StylePictureSizeOf(258).width, 435);
+    EXPECT_EQ(qview::StylePictureSizeOf(157).width, 0);
+    qcanvas::RecordingCanvas canvas;
+    EXPECT_FALSE(qview::DrawStylePicture(canvas, 157, {0, 0}));
+    // Mirror images and exchanged letters are different drawings of one figure.
+    EXPECT_NE(PictureLog(158), PictureLog(159));
+    EXPECT_NE(PictureLog(162), PictureLog(275));
+    EXPECT_NE(PictureLog(203), PictureLog(204));
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The view's commands that open its small windows and make pictures of the dial: the gnomon
+// construction, the keyboard help, the raster files and clipboard bitmaps of the dial and of
+// the illumination charts, the simulation snapshot, and the update handlers that enable them.
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "dial/DialData.h"
+#include "platform/text/Cp1252.h"
+#include "render/RasterExport.h"
+#include "render/bitmap/DialBitmap.h"
+#include "render/bitmap/RasterFile.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
+#include "view/ScioteraView.h"
+#include "view/gui/KeyboardHelpDlg.h"
+#include "view/gui/ResolutionDlg.h"
+#include "view/gui/StyleDesignDlg.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/MessageBox.h"
+
+namespace {
+
+using namespace qres;
+
+CScioteraView::ChartPainter g_chartPainters[2];  // cartesian, polar
+
+// The save dialog's wildcard: the filter without its closing "||".
+wxString RasterWildcard() {
+    std::string filter = qview::kRasterFilter;
+    while (filter.ends_with('|')) filter.pop_back();
+    return wxString::FromUTF8(filter);
+}
+
+struct PictureCommand {
+    int id;
+    bool toFile;
+    bool withBackground;  // false: the drawing window
+};
+
+constexpr PictureCommand kPictureCommands[] = {
+    {ID_COPY_DIAL_GRAPHIC, false, false},
+    {ID_EXPORT_DIAL_IMAGE, true, false},
+    {ID_EXPORT_DIAL_WITH_PICTURE, true, true},
+    {ID_COPY_DIAL_WITH_PICTURE, false, true},
+};
+
+struct ChartCommand {
+    int id;
+    bool toFile;
+    bool cartesian;
+};
+
+constexpr ChartCommand kChartCommands[] = {
+    {ID_COPY_ILLUMINATION_CARTESIAN, false, true},
+    {ID_COPY_ILLUMINATION_POLAR, false, false},
+    {ID_EXPORT_ILLUMINATION_CARTESIAN, true, true},
+    {ID_EXPORT_ILLUMINATION_POLAR, true, false},
+};
+
+}  // namespace
+
+void CScioteraView::SetChartPainter(bool cartesian, ChartPainter painter) {
+    g_chartPainters[cartesian ? 0 : 1] = std::move(painter);
+}
+
+void CScioteraView::BindViewCommands() {
+    Bind(wxEVT_MENU, &CScioteraView::OnStyleDesign, this, WxId(ID_STYLE_DESIGN));
+    Bind(wxEVT_MENU, &CScioteraView::OnKeyboardHelp, this, WxId(ID_KEYBOARD_HELP));
+    for (const PictureCommand& c : kPictureCommands) Bind(wxEVT_MENU, &CScioteraView::OnPictureCommand, this, WxId(c.id));
+    for (const ChartCommand& c : kChartCommands) Bind(wxEVT_MENU, &CScioteraView::OnPictureCommand, this, WxId(c.id));
+    for (int id : {ID_EXPORT_DIAL_WITH_PICTURE, ID_COPY_DIAL_WITH_PICTURE})
+        Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdatePictureActive, this, WxId(id));
+    for (int id : {ID_COPY_ILLUMINATION_CARTESIAN, ID_COPY_ILLUMINATION_POLAR})
+        Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateNotMonofilar, this, WxId(id));
+    for (int id : {ID_EXPORT_ILLUMINATION_CARTESIAN, ID_EXPORT_ILLUMINATION_POLAR})
+        Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateDialDefined, this, WxId(id));
+    Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateReverseDesign, this, WxId(ID_REVERSE_DESIGN));
+}
+
+// ---- update handlers ----
+
+namespace {
+bool Computed(const DialData* d) { return d && d->ParametersDefined; }
+bool ChartReady(int wxId) {
+    for (const ChartCommand& c : kChartCommands)
+        if (WxId(c.id) == wxId) return static_cast<bool>(g_chartPainters[c.cartesian ? 0 : 1]);
+    return true;
+}
+}  // namespace
+
+void CScioteraView::OnUpdatePictureActive(wxUpdateUIEvent& event) {
+    const DialData* d = Dial();
+    event.Enable(Computed(d) && d->ActivateImage);
+}
+
+void CScioteraView::OnUpdateNotMonofilar(wxUpdateUIEvent& event) {
+    const DialData* d = Dial();
+    event.Enable(Computed(d) && d->DialType != 12 && ChartReady(event.GetId()));
+}
+
+void CScioteraView::OnUpdateDialDefined(wxUpdateUIEvent& event) {
+    event.Enable(Computed(Dial()) && ChartReady(event.GetId()));
+}
+
+void CScioteraView::OnUpdateReverseDesign(wxUpdateUIEvent& event) {
+    const DialData* d = Dial();
+    event.Enable(Computed(d) && (d->DialType == 0 || d->DialType == 1 || d->DialType == 11));
+}
+
+// ---- windows ----
+
+void CScioteraView::OnStyleDesign(wxCommandEvent&) {
+    const DialData* d = Dial();
+    if (!Computed(d)) {
+        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        return;
+    }
+    CStyleDesignDlg dlg(HostFrame());
+    dlg.Dial = d;
+    dlg.ShowModal();
+}
+
+void CScioteraView::OnKeyboardHelp(wxCommandEvent&) {
+    CKeyboardHelpDlg dlg(HostFrame());
+    dlg.ShowModal();
+}
+
+// ---- pictures ----
+
+wxImage CScioteraView::DrawPicture(bool withBackground, qview::PixelSize size) {
+    DialData* d = Dial();
+    if (!d) return wxImage();
+    const double ppi = ScreenPpi();
+    const double logicalWidth = size.width * 2540.0 / ppi;
+    qview::RenderContext context = withBackground ? qview::VisibleAreaExportContext(*this, logicalWidth)
+                                                  : qview::WindowExportContext(*d, *this, logicalWidth);
+    context.styles = &StylesFor(qview::RenderTarget::Export);
+    context.report = [this](const std::string& m) { ReportProblem(m); };
+    return qview::DrawDialBitmap(*d, *this, context, size.width, size.height, ppi);
+}
+
+wxImage CScioteraView::DrawChart(bool cartesian, qview::PixelSize size) {
+    const ChartPainter& painter = g_chartPainters[cartesian ? 0 : 1];
+    const DialData* d = Dial();
+    if (!painter || !d) return wxImage();
+    wxBitmap bitmap(size.width, size.height, 24);
+    if (!bitmap.IsOk()) return wxImage();
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const qview::ChartRect r = qview::ChartRectangle(
+            cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar, size);
+        painter(dc, *d, wxRect(wxPoint(r.left, r.top), wxPoint(r.right - 1, r.bottom - 1)));
+    }
+    return bitmap.ConvertToImage();
+}
+
+void CScioteraView::OnPictureCommand(wxCommandEvent& event) {
+    const DialData* d = Dial();
+    if (!Computed(d)) {
+        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        return;
+    }
+    bool toFile = false, chart = false, cartesian = false, withBackground = false;
+    for (const PictureCommand& c : kPictureCommands)
+        if (WxId(c.id) == event.GetId()) toFile = c.toFile, withBackground = c.withBackground;
+    for (const ChartCommand& c : kChartCommands)
+        if (WxId(c.id) == event.GetId()) chart = true, toFile = c.toFile, cartesian = c.cartesian;
+    if (chart && !g_chartPainters[cartesian ? 0 : 1]) return;
+
+    const qview::PixelSize base =
+        chart ? qview::ChartBaseSize(cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar)
+              : (withBackground ? qview::VisibleAreaExportBaseSize(VisibleRect) : qview::DialExportBaseSize(*d));
+    const auto sizes = qview::ResolutionChoices(base);
+    // The size first: the clipboard is touched only once the user has said OK.
+    const int choice = qview::gui::AskResolution(HostFrame(), sizes);
+    if (choice < 0) return;
+    const qview::PixelSize size = sizes[choice];
+
+    std::optional<qview::RasterTarget> target;
+    if (toFile) {
+        int filter = 0;
+        qui::SaveRequest request;
+        request.wildcard = RasterWildcard();
+        request.parent = HostFrame();
+        request.chosenFilter = &filter;
+        const wxString typed = qui::AskSavePath(request);
+        if (typed.empty()) return;
+        target = qview::ResolveRasterTarget(typed.utf8_string(), filter);
+        if (!target) {
+            qui::ShowMessage("File format not supported !", wxTheApp ? wxTheApp->GetAppDisplayName() : "quadrelio",
+                             wxOK, canvas_);
+            return;
+        }
+    }
+
+    wxBusyCursor busy;
+    const wxImage image = chart ? DrawChart(cartesian, size) : DrawPicture(withBackground, size);
+    if (!image.IsOk()) {
+        qui::ShowMessage(Tr("Impossibile creare l'immagine."), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        return;
+    }
+    if (target) {
+        std::string error;
+        if (!qview::WriteRasterFile(image, target->path, target->format, &error))
+            qui::ShowMessage(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(target->path) + ":\n" +
+                                 Tr(error.c_str()),
+                             Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        return;
+    }
+    wxClipboardLocker lock;
+    if (!lock) return;  // a clipboard that cannot be opened is left alone
+    if (!wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(image))))
+        qui::ShowMessage(Tr("Impossibile copiare l'immagine negli appunti."), Str(IDS_ERROR_CAPTION),
+                         wxOK | wxICON_ERROR, canvas_);
+}
+
+std::string CScioteraView::SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year) {
+    const DialData* d = Dial();
+    if (!Computed(d)) {
+        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        return {};
+    }
+    const qview::SnapshotInstant instant{hour, minute, second, day, month, year};
+    std::string chosen;
+    if (!SnapshotFolder.empty()) {
+        chosen = SnapshotFolder + qview::SnapshotFileName(instant);
+    } else {
+        qui::SaveRequest request;
+        request.wildcard = RasterWildcard();
+        request.parent = HostFrame();
+        request.defaultName = wxString::FromUTF8(qview::SnapshotFileName(instant));
+        const wxString typed = qui::AskSavePath(request);
+        if (typed.empty()) return {};
+        chosen = typed.utf8_string();
+        SnapshotFolder = qview::FolderOfPath(chosen);
+    }
+    const std::string path =
+        qview::SnapshotPath(chosen, [](const std::string& p) { return std::filesystem::exists(p); });
+    wxBusyCursor busy;
+    const wxImage image = qview::DrawSnapshot(*d, *this, StylesFor(qview::RenderTarget::Export), instant, ScreenPpi());
+    std::string error = "immagine non disponibile";
+    if (!image.IsOk() || !qview::WriteRasterFile(image, path, qview::RasterFormat::Jpeg, &error)) {
+        qui::ShowMessage(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(path) + ":\n" +
+                             Tr(error.c_str()),
+                         Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        return {};
+    }
+    return path;
+}

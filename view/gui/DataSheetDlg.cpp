@@ -1,0 +1,72 @@
+#include "view/gui/DataSheetDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dial/DialData.h"
+#include "params/gui/UiSupport.h"
+#include "platform/text/Cp1252.h"
+#include "resources/Strings.h"
+#include "widgets/DialogButtons.h"
+
+CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
+    : wxDialog(parent, wxID_ANY, qres::Tr("Contenuto della scheda tecnica"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      regenerate_(std::move(regenerate)) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(this, wxID_ANY,
+                                qres::Tr("Il testo seguente, che può essere modificato, sarà stampato all'interno "
+                                         "della scheda tecnica  :")),
+               0, wxALL, 10);
+    for (int i = 0; i < 6; ++i) {
+        const bool multi = i >= 2;
+        auto* edit = new wxTextCtrl(this, kFirstText + i, wxString(), wxDefaultPosition,
+                                    multi ? wxSize(-1, 70) : wxDefaultSize, multi ? wxTE_MULTILINE : 0);
+        sizer->Add(edit, multi ? 1 : 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    }
+    auto* reset = new wxButton(this, kResetButton, qres::Tr("Reimposta il testo"));
+    sizer->Add(reset, 0, wxLEFT | wxBOTTOM, 10);
+    sizer->Add(qui::OkCancelHelpButtons(this, kHelpButton), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizer(sizer);
+    SetClientSize(ConvertDialogToPixels(wxSize(300, 260)));
+    Bind(wxEVT_BUTTON, &CDataSheetDlg::OnResetText, this, kResetButton);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\DataSheet.htm"); },
+         kHelpButton);
+}
+
+bool CDataSheetDlg::TransferDataToWindow() {
+    for (int i = 0; i < 6; ++i)
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(kFirstText + i))) edit->ChangeValue(Texts[i]);
+    return true;
+}
+
+bool CDataSheetDlg::TransferDataFromWindow() {
+    for (int i = 0; i < 6; ++i)
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(kFirstText + i))) Texts[i] = edit->GetValue();
+    return true;
+}
+
+void CDataSheetDlg::OnResetText(wxCommandEvent&) {
+    if (!regenerate_) return;
+    const auto fresh = regenerate_();
+    for (int i = 0; i < 6; ++i) Texts[i] = wxString::FromUTF8(qtext::Cp1252ToUtf8(fresh[i]));
+    TransferDataToWindow();
+}
+
+bool RunDataSheetDialog(wxWindow* parent, DialData& dial) {
+    // The texts made afresh go into the window only: the dial keeps its own until OK, so that
+    // Cancel after "Reimposta il testo" loses none of the user's text.
+    CDataSheetDlg dlg(parent, [&dial] {
+        const std::array<std::string, 6> kept = dial.DataSheetText;
+        dial.BuildTechnicalSheet();
+        const std::array<std::string, 6> fresh = dial.DataSheetText;
+        dial.DataSheetText = kept;
+        return fresh;
+    });
+    for (int i = 0; i < 6; ++i) dlg.Texts[i] = wxString::FromUTF8(qtext::Cp1252ToUtf8(dial.DataSheetText[i]));
+    if (dlg.ShowModal() != wxID_OK) return false;
+    for (int i = 0; i < 6; ++i) dial.DataSheetText[i] = qtext::Utf8ToCp1252(dlg.Texts[i].utf8_string());
+    return true;
+}
