@@ -93,6 +93,22 @@ void FirstPlateLines(Column& c, double ad, const PlateLengths& p) {
     c.Add(3, Format("FH = %.2lf", p.fh));
 }
 
+// The triangle layout: the five pairs, then A and B.
+void TriangleLines(Column& c, const Quantities& q, const Point2& b) {
+    FivePairs(c, q, 5);
+    c.Add(5, "A(0.00 ; 0.00)");
+    c.Add(2, PointB(b));
+}
+
+// The long plate layout of the vertical and inclined dials up to "GD = DH" (the four-point line
+// follows).
+void PlateLines(Column& c, const Quantities& q, int type) {
+    c.out.widthDivisor = 135;
+    FivePairs(c, q, 3);
+    FirstPlateLines(c, q.ad, Plate(type, q.ad, q.alpha));
+    c.Add(3, GdDh(q.ad, q.alpha));
+}
+
 // B of the vertical and inclined triangle and plate layouts.
 Point2 SubstylePoint(double beta, double ab, double alpha) {
     Point2 b{-std::sin(Rad(beta)) * ab, -std::cos(Rad(beta)) * ab};
@@ -105,17 +121,11 @@ void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
     const Point2 b = SubstylePoint(q.beta, q.ab, q.alpha);
     const bool phiBeta = SameSign(phi, q.beta);
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
-        FivePairs(c, q, 5);
-        c.Add(5, "A(0.00 ; 0.00)");
-        c.Add(2, PointB(b));
+        TriangleLines(c, q, b);
         c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 158 : 161) : (phiBeta ? 159 : 160);
         return;
     }
-    c.out.widthDivisor = 135;
-    FivePairs(c, q, 3);
-    const PlateLengths p = Plate(0, q.ad, q.alpha);
-    FirstPlateLines(c, q.ad, p);
-    c.Add(3, GdDh(q.ad, q.alpha));
+    PlateLines(c, q, 0);
     const double s = std::sin(Rad(q.beta)) * q.ad, co = std::cos(Rad(q.beta)) * q.ad;
     c.Add(3, FourPoints({-s, -co}, {s, co}, b));
     c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 162 : 163) : (phiBeta ? 165 : 164);
@@ -124,17 +134,12 @@ void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
 void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
     const double sinB = std::sin(Rad(q.beta)), cosB = std::cos(Rad(q.beta));
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
-        FivePairs(c, q, 5);
-        c.Add(5, "A(0.00 ; 0.00)");
-        c.Add(2, PointB(SubstylePoint(q.beta, q.ab, q.alpha)));
+        TriangleLines(c, q, SubstylePoint(q.beta, q.ab, q.alpha));
         c.out.picture = sinB > 0 ? (cosB > 0 ? 158 : 160) : (cosB > 0 ? 161 : 159);
         return;
     }
-    c.out.widthDivisor = 135;
-    FivePairs(c, q, 3);
+    PlateLines(c, q, 11);
     const PlateLengths p = Plate(11, q.ad, q.alpha);
-    FirstPlateLines(c, q.ad, p);
-    c.Add(3, GdDh(q.ad, q.alpha));
     const double s = std::fabs(sinB * q.ad), co = std::fabs(cosB * q.ad);
     const double sb = std::fabs(sinB * q.ab), cb = std::fabs(cosB * q.ab);
     const bool sPos = sinB * q.ad > 0, cPos = cosB * q.ad > 0, egLonger = p.eg > p.fh;
@@ -160,9 +165,7 @@ void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {
     Point2 b{0, std::cos(Rad(q.beta)) * q.ab};
     if (q.alpha < 0) b.y = -b.y;
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
-        FivePairs(c, q, 5);
-        c.Add(5, "A(0.00 ; 0.00)");
-        c.Add(2, PointB(b));
+        TriangleLines(c, q, b);
         c.out.picture = SameSign(d.Latitude, q.beta) ? 203 : 204;
         return;
     }

@@ -122,7 +122,7 @@ void Wall(Picture& p) { p.Poly({{40, 30}, {300, 60}, {300, 330}, {40, 300}}, kWa
 
 // The gnomon as a triangle: B top left on the wall, the tip D out in front, bottom right.
 void Triangle(Picture& p) {
-    const P a{210, 190}, b{90, 90}, d{340, 250}, c{90, 250};
+    const P a{180, 235}, b{90, 90}, d{345, 262}, c{90, 262};
     Wall(p);
     p.Line(a, b, 2);
     p.Line(b, c, 1);
@@ -130,14 +130,14 @@ void Triangle(Picture& p) {
     p.Line(a, d, 1);
     p.Line(b, d, 4);
     p.Dot(d);
-    p.Angle(b, a, d, 40, "alfa");
-    p.Angle(b, c, a, 60, "beta");
-    p.Letter(a, "A", -10, 12);
+    p.Angle(b, a, d, 75, "alfa");
+    p.Angle(b, c, a, 38, "beta");
+    p.Letter(a, "A", -12, 10);
     p.Letter(b, "B", -10, -10);
     p.Letter(c, "C", -10, 10);
     p.Letter(d, "D", 12, 6);
-    p.Word(Add(Lerp(a, d, 0.5), {0, 6}), "ortostilo");
-    p.Word(Add(Lerp(b, d, 0.55), {10, -28}), "assostilo");
+    p.Word(Add(Lerp(a, d, 0.35), {-10, 8}), "ortostilo");
+    p.Word(Add(Lerp(b, d, 0.6), {10, -30}), "assostilo");
 }
 
 // The gnomon as a plate: edge EF across the substyle through A, style GH through D parallel to
@@ -266,19 +266,24 @@ void SingleThread(Picture& p) {
 }
 
 void Shepherds(Picture& p) {
-    const double left = 150, right = 290, top = 90, bottom = 330;
+    // The cylinder, its top seen a little from above, the style standing out from the top edge.
+    const double left = 130, right = 270, top = 100, bottom = 330, mid = (left + right) / 2;
     p.Poly({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, kBody, false);
+    std::vector<P> rim;
+    for (int i = 0; i <= 32; ++i) {
+        const double t = 2 * M_PI * i / 32;
+        rim.push_back({mid + (right - left) / 2 * std::cos(t), top + 16 * std::sin(t)});
+    }
+    p.Poly(rim, qcanvas::Rgb(240, 225, 185));
     p.Line({left, top}, {left, bottom}, 2);
     p.Line({right, top}, {right, bottom}, 2);
-    p.Line({left, top}, {right, top}, 2);
-    p.Line({left, bottom}, {right, bottom}, 2);
-    const P a{220, top}, d{220, top + 100};
-    p.Line(a, {360, top - 40}, 3, false);
-    p.Line(a, d, 3);
+    const P a{right, top + 16}, d{right + 120, top + 110};
+    p.Line(a, {right, bottom}, 1, true);
+    p.Line(a, d, 4);
     p.Dot(d);
-    p.Angle(a, {220, bottom}, d, 35, "alfa");
-    p.Letter(a, "B=A", 0, -16);
-    p.Letter(d, "D", 14, 0);
+    p.Angle(a, {right, bottom}, d, 60, "alfa");
+    p.Letter(a, "B=A", 26, -14);
+    p.Letter(d, "D", 14, 6);
 }
 
 struct Entry {

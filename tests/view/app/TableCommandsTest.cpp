@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "ModalAnswer.h"
 #include "app/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "platform/text/Cp1252.h"
@@ -25,23 +26,6 @@
 #include "widgets/Help.h"
 
 namespace {
-
-// Answers every modal window with Esc's result after letting `look` see it.
-class ModalAnswer : public wxModalDialogHook {
-public:
-    explicit ModalAnswer(std::function<void(wxDialog*)> look) : look_(std::move(look)) { Register(); }
-    ~ModalAnswer() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        look_(dialog);
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<void(wxDialog*)> look_;
-};
 
 class TableCommandsTest : public AppTest {
 protected:

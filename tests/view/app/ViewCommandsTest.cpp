@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "ModalAnswer.h"
 #include "app/MainFrame.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
@@ -30,22 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class ModalAnswer : public wxModalDialogHook {
-public:
-    explicit ModalAnswer(std::function<void(wxDialog*)> look) : look_(std::move(look)) { Register(); }
-    ~ModalAnswer() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        look_(dialog);
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<void(wxDialog*)> look_;
-};
 
 class ViewCommandsTest : public AppTest {
 protected:
