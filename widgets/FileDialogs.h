@@ -13,7 +13,7 @@ struct SaveRequest {
     wxString title;
     wxString wildcard;  // "DXF Files (*.dxf)|*.dxf;*.DXF"
     wxWindow* parent = nullptr;
-    wxString defaultName;        // the file name offered
+    wxString defaultName = wxString();  // the file name offered
     int* chosenFilter = nullptr;  // receives the index of the filter left chosen
 };
 
