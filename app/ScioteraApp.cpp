@@ -76,6 +76,7 @@ CScioteraApp::CScioteraApp() {
     Bind(wxEVT_MENU, &CScioteraApp::OnFileSave, this, WxId(ID_FILE_SAVE));
     Bind(wxEVT_MENU, &CScioteraApp::OnFileSaveAs, this, WxId(ID_FILE_SAVE_AS));
     Bind(wxEVT_MENU, &CScioteraApp::OnFilePrint, this, WxId(ID_FILE_PRINT));
+    Bind(wxEVT_MENU, &CScioteraApp::OnFilePrint, this, WxId(ID_FILE_PRINT_DIRECT));
     Bind(wxEVT_MENU, &CScioteraApp::OnFilePrintPreview, this, WxId(ID_FILE_PRINT_PREVIEW));
     Bind(wxEVT_MENU, &CScioteraApp::OnRecentFile, this, WxId(ID_FILE_MRU_FIRST),
          WxId(ID_FILE_MRU_FIRST) + kRecentFiles - 1);
@@ -208,9 +209,14 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
         return false;
     }
 
-    // The print verbs print the project and end the program, once printing is there.
+    // The print verbs print the project through the print job (without the print dialog) and
+    // end the program.
     const bool printVerb = line.action == qapp::CommandLine::Action::Print ||
                            line.action == qapp::CommandLine::Action::PrintTo;
+    if (printVerb && !printer_)
+        printer_ = [](CScioteraDoc& doc, const std::string& printer) {
+            if (CScioteraView* view = MainViewOf(doc)) view->RunPrintJob(CScioteraView::PrintMode::Direct, printer);
+        };
     if (printVerb && haveDocument && printer_) {
         printer_(*Document(), line.printer.empty() ? std::string() : line.printer.front());
         frame_->Close(true);
@@ -319,11 +325,13 @@ void CScioteraApp::OnFileSaveAs(wxCommandEvent&) {
 }
 
 void CScioteraApp::OnFilePrint(wxCommandEvent& event) {
-    if (docManager_) docManager_->OnPrint(event);
+    if (CScioteraDoc* doc = Document())
+        if (CScioteraView* view = MainViewOf(*doc)) view->OnPrintCommand(event);
 }
 
 void CScioteraApp::OnFilePrintPreview(wxCommandEvent& event) {
-    if (docManager_) docManager_->OnPreview(event);
+    if (CScioteraDoc* doc = Document())
+        if (CScioteraView* view = MainViewOf(*doc)) view->OnPrintCommand(event);
 }
 
 void CScioteraApp::OnRecentFile(wxCommandEvent& event) {

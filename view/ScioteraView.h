@@ -132,6 +132,17 @@ public:
     using ChartPainter = std::function<void(wxDC& dc, const DialData& dial, const wxRect& chart)>;
     static void SetChartPainter(bool cartesian, ChartPainter painter);
 
+    // Print, print without the print dialog (also the command line's print verbs, on `printer`
+    // when one is named) and print preview: the options dialog, the technical sheet's texts
+    // when the sheet is chosen, then the job. A job with no section chosen is not started.
+    enum class PrintMode { Dialog, Direct, Preview };
+    void RunPrintJob(PrintMode mode, const std::string& printer = {});
+    void OnPrintCommand(wxCommandEvent& event);
+    // The texts dialog of the technical sheet: true on OK with `texts` edited. Until one is
+    // installed the texts print as they stand.
+    using DataSheetEditor = std::function<bool(wxWindow* owner, std::array<std::string, 6>& texts)>;
+    static void SetDataSheetEditor(DataSheetEditor editor);
+
     // The window the view's drawing window is created in (the main frame). Set by the
     // application before the document and its view are created.
     static void SetHostFrame(wxFrame* frame);

@@ -1,0 +1,57 @@
+#include "print/gui/JobPrintout.h"
+
+#include "platform/canvas/wx/WxCanvas.h"
+
+CJobPrintout::CJobPrintout(const PrintJobData& job, bool preview)
+    : wxPrintout("Quadrelio"), job_(job), preview_(preview) {}
+
+void CJobPrintout::OnPreparePrinting() {
+    // The job's orientation: the paper as the printer (or the preview) lays it out.
+    int w = 0, h = 0;
+    GetPageSizeMM(&w, &h);
+    landscape_ = w > h;
+}
+
+void CJobPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
+    const int count = qprint::PageCount(job_.sections);
+    *minPage = *pageFrom = 1;
+    *maxPage = *pageTo = count;
+}
+
+bool CJobPrintout::HasPage(int page) { return page >= 1 && page <= qprint::PageCount(job_.sections); }
+
+bool CJobPrintout::OnPrintPage(int page) {
+    wxDC* dc = GetDC();
+    const auto section = qprint::SectionOfPage(job_.sections, page);
+    if (!dc || !job_.dial || !section) return dc != nullptr;
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
+    int w = 0, h = 0;
+    GetPageSizePixels(&w, &h);
+    // Printer pixels in the DC's logical units: a preview DC scales them to the screen itself.
+    dc->SetUserScale(1.0, 1.0);
+    if (IsPreview()) {
+        int dw = 0, dh = 0;
+        dc->GetSize(&dw, &dh);
+        if (w > 0 && h > 0) dc->SetUserScale(static_cast<double>(dw) / w, static_cast<double>(dh) / h);
+    }
+    dc->SetDeviceOrigin(0, 0);
+    qcanvas::WxCanvasOptions options;
+    options.ppiX = ppiX > 0 ? ppiX : 600;
+    options.ppiY = ppiY > 0 ? ppiY : 600;
+    options.deviceSize = wxSize(w, h);
+    options.printing = true;
+    qcanvas::WxCanvas canvas(*dc, options);
+    qprint::PageContext ctx(canvas, *job_.dial);
+    ctx.documentTitle = job_.documentTitle;
+    ctx.landscape = landscape_;
+    ctx.preview = preview_;
+    ctx.showCoordParam = job_.showCoordParam;
+    ctx.setLogicalPage = job_.setLogicalPage;
+    ctx.printerStyles = &job_.printerStyles;
+    ctx.viewState = &job_.viewState;
+    qprint::PrintSectionPage(ctx, *section);
+    canvas.Flush();
+    drawn_.push_back(*section);
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The printout of a print job: it holds its own copy of the chosen sections, of the view's
+// drawing state and of the job's texts, and its own landscape and preview flags, so the
+// toolkit may create it, prepare it and draw its pages (twice for a preview) without asking
+// anything. Page n is the n-th chosen section. Printer and preview share one mapping: the
+// printer's resolution, the origin at the printable area's top-left corner.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/print.h>
+
+#include "dial/DialData.h"
+#include "print/PrintJob.h"
+#include "render/ViewState.h"
+#include "settings/UserSettings.h"
+
+struct PrintJobData {
+    qprint::Sections sections{};
+    const DialData* dial = nullptr;
+    std::string documentTitle;  // Windows-1252
+    int showCoordParam = 0;
+    LineStyleSettings printerStyles{};
+    qview::DialViewState viewState{};
+    // Where the pages report the logical page they choose (the view's scroll sizes).
+    std::function<void(int width, int height)> setLogicalPage;
+};
+
+class CJobPrintout : public wxPrintout {
+public:
+    CJobPrintout(const PrintJobData& job, bool preview);
+
+    bool Landscape() const { return landscape_; }
+    bool Preview() const { return preview_; }
+    // The sections drawn so far, in order (tests).
+    const std::vector<int>& DrawnSections() const { return drawn_; }
+
+    void OnPreparePrinting() override;
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+    bool HasPage(int page) override;
+    bool OnPrintPage(int page) override;
+
+private:
+    PrintJobData job_;
+    bool preview_;
+    bool landscape_ = false;
+    std::vector<int> drawn_;
+};

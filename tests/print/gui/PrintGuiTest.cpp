@@ -1,0 +1,127 @@
+// The print options dialog's boxes by dial type and the job's printout driven by hand on a
+// memory DC, as the toolkit drives it for a print or a preview.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "platform/canvas/wx/WxHeadless.h"
+#include "print/gui/JobPrintout.h"
+#include "print/gui/PrintOptionsDlg.h"
+
+namespace {
+
+class PrintGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        frame = new wxFrame(nullptr, wxID_ANY, "test");
+    }
+    void TearDown() override {
+        if (frame) frame->Destroy();
+    }
+    wxFrame* frame = nullptr;
+};
+
+qprint::BoxValues Initial() { return qprint::BoxValuesFromSections(qprint::InitialSections()); }
+
+// With QUADRELIO_SHOTS set, a picture of the dialog goes into that folder.
+void Shot(wxWindow* window, const std::string& name) {
+    const char* folder = std::getenv("QUADRELIO_SHOTS");
+    if (!folder) return;
+    window->Show();
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+    wxClientDC dc(window);
+    const wxSize size = window->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.x, size.y, &dc, 0, 0);
+    memory.SelectObject(wxNullBitmap);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    bitmap.ConvertToImage().SaveFile(std::string(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+    window->Hide();
+}
+
+TEST_F(PrintGui, OptionsDialogShowsTheTypeRules) {
+    for (int type : {0, 5, 12}) {
+        CPrintOptionsDlg dlg(frame);
+        dlg.DialType = type;
+        dlg.Values = Initial();
+        dlg.ApplyOpeningRules();
+        for (int box : qprint::kBoxValueOrder) {
+            const qprint::BoxState& s = dlg.States()[qprint::BoxIndex(box)];
+            EXPECT_EQ(dlg.Box(box)->IsEnabled(), s.enabled) << type << " " << box;
+            EXPECT_EQ(dlg.Box(box)->GetValue(), s.checked != 0) << type << " " << box;
+            EXPECT_EQ(dlg.Box(box)->GetLabel().empty(), s.blankCaption) << type << " " << box;
+        }
+        Shot(&dlg, "print-options-type" + std::to_string(type) + ".png");
+    }
+}
+
+TEST_F(PrintGui, ClickEnablesTheZodiacBoxAndOkReadsEveryBox) {
+    CPrintOptionsDlg dlg(frame);
+    dlg.DialType = 0;
+    dlg.Values = Initial();
+    dlg.ApplyOpeningRules();
+    EXPECT_FALSE(dlg.Box(1036)->IsEnabled());
+    dlg.ClickBox(1043);
+    EXPECT_TRUE(dlg.Box(1036)->IsEnabled());
+    dlg.ClickBox(1036);
+    dlg.ClickBox(1280);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dlg.ProcessWindowEvent(ok);
+    const qprint::Sections s = qprint::SectionsFromBoxes(dlg.Values, 0);
+    EXPECT_EQ(qprint::SectionsOfPages(s, 1, 99), (std::vector<int>{0, 1, 2, 3, 7, 8, 25}));
+}
+
+TEST_F(PrintGui, PrintoutDrawsTheChosenSectionsInOrder) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    PrintJobData job;
+    job.sections = qprint::SectionsFromBoxes(
+        [] {
+            qprint::BoxValues v{};
+            for (int b : {1280, 1040, 1268}) v[qprint::BoxIndex(b)] = 1;
+            return v;
+        }(),
+        0);
+    job.dial = dial.get();
+    job.documentTitle = "prova";
+    std::vector<std::pair<int, int>> sizes;
+    job.setLogicalPage = [&](int w, int h) { sizes.emplace_back(w, h); };
+
+    for (bool landscape : {false, true}) {
+        CJobPrintout printout(job, true);
+        wxBitmap page(landscape ? 300 : 200, landscape ? 200 : 300);
+        wxMemoryDC dc(page);
+        printout.SetDC(&dc);
+        printout.SetPPIPrinter(25, 25);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPageSizePixels(landscape ? 300 : 200, landscape ? 200 : 300);
+        printout.SetPageSizeMM(landscape ? 297 : 210, landscape ? 210 : 297);
+        printout.OnPreparePrinting();
+        int minPage = 0, maxPage = 0, from = 0, to = 0;
+        printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+        EXPECT_EQ(minPage, 1);
+        EXPECT_EQ(maxPage, 3);
+        EXPECT_TRUE(printout.HasPage(3));
+        EXPECT_FALSE(printout.HasPage(4));
+        for (int n = 1; n <= 3; ++n) EXPECT_TRUE(printout.OnPrintPage(n));
+        EXPECT_EQ(printout.DrawnSections(), (std::vector<int>{0, 3, 25}));
+        EXPECT_EQ(printout.Landscape(), landscape);
+        EXPECT_TRUE(printout.Preview());
+    }
+    // The French table set the logical page once per job: portrait, then the square page.
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{19000, 28000}, {19000, 19000}}));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The view's print commands: the options dialog, the technical sheet's texts, then a printout
+// holding its own copy of the job, printed or previewed.
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/print.h>
+
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "platform/text/Cp1252.h"
+#include "print/PrintJob.h"
+#include "print/gui/JobPrintout.h"
+#include "print/gui/PrintOptionsDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
+#include "settings/UserSettings.h"
+#include "view/ScioteraView.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PrintSetup.h"
+
+namespace {
+
+CScioteraView::DataSheetEditor& Editor() {
+    static CScioteraView::DataSheetEditor editor;
+    return editor;
+}
+
+void Tell(wxWindow* owner, const char* italian) {
+    qui::ShowMessage(qres::Tr(italian), qres::Str(qres::IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION, owner);
+}
+
+}  // namespace
+
+void CScioteraView::SetDataSheetEditor(DataSheetEditor editor) { Editor() = std::move(editor); }
+
+void CScioteraView::OnPrintCommand(wxCommandEvent& event) {
+    const int id = qres::CommandOf(event.GetId());
+    RunPrintJob(id == qres::ID_FILE_PRINT_PREVIEW ? PrintMode::Preview
+                : id == qres::ID_FILE_PRINT_DIRECT ? PrintMode::Direct
+                                             : PrintMode::Dialog);
+}
+
+void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) {
+    DialData* dial = Dial();
+    auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc);
+    if (!dial || !doc) return;
+    wxWindow* owner = HostFrame();
+
+    CPrintOptionsDlg options(owner);
+    options.DialType = dial->DialType;
+    options.Values = qprint::BoxValuesFromSections(PrintSections);
+    if (options.ShowModal() != wxID_OK) return;
+    PrintSections = qprint::SectionsFromBoxes(options.Values, dial->DialType);
+    if (qprint::PageCount(PrintSections) == 0) {
+        Tell(owner, "Nessuna sezione di stampa scelta: non c'è nulla da stampare.");
+        return;
+    }
+    if (PrintSections[0]) {
+        qprint::PrepareDataSheetTexts(*dial);
+        if (Editor()) {
+            std::array<std::string, 6> texts = dial->DataSheetText;
+            if (!Editor()(nullptr, texts)) return;
+            if (texts != dial->DataSheetText) {
+                dial->DataSheetText = texts;
+                doc->Modify(true);  // the texts are saved with the project
+            }
+        }
+    }
+
+    PrintJobData job;
+    job.sections = PrintSections;
+    job.dial = dial;
+    job.documentTitle = qtext::Utf8ToCp1252(doc->GetUserReadableName().utf8_string());
+    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    job.showCoordParam = settings ? settings->GeneralSettings.ShowCoordParam : 0;
+    job.printerStyles = settings && settings->DefaultsSet() ? settings->PrinterSettings : DefaultPrinterSettings();
+    job.viewState = static_cast<const qview::DialViewState&>(*this);
+    job.setLogicalPage = [this, doc](int w, int h) {
+        LogicalPageWidth = doc->LogicalWidth = w;
+        LogicalPageHeight = doc->LogicalHeight = h;
+    };
+
+    const auto* setup = dynamic_cast<const qui::PrintSetupHolder*>(wxTheApp);
+    wxPrintData data = setup ? setup->PrintSetup() : wxPrintData();
+    if (!printerName.empty()) data.SetPrinterName(wxString::FromUTF8(printerName));
+    wxPrintDialogData dialogData(data);
+
+    if (mode == PrintMode::Preview) {
+        auto* preview = new wxPrintPreview(new CJobPrintout(job, true), new CJobPrintout(job, false), &dialogData);
+        if (!preview->IsOk()) {
+            delete preview;
+            Tell(owner, "Impossibile mostrare l'anteprima di stampa: nessuna stampante disponibile.");
+            return;
+        }
+        PrintPreview = 1;
+        PrintLandscape = data.GetOrientation() == wxLANDSCAPE;
+        auto* frame = new wxPreviewFrame(preview, owner, qres::Tr("Anteprima di stampa"), wxDefaultPosition,
+                                         wxSize(1000, 800));
+        frame->Initialize();
+        frame->Show();
+        return;
+    }
+    CJobPrintout printout(job, false);
+    wxPrinter printer(&dialogData);
+    PrintPreview = 0;
+    if (!printer.Print(owner, &printout, mode == PrintMode::Dialog)) {
+        if (wxPrinter::GetLastError() == wxPRINTER_ERROR) Tell(owner, "Errore durante la stampa: il documento non è stato stampato.");
+        return;  // cancelled: nothing to say
+    }
+    PrintLandscape = printout.Landscape();
+    if (canvas_) canvas_->Refresh(false);
+}
