@@ -74,11 +74,18 @@ TEST_F(AppTest, StartWithProjectOnCommandLineComputesTheDial) {
     EXPECT_EQ(App().DocManager()->GetFileHistory()->GetCount(), 1u);
 }
 
-TEST_F(AppTest, PrintVerbsOpenTheProject) {
+TEST_F(AppTest, PrintVerbsOpenTheProjectAndPrintIt) {
+    // The print verbs open the project, hand it to the print job (here a recorder instead of
+    // the job's dialogs) and end.
     const fs::path project = WriteProject("stampa.qdl");
-    ASSERT_TRUE(Start({"/p", project.string()}));
-    ASSERT_NE(App().Document(), nullptr);
-    EXPECT_TRUE(App().Document()->DialComputed());
+    std::vector<std::string> printed;
+    App().SetCommandLinePrinter([&](CScioteraDoc& doc, const std::string& printer) {
+        EXPECT_TRUE(doc.DialComputed());
+        printed.push_back(printer);
+    });
+    EXPECT_FALSE(Start({"/p", project.string()}));
+    App().SetCommandLinePrinter(nullptr);
+    EXPECT_EQ(printed, std::vector<std::string>{""});
 }
 
 TEST_F(AppTest, PrintVerbsPrintWithTheLoadedSettingsAndEndWhenPrintingIsThere) {
