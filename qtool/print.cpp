@@ -24,6 +24,7 @@
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "print/PrintJob.h"
+#include "print/gui/PdfPrint.h"
 #include "qtool/Command.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
@@ -176,7 +177,20 @@ int Run(const std::vector<std::string>& commandLine) {
         std::fprintf(stderr, "qtool print: cannot start the drawing library (no display?)\n");
         return 1;
     }
-    if (out.ends_with(".pdf")) return Fail("PDF output is not built yet"), 1;
+    if (out.ends_with(".pdf")) {
+        std::vector<int> sections;
+        for (const auto& page : pages) sections.push_back(page.second);
+        std::string error;
+        const auto draw = [&](qcanvas::Canvas& canvas, int k) {
+            qprint::PageContext ctx = contextFor(canvas);
+            qprint::PrintSectionPage(ctx, k);
+        };
+        if (!qprint::PrintToPdf(out, o.width, o.height, sections, draw, error)) {
+            std::fprintf(stderr, "qtool print: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     const int pw = static_cast<int>(o.width * static_cast<double>(o.dpi) / 2540);
     const int ph = static_cast<int>(o.height * static_cast<double>(o.dpi) / 2540);
     for (const auto& [n, k] : pages) {

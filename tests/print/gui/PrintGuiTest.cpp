@@ -2,7 +2,10 @@
 // memory DC, as the toolkit drives it for a print or a preview.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <wx/app.h>
@@ -14,6 +17,7 @@
 
 #include "platform/canvas/wx/WxHeadless.h"
 #include "print/gui/JobPrintout.h"
+#include "print/gui/PdfPrint.h"
 #include "print/gui/PrintOptionsDlg.h"
 
 namespace {
@@ -122,6 +126,33 @@ TEST_F(PrintGui, PrintoutDrawsTheChosenSectionsInOrder) {
     }
     // The French table set the logical page once per job: portrait, then the square page.
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{19000, 28000}, {19000, 19000}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
+    const std::string path = testing::TempDir() + "pages.pdf";
+    std::remove(path.c_str());
+    std::vector<int> drawn;
+    std::string error;
+    const auto draw = [&](qcanvas::Canvas& canvas, int section) {
+        drawn.push_back(section);
+        canvas.DrawText("pagina", {1000, -1000, 5000, -2000}, qcanvas::kTextSingleLine);
+    };
+    ASSERT_TRUE(qprint::PrintToPdf(path, 20000, 28700, {0, 3}, draw, error)) << error;
+    EXPECT_EQ(drawn, (std::vector<int>{0, 3}));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
+    EXPECT_FALSE(std::ifstream(path + ".part").good());
+
+    const std::string missing = testing::TempDir() + "no-such-folder/pages.pdf";
+    EXPECT_FALSE(qprint::PrintToPdf(missing, 20000, 28700, {0}, draw, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::ifstream(missing).good());
 }
 
 }  // namespace
