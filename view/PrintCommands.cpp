@@ -14,6 +14,7 @@
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "view/ScioteraView.h"
+#include "view/gui/DataSheetDlg.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PrintSetup.h"
 
@@ -56,14 +57,15 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     }
     if (PrintSections[0]) {
         qprint::PrepareDataSheetTexts(*dial);
+        const std::array<std::string, 6> before = dial->DataSheetText;
         if (Editor()) {
-            std::array<std::string, 6> texts = dial->DataSheetText;
+            std::array<std::string, 6> texts = before;
             if (!Editor()(nullptr, texts)) return;
-            if (texts != dial->DataSheetText) {
-                dial->DataSheetText = texts;
-                doc->Modify(true);  // the texts are saved with the project
-            }
+            dial->DataSheetText = texts;
+        } else if (!RunDataSheetDialog(owner, *dial)) {
+            return;
         }
+        if (dial->DataSheetText != before) doc->Modify(true);  // the texts are saved with the project
     }
 
     PrintJobData job;

@@ -138,8 +138,8 @@ public:
     enum class PrintMode { Dialog, Direct, Preview };
     void RunPrintJob(PrintMode mode, const std::string& printer = {});
     void OnPrintCommand(wxCommandEvent& event);
-    // The texts dialog of the technical sheet: true on OK with `texts` edited. Until one is
-    // installed the texts print as they stand.
+    // The texts dialog of the technical sheet: true on OK with `texts` edited. Without one the
+    // view's own "Contenuto della scheda tecnica" window asks for them.
     using DataSheetEditor = std::function<bool(wxWindow* owner, std::array<std::string, 6>& texts)>;
     static void SetDataSheetEditor(DataSheetEditor editor);
 
