@@ -58,8 +58,8 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
     ascendant.absent = AbsentRule::Ignored;
-    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
-        FamilyPlan f = PlanOf(spec, pass);
+    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
+        FamilyPlan f = PlanOf(row, pass);
         f.backward = south;
         f.labelWhen = LabelWhen::LastPointUsable;
         f.labelOffset = offset;
@@ -72,8 +72,8 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     DrawFamily(sink, d, plan(kBabylonianFamily, lines, true), s.labelHeight);
     DrawFamily(sink, d, plan(kTwilightFamily, lines, false), s.labelHeight);
     DrawFamily(sink, d, plan(kTemporalFamily, lines, false), s.labelHeight);
-    for (const FamilySpec* spec : {&kAscendant1Family, &kAscendant2Family}) {
-        FamilyPlan f = plan(*spec, ascendant, true);
+    for (const FamilyRow* row : {&kAscendant1Family, &kAscendant2Family}) {
+        FamilyPlan f = plan(*row, ascendant, true);
         f.backward = false;  // both faces walk the ascendant lines forward
         f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
         DrawFamily(sink, d, f, s.labelHeight);

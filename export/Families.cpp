@@ -25,33 +25,33 @@ bool ItalianOn(const DialData& d) { return d.OreItaliche || d.OreCampanile; }
 }  // namespace
 
 // clang-format off
-const FamilySpec kItalianFamily = {"italic lines", 48, 0, 94, ItalianOn,
+const FamilyRow kItalianFamily = {"italic lines", 48, 0, 94, ItalianOn,
     CurvesSpan<&DialData::ItalianCurves>, CurvesValue<&DialData::ItalianCurves>, true, LabelKind::Hour};
-const FamilySpec kBabylonianFamily = {"babilonic lines", 48, 0, 94, [](const DialData& d) { return d.OreBabilonesi != 0; },
+const FamilyRow kBabylonianFamily = {"babilonic lines", 48, 0, 94, [](const DialData& d) { return d.OreBabilonesi != 0; },
     CurvesSpan<&DialData::BabylonianCurves>, CurvesValue<&DialData::BabylonianCurves>, false, LabelKind::Hour};
-const FamilySpec kTwilightFamily = {"twilight lines", 48, 0, 94, [](const DialData& d) { return d.OreCrepuscolari != 0; },
+const FamilyRow kTwilightFamily = {"twilight lines", 48, 0, 94, [](const DialData& d) { return d.OreCrepuscolari != 0; },
     CurvesSpan<&DialData::TwilightCurves>, CurvesValue<&DialData::TwilightCurves>, false, LabelKind::Hour};
-const FamilySpec kTemporalFamily = {"temporal lines", 25, 0, 94, [](const DialData& d) { return d.OreTemporali != 0; },
+const FamilyRow kTemporalFamily = {"temporal lines", 25, 0, 94, [](const DialData& d) { return d.OreTemporali != 0; },
     CurvesSpan<&DialData::TemporalCurves>, CurvesValue<&DialData::TemporalCurves>, false, LabelKind::Interval};
-const FamilySpec kAscendant1Family = {"ascendant1 lines", 25, 0, 46, [](const DialData& d) { return d.Ascendenti1 != 0; },
+const FamilyRow kAscendant1Family = {"ascendant1 lines", 25, 0, 46, [](const DialData& d) { return d.Ascendenti1 != 0; },
     CurvesSpan<&DialData::AscendantCurves>, CurvesValue<&DialData::AscendantCurves>, false, LabelKind::SignAfter20};
-const FamilySpec kAscendant2Family = {"ascendant2 lines", 25, 47, 94, [](const DialData& d) { return d.Ascendenti2 != 0; },
+const FamilyRow kAscendant2Family = {"ascendant2 lines", 25, 47, 94, [](const DialData& d) { return d.Ascendenti2 != 0; },
     CurvesSpan<&DialData::AscendantCurves>, CurvesValue<&DialData::AscendantCurves>, false, LabelKind::SignAfter2};
-const FamilySpec kEcliptic1Family = {"ecliptic1 lines", 25, 0, 47, [](const DialData& d) { return d.Eclittiche1 != 0; },
+const FamilyRow kEcliptic1Family = {"ecliptic1 lines", 25, 0, 47, [](const DialData& d) { return d.Eclittiche1 != 0; },
     CurvesSpan<&DialData::EclipticCurves>, CurvesValue<&DialData::EclipticCurves>, false, LabelKind::Interval};
-const FamilySpec kEcliptic2Family = {"ecliptic2 lines", 25, 47, 94, [](const DialData& d) { return d.Eclittiche2 != 0; },
+const FamilyRow kEcliptic2Family = {"ecliptic2 lines", 25, 47, 94, [](const DialData& d) { return d.Eclittiche2 != 0; },
     CurvesSpan<&DialData::EclipticCurves>, CurvesValue<&DialData::EclipticCurves>, false, LabelKind::Interval};
-const FamilySpec kAzimuthFamily = {"azimut lines", 37, 0, 94, [](const DialData& d) { return d.LineeAzimut != 0; },
+const FamilyRow kAzimuthFamily = {"azimut lines", 37, 0, 94, [](const DialData& d) { return d.LineeAzimut != 0; },
     CurvesSpan<&DialData::AzimuthCurves>, CurvesValue<&DialData::AzimuthCurves>, false, LabelKind::Azimuth};
-const FamilySpec kElevationFamily = {"elevation lines", 19, 0, 360, [](const DialData& d) { return d.LineeAltezza != 0; },
+const FamilyRow kElevationFamily = {"elevation lines", 19, 0, 360, [](const DialData& d) { return d.LineeAltezza != 0; },
     ElevationCurvesSpan, CurvesValue<&DialData::ElevationCurves>, false, LabelKind::Elevation};
-const FamilySpec kFrenchFamily = {"french lines", 48, 0, 94, [](const DialData& d) { return d.OreFrancesi != 0; },
+const FamilyRow kFrenchFamily = {"french lines", 48, 0, 94, [](const DialData& d) { return d.OreFrancesi != 0; },
     CurvesSpan<&DialData::FrenchCurves>, CurvesValue<&DialData::FrenchCurves>, false, LabelKind::Hour};
 // clang-format on
 
-FamilyPlan PlanOf(const FamilySpec& spec, const PassRules& pass) {
+FamilyPlan PlanOf(const FamilyRow& row, const PassRules& pass) {
     FamilyPlan plan;
-    plan.spec = &spec;
+    plan.row = &row;
     plan.pass = pass;
     plan.extensionPass = pass;
     plan.labelWindow = pass.window;
@@ -75,12 +75,12 @@ struct HalfFlag {
 }  // namespace
 
 void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight) {
-    const FamilySpec& spec = *plan.spec;
-    if (!spec.on(dial)) return;
-    const bool halfStart = spec.italianHalf ? dial.OreItaliche != 0 : true;
-    const int lastRecord = plan.lastRecord < 0 ? spec.records - 1 : plan.lastRecord;
-    const int first = plan.firstPoint < 0 ? spec.firstPoint : plan.firstPoint;
-    const int last = plan.lastPoint < 0 ? spec.lastPoint : plan.lastPoint;
+    const FamilyRow& row = *plan.row;
+    if (!row.on(dial)) return;
+    const bool halfStart = row.italianHalf ? dial.OreItaliche != 0 : true;
+    const int lastRecord = plan.lastRecord < 0 ? row.records - 1 : plan.lastRecord;
+    const int first = plan.firstPoint < 0 ? row.firstPoint : plan.firstPoint;
+    const int last = plan.lastPoint < 0 ? row.lastPoint : plan.lastPoint;
 
     if (plan.extension != Extension::None && dial.ExtendLines) {
         sink.SetLayer("extended lines");
@@ -92,24 +92,24 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
             if (plan.extension == Extension::Straight) {
                 const int ef = plan.extensionFirstPoint < 0 ? first : plan.extensionFirstPoint;
                 const int el = plan.extensionLastPoint < 0 ? last : plan.extensionLastPoint;
-                ExtendedCopy(sink, spec.span(dial, r, ef, el), plan.extensionPass.usable, plan.extensionPass.window,
+                ExtendedCopy(sink, row.span(dial, r, ef, el), plan.extensionPass.usable, plan.extensionPass.window,
                              Stroke::Dotted);
             } else {
-                RunPass(sink, spec.span(dial, r, plan.backward ? last : first, plan.backward ? first : last),
+                RunPass(sink, row.span(dial, r, plan.backward ? last : first, plan.backward ? first : last),
                         plan.extensionPass, whole ? Stroke::Solid : Stroke::Dotted);
             }
         }
     }
 
-    sink.SetLayer(spec.layer);
+    sink.SetLayer(row.layer);
     HalfFlag flag{halfStart};
     IntervalLabels intervals;
     // The ecliptic numerals of the second half stand only when the first half has none.
-    const bool writeIntervals = plan.intervalWrite && !(&spec == &kEcliptic2Family && dial.Eclittiche1);
+    const bool writeIntervals = plan.intervalWrite && !(&row == &kEcliptic2Family && dial.Eclittiche1);
     for (int r = plan.firstRecord; r <= lastRecord; ++r) {
         const bool whole = flag.NextIsWhole();
         if (!whole && !dial.Mezzore) continue;
-        const Span span = spec.span(dial, r, plan.backward ? last : first, plan.backward ? first : last);
+        const Span span = row.span(dial, r, plan.backward ? last : first, plan.backward ? first : last);
         const Stroke stroke = whole ? Stroke::Solid : Stroke::Dotted;
         const PassResult res = plan.chords.on ? RunChords(sink, span, plan.pass, plan.chords, stroke)
                                               : RunPass(sink, span, plan.pass, stroke);
@@ -117,15 +117,15 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
         const bool usable = plan.labelWhen == LabelWhen::PassFlag
                                 ? res.valid
                                 : !IsAbsent(res.last) && plan.pass.usable(res.last);
-        const double value = spec.value(dial, r);
-        switch (spec.label) {
+        const double value = row.value(dial, r);
+        switch (row.label) {
             case LabelKind::Hour:
             case LabelKind::Azimuth:
             case LabelKind::Elevation: {
                 if (!whole || !usable || !plan.labelWindow.Inside(res.last) || (r == 0 && !plan.labelRecordZero)) break;
                 const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
                 sink.Text({res.last.X + plan.labelOffset.x, res.last.Y + plan.labelOffset.y},
-                          IntegerText(LabelFormat(spec.label), shown), labelHeight, TextAnchor::TopCenter);
+                          IntegerText(LabelFormat(row.label), shown), labelHeight, TextAnchor::TopCenter);
                 break;
             }
             case LabelKind::Interval:
@@ -135,7 +135,7 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
             case LabelKind::SignAfter20:
             case LabelKind::SignAfter2: {
                 SpanPoint anchor;
-                const int n = spec.label == LabelKind::SignAfter20 ? 20 : 2;
+                const int n = row.label == LabelKind::SignAfter20 ? 20 : 2;
                 if (whole && NthCountedEnd(res.ends, n, plan.countSegment, anchor))
                     sink.SymbolText(At(anchor), SignMark(r), labelHeight);
                 break;

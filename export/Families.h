@@ -12,7 +12,7 @@ namespace qexport {
 
 enum class LabelKind { Hour, Azimuth, Elevation, Interval, SignAfter20, SignAfter2 };
 
-struct FamilySpec {
+struct FamilyRow {
     const char* layer;
     int records;
     int firstPoint;  // the points drawn, in increasing order
@@ -26,17 +26,17 @@ struct FamilySpec {
 };
 
 // The families of the planar dials, as the exports name and number them.
-extern const FamilySpec kItalianFamily;
-extern const FamilySpec kBabylonianFamily;
-extern const FamilySpec kTwilightFamily;
-extern const FamilySpec kTemporalFamily;
-extern const FamilySpec kAscendant1Family;
-extern const FamilySpec kAscendant2Family;
-extern const FamilySpec kEcliptic1Family;
-extern const FamilySpec kEcliptic2Family;
-extern const FamilySpec kAzimuthFamily;
-extern const FamilySpec kElevationFamily;
-extern const FamilySpec kFrenchFamily;
+extern const FamilyRow kItalianFamily;
+extern const FamilyRow kBabylonianFamily;
+extern const FamilyRow kTwilightFamily;
+extern const FamilyRow kTemporalFamily;
+extern const FamilyRow kAscendant1Family;
+extern const FamilyRow kAscendant2Family;
+extern const FamilyRow kEcliptic1Family;
+extern const FamilyRow kEcliptic2Family;
+extern const FamilyRow kAzimuthFamily;
+extern const FamilyRow kElevationFamily;
+extern const FamilyRow kFrenchFamily;
 
 enum class Extension {
     None,
@@ -51,7 +51,7 @@ enum class LabelWhen {
 
 // Hour labels: numbers reversed (24 - n) when set.
 struct FamilyPlan {
-    const FamilySpec* spec = nullptr;
+    const FamilyRow* row = nullptr;
     PassRules pass;
     int firstRecord = 0;
     int lastRecord = -1;  // -1: the family's last
@@ -80,7 +80,7 @@ struct FamilyPlan {
 
 // A plan with the family's defaults and the given pass rules; the labels are tested against
 // the pass's window.
-FamilyPlan PlanOf(const FamilySpec& spec, const PassRules& pass);
+FamilyPlan PlanOf(const FamilyRow& row, const PassRules& pass);
 
 void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight);
 

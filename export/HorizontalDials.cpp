@@ -38,8 +38,8 @@ HorizontalRules RulesOf(const DialData& d, Target target, bool ascendantHorizon)
 // The families of the horizontal types in their order, with the copies each type has.
 void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const HorizontalRules& rules, bool straightCopies,
                             bool azimuthCopies, bool elevationOnHorizon, double height) {
-    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
-        FamilyPlan p = PlanOf(spec, pass);
+    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
+        FamilyPlan p = PlanOf(row, pass);
         p.labelOffset = rules.labelOffset;
         p.interval.offset = rules.labelOffset;
         if (copy && straightCopies) p.extension = Extension::Straight;

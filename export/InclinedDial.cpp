@@ -75,8 +75,8 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
     ascendant.window = ascendantWindow;
-    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
-        FamilyPlan f = PlanOf(spec, pass);
+    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
+        FamilyPlan f = PlanOf(row, pass);
         f.labelWhen = LabelWhen::LastPointUsable;
         f.labelOffset = offset;
         f.interval.offset = offset;
@@ -94,8 +94,8 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     straight.leavingPassedOver = true;
     ChordRules ascendantChords;
     ascendantChords.on = target == Target::Pdf;
-    auto chorded = [&](const FamilySpec& spec, const PassRules& pass, bool copy, const ChordRules& chords) {
-        FamilyPlan f = plan(spec, pass, copy);
+    auto chorded = [&](const FamilyRow& row, const PassRules& pass, bool copy, const ChordRules& chords) {
+        FamilyPlan f = plan(row, pass, copy);
         f.chords = chords;
         return f;
     };

@@ -76,8 +76,8 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     ascendant.window = PlainWindow(d);
     if (d.Orizzonte) ascendant.window.yMin = std::max(d.YMin, -0.001 * d.YMax);
 
-    auto plan = [&](const FamilySpec& spec, const PassRules& pass, bool copy) {
-        FamilyPlan f = PlanOf(spec, pass);
+    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
+        FamilyPlan f = PlanOf(row, pass);
         f.labelOffset = offset;
         f.interval.offset = offset;
         f.labelWindow = polar;

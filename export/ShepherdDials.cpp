@@ -81,7 +81,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
     }
 
     struct Block {
-        const FamilySpec* spec;
+        const FamilyRow* row;
         bool on;
         Records all, am, pm;
         int first, last;
@@ -118,7 +118,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
 
     for (const Block& b : blocks) {
         if (!b.on) continue;
-        const FamilySpec& spec = *b.spec;
+        const FamilyRow& row = *b.row;
         PassRules rules;
         rules.usable = atLeast(b.limit);
         rules.window = inside;
@@ -126,7 +126,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
             rules.jump = JumpRule::AcrossWidth;
             rules.jumpLimit = leap;
         }
-        const bool elevation = &spec == &kElevationFamily;
+        const bool elevation = &row == &kElevationFamily;
         if (elevation) {
             if (d.ExtendLines) {
                 sink.SetLayer("extended lines");
@@ -134,21 +134,21 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
                 for (int r = 0; r <= 18; ++r) {
                     half = !half;
                     if (half && !d.Mezzore) continue;
-                    RunPass(sink, spec.span(d, r, 0, 364), rules, half ? Stroke::Dotted : Stroke::Solid);
+                    RunPass(sink, row.span(d, r, 0, 364), rules, half ? Stroke::Dotted : Stroke::Solid);
                 }
             } else {
                 rules.usable = [](const SpanPoint& p) { return p.Altitude >= 0 && p.Defined != 0; };
             }
         }
-        sink.SetLayer(spec.layer);
+        sink.SetLayer(row.layer);
         const Records rec = Restricted(d, b.all, b.am, b.pm);
-        bool half = spec.italianHalf ? d.OreItaliche != 0 : true;
+        bool half = row.italianHalf ? d.OreItaliche != 0 : true;
         IntervalLabels numerals;
         for (int r = rec.first; r <= rec.last; ++r) {
             half = !half;
             const bool whole = !half;
             if (half && !d.Mezzore) continue;
-            const Span span = spec.span(d, r, b.first, b.last);
+            const Span span = row.span(d, r, b.first, b.last);
             std::vector<SpanPoint> passed;
             PassRules counting = rules;
             if (b.label == LabelPoint::LastPassed)
@@ -180,38 +180,38 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
                     if (has) p = passed.back();
                     break;
             }
-            const double value = spec.value(d, r);
-            switch (spec.label) {
+            const double value = row.value(d, r);
+            switch (row.label) {
                 case LabelKind::Hour:
                 case LabelKind::Azimuth:
                 case LabelKind::Elevation: {
                     if (!has || !whole || !inside.Inside(p)) break;
                     double shown = std::trunc(value);
-                    if ((&spec == &kItalianFamily && d.ReverseItalic) ||
-                        (&spec == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
+                    if ((&row == &kItalianFamily && d.ReverseItalic) ||
+                        (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
                         shown = 24 - shown;
                     Vec2 at = At(p);
-                    if (spec.label == LabelKind::Azimuth && r <= 18) at.y -= 0.0175 * w;
-                    if (spec.label == LabelKind::Elevation) at.x -= 0.0375 * w;
-                    if (&spec == &kFrenchFamily) at = {p.X - 0.025 * w, p.Y + (r <= 24 ? 0.025 * w : 0)};
-                    sink.Text(at, IntegerText(spec.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
+                    if (row.label == LabelKind::Azimuth && r <= 18) at.y -= 0.0175 * w;
+                    if (row.label == LabelKind::Elevation) at.x -= 0.0375 * w;
+                    if (&row == &kFrenchFamily) at = {p.X - 0.025 * w, p.Y + (r <= 24 ? 0.025 * w : 0)};
+                    sink.Text(at, IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
                               TextAnchor::TopCenter);
                     break;
                 }
                 case LabelKind::Interval: {
                     IntervalLabels::Placement place;
                     place.requireXDiffers = false;
-                    place.atEnd = &spec == &kEcliptic1Family;
+                    place.atEnd = &row == &kEcliptic1Family;
                     if (!place.atEnd) place.offset = {-0.025 * w, (r <= 12 ? -0.0175 : 0.0175) * w};
-                    const bool usable = &spec == &kEcliptic2Family ? res.valid : has;
-                    const bool write = !(&spec == &kEcliptic2Family && d.Eclittiche1);
+                    const bool usable = &row == &kEcliptic2Family ? res.valid : has;
+                    const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
                     numerals.After(sink, p, usable, whole, value, inside, write, place, s.labelHeight);
                     break;
                 }
                 case LabelKind::SignAfter20:
                 case LabelKind::SignAfter2: {
                     SpanPoint anchor;
-                    const bool twentieth = spec.label == LabelKind::SignAfter20;
+                    const bool twentieth = row.label == LabelKind::SignAfter20;
                     const auto counted = twentieth ? std::function<bool(const SpanPoint&)>()
                                                    : [inside](const SpanPoint& e) { return inside.Inside(e); };
                     if (whole && NthCountedEnd(res.ends, twentieth ? 20 : 2, counted, anchor))

@@ -27,7 +27,7 @@ double MonoValue(const DialData& dial, int record) {
 }
 
 // clang-format off
-const FamilySpec kMonoFamilies[] = {
+const FamilyRow kMonoFamilies[] = {
     {"italic lines", 48, 0, kLast, [](const DialData& d) { return d.OreItaliche || d.OreCampanile; },
      MonoSpan<&DialData::MonoItalianCurves>, MonoValue<&DialData::MonoItalianCurves>, true, LabelKind::Hour},
     {"babilonic lines", 48, 0, kLast, [](const DialData& d) { return d.OreBabilonesi != 0; },
@@ -43,7 +43,7 @@ const FamilySpec kMonoFamilies[] = {
     {"azimut lines", 37, 0, kLast, [](const DialData& d) { return d.LineeAzimut != 0; },
      MonoSpan<&DialData::MonoAzimuthCurves>, MonoValue<&DialData::MonoAzimuthCurves>, false, LabelKind::Azimuth},
 };
-const FamilySpec kMonoFrench = {"french lines", 48, 0, kLast, [](const DialData& d) { return d.OreFrancesi != 0; },
+const FamilyRow kMonoFrench = {"french lines", 48, 0, kLast, [](const DialData& d) { return d.OreFrancesi != 0; },
      MonoSpan<&DialData::MonoFrenchCurves>, MonoValue<&DialData::MonoFrenchCurves>, false, LabelKind::Hour};
 // clang-format on
 
@@ -115,8 +115,8 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, Target target) {
     }
 
     const bool forward = d.Data1A12 != 0;
-    auto plan = [&](const FamilySpec& spec) {
-        FamilyPlan f = PlanOf(spec, lines);
+    auto plan = [&](const FamilyRow& row) {
+        FamilyPlan f = PlanOf(row, lines);
         f.backward = !forward;
         f.labelWhen = LabelWhen::LastPointUsable;
         f.labelOffset = below;

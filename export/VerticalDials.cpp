@@ -90,8 +90,8 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     lines.usable = inFront;
     lines.window = clip;
     const bool copies = d.DialType == 0;
-    auto plan = [&](const FamilySpec& spec) {
-        FamilyPlan p = PlanOf(spec, lines);
+    auto plan = [&](const FamilyRow& row) {
+        FamilyPlan p = PlanOf(row, lines);
         p.labelOffset = drop;
         p.interval.offset = drop;
         if (copies) p.extension = Extension::Straight;
@@ -99,8 +99,8 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     };
     // The PDF page of type 0 strokes the straight families as chords.
     const bool chords = target == Target::Pdf && !point;
-    auto chorded = [&](const FamilySpec& spec) {
-        FamilyPlan p = plan(spec);
+    auto chorded = [&](const FamilyRow& row) {
+        FamilyPlan p = plan(row);
         p.chords.on = chords;
         return p;
     };
@@ -120,8 +120,8 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     const ClipWindow plain = PlainWindow(d);
     ascendant2.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
     DrawFamily(sink, d, ascendant2, s.labelHeight);
-    for (const FamilySpec* spec : {&kEcliptic1Family, &kEcliptic2Family}) {
-        FamilyPlan ecliptic = plan(*spec);
+    for (const FamilyRow* row : {&kEcliptic1Family, &kEcliptic2Family}) {
+        FamilyPlan ecliptic = plan(*row);
         ecliptic.extension = Extension::None;
         DrawFamily(sink, d, ecliptic, s.labelHeight);
     }

@@ -3,7 +3,7 @@
 #include "platform/text/Format.h"
 #include "print/PageFrame.h"
 #include "print/PrintStrings.h"
-#include "tables/HourLineSpec.h"
+#include "tables/HourLineTable.h"
 
 namespace qprint {
 

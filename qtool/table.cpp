@@ -2,7 +2,7 @@
 //   qtool table (FILE.qdl | NAME=VALUE ...) FAMILY window|clip [--sun] [--sep C|locale]
 #include <cstdio>
 
-#include "app/logic/CommandState.h"
+#include "widgets/commands/CommandState.h"
 #include "document/ProjectDocument.h"
 #include "qtool/Command.h"
 #include "tables/BuildTable.h"
@@ -58,8 +58,8 @@ int Run(const std::vector<std::string>& args) {
     }
     const DialData& dial = doc.Dial();
     const qtables::FamilyInfo& info = qtables::InfoOf(*family);
-    const auto rule = qapp::RuleForCommand(info.windowCommand);
-    if (rule && !qapp::CommandEnabled(*rule, true, dial.DialType)) {
+    const auto rule = qui::RuleForCommand(info.windowCommand);
+    if (rule && !qui::CommandEnabled(*rule, true, dial.DialType)) {
         std::fprintf(stderr, "qtool table: dial type %d has no %s table\n", dial.DialType, info.name);
         return 1;
     }

@@ -8,7 +8,7 @@
 #include "dial/DialFamilies.h"
 #include "dial/TableCell.h"
 #include "platform/text/Format.h"
-#include "tables/HourLineSpec.h"
+#include "tables/HourLineTable.h"
 #include "tables/LightTests.h"
 #include "tables/TableValues.h"
 
@@ -63,21 +63,21 @@ int Truncated(double v) {
     return static_cast<int>(v);
 }
 
-// Builds one line table from a spec.
+// Builds one line table from its family's description.
 class HourLineBuilder {
 public:
-    HourLineBuilder(const HourLineSpec& spec, const DialData& dial, TypeGroup group, Form form,
+    HourLineBuilder(const HourLineTable& table, const DialData& dial, TypeGroup group, Form form,
                     const TableOptions& options, const Texts& texts)
-        : s_(spec), d_(dial), group_(group), o_(options), tr_(texts) {
-        const bool dayMarks = spec.dates == DateColumns::DayMarks;
+        : s_(table), d_(dial), group_(group), o_(options), tr_(texts) {
+        const bool dayMarks = table.dates == DateColumns::DayMarks;
         months_ = !dayMarks && (group == TypeGroup::SingleThread || group == TypeGroup::Shepherd);
-        columns_ = dayMarks ? kDayMarkColumns : months_ ? 13 : spec.dates == DateColumns::TwelveZodiac ? 12 : 7;
-        cells_ = months_ ? spec.monthCells : spec.dateCells;
-        angle_ = spec.angle && !months_;
-        intercepts_ = !months_ && (Has(spec.interceptTypes, dial.DialType) ||
-                                   (form == Form::Clipboard && Has(spec.clipInterceptTypes, dial.DialType)));
-        hasCells_ = Has(spec.cellTypes, dial.DialType);
-        light_ = spec.light[static_cast<int>(group)];
+        columns_ = dayMarks ? kDayMarkColumns : months_ ? 13 : table.dates == DateColumns::TwelveZodiac ? 12 : 7;
+        cells_ = months_ ? table.monthCells : table.dateCells;
+        angle_ = table.angle && !months_;
+        intercepts_ = !months_ && (Has(table.interceptTypes, dial.DialType) ||
+                                   (form == Form::Clipboard && Has(table.clipInterceptTypes, dial.DialType)));
+        hasCells_ = Has(table.cellTypes, dial.DialType);
+        light_ = table.light[static_cast<int>(group)];
     }
 
     TableModel Build() const {
@@ -245,7 +245,7 @@ private:
         return r;
     }
 
-    const HourLineSpec& s_;
+    const HourLineTable& s_;
     const DialData& d_;
     TypeGroup group_;
     const TableOptions& o_;
@@ -301,9 +301,9 @@ std::optional<TableModel> BuildTableModel(Family family, Form form, const DialDa
     if (family == Family::EquationOfTime) return EquationOfTimeModel(tr);
     const auto group = GroupOfType(dial.DialType);
     if (!group) return std::nullopt;
-    if (const HourLineSpec* spec = HourLineSpecOf(family)) {
-        if (*group == TypeGroup::Analemmatic && !spec->analemmaticLayout) return std::nullopt;
-        return HourLineBuilder(*spec, dial, *group, form, options, tr).Build();
+    if (const HourLineTable* table = HourLineTableOf(family)) {
+        if (*group == TypeGroup::Analemmatic && !table->analemmaticLayout) return std::nullopt;
+        return HourLineBuilder(*table, dial, *group, form, options, tr).Build();
     }
     return std::nullopt;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The table engine's entry: a computed dial in, one table's text out.
 //
-// BuildTable picks the family's spec (HourLineSpecs.cpp: every family of lines and the
+// BuildTable picks the family's description (HourLineTables.cpp: every family of lines and the
 // lemniscates; the equation of time is a calendar of its own), builds the
 // table model from the dial record and renders it in the window or the clipboard form
-// (TableText.h). The builder only reads the record. A new family is a spec, not a new builder;
-// a family that departs from the common frame gets an option in its spec.
+// (TableText.h). The builder only reads the record. A new family is a description, not a new builder;
+// a family that departs from the common frame gets an option in its description.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The table families: their names, titles, help topics and the two commands of each. What a
-// family's table holds is in its spec (HourLineSpecs.cpp); BuildTable.h turns a spec into text.
+// family's table holds is in its description (HourLineTables.cpp); BuildTable.h turns it into text.
 #include <optional>
 #include <string_view>
 

@@ -123,33 +123,33 @@ bool CPreferenceLinePage::Leave() {
 CPreferenceGeneral::CPreferenceGeneral(wxWindow* parent, qprefs::PreferencesModel& model)
     : CPreferencePage(parent, model) {
     using G = qprefs::GeneralPage;
-    struct Spec {
+    struct RadioPair {
         std::int32_t G::*member;
         const char* box;
         int firstId, secondId;
         const char *first, *second;
     };
-    static const Spec kAngles[4] = {
+    static const RadioPair kAngles[4] = {
         {&G::LatitudeAngleType, "latitudine", 1266, 1267, "dd:mm:ss", "decimale"},
         {&G::LongitudeAngleType, "longitudine", 1268, 1269, "dd:mm:ss", "decimale"},
         {&G::InclinationAngleType, "inclinazione", 1272, 1273, "dd:mm:ss", "decimale"},
         {&G::DeclinationAngleType, "declinazione", 1270, 1271, "dd:mm:ss", "decimale"},
     };
-    static const Spec kTables = {&G::ShowCoordParam, "Tabelle delle linee orarie", 1280, 1051,
+    static const RadioPair kTables = {&G::ShowCoordParam, "Tabelle delle linee orarie", 1280, 1051,
                                  "mostra coordinate del punto ombra (x, y)",
                                  "mostra parametri solari (azimut, elevazione)"};
 
-    auto makeGroup = [this](wxWindow* parent, wxSizer* into, const Spec& spec, int flags, int border,
+    auto makeGroup = [this](wxWindow* parent, wxSizer* into, const RadioPair& pair, int flags, int border,
                             std::size_t slot) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, Tr(spec.box));
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, Tr(pair.box));
         wxWindow* inside = box->GetStaticBox();
-        auto* first = new wxRadioButton(inside, spec.firstId, Tr(spec.first), wxDefaultPosition,
+        auto* first = new wxRadioButton(inside, pair.firstId, Tr(pair.first), wxDefaultPosition,
                                         wxDefaultSize, wxRB_GROUP);
-        auto* second = new wxRadioButton(inside, spec.secondId, Tr(spec.second));
+        auto* second = new wxRadioButton(inside, pair.secondId, Tr(pair.second));
         box->Add(first, 0, wxALL, FromDIP(4));
         box->Add(second, 0, wxALL, FromDIP(4));
         into->Add(box, 0, wxEXPAND | flags, border);
-        groups_[slot] = Group{spec.member, first, second};
+        groups_[slot] = Group{pair.member, first, second};
     };
 
     auto* angles = new wxStaticBoxSizer(wxVERTICAL, this, Tr("Introduzione di valori angolari"));

@@ -3,7 +3,7 @@
 // record of the family's arrays, one column per date line (or, on the single-thread and the
 // second shepherd's dial, per month mark), each column the cells of one point; where the dial
 // type has straight lines, two intercept columns. A family differs from another only by the
-// values of this record: add a family by writing its spec in HourLineSpecs.cpp, and give a
+// values of this record: add a family by writing its description in HourLineTables.cpp, and give a
 // family that departs from the common frame an option here.
 #include <array>
 #include <cstdint>
@@ -70,7 +70,7 @@ inline constexpr TypeSet kAllTypes = 0x7FFF;
 inline constexpr GroupTests kStandardInterceptTests =
     WithTest(kStandardLightTests, TypeGroup::Inclined, {SunTest::FacingPlane});
 
-struct HourLineSpec {
+struct HourLineTable {
     Family family;
     const char* shortLabel;  // the window's first header cell
     const char* longLabel;   // the clipboard's
@@ -111,7 +111,7 @@ struct HourLineSpec {
     TypeSet crlfRowTypes = 0;
 };
 
-// The spec of a line family, or nullptr.
-const HourLineSpec* HourLineSpecOf(Family family);
+// The description of a line family's table, or nullptr.
+const HourLineTable* HourLineTableOf(Family family);
 
 }  // namespace qtables

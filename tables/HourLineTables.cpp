@@ -1,5 +1,5 @@
-// The families of dial lines as tables: one spec each (see HourLineSpec.h).
-#include "tables/HourLineSpec.h"
+// The families of dial lines as tables: one description each (see HourLineTable.h).
+#include "tables/HourLineTable.h"
 
 #include "dial/DialFamilies.h"
 
@@ -19,7 +19,7 @@ constexpr LineArrays RecordArrays(int rows) {
             [](const DialData& d, int r) { return (d.*Curves)[step * r].Points.data(); }};
 }
 
-const HourLineSpec kFrench = {
+const HourLineTable kFrench = {
     .family = Family::French,
     .shortLabel = "Franc.",
     .longLabel = "Francesi",
@@ -35,7 +35,7 @@ const HourLineSpec kFrench = {
     .interceptTypes = kStraightLineTypes,
 };
 
-const HourLineSpec kItalian = {
+const HourLineTable kItalian = {
     .family = Family::Italian,
     .shortLabel = "Ital.",
     .longLabel = "Italiche",
@@ -47,7 +47,7 @@ const HourLineSpec kItalian = {
     .interceptTypes = kStraightLineTypes,
 };
 
-const HourLineSpec kBabylonian = {
+const HourLineTable kBabylonian = {
     .family = Family::Babylonian,
     .shortLabel = "Babil.",
     .longLabel = "Babilonesi",
@@ -57,7 +57,7 @@ const HourLineSpec kBabylonian = {
     .interceptTypes = kStraightLineTypes,
 };
 
-const HourLineSpec kTemporal = {
+const HourLineTable kTemporal = {
     .family = Family::Temporal,
     .shortLabel = "Tempor.",
     .longLabel = "Temporali",
@@ -66,7 +66,7 @@ const HourLineSpec kTemporal = {
     .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveMinusHundredth}),
 };
 
-const HourLineSpec kTwilight = {
+const HourLineTable kTwilight = {
     .family = Family::Twilight,
     .shortLabel = "Crep.",
     .longLabel = "Crepuscolari",
@@ -76,7 +76,7 @@ const HourLineSpec kTwilight = {
 };
 
 // Rows: the starts of the twelve signs, the even records.
-const HourLineSpec kAscendant = {
+const HourLineTable kAscendant = {
     .family = Family::Ascendant,
     .shortLabel = "Ascend.",
     .longLabel = "ascendenti",
@@ -94,7 +94,7 @@ const HourLineSpec kAscendant = {
     .refusedClipMark = "     \t     \t     \t",
 };
 
-const HourLineSpec kEcliptic = {
+const HourLineTable kEcliptic = {
     .family = Family::Ecliptic,
     .shortLabel = "Eclitt.",
     .longLabel = "eclittiche",
@@ -104,7 +104,7 @@ const HourLineSpec kEcliptic = {
                       TypeGroup::Horizontal, {SunTest::AboveMinusHundredth, 1e6}),
 };
 
-const HourLineSpec kAzimuth = {
+const HourLineTable kAzimuth = {
     .family = Family::Azimuth,
     .shortLabel = "Azimut",
     .longLabel = "Azimut",
@@ -123,7 +123,7 @@ int ElevationBranch(const DialData& d, int row) {
     return (row % 2 == 0) == morningFirst ? 1 : 0;
 }
 
-const HourLineSpec kElevation = {
+const HourLineTable kElevation = {
     .family = Family::Elevation,
     .shortLabel = "Elevaz.",
     .longLabel = "elevazione",
@@ -149,7 +149,7 @@ const HourLineSpec kElevation = {
 };
 
 // The noon curves of every half hour at 37 days of the year.
-const HourLineSpec kLemniscate = {
+const HourLineTable kLemniscate = {
     .family = Family::Lemniscate,
     .shortLabel = "Lemn.",
     .longLabel = "Lemniscata",
@@ -165,13 +165,13 @@ const HourLineSpec kLemniscate = {
     .light = WithTest(kStandardLightTests, TypeGroup::Shepherd, {SunTest::AboveHorizon}),
 };
 
-const HourLineSpec* const kSpecs[] = {&kFrench,   &kItalian, &kBabylonian, &kTemporal, &kTwilight,
+const HourLineTable* const kTables[] = {&kFrench,   &kItalian, &kBabylonian, &kTemporal, &kTwilight,
                                       &kAscendant, &kEcliptic, &kAzimuth,   &kElevation, &kLemniscate};
 
 }  // namespace
 
-const HourLineSpec* HourLineSpecOf(Family family) {
-    for (const HourLineSpec* s : kSpecs)
+const HourLineTable* HourLineTableOf(Family family) {
+    for (const HourLineTable* s : kTables)
         if (s->family == family) return s;
     return nullptr;
 }

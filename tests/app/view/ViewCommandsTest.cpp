@@ -1,0 +1,298 @@
+// The view's windows and pictures in the running program: the gnomon window's refusal, the
+// keyboard help, raster files and clipboard bitmaps of the dial, the snapshots, and the
+// enabling of the picture commands.
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "tests/params/gui/RunSteps.h"
+#include "AppFixture.h"
+#include "app/MainFrame.h"
+#include "ModalAnswer.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "render/RasterExport.h"
+#include "resources/CommandIds.h"
+#include "view/ScioteraView.h"
+#include "view/gui/KeyboardHelpDlg.h"
+#include "view/gui/ResolutionDlg.h"
+#include "view/gui/StyleDesignDlg.h"
+#include "widgets/FileDialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ViewCommandsTest : public AppTest {
+protected:
+    void TearDown() override {
+        qview::gui::SetResolutionHandler({});
+        qui::SetSavePathHandler({});
+        AppTest::TearDown();
+    }
+    DialData& Dial() { return App().Document()->Dial(); }
+    CScioteraView* View() { return MainViewOf(*App().Document()); }
+    // Answers the size question with `choice` (-1 Cancel) and remembers the sizes offered.
+    void AnswerSize(int choice) {
+        qview::gui::SetResolutionHandler([this, choice](const std::array<qview::PixelSize, 4>& sizes) {
+            offered = sizes;
+            ++sizeQuestions;
+            return choice;
+        });
+    }
+    void AnswerPath(const std::string& path, int filter = 0) {
+        qui::SetSavePathHandler([this, path, filter](const qui::SaveRequest& r) {
+            ++pathQuestions;
+            offeredName = r.defaultName.utf8_string();
+            if (r.chosenFilter) *r.chosenFilter = filter;
+            return wxString::FromUTF8(path);
+        });
+    }
+    std::array<qview::PixelSize, 4> offered{};
+    int sizeQuestions = 0, pathQuestions = 0;
+    std::string offeredName;
+};
+
+TEST_F(ViewCommandsTest, AnUncomputedDialIsRefused) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Dial().ParametersDefined, 0);
+    int windows = 0;
+    ModalAnswer answer([&](wxDialog*) { ++windows; });
+    AnswerSize(0);
+    for (int id : {qres::ID_STYLE_DESIGN, qres::ID_EXPORT_DIAL_IMAGE, qres::ID_COPY_DIAL_GRAPHIC}) {
+        messages.clear();
+        Command(id);
+        ASSERT_EQ(messages.size(), 1u) << id;
+        EXPECT_EQ(messages[0].text.utf8_string(), "Definire prima i parametri dell'orologio !");
+        EXPECT_EQ(messages[0].caption.utf8_string(), "Errore");
+        EXPECT_TRUE(messages[0].style & wxICON_ERROR);
+    }
+    EXPECT_EQ(windows, 0);
+    EXPECT_EQ(sizeQuestions, 0);
+    EXPECT_TRUE(View()->SaveSimulationSnapshot(12, 0, 0, 1, 1, 2026).empty());
+}
+
+TEST_F(ViewCommandsTest, GnomonAndKeyboardWindows) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    std::vector<std::string> titles;
+    wxString keyboard;
+    ModalAnswer answer([&](wxDialog* d) {
+        titles.push_back(d->GetTitle().utf8_string());
+        if (auto* text = dynamic_cast<wxTextCtrl*>(d->FindWindow(CKeyboardHelpDlg::kTextId))) {
+            keyboard = text->GetValue();
+            long from = 0, to = 0;
+            text->GetSelection(&from, &to);
+            EXPECT_EQ(from, to);
+        }
+    });
+    Command(qres::ID_STYLE_DESIGN);
+    Command(qres::ID_KEYBOARD_HELP);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Progetto dello stilo", "Comandi rapidi da tastiera e mouse"}));
+    EXPECT_TRUE(keyboard.utf8_string().starts_with("Comandi del mouse :\n- tasto sinistro : sposta stilo"));
+    EXPECT_TRUE(keyboard.utf8_string().ends_with("- tasto +/- : aumenta/diminuisce la lunghezza dello stilo"));
+    EXPECT_NE(keyboard.utf8_string().find("rimpicciolisce il quadrante\n\nComandi da tastiera :\n- tasto "
+                                          "sinistra/destra/su/giù"),
+              std::string::npos);
+    // The stored text keeps its CR LF line ends.
+    const std::string text = CKeyboardHelpDlg::Text().utf8_string();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 22);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 22);
+}
+
+TEST_F(ViewCommandsTest, UpdateHandlersFollowTypeAndState) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    DialData& d = Dial();
+    struct Case {
+        int parametersDefined, type, activateImage;
+        bool picture, reverse;
+    };
+    const Case cases[] = {
+        {1, 0, 1, true, true},   {1, 0, 0, false, true}, {0, 0, 1, false, false},
+        {1, 12, 1, true, false}, {1, 11, 0, false, true}, {1, 2, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        d.ParametersDefined = c.parametersDefined;
+        d.DialType = c.type;
+        d.ActivateImage = c.activateImage;
+        EXPECT_EQ(Enabled(qres::ID_EXPORT_DIAL_WITH_PICTURE), c.picture) << c.type;
+        EXPECT_EQ(Enabled(qres::ID_COPY_DIAL_WITH_PICTURE), c.picture) << c.type;
+        EXPECT_EQ(Enabled(qres::ID_REVERSE_DESIGN), c.reverse) << c.type;
+        // The charts' pictures wait for their painters.
+        EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
+        EXPECT_FALSE(Enabled(qres::ID_EXPORT_ILLUMINATION_POLAR));
+    }
+    CScioteraView::SetChartPainter(true, [](wxDC&, const DialData&, const wxRect&) {});
+    d.ParametersDefined = 1;
+    d.DialType = 12;
+    EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
+    EXPECT_TRUE(Enabled(qres::ID_EXPORT_ILLUMINATION_CARTESIAN));
+    d.DialType = 0;
+    EXPECT_TRUE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
+    EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_POLAR));
+    CScioteraView::SetChartPainter(true, {});
+}
+
+TEST_F(ViewCommandsTest, ExportWritesTheChosenSizeAndRefusesUnknownNames) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    AnswerSize(1);
+    const fs::path jpg = dir / "dial.JPG";
+    AnswerPath(jpg.string());
+    Command(qres::ID_EXPORT_DIAL_IMAGE);
+    EXPECT_EQ(offered[0].width, qview::DialExportBaseSize(Dial()).width);
+    wxImage back;
+    ASSERT_TRUE(back.LoadFile(jpg.string()));
+    EXPECT_EQ(back.GetWidth(), offered[1].width);
+    EXPECT_EQ(back.GetHeight(), offered[1].height);
+    // No extension: the chosen filter's.
+    AnswerPath((dir / "plain").string(), 2);
+    Command(qres::ID_EXPORT_DIAL_IMAGE);
+    EXPECT_TRUE(fs::exists(dir / "plain.png"));
+    messages.clear();
+    AnswerPath((dir / "dial.xyz").string());
+    Command(qres::ID_EXPORT_DIAL_IMAGE);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.utf8_string(), "File format not supported !");
+    EXPECT_FALSE(fs::exists(dir / "dial.xyz"));
+    // A folder that does not exist: reported, nothing written.
+    messages.clear();
+    AnswerPath((dir / "none" / "dial.png").string());
+    Command(qres::ID_EXPORT_DIAL_IMAGE);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption.utf8_string(), "Errore");
+    EXPECT_NE(messages[0].text.utf8_string().find("none/dial.png"), std::string::npos);
+    // Cancel at the size writes nothing and asks for no file.
+    AnswerSize(-1);
+    pathQuestions = 0;
+    Command(qres::ID_EXPORT_DIAL_IMAGE);
+    EXPECT_EQ(pathQuestions, 0);
+}
+
+TEST_F(ViewCommandsTest, CopyPutsABitmapAndCancelKeepsTheClipboard) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("kept"));
+    wxTheClipboard->Close();
+    AnswerSize(-1);
+    Command(qres::ID_COPY_DIAL_GRAPHIC);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject text;
+    EXPECT_TRUE(wxTheClipboard->GetData(text));
+    EXPECT_EQ(text.GetText(), "kept");
+    wxTheClipboard->Close();
+
+    AnswerSize(2);
+    Command(qres::ID_COPY_DIAL_GRAPHIC);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxBitmapDataObject picture;
+    ASSERT_TRUE(wxTheClipboard->GetData(picture));
+    EXPECT_EQ(picture.GetBitmap().GetWidth(), offered[2].width);
+    EXPECT_EQ(picture.GetBitmap().GetHeight(), offered[2].height);
+    wxTheClipboard->Close();
+}
+
+TEST_F(ViewCommandsTest, SnapshotsRememberTheFolderAndNeverReplace) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    CScioteraView* view = View();
+    view->VisibleRect = qview::VisibleRectangle{0, 150, 0, 100};
+    view->SnapshotFolder.clear();
+    fs::create_directories(dir / "shots");
+    AnswerPath((dir / "shots" / "first.png").string());
+    const std::string first = view->SaveSimulationSnapshot(10, 20, 30, 21, 6, 2026);
+    EXPECT_EQ(offeredName, "snap-20260621-102030.jpg");
+    EXPECT_EQ(first, (dir / "shots" / "first.png.jpg").string());
+    EXPECT_EQ(view->SnapshotFolder, (dir / "shots").string() + "/");
+    wxImage shot;
+    ASSERT_TRUE(shot.LoadFile(first));
+    EXPECT_EQ(shot.GetWidth(), 1536);
+    EXPECT_EQ(shot.GetHeight(), 1026);
+    pathQuestions = 0;
+    const std::string second = view->SaveSimulationSnapshot(10, 20, 31, 21, 6, 2026);
+    EXPECT_EQ(second, (dir / "shots" / "snap-20260621-102031.jpg").string());
+    EXPECT_EQ(view->SaveSimulationSnapshot(10, 20, 31, 21, 6, 2026),
+              (dir / "shots" / "snap-20260621-102031-2.jpg").string());
+    EXPECT_EQ(pathQuestions, 0);
+}
+
+// A picture of the gnomon window (QUADRELIO_VIEW_SHOT=file, QUADRELIO_VIEW_SHOT_TYPE=dial type,
+// QUADRELIO_VIEW_SHOT_LIMIT=style limit angle) or, with QUADRELIO_VIEW_SHOT_TYPE=keys, of the
+// keyboard help.
+TEST_F(ViewCommandsTest, Screenshot) {
+    const char* target = std::getenv("QUADRELIO_VIEW_SHOT");
+    const char* type = std::getenv("QUADRELIO_VIEW_SHOT_TYPE");
+    if (!target || !type) GTEST_SKIP() << "QUADRELIO_VIEW_SHOT and QUADRELIO_VIEW_SHOT_TYPE not set";
+    const bool keys = std::string(type) == "keys";
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl", keys ? 0 : std::atoi(type)).string()}));
+    if (const char* limit = std::getenv("QUADRELIO_VIEW_SHOT_LIMIT")) Dial().StyleLimitAngle = std::atof(limit);
+    wxTimer timer;
+    int ticks = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* dialog = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) dialog = d;
+        if (++ticks < 10 || !dialog) return;
+        timer.Stop();
+        EXPECT_TRUE(ShootScreen(dialog->GetScreenRect(), target));
+        dialog->EndModal(wxID_CANCEL);
+    });
+    timer.Start(100);
+    Command(keys ? qres::ID_KEYBOARD_HELP : qres::ID_STYLE_DESIGN);
+}
+
+}  // namespace
+
+#include "view/gui/DataSheetDlg.h"
+
+namespace {
+
+// The technical sheet's texts: copied in, "Reimposta il testo" shows the texts made afresh,
+// OK copies back, Cancel after a reset leaves the dial's own texts.
+TEST_F(ViewCommandsTest, DataSheetTextsGoInAndComeBackOnOk) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    DialData& d = Dial();
+    d.BuildTechnicalSheet();
+    const std::array<std::string, 6> made = d.DataSheetText;
+    d.DataSheetText[0] = "Torre \xe8 mia";  // Windows-1252
+    wxString firstShown;
+    int answerId = static_cast<int>(wxID_CANCEL);
+    struct Reset : wxModalDialogHook {
+        std::function<int(wxDialog*)> look;
+        int Enter(wxDialog* dialog) override { return look(dialog); }
+        void Exit(wxDialog*) override {}
+    } hook;
+    hook.look = [&](wxDialog* dialog) {
+        dialog->InitDialog();  // what showing the window does first
+        auto* first = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDataSheetDlg::kFirstText));
+        EXPECT_NE(first, nullptr);
+        if (!first) return static_cast<int>(wxID_CANCEL);
+        firstShown = first->GetValue();
+        wxCommandEvent reset(wxEVT_BUTTON, CDataSheetDlg::kResetButton);
+        dialog->ProcessWindowEvent(reset);
+        if (answerId == static_cast<int>(wxID_OK)) {
+            auto* last = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CDataSheetDlg::kFirstText + 5));
+            last->ChangeValue("riga uno\nriga due");
+            dialog->TransferDataFromWindow();
+        }
+        return answerId;
+    };
+    hook.Register();
+    EXPECT_FALSE(RunDataSheetDialog(App().MainFrame(), d));
+    EXPECT_EQ(firstShown.utf8_string(), "Torre \xc3\xa8 mia");
+    EXPECT_EQ(d.DataSheetText[0], "Torre \xe8 mia");
+    answerId = static_cast<int>(wxID_OK);
+    EXPECT_TRUE(RunDataSheetDialog(App().MainFrame(), d));
+    EXPECT_EQ(d.DataSheetText[0], made[0]);
+    EXPECT_EQ(d.DataSheetText[5], "riga uno\nriga due");
+    hook.Unregister();
+}
+
+}  // namespace
