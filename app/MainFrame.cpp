@@ -4,7 +4,7 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
-#include "app/logic/CommandState.h"
+#include "widgets/commands/CommandState.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "resources/Art.h"
@@ -73,11 +73,11 @@ bool CMainFrame::OnCreate() {
     SetPaneWidths();
 
     int count = 0;
-    const int* gated = qapp::GatedCommands(count);
+    const int* gated = qui::GatedCommands(count);
     for (int i = 0; i < count; ++i) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateGated, this, WxId(gated[i]));
-    const int* awaiting = qapp::CommandsAwaitingTheirWindow(count);
+    const int* awaiting = qui::CommandsAwaitingTheirWindow(count);
     for (int i = 0; i < count; ++i)
-        if (!qapp::RuleForCommand(awaiting[i]))
+        if (!qui::RuleForCommand(awaiting[i]))
             Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateGated, this, WxId(awaiting[i]));
     for (int id : kLanguageCommands) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLanguage, this, WxId(id));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBars, this, WxId(ID_VIEW_TOOLBAR));
@@ -128,17 +128,17 @@ const qui::DialState* CMainFrame::ActiveDial() const {
 }
 
 void CMainFrame::OnUpdateGated(wxUpdateUIEvent& event) {
-    if (qapp::AwaitsItsWindow(CommandOf(event.GetId()))) {
+    if (qui::AwaitsItsWindow(CommandOf(event.GetId()))) {
         event.Enable(false);
         return;
     }
-    const auto rule = qapp::RuleForCommand(CommandOf(event.GetId()));
+    const auto rule = qui::RuleForCommand(CommandOf(event.GetId()));
     const qui::DialState* dial = ActiveDial();
     if (!rule || !dial) {
         event.Enable(false);
         return;
     }
-    event.Enable(qapp::CommandEnabled(*rule, dial->DialComputed(), dial->CurrentDialType()));
+    event.Enable(qui::CommandEnabled(*rule, dial->DialComputed(), dial->CurrentDialType()));
 }
 
 void CMainFrame::OnUpdateLanguage(wxUpdateUIEvent& event) {

@@ -4,7 +4,7 @@
 # may include only headers of its own or a lower rank:
 #   0 platform, resources   1 astro   2 dial   3 settings, document   4 render
 #   5 the output subsystems' models (tables, print, charts, export, tools, params)
-#   6 widgets   7 the dialogs (any gui/ folder)   8 view   9 app, saver, qtool
+#   6 widgets   7 the dialogs (any gui/ folder)   8 view   9 saver, qtool   10 app
 # Folders without wx never include a wx header; wx is allowed only in the folders listed in
 # wx_folders below (and their sub-folders).
 if(NOT SOURCE_DIR)
@@ -14,7 +14,7 @@ endif()
 set(ranks
   platform 0 resources 0 astro 1 dial 2 settings 3 document 3 render 4
   tables 5 print 5 charts 5 export 5 tools 5 params 5
-  widgets 6 view 8 app 9 saver 9 qtool 9)
+  widgets 6 view 8 saver 9 qtool 9 app 10)
 set(wx_folders
   platform/registry platform/canvas/wx resources render/bitmap widgets view app saver qtool)
 set(wx_free_inside_wx widgets/mask)

@@ -6,8 +6,10 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 
+#include "app/MainFrame.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
+#include "resources/CommandIds.h"
 #include "widgets/Help.h"
 
 namespace fs = std::filesystem;
@@ -65,4 +67,17 @@ fs::path AppTest::WriteBytes(const std::string& name, const std::string& bytes) 
 
 fs::path AppTest::WriteProject(const std::string& name, int dialType) {
     return WriteBytes(name, GoodProjectBytes(dialType));
+}
+
+void AppTest::Command(int id) {
+    wxCommandEvent event(wxEVT_MENU, qres::WxId(id));
+    event.SetEventObject(App().MainFrame());
+    App().MainFrame()->ProcessWindowEvent(event);
+}
+
+bool AppTest::Enabled(int id) {
+    wxUpdateUIEvent event(qres::WxId(id));
+    event.SetEventObject(App().MainFrame());
+    App().MainFrame()->ProcessWindowEvent(event);
+    return event.GetSetEnabled() ? event.GetEnabled() : true;
 }

@@ -25,6 +25,9 @@ protected:
     std::filesystem::path WriteProject(const std::string& name, int dialType = 0);
     std::filesystem::path WriteBytes(const std::string& name, const std::string& bytes);
     std::string GoodProjectBytes(int dialType = 0);
+    // Sends menu command `id` to the main frame, and asks it whether `id` is enabled.
+    void Command(int id);
+    bool Enabled(int id);
 
     std::vector<qui::MessageRecord> messages;
     int answer = wxNO;  // the answer to yes/no boxes

@@ -13,6 +13,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "tests/params/gui/RunSteps.h"
 #include "AppFixture.h"
 #include "TestCatalog.h"
 #include "app/AboutDlg.h"
@@ -29,13 +30,6 @@ using qres::WxId;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Enabled(wxWindow* frame, int id) {
-    wxUpdateUIEvent event(WxId(id));
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
-    return !event.GetSetEnabled() || event.GetEnabled();
-}
 
 bool Checked(wxWindow* frame, int id) {
     wxUpdateUIEvent event(WxId(id));
@@ -76,24 +70,23 @@ TEST_F(AppTest, FrameHasMenusToolbarAndStatusBarPanes) {
 
 TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
     ASSERT_TRUE(Start());
-    CMainFrame* frame = App().MainFrame();
     for (int id : {57603, 57604, 57607, 57609, 32781, 32778, 32779, 32788, 32801, 32831, 32819})
-        EXPECT_FALSE(Enabled(frame, id)) << id;
+        EXPECT_FALSE(Enabled(id)) << id;
     for (int id : {57600, 57601, 32782, 32813, 32812, 32815, 32832, 32844})
-        EXPECT_TRUE(Enabled(frame, id)) << id;
+        EXPECT_TRUE(Enabled(id)) << id;
 
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
     for (int id : {57603, 57607, 32778, 32779, 32788, 32801, 32831})
-        EXPECT_TRUE(Enabled(frame, id)) << id;
+        EXPECT_TRUE(Enabled(id)) << id;
     // An analemmatic dial keeps only the French tables; the lemniscate goes too.
     App().Document()->Dial().DialType = 5;
-    EXPECT_TRUE(Enabled(frame, 32778));
-    EXPECT_FALSE(Enabled(frame, 32779));
-    EXPECT_FALSE(Enabled(frame, 32785));
-    EXPECT_FALSE(Enabled(frame, 32789));
+    EXPECT_TRUE(Enabled(32778));
+    EXPECT_FALSE(Enabled(32779));
+    EXPECT_FALSE(Enabled(32785));
+    EXPECT_FALSE(Enabled(32789));
     App().Document()->Dial().DialType = 8;
-    EXPECT_TRUE(Enabled(frame, 32779));
-    EXPECT_FALSE(Enabled(frame, 32788));
+    EXPECT_TRUE(Enabled(32779));
+    EXPECT_FALSE(Enabled(32788));
 }
 
 // A command whose window is not built yet is greyed, also with a computed dial, rather than
@@ -101,11 +94,10 @@ TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
 TEST_F(AppTest, CommandsWithoutTheirWindowAreGrey) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
-    CMainFrame* frame = App().MainFrame();
     // Declination wizard, simulation, calculation tools.
-    for (int id : {32791, 32793, 32800}) EXPECT_FALSE(Enabled(frame, id)) << id;
+    for (int id : {32791, 32793, 32800}) EXPECT_FALSE(Enabled(id)) << id;
     // Commands with their window stay as their rules say (preferences: always).
-    for (int id : {57600, 57601, 57603, 32835, 32782, 32778, 32801, 32829}) EXPECT_TRUE(Enabled(frame, id)) << id;
+    for (int id : {57600, 57601, 57603, 32835, 32782, 32778, 32801, 32829}) EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
@@ -267,14 +259,7 @@ TEST_F(AppTest, SplashIsCentredOnTheScreen) {
 }
 
 void SaveScreen(const char* target) {
-    wxScreenDC screen;
-    const wxSize size = wxGetDisplaySize();
-    wxBitmap shot(size.x, size.y, 24);
-    {
-        wxMemoryDC mem(shot);
-        mem.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
-    ASSERT_TRUE(shot.SaveFile(target, wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(ShootScreen(wxRect(wxPoint(0, 0), wxGetDisplaySize()), target));
 }
 
 // Saves a picture of the screen with the main window when QUADRELIO_SCREENSHOT names a file.

@@ -28,12 +28,14 @@ inline void RunSteps(std::vector<std::function<void()>> steps, int intervalMs) {
     loop.Run();
 }
 
-// Writes the screen's pixels under `rect` (screen coordinates) to the PNG file `path`.
-inline void ShootScreen(const wxRect& rect, const wxString& path) {
-    wxBitmap shot(rect.width, rect.height);
-    wxMemoryDC mem(shot);
-    wxScreenDC screen;
-    mem.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    mem.SelectObject(wxNullBitmap);
-    shot.SaveFile(path, wxBITMAP_TYPE_PNG);
+// Writes the screen's pixels under `rect` (screen coordinates) to the PNG file `path`; false
+// when the file could not be written.
+inline bool ShootScreen(const wxRect& rect, const wxString& path) {
+    wxBitmap shot(rect.width, rect.height, 24);
+    {
+        wxMemoryDC mem(shot);
+        wxScreenDC screen;
+        mem.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return shot.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
