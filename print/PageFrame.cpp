@@ -25,33 +25,54 @@ std::string FormatPlaceCoordinates(double latitudeDeg, double longitudeDeg) {
 }
 
 PageFrame::PageFrame(PageContext& ctx)
-    : ctx_(ctx), previousPen_(ctx.canvas.CurrentPen()), previousFont_(ctx.canvas.CurrentFont()) {}
+    : ctx_(ctx),
+      size_(PrintedPageSize(false, false, false)),
+      previousPen_(ctx.canvas.CurrentPen()),
+      previousFont_(ctx.canvas.CurrentFont()) {}
 
 void PageFrame::SetPrintedPageSize(bool drawingPage) {
-    const PageSize size = PrintedPageSize(ctx_.Printing(), ctx_.landscape, drawingPage);
-    if (ctx_.setLogicalPage) ctx_.setLogicalPage(size.width, size.height);
+    size_ = PrintedPageSize(ctx_.Printing(), ctx_.landscape, drawingPage);
+    if (ctx_.setLogicalPage) ctx_.setLogicalPage(size_.width, size_.height);
+}
+
+void PageFrame::SelectPen(const qcanvas::Pen& pen) {
+    ctx_.canvas.SetPen(pen);
+    penSelected_ = true;
+}
+
+void PageFrame::SelectFont(const qcanvas::Font& font) {
+    ctx_.canvas.SetFont(font);
+    fontSelected_ = true;
+}
+
+bool PageFrame::BeginDrawingPage() {
+    if (ctx_.dial.ParametersDefined == 0) return false;
+    SetPrintedPageSize(true);
+    return true;
 }
 
 bool PageFrame::BeginTablePage(int fontHeight) {
-    ctx_.canvas.SetPen(kGridPen);
-    penSelected_ = true;
+    SelectPen(kGridPen);
     if (ctx_.dial.ParametersDefined == 0) return false;
     SetPrintedPageSize(false);
     qcanvas::Font font;
     font.face = "Arial";
     font.height = fontHeight;
-    ctx_.canvas.SetFont(font);
-    fontSelected_ = true;
+    SelectFont(font);
     return true;
 }
 
 void PageFrame::DrawPageHeading(int left, int right) {
-    const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip;
+    std::array<qcanvas::Rect, 3> boxes;
+    for (int i = 0; i < 3; ++i) boxes[i] = {left, kHeadingBands[i][0], right, kHeadingBands[i][1]};
+    DrawHeadingLines(boxes, qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip);
+}
+
+void PageFrame::DrawHeadingLines(const std::array<qcanvas::Rect, 3>& boxes, unsigned flags) {
     const std::string lines[3] = {ctx_.documentTitle, ctx_.dial.PlaceName,
                                   FormatPlaceCoordinates(ctx_.dial.Latitude, ctx_.dial.Longitude)};
     for (int i = 0; i < 3; ++i)
-        if (!lines[i].empty())
-            ctx_.canvas.DrawText(lines[i], {left, kHeadingBands[i][0], right, kHeadingBands[i][1]}, flags);
+        if (!lines[i].empty()) ctx_.canvas.DrawText(lines[i], boxes[i], flags);
 }
 
 void PageFrame::EndPrintedPage() {

@@ -5,8 +5,14 @@
 //   frame.DrawPageHeading(left, right);
 //   ... its grid and cells ...
 // and the frame's destructor ends the page (the pen and font the canvas held come back).
-// A drawing page calls SetPrintedPageSize(true) and draws its own heading from
-// FormatPlaceCoordinates. No wx.
+// A drawing page (the gnomon construction, the illumination charts) is
+//   PageFrame frame(ctx);
+//   frame.SelectPen(...); frame.SelectFont(...);  // its own, in its own order
+//   if (!frame.BeginDrawingPage()) return;       // no computed geometry: a blank page
+//   const PageSize page = frame.Size();          // 28000 x 19000 landscape, 19000 x 28000 portrait
+//   frame.DrawHeadingLines({title box, place box, coordinates box}, its text flags);
+// No wx.
+#include <array>
 #include <string>
 
 #include "print/PageContext.h"
@@ -40,12 +46,24 @@ public:
 
     // Chooses the logical page size and reports it through the context.
     void SetPrintedPageSize(bool drawingPage);
+    // The logical page size chosen last (the context's page before any choice).
+    PageSize Size() const { return size_; }
+    // Selects a pen or font of the page; the first call of each keeps the canvas's own to
+    // put back at the end.
+    void SelectPen(const qcanvas::Pen& pen);
+    void SelectFont(const qcanvas::Font& font);
+    // The opening of a drawing page: false (the page size left alone) when the dial has no
+    // computed geometry; otherwise the drawing page size.
+    bool BeginDrawingPage();
     // The grid pen; false (nothing else done) when the dial has no computed geometry;
     // otherwise the page size and the "Arial" font of `fontHeight`.
     bool BeginTablePage(int fontHeight);
     // Title, place name and coordinates, each centred between left and right, hanging from
     // the top of its band, not clipped.
     void DrawPageHeading(int left, int right);
+    // The same three texts in boxes and text flags of the page's own; an empty title or place
+    // name leaves its box empty.
+    void DrawHeadingLines(const std::array<qcanvas::Rect, 3>& boxes, unsigned flags);
     // Puts back the pen and font the canvas held before the page (idempotent).
     void EndPrintedPage();
 
@@ -53,6 +71,7 @@ public:
 
 private:
     PageContext& ctx_;
+    PageSize size_;
     qcanvas::Pen previousPen_;
     qcanvas::Font previousFont_;
     bool penSelected_ = false;
