@@ -234,6 +234,10 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
 
     ApplyLanguageChoice();
     frame_->Refresh(true);
+    // The drawing window keeps its drawn picture: the texts of the chosen language redraw it.
+    if (CScioteraDoc* doc = Document())
+        if (CScioteraView* view = MainViewOf(*doc))
+            if (view->Canvas()) view->Canvas()->Refresh(false);
     return true;
 }
 

@@ -50,6 +50,7 @@ CScioteraCanvas::CScioteraCanvas(CScioteraView* view, wxWindow* parent)
     // instead of moving its pixels.
     EnableScrolling(false, false);
     Bind(wxEVT_PAINT, &CScioteraCanvas::OnPaint, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &CScioteraCanvas::OnColoursChanged, this);
     for (auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
                       wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
                       wxEVT_SCROLLWIN_THUMBRELEASE})
@@ -58,12 +59,35 @@ CScioteraCanvas::CScioteraCanvas(CScioteraView* view, wxWindow* parent)
 
 void CScioteraCanvas::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    if (view_) {
-        view_->PaintWindow(dc);
-    } else {
+    if (!view_) {
         dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
         dc.Clear();
+        return;
     }
+    const double ppi = view_->ScreenPpi();
+    const wxSize client = GetClientSize();
+    if (pictureStale_ || !picture_.IsOk() || picture_.GetSize() != client || GetViewStart() != pictureViewStart_ ||
+        ppi != picturePpi_) {
+        // Drawing may set the scroll sizes, which can refresh the window: the picture is fresh
+        // only from here.
+        pictureStale_ = false;
+        pictureViewStart_ = GetViewStart();
+        picturePpi_ = ppi;
+        picture_ = view_->DrawWindowPicture(ppi);
+        ++drawCount_;
+    }
+    // The paint DC is clipped to the damaged region: only that part is copied.
+    if (picture_.IsOk()) dc.DrawBitmap(picture_, 0, 0, false);
+}
+
+void CScioteraCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
+    pictureStale_ = true;
+    wxScrolledWindow::Refresh(eraseBackground, rect);
+}
+
+void CScioteraCanvas::OnColoursChanged(wxSysColourChangedEvent& event) {
+    event.Skip();
+    Refresh(false);
 }
 
 void CScioteraCanvas::OnScroll(wxScrollWinEvent& event) {
@@ -248,25 +272,29 @@ void CScioteraView::PaintOn(qcanvas::Canvas& canvas, double ppi) {
 }
 
 void CScioteraView::PaintWindow(wxDC& dc) {
-    if (!canvas_) return;
+    const wxBitmap picture = DrawWindowPicture(ScreenPpi());
+    if (picture.IsOk()) dc.DrawBitmap(picture, 0, 0, false);
+}
+
+wxBitmap CScioteraView::DrawWindowPicture(double ppi) {
+    if (!canvas_) return {};
     const wxSize client = canvas_->GetClientSize();
-    if (client.x <= 0 || client.y <= 0) return;
-    const double ppi = ScreenPpi();  // one screen DC per paint
-    wxBitmap buffer(client.x, client.y);
+    if (client.x <= 0 || client.y <= 0) return {};
+    wxBitmap picture(client.x, client.y);
     {
-        wxMemoryDC memory(buffer);
+        wxMemoryDC memory(picture);
         qcanvas::WxCanvasOptions options;
         options.ppiX = options.ppiY = ppi;
         qcanvas::WxCanvas canvas(memory, options);
         PaintOn(canvas, ppi);
     }
-    dc.DrawBitmap(buffer, 0, 0, false);
     // The drawing fixes the logical page; the document keeps it and the scroll bars cover it.
     if (auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc)) {
         doc->LogicalWidth = LogicalPageWidth;
         doc->LogicalHeight = LogicalPageHeight;
     }
     ApplyScrollSizes(ppi);
+    return picture;
 }
 
 void CScioteraView::OnDraw(wxDC* dc) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include <wx/bitmap.h>
 #include <wx/docview.h>
 #include <wx/image.h>
 #include <wx/scrolwin.h>
@@ -25,18 +26,32 @@ struct DialData;
 struct LineStyleSettings;
 
 // The drawing window of the view: a scrolled window inside the main frame that paints through
-// the view. It never erases its background and never scrolls its pixels: every paint draws the
-// whole client area again.
+// the view. It never erases its background and never scrolls its pixels. The drawn window is
+// kept as a picture: a paint copies the damaged part of it, and the view draws it again only
+// after a refresh (every change of the dial or of the view's state asks for one), a scroll or a
+// new size.
 class CScioteraCanvas : public wxScrolledWindow {
 public:
     CScioteraCanvas(CScioteraView* view, wxWindow* parent);
     CScioteraView* View() const { return view_; }
     void DetachView() { view_ = nullptr; }
+    // Something drawn changed: the next paint draws the window again.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    // Paints the window again with nothing changed, as when it is uncovered.
+    void RefreshUnchanged() { wxScrolledWindow::Refresh(false); }
+    // How many times the window was drawn (not copied) since it was made.
+    int DrawCount() const { return drawCount_; }
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnScroll(wxScrollWinEvent& event);
+    void OnColoursChanged(wxSysColourChangedEvent& event);
     CScioteraView* view_;
+    wxBitmap picture_;
+    wxPoint pictureViewStart_;
+    double picturePpi_ = 0;
+    bool pictureStale_ = true;
+    int drawCount_ = 0;
 };
 
 // The view's own fields (Scale, OriginX, OriginY, Zoom, Zoomed, DeviceOffsetX, ...) are those
@@ -79,6 +94,9 @@ public:
     // Paints the whole client area of the drawing window on `dc`: the dial drawn into a
     // memory bitmap of the client's size, then copied in one go.
     void PaintWindow(wxDC& dc);
+    // The drawing window's client area drawn at `ppi` into a bitmap in the screen's format
+    // (what PaintWindow copies); an invalid bitmap for an empty window.
+    wxBitmap DrawWindowPicture(double ppi);
     // What a paint draws, on any canvas of the client's size at `ppi` (tests record it).
     void PaintOn(qcanvas::Canvas& canvas, double ppi);
     // Draws the dial on any DC for `context` (its styles are filled in from the user settings

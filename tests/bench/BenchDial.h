@@ -16,3 +16,20 @@ inline std::unique_ptr<DialData> BenchDial(int dialType) {
     dial->AdditionalMonth = 5;
     return dial;
 }
+
+// Every line family on, every record of each.
+inline void SwitchEveryFamilyOn(DialData& d) {
+    for (int DialData::*f :
+         {&DialData::OreFrancesi, &DialData::OreItaliche, &DialData::OreBabilonesi, &DialData::OreTemporali,
+          &DialData::OreCrepuscolari, &DialData::Ascendenti1, &DialData::Ascendenti2, &DialData::Eclittiche1,
+          &DialData::Eclittiche2, &DialData::LineeAzimut, &DialData::LineeAltezza, &DialData::Mezzore,
+          &DialData::Equinozi, &DialData::Solstizi, &DialData::Altre, &DialData::AdditionalDate, &DialData::Campana,
+          &DialData::Lemniscata_tutte, &DialData::Lemniscata_inv_prim, &DialData::Lemniscata_est_aut,
+          &DialData::Orizzonte, &DialData::ExtendLines, &DialData::DrawTriangle})
+        d.*f = 1;
+    // Every record of every family: the shepherd's dials would draw one a family with both of
+    // these set.
+    d.AmHoursOnly = 0;
+    d.PmHoursOnly = 0;
+    d.Lemniscata_12 = 0;
+}

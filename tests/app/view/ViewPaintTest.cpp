@@ -66,6 +66,44 @@ TEST_F(ViewPaintTest, ZoomAndScrollPaintTheDialAgainAndZoomAllFitsIt) {
     EXPECT_DOUBLE_EQ(view->Scale, scale);  // the same page, the same fit
 }
 
+// A paint of an uncovered window copies the kept picture; a refresh, a scroll or a new size
+// draws the dial again.
+TEST_F(ViewPaintTest, AnUncoveredWindowIsCopiedAndAChangeDrawsItAgain) {
+    CScioteraView* view = OpenedView();
+    ASSERT_NE(view, nullptr);
+    CScioteraCanvas& canvas = *view->Canvas();
+    int paints = 0;
+    canvas.Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    auto paint = [&](auto ask) {
+        const int before = paints;
+        ask();
+        canvas.Update();
+        for (int i = 0; i < 200 && paints == before; ++i) Yield();
+        return paints > before;
+    };
+    ASSERT_TRUE(paint([&] { canvas.Refresh(false); }));
+    const int drawn = canvas.DrawCount();
+
+    ASSERT_TRUE(paint([&] { canvas.RefreshUnchanged(); }));
+    EXPECT_EQ(canvas.DrawCount(), drawn);
+
+    view->Zoomed = 1;
+    view->Zoom = 2.0;
+    ASSERT_TRUE(paint([&] { canvas.Refresh(false); }));
+    EXPECT_EQ(canvas.DrawCount(), drawn + 1);
+
+    wxFrame* frame = CScioteraView::HostFrame();
+    frame->Maximize(false);
+    ASSERT_TRUE(paint([&] { frame->SetSize(700, 500); }));
+    EXPECT_EQ(canvas.DrawCount(), drawn + 2);
+    const int resized = canvas.DrawCount();
+    ASSERT_TRUE(paint([&] { canvas.Scroll(5, 8); }));
+    EXPECT_GT(canvas.DrawCount(), resized);
+}
+
 TEST_F(ViewPaintTest, ADocumentChangeHidesTheSheetGridAndForgetsSelectedSheets) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
