@@ -4,7 +4,7 @@
 #include <array>
 
 #include "render/Mapping.h"
-#include "render/MeasuredData.h"
+#include "dial/MeasuredData.h"
 
 namespace qview {
 

@@ -1,0 +1,469 @@
+#include "tools/reverse/ReverseDesign.h"
+
+#include <cmath>
+
+#include "dial/DialMath.h"
+#include "params/Scan.h"
+#include "platform/text/Format.h"
+#include "tools/reverse/Levmar.h"
+
+namespace qreverse {
+
+const char* const kMsgEmptyStart = "Inserisci un valore iniziale per i parametri incogniti";
+const char* const kMsgNoUnknowns = "Il numero di incognite è zero";
+const char* const kMsgTooFewEquations = "Il numero di equazioni è minore del numero di incognite";
+const char* const kMsgConfirmStop =
+    "La ricerca della soluzione non è terminata, sei sicuro di voler terminare il calcolo ?";
+
+namespace {
+
+constexpr const char* kLineKindNames[kLineKindCount] = {"Francese",     "Italica",     "Babilonese",
+                                                        "Temporale",    "da Campanile", "Meridiana",
+                                                        "Equinoziale",  "Sustilare"};
+constexpr const char* kPointKindNames[kPointKindCount] = {
+    "Francese-Equinoziale",    "Francese-Estate",        "Francese-Inverno",        "Italica-Equinoziale",
+    "Italica-Estate",          "Italica-Inverno",        "Italica-Meridiana",       "Babilonica-Equinoziale",
+    "Babilonica-Estate",       "Babilonica-Inverno",     "Babilonica-Meridiana",    "Temporale-Equinoziale",
+    "Temporale-Estate",        "Temporale-Inverno",      "da Campanile-Equinoziale", "da Campanile-Estate",
+    "da Campanile-Inverno",    "da Campanile-Meridiana", "Crepuscolare-Equinoziale", "Crepuscolare-Estate",
+    "Crepuscolare-Inverno"};
+constexpr const char* kStopReasons[7] = {
+    "valore piccolo del gradiente ( J^T err )",
+    "ultimo incremento nel vettore delle incognite inferiore alla soglia minima",
+    "massimo numero di iterazioni",
+    "matrice singolare",
+    "nessuna ulteriore diminuzione è possibile",
+    "errore RMS residuo inferiore alla soglia minima",
+    "valori non finiti nei residui"};
+constexpr const char* kSlotNames[kSlotCount] = {"latitudine",   "longitudine",  "declinazione",
+                                                "lunghezza dello stilo", "posizione x del piede",
+                                                "posizione y del piede", "inclinazione", "distorsione verticale"};
+constexpr const char* kHoldKeywords[kHoldCount] = {"latitude", "longitude", "declination", "gnomon",
+                                                   "foot",     "inclination", "distortion"};
+
+// Start values of the grid walk's non-grid slots, and of a final fit without a best node.
+constexpr std::array<double, kSlotCount> kWalkStart{0, 0, 0, 20, 0, 0, 90, 1};
+
+std::string Shown(const TextFn& tr, const char* italian) { return tr ? tr(italian) : std::string(italian); }
+
+// Folds an angle by whole turns into (low, high] as the fit and the report do: only an angle
+// of magnitude below 1000, first down while above `high`, then up while below `low`.
+double Fold(double v, double high, double low) {
+    if (!(std::fabs(v) < 1000)) return v;
+    while (v > high) v -= 360;
+    while (v < low) v += 360;
+    return v;
+}
+
+}  // namespace
+
+const char* SlotName(int slot) { return slot >= 0 && slot < kSlotCount ? kSlotNames[slot] : ""; }
+const char* HoldKeyword(int hold) { return hold >= 0 && hold < kHoldCount ? kHoldKeywords[hold] : ""; }
+const char* LineKindName(int kind) { return kind >= 0 && kind < kLineKindCount ? kLineKindNames[kind] : ""; }
+const char* PointKindName(int kind) { return kind >= 0 && kind < kPointKindCount ? kPointKindNames[kind] : ""; }
+const char* StopReasonText(int reason) { return reason >= 1 && reason <= 7 ? kStopReasons[reason - 1] : ""; }
+
+std::string LineSummary(const CMeasuredLine& line, const TextFn& tr) {
+    if (line.PointCount == 0) return {};
+    const std::string name = Shown(tr, LineKindName(line.Kind)), points = Shown(tr, "punti");
+    if (line.Kind >= kLineFrench && line.Kind <= kLineBellTower)
+        return qtext::Format("%s - %s %.1lf - %d %s", name, Shown(tr, "ora"), line.HourValue(), line.PointCount,
+                             points);
+    return qtext::Format("%s - %d %s", name, line.PointCount, points);
+}
+
+std::string PointSummary(const CMeasuredPoint& point, const TextFn& tr) {
+    if (!point.Used) return {};
+    return qtext::Format("%s - %s %.1lf", Shown(tr, PointKindName(point.Kind)), Shown(tr, "ora"), point.HourValue());
+}
+
+bool ScanNumber(const std::string& text, double& value) {
+    std::size_t pos = 0;
+    return qparams::ScanDouble(text, pos, value);
+}
+
+bool RangesWalkable(const std::array<double, 12>& r, std::string* message) {
+    static const char* const kNames[4] = {"Latitudine", "Longitudine", "Declinazione", "Inclinazione"};
+    for (int g = 0; g < 4; ++g) {
+        const double lo = r[3 * g], hi = r[3 * g + 1], step = r[3 * g + 2];
+        if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(step) || !(step > 0)) {
+            if (message) *message = qtext::Format("%s: il passo deve essere maggiore di zero", kNames[g]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReverseDesign::ApplyOpeningRules() {
+    StopRequested = 0;
+    if (ZoneHours == 99) Holds[kHoldLongitude] = 1;
+    else Holds[kHoldLongitude] = 0;
+    switch (DialType) {
+    case 0:
+        Holds[kHoldDeclination] = 0;
+        Holds[kHoldInclination] = 1;
+        Holds[kHoldDistortion] = 1;
+        break;
+    case 1:
+        Holds[kHoldDeclination] = 1;
+        Holds[kHoldInclination] = 1;
+        Holds[kHoldDistortion] = 1;
+        Texts[kDistortion] = "1.00";
+        break;
+    default:
+        Holds[kHoldDeclination] = 0;
+        Holds[kHoldInclination] = 0;
+        Holds[kHoldDistortion] = 1;
+        break;
+    }
+}
+
+int ReverseDesign::ResidualCount() const {
+    int n = 0;
+    for (const CMeasuredLine& l : Lines) n += l.PointCount != 0 ? 2 : 0;
+    for (const CMeasuredPoint& q : Points) n += q.Used ? 2 : 0;
+    return n;
+}
+
+std::array<double, kSlotCount> ReverseDesign::Values(const double* p) const {
+    std::array<double, kSlotCount> v{};
+    int next = 0;
+    for (int s = 0; s < kSlotCount; ++s) v[s] = Held[s] ? HeldValues[s] : p[next++];
+    return v;
+}
+
+void ReverseDesign::FitModel(double* p, double* hx, int, int n, void* data) {
+    ReverseDesign& d = *static_cast<ReverseDesign*>(data);
+    d.OutOfDial = 0;
+    std::array<double, kSlotCount> v = d.Values(p);
+    if (!d.Held[kLatitude]) v[kLatitude] = Fold(v[kLatitude], 90, -90);
+    if (!d.Held[kLongitude]) v[kLongitude] = Fold(v[kLongitude], 180, -180);
+    if (!d.Held[kDeclination]) v[kDeclination] = Fold(v[kDeclination], 180, -180);
+    if (!d.Held[kInclination]) v[kInclination] = Fold(v[kInclination], 181, -1);
+    if (!d.Held[kDistortion]) v[kDistortion] = std::min(std::max(v[kDistortion], 0.1), 2.0);
+    if (d.ZoneHours == 99) {
+        d.LongitudeCorrection = 0;
+    } else {
+        const double sign = d.ZoneHours >= 0 ? 1.0 : -1.0;
+        d.LongitudeCorrection = d.ZoneHours * 15 + std::abs(d.ZoneMinutes) * 0.25 * sign + v[kLongitude];
+    }
+    int i = 0;
+    for (const CMeasuredLine& line : d.Lines) {
+        if (line.PointCount == 0) continue;
+        double r1 = 0, r2 = 0;
+        if (line.Kind >= kLineFrench && line.Kind <= kLineNoon) {
+            r1 = d.LineResidual(line, 2, v);
+            r2 = d.LineResidual(line, 4, v);
+        } else if (line.Kind == kLineEquinoctial) {
+            r1 = d.LineResidual(line, 3, v);
+            r2 = d.EquinoctialLineResidual(line, v);
+        } else if (line.Kind == kLineSubstyle) {
+            r1 = d.LineResidual(line, 3, v);
+            r2 = d.SubstyleLineResidual(line, v);
+        }
+        if (i + 1 < n) {
+            hx[i] = r1;
+            hx[i + 1] = r2;
+        }
+        i += 2;
+    }
+    for (const CMeasuredPoint& point : d.Points) {
+        if (!point.Used) continue;
+        double rx = 0, ry = 0;
+        d.PointResidual(point, v, rx, ry);
+        if (i + 1 < n) {
+            hx[i] = rx;
+            hx[i + 1] = ry;
+        }
+        i += 2;
+    }
+}
+
+double ReverseDesign::LineResidual(const CMeasuredLine& line, int k, const std::array<double, kSlotCount>& v) {
+    double a, b, c;
+    line.FitLine(a, b, c);
+    const double phi = v[kLatitude], D = v[kDeclination], L = v[kGnomon], I = v[kInclination];
+    const double h = line.HourValue();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    switch (line.Kind) {
+    case kLineFrench:
+        ModelFrenchHourPoint(h, phi, k, D, L, I, x1, y1);
+        ModelFrenchHourPoint(h, phi, 3, D, L, I, x2, y2);
+        break;
+    case kLineItalian:
+        ModelItalianHourPoint(h, phi, k, D, L, I, x1, y1);
+        ModelItalianHourPoint(h, phi, 3, D, L, I, x2, y2);
+        break;
+    case kLineBabylonian:
+        ModelBabylonianHourPoint(h, phi, k, D, L, I, x1, y1);
+        ModelBabylonianHourPoint(h, phi, 3, D, L, I, x2, y2);
+        break;
+    case kLineTemporal:
+        ModelTemporalHourPoint(h, phi, k, D, L, I, x1, y1);
+        ModelTemporalHourPoint(h, phi, 3, D, L, I, x2, y2);
+        break;
+    case kLineBellTower:
+        ModelBellTowerHourPoint(h, phi, k, D, L, I, x1, y1);
+        ModelBellTowerHourPoint(h, phi, 3, D, L, I, x2, y2);
+        break;
+    case kLineNoon:
+        ModelTemporalHourPoint(6, phi, k, D, L, I, x1, y1);
+        ModelTemporalHourPoint(6, phi, 6, D, L, I, x2, y2);
+        break;
+    case kLineEquinoctial:
+        ModelEquinoctialLine(phi, D, L, I, x1, y1);
+        break;
+    default:  // the substyle passes through the foot
+        break;
+    }
+    if (line.Kind >= kLineFrench && line.Kind <= kLineNoon) {
+        for (int s = 0; s < line.PointCount && s < kMeasuredSlots; ++s) {
+            const double x = line.X[s], y = line.Y[s];
+            if (std::hypot(x - x2, y - y2) > L * 1e6 || std::sqrt(x * x + y * y) / L > 1000) OutOfDial = 1;
+        }
+    }
+    return a * (x1 + v[kFootX]) + b * (v[kDistortion] * y1 + v[kFootY]) + c;
+}
+
+namespace {
+
+double DirectionResidual(const CMeasuredLine& line, double W, double s) {
+    const double beta = -line.SlopeAngle();
+    double Wm = std::atan(s * std::tan(W * kDegToRad)) * kRadToDeg;
+    if (W > 90) Wm += 180;
+    else if (W < -90) Wm -= 180;
+    double r = beta - Wm;
+    if (r > 90) r -= 180;
+    if (r < -90) r += 180;
+    return r;
+}
+
+}  // namespace
+
+double ReverseDesign::EquinoctialLineResidual(const CMeasuredLine& line,
+                                              const std::array<double, kSlotCount>& v) const {
+    return DirectionResidual(line, EquinoctialDirection(v[kLatitude], v[kDeclination], v[kInclination]),
+                             v[kDistortion]);
+}
+
+double ReverseDesign::SubstyleLineResidual(const CMeasuredLine& line, const std::array<double, kSlotCount>& v) const {
+    return DirectionResidual(line, SubstyleDirection(v[kLatitude], v[kDeclination], v[kInclination]),
+                             v[kDistortion]);
+}
+
+void ReverseDesign::PointResidual(const CMeasuredPoint& point, const std::array<double, kSlotCount>& v, double& rx,
+                                  double& ry) {
+    const double phi = v[kLatitude], D = v[kDeclination], L = v[kGnomon], I = v[kInclination];
+    const double h = point.HourValue();
+    // Date index of the kinds on a date line: equinox, summer, winter.
+    static constexpr int kDate[3] = {3, 6, 0};
+    double x = 0, y = 0;
+    const int kind = point.Kind;
+    if (kind <= 2) ModelFrenchHourPoint(h, phi, kDate[kind], D, L, I, x, y);
+    else if (kind <= 5) ModelItalianHourPoint(h, phi, kDate[kind - 3], D, L, I, x, y);
+    else if (kind == 6) ModelItalianMeridianPoint(h, phi, D, L, I, x, y);
+    else if (kind <= 9) ModelBabylonianHourPoint(h, phi, kDate[kind - 7], D, L, I, x, y);
+    else if (kind == 10) ModelBabylonianMeridianPoint(h, phi, D, L, I, x, y);
+    else if (kind <= 13) ModelTemporalHourPoint(h, phi, kDate[kind - 11], D, L, I, x, y);
+    else if (kind <= 16) ModelBellTowerHourPoint(h, phi, kDate[kind - 14], D, L, I, x, y);
+    else if (kind == 17) ModelBellTowerMeridianPoint(h, phi, D, L, I, x, y);
+    else ModelTwilightHourPoint(h, phi, kDate[(kind - 18) % 3], D, L, I, x, y);
+    rx = x + v[kFootX] - point.X;
+    ry = v[kDistortion] * y + v[kFootY] - point.Y;
+}
+
+bool ReverseDesign::InsertionValues(double& latitude, double& longitude, double& declination, double& inclination,
+                                    double& gnomon, std::string& message) const {
+    const int slots[5] = {kLatitude, kLongitude, kDeclination, kInclination, kGnomon};
+    double* out[5] = {&latitude, &longitude, &declination, &inclination, &gnomon};
+    double read[5];
+    for (int i = 0; i < 5; ++i) {
+        if (!ScanNumber(Texts[slots[i]], read[i])) {
+            message = qtext::Format("Il valore di %s non è un numero", SlotName(slots[i]));
+            return false;
+        }
+    }
+    for (int i = 0; i < 5; ++i) *out[i] = read[i];
+    return true;
+}
+
+int ReverseDesign::Fit(const SearchHooks& hooks, double* p, int m, int n, int itmax, double* info) {
+    if (hooks.fit) return hooks.fit(*this, p, m, n, itmax, info);
+    return LevmarDif(&ReverseDesign::FitModel, p, nullptr, m, n, itmax, kFitOptions.data(), info, this);
+}
+
+SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) {
+    SearchResult result;
+    auto say = [&](const std::string& text) {
+        if (hooks.message) hooks.message(text);
+    };
+    // Only the French hours depend on the longitude.
+    if (ZoneHours != 99) {
+        bool french = false;
+        for (const CMeasuredLine& l : Lines) french |= l.PointCount != 0 && l.Kind == kLineFrench;
+        for (const CMeasuredPoint& q : Points) french |= q.Used && q.Kind <= 2;
+        if (!french) Holds[kHoldLongitude] = 1;
+    }
+    if (!global) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            if (s == kDistortion || (s == kLongitude && ZoneHours == 99)) continue;
+            if (Texts[s].empty()) {
+                say(kMsgEmptyStart);
+                return result;
+            }
+        }
+    }
+    // The texts as numbers: every text that the search uses must hold one.
+    std::array<double, kSlotCount> read{};
+    std::array<int, kSlotCount> held{};
+    for (int s = 0; s < kSlotCount; ++s) {
+        held[s] = Holds[kHoldOfSlot[s]] != 0;
+        const bool used = held[s] ? !(s == kLongitude && ZoneHours == 99) : !global;
+        if (!ScanNumber(Texts[s], read[s])) {
+            if (used) {
+                say(qtext::Format("Il valore di %s non è un numero", SlotName(s)));
+                return result;
+            }
+            read[s] = 0;
+        }
+    }
+    std::vector<double> p;
+    for (int s = 0; s < kSlotCount; ++s) {
+        Held[s] = held[s];
+        if (held[s]) HeldValues[s] = read[s];
+        else p.push_back(read[s]);
+    }
+    const int m = static_cast<int>(p.size()), n = ResidualCount();
+    if (m == 0) {
+        say(kMsgNoUnknowns);
+        return result;
+    }
+    if (n < m) {
+        say(kMsgTooFewEquations);
+        return result;
+    }
+
+    double info[kLevmarInfoSize] = {};
+    auto gnomonOf = [&](const double* q) { return Values(q)[kGnomon]; };
+    auto normalised = [&](const double* q) {
+        const double L = gnomonOf(q);
+        return info[1] / (L * L);
+    };
+    // The unknowns for the eight slot values `v`.
+    auto unknowns = [&](const std::array<double, kSlotCount>& v) {
+        std::vector<double> q;
+        for (int s = 0; s < kSlotCount; ++s)
+            if (!Held[s]) q.push_back(v[s]);
+        return q;
+    };
+    int ret = 0;
+    if (!global) {
+        ret = Fit(hooks, p.data(), m, n, kLocalIterations, info);
+        result.error = normalised(p.data());
+    } else {
+        std::array<double, kSlotCount> start = kWalkStart;
+        for (int s = 0; s < kSlotCount; ++s)
+            if (Held[s]) start[s] = HeldValues[s];
+        double bestError = 1e30;
+        bool found = false;
+        std::array<double, kSlotCount> best{};
+        bool stop = false;
+        std::vector<double> hx(n);
+        // A grid loop: a free slot walks its range, a held slot makes one pass at its value.
+        // Bounds and steps are read at every test; a step that is not above 0, or a bound that
+        // is not finite, ends the loop.
+        auto first = [&](int slot, int group) { return Held[slot] ? HeldValues[slot] : SearchRanges[3 * group]; };
+        auto goesOn = [&](int slot, int group, double value, bool firstPass) {
+            if (Held[slot]) return firstPass;
+            const double hi = SearchRanges[3 * group + 1], step = SearchRanges[3 * group + 2];
+            return std::isfinite(value) && std::isfinite(hi) && std::isfinite(step) && step > 0 && value <= hi;
+        };
+        auto advance = [&](int group, double value) { return value + SearchRanges[3 * group + 2]; };
+        bool f0 = true;
+        for (double lat = first(kLatitude, 0); !stop && goesOn(kLatitude, 0, lat, f0); lat = advance(0, lat), f0 = false) {
+            bool f1 = true;
+            for (double lon = first(kLongitude, 1); !stop && goesOn(kLongitude, 1, lon, f1);
+                 lon = advance(1, lon), f1 = false) {
+                bool f2 = true;
+                for (double dec = first(kDeclination, 2); !stop && goesOn(kDeclination, 2, dec, f2);
+                     dec = advance(2, dec), f2 = false) {
+                    bool f3 = true;
+                    for (double inc = first(kInclination, 3); !stop && goesOn(kInclination, 3, inc, f3);
+                         inc = advance(3, inc), f3 = false) {
+                        std::array<double, kSlotCount> node = start;
+                        node[kLatitude] = lat;
+                        node[kLongitude] = lon;
+                        node[kDeclination] = dec;
+                        node[kInclination] = inc;
+                        for (int s = 0; s < kSlotCount; ++s)
+                            if (!Held[s]) Texts[s] = qtext::Format("%.2lf", node[s]);
+                        if (hooks.showNode) hooks.showNode();
+                        if (StopRequested) {
+                            if (hooks.confirmStop && hooks.confirmStop()) stop = true;
+                            else StopRequested = 0;
+                        }
+                        std::vector<double> q = unknowns(node);
+                        const int r = Fit(hooks, q.data(), m, n, kNodeIterations, info);
+                        (void)r;
+                        ++result.nodes;
+                        const double e = normalised(q.data());
+                        // Judged at the fitted parameters.
+                        FitModel(q.data(), hx.data(), m, n, this);
+                        const std::array<double, kSlotCount> fitted = Values(q.data());
+                        const int reason = static_cast<int>(info[6]);
+                        bool good = std::fabs(e) < 1e10 && std::isfinite(e) && e < bestError;
+                        if (!Held[kLatitude]) good = good && fitted[kLatitude] >= -95 && fitted[kLatitude] <= 95;
+                        if (!Held[kLongitude])
+                            good = good && fitted[kLongitude] >= -185 && fitted[kLongitude] <= 185;
+                        if (!Held[kInclination])
+                            good = good && fitted[kInclination] >= -5 && fitted[kInclination] <= 185;
+                        if (!Held[kGnomon]) good = good && fitted[kGnomon] > 0;
+                        if (!Held[kDistortion]) good = good && fitted[kDistortion] > 0;
+                        good = good && reason != kStopIterations && reason != kStopNotFinite && OutOfDial == 0;
+                        if (good) {
+                            found = true;
+                            bestError = e;
+                            best = node;
+                        }
+                    }
+                }
+            }
+        }
+        std::array<double, kSlotCount> from = found ? best : kWalkStart;
+        if (!found)
+            for (int s = 0; s < kSlotCount; ++s)
+                if (Held[s]) from[s] = HeldValues[s];
+        p = unknowns(from);
+        ret = Fit(hooks, p.data(), m, n, kFinalIterations, info);
+        result.error = normalised(p.data());
+    }
+
+    // The report.
+    std::vector<double> hx(n);
+    FitModel(p.data(), hx.data(), m, n, this);
+    std::array<double, kSlotCount> values = Values(p.data());
+    if (!Held[kLatitude]) values[kLatitude] = Fold(values[kLatitude], 91, -91);
+    if (!Held[kLongitude]) values[kLongitude] = Fold(values[kLongitude], 180, -180);
+    if (!Held[kDeclination]) values[kDeclination] = Fold(values[kDeclination], 180, -180);
+    if (!Held[kInclination]) values[kInclination] = Fold(values[kInclination], 181, -1);
+    for (int s = 0; s < kSlotCount; ++s)
+        if (!Held[s]) Texts[s] = qtext::Format("%.2lf", values[s]);
+    const int reason = static_cast<int>(info[6]);
+    std::string report = qtext::Format("%s%d\r\n\r\n", "n. di iterazioni : ", ret);
+    report += qtext::Format("%s%s\r\n\r\n", "terminato per : ", StopReasonText(reason));
+    if (OutOfDial)
+        report += "La soluzione non è accettabile : i punti misurati risultano fuori dall'eliodromo\r\n\r\n";
+    report += qtext::Format("%s%lf\r\n\r\n", "errore RMS / stilo : ", std::sqrt(std::fabs(result.error) / n));
+    report += qtext::Format("%s%le\r\n\r\n", "ultimo incremento nel vettore delle incognite : ", info[3]);
+    for (int i = 0; i < n; ++i) report += qtext::Format("err[%d] = %lf\r\n", i + 1, hx[i]);
+
+    result.fitted = true;
+    result.report = report;
+    result.iterations = ret;
+    result.reason = reason;
+    result.values = values;
+    result.residuals = hx;
+    return result;
+}
+
+}  // namespace qreverse
