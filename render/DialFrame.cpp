@@ -17,10 +17,11 @@ using qcanvas::Rect;
 qcanvas::ColorRef Colour(std::int32_t c) { return static_cast<qcanvas::ColorRef>(c); }
 
 // 1:X sheet size in dial units from a printable area in logical units.
-void SheetSize(DialViewState& view, qcanvas::Extent printable) {
-    const double k = view.PrintScaleFactor * (view.PrintScaleUnit ? 2540.0 : 1000.0);
-    view.PageWidth = std::abs(TruncToInt(0.98 * printable.cx)) / k;
-    view.PageHeight = std::abs(TruncToInt(0.98 * printable.cy)) / k;
+void MeasureSheets(DialViewState& view, qcanvas::Extent printable) {
+    const SheetSize size =
+        SheetSizeOf(printable.cx, printable.cy, SheetScale(view.PrintScaleFactor, view.PrintScaleUnit));
+    view.PageWidth = size.width;
+    view.PageHeight = size.height;
 }
 
 // The background picture (screen and export): the part of the picture under the visible
@@ -60,27 +61,30 @@ void DrawBackgroundPicture(DialDrawing& d, Rect dest) {
 void DrawSheetGrid(DialDrawing& d) {
     const DialData& dial = d.dial;
     DialViewState& view = d.view;
-    const double PW = view.PageWidth, PH = view.PageHeight;
-    if (!(PW > 0) || !(PH > 0) || !std::isfinite(PW) || !std::isfinite(PH)) return;
+    const SheetGrid grid(dial, view.PageWidth, view.PageHeight);
+    if (grid.Empty()) return;
+    const double PW = grid.PageWidth(), PH = grid.PageHeight();
     qcanvas::Canvas& c = d.canvas;
     const qcanvas::Pen pen = c.CurrentPen();
     const qcanvas::Brush brush = c.CurrentBrush();
     const qcanvas::Font font = c.CurrentFont();
     c.SetPen(d.kit.PagesPen);
-    for (double x = dial.XMin; x <= dial.XMax; x += PW) {
+    for (double x : grid.VerticalSeparators()) {
         c.MoveTo(d.P(x, dial.YMin));
         c.LineTo(d.P(x, dial.YMax));
     }
-    for (double y = dial.YMin; y <= dial.YMax; y += PH) {
+    for (double y : grid.HorizontalSeparators()) {
         c.MoveTo(d.P(dial.XMin, y));
         c.LineTo(d.P(dial.XMax, y));
     }
     c.SetPen(d.kit.SelectedPagesPen);
-    const int next = ForEachSheet(dial, PW, PH, [&](int sheet, double x, double y) {
+    for (int n = 1; n <= grid.NumberedSheets(); ++n) {
+        const Sheet sheet = grid.SheetNumber(n);
+        const double x = sheet.left, y = sheet.top;
         c.SetFont(qcanvas::Font{"Arial", (d.Y(y + PH) - d.Y(y)) / 10, 0, 0, false});
         c.SetTextColor(Colour(d.styles.PagesColor));
         if (view.NumberSheets) {
-            const std::string text = qtext::Format("%d", sheet);
+            const std::string text = qtext::Format("%d", n);
             const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine;
             auto box = [&](double x1, double y1, double x2, double y2) {
                 return Rect{d.X(x1), d.Y(y1), d.X(x2), d.Y(y2)};
@@ -90,14 +94,12 @@ void DrawSheetGrid(DialDrawing& d) {
             c.DrawText(text, box(x + 0.8 * PW, y + 0.875 * PH, x + PW, y + PH), flags);
             c.DrawText(text, box(x, y + 0.875 * PH, x + 0.2 * PW, y + PH), flags);
         }
-        if (view.SelectedPages[static_cast<std::size_t>(sheet - 1)]) {
+        if (view.SelectedPages[static_cast<std::size_t>(n - 1)]) {
             c.SetBrush(d.kit.NullBrush);
             c.Rectangle(Rect{d.X(x), d.Y(y), d.X(x + PW), d.Y(y + PH)});
         }
-        return true;
-    });
-    // Selections of sheets that no longer exist are forgotten.
-    for (int k = next - 1; k < 999; ++k) view.SelectedPages[static_cast<std::size_t>(k)] = 0;
+    }
+    grid.ForgetMissing(view.SelectedPages);
     c.SetPen(pen);
     c.SetBrush(brush);
     c.SetFont(font);
@@ -206,14 +208,15 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
     int offsetX = 0, offsetY = 0;
     switch (target) {
         case RenderTarget::ScaledSheet:
-            SheetSize(view, surface);
+            // The sheets of the printable area the grid was measured on.
+            MeasureSheets(view, context.printerPage);
             record = context.mapping;
             break;
         case RenderTarget::Export:
             record = context.mapping;
             offsetX = context.deviceOffsetX;
             offsetY = context.deviceOffsetY;
-            if (view.ShowPages) SheetSize(view, context.printerPage);
+            if (view.ShowPages) MeasureSheets(view, context.printerPage);
             break;
         case RenderTarget::DialPage:
         case RenderTarget::Screen: {
@@ -265,7 +268,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
                 offsetX = view.DeviceOffsetX;
                 offsetY = view.DeviceOffsetY;
             }
-            if (view.ShowPages && !view.SimulationActive) SheetSize(view, screen ? context.printerPage : surface);
+            if (view.ShowPages && !view.SimulationActive) MeasureSheets(view, screen ? context.printerPage : surface);
             break;
         }
     }

@@ -43,8 +43,8 @@ struct RenderContext {
     // Export: draw the background picture under the dial.
     bool drawPicture = false;
 
-    // The printable area of the default printer in logical units, for the 1:X sheet grid on
-    // screen and in exports (the print path measures its own page).
+    // The printable area of the 1:X print in logical units: the sheet grid on screen and in
+    // exports is measured on it, and a scaled sheet is printed on it.
     qcanvas::Extent printerPage{19500, 28200};
     // The system's window colour (what the screen shows around the drawing window).
     qcanvas::ColorRef windowColor = qcanvas::Rgb(255, 255, 255);

@@ -28,7 +28,7 @@ struct SurfaceDeleter {
 }  // namespace
 
 bool PrintToPdf(const std::string& path, int width, int height, const std::vector<int>& sections,
-                const PdfPageDrawer& draw, std::string& error) {
+                const PdfPageDrawer& draw, std::string& error, const std::string& title) {
     wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
     if (!renderer) {
         error = "no cairo renderer";
@@ -46,6 +46,7 @@ bool PrintToPdf(const std::string& path, int width, int height, const std::vecto
             std::remove(partial.c_str());
             return false;
         }
+        if (!title.empty()) cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
         const wxSize device(static_cast<int>(width / 2540.0 * kDrawingPpi),
                             static_cast<int>(height / 2540.0 * kDrawingPpi));
         for (int section : sections) {

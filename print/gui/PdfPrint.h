@@ -13,9 +13,10 @@ namespace qprint {
 // Draws the page of `section` on a canvas whose surface is the printable area.
 using PdfPageDrawer = std::function<void(qcanvas::Canvas& canvas, int section)>;
 
-// Writes one page per entry of `sections`, each `width` x `height` logical units (0.01 mm).
-// False with a message in `error` when the file cannot be written (the target is untouched).
+// Writes one page per entry of `sections`, each `width` x `height` logical units (0.01 mm),
+// with `title` as the document's title when it is not empty. False with a message in `error`
+// when the file cannot be written (the target is untouched).
 bool PrintToPdf(const std::string& path, int width, int height, const std::vector<int>& sections,
-                const PdfPageDrawer& draw, std::string& error);
+                const PdfPageDrawer& draw, std::string& error, const std::string& title = {});
 
 }  // namespace qprint

@@ -55,12 +55,9 @@ void ViewInteraction::RightDown(int px, int py) {
     view_.RightButtonDown = 1;
     if (!Defined() || !view_.ShowPages) return;
     const DialPosition p = DialPointAt(px, py);
-    if (dial_.XMin < p.x && p.x < dial_.XMax && dial_.YMin < p.y && p.y < dial_.YMax) {
-        const int n = SheetNumberAt(dial_, view_.PageWidth, view_.PageHeight, p.x, p.y);
-        if (n >= 1 && n < 1000) {
-            int& selected = view_.SelectedPages[static_cast<std::size_t>(n - 1)];
-            selected = Toggled(selected);
-        }
+    if (const int n = SheetGrid(dial_, view_.PageWidth, view_.PageHeight).SheetAt(p.x, p.y)) {
+        int& selected = view_.SelectedPages[static_cast<std::size_t>(n - 1)];
+        selected = Toggled(selected);
     }
     host_.Repaint();
 }

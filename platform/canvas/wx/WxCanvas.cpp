@@ -4,6 +4,7 @@
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
 
@@ -191,8 +192,15 @@ void WxCanvas::SetTextColor(ColorRef color) {
     dc_.SetTextForeground(Colour(color));
 }
 
-void WxCanvas::ApplyClip() {
+void WxCanvas::ResetClip() {
     dc_.DestroyClippingRegion();
+    // A graphics DC over a context without a size (a PDF page) clips "to its size" here, that
+    // is to nothing: lift that clip, the page has no edge to keep.
+    if (wxGraphicsContext* gc = dc_.GetGraphicsContext(); gc && dc_.GetSize() == wxSize(0, 0)) gc->ResetClip();
+}
+
+void WxCanvas::ApplyClip() {
+    ResetClip();
     if (clip_) dc_.SetClippingRegion(ToDevice(*clip_));
 }
 
@@ -413,7 +421,7 @@ void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) 
     });
     if (layout.lines.empty()) return;
     if (layout.clip) {
-        dc_.DestroyClippingRegion();
+        ResetClip();
         if (clip_) dc_.SetClippingRegion(ToDevice(*clip_));
         dc_.SetClippingRegion(ToDevice(box));  // intersects with the clip in force
     }

@@ -75,6 +75,7 @@ private:
     void ApplyPen();
     void ApplyBrush();
     void ApplyClip();
+    void ResetClip();
 
     wxDC& dc_;
     double ppiX_;
