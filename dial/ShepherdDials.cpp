@@ -9,9 +9,11 @@
 // date lines for the first day of every month. The elevation lines keep their morning branch in
 // branch 0 and their afternoon branch in branch 1.
 #include <cmath>
+#include <vector>
 
 #include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
+#include "dial/SunDirection.h"
 
 namespace {
 
@@ -29,21 +31,33 @@ double Sin(double deg) { return std::sin(deg * kDegToRad); }
 double Cos(double deg) { return std::cos(deg * kDegToRad); }
 double Tan(double deg) { return std::tan(deg * kDegToRad); }
 
-// The sun's direction: from a declination, a date line or a day of the year.
+// A date of the sun: its declination (from a declination, a date line or a day of the year:
+// day 0..364) with the terms of the sun's direction that depend only on it.
 struct SunDate {
-    enum Kind { ByDeclination, ByLine, ByDay } kind;
-    double declination;  // always set: the date's declination
-    int index;           // date line 1..7 or day 0..364
+    double declination;
+    int index;  // date line 1..7 or day 0..364; 0 for a declination
+    SunDeclination terms;
 };
-
-SunDate OfDeclination(double delta) { return {SunDate::ByDeclination, delta, 0}; }
-SunDate OfLine(int line) { return {SunDate::ByLine, DateLineDeclination(line), line}; }
-SunDate OfDay(int day) { return {SunDate::ByDay, SunDeclinationByDay(day), day}; }
 
 class ShepherdDial {
 public:
     ShepherdDial(DialData& dial, const DialFrame& frame, bool byDay)
-        : d_(dial), f_(frame), byDay_(byDay), phi_(frame.Latitude), g_(dial.OrthoStileLength) {}
+        : d_(dial),
+          f_(frame),
+          byDay_(byDay),
+          phi_(frame.Latitude),
+          g_(dial.OrthoStileLength),
+          observer_(MakeSunObserver(frame.Latitude)) {
+        for (int day = 0; day < 365; ++day) days_.push_back(OfDay(day));
+        for (int i = 0; i < DatePointCount(); ++i)
+            datePoints_.push_back(byDay_ ? days_[DayOfYear(1, i + 1) - 1] : OfLine(i + 1));
+        if (byDay_) {
+            curveDates_ = days_;
+        } else {
+            double delta = -23.44;
+            for (int n = 0; n < 95; ++n, delta += kDeclinationStep) curveDates_.push_back(OfDeclination(delta));
+        }
+    }
 
     void Compute();
 
@@ -61,23 +75,25 @@ private:
     double Sunrise(double delta) const { return dialfamilies::Sunrise(phi_, delta); }
     double Sunset(double delta) const { return dialfamilies::Sunset(phi_, delta); }
 
+    SunDate OfDeclination(double delta) const {
+        return {delta, 0, MakeSunDeclination(observer_, delta)};
+    }
+    SunDate OfLine(int line) const {
+        const double delta = DateLineDeclination(line);
+        return {delta, line, MakeSunDeclination(observer_, delta)};
+    }
+    SunDate OfDay(int day) const {
+        const double delta = SunDeclinationByDay(day);
+        return {delta, day, MakeSunDeclination(observer_, delta)};
+    }
+
     // Writes the sun of hour T on a date into a point placed at x.
     void Place(DialPoint& p, double T, const SunDate& s, double x, double corr) const {
-        double A = 0, h = 0;
-        switch (s.kind) {
-            case SunDate::ByDeclination:
-                A = SunAzimuth(T, s.declination, corr, phi_);
-                h = SunAltitude(T, s.declination, corr, phi_);
-                break;
-            case SunDate::ByLine:
-                A = SunAzimuthByDateLine(T, s.index, corr, phi_);
-                h = SunAltitudeByDateLine(T, s.index, corr, phi_);
-                break;
-            case SunDate::ByDay:
-                A = SunAzimuthByDay(T, s.index, corr, phi_);
-                h = SunAltitudeByDay(T, s.index, corr, phi_);
-                break;
-        }
+        Place(p, MakeSunHour(T, corr), s, x);
+    }
+    void Place(DialPoint& p, const SunHour& hour, const SunDate& s, double x) const {
+        const double A = SunAzimuthAt(observer_, s.terms, hour);
+        const double h = SunAltitudeAt(s.terms, hour);
         p.X = x;
         p.Y = g_ * Tan(ReduceOnce(h));
         p.Azimuth = ReduceOnce(A);
@@ -89,19 +105,12 @@ private:
 
     // The dates of the date points of the hour, azimuth and elevation lines.
     int DatePointCount() const { return byDay_ ? 13 : 7; }
-    SunDate DatePointDate(int i) const {
-        return byDay_ ? OfDay(DayOfYear(1, i + 1) - 1) : OfLine(i + 1);
-    }
+    const SunDate& DatePointDate(int i) const { return datePoints_[i]; }
     // The dates of the points of the hour curves and the azimuth curves.
     int CurveCount() const { return byDay_ ? 365 : 95; }
     template <class Fn>
     void ForEachCurveDate(Fn fn) const {
-        if (byDay_) {
-            for (int n = 0; n < 365; ++n) fn(n, OfDay(n));
-        } else {
-            double delta = -23.44;
-            for (int n = 0; n < 95; ++n, delta += kDeclinationStep) fn(n, OfDeclination(delta));
-        }
+        for (int n = 0; n < CurveCount(); ++n) fn(n, curveDates_[n]);
     }
 
     // Time of a sun at azimuth A and altitude h, in the dial's time, into 0..24.
@@ -112,8 +121,8 @@ private:
     void Window();
     void FrenchLines();
     void DateLines();
-    template <class TimeFn>
-    void HourFamily(LineRecord* lines, CurveRecord* curves, int count, TimeFn timeOf);
+    template <class BaseFn, class TimeFn>
+    void HourFamily(LineRecord* lines, CurveRecord* curves, int count, BaseFn baseOf, TimeFn timeOf);
     void EclipticFamily(LineRecord* lines, CurveRecord* curves, bool ascendant);
     void Lemniscates();
     void AzimuthFamily();
@@ -124,6 +133,10 @@ private:
     const bool byDay_;
     const double phi_;
     const double g_;
+    const SunObserver observer_;
+    std::vector<SunDate> days_;  // 0..364
+    std::vector<SunDate> datePoints_;
+    std::vector<SunDate> curveDates_;
 };
 
 void ShepherdDial::Window() {
@@ -147,9 +160,8 @@ void ShepherdDial::FrenchLines() {
             p.Aux = std::sqrt(p.X * p.X + p.Y * p.Y);
             r.Angle = std::atan2(-p.X, -p.Y) * kRadToDeg;
         }
-        ForEachCurveDate([&](int n, const SunDate& s) {
-            Place(d_.FrenchCurves[k].Points[n], r.Hour, s);
-        });
+        const SunHour hour = MakeSunHour(r.Hour, f_.LongitudeError);
+        ForEachCurveDate([&](int n, const SunDate& s) { Place(d_.FrenchCurves[k].Points[n], hour, s, XOf(s)); });
     }
 }
 
@@ -173,22 +185,27 @@ void ShepherdDial::DateLines() {
     }
 }
 
-// Italian, Babylonian, temporal and twilight hours: a time for each record value and date.
-template <class TimeFn>
-void ShepherdDial::HourFamily(LineRecord* lines, CurveRecord* curves, int count, TimeFn timeOf) {
+// Italian, Babylonian, temporal and twilight hours: a time for each record value and date,
+// from what the date alone gives (baseOf(declination), worked out once per date).
+template <class BaseFn, class TimeFn>
+void ShepherdDial::HourFamily(LineRecord* lines, CurveRecord* curves, int count, BaseFn baseOf, TimeFn timeOf) {
+    using Base = decltype(baseOf(0.0));
+    std::vector<Base> pointBases, curveBases;
+    for (const SunDate& s : datePoints_) pointBases.push_back(baseOf(s.declination));
+    for (const SunDate& s : curveDates_) curveBases.push_back(baseOf(s.declination));
     for (int k = 0; k < count; ++k) {
         const double value = 0.5 * k;
         lines[k].Value = value;
         curves[k].Value = value;
         for (int i = 0; i < DatePointCount(); ++i) {
-            const SunDate s = DatePointDate(i);
-            const double T = timeOf(value, s.declination);
+            const SunDate& s = DatePointDate(i);
+            const double T = timeOf(value, pointBases[i]);
             DialPoint& p = lines[k].DatePoints[i];
             Place(p, T, s);
             p.Aux = T;
         }
         ForEachCurveDate([&](int n, const SunDate& s) {
-            const double T = timeOf(value, s.declination);
+            const double T = timeOf(value, curveBases[n]);
             DialPoint& p = curves[k].Points[n];
             Place(p, T, s);
             p.Aux = T;
@@ -197,56 +214,70 @@ void ShepherdDial::HourFamily(LineRecord* lines, CurveRecord* curves, int count,
 }
 
 // Ascendant lines (the moment at which the ecliptic point of longitude 15 k - 90 rises) and
-// ecliptic lines (the moment at which the point 7.5 k degrees beyond the sun rises).
+// ecliptic lines (the moment at which the point 7.5 k degrees beyond the sun rises). What
+// depends on the date alone (the sun's longitude, its right ascension, its declination and
+// place) is worked out once per date.
 void ShepherdDial::EclipticFamily(LineRecord* lines, CurveRecord* curves, bool ascendant) {
     const double c = f_.HoursCorrection;
-    auto timeOf = [&](int k, double lambdaSun) {
+    struct EclipticDate {
+        double lambdaSun, raSun, x;
+        SunDate sun;
+    };
+    auto timeOf = [&](int k, const EclipticDate& e) {
         if (ascendant) {
             const double lambda = 15.0 * k - 90;
-            return Sunrise(kAscendantDeclinations[k]) + RightAscension(lambda) -
-                   RightAscension(lambdaSun) + c;
+            return Sunrise(kAscendantDeclinations[k]) + RightAscension(lambda) - e.raSun + c;
         }
-        const double lambda = lambdaSun + 7.5 * k;
-        return Sunrise(EclipticDeclination(lambda)) + RightAscension(lambda) -
-               RightAscension(lambdaSun) + c;
+        const double lambda = e.lambdaSun + 7.5 * k;
+        return Sunrise(EclipticDeclination(lambda)) + RightAscension(lambda) - e.raSun + c;
     };
+    std::vector<EclipticDate> points, curvePoints;
+    for (int j = 0; j < 13; ++j) {
+        double delta, x;
+        if (byDay_) {
+            const int day = DayOfYear(1, j + 1) - 1;
+            delta = SunDeclinationByDay(day);
+            x = XOfDay(day);
+        } else {
+            delta = kZodiacDeclinations[j];
+            x = XOfDeclination(delta);
+        }
+        const double lambdaSun = EclipticLongitude(delta, j > 6);
+        points.push_back({lambdaSun, RightAscension(lambdaSun), x, OfDeclination(delta)});
+    }
+    const int count = byDay_ ? 365 : 95;
+    const double step = byDay_ ? 360.0 / 365 : kLongitudeStep;
+    double lambda = -90;
+    for (int n = 0; n < count; ++n, lambda += step) {
+        const double delta = EclipticDeclination(lambda);
+        double x;
+        if (byDay_) {
+            int day = 354 + n;
+            if (day > 365) day -= 365;
+            x = XOfDay(day);
+        } else {
+            x = XOfDeclination(delta);
+        }
+        curvePoints.push_back({lambda, RightAscension(lambda), x, OfDeclination(delta)});
+    }
     for (int k = 0; k < 25; ++k) {
         lines[k].Value = 0.5 * k;
         curves[k].Value = 0.5 * k;
         for (int j = 0; j < 13; ++j) {
-            double delta, x;
-            if (byDay_) {
-                const int day = DayOfYear(1, j + 1) - 1;
-                delta = SunDeclinationByDay(day);
-                x = XOfDay(day);
-            } else {
-                delta = kZodiacDeclinations[j];
-                x = XOfDeclination(delta);
-            }
-            double T = timeOf(k, EclipticLongitude(delta, j > 6));
+            const EclipticDate& e = points[j];
+            double T = timeOf(k, e);
             if (T < 0) T += 24;
             if (T >= 24) T -= 24;
             DialPoint& p = lines[k].DatePoints[j];
-            Place(p, T, OfDeclination(delta), x, f_.LongitudeError);
+            Place(p, T, e.sun, e.x, f_.LongitudeError);
             p.Aux = T;
         }
-        const int count = byDay_ ? 365 : 95;
-        const double step = byDay_ ? 360.0 / 365 : kLongitudeStep;
-        double lambda = -90;
-        for (int n = 0; n < count; ++n, lambda += step) {
-            const double delta = EclipticDeclination(lambda);
-            double T = timeOf(k, lambda);
+        for (int n = 0; n < count; ++n) {
+            const EclipticDate& e = curvePoints[n];
+            double T = timeOf(k, e);
             if (T < 0) T += 24;
-            double x;
-            if (byDay_) {
-                int day = 354 + n;
-                if (day > 365) day -= 365;
-                x = XOfDay(day);
-            } else {
-                x = XOfDeclination(delta);
-            }
             DialPoint& p = curves[k].Points[n];
-            Place(p, T, OfDeclination(delta), x, f_.LongitudeError);
+            Place(p, T, e.sun, e.x, f_.LongitudeError);
             p.Aux = T;
         }
     }
@@ -257,7 +288,7 @@ void ShepherdDial::Lemniscates() {
         HourLineRecord& r = d_.FrenchLines[k];
         auto point = [&](DialPoint& p, int day) {
             const double T = r.Hour - EquationOfTimeByDay(day) / 3600;
-            const SunDate s = OfDay(day);
+            const SunDate& s = days_[day];
             Place(p, T, s, XOf(s), f_.LemniscateCorrection);
         };
         for (int m = 0; m < 37; ++m) point(r.Lemniscate[m], kDayMarks[m] - 1);
@@ -304,9 +335,8 @@ void ShepherdDial::ElevationFamily() {
         line.Branches[1].Value = h;
         d_.ElevationCurves[k].Value = h;
         const double y = g_ * Tan(h);
-        auto cosAzimuth = [&](double delta) {
-            return (Sin(phi_) * Sin(h) - Sin(delta)) / (Cos(phi_) * Cos(h));
-        };
+        const double sinPhiSinH = Sin(phi_) * Sin(h), cosPhiCosH = Cos(phi_) * Cos(h);
+        auto cosAzimuth = [&](double delta) { return (sinPhiSinH - Sin(delta)) / cosPhiCosH; };
         for (int i = 0; i < DatePointCount(); ++i) {
             const SunDate s = DatePointDate(i);
             const double c = cosAzimuth(s.declination);
@@ -337,7 +367,7 @@ void ShepherdDial::ElevationFamily() {
             e.Point.Y = y;
         };
         if (byDay_) {
-            for (int n = 0; n < 365; ++n) curvePoint(n, OfDay(n));
+            for (int n = 0; n < 365; ++n) curvePoint(n, days_[n]);
         } else {
             double delta = -23.44;
             for (int n = 0; n < 365; ++n, delta += 46.88 / 365) curvePoint(n, OfDeclination(delta));
@@ -353,22 +383,27 @@ void ShepherdDial::Compute() {
     const double c = f_.HoursCorrection;
     const double phi = phi_;
     auto positive = [](double T) { return T < 0 ? T + 24 : T; };
-    HourFamily(d_.ItalianLines.data(), d_.ItalianCurves.data(), 49,
-               [&](double v, double delta) { return positive(Sunset(delta) + v - 24 + c); });
-    HourFamily(d_.BabylonianLines.data(), d_.BabylonianCurves.data(), 49,
-               [&](double v, double delta) { return positive(Sunrise(delta) + v - 24 + c); });
-    HourFamily(d_.TemporalLines.data(), d_.TemporalCurves.data(), 25, [&](double v, double delta) {
-        const double rise = Sunrise(delta), set = Sunset(delta);
-        return positive(rise + v * (set - rise) / 12 + c);
-    });
+    HourFamily(
+        d_.ItalianLines.data(), d_.ItalianCurves.data(), 49, [&](double delta) { return Sunset(delta); },
+        [&](double v, double set) { return positive(set + v - 24 + c); });
+    HourFamily(
+        d_.BabylonianLines.data(), d_.BabylonianCurves.data(), 49, [&](double delta) { return Sunrise(delta); },
+        [&](double v, double rise) { return positive(rise + v - 24 + c); });
+    struct DayArc {
+        double rise, set;
+    };
+    HourFamily(
+        d_.TemporalLines.data(), d_.TemporalCurves.data(), 25,
+        [&](double delta) { return DayArc{Sunrise(delta), Sunset(delta)}; },
+        [&](double v, const DayArc& arc) { return positive(arc.rise + v * (arc.set - arc.rise) / 12 + c); });
     const double twilight = d_.TwilightAngle;
     const bool evening = d_.MorningEvening != 0;
-    HourFamily(d_.TwilightLines.data(), d_.TwilightCurves.data(), 49, [&](double v, double delta) {
-        const double htw =
-            std::acos((Sin(twilight) - Sin(phi) * Sin(delta)) / (Cos(phi) * Cos(delta))) *
-            kRadToDeg;
-        return positive((evening ? 12 + htw / 15 : 12 - htw / 15) + v - 24 + c);
-    });
+    HourFamily(
+        d_.TwilightLines.data(), d_.TwilightCurves.data(), 49,
+        [&](double delta) {
+            return std::acos((Sin(twilight) - Sin(phi) * Sin(delta)) / (Cos(phi) * Cos(delta))) * kRadToDeg;
+        },
+        [&](double v, double htw) { return positive((evening ? 12 + htw / 15 : 12 - htw / 15) + v - 24 + c); });
     EclipticFamily(d_.AscendantLines.data(), d_.AscendantCurves.data(), true);
     EclipticFamily(d_.EclipticLines.data(), d_.EclipticCurves.data(), false);
     Lemniscates();
