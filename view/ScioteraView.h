@@ -21,6 +21,7 @@
 #include "tables/gui/HourTableDlg.h"
 
 class CScioteraView;
+class CReverseDesignDlg;
 class wxPrintData;
 struct DialData;
 struct LineStyleSettings;
@@ -142,6 +143,11 @@ public:
     void OnUpdateNotMonofilar(wxUpdateUIEvent& event);
     void OnUpdateDialDefined(wxUpdateUIEvent& event);
     void OnUpdateReverseDesign(wxUpdateUIEvent& event);
+    // "Progetto inverso": the reverse-design dialog over copies of the measured data, the
+    // foot, distortion, boxes and ranges, which OK brings back (ViewReverse.cpp).
+    // `RunReverseDialog` (tests) runs the prepared dialog in place of ShowModal.
+    void OnReverseDesign(wxCommandEvent& event);
+    std::function<int(CReverseDesignDlg&)> RunReverseDialog;
     // Saves the simulation's stamped JPEG of the visible area for the instant given; the path
     // written, or empty when nothing was written.
     std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);

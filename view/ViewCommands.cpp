@@ -80,6 +80,7 @@ void CScioteraView::BindViewCommands() {
     for (int id : {ID_EXPORT_ILLUMINATION_CARTESIAN, ID_EXPORT_ILLUMINATION_POLAR})
         Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateDialDefined, this, WxId(id));
     Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateReverseDesign, this, WxId(ID_REVERSE_DESIGN));
+    Bind(wxEVT_MENU, &CScioteraView::OnReverseDesign, this, WxId(ID_REVERSE_DESIGN));
 }
 
 // ---- update handlers ----

@@ -1,0 +1,191 @@
+// qtool reverse, red-dump, red-make: the reverse design's search from a .red file as the dialog
+// runs it, the records of a .red file, and a .red file measured from a known dial.
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/registry/AtomicFile.h"
+#include "qtool/Command.h"
+#include "tools/reverse/KnownDial.h"
+#include "tools/reverse/ReverseDataFile.h"
+#include "tools/reverse/ReverseDesign.h"
+
+namespace {
+
+using qreverse::ReverseDesign;
+
+// NAME=VALUE arguments after the file; false (and a message) for anything else.
+bool SplitFields(const char* command, const std::vector<std::string>& args, std::size_t from,
+                 std::map<std::string, std::string>& fields) {
+    for (std::size_t i = from; i < args.size(); ++i) {
+        const std::size_t eq = args[i].find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::fprintf(stderr, "qtool %s: expected NAME=VALUE, got '%s'\n", command, args[i].c_str());
+            return false;
+        }
+        fields[args[i].substr(0, eq)] = args[i].substr(eq + 1);
+    }
+    return true;
+}
+
+// Sets the boxes named in a comma-separated list.
+bool SetHolds(const std::string& list, int value, ReverseDesign& d) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, comma - start);
+        int found = -1;
+        for (int h = 0; h < qreverse::kHoldCount; ++h)
+            if (name == qreverse::HoldKeyword(h)) found = h;
+        if (found < 0) {
+            std::fprintf(stderr, "qtool reverse: unknown parameter '%s'\n", name.c_str());
+            return false;
+        }
+        d.Holds[found] = value;
+        start = comma + 1;
+    }
+    return true;
+}
+
+int RunReverse(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        std::fputs("usage: qtool reverse FILE.red [type=0|1|11] [zone=H] [minutes=M] [search=local|global] "
+                   "[lat= lon= decl= incl= gnomon= footx= footy= dist=] [hold=NAME,...] [free=NAME,...]\n",
+                   stderr);
+        return 2;
+    }
+    std::map<std::string, std::string> fields;
+    if (!SplitFields("reverse", args, 1, fields)) return 2;
+    ReverseDesign d;
+    std::string message;
+    if (!qreverse::ReadReverseDataFile(args[0], d.Lines, d.Points, message)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 1;
+    }
+    int type = 0, zone = 99, minutes = 0;
+    if (fields.count("type") && !qtool::ParseInt(fields["type"], type)) return 2;
+    if (fields.count("zone") && !qtool::ParseInt(fields["zone"], zone)) return 2;
+    if (fields.count("minutes") && !qtool::ParseInt(fields["minutes"], minutes)) return 2;
+    if (type != 0 && type != 1 && type != 11) {
+        std::fprintf(stderr, "qtool reverse: the dial type must be 0, 1 or 11\n");
+        return 2;
+    }
+    d.DialType = type;
+    d.ZoneHours = zone;
+    d.ZoneMinutes = minutes;
+    d.ApplyOpeningRules();
+    const char* textNames[qreverse::kSlotCount] = {"lat", "lon", "decl", "gnomon", "footx", "footy", "incl", "dist"};
+    for (int s = 0; s < qreverse::kSlotCount; ++s)
+        if (fields.count(textNames[s])) d.Texts[s] = fields[textNames[s]];
+    if (fields.count("hold") && !SetHolds(fields["hold"], 1, d)) return 2;
+    if (fields.count("free") && !SetHolds(fields["free"], 0, d)) return 2;
+    const std::string search = fields.count("search") ? fields["search"] : "local";
+    if (search != "local" && search != "global") {
+        std::fprintf(stderr, "qtool reverse: search must be local or global\n");
+        return 2;
+    }
+    for (const auto& [name, value] : fields) {
+        bool known = name == "type" || name == "zone" || name == "minutes" || name == "search" || name == "hold" ||
+                     name == "free";
+        for (const char* t : textNames) known |= name == t;
+        if (!known) {
+            std::fprintf(stderr, "qtool reverse: unknown field '%s'\n", name.c_str());
+            return 2;
+        }
+    }
+    bool refused = false;
+    qreverse::SearchHooks hooks;
+    hooks.message = [&](const std::string& text) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        refused = true;
+    };
+    const qreverse::SearchResult r = d.SearchAndFit(search == "global", hooks);
+    if (refused || !r.fitted) return 1;
+    std::fputs(r.report.c_str(), stdout);
+    const char* names[qreverse::kSlotCount] = {"Latitude", "Longitude", "Declination", "OrthoStileLength",
+                                               "FootX",    "FootY",     "Inclination", "Distortion"};
+    for (int s : {qreverse::kLatitude, qreverse::kLongitude, qreverse::kDeclination, qreverse::kInclination,
+                  qreverse::kGnomon, qreverse::kFootX, qreverse::kFootY, qreverse::kDistortion})
+        std::printf("%s=%s\n", names[s], qtool::FullDouble(r.values[s]).c_str());
+    return 0;
+}
+
+int RunDump(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fputs("usage: qtool red-dump FILE.red\n", stderr);
+        return 2;
+    }
+    std::string bytes, message;
+    MeasuredLines lines{};
+    MeasuredPoints points{};
+    qreverse::RedVersion version;
+    if (!qfile::ReadWhole(args[0], bytes, &message, 1u << 20) ||
+        !qreverse::DecodeReverseData(bytes, lines, points, message, &version)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 1;
+    }
+    std::printf("version %d.%d\n", version.major, version.minor);
+    for (int i = 0; i < kMeasuredSlots; ++i) {
+        const CMeasuredLine& l = lines[i];
+        std::printf("line %d PointCount=%d Kind=%d Hour=%d HalfHour=%d\n", i + 1, l.PointCount, l.Kind, l.Hour,
+                    l.HalfHour);
+        for (int s = 0; s < kMeasuredSlots; ++s)
+            std::printf("  slot %d Used=%d X=%s Y=%s\n", s, l.Used[s], qtool::FullDouble(l.X[s]).c_str(),
+                        qtool::FullDouble(l.Y[s]).c_str());
+    }
+    for (int i = 0; i < kMeasuredSlots; ++i) {
+        const CMeasuredPoint& p = points[i];
+        std::printf("point %d Used=%d Kind=%d Hour=%d HalfHour=%d X=%s Y=%s\n", i + 1, p.Used, p.Kind, p.Hour,
+                    p.HalfHour, qtool::FullDouble(p.X).c_str(), qtool::FullDouble(p.Y).c_str());
+    }
+    return 0;
+}
+
+int RunMake(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        std::fputs("usage: qtool red-make OUT.red [type=0|1|11] [lat= decl= incl= gnomon= footx= footy= dist=]\n",
+                   stderr);
+        return 2;
+    }
+    std::map<std::string, std::string> fields;
+    if (!SplitFields("red-make", args, 1, fields)) return 2;
+    qreverse::KnownDial dial;
+    const std::pair<const char*, double*> numbers[] = {
+        {"lat", &dial.latitude}, {"decl", &dial.declination}, {"incl", &dial.inclination}, {"gnomon", &dial.gnomon},
+        {"footx", &dial.footX},  {"footy", &dial.footY},       {"dist", &dial.distortion}};
+    for (const auto& [name, value] : fields) {
+        bool known = false;
+        if (name == "type") {
+            if (!qtool::ParseInt(value, dial.type)) return 2;
+            known = true;
+        }
+        for (const auto& [n, target] : numbers)
+            if (name == n) {
+                if (!qtool::ParseDouble(value, *target)) return 2;
+                known = true;
+            }
+        if (!known) {
+            std::fprintf(stderr, "qtool red-make: unknown field '%s'\n", name.c_str());
+            return 2;
+        }
+    }
+    MeasuredLines lines;
+    MeasuredPoints points;
+    qreverse::MeasureKnownDial(dial, lines, points);
+    std::string message;
+    if (!qreverse::WriteReverseDataFile(args[0], lines, points, message)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QTOOL_COMMAND("reverse",
+              "FILE.red [type=0|1|11] [zone=H] [minutes=M] [search=local|global] [lat= lon= decl= incl= gnomon= "
+              "footx= footy= dist=] [hold=NAME,...] [free=NAME,...]",
+              "the reverse design's search on measured data, its report and the fitted parameters", RunReverse);
+QTOOL_COMMAND("red-dump", "FILE.red", "the records of a reverse-design data file", RunDump);
+QTOOL_COMMAND("red-make", "OUT.red [type=0|1|11] [lat= decl= incl= gnomon= footx= footy= dist=]",
+              "a reverse-design data file measured from a known dial", RunMake);

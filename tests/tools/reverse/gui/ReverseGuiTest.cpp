@@ -1,0 +1,200 @@
+// The reverse-design dialog used as a user would: open a .red file, look at the rows, run a
+// local search, read the report and insert the parameters into the project.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "dial/DialData.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "tests/params/gui/RunSteps.h"
+#include "tools/reverse/KnownDial.h"
+#include "tools/reverse/ReverseDataFile.h"
+#include "tools/reverse/gui/ReverseDialogs.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/MessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReverseGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(qcanvas::StartWxForDrawing());
+        folder = fs::temp_directory_path() / ("quadrelio-reverse-gui-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        red = folder / "wall.red";
+        MeasuredLines lines;
+        MeasuredPoints points;
+        qreverse::MeasureKnownDial({0, 45.5, 12.25, 30, 5, -3, 90, 1}, lines, points);
+        std::string message;
+        ASSERT_TRUE(qreverse::WriteReverseDataFile(red, lines, points, message)) << message;
+        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
+            messages.push_back(m.text.utf8_string());
+            return wxOK;
+        });
+        qui::SetOpenPathHandler([this](const qui::SaveRequest&) { return wxString(red.string()); });
+        SetNewProjectDefaults(dial);
+        dial.DialType = 0;
+    }
+    void TearDown() override {
+        qui::SetMessageHandler({});
+        qui::SetOpenPathHandler({});
+        fs::remove_all(folder);
+    }
+
+    fs::path folder, red;
+    std::vector<std::string> messages;
+    DialData dial;
+};
+
+TEST_F(ReverseGui, OpenSearchReportAndInsert) {
+    auto* dlg = new CReverseDesignDlg(nullptr);
+    dlg->Design.DialType = 0;
+    dlg->Design.ZoneHours = 99;
+    dlg->Dial = &dial;
+    std::string report;
+    dlg->ShowReport = [&](const std::string& text) { report = text; };
+    dlg->PrepareControls();
+    dlg->Show();
+    // Time zone 99: the longitude held and its edit and box disabled; a wall holds its
+    // inclination and distortion.
+    EXPECT_TRUE(dlg->HoldBox(qreverse::kHoldLongitude)->GetValue());
+    EXPECT_FALSE(dlg->HoldBox(qreverse::kHoldLongitude)->IsEnabled());
+    EXPECT_FALSE(dlg->TextEdit(qreverse::kLongitude)->IsEnabled());
+    EXPECT_TRUE(dlg->HoldBox(qreverse::kHoldInclination)->GetValue());
+    EXPECT_FALSE(dlg->HoldBox(qreverse::kHoldDeclination)->GetValue());
+
+    dlg->TextEdit(qreverse::kLatitude)->ChangeValue("44.00");
+    dlg->LoadReverseData();
+    EXPECT_EQ(dlg->LineSummaryEdit(0)->GetValue().utf8_string(), "Francese - ora 9.0 - 5 punti");
+    EXPECT_EQ(dlg->LineSummaryEdit(6)->GetValue().utf8_string(), "Meridiana - 3 punti");
+    EXPECT_EQ(dlg->PointSummaryEdit(3)->GetValue().utf8_string(), "Italica-Equinoziale - ora 21.0");
+    EXPECT_EQ(dlg->TextEdit(qreverse::kLatitude)->GetValue(), "44.00");  // typed texts survive
+
+    dlg->TextEdit(qreverse::kDeclination)->ChangeValue("10");
+    dlg->TextEdit(qreverse::kGnomon)->ChangeValue("28");
+    dlg->TextEdit(qreverse::kFootX)->ChangeValue("4");
+    dlg->TextEdit(qreverse::kFootY)->ChangeValue("-2");
+    dlg->SearchAndFit(false);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_NE(report.find("n. di iterazioni : "), std::string::npos);
+    EXPECT_NE(report.find("err[22] = "), std::string::npos);  // 7 lines and 4 points
+    EXPECT_EQ(report.find("err[23]"), std::string::npos);
+    EXPECT_EQ(dlg->TextEdit(qreverse::kLatitude)->GetValue(), "45.50");
+    EXPECT_EQ(dlg->TextEdit(qreverse::kDeclination)->GetValue(), "12.25");
+    EXPECT_EQ(dlg->TextEdit(qreverse::kFootY)->GetValue(), "-3.00");
+    EXPECT_EQ(dlg->GlobalButton()->GetLabel(), "Ricerca globale");
+    EXPECT_EQ(dlg->Searching, 0);
+
+    // A latitude without a number is refused by name and changes nothing.
+    dlg->TextEdit(qreverse::kLatitude)->ChangeValue("abc");
+    const double before = dial.Latitude;
+    dlg->InsertIntoProject();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("latitudine"), std::string::npos);
+    EXPECT_EQ(dial.Latitude, before);
+
+    dlg->TextEdit(qreverse::kLatitude)->ChangeValue("45.50");
+    dlg->InsertIntoProject();
+    EXPECT_EQ(dial.Latitude, 45.5);
+    EXPECT_EQ(dial.Declination, 12.25);
+    EXPECT_EQ(dial.OrthoStileLength, 30);
+    EXPECT_EQ(dial.ParametersDefined, 1);
+    dlg->Destroy();
+}
+
+TEST_F(ReverseGui, HorizontalDialOpensWithItsHeldFields) {
+    auto* dlg = new CReverseDesignDlg(nullptr);
+    dlg->Design.DialType = 1;
+    dlg->Design.ZoneHours = 1;
+    dlg->Design.Texts[qreverse::kDistortion] = "0.75";
+    dlg->PrepareControls();
+    EXPECT_EQ(dlg->TextEdit(qreverse::kDistortion)->GetValue(), "1.00");
+    EXPECT_FALSE(dlg->TextEdit(qreverse::kDistortion)->IsEnabled());
+    EXPECT_FALSE(dlg->TextEdit(qreverse::kDeclination)->IsEnabled());
+    EXPECT_FALSE(dlg->TextEdit(qreverse::kInclination)->IsEnabled());
+    EXPECT_TRUE(dlg->HoldBox(qreverse::kHoldDeclination)->GetValue());
+    EXPECT_TRUE(dlg->TextEdit(qreverse::kLongitude)->IsEnabled());
+    EXPECT_FALSE(dlg->HoldBox(qreverse::kHoldLongitude)->GetValue());
+    // Deleting line 4 empties its row only.
+    dlg->Design.Lines[3].PointCount = 2;
+    dlg->Design.Lines[4].PointCount = 2;
+    dlg->TransferDataToWindow();
+    dlg->OnDeleteLine(3);
+    EXPECT_EQ(dlg->LineSummaryEdit(3)->GetValue(), "");
+    EXPECT_EQ(dlg->Design.Lines[3].PointCount, 0);
+    EXPECT_NE(dlg->LineSummaryEdit(4)->GetValue(), "");
+    dlg->Destroy();
+}
+
+// One picture per run: QUADRELIO_REVERSE_SHOT is "dialog" (the data opened), "fitted" (after a
+// local search) or "report".
+TEST_F(ReverseGui, Screenshot) {
+    const char* env = std::getenv("QUADRELIO_REVERSE_SHOTS_DIR");
+    const char* what = std::getenv("QUADRELIO_REVERSE_SHOT");
+    if (!env || !what) GTEST_SKIP() << "set QUADRELIO_REVERSE_SHOTS_DIR and QUADRELIO_REVERSE_SHOT";
+    const std::string name = what;
+    auto* dlg = new CReverseDesignDlg(nullptr);
+    dlg->Design.DialType = 0;
+    dlg->Design.ZoneHours = 99;
+    dlg->Dial = &dial;
+    std::string report;
+    dlg->ShowReport = [&](const std::string& text) { report = text; };
+    dlg->PrepareControls();
+    dlg->LoadReverseData();
+    for (auto [slot, text] : {std::pair{qreverse::kLatitude, "44"}, std::pair{qreverse::kDeclination, "10"},
+                              std::pair{qreverse::kGnomon, "28"}, std::pair{qreverse::kFootX, "4"},
+                              std::pair{qreverse::kFootY, "-2"}})
+        dlg->TextEdit(slot)->ChangeValue(text);
+    if (name != "dialog") dlg->SearchAndFit(false);
+    wxDialog* window = dlg;
+    CReverseResultsDlg* results = nullptr;
+    if (name == "report") window = results = new CReverseResultsDlg(nullptr, report);
+    RunSteps({[&] { window->Show(); }, [] {},
+              [&] { ShootScreen(window->GetScreenRect(), wxString(env) + "/reverse-" + name + ".png"); },
+              [&] {
+                  if (results) results->Destroy();
+                  dlg->Destroy();
+              }},
+             400);
+}
+
+TEST(SearchRangeDlg, RestoreAndRefusals) {
+    ASSERT_TRUE(qcanvas::StartWxForDrawing());
+    std::vector<std::string> said;
+    qui::SetMessageHandler([&](const qui::MessageRecord& m) {
+        said.push_back(m.text.utf8_string());
+        return wxOK;
+    });
+    std::array<double, 12> ranges{};
+    ranges.fill(1);
+    CSearchRangeDlg dlg(nullptr, ranges);
+    wxCommandEvent restore;
+    dlg.OnRestoreDefaults(restore);
+    EXPECT_EQ(dlg.Ranges, qreverse::kDefaultSearchRanges);
+    EXPECT_TRUE(dlg.TransferDataFromWindow());
+    auto* lonStep = static_cast<wxTextCtrl*>(dlg.FindWindow(1165));
+    lonStep->ChangeValue("0");
+    EXPECT_FALSE(dlg.TransferDataFromWindow());
+    lonStep->ChangeValue("60");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(1160))->ChangeValue("95");
+    EXPECT_FALSE(dlg.TransferDataFromWindow());
+    static_cast<wxTextCtrl*>(dlg.FindWindow(1160))->ChangeValue("10");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(1161))->ChangeValue("-10");  // minimum above maximum: accepted
+    EXPECT_TRUE(dlg.TransferDataFromWindow());
+    EXPECT_EQ(dlg.Ranges[0], 10);
+    EXPECT_EQ(said.size(), 2u);
+    qui::SetMessageHandler({});
+}
+
+}  // namespace

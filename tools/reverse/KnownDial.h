@@ -1,0 +1,23 @@
+#pragma once
+// Measurements made by the model from a dial whose parameters are known: the French hour lines
+// from 9 to 15 (but noon) through five date lines, the noon line and four points, carried into
+// the measuring frame. The checks of the reverse design (tests, qtool red-make) fit them back.
+// No wx.
+#include "dial/MeasuredData.h"
+
+namespace qreverse {
+
+struct KnownDial {
+    int type = 0;        // 0, 1 or 11
+    double latitude = 45;
+    double declination = 0;
+    double gnomon = 25;
+    double footX = 0;
+    double footY = 0;
+    double inclination = 90;
+    double distortion = 1;
+};
+
+void MeasureKnownDial(const KnownDial& dial, MeasuredLines& lines, MeasuredPoints& points);
+
+}  // namespace qreverse
