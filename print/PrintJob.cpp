@@ -4,6 +4,7 @@
 
 #include "print/DataSheetPage.h"
 #include "print/FrenchHoursPage.h"
+#include "print/LineTablePages.h"
 #include "render/DialFrame.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
@@ -56,11 +57,16 @@ void PrintDialPage(PageContext& ctx) {
 }
 
 std::map<int, PageRoutine>& Routines() {
-    static std::map<int, PageRoutine> routines = {
-        {0, [](PageContext& ctx) { PrintDataSheetPage(ctx); }},
-        {1, PrintDialPage},
-        {3, PrintFrenchHoursSolsticesPage},
-    };
+    static std::map<int, PageRoutine> routines = [] {
+        std::map<int, PageRoutine> r = {
+            {0, [](PageContext& ctx) { PrintDataSheetPage(ctx); }},
+            {1, PrintDialPage},
+            {3, PrintFrenchHoursSolsticesPage},
+        };
+        for (int k : {9, 10, 11, 12, 21, 22, 23, 24})
+            r.emplace(k, [k](PageContext& ctx) { PrintLineTablePage(ctx, k); });
+        return r;
+    }();
     return routines;
 }
 

@@ -1,5 +1,6 @@
 #include "print/PrintedTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/Format.h"
@@ -7,8 +8,6 @@
 namespace qprint {
 
 namespace {
-
-int RuleY(int k) { return kTableTop - kRowHeight * k; }
 
 void Line(qcanvas::Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.MoveTo({x1, y1});
@@ -18,36 +17,44 @@ void Line(qcanvas::Canvas& canvas, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCells& cells) {
-    const int bands = 2 + static_cast<int>(cells.rows.size());
+    const auto RuleY = [&](int k) { return kTableTop - layout.rowHeight * k; };
+    const int head = layout.headerRows;
+    const int bands = head + static_cast<int>(cells.rows.size());
     const int left = layout.Left();
     const int right = layout.Right();
     const int bottom = RuleY(bands);
+    const int record = std::max(1, layout.recordRows);
     for (int k = 0; k <= bands; ++k) {
-        const int from = k == 1 ? layout.edges[layout.headerRuleFromEdge] : left;
+        int from = left;
+        if (k > 0 && k < head) from = layout.edges[layout.headerRuleFromEdge];
+        if (k > head && (k - head) % record != 0) from = layout.edges[layout.recordRuleFromEdge];
         Line(canvas, from, RuleY(k), right, RuleY(k));
+        if (layout.doubleRecordTops && k > head && k < bands && (k - head) % record == 0)
+            Line(canvas, left, RuleY(k) - kDoubleRule, right, RuleY(k) - kDoubleRule);
     }
     Line(canvas, left, RuleY(0) - kDoubleRule, right, RuleY(0) - kDoubleRule);
-    Line(canvas, left, RuleY(2) - kDoubleRule, right, RuleY(2) - kDoubleRule);
+    Line(canvas, left, RuleY(head) - kDoubleRule, right, RuleY(head) - kDoubleRule);
     Line(canvas, left, bottom + kDoubleRule, right, bottom + kDoubleRule);
     for (const VerticalRule& rule : layout.rules) {
         const int x = layout.edges[rule.edge];
-        const int top = rule.full ? RuleY(0) : RuleY(1);
+        const int top = rule.full ? RuleY(0) : RuleY(rule.fromRule);
         Line(canvas, x, top, x, bottom);
         for (int d : rule.doubles) Line(canvas, x + d, top, x + d, bottom);
     }
 
     const unsigned flags =
         qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine | qcanvas::kTextNoClip;
-    const auto cell = [&](int first, int last, int band, const std::string& text) {
+    const auto cell = [&](int first, int last, int band, int toBand, const std::string& text) {
         if (text.empty()) return;
-        canvas.DrawText(text, {layout.edges[first], RuleY(band), layout.edges[last + 1], RuleY(band + 1)}, flags);
+        canvas.DrawText(text, {layout.edges[first], RuleY(band), layout.edges[last + 1], RuleY(toBand + 1)}, flags);
     };
-    for (const HeaderSpan& h : cells.head1) cell(h.first, h.last, 0, h.text);
+    for (const HeaderSpan& h : cells.head1) cell(h.first, h.last, 0, 0, h.text);
     for (int c = 0; c < static_cast<int>(cells.head2.size()) && c < layout.Columns(); ++c)
-        cell(c, c, 1, cells.head2[c]);
+        cell(c, c, 1, 1, cells.head2[c]);
+    for (const SpanCell& s : cells.spans) cell(s.first, s.last, s.fromBand, s.toBand, s.text);
     for (int i = 0; i < static_cast<int>(cells.rows.size()); ++i)
         for (int c = 0; c < static_cast<int>(cells.rows[i].size()) && c < layout.Columns(); ++c)
-            cell(c, c, 2 + i, cells.rows[i][c]);
+            cell(c, c, head + i, head + i, cells.rows[i][c]);
 }
 
 std::string FormatTableNumber(double value, double bound) {
@@ -59,11 +66,15 @@ std::string FormatHourLabel(double hour) {
     return qtext::Format("%2d", whole) + (hour == whole ? ":00" : ":30");
 }
 
-CoordinatePair PointCoordinates(const DialData& dial, const DialPoint& p, int showCoordParam, double bound) {
-    if (showCoordParam == 0) return {FormatTableNumber(p.X, bound), FormatTableNumber(p.Y, bound)};
+std::pair<double, double> CoordinateValues(const DialData& dial, const DialPoint& p, int showCoordParam) {
+    if (showCoordParam == 0) return {p.X, p.Y};
     const bool vertical = qtables::GroupOfType(dial.DialType) == qtables::TypeGroup::Vertical;
-    const double azimuth = vertical ? dial.Declination + p.Azimuth : p.Azimuth;
-    return {FormatTableNumber(azimuth, bound), FormatTableNumber(p.Altitude, bound)};
+    return {vertical ? dial.Declination + p.Azimuth : p.Azimuth, p.Altitude};
+}
+
+CoordinatePair PointCoordinates(const DialData& dial, const DialPoint& p, int showCoordParam, double bound) {
+    const auto [first, second] = CoordinateValues(dial, p, showCoordParam);
+    return {FormatTableNumber(first, bound), FormatTableNumber(second, bound)};
 }
 
 }  // namespace qprint

@@ -6,10 +6,13 @@
 // its column and band and never clipped. A table page is a layout plus a cell builder; add the
 // next page by writing its layouts as data and its builder, never a second renderer.
 //
-// Geometry (0.01 mm, y up): rule k at y = -2000 - 350 k; band 0 is header row 1, band 1 header
-// row 2, band 2 + i data row i. Extra rules 25 inside the top, under the headers and above the
-// bottom. No wx.
+// Geometry (0.01 mm, y up): rule k at y = -2000 - 350 k (the row height is the layout's); bands
+// 0 and 1 are the header rows (a layout may have more), band 2 + i data row i. Extra rules 25
+// inside the top, under the headers and above the bottom. A layout may group its data rows into
+// records of several sub-rows (the rules inside a record start at a column edge, a label cell
+// spans the record) and double the top of every record. No wx.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dial/DialData.h"
@@ -28,6 +31,7 @@ struct VerticalRule {
     int edge;
     bool full;
     std::vector<int> doubles;
+    int fromRule = 1;  // where a rule that is not full starts
 };
 
 struct TableLayout {
@@ -36,6 +40,13 @@ struct TableLayout {
     int fontHeight = 300;
     // The rule between the two header rows starts at this edge (0: full width).
     int headerRuleFromEdge = 0;
+    int rowHeight = 350;
+    int headerRows = 2;
+    // Data rows per record, and the edge where the rules inside a record start.
+    int recordRows = 1;
+    int recordRuleFromEdge = 0;
+    // A second rule 25 below the top of every record, not only under the headers.
+    bool doubleRecordTops = false;
 
     int Left() const { return edges.front(); }
     int Right() const { return edges.back(); }
@@ -48,10 +59,19 @@ struct HeaderSpan {
     std::string text;
 };
 
+// A cell over columns first..last and bands fromBand..toBand (a label across a record's rows,
+// a header over several header rows).
+struct SpanCell {
+    int first, last;
+    int fromBand, toBand;
+    std::string text;
+};
+
 struct TableCells {
     std::vector<HeaderSpan> head1;
     std::vector<std::string> head2;  // one per column ("" for none)
     std::vector<std::vector<std::string>> rows;  // rows[i][column]
+    std::vector<SpanCell> spans;  // drawn after the header rows, before the data rows
 };
 
 // Draws the grid of `layout` for `dataRows` rows and the cells, with the canvas's current pen
@@ -78,6 +98,7 @@ inline constexpr qtables::GroupTests kPrintedInterceptTests =
 struct CoordinatePair {
     std::string first, second;
 };
+std::pair<double, double> CoordinateValues(const DialData& dial, const DialPoint& p, int showCoordParam);
 CoordinatePair PointCoordinates(const DialData& dial, const DialPoint& p, int showCoordParam,
                                 double bound = 10000);
 

@@ -98,6 +98,7 @@ bool PassesTest(const PointTest& test, const DialData& dial, const DialPoint& p,
         case SunTest::AboveHorizonFacingPlane: return p.Altitude > 0 && plane() >= 0;
         case SunTest::FacingPlane: return plane() >= 0;
         case SunTest::AbovePlane: return plane() > 0;
+        case SunTest::AtOrAboveMinusHundredth: return p.Altitude >= -0.01;
     }
     return false;
 }

@@ -53,6 +53,7 @@ enum class SunTest {
     AboveHorizonFacingPlane,  // altitude > 0 and plane elevation >= 0
     FacingPlane,            // plane elevation >= 0
     AbovePlane,             // plane elevation > 0
+    AtOrAboveMinusHundredth,  // altitude >= -0.01
 };
 
 struct PointTest {
