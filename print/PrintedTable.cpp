@@ -26,7 +26,8 @@ void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCe
     const int record = std::max(1, layout.recordRows);
     for (int k = 0; k <= bands; ++k) {
         int from = left;
-        if (k > 0 && k < head) from = layout.edges[layout.headerRuleFromEdge];
+        const int split = layout.splitHeaderRows > 0 ? layout.splitHeaderRows : head;
+        if (k > 0 && k < split) from = layout.edges[layout.headerRuleFromEdge];
         if (k > head && (k - head) % record != 0) from = layout.edges[layout.recordRuleFromEdge];
         Line(canvas, from, RuleY(k), right, RuleY(k));
         if (layout.doubleRecordTops && k > head && k < bands && (k - head) % record == 0)

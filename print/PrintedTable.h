@@ -40,6 +40,8 @@ struct TableLayout {
     int fontHeight = 300;
     // The rule between the two header rows starts at this edge (0: full width).
     int headerRuleFromEdge = 0;
+    // With more header rows: the rules inside the first this many start there (0: all of them).
+    int splitHeaderRows = 0;
     int rowHeight = 350;
     int headerRows = 2;
     // Data rows per record, and the edge where the rules inside a record start.
