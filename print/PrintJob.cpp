@@ -4,7 +4,9 @@
 
 #include "print/DataSheetPage.h"
 #include "print/FrenchHoursPage.h"
+#include "print/LemniscatePages.h"
 #include "print/LineTablePages.h"
+#include "print/StyleDesignPage.h"
 #include "render/DialFrame.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
@@ -61,10 +63,12 @@ std::map<int, PageRoutine>& Routines() {
         std::map<int, PageRoutine> r = {
             {0, [](PageContext& ctx) { PrintDataSheetPage(ctx); }},
             {1, PrintDialPage},
+            {2, PrintStyleDesignPage},
             {3, PrintFrenchHoursSolsticesPage},
         };
         for (int k : {9, 10, 11, 12, 21, 22, 23, 24})
             r.emplace(k, [k](PageContext& ctx) { PrintLineTablePage(ctx, k); });
+        for (int k : {15, 16, 17, 18}) r.emplace(k, [k](PageContext& ctx) { PrintLemniscatePage(ctx, k); });
         return r;
     }();
     return routines;

@@ -21,37 +21,37 @@ struct P {
 };
 
 // One picture being drawn: pixel coordinates (x right, y down) of the unmirrored figure,
-// mirrored left-right and top-bottom as asked, with letters that may be exchanged.
+// mirrored left-right and top-bottom as asked, with letters that may be exchanged, `sx` and
+// `sy` logical units to a pixel.
 class Picture {
 public:
-    Picture(Canvas& c, Point origin, int w, int h, bool flipX = false, bool flipY = false, bool swapLetters = false)
-        : c_(c), origin_(origin), w_(w), h_(h), flipX_(flipX), flipY_(flipY), swap_(swapLetters) {
-        c_.FillRect({origin.x, origin.y, origin.x + w, origin.y - h}, kWhite);
+    Picture(Canvas& c, Point origin, int w, int h, bool flipX = false, bool flipY = false, bool swapLetters = false,
+            double sx = 1, double sy = 1)
+        : c_(c), origin_(origin), w_(w), h_(h), flipX_(flipX), flipY_(flipY), swap_(swapLetters), sx_(sx), sy_(sy) {
+        c_.FillRect({origin.x, origin.y, origin.x + Lx(w), origin.y - Ly(h)}, kWhite);
         c_.SetBrush(qcanvas::Brush::None());
         c_.SetTextColor(kBlack);
     }
-    Point Map(P p) const {
-        const double x = flipX_ ? w_ - 1 - p.x : p.x, y = flipY_ ? h_ - 1 - p.y : p.y;
-        return Point{origin_.x + static_cast<int>(std::lround(x)), origin_.y - static_cast<int>(std::lround(y))};
-    }
+    Point Map(P p) const { return Raw(Mirror(p)); }
     void Line(P a, P b, int width = 1, bool dotted = false) {
-        c_.SetPen(dotted ? qcanvas::Pen::Dash(0, kBlack) : qcanvas::Pen::Solid(width, kBlack));
+        c_.SetPen(dotted ? qcanvas::Pen::Dash(0, kBlack) : qcanvas::Pen::Solid(Lx(width), kBlack));
         c_.MoveTo(Map(a));
         c_.LineTo(Map(b));
     }
     void Poly(const std::vector<P>& points, qcanvas::ColorRef fill, bool outline = true) {
         std::vector<Point> v;
         for (const P& p : points) v.push_back(Map(p));
-        c_.SetPen(outline ? qcanvas::Pen::Solid(1, kBlack) : qcanvas::Pen::None());
+        c_.SetPen(outline ? qcanvas::Pen::Solid(Lx(1), kBlack) : qcanvas::Pen::None());
         c_.SetBrush(qcanvas::Brush::Solid(fill));
         c_.Polygon(v);
         c_.SetBrush(qcanvas::Brush::None());
     }
     void Dot(P p, int r = 4) {
         const Point m = Map(p);
-        c_.SetPen(qcanvas::Pen::Solid(1, kBlack));
+        c_.SetPen(qcanvas::Pen::Solid(Lx(1), kBlack));
         c_.SetBrush(qcanvas::Brush::Solid(kBlack));
-        c_.Ellipse({m.x - r, m.y + r, m.x + r + 1, m.y - r - 1});
+        const int rx = Lx(r), ry = Ly(r);
+        c_.Ellipse({m.x - rx, m.y + ry, m.x + rx + Lx(1), m.y - ry - Ly(1)});
         c_.SetBrush(qcanvas::Brush::None());
     }
     // An arc mark of radius r at `at` from the direction of `from` to the direction of `to`.
@@ -66,7 +66,7 @@ public:
             const double q = a0 + d * i / 16;
             arc.push_back(Raw({a.x + r * std::cos(q), a.y + r * std::sin(q)}));
         }
-        c_.SetPen(qcanvas::Pen::Solid(1, kBlack));
+        c_.SetPen(qcanvas::Pen::Solid(Lx(1), kBlack));
         c_.Polyline(arc);
         const double q = a0 + d / 2;
         RawText({a.x + (r + 14) * std::cos(q), a.y + (r + 14) * std::sin(q)}, label, true);
@@ -92,26 +92,32 @@ public:
 private:
     P Mirror(P p) const { return {flipX_ ? w_ - 1 - p.x : p.x, flipY_ ? h_ - 1 - p.y : p.y}; }
     Point Raw(P p) const {
-        return Point{origin_.x + static_cast<int>(std::lround(p.x)), origin_.y - static_cast<int>(std::lround(p.y))};
+        return Point{origin_.x + static_cast<int>(std::lround(p.x * sx_)),
+                     origin_.y - static_cast<int>(std::lround(p.y * sy_))};
     }
+    // Pixels of the picture in logical units.
+    int Lx(double pixels) const { return static_cast<int>(std::lround(pixels * sx_)); }
+    int Ly(double pixels) const { return static_cast<int>(std::lround(pixels * sy_)); }
     void RawText(P p, const std::string& text, bool centred, int size = 15) {
         qcanvas::Font font;
         font.face = "Arial";
-        font.height = -size;
+        font.height = -Ly(size);
         font.weight = centred ? 700 : 0;
         c_.SetFont(font);
         const Point at = Raw(p);
         if (centred)
-            c_.DrawText(text, {at.x - 60, at.y + size, at.x + 60, at.y - size},
+            c_.DrawText(text, {at.x - Lx(60), at.y + Ly(size), at.x + Lx(60), at.y - Ly(size)},
                         qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine | qcanvas::kTextNoClip);
         else
-            c_.DrawText(text, {at.x, at.y, at.x + 400, at.y - 2 * size}, qcanvas::kTextSingleLine | qcanvas::kTextNoClip);
+            c_.DrawText(text, {at.x, at.y, at.x + Lx(400), at.y - Ly(2 * size)},
+                        qcanvas::kTextSingleLine | qcanvas::kTextNoClip);
     }
 
     Canvas& c_;
     Point origin_;
     int w_, h_;
     bool flipX_, flipY_, swap_;
+    double sx_, sy_;
 };
 
 P Lerp(P a, P b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
@@ -339,8 +345,15 @@ StylePictureSize StylePictureSizeOf(int id) {
 
 bool DrawStylePicture(Canvas& canvas, int id, Point origin) {
     const Entry* e = Find(id);
+    return e && DrawStylePictureIn(canvas, id, {origin.x, origin.y, origin.x + e->width, origin.y - e->height});
+}
+
+bool DrawStylePictureIn(Canvas& canvas, int id, const qcanvas::Rect& box) {
+    const Entry* e = Find(id);
     if (!e) return false;
-    Picture p(canvas, origin, e->width, e->height, e->flipX, e->flipY, e->swap);
+    const double sx = static_cast<double>(box.right - box.left) / e->width;
+    const double sy = static_cast<double>(box.top - box.bottom) / e->height;
+    Picture p(canvas, {box.left, box.top}, e->width, e->height, e->flipX, e->flipY, e->swap, sx, sy);
     switch (e->kind) {
         case Entry::Triangle: Triangle(p); break;
         case Entry::Plate: Plate(p); break;

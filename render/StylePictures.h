@@ -20,6 +20,9 @@ StylePictureSize StylePictureSizeOf(int id);
 // logical unit per pixel puts pixel (x, y) of the picture at origin + (x, -y)). False for an
 // unknown id.
 bool DrawStylePicture(qcanvas::Canvas& canvas, int id, qcanvas::Point origin);
+// The same stretched over `box` (its top-left corner and size in logical units), as a printed
+// page draws it.
+bool DrawStylePictureIn(qcanvas::Canvas& canvas, int id, const qcanvas::Rect& box);
 
 // Every picture id, for tests and tools.
 extern const int kStylePictureIds[22];

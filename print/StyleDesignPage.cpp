@@ -1,0 +1,388 @@
+#include "print/StyleDesignPage.h"
+
+#include <cmath>
+#include <utility>
+
+#include "astro/AstroMath.h"
+#include "platform/text/Format.h"
+#include "print/PrintStrings.h"
+#include "render/Mapping.h"
+#include "render/StylePictures.h"
+
+namespace qprint {
+
+namespace {
+
+using qtext::Format;
+
+const double kPi = 4 * std::atan(1.0);
+double Rad(double deg) { return deg * kPi / 180; }
+double Deg(double rad) { return rad * 180 / kPi; }
+double SinD(double deg) { return std::sin(Rad(deg)); }
+double CosD(double deg) { return std::cos(Rad(deg)); }
+double TanD(double deg) { return std::tan(Rad(deg)); }
+
+bool Large(double v) { return std::fabs(v) >= 10000; }
+
+struct Point2 {
+    double x, y;
+};
+
+// A sun direction: azimuth and elevation, degrees.
+struct Direction {
+    double a, e;
+};
+
+// The row and column lines of the page.
+struct Grid {
+    int r[15];
+    int c[11];
+};
+
+Grid GridOf(PageSize page, bool portraitPrint) {
+    const qview::AxisRect rect{0, 0, page.width, -page.height};
+    const auto X = [&](double v) { return qview::MapToRectX(v, rect, 0, 10); };
+    const auto Y = [&](double v) { return qview::MapAxisValue(v, rect, 0, 10); };
+    Grid g;
+    const int step = Y(0.2);
+    g.r[0] = portraitPrint ? Y(0.6) : Y(0.5);
+    for (int i = 1; i < 15; ++i) g.r[i] = g.r[i - 1] + step;
+    const double portrait[11] = {0.5, 2, 2.5, 10.0 / 3, 4, 5, 6, 20.0 / 3, 7.5, 8, 9.95};
+    const double other[11] = {2.5, 3.5, 3.75, 25.0 / 6, 4.5, 5, 5.5, 35.0 / 6, 6.25, 6.5, 7.5};
+    for (int i = 0; i < 11; ++i) g.c[i] = X(portraitPrint ? portrait[i] : other[i]);
+    return g;
+}
+
+class Page {
+public:
+    explicit Page(const Grid& g) : g_(g) {}
+    void H(int row, int from = 0, int to = 10) { out.rules.push_back({{g_.c[from], g_.r[row]}, {g_.c[to], g_.r[row]}}); }
+    void V(int column, int fromRow, int toRow) {
+        out.rules.push_back({{g_.c[column], g_.r[fromRow]}, {g_.c[column], g_.r[toRow]}});
+    }
+    void Cell(int row, int from, int to, std::string text) {
+        out.cells.push_back({{g_.c[from], g_.r[row], g_.c[to], g_.r[row + 1]}, std::move(text)});
+    }
+    StyleDesignLayout out;
+
+private:
+    const Grid& g_;
+};
+
+std::string S(int id) { return PrintString(id); }
+
+std::string DmsText(double angle) {
+    int d = 0, m = 0, s = 0;
+    DegreesToDms(std::fabs(angle), &d, &m, &s);
+    return Format("%02d:%02d:%02d", d, m, s);
+}
+
+std::string DeclinationText(double declination) {
+    return Format("%s = %s %s", S(kStrDeclination), DmsText(declination), S(declination > 0 ? kStrWest : kStrEast));
+}
+
+std::string InclinationText(double inclination) {
+    return Format("%s = %s", S(kStrInclination), DmsText(inclination));
+}
+
+// "B = (x ; y)" in two steps, each coordinate in "%.2lf" or, from 10000 on, "%.E".
+std::string TwoStepPoint(const char* name, Point2 p) {
+    const std::string x = Format(Large(p.x) ? "%s = (%.E ; " : "%s = (%.2lf ; ", name, p.x);
+    return Format(Large(p.y) ? "%s%.E)" : "%s%.2lf)", x, p.y);
+}
+
+// "E = (x ; y)" in one step: both in "%.E" when either is large.
+std::string OneStepPoint(const char* name, Point2 p) {
+    return Format(Large(p.x) || Large(p.y) ? "%s = (%.E ; %.E)" : "%s = (%.2lf ; %.2lf)", name, p.x, p.y);
+}
+
+std::string Unknown(const char* name) { return Format("%s = (.... ; ....)", name); }
+
+// The projections of a sun direction through the tip of the orthogonal style.
+Point2 HorizontalProjection(double L, Direction d) {
+    return {L * SinD(d.a) / TanD(d.e), -L * CosD(d.a) / TanD(d.e)};
+}
+
+Point2 VerticalProjection(double L, double D, Direction d) {
+    return {L * TanD(d.a - D), L * TanD(d.e) / CosD(d.a - D)};
+}
+
+Point2 InclinedProjection(double L, double D, double I, Direction d) {
+    const double X = -CosD(d.e) * SinD(d.a), Y = CosD(d.e) * CosD(d.a), Z = SinD(d.e);
+    const double g = CosD(D) * X + SinD(D) * Y;
+    const double k = CosD(D) * Y - SinD(D) * X;
+    const double z = CosD(I) * Z + SinD(I) * k;
+    const double y = CosD(I) * k - SinD(I) * Z;
+    const Direction plane{Deg(std::atan2(-g, y)), Deg(std::atan(z / std::sqrt(y * y + g * g)))};
+    return HorizontalProjection(L, plane);
+}
+
+// The direction of the hour angle Hs at the equinox.
+Direction FromHourAngle(double Hs, double phi) {
+    return {Deg(std::atan2(SinD(Hs), CosD(Hs) * SinD(phi))), Deg(std::asin(CosD(Hs) * CosD(phi)))};
+}
+
+// A direction from atan2 and asin: an azimuth (for the wall: azimuth - D) that is undefined or
+// beyond 1e40 becomes 180, such an elevation 0.
+Direction Guarded(Direction d, double wallDeclination) {
+    const auto bad = [](double v) { return std::isnan(v) || std::fabs(v) > 1e40; };
+    if (bad(d.a - wallDeclination)) d.a = 180 + wallDeclination;
+    if (bad(d.e)) d.e = 0;
+    return d;
+}
+
+std::string HorizonCell(Point2 p) {
+    const std::string labels = S(kStrEquinoctial) + " / " + S(kStrHorizon);
+    std::string text;
+    if (std::fabs(p.x) >= 1e15)
+        text = Format("%s = (inf ;", labels);
+    else
+        text = Format(Large(p.x) ? "%s = (%.2E ;" : "%s = (%.2lf ;", labels, p.x);
+    if (std::fabs(p.y) >= 1e15) return text + " inf)";
+    return Format(Large(p.y) ? "%s %.2E)" : "%s %.2lf)", text, p.y);
+}
+
+int OrdinaryPicture(int type, double alpha, double beta) {
+    if (type == 11) {
+        const bool s = SinD(beta) > 0, c = CosD(beta) > 0;
+        return c ? (s ? 158 : 161) : (s ? 160 : 159);
+    }
+    if (alpha >= 0) return beta >= 0 ? 158 : 161;
+    return beta < 0 ? 160 : 159;
+}
+
+int ShallowPicture(int type, double L, double alpha, double beta, double eg, double fh) {
+    if (type == 11) {
+        const bool s = L * SinD(beta) > -L * SinD(beta), c = L * CosD(beta) > -L * CosD(beta);
+        const bool egLonger = eg > fh;
+        if (s && c) return egLonger ? 275 : 278;
+        if (s) return egLonger ? 164 : 163;
+        if (c) return egLonger ? 276 : 277;
+        return egLonger ? 165 : 162;
+    }
+    if (alpha >= 0) return beta >= 0 ? 162 : 163;
+    return beta < 0 ? 164 : 165;
+}
+
+void AnalemmaticTable(Page& p, const DialData& d) {
+    p.H(4), p.H(5);
+    for (int c : {0, 5, 10}) p.V(c, 4, 5);
+    for (int r : {6, 7, 8, 9}) p.H(r);
+    for (int c : {0, 3, 7, 10}) p.V(c, 6, 9);
+    p.Cell(4, 0, 5, DeclinationText(d.Declination));
+    p.Cell(4, 5, 10, InclinationText(d.Inclination));
+    constexpr int kCells[7][3] = {{6, 0, 3}, {6, 3, 7}, {6, 7, 10}, {7, 0, 3}, {7, 3, 7}, {7, 7, 10}, {8, 3, 7}};
+    for (int i = 0; i < 7; ++i)
+        p.Cell(kCells[i][0], kCells[i][1], kCells[i][2],
+               Format("%s = (%.2lf , %.2lf)", S(kStrScaleDate + i), d.AnalemmaticScale[i].X, d.AnalemmaticScale[i].Y));
+    p.out.picture = d.DialType == 5 ? 210 : 223;
+}
+
+void ConstructionTable(Page& p, const DialData& d) {
+    const int type = d.DialType;
+    const bool shepherd = type == 13 || type == 14;
+    const double phi = d.Latitude, D = d.Declination, I = d.Inclination, L = d.OrthoStileLength;
+    const double BD = d.AssoStileLength, beta = d.SubstileDistance, alpha = d.SubstileHeight;
+
+    p.H(4), p.H(5);
+    for (int c : {0, 5, 10}) p.V(c, 4, 5);
+    for (int r : {6, 7, 8, 9, 10}) p.H(r);
+    p.V(0, 6, 10), p.V(10, 6, 10);
+    p.V(3, 6, 7), p.V(7, 6, 7);
+    p.V(5, 7, 8);
+    for (int c : {1, 4, 6, 9}) p.V(c, 8, 9);
+    for (int c : {2, 5, 8}) p.V(c, 9, 10);
+    for (int r : {11, 12, 13}) p.H(r);
+    p.V(0, 11, 13), p.V(10, 11, 13);
+    p.V(3, 11, 12), p.V(7, 11, 12);
+    p.V(5, 12, 13);
+
+    double v = 0;
+    switch (type) {
+        case 0: v = std::fabs(std::sqrt(SinD(phi) * SinD(phi) + CosD(phi) * CosD(phi) * SinD(D) * SinD(D)) * BD); break;
+        case 1: v = std::fabs(CosD(phi) * BD); break;
+        case 2: v = 1e40; break;
+        case 11: v = std::fabs(L / TanD(alpha)); break;
+        default: break;
+    }
+
+    const std::string dots = "%s = ....";
+    p.Cell(4, 0, 5, shepherd ? Format(dots, S(kStrDeclination)) : DeclinationText(D));
+    p.Cell(4, 5, 10, shepherd ? Format(dots, S(kStrInclination)) : InclinationText(I));
+    p.Cell(6, 0, 3, shepherd ? Format(dots, S(kStrPolarStyle))
+                             : Format(BD >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrPolarStyle), std::fabs(BD)));
+    p.Cell(6, 3, 7, Format("%s = %.2lf", S(kStrOrthoStyle), std::fabs(L)));
+    p.Cell(6, 7, 10, Format(v >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrSubstyleAB), v));
+    p.Cell(7, 0, 5, Format("%s = %.2lf %s", S(kStrSubstyleDistance),
+                           Deg(std::asin(CosD(phi) * SinD(std::fabs(D)) / CosD(alpha))), S(kStrDegrees)));
+    p.Cell(7, 5, 10, Format("%s = %.2lf %s", S(kStrSubstyleHeight), std::fabs(alpha), S(kStrDegrees)));
+    p.Cell(8, 0, 1, shepherd ? "A = (.... ; ....)" : "A = (0.00 ; 0.00)");
+
+    const bool ordinary = std::fabs(alpha) >= d.StyleLimitAngle || shepherd;
+    const Point2 farB{-v * SinD(beta), -v * CosD(beta)};
+    const Point2 nearB{v * SinD(beta), v * CosD(beta)};
+    if (ordinary) {
+        const Point2 B = alpha >= 0 ? farB : nearB;
+        p.Cell(8, 1, 4, shepherd ? Unknown("B") : TwoStepPoint("B", B));
+        p.Cell(8, 4, 6, shepherd ? Unknown("C") : TwoStepPoint("C", {B.x, 0}));
+        p.Cell(8, 6, 9, Unknown("E"));
+        p.Cell(8, 9, 10, Unknown("F"));
+        p.Cell(9, 0, 2, "AE = AF = ....");
+        p.Cell(9, 2, 5, "GD = DH = ....");
+        p.Cell(9, 5, 8, "EG = ....");
+        p.Cell(9, 8, 10, "FH = ....");
+        p.out.picture = OrdinaryPicture(type, alpha, beta);
+    } else {
+        const double t = std::tan(Rad(std::fabs(alpha)));
+        const double eg = std::fabs(L) * (1 + t), fh = std::fabs(L) * (1 - t);
+        p.Cell(9, 0, 2, Format("AE = AF = %.2lf", std::fabs(L)));
+        p.Cell(9, 5, 8, Format("EG = %.2lf", eg));
+        p.Cell(9, 8, 10, Format("FH = %.2lf", fh));
+        p.Cell(9, 2, 5, Format("GD = DH = %.2lf", std::fabs(L) * std::sqrt(TanD(alpha) * TanD(alpha) + 1)));
+        Point2 E{-L * SinD(beta), -L * CosD(beta)}, F{L * SinD(beta), L * CosD(beta)};
+        Point2 B = alpha >= 0 ? farB : nearB;
+        if (type == 11) {
+            std::swap(E, F);
+            B = eg > fh ? farB : nearB;
+        }
+        p.Cell(8, 6, 9, OneStepPoint("E", E));
+        p.Cell(8, 9, 10, OneStepPoint("F", F));
+        p.Cell(8, 1, 4, TwoStepPoint("B", B));
+        p.Cell(8, 4, 6, TwoStepPoint("C", {B.x, 0}));
+        p.out.picture = ShallowPicture(type, L, alpha, beta, eg, fh);
+    }
+    if (type == 2) p.out.picture = 208;
+    if (type == 3 || type == 4 || (type >= 7 && type <= 10)) p.out.picture = 209;
+    if (shepherd) p.out.picture = 258;
+
+    // Where the equinoctial line meets the horizon, noon and substyle lines.
+    const std::string equinoctial = S(kStrEquinoctial);
+    const Direction horizon{Deg(std::acos((std::sin(0.0) * SinD(phi) - std::sin(0.0)) / (std::cos(0.0) * CosD(phi)))), 0};
+    const double wall = type == 0 ? D : 0;
+    const Direction noon = Guarded({Deg(std::atan2(0.0, SinD(phi))), Deg(std::asin(CosD(phi)))}, wall);
+    Direction substyle = noon;
+    if (type == 0) {
+        substyle = Guarded(FromHourAngle(Deg(std::atan2(SinD(D), CosD(D) * SinD(phi))), phi), wall);
+    } else if (type == 11) {
+        const double alpha1 = Deg(std::asin(SinD(phi) * SinD(90 - I) - CosD(phi) * CosD(D) * CosD(90 - I)));
+        const double beta1 = Deg(std::asin(CosD(90 - I) * SinD(std::fabs(D)) / CosD(std::fabs(alpha1))));
+        const double phi0 = Deg(std::atan(-TanD(90 - I) / CosD(D)));
+        const double f = (phi0 > phi) == (std::fabs(D) >= 90) ? beta1 : 180 - beta1;
+        const double Hs = D >= 0 ? std::fabs(f) + 180 : -std::fabs(f) + 180;
+        substyle = Guarded(FromHourAngle(Hs, phi), 0);
+    }
+    const bool projected = type == 0 || type == 1 || type == 11 || (type == 2 && ordinary);
+    const bool polarOrigin = type == 2 && !ordinary;
+    Point2 atHorizon{}, atNoon{}, atSubstyle{};
+    switch (type) {
+        case 0:
+            atHorizon = VerticalProjection(L, D, horizon);
+            atNoon = VerticalProjection(L, D, noon);
+            atSubstyle = VerticalProjection(L, D, substyle);
+            break;
+        case 1:
+            atHorizon = HorizontalProjection(L, horizon);
+            atNoon = HorizontalProjection(L, noon);
+            atSubstyle = HorizontalProjection(L, substyle);
+            break;
+        case 11:
+            atHorizon = InclinedProjection(L, D, I, horizon);
+            atNoon = InclinedProjection(L, D, I, noon);
+            atSubstyle = InclinedProjection(L, D, I, substyle);
+            break;
+        case 2: {
+            const Direction h{Deg(std::atan2(SinD(90), CosD(phi) * CosD(90) - SinD(phi) * TanD(0))),
+                              Deg(std::asin(CosD(phi) * SinD(0) + SinD(phi) * CosD(90)))};
+            const Direction n{Deg(std::atan2(CosD(noon.e) * SinD(noon.a),
+                                             CosD(phi) * CosD(noon.e) * CosD(noon.a) - SinD(phi) * SinD(noon.e))),
+                              Deg(std::asin(CosD(phi) * SinD(noon.e) + SinD(phi) * CosD(noon.e) * CosD(noon.a)))};
+            atHorizon = HorizontalProjection(L, h);
+            atNoon = HorizontalProjection(L, n);
+            atSubstyle = InclinedProjection(L, D, I, noon);
+            break;
+        }
+        default: break;
+    }
+    if (polarOrigin) atNoon = atSubstyle = {0, 0};
+    const std::string noonLabels = equinoctial + " / " + S(kStrNoon);
+    const std::string substyleLabels = equinoctial + " / " + S(kStrSubstyle);
+    p.Cell(11, 0, 3, projected ? HorizonCell(atHorizon) : Unknown((equinoctial + " / " + S(kStrHorizon)).c_str()));
+    const bool withPoints = projected || polarOrigin;
+    p.Cell(11, 3, 7, withPoints ? Format("%s = (%.2lf ; %.2lf)", noonLabels, atNoon.x, atNoon.y) : Unknown(noonLabels.c_str()));
+    p.Cell(11, 7, 10,
+           withPoints ? Format("%s = (%.2lf ; %.2lf)", substyleLabels, atSubstyle.x, atSubstyle.y)
+                      : Unknown(substyleLabels.c_str()));
+
+    // Where the equinoctial line leaves the drawing window.
+    const std::string intercept = equinoctial + " " + S(kStrIntercept);
+    if (type == 0 || type == 1 || type == 2 || type == 11) {
+        const double k = TanD(beta);
+        Point2 ends[2];
+        if (k == 0 || std::isnan(k)) {
+            const double y0 = d.TemporalLines[12].DatePoints[3].Y;
+            ends[0] = {d.XMin, y0};
+            ends[1] = {d.XMax, y0};
+        } else {
+            const Point2 s = atSubstyle;
+            for (int i = 0; i < 2; ++i) {
+                Point2 q{i == 0 ? d.XMin : d.XMax, 0};
+                q.y = s.y - k * (q.x - s.x);
+                if (q.y < d.YMin)
+                    q = {s.x + (d.YMin - s.y) / (-k), d.YMin};
+                else if (q.y > d.YMax)
+                    q = {s.x + (d.YMax - s.y) / (-k), d.YMax};
+                ends[i] = q;
+            }
+        }
+        p.Cell(12, 0, 5, Format("%s 1 = (%.2lf ; %.2lf)", intercept, ends[0].x, ends[0].y));
+        p.Cell(12, 5, 10, Format("%s 2 = (%.2lf ; %.2lf)", intercept, ends[1].x, ends[1].y));
+    } else {
+        p.Cell(12, 0, 5, Format("%s 1 = (.... ; ....)", intercept));
+        p.Cell(12, 5, 10, Format("%s 2 = (.... ; ....)", intercept));
+    }
+}
+
+}  // namespace
+
+StyleDesignLayout BuildStyleDesignLayout(const DialData& dial, PageSize page, bool portraitPrint) {
+    const Grid g = GridOf(page, portraitPrint);
+    Page p(g);
+    for (int i = 0; i < 3; ++i) p.out.heading[i] = {g.c[0], g.r[i], g.c[10], g.r[i + 1]};
+    const int type = dial.DialType;
+    if (type == 5 || type == 6)
+        AnalemmaticTable(p, dial);
+    else if (type >= 0 && type <= 14 && type != 12)
+        ConstructionTable(p, dial);
+    if (p.out.picture != 0) {
+        const qview::AxisRect rect{0, 0, page.width, -page.height};
+        const int left = portraitPrint ? qview::MapToRectX(0, rect, 0, 10) + 1200 : qview::MapToRectX(2.5, rect, 0, 10);
+        const int top = portraitPrint ? qview::MapAxisValue(5, rect, 0, 10) : qview::MapAxisValue(4, rect, 0, 10);
+        const int width = static_cast<int>(page.width * (portraitPrint ? 0.9 : 0.5));
+        const qview::StylePictureSize size = qview::StylePictureSizeOf(p.out.picture);
+        const int height = size.width > 0 ? size.height * width / size.width : 0;
+        p.out.pictureBox = {left, top, left + width, top - height};
+    }
+    return p.out;
+}
+
+void PrintStyleDesignPage(PageContext& ctx) {
+    PageFrame frame(ctx);
+    frame.SelectPen(kGridPen);
+    qcanvas::Font font;
+    font.face = "Arial";
+    font.height = 300;
+    frame.SelectFont(font);
+    if (!frame.BeginDrawingPage()) return;
+    const bool portraitPrint = ctx.Printing() && !ctx.landscape;
+    const StyleDesignLayout layout = BuildStyleDesignLayout(ctx.dial, frame.Size(), portraitPrint);
+    frame.DrawHeadingLines(layout.heading, qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip);
+    for (const auto& [from, to] : layout.rules) {
+        ctx.canvas.MoveTo(from);
+        ctx.canvas.LineTo(to);
+    }
+    const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine | qcanvas::kTextNoClip;
+    for (const StyleDesignCell& cell : layout.cells) ctx.canvas.DrawText(cell.text, cell.box, flags);
+    if (layout.picture != 0) qview::DrawStylePictureIn(ctx.canvas, layout.picture, layout.pictureBox);
+}
+
+}  // namespace qprint

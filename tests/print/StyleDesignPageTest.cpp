@@ -1,0 +1,235 @@
+// The printed gnomon construction: the cells, rules and picture of its layout for each kind of
+// dial, in portrait and landscape, and the page on the recording canvas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/canvas/RecordingCanvas.h"
+#include "print/PrintJob.h"
+#include "print/StyleDesignPage.h"
+
+namespace {
+
+using qprint::BuildStyleDesignLayout;
+using qprint::PageSize;
+using qprint::StyleDesignLayout;
+
+constexpr PageSize kPortrait{19000, 28000};
+constexpr PageSize kLandscape{28000, 19000};
+
+std::unique_ptr<DialData> Dial(int type) {
+    auto d = std::make_unique<DialData>();
+    d->DialType = type;
+    d->ParametersDefined = 1;
+    d->PlaceName = "Torino";
+    d->Latitude = 45;
+    d->Longitude = -7.75;
+    d->Declination = 30;
+    d->Inclination = 90;
+    d->OrthoStileLength = 10;
+    d->AssoStileLength = 15;
+    d->SubstileDistance = 20;
+    d->SubstileHeight = 40;
+    d->StyleLimitAngle = 0.1;
+    d->XMin = -100, d->XMax = 100, d->YMin = -50, d->YMax = 50;
+    return d;
+}
+
+// The text of the cell whose box starts at (left, top), or "(none)".
+std::string CellAt(const StyleDesignLayout& l, int left, int top) {
+    for (const auto& c : l.cells)
+        if (c.box.left == left && c.box.top == top) return c.text;
+    return "(none)";
+}
+
+bool HasCell(const StyleDesignLayout& l, const std::string& text) {
+    return std::any_of(l.cells.begin(), l.cells.end(), [&](const auto& c) { return c.text == text; });
+}
+
+// Portrait print: columns 950, 3800, 4750, 6333, 7600, 9500, 11400, 12666, 14250, 15200, 18905;
+// row lines from -1680 down by 560.
+int R(int i) { return -1680 - 560 * i; }
+
+TEST(StyleDesignPage, DecliningVerticalDialPortrait) {
+    auto d = Dial(0);
+    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+    EXPECT_EQ(l.heading[0], (qcanvas::Rect{950, -1680, 18905, -2240}));
+    EXPECT_EQ(l.heading[2], (qcanvas::Rect{950, -2800, 18905, -3360}));
+    EXPECT_EQ(CellAt(l, 950, R(4)), "Declinazione = 30:00:00 ovest");
+    EXPECT_EQ(CellAt(l, 9500, R(4)), "Inclinazione = 90:00:00");
+    EXPECT_EQ(l.cells.front().box, (qcanvas::Rect{950, -3920, 9500, -4480}));
+    EXPECT_EQ(CellAt(l, 950, R(6)), "Assostilo BD = 15.00");
+    EXPECT_EQ(CellAt(l, 6333, R(6)), "Ortostilo AD = 10.00");
+    EXPECT_EQ(CellAt(l, 950, R(7)), "Distanza sustilare beta = 27.49 gradi");
+    EXPECT_EQ(CellAt(l, 9500, R(7)), "Altezza sustilare alfa = 40.00 gradi");
+    EXPECT_EQ(CellAt(l, 950, R(8)), "A = (0.00 ; 0.00)");
+    // Ordinary construction: B and C from the substyle, the plate's points and lengths unknown.
+    EXPECT_EQ(CellAt(l, 11400, R(8)), "E = (.... ; ....)");
+    EXPECT_EQ(CellAt(l, 950, R(9)), "AE = AF = ....");
+    EXPECT_EQ(l.picture, 158);
+    // 445 x 364 stretched to 17100 wide from (1200, -14000) ends at -27987.
+    EXPECT_EQ(l.pictureBox, (qcanvas::Rect{1200, -14000, 18300, -27987}));
+    EXPECT_EQ(l.rules.front(), (std::pair<qcanvas::Point, qcanvas::Point>{{950, -3920}, {18905, -3920}}));
+    // The signs of alpha and beta choose the triangle's picture.
+    const int pictures[4][3] = {{40, 20, 158}, {40, -20, 161}, {-40, -20, 160}, {-40, 20, 159}};
+    for (const auto& [alpha, beta, picture] : pictures) {
+        d->SubstileHeight = alpha, d->SubstileDistance = beta;
+        EXPECT_EQ(BuildStyleDesignLayout(*d, kPortrait, true).picture, picture) << alpha << " " << beta;
+    }
+}
+
+TEST(StyleDesignPage, WallFacingSouthAndDeclinationSigns) {
+    auto d = Dial(0);
+    d->Declination = 0;
+    StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+    EXPECT_EQ(CellAt(l, 950, R(4)), "Declinazione = 00:00:00 est");
+    EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (inf ; 0.00)");
+    d->Declination = -10.5;
+    EXPECT_EQ(CellAt(BuildStyleDesignLayout(*d, kPortrait, true), 950, R(4)), "Declinazione = 10:30:00 est");
+    d->Declination = 10.9999999;
+    EXPECT_EQ(CellAt(BuildStyleDesignLayout(*d, kPortrait, true), 950, R(4)), "Declinazione = 11:00:00 ovest");
+    // No substyle distance: the intercepts on the equinox's temporal noon height.
+    d->SubstileDistance = 0;
+    d->TemporalLines[12].DatePoints[3].Y = -12.5;
+    l = BuildStyleDesignLayout(*d, kPortrait, true);
+    EXPECT_EQ(CellAt(l, 950, R(12)), "Equinoziale Intercetto 1 = (-100.00 ; -12.50)");
+    EXPECT_EQ(CellAt(l, 9500, R(12)), "Equinoziale Intercetto 2 = (100.00 ; -12.50)");
+}
+
+TEST(StyleDesignPage, HorizontalDial) {
+    auto d = Dial(1);
+    d->Declination = 0;
+    d->Inclination = 0;
+    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+    EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (inf ; inf)");
+    // Noon at latitude 45: the sun 45 high due south, 10 below A.
+    EXPECT_EQ(CellAt(l, 6333, R(11)), "Equinoziale / Mezzod\xEC = (0.00 ; -10.00)");
+    EXPECT_EQ(CellAt(l, 12666, R(11)), "Equinoziale / Sustilare = (0.00 ; -10.00)");
+    // |cos 45 * 15|; the equinoctial line through (0, -10) leaves the window at the bottom edge.
+    EXPECT_EQ(CellAt(l, 12666, R(6)), "Sustilare AB = 10.61");
+    EXPECT_EQ(CellAt(l, 950, R(12)), "Equinoziale Intercetto 1 = (-100.00 ; 26.40)");
+    EXPECT_EQ(CellAt(l, 9500, R(12)), "Equinoziale Intercetto 2 = (100.00 ; -46.40)");
+}
+
+TEST(StyleDesignPage, PolarDialWithoutStyleHeight) {
+    auto d = Dial(2);
+    d->SubstileHeight = 0;
+    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+    EXPECT_EQ(CellAt(l, 12666, R(6)), "Sustilare AB = 1E+040");
+    EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (.... ; ....)");
+    EXPECT_EQ(CellAt(l, 6333, R(11)), "Equinoziale / Mezzod\xEC = (0.00 ; 0.00)");
+    EXPECT_EQ(CellAt(l, 12666, R(11)), "Equinoziale / Sustilare = (0.00 ; 0.00)");
+    EXPECT_EQ(CellAt(l, 950, R(9)), "AE = AF = 10.00");
+    EXPECT_EQ(CellAt(l, 4750, R(9)), "GD = DH = 10.00");
+    EXPECT_EQ(l.picture, 208);
+    // The shallow construction's order: the lengths, then E, F, B, C.
+    const auto at = [&](const std::string& t) {
+        return std::find_if(l.cells.begin(), l.cells.end(), [&](const auto& c) { return c.text == t; }) - l.cells.begin();
+    };
+    EXPECT_LT(at("AE = AF = 10.00"), at("EG = 10.00"));
+    EXPECT_LT(at("GD = DH = 10.00"), at(CellAt(l, 11400, R(8))));
+}
+
+TEST(StyleDesignPage, InclinedDialPictures) {
+    struct Case {
+        double alpha, beta;
+        int picture;
+    } cases[] = {
+        // Ordinary construction by the signs of sin and cos of beta.
+        {30, 45, 158}, {30, -45, 161}, {30, 135, 160}, {30, -135, 159},
+        // Shallow construction: EG longer than FH whenever alpha is not 0.
+        {0.05, 45, 275}, {0, 45, 278}, {0.05, 135, 164}, {0, 135, 163},
+        {0.05, -45, 276}, {0, -45, 277}, {0.05, -135, 165}, {0, -135, 162},
+    };
+    for (const Case& c : cases) {
+        auto d = Dial(11);
+        d->Inclination = 60;
+        d->SubstileHeight = c.alpha;
+        d->SubstileDistance = c.beta;
+        EXPECT_EQ(BuildStyleDesignLayout(*d, kPortrait, true).picture, c.picture) << c.alpha << " " << c.beta;
+    }
+    // Shallow: E and F on the other sides than on the wall; B on E's side when EG > FH.
+    auto d = Dial(11);
+    d->SubstileHeight = 0.05;
+    d->SubstileDistance = 90;
+    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+    EXPECT_EQ(CellAt(l, 11400, R(8)), "E = (10.00 ; 0.00)");
+    EXPECT_EQ(CellAt(l, 15200, R(8)), "F = (-10.00 ; -0.00)");
+    EXPECT_EQ(CellAt(l, 3800, R(8)), "B = (-1E+004 ; -0.00)");
+    EXPECT_EQ(CellAt(l, 7600, R(8)), "C = (-1E+004 ; 0.00)");
+    EXPECT_EQ(CellAt(l, 12666, R(6)), "Sustilare AB = 1E+004");
+    EXPECT_EQ(CellAt(l, 9500, R(9)), "EG = 10.01");
+    EXPECT_EQ(CellAt(l, 14250, R(9)), "FH = 9.99");
+}
+
+TEST(StyleDesignPage, AnalemmaticShepherdsAndSingleThreadDials) {
+    auto a = Dial(5);
+    for (int i = 0; i < 8; ++i) a->AnalemmaticScale[i] = {0.5 * i, -1.0 * i};
+    StyleDesignLayout l = BuildStyleDesignLayout(*a, kPortrait, true);
+    EXPECT_EQ(CellAt(l, 950, R(6)), "21-dic = (0.00 , -0.00)");
+    EXPECT_EQ(CellAt(l, 6333, R(8)), "21-giu = (3.00 , -6.00)");
+    EXPECT_EQ(CellAt(l, 950, R(8)), "(none)");
+    EXPECT_EQ(CellAt(l, 12666, R(8)), "(none)");
+    EXPECT_EQ(l.cells.size(), 9u);
+    EXPECT_EQ(l.picture, 210);
+    a->DialType = 6;
+    EXPECT_EQ(BuildStyleDesignLayout(*a, kPortrait, true).picture, 223);
+
+    auto s = Dial(13);
+    l = BuildStyleDesignLayout(*s, kPortrait, true);
+    for (const char* t : {"Declinazione = ....", "Inclinazione = ....", "Assostilo BD = ....", "A = (.... ; ....)",
+                          "B = (.... ; ....)", "C = (.... ; ....)", "E = (.... ; ....)", "GD = DH = ....",
+                          "Ortostilo AD = 10.00", "Sustilare AB = 0.00", "Altezza sustilare alfa = 40.00 gradi",
+                          "Equinoziale / Orizzonte = (.... ; ....)", "Equinoziale Intercetto 2 = (.... ; ....)"})
+        EXPECT_TRUE(HasCell(l, t)) << t;
+    EXPECT_EQ(l.picture, 258);
+    EXPECT_EQ(l.pictureBox.bottom, -14000 - 356 * 17100 / 435);
+
+    auto m = Dial(12);
+    l = BuildStyleDesignLayout(*m, kPortrait, true);
+    EXPECT_TRUE(l.cells.empty());
+    EXPECT_TRUE(l.rules.empty());
+    EXPECT_EQ(l.picture, 0);
+}
+
+TEST(StyleDesignPage, LandscapePositions) {
+    auto d = Dial(0);
+    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kLandscape, false);
+    EXPECT_EQ(l.heading[0], (qcanvas::Rect{7000, -950, 21000, -1330}));
+    EXPECT_EQ(CellAt(l, 7000, -950 - 4 * 380), "Declinazione = 30:00:00 ovest");
+    EXPECT_EQ(CellAt(l, 11666, -950 - 6 * 380), "Ortostilo AD = 10.00");
+    // 14000 wide from (7000, -7600): a 445 x 364 picture ends 51 below the page.
+    EXPECT_EQ(l.pictureBox, (qcanvas::Rect{7000, -7600, 21000, -19051}));
+}
+
+std::pair<std::string, std::vector<std::pair<int, int>>> Print(const DialData& dial, bool landscape) {
+    qcanvas::RecordingCanvas canvas(landscape ? qcanvas::Extent{28700, 20000} : qcanvas::Extent{20000, 28700},
+                                    2540.0 / 600, true);
+    std::vector<std::pair<int, int>> sizes;
+    qprint::PageContext ctx(canvas, dial);
+    ctx.documentTitle = "meridiana.qdl";
+    ctx.landscape = landscape;
+    ctx.setLogicalPage = [&](int w, int h) { sizes.emplace_back(w, h); };
+    qprint::PrintSectionPage(ctx, 2);
+    return {canvas.Text(), sizes};
+}
+
+TEST(StyleDesignPage, ThePage) {
+    auto d = Dial(0);
+    const auto [text, sizes] = Print(*d, false);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{19000, 28000}}));
+    EXPECT_NE(text.find("text 950,-1680,18905,-2240 CENTER|VCENTER|NOCLIP \"meridiana.qdl\""), std::string::npos);
+    EXPECT_NE(text.find("\"Ortostilo AD = 10.00\""), std::string::npos);
+    EXPECT_NE(text.find("pen solid 1 #C8C8C8"), std::string::npos);
+    EXPECT_NE(text.find("font \"Arial\" 300"), std::string::npos);
+    // The picture fills its box white first.
+    EXPECT_NE(text.find("fillrect 1200,-14000,18300,-27987"), std::string::npos) << text.substr(text.find("fillrect"), 60);
+    EXPECT_EQ(Print(*d, true).second, (std::vector<std::pair<int, int>>{{28000, 19000}}));
+    d->ParametersDefined = 0;
+    const auto blank = Print(*d, false);
+    EXPECT_TRUE(blank.second.empty());
+    EXPECT_EQ(blank.first.find("text "), std::string::npos);
+}
+
+}  // namespace
