@@ -1,9 +1,25 @@
 #include "print/gui/JobPrintout.h"
 
 #include "platform/canvas/wx/WxCanvas.h"
+#include "platform/text/Cp1252.h"
+#include "print/PrintStrings.h"
+#include "resources/Strings.h"
+
+namespace {
+
+// A text of the printed pages in the interface language (Windows-1252, as the pages draw it).
+std::string TranslatedPrintString(int id) {
+    const std::string italian = qprint::ItalianPrintString(id);
+    if (italian.empty()) return italian;
+    return qtext::Utf8ToCp1252(qres::Tr(qtext::Cp1252ToUtf8(italian).c_str()).utf8_string());
+}
+
+}  // namespace
 
 CJobPrintout::CJobPrintout(const PrintJobData& job, bool preview)
-    : wxPrintout("Quadrelio"), job_(job), preview_(preview) {}
+    : wxPrintout("Quadrelio"), job_(job), preview_(preview) {
+    qprint::SetPrintStringLookup(TranslatedPrintString);
+}
 
 void CJobPrintout::OnPreparePrinting() {
     // The job's orientation: the paper as the printer (or the preview) lays it out.

@@ -16,6 +16,7 @@
 #include <wx/image.h>
 
 #include "platform/canvas/wx/WxHeadless.h"
+#include "print/PrintStrings.h"
 #include "print/gui/JobPrintout.h"
 #include "print/gui/PdfPrint.h"
 #include "print/gui/PrintOptionsDlg.h"
@@ -131,6 +132,53 @@ TEST_F(PrintGui, PrintoutDrawsTheChosenSectionsInOrder) {
 }  // namespace
 
 namespace {
+
+// The pages of the gnomon, the twilight table, the lemniscates and the azimuth table come out
+// of the preview's printout drawn (with QUADRELIO_SHOTS set, as pictures), their texts in the
+// interface language's lookup.
+TEST_F(PrintGui, PreviewDrawsTheGnomonAndLineTablePages) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    PrintJobData job;
+    for (int k : {2, 11, 15, 21}) job.sections[k] = 1;
+    job.dial = dial.get();
+    job.documentTitle = "prova";
+    for (bool landscape : {false, true}) {
+        CJobPrintout printout(job, true);
+        EXPECT_EQ(qprint::PrintString(40068), "giugno");
+        const int w = landscape ? 1169 : 827, h = landscape ? 827 : 1169;
+        printout.SetPPIPrinter(100, 100);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPageSizePixels(w, h);
+        printout.SetPageSizeMM(landscape ? 297 : 210, landscape ? 210 : 297);
+        printout.OnPreparePrinting();
+        for (int n = 1; n <= 4; ++n) {
+            wxBitmap page(w, h, 24);
+            {
+                wxMemoryDC dc(page);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                printout.SetDC(&dc);
+                EXPECT_TRUE(printout.OnPrintPage(n));
+                printout.SetDC(nullptr);
+            }
+            const wxImage image = page.ConvertToImage();
+            int dark = 0;
+            for (int i = 0; i < w * h; ++i) dark += image.GetData()[3 * i] < 128;
+            EXPECT_GT(dark, 1000) << "page " << n;
+            if (const char* folder = std::getenv("QUADRELIO_SHOTS")) {
+                if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+                image.SaveFile(std::string(folder) + "/preview-" + (landscape ? "landscape-" : "portrait-") +
+                                   std::to_string(n) + ".png",
+                               wxBITMAP_TYPE_PNG);
+            }
+        }
+        EXPECT_EQ(printout.DrawnSections(), (std::vector<int>{2, 11, 15, 21}));
+    }
+    qprint::SetPrintStringLookup({});
+}
 
 TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
     const std::string path = testing::TempDir() + "pages.pdf";
