@@ -1,0 +1,123 @@
+// The reverse design from the view: what command 32828 hands to its dialog and takes back, and
+// "Inserisci nel progetto" redrawing the dial with the measured data over it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "AppFixture.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "resources/CommandIds.h"
+#include "tests/params/gui/RunSteps.h"
+#include "tools/reverse/KnownDial.h"
+#include "tools/reverse/ReverseDataFile.h"
+#include "tools/reverse/gui/ReverseDialogs.h"
+#include "view/ScioteraView.h"
+#include "widgets/FileDialogs.h"
+
+namespace {
+
+class ReverseCommandTest : public AppTest {
+protected:
+    void TearDown() override {
+        if (CScioteraView* v = View()) v->RunReverseDialog = {};
+        qui::SetOpenPathHandler({});
+        AppTest::TearDown();
+    }
+    DialData& Dial() { return App().Document()->Dial(); }
+    CScioteraView* View() { return App().Document() ? MainViewOf(*App().Document()) : nullptr; }
+    // A .red file measured on a wall at 45.5 N declining 12.25 W, gnomon 30, foot (5, -3).
+    std::string WriteRed() {
+        MeasuredLines lines;
+        MeasuredPoints points;
+        qreverse::MeasureKnownDial({0, 45.5, 12.25, 30, 5, -3, 90, 1}, lines, points);
+        const std::string path = (dir / "wall.red").string();
+        std::string message;
+        EXPECT_TRUE(qreverse::WriteReverseDataFile(path, lines, points, message)) << message;
+        qui::SetOpenPathHandler([path](const qui::SaveRequest&) { return wxString::FromUTF8(path); });
+        return path;
+    }
+    // Opens the data, fits from near values and inserts the result.
+    static void FitAndInsert(CReverseDesignDlg& dlg) {
+        dlg.ShowReport = [](const std::string&) {};
+        dlg.LoadReverseData();
+        const std::pair<int, const char*> start[] = {{qreverse::kLatitude, "44"}, {qreverse::kDeclination, "10"},
+                                                     {qreverse::kGnomon, "28"},   {qreverse::kFootX, "4"},
+                                                     {qreverse::kFootY, "-2"}};
+        for (const auto& [slot, text] : start) dlg.TextEdit(slot)->ChangeValue(text);
+        dlg.SearchAndFit(false);
+        dlg.InsertIntoProject();
+    }
+};
+
+TEST_F(ReverseCommandTest, TheDialogGetsCopiesAndOkBringsThemBack) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    ASSERT_TRUE(Enabled(qres::ID_REVERSE_DESIGN));
+    CScioteraView* view = View();
+    view->MeasuredPoints[2] = CMeasuredPoint{1, 7, 8, 17, 20, 0};
+    view->ReverseFootX = 1.5;
+    view->ReverseHoldFixed[qreverse::kHoldGnomon] = 1;
+    view->SearchRanges[2] = 30;
+    Dial().Latitude = 41.123;
+    WriteRed();
+    int runs = 0;
+    view->RunReverseDialog = [&](CReverseDesignDlg& dlg) {
+        ++runs;
+        EXPECT_EQ(dlg.Design.Points[2].Kind, 17);
+        EXPECT_EQ(dlg.Design.Texts[qreverse::kLatitude], "41.12");
+        EXPECT_EQ(dlg.Design.Texts[qreverse::kFootX], "1.50");
+        EXPECT_EQ(dlg.Design.SearchRanges[2], 30);
+        EXPECT_TRUE(dlg.HoldBox(qreverse::kHoldGnomon)->GetValue());
+        dlg.TextEdit(qreverse::kDistortion)->ChangeValue("abc");  // keeps the view's value
+        dlg.LoadReverseData();
+        return runs == 1 ? int(wxID_CANCEL) : int(wxID_OK);
+    };
+    Command(qres::ID_REVERSE_DESIGN);
+    EXPECT_EQ(view->MeasuredLines[0].PointCount, 0);  // Cancel: nothing back
+    Command(qres::ID_REVERSE_DESIGN);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(view->MeasuredLines[0].PointCount, 5);
+    EXPECT_EQ(view->MeasuredPoints[2].Kind, 2);  // replaced by the file's
+    EXPECT_EQ(view->ReverseDistortion, 1);
+}
+
+TEST_F(ReverseCommandTest, InsertChangesTheProjectEvenOnCancel) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    WriteRed();
+    View()->RunReverseDialog = [](CReverseDesignDlg& dlg) {
+        FitAndInsert(dlg);
+        return int(wxID_CANCEL);
+    };
+    Command(qres::ID_REVERSE_DESIGN);
+    EXPECT_EQ(Dial().Latitude, 45.5);
+    EXPECT_EQ(Dial().Declination, 12.25);
+    EXPECT_EQ(Dial().OrthoStileLength, 30);
+    EXPECT_EQ(Dial().ParametersDefined, 1);
+    EXPECT_TRUE(App().Document()->IsModified());
+    EXPECT_EQ(View()->MeasuredLines[0].PointCount, 0);
+}
+
+// The main window after an insertion and OK, the measured data drawn over the fitted dial
+// (QUADRELIO_REVERSE_VIEW_SHOT=file.png).
+TEST_F(ReverseCommandTest, Screenshot) {
+    const char* target = std::getenv("QUADRELIO_REVERSE_VIEW_SHOT");
+    if (!target) GTEST_SKIP() << "QUADRELIO_REVERSE_VIEW_SHOT not set";
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    WriteRed();
+    View()->RunReverseDialog = [](CReverseDesignDlg& dlg) {
+        FitAndInsert(dlg);
+        return int(wxID_OK);
+    };
+    Command(qres::ID_REVERSE_DESIGN);
+    Dial().DrawReverseData = 1;
+    View()->Canvas()->Refresh(true);
+    RunSteps({[] {}, [] {}, [&] { EXPECT_TRUE(ShootScreen(wxRect(wxPoint(0, 0), wxGetDisplaySize()), target)); }},
+             400);
+}
+
+}  // namespace
