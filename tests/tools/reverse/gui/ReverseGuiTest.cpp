@@ -52,19 +52,25 @@ protected:
         fs::remove_all(folder);
     }
 
+    // The dialog of a wall in local true solar time; the report goes to `report`.
+    CReverseDesignDlg* WallDialog(std::string& report) {
+        auto* dlg = new CReverseDesignDlg(nullptr);
+        dlg->Design.DialType = 0;
+        dlg->Design.ZoneHours = 99;
+        dlg->Dial = &dial;
+        dlg->ShowReport = [&report](const std::string& text) { report = text; };
+        dlg->PrepareControls();
+        return dlg;
+    }
+
     fs::path folder, red;
     std::vector<std::string> messages;
     DialData dial;
 };
 
 TEST_F(ReverseGui, OpenSearchReportAndInsert) {
-    auto* dlg = new CReverseDesignDlg(nullptr);
-    dlg->Design.DialType = 0;
-    dlg->Design.ZoneHours = 99;
-    dlg->Dial = &dial;
     std::string report;
-    dlg->ShowReport = [&](const std::string& text) { report = text; };
-    dlg->PrepareControls();
+    CReverseDesignDlg* dlg = WallDialog(report);
     dlg->Show();
     // Time zone 99: the longitude held and its edit and box disabled; a wall holds its
     // inclination and distortion.
@@ -144,13 +150,8 @@ TEST_F(ReverseGui, Screenshot) {
     const char* what = std::getenv("QUADRELIO_REVERSE_SHOT");
     if (!env || !what) GTEST_SKIP() << "set QUADRELIO_REVERSE_SHOTS_DIR and QUADRELIO_REVERSE_SHOT";
     const std::string name = what;
-    auto* dlg = new CReverseDesignDlg(nullptr);
-    dlg->Design.DialType = 0;
-    dlg->Design.ZoneHours = 99;
-    dlg->Dial = &dial;
     std::string report;
-    dlg->ShowReport = [&](const std::string& text) { report = text; };
-    dlg->PrepareControls();
+    CReverseDesignDlg* dlg = WallDialog(report);
     dlg->LoadReverseData();
     for (auto [slot, text] : {std::pair{qreverse::kLatitude, "44"}, std::pair{qreverse::kDeclination, "10"},
                               std::pair{qreverse::kGnomon, "28"}, std::pair{qreverse::kFootX, "4"},
