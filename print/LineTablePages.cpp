@@ -60,11 +60,7 @@ const PageDescription& DescriptionOf(const LinePage& page) {
 // which the light tests alone would let through on the walls).
 constexpr qtables::GroupTests kTemporalTests = qtables::WithTest(
     kPrintedLightTests, TypeGroup::Shepherd, {SunTest::AtOrAboveMinusHundredth, kAbsentLimit});
-constexpr qtables::GroupTests NeedingReached(qtables::GroupTests tests) {
-    for (qtables::PointTest& t : tests) t.needsReached = true;
-    return tests;
-}
-constexpr qtables::GroupTests kElevationTests = NeedingReached(qtables::WithTest(
+constexpr qtables::GroupTests kElevationTests = qtables::NeedingReached(qtables::WithTest(
     kPrintedLightTests, TypeGroup::Shepherd, {SunTest::AtOrAboveHorizon, kAbsentLimit}));
 
 const qtables::GroupTests& TestsOf(LineFamily family) {

@@ -143,9 +143,12 @@ const HourLineTable kElevation = {
                nullptr},
     .labels = RowLabels::ElevationBranch,
     .labelHead = "angolo",
-    .light = WithTest(WithTest(WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveHorizon, 0, true}),
-                               TypeGroup::Inclined, {SunTest::FacingPlane}),
-                      TypeGroup::Shepherd, {SunTest::AtOrAboveHorizon, kAbsentLimit, true}),
+    // A crossing the sun never reaches has no point (the record keeps whatever stood there):
+    // it is left out on every dial type, not only where the light test asks for it.
+    .light = NeedingReached(WithTest(
+        WithTest(WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveHorizon, 0, true}),
+                 TypeGroup::Inclined, {SunTest::FacingPlane}),
+        TypeGroup::Shepherd, {SunTest::AtOrAboveHorizon, kAbsentLimit, true})),
 };
 
 // The noon curves of every half hour at 37 days of the year.

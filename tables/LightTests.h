@@ -90,6 +90,12 @@ constexpr GroupTests WithTest(GroupTests tests, TypeGroup group, PointTest test)
     return tests;
 }
 
+// `tests` with the "sun reaches the altitude" flag required on every group.
+constexpr GroupTests NeedingReached(GroupTests tests) {
+    for (PointTest& t : tests) t.needsReached = true;
+    return tests;
+}
+
 // Whether `p` passes `test` on `dial` (Latitude, Declination and Inclination enter the
 // elevations); `reached` is the elevation lines' flag (1 elsewhere). A comparison with an
 // undefined value fails.

@@ -200,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{Family::Ascendant, 11, {0, 1, 1, 0, 30}, 1, true},  // plane elevation 0
                       EdgeCase{Family::Elevation, 1, {0, 1, 1, 0, 10}, 0, false},
                       EdgeCase{Family::Elevation, 1, {0, 1, 1, 0, 10}, 1, true},
-                      EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, -10}, 0, true},
+                      EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, -10}, 1, true},
+                      // A crossing the sun never reaches: on walls too (the point is stale).
+                      EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, -10}, 0, false},
+                      EdgeCase{Family::Elevation, 2, {0, 1, 1, 0, 10}, 0, false},
+                      EdgeCase{Family::Elevation, 11, {0, 1, 1, 180, -10}, 0, false},
                       EdgeCase{Family::Elevation, 14, {0, 1, 1, 0, 0}, 1, true},
                       EdgeCase{Family::Elevation, 14, {0, 1, 1, 0, 0}, 0, false},
                       EdgeCase{Family::Elevation, 11, {0, 1, 1, 180, -10}, 1, true}));
