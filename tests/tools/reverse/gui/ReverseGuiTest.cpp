@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <functional>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
@@ -196,6 +197,132 @@ TEST(SearchRangeDlg, RestoreAndRefusals) {
     EXPECT_EQ(dlg.Ranges[0], 10);
     EXPECT_EQ(said.size(), 2u);
     qui::SetMessageHandler({});
+}
+
+}  // namespace
+
+#include <wx/combobox.h>
+#include <wx/timer.h>
+
+namespace {
+
+// Runs `dialog` modally while `steps` run one after the other, 100 ms apart.
+int RunModal(wxDialog& dialog, std::vector<std::function<void()>> steps) {
+    wxTimer timer;
+    std::size_t next = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (next < steps.size()) steps[next++]();
+    });
+    timer.Start(100);
+    const int answer = dialog.ShowModal();
+    timer.Stop();
+    return answer;
+}
+
+void Click(wxWindow& dialog, int id) {
+    wxWindow* b = dialog.FindWindow(id);
+    ASSERT_NE(b, nullptr) << id;
+    wxCommandEvent e(wxEVT_BUTTON, id);
+    e.SetEventObject(b);
+    b->GetEventHandler()->ProcessEvent(e);
+}
+
+void Type(wxWindow& dialog, int id, const char* text) { static_cast<wxTextCtrl*>(dialog.FindWindow(id))->ChangeValue(text); }
+void Choose(wxWindow& dialog, int id, int item) { static_cast<wxComboBox*>(dialog.FindWindow(id))->SetSelection(item); }
+
+TEST(LineParamsDlg, RowsTwoFiveAndNineMakeAThreePointLine) {
+    ASSERT_TRUE(qcanvas::StartWxForDrawing());
+    std::vector<std::string> said;
+    qui::SetMessageHandler([&](const qui::MessageRecord& m) {
+        said.push_back(m.text.utf8_string());
+        return wxOK;
+    });
+    CMeasuredLine line;
+    CLineParamsDlg dlg(nullptr, qreverse::LineEditOf(line));
+    // A new line shows kind 0 and hour 0.
+    const int answer = RunModal(dlg, {[&] {
+                                          Type(dlg, CLineParamsDlg::XId(2), "1");
+                                          Type(dlg, CLineParamsDlg::YId(2), "2");
+                                          Click(dlg, wxID_OK);  // one point
+                                      },
+                                      [&] {
+                                          EXPECT_TRUE(dlg.IsShown());
+                                          Type(dlg, CLineParamsDlg::XId(5), "3");
+                                          Type(dlg, CLineParamsDlg::YId(5), "4");
+                                          Type(dlg, CLineParamsDlg::XId(9), "5");
+                                          Type(dlg, CLineParamsDlg::YId(9), "6");
+                                          Choose(dlg, CLineParamsDlg::kKindId, wxNOT_FOUND);
+                                          Choose(dlg, CLineParamsDlg::kHourId, wxNOT_FOUND);
+                                          Click(dlg, wxID_OK);  // no kind, no hour
+                                      },
+                                      [&] {
+                                          Choose(dlg, CLineParamsDlg::kKindId, 3);  // temporal
+                                          Choose(dlg, CLineParamsDlg::kHourId, 13);
+                                          Click(dlg, wxID_OK);
+                                      },
+                                      [&] {
+                                          Choose(dlg, CLineParamsDlg::kHourId, 12);
+                                          Click(dlg, wxID_OK);
+                                      }});
+    qui::SetMessageHandler({});
+    EXPECT_EQ(answer, wxID_OK);
+    EXPECT_EQ(said, (std::vector<std::string>{"Inserire almeno due punti", "Selezionare il tipo di linea",
+                                              "Selezionare il valore dell'ora", "Valore orario errato"}));
+    qreverse::ApplyLineEdit(dlg.Edit, line);
+    EXPECT_EQ(line.PointCount, 3);
+    EXPECT_EQ(line.X[1], 3);
+    EXPECT_EQ(line.Y[2], 6);
+    EXPECT_EQ(qreverse::LineSummary(line), "Temporale - ora 12.0 - 3 punti");
+}
+
+TEST(PointParamsDlg, OkWithEmptyCoordinatesUsesThePoint) {
+    ASSERT_TRUE(qcanvas::StartWxForDrawing());
+    CMeasuredPoint point{0, 2, 3, 0, 0, 0};
+    CPointParamsDlg dlg(nullptr, qreverse::PointEditOf(point));
+    const int answer = RunModal(dlg, {[&] {
+        Choose(dlg, CPointParamsDlg::kKindId, 17);
+        Choose(dlg, CPointParamsDlg::kHourId, 20);
+        Click(dlg, wxID_OK);
+    }});
+    EXPECT_EQ(answer, wxID_OK);
+    qreverse::ApplyPointEdit(dlg.Edit, point);
+    EXPECT_EQ(point.Used, 1);
+    EXPECT_EQ(point.X, 2);
+    EXPECT_EQ(qreverse::PointSummary(point), "da Campanile-Meridiana - ora 20.0");
+}
+
+}  // namespace
+
+namespace {
+
+// STOP pressed during a global search, answered Yes: the walk ends, the final fit runs and the
+// report is shown; the buttons come back.
+TEST_F(ReverseGui, StopDuringAGlobalSearch) {
+    std::vector<std::string> asked;
+    qui::SetMessageHandler([&](const qui::MessageRecord& m) {
+        asked.push_back(m.text.utf8_string());
+        return (m.style & wxYES_NO) ? wxYES : wxOK;
+    });
+    std::string report;
+    CReverseDesignDlg* dlg = WallDialog(report);
+    dlg->Show();
+    dlg->LoadReverseData();
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        EXPECT_EQ(dlg->Searching, 1);
+        EXPECT_EQ(dlg->GlobalButton()->GetLabel(), "STOP");
+        EXPECT_FALSE(dlg->FindWindow(wxID_OK)->IsEnabled());
+        Click(*dlg, CReverseDesignDlg::kGlobalId);
+    });
+    timer.StartOnce(30);
+    dlg->SearchAndFit(true);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], qreverse::kMsgConfirmStop);
+    EXPECT_NE(report.find("n. di iterazioni : "), std::string::npos);
+    EXPECT_EQ(dlg->GlobalButton()->GetLabel(), "Ricerca globale");
+    EXPECT_TRUE(dlg->FindWindow(wxID_OK)->IsEnabled());
+    EXPECT_EQ(dlg->Searching, 0);
+    dlg->Destroy();
 }
 
 }  // namespace
