@@ -36,6 +36,7 @@ constexpr Text kTexts[] = {
     {40325, "1-dic"}, {40326, "31-dic"},
     {kStrFrenchHour2, "ora fr."}, {kStrTemporalShort, "Temp."}, {kStrTwilight, "Crepuscolare"},
     {kStrTwilightShort, "Crep."}, {kStrLines, "linee"}, {kStrElevationLong, "elevazione"},
+    {kStrAzimuthAxis, "AZIMUT"}, {kStrElevationAxis, "ELEVAZIONE"},
 };
 
 PrintStringLookup& Lookup() {

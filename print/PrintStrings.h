@@ -48,6 +48,9 @@ enum PrintStringId : int {
     kStrTwilightShort = 40332, // "Crep."
     kStrLines = 40333,         // "linee"
     kStrElevationLong = 40349, // "elevazione"
+    // The illumination charts' axis captions.
+    kStrAzimuthAxis = 40124,   // "AZIMUT"
+    kStrElevationAxis = 40125, // "ELEVAZIONE"
 };
 
 using PrintStringLookup = std::function<std::string(int id)>;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "charts/illumination/IlluminationCharts.h"
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -111,6 +112,7 @@ std::string NumberedPath(const std::string& out, int page) {
 }
 
 int Run(const std::vector<std::string>& commandLine) {
+    qcharts::RegisterIlluminationPages();
     std::vector<std::string> args = commandLine;
     Options o;
     if (const int status = TakeOptions(args, o)) return status;

@@ -136,6 +136,8 @@ public:
     // "Progetto dello stilo", "Tastiera e mouse".
     void OnStyleDesign(wxCommandEvent& event);
     void OnKeyboardHelp(wxCommandEvent& event);
+    // "grafico cartesiano" (32792), "grafico polare" (32802): the illumination chart's window.
+    void OnIlluminationChart(wxCommandEvent& event);
     // The dial as a raster file or a clipboard bitmap: the drawing window (32819, 32787) or the
     // visible area with the background picture (32822, 32823).
     void OnPictureCommand(wxCommandEvent& event);
@@ -151,8 +153,8 @@ public:
     // Saves the simulation's stamped JPEG of the visible area for the instant given; the path
     // written, or empty when nothing was written.
     std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);
-    // The illumination charts' painters, given by the charts' windows: the chart of `dial` drawn
-    // on `dc` into the rectangle. Until one is given, its two commands stay greyed.
+    // The illumination charts' painters (the charts' windows' own by default): the chart of
+    // `dial` drawn on `dc` into the rectangle. Without one, its two commands stay greyed.
     using ChartPainter = std::function<void(wxDC& dc, const DialData& dial, const wxRect& chart)>;
     static void SetChartPainter(bool cartesian, ChartPainter painter);
 

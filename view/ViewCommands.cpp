@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "charts/illumination/IlluminationCharts.h"
+#include "charts/illumination/gui/IlluminationDlg.h"
 #include "dial/DialData.h"
 #include "platform/text/Cp1252.h"
 #include "render/RasterExport.h"
@@ -27,7 +29,8 @@ namespace {
 
 using namespace qres;
 
-CScioteraView::ChartPainter g_chartPainters[2];  // cartesian, polar
+CScioteraView::ChartPainter g_chartPainters[2] = {CIlluminationCartesianDlg::DrawChart,
+                                                  CIlluminationPolarDlg::DrawChart};  // cartesian, polar
 
 // The save dialog's wildcard: the filter without its closing "||".
 wxString RasterWildcard() {
@@ -81,6 +84,9 @@ void CScioteraView::BindViewCommands() {
         Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateDialDefined, this, WxId(id));
     Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateReverseDesign, this, WxId(ID_REVERSE_DESIGN));
     Bind(wxEVT_MENU, &CScioteraView::OnReverseDesign, this, WxId(ID_REVERSE_DESIGN));
+    for (int id : {ID_ILLUMINATION_CARTESIAN, ID_ILLUMINATION_POLAR})
+        Bind(wxEVT_MENU, &CScioteraView::OnIlluminationChart, this, WxId(id));
+    qcharts::RegisterIlluminationPages();
 }
 
 // ---- update handlers ----
@@ -126,6 +132,23 @@ void CScioteraView::OnStyleDesign(wxCommandEvent&) {
     dlg.ShowModal();
 }
 
+void CScioteraView::OnIlluminationChart(wxCommandEvent& event) {
+    const DialData* d = Dial();
+    if (!Computed(d)) {
+        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        return;
+    }
+    if (event.GetId() == WxId(ID_ILLUMINATION_CARTESIAN)) {
+        CIlluminationCartesianDlg dlg(HostFrame());
+        dlg.Dial = d;
+        dlg.ShowModal();
+    } else {
+        CIlluminationPolarDlg dlg(HostFrame());
+        dlg.Dial = d;
+        dlg.ShowModal();
+    }
+}
+
 void CScioteraView::OnKeyboardHelp(wxCommandEvent&) {
     CKeyboardHelpDlg dlg(HostFrame());
     dlg.ShowModal();
@@ -152,12 +175,11 @@ wxImage CScioteraView::DrawChart(bool cartesian, qview::PixelSize size) {
     wxBitmap bitmap(size.width, size.height, 24);
     if (!bitmap.IsOk()) return wxImage();
     {
+        // Not cleared first: the painters paint the whole bitmap.
         wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
         const qview::ChartRect r = qview::ChartRectangle(
             cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar, size);
-        painter(dc, *d, wxRect(wxPoint(r.left, r.top), wxPoint(r.right - 1, r.bottom - 1)));
+        painter(dc, *d, wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     }
     return bitmap.ConvertToImage();
 }

@@ -54,7 +54,7 @@ struct Extent {
     int cy = 0;
 };
 
-enum class PenStyle { Solid, Dash, Null };
+enum class PenStyle { Solid, Dash, Null, Dot };
 
 // A pen. The width is in logical units; whatever it is, a line is at least one device pixel
 // wide (a width of 0 gives the thinnest line).
@@ -65,6 +65,8 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
     static Pen Solid(int width, ColorRef color) { return {PenStyle::Solid, width, color}; }
     static Pen Dash(int width, ColorRef color) { return {PenStyle::Dash, width, color}; }
+    // The classic dotted pen (the charts' grids and secondary paths).
+    static Pen Dot(int width, ColorRef color) { return {PenStyle::Dot, width, color}; }
     static Pen None() { return {PenStyle::Null, 0, 0}; }
 };
 
@@ -157,6 +159,9 @@ public:
 
     // Clip to one rectangle, replacing any previous clip; nullopt removes the clip.
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
+    // Clip to the union of two rectangles (a band that wraps around an edge of a chart),
+    // replacing any previous clip.
+    virtual void SetClipUnion(const Rect& a, const Rect& b) = 0;
 
     // --- primitives ---
     // Current position and straight segments with the pen (no fill).

@@ -33,6 +33,7 @@ std::string RecordingCanvas::PenName(const Pen& pen) {
     switch (pen.style) {
         case PenStyle::Null: return "null";
         case PenStyle::Dash: return qtext::Format("dash %d ", pen.width) + ColorName(pen.color);
+        case PenStyle::Dot: return qtext::Format("dot %d ", pen.width) + ColorName(pen.color);
         case PenStyle::Solid: break;
     }
     return qtext::Format("solid %d ", pen.width) + ColorName(pen.color);
@@ -86,6 +87,8 @@ void RecordingCanvas::SetTextColor(ColorRef color) {
 void RecordingCanvas::SetClip(const std::optional<Rect>& clip) {
     Add(clip ? "clip " + R(*clip) : std::string("clip none"));
 }
+
+void RecordingCanvas::SetClipUnion(const Rect& a, const Rect& b) { Add("clip " + R(a) + " + " + R(b)); }
 
 void RecordingCanvas::MoveTo(Point p) {
     position_ = p;

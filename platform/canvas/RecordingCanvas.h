@@ -36,6 +36,7 @@ public:
     const Font& CurrentFont() const override { return font_; }
     ColorRef CurrentTextColor() const override { return textColor_; }
     void SetClip(const std::optional<Rect>& clip) override;
+    void SetClipUnion(const Rect& a, const Rect& b) override;
 
     void MoveTo(Point p) override;
     void LineTo(Point p) override;

@@ -36,10 +36,8 @@ constexpr Entry kTable[] = {
 
 int kIds[std::size(kTable)] = {};
 
-// Declination wizard, illumination charts, simulation, calculation tools, 1:X sheets and
-// print, scale factor, copies of the charts.
-constexpr int kAwaitingTheirWindow[] = {32791, 32792, 32802, 32793, 32800, 32816, 32817,
-                                        32830, 32824, 32825, 32826, 32827};
+// Declination wizard, simulation, calculation tools, 1:X sheets and print, scale factor.
+constexpr int kAwaitingTheirWindow[] = {32791, 32793, 32800, 32816, 32817, 32830};
 
 }  // namespace
 

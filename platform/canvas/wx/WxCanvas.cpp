@@ -7,6 +7,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
+#include <wx/region.h>
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,9 @@ void WxCanvas::ApplyPen() {
         pen.SetStyle(wxPENSTYLE_USER_DASH);
         pen.SetDashes(2, dashes);
         pen.SetCap(wxCAP_BUTT);
+    } else if (pen_.style == PenStyle::Dot) {
+        pen.SetStyle(wxPENSTYLE_DOT);
+        pen.SetCap(wxCAP_BUTT);
     } else {
         pen.SetCap(wxCAP_ROUND);
     }
@@ -201,12 +205,25 @@ void WxCanvas::ResetClip() {
 
 void WxCanvas::ApplyClip() {
     ResetClip();
-    if (clip_) dc_.SetClippingRegion(ToDevice(*clip_));
+    if (clip_.size() == 1) {
+        dc_.SetClippingRegion(ToDevice(clip_[0]));
+    } else if (!clip_.empty()) {
+        wxRegion region;
+        for (const Rect& r : clip_) region.Union(ToDevice(r));
+        dc_.SetDeviceClippingRegion(region);
+    }
 }
 
 void WxCanvas::SetClip(const std::optional<Rect>& clip) {
     Flush();
-    clip_ = clip;
+    clip_.clear();
+    if (clip) clip_.push_back(*clip);
+    ApplyClip();
+}
+
+void WxCanvas::SetClipUnion(const Rect& a, const Rect& b) {
+    Flush();
+    clip_ = {a, b};
     ApplyClip();
 }
 
@@ -421,8 +438,7 @@ void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) 
     });
     if (layout.lines.empty()) return;
     if (layout.clip) {
-        ResetClip();
-        if (clip_) dc_.SetClippingRegion(ToDevice(*clip_));
+        ApplyClip();
         dc_.SetClippingRegion(ToDevice(box));  // intersects with the clip in force
     }
     for (const TextLine& line : layout.lines) DrawLine(line.text, ToDevice(line.topLeft));

@@ -44,6 +44,7 @@ public:
     const Font& CurrentFont() const override { return font_; }
     ColorRef CurrentTextColor() const override { return textColor_; }
     void SetClip(const std::optional<Rect>& clip) override;
+    void SetClipUnion(const Rect& a, const Rect& b) override;
 
     void MoveTo(Point p) override;
     void LineTo(Point p) override;
@@ -90,7 +91,7 @@ private:
     bool symbol_ = false;
     int fontPixelSize_ = 0;
     ColorRef textColor_ = 0;
-    std::optional<Rect> clip_;
+    std::vector<Rect> clip_;  // the clip is their union; none when empty
     Point position_;
     // Segments drawn with LineTo, not yet on the device, in device pixels (unrounded, so that
     // far points can be cut to the drawable range first).

@@ -18,6 +18,7 @@
 #include "tests/params/gui/RunSteps.h"
 #include "AppFixture.h"
 #include "app/MainFrame.h"
+#include "charts/illumination/gui/IlluminationDlg.h"
 #include "ModalAnswer.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
@@ -127,19 +128,19 @@ TEST_F(ViewCommandsTest, UpdateHandlersFollowTypeAndState) {
         EXPECT_EQ(Enabled(qres::ID_EXPORT_DIAL_WITH_PICTURE), c.picture) << c.type;
         EXPECT_EQ(Enabled(qres::ID_COPY_DIAL_WITH_PICTURE), c.picture) << c.type;
         EXPECT_EQ(Enabled(qres::ID_REVERSE_DESIGN), c.reverse) << c.type;
-        // The charts' pictures wait for their painters.
-        EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
-        EXPECT_FALSE(Enabled(qres::ID_EXPORT_ILLUMINATION_POLAR));
+        // The charts' pictures: their copies not for the single-thread dial.
+        EXPECT_EQ(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN), c.parametersDefined && c.type != 12) << c.type;
+        EXPECT_EQ(Enabled(qres::ID_EXPORT_ILLUMINATION_POLAR), c.parametersDefined != 0) << c.type;
     }
-    CScioteraView::SetChartPainter(true, [](wxDC&, const DialData&, const wxRect&) {});
-    d.ParametersDefined = 1;
-    d.DialType = 12;
-    EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
-    EXPECT_TRUE(Enabled(qres::ID_EXPORT_ILLUMINATION_CARTESIAN));
-    d.DialType = 0;
-    EXPECT_TRUE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
-    EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_POLAR));
+    // Without a painter a chart's two commands are greyed.
     CScioteraView::SetChartPainter(true, {});
+    d.ParametersDefined = 1;
+    d.DialType = 0;
+    EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
+    EXPECT_FALSE(Enabled(qres::ID_EXPORT_ILLUMINATION_CARTESIAN));
+    EXPECT_TRUE(Enabled(qres::ID_COPY_ILLUMINATION_POLAR));
+    CScioteraView::SetChartPainter(true, CIlluminationCartesianDlg::DrawChart);
+    EXPECT_TRUE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
 }
 
 TEST_F(ViewCommandsTest, ExportWritesTheChosenSizeAndRefusesUnknownNames) {

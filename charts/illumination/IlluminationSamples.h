@@ -1,0 +1,114 @@
+#pragma once
+// What the illumination charts read of a computed dial and how they walk it: the samples (the
+// sun's chart azimuth and altitude at the points of the seven date lines and of the 49 hour
+// curves), the dial-type groups, the lit test and the walk of one path into moves, lines, date
+// marks and hour numbers. Both charts, in their windows, bitmaps and printed pages, walk the
+// paths here; each gives its own parameter rows. No wx.
+#include <functional>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "dial/DialData.h"
+
+namespace qcharts {
+
+// The dial-type groups of the charts; None for a type outside 0..14 (nothing is walked).
+enum class Group { None, Wall, Horizontal, Polar, NorthEquatorial, SouthEquatorial, Inclined, Shepherd };
+Group GroupOf(int dialType);
+
+// Into -180..180: 360 off while above 180, 360 on while below -180 (both ends stay).
+double WrapAzimuth(double azimuth);
+
+// The sun's direction at one computed point, in degrees.
+struct Sample {
+    double azimuth = 0;  // chart azimuth: 0 south, 90 west
+    double altitude = 0;
+};
+
+// The chart azimuth of a point: the wall group counts the stored azimuth from the wall's
+// normal, so it adds the declination; every group wraps the result.
+Sample SampleOf(const DialPoint& point, Group group, double declination);
+
+// How a plane test's value counts as lit.
+enum class Compare { Greater, GreaterOrEqual };
+
+// The group's lit test for one chart and one kind of path.
+struct LitTest {
+    Group group = Group::None;
+    double declination = 0;  // the wall's front and the inclined plane
+    double inclination = 0;
+    double latitude = 0;     // the polar and equatorial planes' reference latitude (before +-90)
+    bool testBuilding = false;
+    bool testRoof = false;
+    // The obstacle tests (the dial's IsLitByBuilding and IsLitByRoof): 1 lit, 0 hidden.
+    std::function<int(double azimuth, double altitude)> building;
+    std::function<int(double azimuth, double altitude)> roof;
+    Compare plane = Compare::GreaterOrEqual;  // the polar, equatorial and inclined tests
+    // The plane tests' values as angles (asin, atan) rather than sines, as the polar chart
+    // computes them.
+    bool planeAsAngle = false;
+};
+
+// The lit test of a dial for one group's path kind, obstacles bound to the dial.
+LitTest LitTestOf(const DialData& dial, Compare plane, bool planeAsAngle);
+
+// True when the sun of `s` lights the dial face.
+bool IsLit(const LitTest& test, Sample s);
+// The wall's front: lo = D - 90 and hi = D + 90 wrapped; inclusive, across the seam for |D| > 90.
+bool InFrontOfWall(double declination, double azimuth);
+
+// Validity range of altitudes, bounds included.
+struct Range {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    bool Holds(double h) const { return h >= low && h <= high; }
+};
+inline constexpr Range kNoRange{};
+
+// How a chart counts towards a date path's mark.
+enum class MarkCounter {
+    None,
+    // Starts at 0, back to 0 on a drop; one more after a line to a sample with h >= 0; the
+    // mark when it stands at 10 after a line.
+    Cartesian,
+    // 99 after the first sample, 0 on a later drop; one more after a line when both offsets
+    // (-sin(a) (90 - h), -cos(a) (90 - h)) lie in (-90, 90); the mark when it then equals 10.
+    Polar,
+};
+
+// One pass over one path.
+struct WalkRule {
+    Range valid;
+    double azimuthJump = 0;  // 0: no jump test; otherwise |dA| < it and |dh| < 45 to pass
+    const LitTest* lit = nullptr;  // the lit pass's test, or none (the thin pass)
+    MarkCounter marks = MarkCounter::None;
+    bool hourNumber = false;  // an hour number after the last sample when it was drawn
+};
+
+struct PathEvent {
+    enum Kind { Move, Line, Mark, HourNumber };
+    Kind kind;
+    Sample sample;
+    friend bool operator==(const PathEvent& a, const PathEvent& b) {
+        return a.kind == b.kind && a.sample.azimuth == b.sample.azimuth && a.sample.altitude == b.sample.altitude;
+    }
+};
+
+// Walks the samples of one path: a failing sample lifts the pen, a passing one is a move (pen
+// up) or a line (pen down); every sample becomes the previous one, drawn or not.
+std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule& rule);
+
+// The samples of date slot `slot` (0..6, 241 points) and of hour record `k` (0..48, 95 points).
+std::vector<Sample> DatePathSamples(const DialData& dial, Group group, int slot);
+std::vector<Sample> HourPathSamples(const DialData& dial, Group group, int k);
+
+// The principal paths (solid pens): date slots 0, 3, 6 and the whole hours.
+inline bool PrincipalDate(int slot) { return slot == 0 || slot == 3 || slot == 6; }
+inline bool PrincipalHour(int k) { return k % 2 == 0; }
+
+// The mark of date slot 0..6 in the "Wingdings" face, empty for slots 1, 2, 4 and 5.
+// `spaced`: Aries and Libra as "%c %c" (the window) or "%c%c" (the printed polar page).
+std::string DateMark(int slot, bool spaced);
+
+}  // namespace qcharts

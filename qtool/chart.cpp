@@ -1,0 +1,89 @@
+// qtool chart: the illumination charts as the view's raster commands paint them.
+//   qtool chart (FILE.qdl | NAME=VALUE ...) cart|polar OUT.png|OUT.txt [K]
+// K (1..4, default 1) chooses the bitmap size as the resolution dialog does (cartesian K*512 x
+// K*256, the chart inside 30 pixels a side; polar a square of K*512). OUT.png is the bitmap
+// (needs a display; Xvfb will do); OUT.txt the primitives on the recording canvas, one a line.
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <cstdio>
+
+#include "charts/illumination/IlluminationCharts.h"
+#include "charts/illumination/gui/IlluminationDlg.h"
+#include "dial/DialData.h"
+#include "document/ProjectDocument.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "platform/registry/AtomicFile.h"
+#include "qtool/Command.h"
+#include "render/RasterExport.h"
+#include "render/bitmap/RasterFile.h"
+
+namespace {
+
+int Fail(const char* text, const std::string& detail = {}) {
+    std::fprintf(stderr, "qtool chart: %s%s\n", text, detail.c_str());
+    return 2;
+}
+
+int Run(const std::vector<std::string>& args) {
+    std::string message;
+    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
+    std::size_t i = 0;
+    if (const int status = qtool::LoadProjectArguments("chart", args, doc, i, message, true)) return status;
+    if (i + 2 > args.size()) return Fail("expected cart|polar and OUT.png|OUT.txt");
+    const std::string kind = args[i++];
+    if (kind != "cart" && kind != "polar") return Fail("the chart is cart or polar, not ", kind);
+    const bool cartesian = kind == "cart";
+    const std::string out = args[i++];
+    int k = 1;
+    if (i < args.size()) {
+        if (!qtool::ParseInt(args[i], k)) return 2;
+        if (k < 1 || k > 4) return Fail("K must be 1 to 4");
+        ++i;
+    }
+    if (i < args.size()) return Fail("unexpected argument ", args[i]);
+    if (!message.empty()) {
+        std::fprintf(stderr, "qtool chart: %s\n", message.c_str());
+        return 1;
+    }
+    const DialData& dial = doc.Dial();
+    const qview::ChartKind chartKind = cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar;
+    const qview::PixelSize size = qview::ResolutionChoices(qview::ChartBaseSize(chartKind))[k - 1];
+    const qview::ChartRect r = qview::ChartRectangle(chartKind, size);
+
+    if (out.ends_with(".txt")) {
+        qcanvas::RecordingCanvas canvas({size.width, size.height}, 1);
+        qcharts::ChartRect area{r.left, r.top, r.right, r.bottom};
+        if (cartesian)
+            qcharts::DrawCartesianChart(canvas, dial, area);
+        else
+            qcharts::DrawPolarChart(canvas, dial, area);
+        std::string error;
+        if (!qfile::WriteAtomically(out, canvas.Text(), &error)) return Fail("cannot write ", out + ": " + error);
+        return 0;
+    }
+    if (!out.ends_with(".png")) return Fail("OUT ends with .png or .txt: ", out);
+    if (!qcanvas::StartWxForDrawing()) {
+        std::fprintf(stderr, "qtool chart: cannot start the drawing library (no display?)\n");
+        return 1;
+    }
+    wxBitmap bitmap(size.width, size.height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        const wxRect chart(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        if (cartesian)
+            CIlluminationCartesianDlg::DrawChart(dc, dial, chart);
+        else
+            CIlluminationPolarDlg::DrawChart(dc, dial, chart);
+    }
+    std::string error;
+    if (!qview::WriteRasterFile(bitmap.ConvertToImage(), out, qview::RasterFormat::Png, &error))
+        return Fail("cannot write ", out + ": " + error);
+    return 0;
+}
+
+}  // namespace
+
+QTOOL_COMMAND("chart", "(FILE.qdl | NAME=VALUE ...) cart|polar OUT.png|OUT.txt [K]",
+              "paint the cartesian or polar illumination chart as the view's bitmap commands do", Run);

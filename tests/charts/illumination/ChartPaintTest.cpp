@@ -1,0 +1,251 @@
+// The charts' projections and painters on the recording canvas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "charts/illumination/IlluminationCharts.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "print/PrintJob.h"
+
+namespace qcharts {
+namespace {
+
+TEST(CartesianProjection, RectangleOfTheSmallestBitmap) {
+    const ChartRect r{30, 30, 482, 226};
+    EXPECT_EQ(CartesianPoint(r, 0, 0), (ChartPoint{256, 226}));
+    EXPECT_EQ(CartesianPoint(r, 0, 45), (ChartPoint{256, 128}));
+    EXPECT_EQ(CartesianPoint(r, -180, 90), (ChartPoint{30, 30}));
+    EXPECT_EQ(CartesianPoint(r, 180, -10).x, 482);
+}
+
+TEST(CartesianProjection, PrintedPlottingAreas) {
+    EXPECT_EQ(CartesianPageArea(19000, 28000), (ChartRect{1900, -10500, 19000, -24500}));
+    EXPECT_EQ(CartesianPageArea(28000, 19000), (ChartRect{2800, -1900, 28000, -19000}));
+}
+
+TEST(PolarProjection, SquareOracles) {
+    const ChartRect s{0, 0, 380, 380};
+    EXPECT_EQ(PolarPoint(s, 0, 90), (ChartPoint{190, 190}));
+    EXPECT_EQ(PolarPoint(s, 0, 0), (ChartPoint{190, 370}));
+    EXPECT_EQ(PolarPoint(s, -90, 0), (ChartPoint{370, 190}));
+    EXPECT_EQ(PolarPoint(s, 90, 0), (ChartPoint{10, 190}));
+}
+
+TEST(PolarProjection, SquaringOfWideHighAndOddRectangles) {
+    EXPECT_EQ(SquareChart({0, 0, 500, 300}), (ChartRect{100, 0, 400, 300}));
+    EXPECT_EQ(SquareChart({0, 0, 300, 500}), (ChartRect{0, 100, 300, 400}));
+    // An odd shorter side: the longer becomes twice its truncated half, one unit shorter.
+    EXPECT_EQ(SquareChart({0, 0, 400, 301}), (ChartRect{50, 0, 350, 301}));
+    EXPECT_EQ(SquareChart({25, 25, 526, 426}), (ChartRect{75, 25, 475, 426}));
+}
+
+TEST(PolarProjection, PrintedPlacements) {
+    const PolarPlacement portrait = PolarPagePlacement(19000, 28000);
+    EXPECT_DOUBLE_EQ(portrait.k, 90);
+    EXPECT_EQ(portrait.xc, 10450);
+    EXPECT_EQ(portrait.yc, -17500);
+    EXPECT_EQ(PolarPageCircleTop(portrait), -9400);
+    const PolarPlacement landscape = PolarPagePlacement(28000, 19000);
+    EXPECT_DOUBLE_EQ(landscape.k, 80);
+    EXPECT_EQ(landscape.xc, 15400);
+    EXPECT_EQ(landscape.yc, -11400);
+    EXPECT_EQ(PolarPageCircleTop(landscape), -4200);
+    EXPECT_EQ(PolarPagePoint(landscape, 0, 0), (ChartPoint{15400, -11400 - 7200}));
+    EXPECT_DOUBLE_EQ(PolarPagePlacement(30000, 20000).k, 16000 / 190.0);
+}
+
+std::unique_ptr<DialData> Computed(int type, double declination, double latitude = 45) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->DialType = type;
+    dial->Declination = declination;
+    dial->Latitude = latitude;
+    dial->Inclination = type == 11 ? 40 : 90;
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    return dial;
+}
+
+bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+int Count(const std::string& text, const std::string& piece) {
+    int n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
+std::string Cartesian(const DialData& dial, ChartRect r = {30, 30, 482, 226}) {
+    qcanvas::RecordingCanvas canvas({512, 256}, 1);
+    DrawCartesianChart(canvas, dial, r);
+    return canvas.Text();
+}
+
+TEST(CartesianChart, PaintsTheWholeBitmapThenTheChart) {
+    const std::string text = Cartesian(*Computed(0, 0));
+    // The outer rectangle at the bitmap's edges, then the chart's own (y negated on the canvas).
+    EXPECT_EQ(text.find("brush solid #F0F0F0\nrectangle 0,0,512,-256\nrectangle 30,-30,482,-226\n") != std::string::npos,
+              true)
+        << text.substr(0, 300);
+    EXPECT_TRUE(Has(text, "pen dot 1 #969696"));
+    EXPECT_TRUE(Has(text, "pen solid 1 #EEBF1A"));
+    EXPECT_TRUE(Has(text, "pen dot 1 #EEBF1A"));
+    EXPECT_TRUE(Has(text, "pen solid 1 #000000"));
+    // A south wall: the lit pass clipped to the middle half, -90 to 90.
+    EXPECT_TRUE(Has(text, "clip 143,-30,369,-226\n"));
+    EXPECT_TRUE(Has(text, "\"AZIMUT\""));
+    EXPECT_TRUE(Has(text, "\"ELEVAZIONE\""));
+}
+
+TEST(CartesianChart, WallFacingNorthNorthWestClipsToTheOuterStrips) {
+    const std::string text = Cartesian(*Computed(0, 150));
+    // lo = 60 -> x 331, hi = -120 -> x 105.
+    EXPECT_TRUE(Has(text, "clip 30,-30,105,-226 + 331,-30,482,-226\n")) << text.substr(0, 200);
+}
+
+TEST(CartesianChart, TypeOutsideTheTableDrawsFrameAndAxesOnly) {
+    auto dial = Computed(0, 0);
+    dial->DialType = 15;
+    const std::string text = Cartesian(*dial);
+    EXPECT_FALSE(Has(text, "#EEBF1A"));
+    EXPECT_FALSE(Has(text, "clip 30"));
+    EXPECT_TRUE(Has(text, "\"AZIMUT\""));
+}
+
+// Keeps the text colour of every text drawn.
+class ColourCanvas : public qcanvas::RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+    struct Drawn {
+        std::string text;
+        qcanvas::Rect box;
+        qcanvas::ColorRef colour;
+    };
+    std::vector<Drawn> drawn;
+    void DrawText(std::string_view text, const qcanvas::Rect& box, unsigned flags) override {
+        drawn.push_back({std::string(text), box, CurrentTextColor()});
+        RecordingCanvas::DrawText(text, box, flags);
+    }
+};
+
+TEST(CartesianChart, ThinHourNumbersTurnBlackOnceAMarkIsWritten) {
+    auto dial = Computed(1, 0);
+    ColourCanvas canvas({512, 256}, 1);
+    DrawCartesianChart(canvas, *dial, {30, 30, 482, 226});
+    int marks = 0, numbers = 0;
+    for (const auto& d : canvas.drawn) {
+        if (d.text == "\x67" || d.text == "\x61" || d.text == "\x5E \x64") ++marks;
+        // An hour number hangs 3 to 17 pixels above the end of its path, 5 left of it.
+        const bool hourNumber = d.box.top - d.box.bottom == 14 && d.box.left != 15;
+        if (!hourNumber) continue;
+        ++numbers;
+        EXPECT_EQ(d.colour, 0x000000u) << d.text;
+    }
+    EXPECT_EQ(marks, 3);  // the two solstices and the equinoxes, once each
+    EXPECT_GT(numbers, 5);
+}
+
+TEST(CartesianChart, OneNumberPerWholeHourOnAWall) {
+    // The wall's lit pass writes no numbers: each whole hour above the horizon once, no half hour.
+    auto dial = Computed(0, 0);
+    ColourCanvas canvas({512, 256}, 1);
+    DrawCartesianChart(canvas, *dial, {30, 30, 482, 226});
+    std::vector<std::string> numbers;
+    for (const auto& d : canvas.drawn)
+        if (d.box.top - d.box.bottom == 14 && d.box.left != 15) numbers.push_back(d.text);
+    std::vector<std::string> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_GE(numbers.size(), 13u);  // 4 to 20 h in June, less the hours whose end is below the horizon
+}
+
+std::string Polar(const DialData& dial, ChartRect& r) {
+    qcanvas::RecordingCanvas canvas({512, 512}, 1);
+    DrawPolarChart(canvas, dial, r);
+    return canvas.Text();
+}
+
+TEST(PolarChart, SquaresTheRectangleAndDrawsGridAndLabels) {
+    auto dial = Computed(1, 0);
+    ChartRect r{0, 0, 600, 400};
+    const std::string text = Polar(*dial, r);
+    EXPECT_EQ(r, (ChartRect{100, 0, 500, 400}));
+    EXPECT_TRUE(Has(text, "rectangle 100,0,500,-400\n"));
+    EXPECT_TRUE(Has(text, "font \"Arial\" 12 0 0"));
+    for (const char* label : {"\"180\"", "\"-90\"", "\"0\"", "\"90\""}) EXPECT_TRUE(Has(text, label)) << label;
+    // Four rings of 361 lines and 13 spokes before the paths.
+    const std::string grid = text.substr(0, text.find("pen solid 1 #EEBF1A"));
+    EXPECT_EQ(Count(grid, "lineto "), 4 * 361 + 13);
+}
+
+TEST(PolarChart, NoMarkOnAMidnightSunDatePath) {
+    // At 80 degrees north the summer solstice's sun never sets: only the rising dates get marks.
+    ChartRect r{0, 0, 512, 512};
+    const std::string text = Polar(*Computed(1, 0, 80), r);
+    EXPECT_FALSE(Has(text, "\"a\""));
+    ChartRect r2{0, 0, 512, 512};
+    const std::string temperate = Polar(*Computed(1, 0, 45), r2);
+    EXPECT_TRUE(Has(temperate, "\"a\""));
+    EXPECT_TRUE(Has(temperate, "\"^ d\""));
+}
+
+struct PrintedPage {
+    qcanvas::RecordingCanvas canvas;
+    std::vector<std::pair<int, int>> sizes;
+};
+
+std::unique_ptr<PrintedPage> Print(const DialData& dial, bool polar, bool landscape, bool preview = false) {
+    auto page = std::make_unique<PrintedPage>(PrintedPage{qcanvas::RecordingCanvas({20000, 28700}, 2540.0 / 600, true), {}});
+    qprint::PageContext ctx(page->canvas, dial);
+    ctx.documentTitle = "meridiana.qdl";
+    ctx.landscape = landscape;
+    ctx.preview = preview;
+    ctx.setLogicalPage = [&](int w, int h) { page->sizes.emplace_back(w, h); };
+    (polar ? PrintIlluminationPolarPage : PrintIlluminationCartesianPage)(ctx);
+    return page;
+}
+
+TEST(PrintedCharts, PolarTitleBandsAboveTheCircle) {
+    auto dial = Computed(0, 0);
+    auto portrait = Print(*dial, true, false);
+    EXPECT_EQ(portrait->sizes, (std::vector<std::pair<int, int>>{{19000, 28000}}));
+    EXPECT_TRUE(Has(portrait->canvas.Text(), "text 10450,-6800,10450,-6700 "));
+    auto landscape = Print(*dial, true, true);
+    EXPECT_EQ(landscape->sizes, (std::vector<std::pair<int, int>>{{28000, 19000}}));
+    EXPECT_TRUE(Has(landscape->canvas.Text(), "text 15400,-1600,15400,-1500 "));
+    EXPECT_TRUE(Has(landscape->canvas.Text(), "pen dot 1 #EFF53F"));
+}
+
+TEST(PrintedCharts, CartesianFrameClipAndPreview) {
+    auto dial = Computed(0, 0);
+    const std::string page = Print(*dial, false, false)->canvas.Text();
+    EXPECT_TRUE(Has(page, "moveto 1900,-10500\nlineto 19000,-10500\nlineto 19000,-24500\n"));
+    EXPECT_TRUE(Has(page, "clip 1900,-10500,19000,-24500\n"));
+    EXPECT_TRUE(Has(page, "text 10450,-9500,10450,-9400 "));
+    EXPECT_TRUE(Has(page, "pen solid 1 #3FF5F3"));
+    EXPECT_FALSE(Has(page, "#969696"));  // no grid on paper
+    const std::string preview = Print(*dial, false, false, true)->canvas.Text();
+    EXPECT_FALSE(Has(preview, "clip "));
+}
+
+TEST(PrintedCharts, SectionsNineteenAndTwentyOnThePrintJob) {
+    RegisterIlluminationPages();
+    auto dial = Computed(0, 0);
+    for (int section : {19, 20}) {
+        qcanvas::RecordingCanvas canvas({20000, 28700}, 2540.0 / 600, true);
+        qprint::PageContext ctx(canvas, *dial);
+        qprint::PrintSectionPage(ctx, section);
+        EXPECT_TRUE(Has(canvas.Text(), section == 19 ? "moveto 1900,-10500\n" : "pen dot 1 #EFF53F")) << section;
+    }
+}
+
+TEST(PrintedCharts, BlankWithoutParameters) {
+    auto dial = Computed(0, 0);
+    dial->ParametersDefined = 0;
+    auto page = Print(*dial, false, false);
+    EXPECT_TRUE(page->sizes.empty());
+    EXPECT_FALSE(Has(page->canvas.Text(), "lineto"));
+}
+
+}  // namespace
+}  // namespace qcharts

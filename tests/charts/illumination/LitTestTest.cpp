@@ -1,0 +1,237 @@
+// The illumination charts' lit test and the walk of one path.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "charts/illumination/IlluminationSamples.h"
+
+namespace qcharts {
+namespace {
+
+TEST(ChartAzimuth, WallAddsDeclinationAndWrapsKeepingBothEnds) {
+    const DialPoint p{0, 0, 0, 100, 20};
+    EXPECT_DOUBLE_EQ(SampleOf(p, Group::Wall, 120).azimuth, -140);
+    EXPECT_DOUBLE_EQ(SampleOf(p, Group::Polar, 120).azimuth, 100);  // only the wall adds it
+    EXPECT_DOUBLE_EQ(WrapAzimuth(180), 180);
+    EXPECT_DOUBLE_EQ(WrapAzimuth(-180), -180);
+    EXPECT_DOUBLE_EQ(WrapAzimuth(540), 180);
+    EXPECT_DOUBLE_EQ(WrapAzimuth(-190), 170);
+}
+
+TEST(DialGroups, EveryTypeAndOutsiders) {
+    const Group expected[] = {Group::Wall, Group::Horizontal, Group::Polar, Group::NorthEquatorial,
+                              Group::SouthEquatorial, Group::Horizontal, Group::Wall, Group::Horizontal,
+                              Group::Horizontal, Group::Wall, Group::Wall, Group::Inclined,
+                              Group::Inclined, Group::Horizontal, Group::Shepherd};
+    for (int t = 0; t < 15; ++t) EXPECT_EQ(GroupOf(t), expected[t]) << t;
+    EXPECT_EQ(GroupOf(-1), Group::None);
+    EXPECT_EQ(GroupOf(15), Group::None);
+}
+
+TEST(WallFront, InclusiveBoundsAndTheWrapBeyondNinety) {
+    const double azimuths[] = {180, -180, 170, -170, 90, -90, 0};
+    struct Row {
+        double declination;
+        bool lit[7];
+    };
+    const Row rows[] = {
+        {0, {false, false, false, false, true, true, true}},
+        {90, {true, false, true, false, true, false, true}},
+        {-90, {false, true, false, true, false, true, true}},
+        {120, {true, true, true, true, true, false, false}},
+        {150, {true, true, true, true, true, false, false}},
+    };
+    for (const Row& r : rows) {
+        LitTest t;
+        t.group = Group::Wall;
+        t.declination = r.declination;
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(IsLit(t, Sample{azimuths[i], 10}), r.lit[i]) << "D " << r.declination << " A " << azimuths[i];
+    }
+}
+
+TEST(PlaneTests, ValueExactlyZeroByChartAndPathKind) {
+    // Latitude 0 (or 90 for the equatorial faces, or a horizontal inclined plane) makes the
+    // plane's value sin(h): exactly 0 at the horizon.
+    struct Row {
+        Group group;
+        double latitude;
+        Compare compare;
+        bool asAngle;
+        bool lit;
+    };
+    const Row rows[] = {
+        {Group::Polar, 0, Compare::Greater, false, false},           // cartesian, date path
+        {Group::Polar, 0, Compare::GreaterOrEqual, false, true},     // cartesian, hour path
+        {Group::Polar, 0, Compare::GreaterOrEqual, true, true},      // polar chart
+        {Group::NorthEquatorial, 90, Compare::Greater, true, false}, // polar chart
+        {Group::SouthEquatorial, -90, Compare::Greater, true, false},
+        {Group::SouthEquatorial, -90, Compare::GreaterOrEqual, false, true},
+        {Group::Inclined, 0, Compare::Greater, false, false},
+        {Group::Inclined, 0, Compare::GreaterOrEqual, false, true},
+        {Group::Inclined, 0, Compare::GreaterOrEqual, true, true},
+    };
+    for (const Row& r : rows) {
+        LitTest t;
+        t.group = r.group;
+        t.latitude = r.latitude;
+        t.inclination = 0;
+        t.plane = r.compare;
+        t.planeAsAngle = r.asAngle;
+        EXPECT_EQ(IsLit(t, Sample{30, 0}), r.lit) << static_cast<int>(r.group) << " " << r.asAngle;
+        EXPECT_TRUE(IsLit(t, Sample{30, 5}));
+        EXPECT_FALSE(IsLit(t, Sample{30, -0.001}));
+    }
+    LitTest shepherd;
+    shepherd.group = Group::Shepherd;
+    EXPECT_TRUE(IsLit(shepherd, Sample{0, 0}));
+    EXPECT_FALSE(IsLit(shepherd, Sample{0, -0.001}));
+}
+
+TEST(Obstacles, CountOnlyWithTheirFlagsAndOnlyForWallAndHorizontal) {
+    struct Row {
+        Group group;
+        bool building, roof;   // flags
+        int buildingAnswer, roofAnswer;
+        bool lit;
+    };
+    const Row rows[] = {
+        {Group::Wall, false, false, 0, 0, true},  {Group::Wall, true, false, 0, 1, false},
+        {Group::Wall, false, true, 1, 0, false},  {Group::Wall, true, true, 1, 1, true},
+        {Group::Wall, false, true, 0, 1, true},   {Group::Horizontal, true, false, 0, 0, false},
+        {Group::Horizontal, false, true, 1, 0, false}, {Group::Horizontal, false, false, 0, 0, true},
+        {Group::Polar, true, true, 0, 0, true},   {Group::Shepherd, true, true, 0, 0, true},
+    };
+    for (const Row& r : rows) {
+        LitTest t;
+        t.group = r.group;
+        t.latitude = 45;
+        t.testBuilding = r.building;
+        t.testRoof = r.roof;
+        t.building = [&](double, double) { return r.buildingAnswer; };
+        t.roof = [&](double, double) { return r.roofAnswer; };
+        EXPECT_EQ(IsLit(t, Sample{0, 30}), r.lit) << static_cast<int>(r.group) << r.building << r.roof;
+    }
+}
+
+TEST(Obstacles, TheDialsOwnRoofTestCountsOnWallsOnly) {
+    // A balcony 3 units out of the wall, 5 above the style's foot: its shadow covers the foot
+    // with the sun due south at 60 degrees. A vertical dial is hidden; the vertical analemmatic
+    // and the horizontal dial are not (their roof test answers lit); without the flag nobody is.
+    struct Row {
+        int type;
+        int flag;
+        bool lit;
+    };
+    for (const Row& r : {Row{0, 1, false}, Row{6, 1, true}, Row{1, 1, true}, Row{0, 0, true}}) {
+        DialData dial;
+        dial.DialType = r.type;
+        dial.ShowRoofShadow = r.flag;
+        dial.RoofPoints = 2;
+        dial.Roof[0] = {-10, -5, 3};
+        dial.Roof[1] = {10, -5, 3};
+        EXPECT_EQ(IsLit(LitTestOf(dial, Compare::GreaterOrEqual, false), Sample{0, 60}), r.lit) << r.type;
+    }
+}
+
+std::vector<Sample> Path(std::initializer_list<Sample> s) { return std::vector<Sample>(s); }
+
+PathEvent Ev(PathEvent::Kind k, double a, double h) { return PathEvent{k, Sample{a, h}}; }
+
+TEST(Walker, SeamCutInTheThinPassAndJoinedInTheLitPass) {
+    const auto path = Path({{170, 10}, {178, 12}, {-176, 14}, {-170, 16}});
+    WalkRule thin;
+    thin.valid = Range{0, 90};
+    thin.azimuthJump = 90;
+    const std::vector<PathEvent> cut = {Ev(PathEvent::Move, 170, 10), Ev(PathEvent::Line, 178, 12),
+                                        Ev(PathEvent::Move, -170, 16)};
+    EXPECT_EQ(WalkPath(path, thin), cut);
+    LitTest shepherd;
+    shepherd.group = Group::Shepherd;
+    WalkRule lit;
+    lit.valid = Range{0, 90};
+    lit.lit = &shepherd;  // the polar chart's lit pass: no jump test
+    const std::vector<PathEvent> joined = {Ev(PathEvent::Move, 170, 10), Ev(PathEvent::Line, 178, 12),
+                                           Ev(PathEvent::Line, -176, 14), Ev(PathEvent::Line, -170, 16)};
+    EXPECT_EQ(WalkPath(path, lit), joined);
+    // An altitude jump of 45 cuts too; no threshold never cuts.
+    const auto high = Path({{0, 0}, {1, 45}, {2, 46}});
+    EXPECT_EQ(WalkPath(high, thin).at(1), Ev(PathEvent::Move, 2, 46));
+    WalkRule free;
+    free.valid = Range{0, 90};
+    EXPECT_EQ(WalkPath(high, free).size(), 3u);
+}
+
+TEST(Walker, DroppedFirstSampleStillCountsAsPrevious) {
+    WalkRule rule;
+    rule.valid = Range{0, 90};
+    rule.azimuthJump = 90;
+    // The first sample is dropped for its altitude; the second is tested against it.
+    EXPECT_EQ(WalkPath(Path({{-150, -5}, {60, 5}, {61, 6}}), rule),
+              (std::vector<PathEvent>{Ev(PathEvent::Move, 61, 6)}));
+    EXPECT_EQ(WalkPath(Path({{50, -5}, {60, 5}, {61, 6}}), rule),
+              (std::vector<PathEvent>{Ev(PathEvent::Move, 60, 5), Ev(PathEvent::Line, 61, 6)}));
+}
+
+std::vector<Sample> DayPath(double lowest) {
+    // A day of 25 samples from -90 to 90 of azimuth, its altitude from `lowest` up to 40.
+    std::vector<Sample> s;
+    for (int i = 0; i < 25; ++i) s.push_back(Sample{-90.0 + 7.5 * i, lowest + (40 - lowest) * i / 24.0});
+    return s;
+}
+
+int Marks(const std::vector<PathEvent>& events, Sample* where = nullptr) {
+    int n = 0;
+    for (const PathEvent& e : events)
+        if (e.kind == PathEvent::Mark) {
+            if (where && n == 0) *where = e.sample;
+            ++n;
+        }
+    return n;
+}
+
+TEST(Walker, MarksCartesianAtTheTenthLineAndPolarOnlyAfterADrop) {
+    const std::vector<Sample> midnightSun = DayPath(5);
+    WalkRule cart;
+    cart.valid = Range{-10, 100};
+    cart.marks = MarkCounter::Cartesian;
+    Sample at{};
+    EXPECT_EQ(Marks(WalkPath(midnightSun, cart), &at), 1);
+    EXPECT_DOUBLE_EQ(at.azimuth, midnightSun[10].azimuth);  // the tenth line ends at sample 10
+    WalkRule polar;
+    polar.valid = Range{0, 90};
+    polar.marks = MarkCounter::Polar;
+    EXPECT_EQ(Marks(WalkPath(midnightSun, polar)), 0);
+
+    // The sun rises after the second sample: samples 0 and 1 below the horizon.
+    std::vector<Sample> rising = DayPath(-2.5);
+    EXPECT_LT(rising[1].altitude, 0);
+    EXPECT_GE(rising[2].altitude, 0);
+    EXPECT_EQ(Marks(WalkPath(rising, polar), &at), 1);
+    EXPECT_DOUBLE_EQ(at.azimuth, rising[12].azimuth);  // ten lines after the move at sample 2
+    // The cartesian chart draws from -10 but counts lines to h >= 0 only.
+    EXPECT_EQ(Marks(WalkPath(rising, cart), &at), 1);
+    EXPECT_DOUBLE_EQ(at.azimuth, rising[11].azimuth);
+}
+
+TEST(Walker, HourNumberOnlyWhenTheLastSampleIsDrawn) {
+    WalkRule rule;
+    rule.valid = Range{0, 90};
+    rule.hourNumber = true;
+    const auto up = WalkPath(Path({{0, 10}, {1, 12}}), rule);
+    ASSERT_EQ(up.size(), 3u);
+    EXPECT_EQ(up.back(), Ev(PathEvent::HourNumber, 1, 12));
+    const auto down = WalkPath(Path({{0, 10}, {1, -2}}), rule);
+    EXPECT_EQ(down.size(), 1u);
+}
+
+TEST(DateMarks, SignsOfTheSolsticesAndEquinoxes) {
+    EXPECT_EQ(DateMark(0, true), "\x67");
+    EXPECT_EQ(DateMark(3, true), "\x5E \x64");
+    EXPECT_EQ(DateMark(3, false), "\x5E\x64");
+    EXPECT_EQ(DateMark(6, false), "\x61");
+    for (int slot : {1, 2, 4, 5}) EXPECT_EQ(DateMark(slot, true), "");
+}
+
+}  // namespace
+}  // namespace qcharts

@@ -1,0 +1,164 @@
+// The illumination charts' bitmaps and windows on a display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "charts/illumination/gui/IlluminationDlg.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "tests/params/gui/RunSteps.h"
+#include "widgets/Help.h"
+#include "widgets/MessageBox.h"
+
+namespace {
+
+std::unique_ptr<DialData> SouthWall() {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    return dial;
+}
+
+class IlluminationGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(qcanvas::StartWxForDrawing());
+        wxInitAllImageHandlers();
+        dial = SouthWall();
+        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
+            messages.push_back(m.text.utf8_string());
+            return wxOK;
+        });
+        qui::SetHelpLauncher([this](const std::vector<std::string>& argv) {
+            launched.push_back(argv.back());
+            return true;
+        });
+    }
+    void TearDown() override {
+        qui::SetMessageHandler({});
+        qui::SetHelpLauncher({});
+    }
+
+    std::unique_ptr<DialData> dial;
+    std::vector<std::string> messages, launched;
+};
+
+wxImage PaintOnSentinel(int w, int h, const std::function<void(wxDC&)>& paint) {
+    wxBitmap bitmap(w, h, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(255, 0, 255)));
+        dc.Clear();
+        paint(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+int SentinelPixels(const wxImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            n += image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 255;
+    return n;
+}
+
+::testing::AssertionResult Is(const wxImage& image, int x, int y, int r, int g, int b) {
+    if (image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << int(image.GetRed(x, y)) << ","
+                                         << int(image.GetGreen(x, y)) << "," << int(image.GetBlue(x, y));
+}
+
+TEST_F(IlluminationGui, CartesianBitmapPaintedToItsEdges) {
+    const wxImage image = PaintOnSentinel(512, 256, [&](wxDC& dc) {
+        CIlluminationCartesianDlg::DrawChart(dc, *dial, wxRect(30, 30, 452, 196));
+    });
+    EXPECT_EQ(SentinelPixels(image), 0);
+    // A black border along the edges (the toolkit blends the four corner pixels), light grey
+    // inside, the chart's own outline at 30.
+    for (auto [x, y] : {std::pair{1, 0}, {510, 0}, {0, 254}, {511, 1}, {200, 0}, {0, 100}, {511, 100}, {200, 255}})
+        EXPECT_TRUE(Is(image, x, y, 0, 0, 0)) << x << "," << y;
+    EXPECT_TRUE(Is(image, 5, 5, 0xF0, 0xF0, 0xF0));
+    EXPECT_TRUE(Is(image, 30, 100, 0, 0, 0));
+    const char* shots = std::getenv("QUADRELIO_CHART_SHOTS_DIR");
+    if (shots) image.SaveFile(wxString(shots) + "/cartesian-512.png", wxBITMAP_TYPE_PNG);
+}
+
+TEST_F(IlluminationGui, PolarBitmapFillsItsSquare) {
+    const wxImage image = PaintOnSentinel(512, 512, [&](wxDC& dc) {
+        CIlluminationPolarDlg::DrawChart(dc, *dial, wxRect(0, 0, 512, 512));
+    });
+    EXPECT_EQ(SentinelPixels(image), 0);
+    EXPECT_TRUE(Is(image, 0, 100, 0, 0, 0));
+    EXPECT_TRUE(Is(image, 511, 100, 0, 0, 0));
+    EXPECT_TRUE(Is(image, 5, 5, 0xF0, 0xF0, 0xF0));
+}
+
+template <class Dlg>
+void OpenResizeAndClose(const DialData& dial, const char* name, std::vector<std::string>& launched,
+                        std::vector<std::string>& messages) {
+    Dlg dlg(nullptr);
+    dlg.Dial = &dial;
+    const char* shots = std::getenv("QUADRELIO_CHART_SHOTS_DIR");
+    const wxSize sizes[] = {{700, 420}, {1000, 760}};
+    std::vector<std::function<void()>> steps;
+    steps.push_back([] {});
+    for (int i = 0; i < 2; ++i) {
+        steps.push_back([&dlg, size = sizes[i]] { dlg.SetClientSize(size); });
+        steps.push_back([&dlg, size = sizes[i]] { EXPECT_EQ(dlg.GetClientSize(), size); });
+        if (shots) steps.insert(steps.end(), 4, [&dlg] { dlg.Refresh(); });  // let the window be drawn
+        steps.push_back([&dlg, shots, name, i] {
+            dlg.Update();
+            if (shots)
+                ShootScreen(dlg.GetScreenRect(), wxString::Format("%s/%s-%d.png", shots, name, i + 1));
+        });
+    }
+    steps.push_back([&dlg] {
+        // F1 asks for the charts' help topic.
+        wxKeyEvent f1(wxEVT_CHAR_HOOK);
+        f1.m_keyCode = WXK_F1;
+        f1.SetEventObject(&dlg);
+        dlg.GetEventHandler()->ProcessEvent(f1);
+    });
+    steps.push_back([&dlg] { dlg.EndModal(wxID_OK); });
+    wxTimer timer;
+    std::size_t next = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (next < steps.size()) steps[next++]();
+    });
+    timer.Start(150);
+    EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+    timer.Stop();
+    EXPECT_EQ(next, steps.size());
+    const std::string asked = launched.empty() ? (messages.empty() ? "" : messages.back()) : launched.back();
+    EXPECT_NE(asked.find("Illuminazione"), std::string::npos) << asked;
+}
+
+TEST_F(IlluminationGui, CartesianWindowOpensResizesAndCloses) {
+    OpenResizeAndClose<CIlluminationCartesianDlg>(*dial, "cartesian-window", launched, messages);
+}
+
+TEST_F(IlluminationGui, PolarWindowKeepsItsButtonsInView) {
+    OpenResizeAndClose<CIlluminationPolarDlg>(*dial, "polar-window", launched, messages);
+    CIlluminationPolarDlg dlg(nullptr);
+    dlg.SetClientSize(wxSize(600, 500));
+    dlg.Layout();
+    const wxRect client(dlg.GetClientSize());
+    for (int id : {int(wxID_OK), int(CIlluminationChartDlg::kHelpId)}) {
+        wxWindow* button = dlg.FindWindow(id);
+        ASSERT_NE(button, nullptr) << id;
+        const wxRect r(button->GetParent()->ClientToScreen(button->GetPosition()), button->GetSize());
+        EXPECT_TRUE(wxRect(dlg.ClientToScreen(wxPoint(0, 0)), client.GetSize()).Contains(r)) << id;
+    }
+    EXPECT_EQ(dlg.GetTitle(), "Illuminazione del quadrante");
+}
+
+}  // namespace
