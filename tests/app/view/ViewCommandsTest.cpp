@@ -224,6 +224,61 @@ TEST_F(ViewCommandsTest, SnapshotsRememberTheFolderAndNeverReplace) {
     EXPECT_EQ(pathQuestions, 0);
 }
 
+TEST_F(ViewCommandsTest, IlluminationChartWindowsOpenOnAComputedDialOnly) {
+    ASSERT_TRUE(Start());
+    std::vector<std::string> titles;
+    std::vector<wxSize> clients;
+    ModalAnswer answer([&](wxDialog* d) {
+        titles.push_back(d->GetTitle().utf8_string());
+        clients.push_back(d->GetClientSize());
+    });
+    for (int id : {qres::ID_ILLUMINATION_CARTESIAN, qres::ID_ILLUMINATION_POLAR}) {
+        messages.clear();
+        Command(id);
+        ASSERT_EQ(messages.size(), 1u) << id;
+        EXPECT_EQ(messages[0].text.utf8_string(), "Definire prima i parametri dell'orologio !");
+        EXPECT_EQ(messages[0].caption.utf8_string(), "Errore");
+        EXPECT_FALSE(Enabled(id));
+    }
+    EXPECT_TRUE(titles.empty());
+    Dial().ComputeDial();
+    Dial().ParametersDefined = 1;
+    for (int id : {qres::ID_ILLUMINATION_CARTESIAN, qres::ID_ILLUMINATION_POLAR}) {
+        EXPECT_TRUE(Enabled(id));
+        Command(id);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Illuminazione del quadrante", "Illuminazione del quadrante"}));
+}
+
+TEST_F(ViewCommandsTest, IlluminationChartsAsJpegAndOnTheClipboard) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    AnswerSize(1);
+    const fs::path jpg = dir / "chart.jpg";
+    AnswerPath(jpg.string());
+    Command(qres::ID_EXPORT_ILLUMINATION_CARTESIAN);
+    EXPECT_EQ(offered[0].width, 512);
+    EXPECT_EQ(offered[0].height, 256);
+    wxImage back;
+    ASSERT_TRUE(back.LoadFile(jpg.string()));
+    EXPECT_EQ(back.GetWidth(), 1024);
+    EXPECT_EQ(back.GetHeight(), 512);
+    // Painted to the edges: the chart's light grey, not the bitmap's first black or white.
+    EXPECT_NEAR(back.GetRed(15, 15), 0xF0, 8);
+    if (const char* shots = std::getenv("QUADRELIO_CHART_SHOTS_DIR"))
+        fs::copy_file(jpg, fs::path(shots) / "menu-cartesian.jpg", fs::copy_options::overwrite_existing);
+
+    AnswerSize(0);
+    Command(qres::ID_COPY_ILLUMINATION_POLAR);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxBitmapDataObject picture;
+    ASSERT_TRUE(wxTheClipboard->GetData(picture));
+    EXPECT_EQ(picture.GetBitmap().GetWidth(), 512);
+    EXPECT_EQ(picture.GetBitmap().GetHeight(), 512);
+    wxTheClipboard->Close();
+    if (const char* shots = std::getenv("QUADRELIO_CHART_SHOTS_DIR"))
+        picture.GetBitmap().SaveFile(wxString(shots) + "/menu-polar-clipboard.png", wxBITMAP_TYPE_PNG);
+}
+
 // A picture of the gnomon window (QUADRELIO_VIEW_SHOT=file, QUADRELIO_VIEW_SHOT_TYPE=dial type,
 // QUADRELIO_VIEW_SHOT_LIMIT=style limit angle) or, with QUADRELIO_VIEW_SHOT_TYPE=keys, of the
 // keyboard help.

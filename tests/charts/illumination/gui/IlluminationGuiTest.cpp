@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,8 +118,13 @@ void OpenResizeAndClose(const DialData& dial, const char* name, std::vector<std:
         if (shots) steps.insert(steps.end(), 4, [&dlg] { dlg.Refresh(); });  // let the window be drawn
         steps.push_back([&dlg, shots, name, i] {
             dlg.Update();
-            if (shots)
-                ShootScreen(dlg.GetScreenRect(), wxString::Format("%s/%s-%d.png", shots, name, i + 1));
+            if (!shots) return;
+            // The screen as the X server holds it, and the window's place on it.
+            const wxRect r = dlg.GetScreenRect();
+            const std::string base = std::string(shots) + "/" + name + "-" + std::to_string(i + 1);
+            const std::string command = "xwd -root -silent -out '" + base + ".xwd'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            std::ofstream(base + ".rect") << r.x << "," << r.y << "," << r.x + r.width << "," << r.y + r.height;
         });
     }
     steps.push_back([&dlg] {
