@@ -79,6 +79,58 @@ void WalkAll(const Plot& plot, const DialData& dial, Group group, const Pass& pa
     for (int k = 0; k <= 48; ++k) walk(HourPathSamples(dial, group, k), false, k, PrincipalHour(k));
 }
 
+// The two passes of a chart over a group's paths: the thin pass in the chart's light pens with
+// the date marks and the hour numbers, then the lit pass in black, its numbers where the chart's
+// row asks for them. The rules give each path's validity range, jump threshold and lit test.
+struct ChartPasses {
+    ColorRef thin;
+    std::function<WalkRule(bool date)> thinRule;
+    std::function<WalkRule(bool date)> litRule;
+    bool litHourNumbers;
+    MarkCounter marks;
+    bool spacedMarks;
+    std::function<ChartPoint(Sample)> project;
+    std::function<void(ChartPoint, int hour)> hourNumber;
+    std::function<void()> beforeLitPass;  // the lit pass's clip
+    Pen after;                            // selected again after each pass
+};
+
+void RunPasses(const Plot& plot, const DialData& dial, Group group, const ChartPasses& p, const Font& textFont,
+               const Font& markFont) {
+    qcanvas::Canvas& c = plot.canvas;
+    const auto mark = [&](ChartPoint at, int slot) {
+        const std::string text = DateMark(slot, p.spacedMarks);
+        if (text.empty()) return;
+        c.SetFont(markFont);
+        c.SetTextColor(kBlack);  // and so it stays
+        plot.Text(text, at.x, at.y, at.x, at.y, qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip);
+        c.SetFont(textFont);
+    };
+    c.SetTextColor(kThinText);
+    Pass thin{Pen::Solid(1, p.thin), Pen::Dot(1, p.thin),
+              [&](bool date, int index) {
+                  WalkRule w = p.thinRule(date);
+                  w.marks = date ? p.marks : MarkCounter::None;
+                  w.hourNumber = !date && PrincipalHour(index);
+                  return w;
+              },
+              p.project, mark, p.hourNumber};
+    WalkAll(plot, dial, group, thin);
+    c.SetPen(p.after);
+
+    c.SetTextColor(kBlack);
+    if (p.beforeLitPass) p.beforeLitPass();
+    Pass lit{Pen::Solid(1, kBlack), Pen::Dot(1, kBlack),
+             [&](bool date, int index) {
+                 WalkRule w = p.litRule(date);
+                 w.hourNumber = !date && PrincipalHour(index) && p.litHourNumbers;
+                 return w;
+             },
+             p.project, nullptr, p.hourNumber};
+    WalkAll(plot, dial, group, lit);
+    c.SetPen(p.after);
+}
+
 std::string TwoDigits(int v) { return qtext::Format("%2d", v).substr(0, 2); }
 
 // ---- parameter rows ----
@@ -137,6 +189,7 @@ PolarRow PolarRowOf(Group g, bool page) {
 struct CartesianStyle {
     bool page;
     ColorRef thin;
+    const Pen* passPen;  // selected before the thin pass (the window's solid grey), or none
 };
 
 // Steps of the type switch, the thin pass and the lit pass shared by the window and the page.
@@ -148,64 +201,49 @@ void CartesianPaths(const Plot& plot, const DialData& dial, const ChartRect& r, 
     const CartesianRow row = CartesianRowOf(group, style.page);
     const LitTest dateLit = LitTestOf(dial, Compare::Greater, false);
     const LitTest hourLit = LitTestOf(dial, Compare::GreaterOrEqual, false);
-    const auto project = [&r](Sample s) { return CartesianPoint(r, s.azimuth, s.altitude); };
     const qcanvas::Rect area = plot.R(r.left, r.top, r.right, r.bottom);
-    const Pen kept = c.CurrentPen();
+    if (style.passPen) c.SetPen(*style.passPen);
 
-    const auto hourNumber = [&](ChartPoint p, int hour) {
+    ChartPasses passes;
+    passes.thin = style.thin;
+    passes.thinRule = [&](bool date) {
+        WalkRule w;
+        w.valid = row.thin;
+        w.azimuthJump = date ? row.dateJump : row.hourJump;
+        return w;
+    };
+    passes.litRule = [&](bool date) {
+        WalkRule w;
+        w.valid = row.lit;
+        w.azimuthJump = date ? row.dateJump : row.hourJump;
+        w.lit = date ? &dateLit : &hourLit;
+        return w;
+    };
+    passes.litHourNumbers = row.litHourNumbers;
+    passes.marks = MarkCounter::Cartesian;
+    passes.spacedMarks = true;
+    passes.project = [&r](Sample s) { return CartesianPoint(r, s.azimuth, s.altitude); };
+    passes.hourNumber = [&](ChartPoint p, int hour) {
         if (style.page)
             plot.Text(TwoDigits(hour), p.x - 500, p.y + 700, p.x + 500, p.y - 300, qcanvas::kTextCenter | qcanvas::kTextNoClip);
         else
             plot.Text(TwoDigits(hour), p.x - 5, p.y - 17, p.x + 5, p.y - 3, qcanvas::kTextNoClip);
     };
-    const auto mark = [&](ChartPoint p, int slot) {
-        const std::string text = DateMark(slot, true);
-        if (text.empty()) return;
-        c.SetFont(markFont);
-        c.SetTextColor(kBlack);
-        plot.Text(text, p.x, p.y, p.x, p.y, qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip);
-        c.SetFont(textFont);
-    };
-
-    // Thin pass.
-    c.SetTextColor(kThinText);
     if (clip) c.SetClip(area);
-    Pass thin{Pen::Solid(1, style.thin), Pen::Dot(1, style.thin),
-              [&](bool date, int index) {
-                  WalkRule w;
-                  w.valid = row.thin;
-                  w.azimuthJump = date ? row.dateJump : row.hourJump;
-                  w.marks = date ? MarkCounter::Cartesian : MarkCounter::None;
-                  w.hourNumber = !date && PrincipalHour(index);
-                  return w;
-              },
-              project, mark, hourNumber};
-    WalkAll(plot, dial, group, thin);
-    c.SetPen(kept);
-
-    // Lit pass.
-    c.SetTextColor(kBlack);
-    if (clip && group != Group::Horizontal) c.SetClip(area);
-    if (clip && group == Group::Wall) {
+    passes.beforeLitPass = [&] {
+        if (!clip) return;
+        if (group != Group::Horizontal) c.SetClip(area);
+        if (group != Group::Wall) return;
+        // The wall's front: one band, or the two outer strips when it wraps across the seam.
         const int xl = CartesianPoint(r, WrapAzimuth(dial.Declination - 90), 0).x;
         const int xh = CartesianPoint(r, WrapAzimuth(dial.Declination + 90), 0).x;
         if (xl <= xh)
             c.SetClip(plot.R(xl, r.top, xh, r.bottom));
-        else  // the wedge wraps across the seam: the two outer strips
+        else
             c.SetClipUnion(plot.R(r.left, r.top, xh, r.bottom), plot.R(xl, r.top, r.right, r.bottom));
-    }
-    Pass lit{Pen::Solid(1, kBlack), Pen::Dot(1, kBlack),
-             [&](bool date, int index) {
-                 WalkRule w;
-                 w.valid = row.lit;
-                 w.azimuthJump = date ? row.dateJump : row.hourJump;
-                 w.lit = date ? &dateLit : &hourLit;
-                 w.hourNumber = !date && PrincipalHour(index) && row.litHourNumbers;
-                 return w;
-             },
-             project, nullptr, hourNumber};
-    WalkAll(plot, dial, group, lit);
-    c.SetPen(kept);
+    };
+    passes.after = c.CurrentPen();
+    RunPasses(plot, dial, group, passes, textFont, markFont);
 }
 
 // ---- the polar chart ----
@@ -253,8 +291,26 @@ void PolarBody(const Plot& plot, const DialData& dial, const PolarStyle& style,
     if (group == Group::None) return;
     const PolarRow row = PolarRowOf(group, style.page);
     const LitTest litTest = LitTestOf(dial, row.plane, true);
-    const auto project = [&point](Sample s) { return point(s.azimuth, s.altitude); };
-    const auto hourNumber = [&](ChartPoint p, int hour) {
+    ChartPasses passes;
+    passes.thin = style.thin;
+    const Range valid{0, 90};
+    passes.thinRule = [&](bool) {
+        WalkRule w;
+        w.valid = valid;
+        w.azimuthJump = row.jump;
+        return w;
+    };
+    passes.litRule = [&](bool) {  // no jump test: lit samples either side of a jump are joined
+        WalkRule w;
+        w.valid = valid;
+        w.lit = &litTest;
+        return w;
+    };
+    passes.litHourNumbers = row.litHourNumbers;
+    passes.marks = MarkCounter::Polar;
+    passes.spacedMarks = !style.page;
+    passes.project = [&point](Sample s) { return point(s.azimuth, s.altitude); };
+    passes.hourNumber = [&](ChartPoint p, int hour) {
         plot.Move({p.x, p.y - 10});
         if (style.page)
             plot.Text(TwoDigits(hour), p.x, p.y + 690, p.x, p.y - 10,
@@ -262,42 +318,8 @@ void PolarBody(const Plot& plot, const DialData& dial, const PolarStyle& style,
         else
             plot.Text(TwoDigits(hour), p.x - 5, p.y - 17, p.x + 5, p.y - 3, qcanvas::kTextVCenter | qcanvas::kTextNoClip);
     };
-    const auto mark = [&](ChartPoint p, int slot) {
-        const std::string text = DateMark(slot, !style.page);
-        if (text.empty()) return;
-        c.SetFont(markFont);
-        c.SetTextColor(kBlack);
-        plot.Text(text, p.x, p.y, p.x, p.y, qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip);
-        c.SetFont(textFont);
-    };
-    const Range valid{0, 90};
-
-    c.SetTextColor(kThinText);
-    Pass thin{Pen::Solid(1, style.thin), Pen::Dot(1, style.thin),
-              [&](bool date, int index) {
-                  WalkRule w;
-                  w.valid = valid;
-                  w.azimuthJump = row.jump;
-                  w.marks = date ? MarkCounter::Polar : MarkCounter::None;
-                  w.hourNumber = !date && PrincipalHour(index);
-                  return w;
-              },
-              project, mark, hourNumber};
-    WalkAll(plot, dial, group, thin);
-    c.SetPen(gridPen);
-
-    c.SetTextColor(kBlack);
-    Pass lit{Pen::Solid(1, kBlack), Pen::Dot(1, kBlack),
-             [&](bool date, int index) {
-                 WalkRule w;
-                 w.valid = valid;
-                 w.lit = &litTest;
-                 w.hourNumber = !date && PrincipalHour(index) && row.litHourNumbers;
-                 return w;
-             },
-             project, nullptr, hourNumber};
-    WalkAll(plot, dial, group, lit);
-    c.SetPen(gridPen);
+    passes.after = gridPen;
+    RunPasses(plot, dial, group, passes, textFont, markFont);
 }
 
 // Keeps the canvas's own pen and font and selects them again at the end of a drawing.
@@ -418,8 +440,8 @@ void DrawCartesianChart(qcanvas::Canvas& c, const DialData& dial, const ChartRec
     }
     plot.Text(qprint::PrintString(qprint::kStrElevationAxis), L - 15, T - 22, L - 5, T - 8, qcanvas::kTextNoClip);
 
-    c.SetPen(Pen::Solid(1, 0x969696));
-    CartesianPaths(plot, dial, r, CartesianStyle{false, 0x1ABFEE}, true, textFont, markFont);
+    const Pen greyPen = Pen::Solid(1, 0x969696);
+    CartesianPaths(plot, dial, r, CartesianStyle{false, 0x1ABFEE, &greyPen}, true, textFont, markFont);
     c.SetClip(std::nullopt);
 }
 
@@ -478,7 +500,7 @@ void PrintIlluminationCartesianPage(qprint::PageContext& ctx) {
 
     // In print preview no clip is selected, as on the dial's pages.
     const bool clip = !(ctx.preview && ctx.Printing());
-    CartesianPaths(plot, ctx.dial, r, CartesianStyle{true, 0xF3F53F}, clip, textFont, markFont);
+    CartesianPaths(plot, ctx.dial, r, CartesianStyle{true, 0xF3F53F, nullptr}, clip, textFont, markFont);
     if (clip) c.SetClip(std::nullopt);
 }
 

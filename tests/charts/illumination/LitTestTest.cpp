@@ -134,6 +134,26 @@ TEST(Obstacles, TheDialsOwnRoofTestCountsOnWallsOnly) {
     }
 }
 
+TEST(Obstacles, TheDialsOwnBuildingTestCountsOnWallsAndHorizontalDials) {
+    // A wall 10 units long and 3 high, 5 units south of a horizontal dial's foot, shades the foot
+    // with the sun due south at 20 degrees: the horizontal dial is hidden, the horizontal
+    // analemmatic dial (its building test answers lit) is not; without the flag nobody is.
+    struct Row {
+        int type;
+        int flag;
+        bool lit;
+    };
+    for (const Row& r : {Row{1, 1, false}, Row{5, 1, true}, Row{6, 1, true}, Row{1, 0, true}}) {
+        DialData dial;
+        dial.DialType = r.type;
+        dial.ShowBuildingShadow = r.flag;
+        dial.BuildingPoints = 2;
+        dial.Building[0] = {-10, 5, 3};
+        dial.Building[1] = {10, 5, 3};
+        EXPECT_EQ(IsLit(LitTestOf(dial, Compare::GreaterOrEqual, false), Sample{0, 20}), r.lit) << r.type;
+    }
+}
+
 std::vector<Sample> Path(std::initializer_list<Sample> s) { return std::vector<Sample>(s); }
 
 PathEvent Ev(PathEvent::Kind k, double a, double h) { return PathEvent{k, Sample{a, h}}; }
