@@ -112,6 +112,7 @@ enum TextFlags : unsigned {
     kTextBottom = 1u << 3,      // bottom alignment; only together with kTextSingleLine
     kTextSingleLine = 1u << 4,  // no line breaks
     kTextNoClip = 1u << 5,      // without it, the text is clipped to its box
+    kTextWordBreak = 1u << 6,   // lines also break at blanks to fit the box's width
 };
 
 // A picture in memory, seen without copying: rows from the top, `channels` bytes per pixel

@@ -26,6 +26,34 @@ std::vector<std::string> SplitTextLines(std::string_view text, unsigned flags) {
     return lines;
 }
 
+namespace {
+
+// One line cut at blanks into lines no wider than `width` (a longer word stays whole).
+void AppendWrapped(const std::string& line, int width, const std::function<int(std::string_view)>& measure,
+                   std::vector<std::string>& out) {
+    std::string current;
+    bool started = false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t blank = line.find(' ', start);
+        const std::string word = line.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+        if (!started) {
+            current = word;
+            started = true;
+        } else if (measure(current + ' ' + word) <= width) {
+            current += ' ' + word;
+        } else {
+            out.push_back(current);
+            current = word;
+        }
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    out.push_back(current);
+}
+
+}  // namespace
+
 TextLayoutResult LayoutText(std::string_view text, const Rect& box, unsigned flags, int lineHeight,
                             const std::function<int(std::string_view)>& measure) {
     TextLayoutResult result;
@@ -34,6 +62,11 @@ TextLayoutResult LayoutText(std::string_view text, const Rect& box, unsigned fla
     if (text.empty()) return result;
     std::vector<std::string> lines = SplitTextLines(text, flags);
     const bool single = (flags & kTextSingleLine) != 0;
+    if (!single && (flags & kTextWordBreak)) {
+        std::vector<std::string> wrapped;
+        for (const std::string& line : lines) AppendWrapped(line, box.right - box.left, measure, wrapped);
+        lines = std::move(wrapped);
+    }
     // Top of the first line (y up: lines go toward smaller y).
     int top = box.top;
     if (single && (flags & kTextVCenter))
@@ -69,6 +102,7 @@ std::string TextFlagsName(unsigned flags) {
     add(kTextBottom, "BOTTOM");
     add(kTextSingleLine, "SINGLELINE");
     add(kTextNoClip, "NOCLIP");
+    add(kTextWordBreak, "WORDBREAK");
     return s.empty() ? std::string("LEFT") : s;
 }
 

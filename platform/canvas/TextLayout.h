@@ -2,6 +2,9 @@
 // Where the lines of a DrawText call go, by the classic Windows rules the drawing routines
 // are written against:
 //  - lines break at CR LF (a lone CR or LF also breaks), unless kTextSingleLine;
+//  - with kTextWordBreak (and without kTextSingleLine) a line also breaks at a blank where the
+//    next word would pass the box's right edge; the blank goes, and a word wider than the box
+//    stays whole on its own line;
 //  - each line is left-aligned at the box's left edge, or centred (kTextCenter), or
 //    right-aligned (kTextRight);
 //  - the first line's top is the box's top; vertical centring (kTextVCenter) and bottom

@@ -53,12 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
         // Single line: the break characters are dropped.
         BoxCase{"SingleLineDropsBreaks", "ab\r\ncd", {0, 0, 100, -200}, kTextSingleLine | kTextNoClip, {{0, 0}}},
         BoxCase{"Right", "abc", {0, 0, 100, -200}, kTextRight | kTextNoClip, {{70, 0}}},
-        BoxCase{"BottomSingle", "abc", {0, 0, 100, -200}, kTextBottom | kTextSingleLine, {{0, -150}}}),
+        BoxCase{"BottomSingle", "abc", {0, 0, 100, -200}, kTextBottom | kTextSingleLine, {{0, -150}}},
+        // Word break: the words fill the box's width (90) and the next one starts a line.
+        BoxCase{"WordBreak", "ab cd efgh", {0, 0, 90, -200}, kTextCenter | kTextWordBreak | kTextNoClip,
+                {{20, 0}, {25, -50}}},
+        // A word wider than the box stays whole on its own line, centred across the box.
+        BoxCase{"WordBreakLongWord", "Equazione del Tempo", {0, 0, 80, -200},
+                kTextCenter | kTextWordBreak | kTextNoClip, {{-5, 0}, {25, -50}, {15, -100}}},
+        // CR LF still breaks; a text that fits stays one line.
+        BoxCase{"WordBreakCrLf", "ab\r\ncd", {0, 0, 100, -200}, kTextWordBreak | kTextNoClip,
+                {{0, 0}, {0, -50}}},
+        // The single-line flag wins over word break.
+        BoxCase{"WordBreakSingleLine", "ab cd efgh", {0, 0, 40, -200},
+                kTextWordBreak | kTextSingleLine | kTextNoClip, {{0, 0}}}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawText, ClipsUnlessNoClip) {
     EXPECT_TRUE(Layout("a", {0, 0, 10, -10}, kTextCenter).clip);
     EXPECT_FALSE(Layout("a", {0, 0, 10, -10}, kTextCenter | kTextNoClip).clip);
+}
+
+TEST(DrawText, WordBreakLinesAndFlagName) {
+    const TextLayoutResult r = Layout("Equazione del Tempo", {0, 0, 120, -200}, kTextWordBreak | kTextNoClip);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[0].text, "Equazione");
+    EXPECT_EQ(r.lines[1].text, "del Tempo");
+    EXPECT_EQ(TextFlagsName(kTextCenter | kTextWordBreak | kTextNoClip), "CENTER|NOCLIP|WORDBREAK");
 }
 
 TEST(DrawText, EmptyTextDrawsNothing) { EXPECT_TRUE(Layout("", {0, 0, 10, -10}, 0).lines.empty()); }
