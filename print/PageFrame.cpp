@@ -55,11 +55,15 @@ bool PageFrame::BeginTablePage(int fontHeight) {
     SelectPen(kGridPen);
     if (ctx_.dial.ParametersDefined == 0) return false;
     SetPrintedPageSize(false);
+    if (fontHeight != 0) SelectTableFont(fontHeight);
+    return true;
+}
+
+void PageFrame::SelectTableFont(int height) {
     qcanvas::Font font;
     font.face = "Arial";
-    font.height = fontHeight;
+    font.height = height;
     SelectFont(font);
-    return true;
 }
 
 void PageFrame::DrawPageHeading(int left, int right) {

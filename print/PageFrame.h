@@ -56,8 +56,11 @@ public:
     // computed geometry; otherwise the drawing page size.
     bool BeginDrawingPage();
     // The grid pen; false (nothing else done) when the dial has no computed geometry;
-    // otherwise the page size and the "Arial" font of `fontHeight`.
+    // otherwise the page size and the "Arial" font of `fontHeight` (0: no font yet, for a page
+    // that chooses it by the dial type; SelectTableFont then).
     bool BeginTablePage(int fontHeight);
+    // The page's "Arial" font of `height`.
+    void SelectTableFont(int height);
     // Title, place name and coordinates, each centred between left and right, hanging from
     // the top of its band, not clipped.
     void DrawPageHeading(int left, int right);

@@ -3,9 +3,11 @@
 #include <map>
 
 #include "print/DataSheetPage.h"
-#include "print/FrenchHoursPage.h"
+#include "print/EquationOfTimePage.h"
+#include "print/HourFamilyPages.h"
 #include "print/LemniscatePages.h"
 #include "print/LineTablePages.h"
+#include "print/SignLinesPages.h"
 #include "print/StyleDesignPage.h"
 #include "render/DialFrame.h"
 #include "render/ViewState.h"
@@ -65,6 +67,14 @@ std::map<int, PageRoutine>& Routines() {
             {1, PrintDialPage},
             {2, PrintStyleDesignPage},
             {3, PrintFrenchHoursSolsticesPage},
+            {4, PrintFrenchHoursZodiacPage},
+            {5, PrintItalianHoursSolsticesPage},
+            {6, PrintItalianHoursZodiacPage},
+            {7, PrintBabylonianHoursSolsticesPage},
+            {8, PrintBabylonianHoursZodiacPage},
+            {13, PrintAscendantLinesPage},
+            {14, PrintEclipticHoursPage},
+            {25, PrintEquationOfTimePage},
         };
         for (int k : {9, 10, 11, 12, 21, 22, 23, 24})
             r.emplace(k, [k](PageContext& ctx) { PrintLineTablePage(ctx, k); });

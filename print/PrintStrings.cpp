@@ -30,6 +30,10 @@ constexpr Text kTexts[] = {
     {40071, "settembre"}, {40072, "ottobre"}, {40073, "novembre"}, {40074, "dicembre"},
     {kStrNoon, "Mezzod\xEC"}, {kStrDeclination, "Declinazione"}, {kStrFrenchHour, "ora fr."},
     {kStrTemporal, "Temporale"}, {kStrEquinoctial, "Equinoziale"}, {kStrSubstyle, "Sustilare"},
+    {kStrItalian, "Italica"}, {kStrBabylonian, "Babilonese"}, {kStrBellTower, "Campanile"},
+    {40243, "capric."}, {40244, "acquar."}, {40245, "pesci"}, {40246, "ariete"}, {40247, "toro"},
+    {40248, "gemelli"}, {40249, "cancro"}, {40250, "leone"}, {40251, "vergine"}, {40252, "bilanc."},
+    {40253, "scorp."}, {40254, "sagitt."},
     {40316, "Acquario-Sagittario"}, {40317, "Pesci-Scorpione"}, {40318, "Toro-Vergine"},
     {40319, "Gemelli-Leone"},
     {40320, "1-lug"}, {40321, "1-ago"}, {40322, "1-set"}, {40323, "1-ott"}, {40324, "1-nov"},
@@ -37,6 +41,11 @@ constexpr Text kTexts[] = {
     {kStrFrenchHour2, "ora fr."}, {kStrTemporalShort, "Temp."}, {kStrTwilight, "Crepuscolare"},
     {kStrTwilightShort, "Crep."}, {kStrLines, "linee"}, {kStrElevationLong, "elevazione"},
     {kStrAzimuthAxis, "AZIMUT"}, {kStrElevationAxis, "ELEVAZIONE"},
+    {kStrBellTowerShort, "Camp."}, {kStrBabylonianShort, "Babil."}, {kStrAscendant, "ascendenti"},
+    {40335, "21/12"}, {40336, "21/1"}, {40337, "21/2"}, {40338, "21/3"}, {40339, "21/4"},
+    {40340, "21/5"}, {40341, "21/6"}, {40342, "21/7"}, {40343, "21/8"}, {40344, "21/9"},
+    {40345, "21/10"}, {40346, "21/11"},
+    {kStrEcliptic, "eclittiche"}, {kStrEquationOfTime, "Equazione del Tempo"},
 };
 
 PrintStringLookup& Lookup() {

@@ -51,6 +51,16 @@ enum PrintStringId : int {
     // The illumination charts' axis captions.
     kStrAzimuthAxis = 40124,   // "AZIMUT"
     kStrElevationAxis = 40125, // "ELEVAZIONE"
+    kStrItalian = 40150,       // "Italica"
+    kStrBabylonian = 40151,    // "Babilonese"
+    kStrBellTower = 40222,     // "Campanile"
+    kStrFirstSign = 40243,     // "capric." .. 40254 "sagitt."
+    kStrBellTowerShort = 40328,  // "Camp."
+    kStrBabylonianShort = 40329,  // "Babil."
+    kStrAscendant = 40334,     // "ascendenti"
+    kStrFirstSignDate = 40335,  // "21/12", "21/1" .. 40346 "21/11"
+    kStrEcliptic = 40347,      // "eclittiche"
+    kStrEquationOfTime = 40362,  // "Equazione del Tempo"
 };
 
 using PrintStringLookup = std::function<std::string(int id)>;

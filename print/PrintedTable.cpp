@@ -16,9 +16,13 @@ void Line(qcanvas::Canvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCells& cells) {
-    const auto RuleY = [&](int k) { return kTableTop - layout.rowHeight * k; };
+void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCells& cells, int topRule) {
     const int head = layout.headerRows;
+    const int top = PageRuleY(topRule);
+    const int headHeight = layout.headerRowHeight > 0 ? layout.headerRowHeight : layout.rowHeight;
+    const auto RuleY = [&](int k) {
+        return k <= head ? top - headHeight * k : top - headHeight * head - layout.rowHeight * (k - head);
+    };
     const int bands = head + static_cast<int>(cells.rows.size());
     const int left = layout.Left();
     const int right = layout.Right();
@@ -33,29 +37,34 @@ void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCe
         if (layout.doubleRecordTops && k > head && k < bands && (k - head) % record == 0)
             Line(canvas, left, RuleY(k) - kDoubleRule, right, RuleY(k) - kDoubleRule);
     }
-    Line(canvas, left, RuleY(0) - kDoubleRule, right, RuleY(0) - kDoubleRule);
-    Line(canvas, left, RuleY(head) - kDoubleRule, right, RuleY(head) - kDoubleRule);
-    Line(canvas, left, bottom + kDoubleRule, right, bottom + kDoubleRule);
+    if (layout.ruleDoubles.empty()) {
+        Line(canvas, left, RuleY(0) - kDoubleRule, right, RuleY(0) - kDoubleRule);
+        Line(canvas, left, RuleY(head) - kDoubleRule, right, RuleY(head) - kDoubleRule);
+        Line(canvas, left, bottom + kDoubleRule, right, bottom + kDoubleRule);
+    }
+    for (const RuleDouble& d : layout.ruleDoubles) {
+        const int k = d.rule >= 0 ? d.rule : bands + 1 + d.rule;
+        if (k < 0 || k > bands) continue;
+        Line(canvas, left, RuleY(k) + d.offset, right, RuleY(k) + d.offset);
+    }
     for (const VerticalRule& rule : layout.rules) {
         const int x = layout.edges[rule.edge];
-        const int top = rule.full ? RuleY(0) : RuleY(rule.fromRule);
-        Line(canvas, x, top, x, bottom);
-        for (int d : rule.doubles) Line(canvas, x + d, top, x + d, bottom);
+        const int from = rule.full ? RuleY(0) : RuleY(rule.fromRule);
+        Line(canvas, x, from, x, bottom);
+        for (int d : rule.doubles) Line(canvas, x + d, from, x + d, bottom);
     }
 
-    const unsigned flags =
-        qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine | qcanvas::kTextNoClip;
-    const auto cell = [&](int first, int last, int band, int toBand, const std::string& text) {
+    const auto cell = [&](int first, int last, int band, int toBand, const std::string& text, unsigned flags) {
         if (text.empty()) return;
         canvas.DrawText(text, {layout.edges[first], RuleY(band), layout.edges[last + 1], RuleY(toBand + 1)}, flags);
     };
-    for (const HeaderSpan& h : cells.head1) cell(h.first, h.last, 0, 0, h.text);
+    for (const HeaderSpan& h : cells.head1) cell(h.first, h.last, 0, 0, h.text, h.flags);
     for (int c = 0; c < static_cast<int>(cells.head2.size()) && c < layout.Columns(); ++c)
-        cell(c, c, 1, 1, cells.head2[c]);
-    for (const SpanCell& s : cells.spans) cell(s.first, s.last, s.fromBand, s.toBand, s.text);
+        cell(c, c, 1, 1, cells.head2[c], kCellFlags);
+    for (const SpanCell& s : cells.spans) cell(s.first, s.last, s.fromBand, s.toBand, s.text, kCellFlags);
     for (int i = 0; i < static_cast<int>(cells.rows.size()); ++i)
         for (int c = 0; c < static_cast<int>(cells.rows[i].size()) && c < layout.Columns(); ++c)
-            cell(c, c, head + i, head + i, cells.rows[i][c]);
+            cell(c, c, head + i, head + i, cells.rows[i][c], kCellFlags);
 }
 
 std::string FormatTableNumber(double value, double bound) {

@@ -10,7 +10,9 @@
 // 0 and 1 are the header rows (a layout may have more), band 2 + i data row i. Extra rules 25
 // inside the top, under the headers and above the bottom. A layout may group its data rows into
 // records of several sub-rows (the rules inside a record start at a column edge, a label cell
-// spans the record) and double the top of every record. No wx.
+// spans the record) and double the top of every record. A table may stand at any rule T of the
+// page (its top at y = -2000 - 350 T), so several tables share a page; its header rows may have
+// a height of their own, and it may place the second lines of its rules elsewhere. No wx.
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,14 @@ struct VerticalRule {
     int fromRule = 1;  // where a rule that is not full starts
 };
 
+// The second line of a horizontal rule: the rule's index from the table's top (a negative
+// index counts from the bottom, -1 being the bottom rule) and its offset (y up: negative is
+// below).
+struct RuleDouble {
+    int rule;
+    int offset;
+};
+
 struct TableLayout {
     std::vector<int> edges;  // column k runs from edges[k] to edges[k + 1]
     std::vector<VerticalRule> rules;
@@ -49,16 +59,26 @@ struct TableLayout {
     int recordRuleFromEdge = 0;
     // A second rule 25 below the top of every record, not only under the headers.
     bool doubleRecordTops = false;
+    // The height of the header rows (0: the row height).
+    int headerRowHeight = 0;
+    // The second lines of the horizontal rules (none given: 25 inside the top, under the header
+    // rows and above the bottom).
+    std::vector<RuleDouble> ruleDoubles = {};
 
     int Left() const { return edges.front(); }
     int Right() const { return edges.back(); }
     int Columns() const { return static_cast<int>(edges.size()) - 1; }
 };
 
+// The flags of every header and body cell: centred both ways on one line, not clipped.
+inline constexpr unsigned kCellFlags =
+    qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine | qcanvas::kTextNoClip;
+
 struct HeaderSpan {
     int first;  // columns first..last
     int last;
     std::string text;
+    unsigned flags = kCellFlags;  // a header written its own way (a wrapped title)
 };
 
 // A cell over columns first..last and bands fromBand..toBand (a label across a record's rows,
@@ -76,9 +96,11 @@ struct TableCells {
     std::vector<SpanCell> spans;  // drawn after the header rows, before the data rows
 };
 
-// Draws the grid of `layout` for `dataRows` rows and the cells, with the canvas's current pen
-// and font.
-void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCells& cells);
+// Draws the grid of `layout` with one data row per row of `cells`, and the cells, with the
+// canvas's current pen and font; the table's top rule is rule `topRule` of the page.
+void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCells& cells, int topRule = 0);
+// The y of rule k of the page (-2000 - 350 k).
+constexpr int PageRuleY(int k) { return kTableTop - kRowHeight * k; }
 
 // The number rule: "%3.1f" below `bound` in absolute value, "%.E" from it on (also for an
 // undefined value).

@@ -6,34 +6,13 @@
 
 #include "platform/canvas/RecordingCanvas.h"
 #include "print/DataSheetPage.h"
-#include "print/FrenchHoursPage.h"
+#include "print/HourFamilyPages.h"
 #include "print/PrintJob.h"
+#include "PrintFixture.h"
 
 namespace {
 
-// A small computed dial: every French hour line has its three date points lit (for the
-// vertical, horizontal and polar tests) and a straight curve from (-10, -10) towards (10, 10).
-std::unique_ptr<DialData> FixtureDial(int type) {
-    auto dial = std::make_unique<DialData>();
-    dial->DialType = type;
-    dial->ParametersDefined = 1;
-    dial->PlaceName = "Torino";
-    dial->Latitude = 45;
-    dial->Longitude = -7.75;
-    dial->Declination = 20;
-    dial->Inclination = 90;
-    dial->XMin = -100, dial->XMax = 100, dial->YMin = -50, dial->YMax = 50;
-    for (int i = 0; i < 49; ++i) {
-        HourLineRecord& line = dial->FrenchLines[i];
-        line.Hour = 0.5 * i;
-        line.Angle = 1.5 * i;
-        for (int s = 0; s < 13; ++s) line.DatePoints[s] = DialPoint{12.5, 1.0 * s, 0.0 - 2.0 * s, -35, 30};
-        for (int p = 0; p < 95; ++p) dial->FrenchCurves[i].Points[p] = DialPoint{0, p - 10.0, p - 10.0, 0, 30};
-        for (MonoCurveRecord* r : {&dial->MonoFrenchCurves[i]})
-            for (DialPoint& p : r->Points) p = DialPoint{0, 3, 4, 0, 30};
-    }
-    return dial;
-}
+using printtest::FixtureDial;
 
 struct Page {
     qcanvas::RecordingCanvas canvas;

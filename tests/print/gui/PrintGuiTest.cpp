@@ -125,8 +125,9 @@ TEST_F(PrintGui, PrintoutDrawsTheChosenSectionsInOrder) {
         EXPECT_EQ(printout.Landscape(), landscape);
         EXPECT_TRUE(printout.Preview());
     }
-    // The French table set the logical page once per job: portrait, then the square page.
-    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{19000, 28000}, {19000, 19000}}));
+    // The French table and the equation of time set the logical page once each per job:
+    // portrait, then the square page.
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{19000, 28000}, {19000, 28000}, {19000, 19000}, {19000, 19000}}));
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// A small computed dial for the printed table pages: every date point of every hour and sign
+// line at (12.5 h or distance 12.5; x = slot, y = -2 slot; azimuth -35, altitude 30), so the
+// vertical, horizontal and polar tests pass; the single-thread curves' month marks at (3, 4);
+// every traced curve a straight line from (-10, -10) towards (10, 10) in a window of
+// -100..100 by -50..50.
+#include <memory>
+
+#include "dial/DialData.h"
+
+namespace printtest {
+
+inline constexpr int kMonthMarks[13] = {0, 315, 595, 905, 1205, 1515, 1815, 2125, 2435, 2735, 3045, 3345, 3649};
+
+template <class Lines, class Curves, class Mono>
+void FillFamily(Lines& lines, Curves& curves, Mono& mono, double step) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto& line = lines[i];
+        if constexpr (requires { line.Hour; })
+            line.Hour = step * i;
+        else
+            line.Value = step * i;
+        for (int s = 0; s < 13; ++s) line.DatePoints[s] = DialPoint{12.5, 1.0 * s, 0.0 - 2.0 * s, -35, 30};
+        for (int p = 0; p < 95; ++p) curves[i].Points[p] = DialPoint{0, p - 10.0, p - 10.0, 0, 30};
+        for (int m : kMonthMarks) mono[i].Points[m] = DialPoint{12.5, 3, 4, 0, 30};
+    }
+}
+
+inline std::unique_ptr<DialData> FixtureDial(int type) {
+    auto dial = std::make_unique<DialData>();
+    dial->DialType = type;
+    dial->ParametersDefined = 1;
+    dial->PlaceName = "Torino";
+    dial->Latitude = 45;
+    dial->Longitude = -7.75;
+    dial->Declination = 20;
+    dial->Inclination = 90;
+    dial->XMin = -100, dial->XMax = 100, dial->YMin = -50, dial->YMax = 50;
+    FillFamily(dial->FrenchLines, dial->FrenchCurves, dial->MonoFrenchCurves, 0.5);
+    for (int i = 0; i < 49; ++i) dial->FrenchLines[i].Angle = 1.5 * i;
+    FillFamily(dial->ItalianLines, dial->ItalianCurves, dial->MonoItalianCurves, 0.5);
+    FillFamily(dial->BabylonianLines, dial->BabylonianCurves, dial->MonoBabylonianCurves, 0.5);
+    FillFamily(dial->AscendantLines, dial->AscendantCurves, dial->MonoAscendantCurves, 0.5);
+    FillFamily(dial->EclipticLines, dial->EclipticCurves, dial->MonoEclipticCurves, 0.5);
+    return dial;
+}
+
+// Every date point and month mark of every family set to `p` (curves untouched).
+inline void SetEveryDatePoint(DialData& dial, const DialPoint& p) {
+    const auto set = [&](auto& lines, auto& mono) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (DialPoint& d : lines[i].DatePoints) d = p;
+            for (int m : kMonthMarks) mono[i].Points[m] = p;
+        }
+    };
+    set(dial.FrenchLines, dial.MonoFrenchCurves);
+    set(dial.ItalianLines, dial.MonoItalianCurves);
+    set(dial.BabylonianLines, dial.MonoBabylonianCurves);
+    set(dial.AscendantLines, dial.MonoAscendantCurves);
+    set(dial.EclipticLines, dial.MonoEclipticCurves);
+}
+
+}  // namespace printtest
