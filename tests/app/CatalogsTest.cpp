@@ -14,10 +14,15 @@
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "dial/DialData.h"
+#include "dial/TechnicalSheet.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
+#include "platform/text/Cp1252.h"
+#include "print/PrintJob.h"
+#include "print/PrintStrings.h"
+#include "print/gui/PrintOptionsDlg.h"
 #include "resources/Catalog.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
@@ -25,6 +30,9 @@
 #include "settings/gui/PreferencesSheet.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
+#include "tools/reverse/MeasuredEdit.h"
+#include "tools/reverse/ReverseDesign.h"
+#include "tools/reverse/gui/ReverseDialogs.h"
 #include "widgets/Help.h"
 
 namespace {
@@ -124,6 +132,54 @@ TEST_F(CatalogsTest, EveryTextShownHasItsTranslationInEveryLanguage) {
     const std::set<std::string> texts = TextsShown();
     EXPECT_GT(texts.size(), 150u) << "the walk reached the menus, the sheet and the dialogs";
     EXPECT_TRUE(texts.count("Parametri orologio") && texts.count("Lingua") && texts.count("Lista di luoghi"));
+    for (const char* bundle : kBundles) {
+        qres::MoCatalog catalog;
+        ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
+        for (const std::string& text : texts) EXPECT_NE(catalog.Find(text), nullptr) << bundle << ": " << text;
+    }
+}
+
+// The texts of the printed pages, the technical sheet and the reverse design come from tables of
+// their own (Windows-1252 or UTF-8) and reach the translation only when a page or a search needs
+// them: each has its entry in each catalog, as have the print options and reverse design dialogs.
+TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryLanguage) {
+    ASSERT_TRUE(Start());
+    std::set<std::string> texts;
+    const auto add = [&](const std::string& text) {
+        if (!text.empty()) texts.insert(text);
+    };
+    for (int id = 40000; id < 40400; ++id) {
+        add(qtext::Cp1252ToUtf8(qprint::ItalianPrintString(id)));
+        add(qtext::Cp1252ToUtf8(ItalianSheetString(id)));
+    }
+    for (const auto& section : qprint::kSections) {
+        add(section.caption);
+        if (section.group) add(section.group);
+    }
+    for (int kind = 0; kind < kLineKindCount; ++kind) {
+        add(qreverse::LineKindName(kind));
+        add(qreverse::kLineKindList[kind]);
+    }
+    for (int kind = 0; kind < kPointKindCount; ++kind) {
+        add(qreverse::PointKindName(kind));
+        add(qreverse::kPointKindList[kind]);
+    }
+    for (int reason = 0; reason < 7; ++reason) add(qreverse::StopReasonText(reason));
+    for (int slot = 0; slot < qreverse::kSlotCount; ++slot) add(qreverse::SlotName(slot));
+    for (const char* message : {qreverse::kMsgEmptyStart, qreverse::kMsgNoUnknowns,
+                                qreverse::kMsgTooFewEquations, qreverse::kMsgConfirmStop})
+        add(message);
+    qres::SetTextObserver([&](const char* italian) {
+        add(italian);
+    });
+    { CPrintOptionsDlg options(App().MainFrame()); }
+    { CLineParamsDlg line(App().MainFrame(), qreverse::LineEdit{}); }
+    { CPointParamsDlg point(App().MainFrame(), qreverse::PointEdit{}); }
+    { CSearchRangeDlg ranges(App().MainFrame(), std::array<double, 12>{}); }
+    { CReverseDesignDlg reverse(App().MainFrame()); }
+    qres::SetTextObserver({});
+    EXPECT_GT(texts.size(), 200u);
+    EXPECT_TRUE(texts.count("Mezzod\xC3\xAC") && texts.count("Tabella lemniscata") && texts.count("ORA ITALICA"));
     for (const char* bundle : kBundles) {
         qres::MoCatalog catalog;
         ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
