@@ -1,6 +1,9 @@
 // qtool qdl-write-default / qdl-dump: the project file from the command line.
 #include <cstdio>
+#include <memory>
 
+#include "dial/DialFields.h"
+#include "document/Parameters.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
 #include "platform/registry/AtomicFile.h"
@@ -10,12 +13,28 @@
 namespace {
 
 int WriteDefault(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: qtool qdl-write-default FILE\n");
+    if (args.empty()) {
+        std::fprintf(stderr, "usage: qtool qdl-write-default FILE [NAME=VALUE ...]\n");
         return 2;
     }
+    DialParameters p = DefaultParameters();
+    if (args.size() > 1) {
+        auto dial = std::make_unique<DialData>();
+        SetNewProjectDefaults(*dial);
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const auto eq = args[i].find('=');
+            std::string error;
+            if (eq == std::string::npos || eq == 0 ||
+                !SetDialField(*dial, args[i].substr(0, eq), args[i].substr(eq + 1), error)) {
+                std::fprintf(stderr, "qtool qdl-write-default: %s\n",
+                             error.empty() ? ("expected NAME=VALUE, got '" + args[i] + "'").c_str() : error.c_str());
+                return 2;
+            }
+        }
+        GetParameters(*dial, p);
+    }
     std::string error;
-    if (!qfile::WriteAtomically(args[0], qdl::EncodeProject(DefaultParameters()), &error)) {
+    if (!qfile::WriteAtomically(args[0], qdl::EncodeProject(p), &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
@@ -76,8 +95,9 @@ int RunDialProjectFile(const std::string& file) {
 
 }  // namespace qtool
 
-QTOOL_COMMAND("qdl-write-default", "FILE",
-              "writes a new project's default parameters as a project file (.qdl)", WriteDefault);
+QTOOL_COMMAND("qdl-write-default", "FILE [NAME=VALUE ...]",
+              "writes a new project's default parameters, with the named fields changed, as a project file (.qdl)",
+              WriteDefault);
 QTOOL_COMMAND("qdl-dump", "FILE",
               "reads a project file and prints every field as Name=value (or the error, status 1)",
               Dump);

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/Format.h"
 #include "render/DialFrame.h"
 #include "render/Mapping.h"
+#include "settings/UserSettings.h"
+#include "saver/LiveFrame.h"
 
 namespace qsaver {
 namespace {
 
+using qcanvas::Pen;
 using qcanvas::Rgb;
 using qview::TruncToInt;
 
-std::int32_t C(int r, int g, int b) { return static_cast<std::int32_t>(Rgb(r, g, b)); }
+constexpr double kPi = 3.14159265358979323846;
+double Rad(double deg) { return deg * kPi / 180; }
+double Deg(double rad) { return rad * 180 / kPi; }
 
 // Window rectangle (pixels, y down) as a logical rectangle.
 qcanvas::Rect Box(int left, int top, int right, int bottom) { return qcanvas::Rect{left, -top, right, -bottom}; }
@@ -28,6 +34,76 @@ void CaptionText(qcanvas::Canvas& c, const std::string& text, int x, int y, int 
     const qcanvas::Rect box = Box(left, y, left + e.cx, y + e.cy);
     c.FillRect(box, Rgb(0, 0, 0));
     c.DrawText(text, box, qcanvas::kTextLeft | qcanvas::kTextSingleLine | qcanvas::kTextNoClip);
+}
+
+// The title, the maker and, after the first tick, the clock, in grey on black. It puts back the
+// pen and brush in force before the type's painting began and leaves the grey text colour set.
+void CaptionBlock(LiveFrame& f, const LivePaint& p, const Pen& pen, const qcanvas::Brush& brush) {
+    qcanvas::Canvas& c = f.c;
+    c.SetPen(pen);
+    c.SetBrush(brush);
+    const qcanvas::Font kept = c.CurrentFont();
+    c.SetFont(f.fonts.caption);
+    c.SetTextColor(Rgb(100, 100, 100));
+    const int W = f.W, H = f.H;
+    CaptionText(c, kMakerText, W / 30, H - H / 20, 0);
+    CaptionText(c, p.title, W / 2, 0, 1);
+    if (p.sun.valid) CaptionText(c, p.sun.clockText + " - EdT " + p.sun.equationOfTimeText, W - W / 30, H - H / 20, 2);
+    c.SetFont(kept);
+}
+
+
+// Interim: the types not yet painted on their own go through the view's drawing.
+LineStyleSettings LiveDialStyles(int W, int H, const DialData& dial, const SaverFit& fit) {
+    LineStyleSettings s;
+    const int u = W / 300;
+    s.GnomonWidth = u;
+    s.GnomonColor = static_cast<std::int32_t>(Rgb(255, 255, 255));
+    s.ShadowWidth = u;
+    s.ShadowColor = static_cast<std::int32_t>(Rgb(146, 84, 18));
+    s.ShadowBrushColor = static_cast<std::int32_t>(Rgb(146, 84, 18));
+    s.DayLinesColor = static_cast<std::int32_t>(Rgb(103, 196, 20));
+    s.FrenchHoursColor = s.FrenchHalfHoursColor = static_cast<std::int32_t>(Rgb(238, 231, 26));
+    s.ExtendedHoursColor = s.ExtendedHalfHoursColor = static_cast<std::int32_t>(Rgb(238, 231, 26));
+    s.ItalicHoursColor = s.ItalicHalfHoursColor = static_cast<std::int32_t>(Rgb(196, 41, 20));
+    s.BabilonicHoursColor = s.BabilonicHalfHoursColor = static_cast<std::int32_t>(Rgb(20, 196, 190));
+    s.TemporalHoursColor = s.TemporalHalfHoursColor = static_cast<std::int32_t>(Rgb(20, 20, 190));
+    s.TwilightHoursColor = s.TwilightHalfHoursColor = static_cast<std::int32_t>(Rgb(150, 150, 150));
+    s.PagesColor = s.SelectedPagesColor = static_cast<std::int32_t>(Rgb(200, 200, 200));
+    s.BellColor = static_cast<std::int32_t>(Rgb(255, 0, 0));
+    s.DialBrushColor = static_cast<std::int32_t>(Rgb(0, 0, 0));
+    s.RoofShadow = 1;
+    const double dialHeightPx = (dial.YMax - dial.YMin) * fit.scale;
+    s.FontPercentage = dialHeightPx > 0 ? static_cast<std::int32_t>(std::lround(20.0 * H / dialHeightPx)) : 20;
+    return s;
+}
+
+void PaintWithViewDrawing(LiveFrame& f, const LivePaint& p) {
+    f.Caption();
+    const DialData& dial = p.dial;
+    const int W = p.width, H = p.height;
+    const SaverFit& fit = f.fit;
+    qcanvas::Canvas& c = f.c;
+    const LineStyleSettings styles = LiveDialStyles(W, H, dial, fit);
+    qview::DialViewState view;
+    view.LogicalPageWidth = W;
+    view.LogicalPageHeight = std::max(1, H * 90 / 300);
+    view.SimulationActive = p.sun.valid ? 1 : 0;
+    view.SimulationMode = 1;
+    view.SimulationSunAzimuth = p.sun.azimuthDeg;
+    view.SimulationSunElevation = p.sun.altitudeDeg;
+    view.SimulationSunDeclination = p.sun.declinationDeg;
+    view.SimulationDayOfYear = p.sun.dayOfYear;
+    qview::RenderContext context;
+    context.target = qview::RenderTarget::Export;
+    context.styles = &styles;
+    context.mapping = qview::MappingRecord{fit.originX, -fit.originY, fit.scale, 1.0};
+    context.visibleRect = qview::VisibleRectangle{dial.XMin, dial.XMin, dial.YMin, dial.YMin};
+    context.windowColor = Rgb(0, 0, 0);
+    context.report = p.report;
+    c.SetPen(qcanvas::Pen::None());
+    c.SetBrush(qcanvas::Brush::None());
+    qview::DrawDialView(c, dial, view, context);
 }
 
 }  // namespace
@@ -66,29 +142,99 @@ std::string SaverTitle(const std::string& path) {
     return ext == std::string::npos ? std::string() : name.substr(0, ext);
 }
 
-LineStyleSettings LiveDialStyles(int W, int H, const DialData& dial, const SaverFit& fit) {
-    LineStyleSettings s;
+LivePens MakeLivePens(int W) {
     const int u = W / 300;
-    s.GnomonWidth = u;
-    s.GnomonColor = C(255, 255, 255);
-    s.ShadowWidth = u;
-    s.ShadowColor = C(146, 84, 18);
-    s.ShadowBrushColor = C(146, 84, 18);
-    s.DayLinesColor = C(103, 196, 20);
-    s.FrenchHoursColor = s.FrenchHalfHoursColor = C(238, 231, 26);
-    s.ExtendedHoursColor = s.ExtendedHalfHoursColor = C(238, 231, 26);
-    s.ItalicHoursColor = s.ItalicHalfHoursColor = C(196, 41, 20);
-    s.BabilonicHoursColor = s.BabilonicHalfHoursColor = C(20, 196, 190);
-    s.TemporalHoursColor = s.TemporalHalfHoursColor = C(20, 20, 190);
-    s.TwilightHoursColor = s.TwilightHalfHoursColor = C(150, 150, 150);
-    s.PagesColor = s.SelectedPagesColor = C(200, 200, 200);  // axes, substyle
-    s.BellColor = C(255, 0, 0);                               // noon line
-    s.DialBrushColor = C(0, 0, 0);
-    s.RoofShadow = 1;
-    // Labels about 2 % of the window's height, whatever the dial's height on it.
-    const double dialHeightPx = (dial.YMax - dial.YMin) * fit.scale;
-    s.FontPercentage = dialHeightPx > 0 ? static_cast<std::int32_t>(std::lround(20.0 * H / dialHeightPx)) : 20;
+    LivePens p;
+    p.gnomon = Pen::Solid(u, Rgb(255, 255, 255));
+    p.shadow = Pen::Solid(u, Rgb(146, 84, 18));
+    p.dateLine = Pen::Solid(1, Rgb(103, 196, 20));
+    p.french = Pen::Solid(1, Rgb(238, 231, 26));
+    p.frenchHalf = Pen::Dash(1, Rgb(238, 231, 26));
+    p.italian = Pen::Solid(1, Rgb(196, 41, 20));
+    p.italianHalf = Pen::Dash(1, Rgb(196, 41, 20));
+    p.babylonian = Pen::Solid(1, Rgb(20, 196, 190));
+    p.babylonianHalf = Pen::Dash(1, Rgb(20, 196, 190));
+    p.temporal = Pen::Solid(1, Rgb(20, 20, 190));
+    p.temporalHalf = Pen::Dash(1, Rgb(20, 20, 190));
+    p.twilight = Pen::Solid(1, Rgb(150, 150, 150));
+    p.twilightHalf = Pen::Dash(1, Rgb(150, 150, 150));
+    p.guide = Pen::Dash(1, Rgb(200, 200, 200));
+    p.noon = Pen::Solid(1, Rgb(255, 0, 0));
+    return p;
+}
+
+LiveFonts MakeLiveFonts(int H) {
+    LiveFonts f;
+    f.small = qcanvas::Font{"Arial", TruncToInt(H * 0.02), 0, 0, false};
+    f.caption = qcanvas::Font{"Arial", TruncToInt(H * 0.04), 0, 0, false};
+    f.symbol = qcanvas::Font{"Wingdings", H / 30, 0, 0, false};
+    f.label = qcanvas::Font{"Arial", H / 30, 0, 0, false};
+    return f;
+}
+
+SunOnPlane SunOnTiltedPlane(double betaDeg, double azDeg, double altDeg) {
+    const double b = Rad(betaDeg), A = Rad(azDeg), a = Rad(altDeg);
+    SunOnPlane s;
+    s.e = Deg(std::asin(std::sin(b) * std::cos(A) * std::cos(a) + std::cos(b) * std::sin(a)));
+    s.z = Deg(std::atan2(std::sin(A) * std::cos(a), std::cos(b) * std::cos(A) * std::cos(a) - std::sin(b) * std::sin(a)));
     return s;
+}
+
+SunOnPlane SunOnInclinedPlane(double declDeg, double inclDeg, double azDeg, double altDeg) {
+    const double D = Rad(declDeg), i = Rad(inclDeg), A = Rad(azDeg), a = Rad(altDeg);
+    const double q = std::cos(A) * std::cos(a), p = -std::sin(A) * std::cos(a);
+    const double u1 = std::sin(D) * q + std::cos(D) * p, w = std::cos(D) * q - std::sin(D) * p;
+    const double t = std::sin(i) * w + std::cos(i) * std::sin(a), w2 = std::cos(i) * w - std::sin(i) * std::sin(a);
+    SunOnPlane s;
+    s.e = Deg(std::atan(t / std::sqrt(w2 * w2 + u1 * u1)));
+    s.z = Deg(std::atan2(-u1, w2));
+    return s;
+}
+
+double AngleBetweenDeg(double a, double b) {
+    double d = a - b;
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+std::string LemniscateHourText(double hour) {
+    const int whole = static_cast<int>(hour);
+    return hour == whole ? qtext::Format("%2d", whole) : qtext::Format("%2d.5", whole);
+}
+
+LiveFrame::LiveFrame(qcanvas::Canvas& canvas, const DialData& d, const LiveSun& s, const SaverFit& ft, int width,
+                     int height, std::function<void()> caption)
+    : c(canvas), dial(d), sun(s), fit(ft), W(width), H(height), u(width / 300), v(height / 300),
+      pens(MakeLivePens(width)), fonts(MakeLiveFonts(height)), blackBrush(qcanvas::Brush::Solid(Rgb(0, 0, 0))),
+      shadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), caption_(std::move(caption)) {}
+
+void LiveFrame::Disc(qcanvas::Point at, double hw, double hh) {
+    const int x = at.x, y = -at.y;
+    c.Ellipse(Box(TruncToInt(x - hw), TruncToInt(y - hh), TruncToInt(x + hw), TruncToInt(y + hh)));
+}
+
+void LiveFrame::Mark(double x, double y, double hw, double hh) {
+    if (!Finite(x, y)) return;
+    Disc(P(x, y), hw, hh);
+}
+
+void LiveFrame::Text(const std::string& text, int left, int top, int right, int bottom, unsigned flags,
+                     std::size_t chars) {
+    c.DrawText(chars == std::string::npos ? text : text.substr(0, chars), Box(left, top, right, bottom),
+               flags | qcanvas::kTextNoClip);
+}
+
+void LiveFrame::Glyph(const std::string& text, int x, int y) {
+    if (text.empty()) return;
+    const qcanvas::Font kept = c.CurrentFont();
+    c.SetFont(fonts.symbol);
+    Text(text, x, y, x, y, qcanvas::kTextVCenter | qcanvas::kTextCenter);
+    c.SetFont(kept);
+}
+
+void LiveFrame::ClipDialRows(double top, double bottom) {
+    c.SetClip(Box(X(dial.XMin), Y(top), X(dial.XMax), Y(bottom)));
 }
 
 void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
@@ -98,36 +244,53 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     if (!dial.ParametersDefined || W <= 0 || H <= 0) return;
     const SaverFit fit = FitDialToWindow(dial, W, H);
 
-    // Caption block first: the dial's lines go over it, the shadow over everything.
-    c.SetFont(qcanvas::Font{"Arial", TruncToInt(H * 0.04), 0, 0, false});
-    c.SetTextColor(Rgb(100, 100, 100));
-    CaptionText(c, kMakerText, W / 30, H - H / 20, 0);
-    CaptionText(c, p.title, W / 2, 0, 1);
-    if (p.sun.valid) CaptionText(c, p.sun.clockText + " - EdT " + p.sun.equationOfTimeText, W - W / 30, H - H / 20, 2);
+    // A new drawing context: the white stock brush.
+    c.SetBrush(qcanvas::Brush::Solid(Rgb(255, 255, 255)));
+    const qcanvas::Brush initialBrush = c.CurrentBrush();
+    Pen dateLinePen;
+    LiveFrame* framePtr = nullptr;
+    LiveFrame f(c, dial, p.sun, fit, W, H, [&] { CaptionBlock(*framePtr, p, dateLinePen, initialBrush); });
+    framePtr = &f;
+    dateLinePen = f.pens.dateLine;
+    c.SetFont(f.fonts.small);
+    c.SetPen(f.pens.dateLine);
 
-    const LineStyleSettings styles = LiveDialStyles(W, H, dial, fit);
-    qview::DialViewState view;
-    // The drawing's mark units are a 300th of the page's width and a 90th of its height: here
-    // W / 300 and H / 300 pixels.
-    view.LogicalPageWidth = W;
-    view.LogicalPageHeight = std::max(1, H * 90 / 300);
-    view.SimulationActive = p.sun.valid ? 1 : 0;
-    view.SimulationMode = 1;
-    view.SimulationSunAzimuth = p.sun.azimuthDeg;
-    view.SimulationSunElevation = p.sun.altitudeDeg;
-    view.SimulationSunDeclination = p.sun.declinationDeg;
-    view.SimulationDayOfYear = p.sun.dayOfYear;
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::Export;
-    context.styles = &styles;
-    context.mapping = qview::MappingRecord{fit.originX, -fit.originY, fit.scale, 1.0};
-    // An empty visible rectangle: the window is already black and keeps the caption.
-    context.visibleRect = qview::VisibleRectangle{dial.XMin, dial.XMin, dial.YMin, dial.YMin};
-    context.windowColor = Rgb(0, 0, 0);
-    context.report = p.report;
-    c.SetPen(qcanvas::Pen::None());
-    c.SetBrush(qcanvas::Brush::None());
-    qview::DrawDialView(c, dial, view, context);
+    if (dial.DrawXyAxes) {
+        c.SetPen(f.pens.guide);
+        f.MoveTo(dial.XMin, 0);
+        f.LineTo(dial.XMax, 0);
+        f.MoveTo(0, dial.YMin);
+        f.LineTo(0, dial.YMax);
+        c.SetPen(f.pens.dateLine);
+    }
+    if (dial.DrawSubstyle && dial.DialType != 3 && dial.DialType != 4) {
+        c.SetPen(f.pens.guide);
+        const double t = std::tan(4 * std::atan(1.0) * dial.SubstileDistance / 180);
+        if (t != 0) {
+            f.MoveTo(dial.XMin, dial.XMin / t);
+            f.LineTo(dial.XMax, dial.XMax / t);
+        } else {
+            f.MoveTo(0, dial.YMin);
+            f.LineTo(0, dial.YMax);
+        }
+        c.SetPen(f.pens.dateLine);
+    }
+
+    c.SetPen(f.pens.gnomon);
+    c.SetBrush(f.blackBrush);
+    switch (dial.DialType) {
+        case 5:
+        case 6:
+        case 12:
+        case 13:
+        case 14:
+            PaintWithViewDrawing(f, p);
+            break;
+        default:
+            if (dial.DialType >= 0 && dial.DialType <= 11) PaintPlaneDial(f);
+            break;
+    }
+    c.SetClip(std::nullopt);
 }
 
 }  // namespace qsaver

@@ -1,18 +1,19 @@
 #pragma once
 // One paint of the live dial, for every place Noctilux draws (its own window, a window the
 // screen locker owns, a snapshot): the black background, the dial fitted into the window,
-// the caption block (title, maker, clock), then the dial's lines through the program's one
-// dial drawing in Noctilux's fixed colours, and the shadow of the moment on top.
+// the axes and the substyle line, then the painting of the dial's type (its lines, labels,
+// gnomon, the caption block with title, maker and clock, and the shadow of the moment), all in
+// Noctilux's own fixed pens, colours and fonts. The types' paintings are in LiveFrame.h.
 //
 // The canvas is expected to map one logical unit to one pixel (a wx canvas at 2540 ppi), so
 // that the window pixel (x, y) is the logical point (x, -y). No wx.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dial/DialData.h"
 #include "platform/canvas/Canvas.h"
 #include "saver/SaverClock.h"
-#include "settings/UserSettings.h"
 
 namespace qsaver {
 
@@ -32,8 +33,28 @@ int MapDialYToWindow(double y, const DialData& dial, const SaverFit& fit);
 // name has no ".qdl" (the comparison is case-sensitive).
 std::string SaverTitle(const std::string& path);
 
-// The fixed pens and colours of the live dial as a line-style record (widths in pixels).
-LineStyleSettings LiveDialStyles(int width, int height, const DialData& dial, const SaverFit& fit);
+// The fixed pens of the live dial for a window `width` pixels wide (the gnomon and its shadow
+// are W / 300 pixels wide, every line 1).
+struct LivePens {
+    qcanvas::Pen gnomon, shadow, dateLine, french, frenchHalf, italian, italianHalf, babylonian, babylonianHalf;
+    qcanvas::Pen temporal, temporalHalf, twilight, twilightHalf, guide, noon;
+};
+LivePens MakeLivePens(int width);
+
+// The single-thread dial's mark of the time: where the thread's shadow, the line through S1 and
+// S2 (dial units), crosses today's date curve, the ellipse (or, with `ellipse` false, the
+// rectangle) of half-axes ax, ay about (cx, cy) turned by `rotationDeg`. `sunInPlaneDeg` is the
+// direction z of the sun in the dial's plane, `bothOffPlane` whether both thread points stand off
+// the plane. Empty when the shadow misses the curve.
+struct DateCurve {
+    bool ellipse = true;
+    double ax = 0, ay = 0, cx = 0, cy = 0, rotationDeg = 0;
+};
+struct DialXY {
+    double x = 0, y = 0;
+};
+std::optional<DialXY> SingleThreadTimeMark(const DateCurve& curve, DialXY s1, DialXY s2, double sunInPlaneDeg,
+                                           bool bothOffPlane);
 
 // The left footer.
 inline constexpr const char* kMakerText = "Vellanor";

@@ -98,14 +98,16 @@ TEST(LivePainter, CaptionBeforeAndAfterTheFirstTick) {
 TEST(LivePainter, FixedColours) {
     auto d = Computed(0);
     const LiveSun sun = TickAt(LocalTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
-    const SaverFit f = FitDialToWindow(*d, 900, 600);
-    const LineStyleSettings s = LiveDialStyles(900, 600, *d, f);
-    EXPECT_EQ(s.GnomonWidth, 3);
-    EXPECT_EQ(static_cast<qcanvas::ColorRef>(s.ShadowColor), qcanvas::Rgb(146, 84, 18));
-    EXPECT_EQ(static_cast<qcanvas::ColorRef>(s.FrenchHoursColor), qcanvas::Rgb(238, 231, 26));
-    EXPECT_EQ(static_cast<qcanvas::ColorRef>(s.DayLinesColor), qcanvas::Rgb(103, 196, 20));
-    // A window 200 pixels wide has the thinnest gnomon.
-    EXPECT_EQ(LiveDialStyles(200, 150, *d, FitDialToWindow(*d, 200, 150)).GnomonWidth, 0);
+    const LivePens pens = MakeLivePens(900);
+    EXPECT_EQ(pens.gnomon, qcanvas::Pen::Solid(3, qcanvas::Rgb(255, 255, 255)));
+    EXPECT_EQ(pens.shadow, qcanvas::Pen::Solid(3, qcanvas::Rgb(146, 84, 18)));
+    EXPECT_EQ(pens.french, qcanvas::Pen::Solid(1, qcanvas::Rgb(238, 231, 26)));
+    EXPECT_EQ(pens.frenchHalf, qcanvas::Pen::Dash(1, qcanvas::Rgb(238, 231, 26)));
+    EXPECT_EQ(pens.dateLine, qcanvas::Pen::Solid(1, qcanvas::Rgb(103, 196, 20)));
+    EXPECT_EQ(pens.guide, qcanvas::Pen::Dash(1, qcanvas::Rgb(200, 200, 200)));
+    // A window 200 pixels wide has the thinnest gnomon and shadow.
+    EXPECT_EQ(MakeLivePens(200).gnomon.width, 0);
+    EXPECT_EQ(MakeLivePens(200).shadow.width, 0);
     const Painted p = Paint(*d, sun, 900, 600);
     EXPECT_NE(p.log.find(qcanvas::RecordingCanvas::ColorName(qcanvas::Rgb(146, 84, 18))), std::string::npos);
 }
@@ -142,7 +144,7 @@ TEST(LivePainter, LemniscateHourOutOfRangeDrawsNoLemniscate) {
     auto bad = std::make_unique<DialData>();
     LoadProjectBytes(qdl::EncodeProject(p), *bad);
     LiveSun none;
-    const std::string french = qcanvas::RecordingCanvas::PenName(qcanvas::Pen::Solid(0, qcanvas::Rgb(238, 231, 26)));
+    const std::string french = qcanvas::RecordingCanvas::PenName(qcanvas::Pen::Solid(1, qcanvas::Rgb(238, 231, 26)));
     EXPECT_NE(Paint(*good, none, 640, 480).log.find(french), std::string::npos);
     EXPECT_EQ(Paint(*bad, none, 640, 480).log.find(french), std::string::npos);
 }

@@ -1,0 +1,94 @@
+#pragma once
+// The pieces of the live dial's line families that every type's painting shares: which date
+// slots are drawn, the whole and half turns of a family's records with their pens, and the walk
+// of one record's points (a valid point is joined when lit and the pen is down, else moved to;
+// an unlit one lifts the pen; an invalid one is skipped). No wx.
+#include "saver/LiveFrame.h"
+
+namespace qsaver {
+
+// Slot 7 (the additional date) whenever present; 0 and 6 with the solstices, 3 with the
+// equinoxes, the others with the other dates.
+inline bool DateSlotDrawn(const DialData& d, int slot) {
+    if (slot == 7) return true;
+    if (slot == 0 || slot == 6) return d.Solstizi != 0;
+    if (slot == 3) return d.Equinozi != 0;
+    return d.Altre != 0;
+}
+
+// Records first..last alternate whole and half, starting whole when `firstWhole`; each is drawn
+// with its pen, the pen in force put back afterwards; a half record is drawn only with
+// `Mezzore`. draw(record, whole).
+template <class Fn>
+void ForEachRecord(LiveFrame& f, int first, int last, bool firstWhole, const qcanvas::Pen& whole,
+                   const qcanvas::Pen& half, Fn draw) {
+    bool flag = firstWhole;
+    for (int r = first; r <= last; ++r) {
+        const qcanvas::Pen kept = f.c.CurrentPen();
+        f.c.SetPen(flag ? whole : half);
+        const bool isWhole = flag;
+        flag = !flag;
+        if (isWhole || f.dial.Mezzore) draw(r, isWhole);
+        f.c.SetPen(kept);
+    }
+}
+
+inline const DialPoint& PointAt(const CurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)]; }
+inline bool FlagAt(const CurveRecord&, int) { return true; }
+inline const DialPoint& PointAt(const ElevationCurveRecord& r, int i) {
+    return r.Points[static_cast<std::size_t>(i)].Point;
+}
+inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)].Valid != 0; }
+
+// The end of one record's walk: the pen's state and the window position of its last valid
+// point; `found` when it had one.
+struct RecordEnd {
+    bool down = false;
+    bool found = false;
+    int x = 0, y = 0;
+};
+
+// Points first..last of a record (first <= last). onLit(point, x, y) after every lit point.
+template <class Rec, class Lit, class Hook>
+RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Lit& lit, Hook onLit) {
+    RecordEnd end;
+    for (int i = first; i <= last; ++i) {
+        const DialPoint& p = PointAt(rec, i);
+        if (qview::IsAbsent(p)) continue;
+        const qcanvas::Point at = f.P(p);
+        end.found = true;
+        end.x = at.x;
+        end.y = -at.y;
+        if (FlagAt(rec, i) && lit(p)) {
+            if (end.down) f.c.LineTo(at);
+            else f.c.MoveTo(at);
+            end.down = true;
+            onLit(p, end.x, end.y);
+        } else {
+            f.c.MoveTo(at);
+            end.down = false;
+        }
+    }
+    return end;
+}
+
+template <class Rec, class Lit>
+RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Lit& lit) {
+    return WalkRecord(f, rec, first, last, lit, [](const DialPoint&, int, int) {});
+}
+
+// Roman numerals between the ends of neighbouring lines (temporal and ecliptic hours): the
+// numeral of the previous kept line is drawn at the midpoint of its end and this line's end.
+struct NumeralAnchor {
+    bool set = false;
+    int x = -1, y = -1;
+    std::string text;
+    void Keep(int atX, int atY, double value) {
+        set = true;
+        x = atX;
+        y = atY;
+        text = qview::RomanNumeral(static_cast<int>(value) + 1);
+    }
+};
+
+}  // namespace qsaver

@@ -1,0 +1,152 @@
+#pragma once
+// What one paint of the live dial hands to the painting of the dial's type: the canvas, the
+// record, the sun of the moment, the fit, the label spacings u and v, the fixed pens, brushes
+// and fonts, and the caption block, which every type runs at its own place in its order. It
+// works in window pixels with y growing down; the canvas is expected to map one logical unit to
+// one pixel, so that the pixel (x, y) is the logical point (x, -y). No wx.
+//
+// A type's painting is one function below; the hour-line families of the plane, single-thread
+// and shepherd's dials are described by data (which array, which records and points, which
+// pens, label and lit test) and walked by one procedure each.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "dial/DialData.h"
+#include "platform/canvas/Canvas.h"
+#include "render/LineFamilies.h"
+#include "saver/LivePainter.h"
+
+namespace qsaver {
+
+// Whether the sun lights a point: the wall test (|Azimuth| below a limit, as stored: the
+// live dial does not reduce it), the altitude test, or the elevation over a plane; `valid`
+// also asks for a valid point.
+struct LitTest {
+    enum class By { Azimuth, Altitude, Plane, Anything };
+    By by = By::Anything;
+    double limit = 0;
+    bool orAtLimit = false;  // the limit itself is lit
+    bool valid = false;
+    qview::PlaneFacing plane;
+
+    static LitTest Azimuth(double limit) { return LitTest{By::Azimuth, limit, false, false, {}}; }
+    static LitTest Altitude(double limit = 0, bool orAt = false) { return LitTest{By::Altitude, limit, orAt, false, {}}; }
+    static LitTest Plane(const qview::PlaneFacing& p, double limit = 0) { return LitTest{By::Plane, limit, false, false, p}; }
+    LitTest IfValid() const {
+        LitTest t = *this;
+        t.valid = true;
+        return t;
+    }
+
+    bool operator()(const DialPoint& p) const {
+        if (valid && qview::IsAbsent(p)) return false;
+        switch (by) {
+            case By::Azimuth:
+                return -limit < p.Azimuth && p.Azimuth < limit;
+            case By::Altitude:
+                return orAtLimit ? p.Altitude >= limit : p.Altitude > limit;
+            case By::Plane:
+                return limit == 0 ? plane.Lights(p, false) : plane.ElevationDeg(p) > limit;
+            case By::Anything:
+                break;
+        }
+        return true;
+    }
+};
+
+// The sun's elevation e over a plane and its direction z in the plane (degrees), from its
+// azimuth and altitude: the polar and equatorial planes are the horizon tilted by beta about
+// the east-west line; the inclined planes are turned by their declination first.
+struct SunOnPlane {
+    double e = 0;
+    double z = 0;
+};
+SunOnPlane SunOnTiltedPlane(double betaDeg, double azimuthDeg, double altitudeDeg);
+SunOnPlane SunOnInclinedPlane(double declinationDeg, double inclinationDeg, double azimuthDeg, double altitudeDeg);
+// a - b brought into -180..180 (above 180 less 360, then below -180 plus 360).
+double AngleBetweenDeg(double a, double b);
+
+struct LiveFonts {
+    qcanvas::Font small, caption, symbol, label;
+};
+LiveFonts MakeLiveFonts(int height);
+
+class LiveFrame {
+public:
+    LiveFrame(qcanvas::Canvas& canvas, const DialData& dial, const LiveSun& sun, const SaverFit& fit, int width,
+              int height, std::function<void()> caption);
+
+    qcanvas::Canvas& c;
+    const DialData& dial;
+    const LiveSun& sun;
+    SaverFit fit;
+    int W, H;
+    int u, v;  // W / 300 and H / 300
+    LivePens pens;
+    LiveFonts fonts;
+    qcanvas::Brush blackBrush, shadowBrush;
+
+    // Window pixels of dial coordinates.
+    int X(double x) const { return MapDialXToWindow(x, dial, fit); }
+    int Y(double y) const { return MapDialYToWindow(y, dial, fit); }
+    static qcanvas::Point At(int x, int y) { return qcanvas::Point{x, -y}; }
+    qcanvas::Point P(double x, double y) const { return At(X(x), Y(y)); }
+    qcanvas::Point P(const DialPoint& p) const { return P(p.X, p.Y); }
+
+    void MoveTo(double x, double y) { c.MoveTo(P(x, y)); }
+    void LineTo(double x, double y) { c.LineTo(P(x, y)); }
+    // The ellipse in the box (x - hw, y - hh) to (x + hw, y + hh) about a window point, each
+    // edge truncated toward zero.
+    void Disc(qcanvas::Point at, double halfWidth, double halfHeight);
+    // A dot (u by v) and the marker (2u by 8v/3) about a dial point; nothing when it is not finite.
+    void Dot(double x, double y) { Mark(x, y, u, v); }
+    void Marker(double x, double y) { Mark(x, y, 2.0 * u, 8.0 * v / 3); }
+    void Mark(double x, double y, double halfWidth, double halfHeight);
+    // Text in a window-pixel box (left, top, right, bottom) by the classic rules; `chars` bytes
+    // of it (all when npos).
+    void Text(const std::string& text, int left, int top, int right, int bottom, unsigned flags,
+              std::size_t chars = std::string::npos);
+    // Glyphs of the symbol font centred on a window point, the font in force put back.
+    void Glyph(const std::string& text, int x, int y);
+    // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
+    void ClipDialRows(double top, double bottom);
+    void NoClip() { c.SetClip(std::nullopt); }
+    // The caption block, at the place the type's order gives it.
+    void Caption() {
+        if (caption_) caption_();
+    }
+
+private:
+    std::function<void()> caption_;
+};
+
+// Keeps the pen and brush in force and puts them back at the end of a step.
+class KeepPenAndBrush {
+public:
+    explicit KeepPenAndBrush(qcanvas::Canvas& c) : c_(c), pen_(c.CurrentPen()), brush_(c.CurrentBrush()) {}
+    ~KeepPenAndBrush() {
+        c_.SetPen(pen_);
+        c_.SetBrush(brush_);
+    }
+    KeepPenAndBrush(const KeepPenAndBrush&) = delete;
+    KeepPenAndBrush& operator=(const KeepPenAndBrush&) = delete;
+
+private:
+    qcanvas::Canvas& c_;
+    qcanvas::Pen pen_;
+    qcanvas::Brush brush_;
+};
+
+inline bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+// "%2d" of a whole hour, "%2d.5" of the whole part of a half hour.
+std::string LemniscateHourText(double hour);
+
+// The types' paintings.
+void PaintPlaneDial(LiveFrame& f);         // 0 to 4, 7 to 11
+void PaintAnalemmaticDial(LiveFrame& f);   // 5, 6
+void PaintSingleThreadDial(LiveFrame& f);  // 12
+void PaintShepherdDial(LiveFrame& f);      // 13, 14
+
+}  // namespace qsaver

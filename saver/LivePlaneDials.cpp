@@ -1,0 +1,540 @@
+// The live painting of the dials whose lines lie on one plane with a fixed gnomon: vertical,
+// horizontal, polar, the two equatorial faces, the four azimuthal and astrolabe projections and
+// the inclined dial. In order: the gnomon's geometry, the caption block, the folded style
+// triangle, the family pass (clip, date lines, horizon, the line families as a table, the
+// lemniscates, the noon line), then the shadow of the moment. The types differ by a PlaneRules
+// value: lit tests, glyph threshold, label colours and the gnomon's construction.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/text/Format.h"
+#include "render/Mapping.h"
+#include "saver/LiveFrame.h"
+#include "saver/LiveFamilies.h"
+
+namespace qsaver {
+namespace {
+
+using qcanvas::Rgb;
+
+constexpr double kPi = 3.14159265358979323846;
+double Rad(double deg) { return deg * kPi / 180; }
+
+struct PlaneRules {
+    LitTest lit;
+    LitTest dateFirst, dateNext;
+    int glyphAt = 3;
+    bool lemniscates = true;
+    LitTest lemniscateLabel;             // on DatePoints[6]; type 1 tests the last point handled
+    bool lemniscateLabelOnLastPoint = false;
+    qcanvas::ColorRef frenchColour = Rgb(238, 231, 26);
+    double beta = 0;  // the tilt of the polar and equatorial planes
+};
+
+PlaneRules RulesOf(const DialData& d) {
+    PlaneRules r;
+    const qview::PlaneFacing inclined(d.Inclination, d.Declination);
+    const auto tilted = [&](double beta) { return qview::PlaneFacing(beta, 0); };
+    switch (d.DialType) {
+        case 0:
+            r.lit = LitTest::Azimuth(90);
+            r.dateFirst = r.dateNext = LitTest::Azimuth(89.99);
+            r.lemniscateLabel = LitTest::Azimuth(90);
+            break;
+        case 1:
+            r.lit = LitTest::Altitude();
+            r.dateFirst = r.dateNext = LitTest::Altitude().IfValid();
+            r.lemniscateLabel = LitTest::Altitude();
+            r.lemniscateLabelOnLastPoint = true;
+            break;
+        case 2:
+        case 3:
+        case 4:
+            r.beta = d.DialType == 2 ? d.Latitude : d.DialType == 3 ? d.Latitude - 90 : d.Latitude + 90;
+            r.lit = LitTest::Plane(tilted(r.beta));
+            r.dateFirst = r.dateNext = r.lit;
+            if (d.DialType == 2) {
+                r.dateFirst = r.lit.IfValid();
+                r.dateNext = LitTest::Plane(tilted(r.beta), 0.1).IfValid();
+            }
+            r.lemniscateLabel = r.lit;
+            r.frenchColour = Rgb(238, 191, 26);
+            break;
+        case 7:
+        case 8:
+            r.lit = LitTest::Altitude();
+            r.dateFirst = r.dateNext = LitTest::Altitude().IfValid();
+            r.glyphAt = 20;
+            r.lemniscates = false;
+            break;
+        case 9:
+        case 10:
+            r.lit = LitTest::Azimuth(90);
+            r.dateFirst = r.dateNext = r.lit;
+            r.lemniscates = false;
+            break;
+        default:  // 11
+            r.lit = LitTest::Plane(inclined);
+            r.dateFirst = r.lit.IfValid();
+            r.dateNext = LitTest::Plane(inclined, 0.1).IfValid();
+            r.lemniscateLabel = r.lit;
+            r.frenchColour = Rgb(238, 191, 26);
+            break;
+    }
+    return r;
+}
+
+// ---- the family pass ----
+
+void ClipForType(LiveFrame& f) {
+    const DialData& d = f.dial;
+    switch (d.DialType) {
+        case 0:
+        case 1:
+        case 9:
+        case 10:
+            if (d.Orizzonte) f.ClipDialRows(std::max(d.YMin, 0.0), std::max(d.YMax, 0.0));
+            else f.ClipDialRows(d.YMin, d.YMax);
+            break;
+        case 11:
+            if (d.Orizzonte)
+                f.ClipDialRows(std::max(d.YMin, d.TemporalCurves[0].Points[94].Y), std::max(d.YMax, 0.0));
+            break;
+        default:
+            break;
+    }
+}
+
+void DateLines(LiveFrame& f, const PlaneRules& rules) {
+    const DialData& d = f.dial;
+    f.c.SetPen(f.pens.dateLine);
+    const int lastSlot = d.AdditionalDate ? 7 : 6;
+    for (int slot = 0; slot <= lastSlot; ++slot) {
+        if (!DateSlotDrawn(d, slot)) continue;
+        std::string glyph;
+        if (slot == 0) glyph = qtext::Format("%c", qview::glyph::kCapricorn);
+        if (slot == 3) glyph = qtext::Format("%c  %c", qview::glyph::kAries, qview::glyph::kLibra);
+        if (slot == 6) glyph = qtext::Format("%c", qview::glyph::kCancer);
+        const auto& points = d.DateLines[static_cast<std::size_t>(slot)].Points;
+        bool down = false;
+        if (rules.dateFirst(points[0])) {
+            f.c.MoveTo(f.P(points[0]));
+            down = true;
+        }
+        int count = 99;
+        for (int i = 1; i <= 240; ++i) {
+            const DialPoint& p = points[static_cast<std::size_t>(i)];
+            const qcanvas::Point at = f.P(p);
+            if (!rules.dateNext(p)) {
+                f.c.MoveTo(at);
+                down = false;
+                continue;
+            }
+            if (!down) {
+                f.c.MoveTo(at);
+                count = 0;
+                down = true;
+                continue;
+            }
+            f.c.LineTo(at);
+            if (qview::StrictlyInsideWindow(d, p)) ++count;
+            if (count == rules.glyphAt) {
+                f.c.SetTextColor(Rgb(103, 196, 20));
+                f.Glyph(glyph, at.x, -at.y);
+            }
+        }
+    }
+}
+
+void HorizonLines(LiveFrame& f, const PlaneRules& rules) {
+    const DialData& d = f.dial;
+    const int type = d.DialType;
+    if (type != 7 && type != 8) {
+        if (!d.Orizzonte) return;
+        for (int r : {0, 24}) WalkRecord(f, d.TemporalCurves[static_cast<std::size_t>(r)], 0, 94, rules.lit);
+        return;
+    }
+    if (std::fabs(d.Latitude) < 66.5) {
+        for (int r : {0, 24}) {
+            const auto& points = d.TemporalCurves[static_cast<std::size_t>(r)].Points;
+            bool down = false;
+            for (int i = 0; i <= 94; ++i) {
+                const DialPoint& p = points[static_cast<std::size_t>(i)];
+                if (qview::IsAbsent(p)) {
+                    down = false;
+                    continue;
+                }
+                if (down) f.c.LineTo(f.P(p));
+                else f.c.MoveTo(f.P(p));
+                down = true;
+            }
+        }
+        return;
+    }
+    const double R = d.EllipseRadius;
+    for (int k = 0; k <= 100; ++k) {
+        const double a = k * 0.02 * kPi;
+        if (k == 0) f.MoveTo(R * std::cos(a), R * std::sin(a));
+        else f.LineTo(R * std::cos(a), R * std::sin(a));
+    }
+}
+
+void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
+    const DialData& d = f.dial;
+    if (!rules.lemniscates || (!d.Lemniscata_12 && !d.Lemniscata_tutte)) return;
+    int first = 0, last = 47;
+    if (d.Lemniscata_12) {
+        first = last = 2 * d.LemniscataHour + (d.LemniscataHalfHour ? 1 : 0);
+        if (first < 0 || first > 48) return;  // no such hour: no lemniscate
+    }
+    const int s = d.Lemniscata_inv_prim ? -6 : 174;
+    const int e = d.Lemniscata_est_aut ? 360 : 174;
+    const int type = d.DialType;
+    ForEachRecord(f, first, last, true, f.pens.french, f.pens.frenchHalf, [&](int r, bool whole) {
+        const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
+        bool down = false;
+        const DialPoint* lastHandled = nullptr;
+        for (int i = s; i < e; ++i) {
+            const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
+            const qcanvas::Point at = f.P(p);
+            const bool lit = rules.lit(p);
+            if (lit && down) f.c.LineTo(at);
+            else f.c.MoveTo(at);
+            down = lit;
+            lastHandled = &p;
+        }
+        if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
+        const DialPoint& anchor = rec.DatePoints[6];
+        const bool shown = rules.lemniscateLabelOnLastPoint ? lastHandled && rules.lemniscateLabel(*lastHandled)
+                                                            : rules.lemniscateLabel(anchor);
+        if (!shown) return;
+        const int x = f.X(anchor.X), y = f.Y(anchor.Y);
+        const std::string text = LemniscateHourText(rec.Hour);
+        const std::size_t chars = text.size() == 2 ? 2 : 4;
+        if (type == 4) f.Text(text, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter, chars);
+        else f.Text(text, x - 2 * f.u, y + 3 * f.u, x + 2 * f.u, y + 8 * f.v, qcanvas::kTextVCenter, chars);
+    });
+}
+
+void NoonLine(LiveFrame& f) {
+    const DialData& d = f.dial;
+    f.c.SetTextColor(Rgb(255, 0, 0));
+    if (d.DialType != 0 || !d.Campana) return;
+    KeepPenAndBrush keep(f.c);
+    f.c.SetPen(f.pens.noon);
+    const auto& points = d.TemporalCurves[12].Points;
+    f.c.MoveTo(f.P(points[0]));
+    f.c.LineTo(f.P(points[94]));
+    const int x = f.X(points[94].X), y = f.Y(points[94].Y);
+    const qcanvas::Font kept = f.c.CurrentFont();
+    f.c.SetFont(f.fonts.symbol);
+    f.Text(qtext::Format("%c", qview::glyph::kBell), x, y + 10 * f.u, x, y + 10 * f.v,
+           qcanvas::kTextVCenter | qcanvas::kTextCenter);
+    f.c.SetFont(kept);
+}
+
+// One line family of the pass, as data.
+struct PlaneFamily {
+    enum class Label { HourNumber, Temporal, Ascendant, Ecliptic, Azimuth, Elevation };
+    bool on = false;
+    std::optional<qcanvas::ColorRef> textColour;  // none: the ascendant lines keep the temporal colour
+    qcanvas::Pen whole, half;
+    bool firstWhole = true;
+    const CurveRecord* curves = nullptr;
+    const ElevationCurveRecord* elevations = nullptr;
+    int lastRecord = 47;
+    int firstPoint = 0, lastPoint = 94;
+    Label label = Label::HourNumber;
+    bool reversible = false;   // hour numbers read 24 - h with ReverseItalic
+    int glyphAt = 0;           // ascendant lines
+    bool secondEcliptic = false;
+};
+
+std::vector<PlaneFamily> PlaneFamilies(const LiveFrame& f, qcanvas::ColorRef frenchColour) {
+    const DialData& d = f.dial;
+    const LivePens& p = f.pens;
+    using L = PlaneFamily::Label;
+    std::vector<PlaneFamily> v;
+    const auto add = [&](bool on, std::optional<qcanvas::ColorRef> colour, const qcanvas::Pen& whole,
+                         const qcanvas::Pen& half, const CurveRecord* curves, int lastRecord, int firstPoint,
+                         int lastPoint, L label) -> PlaneFamily& {
+        PlaneFamily fam;
+        fam.on = on;
+        fam.textColour = colour;
+        fam.whole = whole;
+        fam.half = half;
+        fam.curves = curves;
+        fam.lastRecord = lastRecord;
+        fam.firstPoint = firstPoint;
+        fam.lastPoint = lastPoint;
+        fam.label = label;
+        v.push_back(fam);
+        return v.back();
+    };
+    PlaneFamily& italian = add(d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.italian, p.italianHalf,
+                               d.ItalianCurves.data(), 47, 0, 94, L::HourNumber);
+    italian.firstWhole = d.OreItaliche != 0;
+    italian.reversible = true;
+    add(d.OreBabilonesi, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, d.BabylonianCurves.data(), 47, 0, 94,
+        L::HourNumber);
+    add(d.OreCrepuscolari, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.TwilightCurves.data(), 47, 0, 94,
+        L::HourNumber)
+        .reversible = true;
+    add(d.OreTemporali, Rgb(20, 20, 190), p.temporal, p.temporalHalf, d.TemporalCurves.data(), 24, 0, 94, L::Temporal);
+    add(d.Ascendenti1, std::nullopt, p.temporal, p.temporalHalf, d.AscendantCurves.data(), 24, 0, 47, L::Ascendant)
+        .glyphAt = 20;
+    add(d.Ascendenti2, std::nullopt, p.temporal, p.temporalHalf, d.AscendantCurves.data(), 24, 47, 94, L::Ascendant)
+        .glyphAt = 2;
+    add(d.Eclittiche1, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.EclipticCurves.data(), 24, 0, 47, L::Ecliptic);
+    add(d.Eclittiche2, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.EclipticCurves.data(), 24, 47, 94, L::Ecliptic)
+        .secondEcliptic = true;
+    add(d.LineeAzimut, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, d.AzimuthCurves.data(), 36, 0, 94,
+        L::Azimuth);
+    PlaneFamily& elevation =
+        add(d.LineeAltezza, Rgb(196, 41, 20), p.italian, p.italianHalf, nullptr, 18, 0, 360, L::Elevation);
+    elevation.elevations = d.ElevationCurves.data();
+    add(d.OreFrancesi, frenchColour, p.french, p.frenchHalf, d.FrenchCurves.data(), 47, 0, 94, L::HourNumber);
+    return v;
+}
+
+void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
+    const DialData& d = f.dial;
+    ClipForType(f);
+    DateLines(f, rules);
+    HorizonLines(f, rules);
+
+    const int u = f.u, v = f.v;
+    const int temporalTop = d.DialType == 3 || d.DialType == 4 ? 6 : 10;
+    using L = PlaneFamily::Label;
+    for (const PlaneFamily& fam : PlaneFamilies(f, rules.frenchColour)) {
+        NumeralAnchor anchor;  // set to none before the temporal and each ecliptic family
+        if (fam.textColour) f.c.SetTextColor(*fam.textColour);
+        if (!fam.on) continue;
+        ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
+            int count = 0;
+            const auto onLit = [&](const DialPoint& p, int x, int y) {
+                if (fam.label != L::Ascendant) return;
+                if (qview::StrictlyInsideWindow(d, p)) ++count;
+                if (count == fam.glyphAt && whole) {
+                    f.c.SetTextColor(Rgb(20, 20, 190));
+                    f.Glyph(std::string(1, qview::AscendantGlyph(r)), x, y);
+                }
+            };
+            double value = 0;
+            RecordEnd end;
+            if (fam.elevations) {
+                value = fam.elevations[r].Value;
+                end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit);
+            } else {
+                value = fam.curves[r].Value;
+                end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit);
+            }
+            const int x = end.x, y = end.y;
+            const bool labelled = end.down && whole;
+            switch (fam.label) {
+                case L::HourNumber: {
+                    if (!labelled) break;
+                    int h = static_cast<int>(value);
+                    if (fam.reversible && d.ReverseItalic) h = 24 - h;
+                    f.Text(qtext::Format("%2d", h), x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v, qcanvas::kTextVCenter, 2);
+                    break;
+                }
+                case L::Azimuth:
+                    if (labelled)
+                        f.Text(qtext::Format("%4d", static_cast<int>(value)), x - 2 * u, y - 3 * u, x + 2 * u, y - 4 * v,
+                               qcanvas::kTextVCenter | qcanvas::kTextCenter);
+                    break;
+                case L::Elevation:
+                    if (labelled)
+                        f.Text(qtext::Format("%2d", static_cast<int>(value)), x - 2 * u, y + v, x + 2 * u, y - v,
+                               qcanvas::kTextVCenter, 2);
+                    break;
+                case L::Temporal:
+                    if (anchor.set && labelled) {
+                        const int mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        f.Text(anchor.text, mx - 2 * u, my - temporalTop * v, mx + 2 * u, my - 4 * v,
+                               qcanvas::kTextVCenter);
+                    }
+                    if (labelled) anchor.Keep(x, y, value);
+                    break;
+                case L::Ecliptic:
+                    if (anchor.set && anchor.x != x && labelled && !(fam.secondEcliptic && d.Eclittiche1)) {
+                        const int mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        f.Text(anchor.text, mx, my, mx, my, qcanvas::kTextVCenter | qcanvas::kTextCenter);
+                    }
+                    if (end.down) anchor.Keep(x, y, value);
+                    break;
+                case L::Ascendant:
+                    break;
+            }
+        });
+    }
+    Lemniscates(f, rules);
+    NoonLine(f);
+}
+
+// ---- the gnomon ----
+
+struct Gnomon {
+    double s = 0, c = 1, L = 0;
+    bool meets = true;  // the style meets the plane: it is drawn to C, else as a bar
+    double cx = 0, cy = 0;
+    double kA = 0, kB = 0;
+    double Ax() const { return -s * L; }
+    double Ay() const { return -c * L; }
+    double Bx() const { return s * L; }
+    double By() const { return c * L; }
+};
+
+Gnomon GnomonOf(const DialData& d) {
+    Gnomon g;
+    const double sigma = Rad(d.SubstileDistance), h = Rad(d.SubstileHeight);
+    g.s = std::sin(sigma);
+    g.c = std::cos(sigma);
+    g.L = d.OrthoStileLength;
+    const double phi = Rad(d.Latitude), delta = Rad(d.Declination);
+    const double tanH = d.DialType == 11 ? std::tan(std::fabs(h)) : std::tan(h);
+    const double k1 = std::fabs(g.L) * (1 - tanH), k2 = std::fabs(g.L) * (1 + tanH);
+    const double limit = d.StyleLimitAngle;
+    const double wallR = d.AssoStileLength * std::sqrt(std::sin(delta) * std::sin(delta) * std::cos(phi) * std::cos(phi) +
+                                                       std::sin(phi) * std::sin(phi));
+    double R = 0;
+    switch (d.DialType) {
+        case 0:
+            g.meets = std::fabs(d.SubstileHeight) >= limit;
+            R = -wallR;
+            g.kA = k1;
+            g.kB = k2;
+            break;
+        case 1:
+            g.meets = std::fabs(d.SubstileHeight) >= limit;
+            R = d.AssoStileLength * std::cos(phi);
+            g.kA = k2;
+            g.kB = k1;
+            break;
+        case 2:
+            g.meets = 1.5 * std::fabs(g.L) > std::fabs(g.c * wallR);
+            R = -wallR;
+            g.kA = k1;
+            g.kB = k2;
+            break;
+        case 11:
+            g.meets = std::fabs(d.SubstileHeight) >= limit;
+            if (g.meets) R = -std::fabs(g.L / std::tan(h));
+            g.kA = k1;
+            g.kB = k2;
+            break;
+        default:
+            return g;  // C is the foot of the style
+    }
+    g.cx = R * g.s;
+    g.cy = R * g.c;
+    return g;
+}
+
+void FoldedTriangle(LiveFrame& f, const Gnomon& g) {
+    const int type = f.dial.DialType;
+    KeepPenAndBrush keep(f.c);
+    f.c.SetPen(f.pens.guide);
+    f.MoveTo(0, 0);
+    f.LineTo(g.c * g.L, -g.s * g.L);
+    const auto bar = [&](double kA, double kB) {
+        f.MoveTo(g.Ax(), g.Ay());
+        f.LineTo(g.Ax() + kA * g.c, g.Ay() - kA * g.s);
+        f.LineTo(g.Bx() + kB * g.c, g.By() - kB * g.s);
+        f.LineTo(g.Bx(), g.By());
+    };
+    if (type == 2) {
+        bar(std::fabs(g.L), std::fabs(g.L));
+    } else if (type == 0 || type == 1 || type == 11) {
+        if (g.meets) f.LineTo(g.cx, g.cy);
+        else bar(g.kA, g.kB);
+    }
+}
+
+void Shadow(LiveFrame& f, const Gnomon& g) {
+    const DialData& d = f.dial;
+    const int type = d.DialType;
+    f.NoClip();
+    const double Az = f.sun.azimuthDeg, a = f.sun.altitudeDeg;
+    const double L = g.L;
+    double tx = 0, ty = 0;  // the tip of the orthogonal style's shadow
+    double gx = 0, gy = 0;  // the direction the bar's shadow is shifted by
+    switch (type) {
+        case 0:
+        case 9:
+        case 10: {
+            const double dd = AngleBetweenDeg(Az, d.Declination);
+            if (!(std::fabs(dd) <= 89.99 && a >= 0)) return;
+            gx = std::tan(Rad(dd));
+            gy = std::tan(Rad(a)) / std::cos(Rad(dd));
+            break;
+        }
+        case 1:
+        case 7:
+        case 8:
+            if (!(a > 0)) return;
+            gx = std::sin(Rad(Az)) / std::tan(Rad(a));
+            gy = -std::cos(Rad(Az)) / std::tan(Rad(a));
+            break;
+        default: {
+            const SunOnPlane p = type == 11 ? SunOnInclinedPlane(d.Declination, d.Inclination, Az, a)
+                                            : SunOnTiltedPlane(RulesOf(d).beta, Az, a);
+            if (!(p.e > 0 && a > 0)) return;
+            gx = std::sin(Rad(p.z)) / std::tan(Rad(p.e));
+            gy = -std::cos(Rad(p.z)) / std::tan(Rad(p.e));
+            break;
+        }
+    }
+    tx = L * gx;
+    ty = L * gy;
+    KeepPenAndBrush keep(f.c);
+    f.c.SetPen(f.pens.shadow);
+    f.c.SetBrush(f.shadowBrush);
+    const bool barForm = !g.meets && (type == 0 || type == 1 || type == 2 || type == 11);
+    if (!barForm) {
+        if (Finite(tx, ty)) {
+            f.MoveTo(g.cx, g.cy);
+            f.LineTo(tx, ty);
+        }
+    } else {
+        const double ax = g.Ax() + g.kA * gx, ay = g.Ay() + g.kA * gy;
+        const double bx = g.Bx() + g.kB * gx, by = g.By() + g.kB * gy;
+        if (Finite(ax, ay) && Finite(bx, by)) {
+            if (type == 11) {
+                f.MoveTo(bx, by);
+                f.LineTo(ax, ay);
+            } else {
+                f.MoveTo(ax, ay);
+                f.LineTo(bx, by);
+            }
+        }
+    }
+    const bool thinDisc = type == 2 || type == 3 || type == 4 || type == 11;
+    f.Mark(tx, ty, f.u, thinDisc ? f.v / 3.0 : f.v);
+    if (type >= 7 && type <= 10) {
+        f.c.SetBrush(f.blackBrush);
+        if (type == 9 || type == 10) {
+            f.Marker(tx, ty);
+        } else {
+            const double E = f.dial.EllipseRadius;
+            const double r = type == 7 ? E * std::cos(Rad(a)) : E * std::tan(Rad(45 - a / 2));
+            f.Marker(r * std::sin(Rad(Az)), -r * std::cos(Rad(Az)));
+        }
+    }
+}
+
+}  // namespace
+
+void PaintPlaneDial(LiveFrame& f) {
+    const PlaneRules rules = RulesOf(f.dial);
+    const Gnomon g = GnomonOf(f.dial);
+    f.Caption();
+    if (f.dial.DrawTriangle) FoldedTriangle(f, g);
+    FamilyPass(f, rules);
+    if (f.sun.valid) Shadow(f, g);
+}
+
+}  // namespace qsaver
