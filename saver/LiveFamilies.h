@@ -33,6 +33,16 @@ void ForEachRecord(LiveFrame& f, int first, int last, bool firstWhole, const qca
     }
 }
 
+// The records of the lemniscates, when they are on: the one chosen hour, or the 48 of the day.
+// An hour outside the 49 records draws no lemniscate.
+inline bool LemniscateRecords(const DialData& d, int& first, int& last) {
+    if (!d.Lemniscata_12 && !d.Lemniscata_tutte) return false;
+    first = 0;
+    last = 47;
+    if (d.Lemniscata_12) first = last = 2 * d.LemniscataHour + (d.LemniscataHalfHour ? 1 : 0);
+    return first >= 0 && first <= 48;
+}
+
 inline const DialPoint& PointAt(const CurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)]; }
 inline bool FlagAt(const CurveRecord&, int) { return true; }
 inline const DialPoint& PointAt(const ElevationCurveRecord& r, int i) {

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "platform/text/Format.h"
-#include "render/DialFrame.h"
 #include "render/Mapping.h"
-#include "settings/UserSettings.h"
 #include "saver/LiveFrame.h"
 
 namespace qsaver {
@@ -52,59 +50,6 @@ void CaptionBlock(LiveFrame& f, const LivePaint& p, const Pen& pen, const qcanva
     c.SetFont(kept);
 }
 
-
-// Interim: the types not yet painted on their own go through the view's drawing.
-LineStyleSettings LiveDialStyles(int W, int H, const DialData& dial, const SaverFit& fit) {
-    LineStyleSettings s;
-    const int u = W / 300;
-    s.GnomonWidth = u;
-    s.GnomonColor = static_cast<std::int32_t>(Rgb(255, 255, 255));
-    s.ShadowWidth = u;
-    s.ShadowColor = static_cast<std::int32_t>(Rgb(146, 84, 18));
-    s.ShadowBrushColor = static_cast<std::int32_t>(Rgb(146, 84, 18));
-    s.DayLinesColor = static_cast<std::int32_t>(Rgb(103, 196, 20));
-    s.FrenchHoursColor = s.FrenchHalfHoursColor = static_cast<std::int32_t>(Rgb(238, 231, 26));
-    s.ExtendedHoursColor = s.ExtendedHalfHoursColor = static_cast<std::int32_t>(Rgb(238, 231, 26));
-    s.ItalicHoursColor = s.ItalicHalfHoursColor = static_cast<std::int32_t>(Rgb(196, 41, 20));
-    s.BabilonicHoursColor = s.BabilonicHalfHoursColor = static_cast<std::int32_t>(Rgb(20, 196, 190));
-    s.TemporalHoursColor = s.TemporalHalfHoursColor = static_cast<std::int32_t>(Rgb(20, 20, 190));
-    s.TwilightHoursColor = s.TwilightHalfHoursColor = static_cast<std::int32_t>(Rgb(150, 150, 150));
-    s.PagesColor = s.SelectedPagesColor = static_cast<std::int32_t>(Rgb(200, 200, 200));
-    s.BellColor = static_cast<std::int32_t>(Rgb(255, 0, 0));
-    s.DialBrushColor = static_cast<std::int32_t>(Rgb(0, 0, 0));
-    s.RoofShadow = 1;
-    const double dialHeightPx = (dial.YMax - dial.YMin) * fit.scale;
-    s.FontPercentage = dialHeightPx > 0 ? static_cast<std::int32_t>(std::lround(20.0 * H / dialHeightPx)) : 20;
-    return s;
-}
-
-void PaintWithViewDrawing(LiveFrame& f, const LivePaint& p) {
-    f.Caption();
-    const DialData& dial = p.dial;
-    const int W = p.width, H = p.height;
-    const SaverFit& fit = f.fit;
-    qcanvas::Canvas& c = f.c;
-    const LineStyleSettings styles = LiveDialStyles(W, H, dial, fit);
-    qview::DialViewState view;
-    view.LogicalPageWidth = W;
-    view.LogicalPageHeight = std::max(1, H * 90 / 300);
-    view.SimulationActive = p.sun.valid ? 1 : 0;
-    view.SimulationMode = 1;
-    view.SimulationSunAzimuth = p.sun.azimuthDeg;
-    view.SimulationSunElevation = p.sun.altitudeDeg;
-    view.SimulationSunDeclination = p.sun.declinationDeg;
-    view.SimulationDayOfYear = p.sun.dayOfYear;
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::Export;
-    context.styles = &styles;
-    context.mapping = qview::MappingRecord{fit.originX, -fit.originY, fit.scale, 1.0};
-    context.visibleRect = qview::VisibleRectangle{dial.XMin, dial.XMin, dial.YMin, dial.YMin};
-    context.windowColor = Rgb(0, 0, 0);
-    context.report = p.report;
-    c.SetPen(qcanvas::Pen::None());
-    c.SetBrush(qcanvas::Brush::None());
-    qview::DrawDialView(c, dial, view, context);
-}
 
 }  // namespace
 
@@ -281,10 +226,14 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     switch (dial.DialType) {
         case 5:
         case 6:
+            PaintAnalemmaticDial(f);
+            break;
         case 12:
+            PaintSingleThreadDial(f);
+            break;
         case 13:
         case 14:
-            PaintWithViewDrawing(f, p);
+            PaintShepherdDial(f);
             break;
         default:
             if (dial.DialType >= 0 && dial.DialType <= 11) PaintPlaneDial(f);

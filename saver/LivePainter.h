@@ -7,7 +7,6 @@
 //
 // The canvas is expected to map one logical unit to one pixel (a wx canvas at 2540 ppi), so
 // that the window pixel (x, y) is the logical point (x, -y). No wx.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,8 +64,6 @@ struct LivePaint {
     std::string title;  // SaverTitle of the shown file (empty after a failed load)
     int width = 0;
     int height = 0;
-    // Drawing failures, once each (the caller prints them); may be empty.
-    std::function<void(const std::string&)> report;
 };
 
 void PaintLiveDial(qcanvas::Canvas& canvas, const LivePaint& paint);

@@ -183,12 +183,8 @@ void HorizonLines(LiveFrame& f, const PlaneRules& rules) {
 
 void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
     const DialData& d = f.dial;
-    if (!rules.lemniscates || (!d.Lemniscata_12 && !d.Lemniscata_tutte)) return;
-    int first = 0, last = 47;
-    if (d.Lemniscata_12) {
-        first = last = 2 * d.LemniscataHour + (d.LemniscataHalfHour ? 1 : 0);
-        if (first < 0 || first > 48) return;  // no such hour: no lemniscate
-    }
+    int first = 0, last = 0;
+    if (!rules.lemniscates || !LemniscateRecords(d, first, last)) return;
     const int s = d.Lemniscata_inv_prim ? -6 : 174;
     const int e = d.Lemniscata_est_aut ? 360 : 174;
     const int type = d.DialType;

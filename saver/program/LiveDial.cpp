@@ -41,12 +41,7 @@ wxBitmap LiveDial::Paint(int width, int height) {
         options.ppiX = options.ppiY = 2540.0;  // one logical unit per pixel
         options.deviceSize = wxSize(width, height);
         qcanvas::WxCanvas canvas(dc, options);
-        LivePaint paint{*dial_, sun_, title_, width, height, [this](const std::string& message) {
-                            // Once each, not once a second.
-                            if (reported_.insert(message).second)
-                                std::fprintf(stderr, "noctilux: %s\n", message.c_str());
-                        }};
-        PaintLiveDial(canvas, paint);
+        PaintLiveDial(canvas, LivePaint{*dial_, sun_, title_, width, height});
     }
     return bitmap;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include <wx/bitmap.h>
@@ -35,7 +34,6 @@ private:
     std::unique_ptr<DialData> dial_;
     bool loaded_ = false;
     LiveSun sun_;
-    std::set<std::string> reported_;
 };
 
 }  // namespace qsaver

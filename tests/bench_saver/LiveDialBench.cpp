@@ -37,7 +37,7 @@ void BM_PaintLiveDial(benchmark::State& state) {
             options.ppiX = options.ppiY = 2540.0;
             options.deviceSize = wxSize(W, H);
             qcanvas::WxCanvas canvas(dc, options);
-            qsaver::PaintLiveDial(canvas, qsaver::LivePaint{*dial, sun, "Bench", W, H, {}});
+            qsaver::PaintLiveDial(canvas, qsaver::LivePaint{*dial, sun, "Bench", W, H});
         }
         benchmark::DoNotOptimize(bitmap.IsOk());
     }

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "document/ProjectFile.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "render/Mapping.h"
 #include "saver/LivePainter.h"
 #include "saver/SaverLoader.h"
 
 namespace qsaver {
 namespace {
+
+using qview::TruncToInt;
 
 std::unique_ptr<DialData> Dial(int type, double xmin, double xmax, double ymin, double ymax) {
     auto d = std::make_unique<DialData>();
@@ -71,7 +81,7 @@ struct Painted {
 
 Painted Paint(const DialData& dial, const LiveSun& sun, int W, int H) {
     qcanvas::RecordingCanvas canvas(qcanvas::Extent{W, H}, 1.0);
-    PaintLiveDial(canvas, LivePaint{dial, sun, "South wall", W, H, {}});
+    PaintLiveDial(canvas, LivePaint{dial, sun, "South wall", W, H});
     return Painted{canvas.Text()};
 }
 
@@ -147,6 +157,135 @@ TEST(LivePainter, LemniscateHourOutOfRangeDrawsNoLemniscate) {
     const std::string french = qcanvas::RecordingCanvas::PenName(qcanvas::Pen::Solid(1, qcanvas::Rgb(238, 231, 26)));
     EXPECT_NE(Paint(*good, none, 640, 480).log.find(french), std::string::npos);
     EXPECT_EQ(Paint(*bad, none, 640, 480).log.find(french), std::string::npos);
+}
+
+
+// The lines of the log that follow the first selection of `pen`.
+std::vector<std::string> After(const std::string& log, const std::string& pen) {
+    std::vector<std::string> lines;
+    std::size_t at = log.find(pen);
+    if (at == std::string::npos) return lines;
+    std::istringstream in(log.substr(at));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const std::string kShadowPen = qcanvas::RecordingCanvas::PenName(qcanvas::Pen::Solid(3, qcanvas::Rgb(146, 84, 18)));
+
+LiveSun Sun(double azimuth, double altitude, double declination = 0, int day = 172) {
+    LiveSun s;
+    s.valid = true;
+    s.azimuthDeg = azimuth;
+    s.altitudeDeg = altitude;
+    s.declinationDeg = declination;
+    s.dayOfYear = day;
+    return s;
+}
+
+TEST(LivePainter, ShadowConditionsOfTheVerticalAndHorizontalTypes) {
+    auto wall = Computed(0);
+    const double D = wall->Declination;
+    // The sun 90 degrees off the wall's normal casts no shadow; 89.99 does.
+    EXPECT_EQ(Paint(*wall, Sun(D + 90, 20), 900, 600).log.find(kShadowPen), std::string::npos);
+    EXPECT_NE(Paint(*wall, Sun(D + 89.99, 20), 900, 600).log.find(kShadowPen), std::string::npos);
+    // The vertical types accept the sun on the horizon, the horizontal ones do not.
+    EXPECT_NE(Paint(*wall, Sun(D, 0), 900, 600).log.find(kShadowPen), std::string::npos);
+    auto ground = Computed(1);
+    EXPECT_EQ(Paint(*ground, Sun(0, 0), 900, 600).log.find(kShadowPen), std::string::npos);
+
+    // The astrolabe's sun marker at an altitude of 90 sits on the foot of the style.
+    auto astrolabe = Computed(8);
+    const SaverFit f = FitDialToWindow(*astrolabe, 900, 600);
+    const int x = MapDialXToWindow(0, *astrolabe, f), y = MapDialYToWindow(0, *astrolabe, f);
+    // Half-width 2u, half-height 8v/3, each edge truncated toward zero.
+    const std::string marker = "ellipse " + std::to_string(x - 6) + "," + std::to_string(-TruncToInt(y - 16 / 3.0)) +
+                               "," + std::to_string(x + 6) + "," + std::to_string(-TruncToInt(y + 16 / 3.0));
+    const std::vector<std::string> lines = After(Paint(*astrolabe, Sun(30, 90), 900, 600).log, kShadowPen);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), marker), lines.end()) << marker;
+}
+
+TEST(LivePainter, HourNumbersHangBelowTheLineEndInTheSmallFont) {
+    DialParameters p = DefaultParameters();
+    p.DialType = 1;
+    auto d = std::make_unique<DialData>();
+    LoadProjectBytes(qdl::EncodeProject(p), *d);
+    const std::string log = Paint(*d, LiveSun{}, 900, 600).log;  // u = 3, v = 2
+    EXPECT_NE(log.find("font \"Arial\" 12 0 0"), std::string::npos);
+    std::istringstream in(log);
+    int numbers = 0;
+    for (std::string line; std::getline(in, line);) {
+        int l = 0, t = 0, r = 0, b = 0;
+        char text[8] = {};
+        if (std::sscanf(line.c_str(), "text %d,%d,%d,%d VCENTER|NOCLIP \"%7[^\"]\"", &l, &t, &r, &b, text) != 5) continue;
+        ++numbers;
+        EXPECT_EQ(r - l, 4 * 3) << line;
+        EXPECT_EQ(t - b, 8 * 2 - 3 * 3) << line;  // from 3u to 8v below the end
+        EXPECT_EQ(std::strlen(text), 2u) << line;
+    }
+    EXPECT_GT(numbers, 5);
+}
+
+TEST(LivePainter, ShepherdBladeStandsAtTheEdgesAtTheSolstices) {
+    auto d = Computed(13);
+    const SaverFit f = FitDialToWindow(*d, 900, 600);
+    const struct {
+        double declination;
+        double x;
+    } cases[] = {{-23.44, d->XMin}, {23.44, d->XMax}, {0, (d->XMin + d->XMax) / 2}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = After(Paint(*d, Sun(0, 40, c.declination), 900, 600).log, kShadowPen);
+        ASSERT_GE(lines.size(), 4u) << c.declination;
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(lines[2].c_str(), "moveto %d,%d", &x, &y), 2) << lines[2];
+        EXPECT_NEAR(x, MapDialXToWindow(c.x, *d, f), 1) << c.declination;
+        EXPECT_EQ(-y, MapDialYToWindow(0, *d, f)) << c.declination;
+    }
+    // Type 14 on 1 January: a 365th of the width from the left edge.
+    auto byDay = Computed(14);
+    const SaverFit g = FitDialToWindow(*byDay, 900, 600);
+    const double x = byDay->XMin + (byDay->XMax - byDay->XMin) * 1 * 0.0027397260273972603;
+    const std::vector<std::string> lines = After(Paint(*byDay, Sun(0, 20, -23, 1), 900, 600).log, kShadowPen);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "moveto " + std::to_string(MapDialXToWindow(x, *byDay, g)) + "," +
+                            std::to_string(-MapDialYToWindow(0, *byDay, g)));
+    // A sun at 0.01 degrees or lower raises no blade.
+    EXPECT_EQ(Paint(*d, Sun(0, 0.01, 0), 900, 600).log.find(kShadowPen), std::string::npos);
+}
+
+TEST(SingleThreadTimeMark, CrossingsOfTodaysCurve) {
+    DateCurve ellipse;
+    ellipse.ax = 2;
+    ellipse.ay = 1;
+    DateCurve rectangle = ellipse;
+    rectangle.ellipse = false;
+    const struct {
+        const char* name;
+        DateCurve curve;
+        DialXY s1, s2;
+        double z;
+        bool bothOff;
+        std::optional<DialXY> mark;
+    } cases[] = {
+        // One crossing between the thread's shadows, the other beyond both ends.
+        {"rectangle, first crossing inside", rectangle, {0, 0}, {3, 0.3}, 0, true, DialXY{2, 0.2}},
+        {"rectangle, second crossing inside", rectangle, {-3, -0.3}, {0, 0}, 0, true, DialXY{-2, -0.2}},
+        // A shadow that only touches a corner crosses once: that crossing is marked.
+        {"rectangle, through a corner only", rectangle, {0, 3}, {1, 2}, 0, true, DialXY{2, 1}},
+        {"rectangle, missed", rectangle, {0, 3}, {1, 3}, 0, true, std::nullopt},
+        // Neither rule decides: the crossing nearer the middle of the shadow, or by the sun's direction.
+        {"ellipse, nearer the middle", ellipse, {0, 0}, {3, 0}, 0, true, DialXY{2, 0}},
+        {"ellipse, toward the sun", ellipse, {0, 0}, {3, 0}, 90, false, DialXY{2, 0}},
+        {"ellipse, away from the sun", ellipse, {0, 0}, {3, 0}, -90, false, DialXY{-2, 0}},
+        {"ellipse, missed", ellipse, {0, 5}, {3, 5}, 0, true, std::nullopt},
+        {"ellipse, vertical shadow", ellipse, {1, -3}, {1, 3}, 180, true, DialXY{1, -std::sqrt(0.75)}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<DialXY> mark = SingleThreadTimeMark(c.curve, c.s1, c.s2, c.z, c.bothOff);
+        ASSERT_EQ(mark.has_value(), c.mark.has_value()) << c.name;
+        if (!mark) continue;
+        EXPECT_NEAR(mark->x, c.mark->x, 1e-12) << c.name;
+        EXPECT_NEAR(mark->y, c.mark->y, 1e-12) << c.name;
+    }
 }
 
 }  // namespace

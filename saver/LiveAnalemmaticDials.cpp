@@ -1,0 +1,169 @@
+// The live painting of the analemmatic dials (horizontal, type 5, and vertical, type 6): the
+// date lines, the hour points with their numbers, the date scale on which the movable gnomon
+// stands, the caption block, then today's gnomon, its shadow and the mark of the hour where
+// the shadow's direction comes nearest to the first date line.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/Format.h"
+#include "saver/LiveFamilies.h"
+#include "saver/LiveFrame.h"
+
+namespace qsaver {
+namespace {
+
+using qcanvas::Rgb;
+
+constexpr double kPi = 3.14159265358979323846;
+double Rad(double deg) { return deg * kPi / 180; }
+
+bool ValidXY(const DialPoint& p) { return !qview::IsAbsent(p); }
+
+void DateLines(LiveFrame& f, bool byAzimuth) {
+    const DialData& d = f.dial;
+    KeepPenAndBrush keep(f.c);
+    f.c.SetPen(f.pens.dateLine);
+    const auto passes = [&](const DialPoint& p) { return ValidXY(p) && (!byAzimuth || std::fabs(p.Azimuth) <= 90); };
+    const int lastSlot = d.AdditionalDate ? 7 : 6;
+    for (int slot = 0; slot <= lastSlot; ++slot) {
+        if (!DateSlotDrawn(d, slot)) continue;
+        const auto& points = d.DateLines[static_cast<std::size_t>(slot)].Points;
+        bool down = false;
+        if (passes(points[0])) {
+            f.c.MoveTo(f.P(points[0]));
+            down = true;
+        }
+        for (int i = 1; i <= 240; ++i) {
+            const DialPoint& p = points[static_cast<std::size_t>(i)];
+            const bool lit = passes(p);
+            if (lit && down) f.c.LineTo(f.P(p));
+            else f.c.MoveTo(f.P(p));
+            down = lit;
+        }
+    }
+}
+
+void HourPoints(LiveFrame& f, bool byAzimuth) {
+    const DialData& d = f.dial;
+    if (!d.OreFrancesi) return;
+    f.c.SetTextColor(Rgb(238, 191, 26));
+    const int u = f.u, v = f.v;
+    ForEachRecord(f, 0, 48, true, f.pens.french, f.pens.frenchHalf, [&](int r, bool whole) {
+        const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
+        bool drawn = false;
+        int x = 0, y = 0;
+        for (int i = 0; i <= 6; ++i) {
+            const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(i)];
+            if (!ValidXY(p)) continue;
+            x = f.X(p.X);
+            y = f.Y(p.Y);
+            if (byAzimuth && std::fabs(p.Azimuth) > 90) continue;
+            f.Dot(p.X, p.Y);
+            drawn = true;
+        }
+        if (drawn && whole && r != 0)
+            f.Text(qtext::Format("%2d", static_cast<int>(rec.Hour)), x - 2 * u, y + 6 * v - (4 * v / 6), x + 2 * u,
+                   y + 6 * v + (4 * v / 6), qcanvas::kTextVCenter | qcanvas::kTextCenter, 2);
+    });
+}
+
+void DateScale(LiveFrame& f) {
+    const DialData& d = f.dial;
+    KeepPenAndBrush keep(f.c);
+    const qcanvas::Font kept = f.c.CurrentFont();
+    f.c.SetPen(f.pens.shadow);
+    f.c.SetBrush(f.shadowBrush);
+    f.c.SetFont(f.fonts.symbol);
+    f.c.SetTextColor(Rgb(146, 84, 18));
+    const int u = f.u, v = f.v;
+    const int lastSlot = d.AdditionalDate ? 7 : 6;
+    for (int slot = 0; slot <= lastSlot; ++slot) {
+        const ScalePoint& s = d.AnalemmaticScale[static_cast<std::size_t>(slot)];
+        f.Dot(s.X, s.Y);
+        const int x = f.X(s.X), y = f.Y(s.Y);
+        std::string text;
+        int ax = x - 10 * u, ay = y + 2 * v;
+        if (slot == 0) {
+            text = qtext::Format("%c", qview::glyph::kCapricorn);
+            ax = x;
+            ay = y + 4 * v;
+        } else if (slot == 3) {
+            text = qtext::Format("%c   %c", qview::glyph::kAries, qview::glyph::kLibra);
+        } else if (slot == 6) {
+            text = qtext::Format("%c", qview::glyph::kCancer);
+            ax = x;
+            ay = y - 16 * v;
+        }
+        f.Text(text, ax, ay, ax, ay, qcanvas::kTextVCenter | qcanvas::kTextCenter);
+    }
+    f.c.SetFont(kept);
+}
+
+void GnomonAndShadow(LiveFrame& f) {
+    const DialData& d = f.dial;
+    const bool vertical = d.DialType == 6;
+    const double Az = f.sun.azimuthDeg, a = f.sun.altitudeDeg, delta = f.sun.declinationDeg;
+    const double dd = AngleBetweenDeg(Az, d.Declination);
+    if (vertical ? !(std::fabs(dd) <= 89.99 && a >= 0) : !(a >= 0)) return;
+    const qcanvas::Pen keptPen = f.c.CurrentPen();
+    const qcanvas::Brush keptBrush = f.c.CurrentBrush();
+    f.c.SetPen(f.pens.shadow);
+    f.c.SetBrush(f.shadowBrush);
+    const double E = d.EllipseRadius, L = d.OrthoStileLength, phi = Rad(d.Latitude);
+    const double r = E * std::tan(Rad(delta));
+    const double gx = vertical ? -std::sin(Rad(d.Declination)) * std::cos(phi) * r : 0.0;
+    const double gy = vertical ? -std::sin(phi) * r : -std::cos(phi) * r;
+    const double tx = vertical ? gx + L * std::tan(Rad(dd)) : gx + L * std::sin(Rad(Az)) / std::tan(Rad(a));
+    const double ty = vertical ? gy + L * std::tan(Rad(a)) / std::cos(Rad(dd)) : gy - L * std::cos(Rad(Az)) / std::tan(Rad(a));
+    // A tip at infinity (the sun on the horizon) casts no drawable shadow and marks no hour.
+    if (!Finite(tx, ty) || !Finite(gx, gy)) {
+        f.c.SetBrush(keptBrush);
+        f.c.SetPen(keptPen);
+        return;
+    }
+    f.MoveTo(gx, gy);
+    f.LineTo(tx, ty);
+    f.Dot(tx, ty);
+    f.c.SetBrush(keptBrush);
+
+    // The point of the shadow's direction nearest to the first date line, in steps of a
+    // thousandth of the ellipse's radius.
+    const double theta = std::atan2(ty - gy, tx - gx);
+    const double sx = 0.001 * E * std::cos(theta), sy = 0.001 * E * std::sin(theta);
+    const auto& line = d.DateLines[0].Points;
+    double best = 0, qx = gx, qy = gy;
+    for (int k = 0; k <= 9999; ++k) {
+        const double x = gx + k * sx, y = gy + k * sy;
+        double nearest = 0;
+        for (int i = 0; i <= 240; ++i) {
+            const double ex = x - line[static_cast<std::size_t>(i)].X, ey = y - line[static_cast<std::size_t>(i)].Y;
+            const double dist = ex * ex + ey * ey;
+            if (i == 0 || dist < nearest) nearest = dist;
+        }
+        if (k == 0 || nearest < best) {
+            best = nearest;
+            qx = x;
+            qy = y;
+        }
+    }
+    f.Marker(qx, qy);
+    f.c.SetPen(keptPen);
+}
+
+}  // namespace
+
+void PaintAnalemmaticDial(LiveFrame& f) {
+    const DialData& d = f.dial;
+    const bool vertical = d.DialType == 6;
+    const bool byAzimuth = vertical && d.Orizzonte;
+    if (byAzimuth)
+        f.ClipDialRows(std::max(d.YMin, d.AnalemmaticScale[d.Latitude >= 0 ? 6 : 0].Y), std::max(d.YMax, 0.0));
+    DateLines(f, byAzimuth);
+    HourPoints(f, byAzimuth);
+    f.NoClip();
+    DateScale(f);
+    f.Caption();
+    if (f.sun.valid) GnomonAndShadow(f);
+}
+
+}  // namespace qsaver
