@@ -13,6 +13,7 @@
 #include "AppFixture.h"
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
+#include "charts/illumination/gui/IlluminationDlg.h"
 #include "dial/DialData.h"
 #include "dial/TechnicalSheet.h"
 #include "document/gui/ScioteraDoc.h"
@@ -22,6 +23,7 @@
 #include "platform/text/Cp1252.h"
 #include "print/PrintJob.h"
 #include "print/PrintStrings.h"
+#include "print/gui/PdfScaleDlg.h"
 #include "print/gui/PrintOptionsDlg.h"
 #include "resources/Catalog.h"
 #include "resources/CommandIds.h"
@@ -33,6 +35,8 @@
 #include "tools/reverse/MeasuredEdit.h"
 #include "tools/reverse/ReverseDesign.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
+#include "view/gui/KeyboardHelpDlg.h"
+#include "view/gui/ResolutionDlg.h"
 #include "widgets/Help.h"
 
 namespace {
@@ -141,7 +145,8 @@ TEST_F(CatalogsTest, EveryTextShownHasItsTranslationInEveryLanguage) {
 
 // The texts of the printed pages, the technical sheet and the reverse design come from tables of
 // their own (Windows-1252 or UTF-8) and reach the translation only when a page or a search needs
-// them: each has its entry in each catalog, as have the print options and reverse design dialogs.
+// them: each has its entry in each catalog, as have the print options, reverse design, 1:X scale,
+// illumination chart, resolution and shortcut dialogs.
 TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryLanguage) {
     ASSERT_TRUE(Start());
     std::set<std::string> texts;
@@ -177,6 +182,11 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
     { CPointParamsDlg point(App().MainFrame(), qreverse::PointEdit{}); }
     { CSearchRangeDlg ranges(App().MainFrame(), std::array<double, 12>{}); }
     { CReverseDesignDlg reverse(App().MainFrame()); }
+    { CPdfScaleDlg scale(App().MainFrame()); }
+    { CIlluminationCartesianDlg cartesian(App().MainFrame()); }
+    { CIlluminationPolarDlg polar(App().MainFrame()); }
+    { CResolutionDlg resolution(App().MainFrame()); }
+    { CKeyboardHelpDlg keys(App().MainFrame()); }
     qres::SetTextObserver({});
     EXPECT_GT(texts.size(), 200u);
     EXPECT_TRUE(texts.count("Mezzod\xC3\xAC") && texts.count("Tabella lemniscata") && texts.count("ORA ITALICA"));
