@@ -92,11 +92,15 @@ void ClipForType(LiveFrame& f) {
     const DialData& d = f.dial;
     switch (d.DialType) {
         case 0:
-        case 1:
         case 9:
         case 10:
             if (d.Orizzonte) f.ClipDialRows(std::max(d.YMin, 0.0), std::max(d.YMax, 0.0));
             else f.ClipDialRows(d.YMin, d.YMax);
+            break;
+        case 1:
+            // The horizon lies in a horizontal dial's plane: cutting the window at the foot of the
+            // style would hide the lines around noon, so the window is the clip either way.
+            f.ClipDialRows(d.YMin, d.YMax);
             break;
         case 11:
             if (d.Orizzonte)

@@ -204,6 +204,24 @@ TEST(LivePainter, ShadowConditionsOfTheVerticalAndHorizontalTypes) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), marker), lines.end()) << marker;
 }
 
+TEST(LivePainter, HorizonOptionClipsTheWallsAtTheFootButNotTheHorizontalDial) {
+    const struct {
+        int type;
+        bool atFoot;
+    } cases[] = {{0, true}, {1, false}, {9, true}};
+    for (const auto& c : cases) {
+        auto d = Computed(c.type);
+        d->Orizzonte = 1;
+        const SaverFit f = FitDialToWindow(*d, 900, 600);
+        const double top = c.atFoot ? std::max(d->YMin, 0.0) : d->YMin;
+        const std::string clip = "clip " + std::to_string(MapDialXToWindow(d->XMin, *d, f)) + "," +
+                                 std::to_string(-MapDialYToWindow(top, *d, f)) + "," +
+                                 std::to_string(MapDialXToWindow(d->XMax, *d, f)) + "," +
+                                 std::to_string(-MapDialYToWindow(std::max(d->YMax, c.atFoot ? 0.0 : d->YMax), *d, f));
+        EXPECT_NE(Paint(*d, LiveSun{}, 900, 600).log.find(clip), std::string::npos) << c.type << " " << clip;
+    }
+}
+
 TEST(LivePainter, HourNumbersHangBelowTheLineEndInTheSmallFont) {
     DialParameters p = DefaultParameters();
     p.DialType = 1;
