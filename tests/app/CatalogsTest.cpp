@@ -1,6 +1,6 @@
 // The shipped language catalogs: every text the program shows has its translation in English,
 // Czech and Portuguese (Brazil), and after a language command no text with a translation is
-// left in Italian.
+// left in Italian (menus, toolbar, both sheets and the dialogs built after the command).
 #include <set>
 #include <string>
 
@@ -246,6 +246,15 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
         wxCommandEvent preferences(wxEVT_MENU, qres::WxId(qres::ID_PREFERENCES));
         frame->ProcessWindowEvent(preferences);
         qprefs::gui::SetSheetRunner({});
+        const auto dialogLabels = [&](wxDialog&& dialog) {
+            labels.push_back(dialog.GetTitle());
+            Labels(&dialog, labels);
+        };
+        dialogLabels(CPrintOptionsDlg(frame));
+        dialogLabels(CReverseDesignDlg(frame));
+        dialogLabels(CSearchRangeDlg(frame, std::array<double, 12>{}));
+        dialogLabels(CPdfScaleDlg(frame));
+        dialogLabels(CIlluminationPolarDlg(frame));
         EXPECT_GT(labels.size(), 150u);
         for (const wxString& label : labels) {
             const std::string text = label.utf8_string();

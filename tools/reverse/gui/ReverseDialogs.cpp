@@ -284,7 +284,7 @@ CReverseDesignDlg::CReverseDesignDlg(wxWindow* parent)
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* groups = new wxBoxSizer(wxHORIZONTAL);
     for (int side = 0; side < 2; ++side) {
-        auto* box = new wxStaticBoxSizer(wxVERTICAL, this, side == 0 ? "   linee   " : "   punti   ");
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, this, qres::Tr(side == 0 ? "   linee   " : "   punti   "));
         auto* grid = new wxFlexGridSizer(4, wxSize(4, 2));
         grid->AddGrowableCol(1);
         for (int r = 0; r < 10; ++r) {
