@@ -34,13 +34,38 @@ function(q_test name)
 endfunction()
 
 # q_add_children(): add_subdirectory() for every direct sub-folder that has a CMakeLists.txt,
-# so that a new folder joins the build without editing its parent.
+# so that a new folder joins the build without editing its parent. A sanitizer build leaves
+# out the benchmarks (folders named bench*): their timings mean nothing there.
 function(q_add_children)
   file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(c ${children})
+    get_filename_component(leaf ${c} NAME)
+    if(QUADRELIO_SANITIZE AND leaf MATCHES "^bench")
+      continue()
+    endif()
     if(IS_DIRECTORY ${c} AND EXISTS ${c}/CMakeLists.txt)
       add_subdirectory(${c})
     endif()
   endforeach()
+endfunction()
+
+# q_fuzz(NAME SEEDS dir FILES file-or-library... [SECONDS n])
+# A libFuzzer target, compiled by clang when the test runs (tests/fuzz/run-fuzzer) from the
+# given sources and the build's static libraries ($<TARGET_FILE:...>), then run from the seeds
+# for QUADRELIO_FUZZ_SECONDS (or SECONDS). Left out without clang and in sanitizer builds,
+# whose libraries carry another sanitizer runtime.
+function(q_fuzz name)
+  cmake_parse_arguments(Q "" "SEEDS;SECONDS" "FILES" ${ARGN})
+  if(NOT QUADRELIO_CLANGXX OR QUADRELIO_SANITIZE)
+    return()
+  endif()
+  if(NOT Q_SECONDS)
+    set(Q_SECONDS ${QUADRELIO_FUZZ_SECONDS})
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer ${QUADRELIO_CLANGXX} ${CMAKE_SOURCE_DIR}
+            ${CMAKE_BINARY_DIR}/generated ${CMAKE_CURRENT_BINARY_DIR}/${name} ${Q_SECONDS}
+            ${Q_SEEDS} ${Q_FILES})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
 endfunction()

@@ -11,7 +11,6 @@ namespace qreg {
 namespace {
 
 constexpr int kKindText = 1;    // REG_SZ
-constexpr int kKindBinary = 3;  // REG_BINARY
 constexpr int kKindDword = 4;   // REG_DWORD
 
 // Far beyond any settings file the program writes; a larger file is not ours to rewrite.

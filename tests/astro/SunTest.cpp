@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kArcsec = 1.0 / 3600;
-
 // --- Worked examples of the astronomical-algorithms literature -----------------------------
 
 TEST(EarthPosition, ThirteenthOctober1992) {

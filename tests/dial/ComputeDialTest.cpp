@@ -146,7 +146,7 @@ TEST(ComputeDialFrame, ChosenDateLineOnlyWithDayAndMonth) {
 // reads the declination of 31 December; -3 January reads that of 1 January.
 TEST(ComputeDialFrame, ChosenDateBeyondTheYearReadsTheNearestEndOfTheTable) {
     for (const auto& [day, month, tableDay] : {std::tuple{40, 12, 364}, std::tuple{-3, 1, 0}}) {
-        auto d = Compute({}, [&](DialData& dial) {
+        auto d = Compute({}, [day = day, month = month](DialData& dial) {
             dial.AdditionalDay = day;
             dial.AdditionalMonth = month;
             dial.DateLines[7].Points[120].X = 42;

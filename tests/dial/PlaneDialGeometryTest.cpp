@@ -77,7 +77,7 @@ double LongitudeErrorOf(const Config& c) {
 class Checker {
 public:
     Checker(const DialData& d, const Config& c)
-        : d_(d), c_(c), plane_(c.phi, c.D, c.I, d.OrthoStileLength), le_(LongitudeErrorOf(c)) {}
+        : c_(c), plane_(c.phi, c.D, c.I, d.OrthoStileLength), le_(LongitudeErrorOf(c)) {}
 
     // The sun azimuth that a stored point azimuth stands for.
     double SunAzimuth(double stored) const { return c_.type == 0 ? stored + c_.D : stored; }
@@ -121,7 +121,6 @@ public:
     int checked() const { return checked_; }
 
 private:
-    const DialData& d_;
     Config c_;
     Plane plane_;
     double le_;

@@ -573,7 +573,10 @@ TEST(ProjectFile, SeedFilesReadAsExpected) {
         std::string bytes;
         ASSERT_TRUE(qfile::ReadWhole(entry.path(), bytes));
         DialParameters p;
-        EXPECT_TRUE(DecodeProject(bytes, p).ok()) << entry.path();
+        // Damaged values that once overflowed the computation or the drawing.
+        const bool damaged = entry.path().filename().string().starts_with("out-of-range-");
+        EXPECT_EQ(DecodeProject(bytes, p).status, damaged ? ReadStatus::OutOfRange : ReadStatus::Ok)
+            << entry.path();
         CheckProjectBytes(bytes);
         ++count;
     }

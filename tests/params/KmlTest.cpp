@@ -1,7 +1,11 @@
 #include "params/Kml.h"
+#include "tests/params/fuzz/CheckKmlBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -79,6 +83,17 @@ TEST(Kml, TheFirstPlacemarkCounts) {
     EXPECT_EQ(p.Name, "primo");
     EXPECT_DOUBLE_EQ(p.Longitude, 3.5);
     EXPECT_DOUBLE_EQ(p.Latitude, -33.25);
+}
+
+// The fuzzer's seeds, a placemark off the globe among them, hold what it checks.
+TEST(Kml, EverySeedHoldsWhatTheFuzzerChecks) {
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUADRELIO_KML_SEEDS)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        CheckKmlBytes(std::string(std::istreambuf_iterator<char>(in), {}));
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 3);
 }
 
 }  // namespace

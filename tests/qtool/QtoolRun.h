@@ -1,10 +1,18 @@
 #pragma once
 // Runs the built qtool with a subcommand and its arguments, for the tests that check a
-// subcommand's output and exit status.
+// subcommand's output and exit status. qtool is started directly with an argument vector, never
+// through a shell, so that no path or value is read as shell syntax.
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <sstream>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace qtooltest {
 
@@ -13,19 +21,59 @@ struct ToolRun {
     std::string out;
 };
 
-// The arguments are joined to the command line as written. Standard error is discarded, or
-// read with standard output when `withErrors` is set.
-inline ToolRun RunQtool(const std::string& subcommand, const std::string& arguments, bool withErrors = false) {
-    const std::string command = std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool " + subcommand +
-                                " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+// Standard error is discarded, or read with standard output when `withErrors` is set.
+inline ToolRun RunQtool(const std::string& subcommand, const std::vector<std::string>& arguments,
+                        bool withErrors = false) {
     ToolRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
+    const std::string tool = std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool";
+    std::vector<std::string> words{tool, subcommand};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (::pipe(fds) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    if (withErrors)
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        return run;
+    }
     char buffer[4096];
-    while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-    const int status = pclose(pipe);
+    for (;;) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        run.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The same with the arguments written as one text of blank-separated words (no quoting: a
+// word cannot hold a blank).
+inline ToolRun RunQtool(const std::string& subcommand, const std::string& arguments,
+                        bool withErrors = false) {
+    std::vector<std::string> words;
+    std::istringstream in(arguments);
+    for (std::string w; in >> w;) words.push_back(w);
+    return RunQtool(subcommand, words, withErrors);
 }
 
 }  // namespace qtooltest

@@ -1,6 +1,7 @@
 #include "platform/registry/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "tests/platform/registry/TempFolder.h"
+#include "tests/platform/registry/fuzz/CheckSettingsBytes.h"
 
 #include <cerrno>
 #include <chrono>
@@ -449,6 +450,18 @@ TEST(AtomicFile, FailureTellsItsErrorNumberAndReason) {
                    {EISDIR, "è una cartella"}, {qfile::kNotRegularFile, "non è un file regolare"},
                    {0, ""}, {-1, ""}};
     for (const auto& r : reasons) EXPECT_EQ(qfile::ReasonText(r.errorNumber), r.text) << r.errorNumber;
+}
+
+// The fuzzer's seeds, the damaged files among them, hold what it checks.
+TEST(RegistryStore, EverySettingsSeedIsReadWithoutLoss) {
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUADRELIO_SETTINGS_SEEDS)) {
+        std::string bytes;
+        ASSERT_TRUE(qfile::ReadWhole(entry.path(), bytes));
+        CheckSettingsBytes(bytes);
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 4);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// What must hold for any clipboard text given to the placemark reader: it returns, and a
+// placemark it accepts lies on the globe and fills the angle fields as the paste does.
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "params/Kml.h"
+#include "params/Places.h"
+
+inline void CheckKmlBytes(std::string_view bytes) {
+    qparams::KmlPlacemark p;
+    if (!qparams::ParseKmlPlacemark(bytes, p)) return;
+    if (!(std::fabs(p.Latitude) <= 90) || !(std::fabs(p.Longitude) <= 180)) std::abort();
+    if (qparams::FormatDmsMagnitude(p.Latitude).size() != 9) std::abort();
+    if (qparams::FormatDmsMagnitude(p.Longitude).size() != 9) std::abort();
+}
