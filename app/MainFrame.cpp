@@ -164,7 +164,7 @@ void CMainFrame::OnPlaces(wxCommandEvent&) {
     // The places manager, without a parent window; its result is not used.
     const DialData* dial = nullptr;
     if (wxDocManager* manager = GetDocumentManager())
-        if (auto* doc = wxDynamicCast(manager->GetCurrentDocument(), CScioteraDoc)) dial = &doc->Dial();
+        if (auto* doc = dynamic_cast<CScioteraDoc*>(manager->GetCurrentDocument())) dial = &doc->Dial();
     qparams::gui::RunPlacesCommand(nullptr, dial, qparams::gui::FormatsOf(*settings_));
 }
 

@@ -90,7 +90,7 @@ CScioteraApp::~CScioteraApp() = default;
 CScioteraDoc* CScioteraApp::Document() const {
     if (!docManager_) return nullptr;
     for (wxDocument* doc : docManager_->GetDocumentsVector())
-        if (auto* d = wxDynamicCast(doc, CScioteraDoc)) return d;
+        if (auto* d = dynamic_cast<CScioteraDoc*>(doc)) return d;
     return nullptr;
 }
 

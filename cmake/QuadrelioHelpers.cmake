@@ -29,8 +29,11 @@ function(q_test name)
     QUADRELIO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
   # NO_PRETTY_VALUES: parameterised cases are named by index, not by a dump of their bytes.
+  # testing::TempDir() is a folder of this build tree, so that two builds' runs at the same
+  # time never share a file.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 ENVIRONMENT TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp)
 endfunction()
 
 # q_add_children(): add_subdirectory() for every direct sub-folder that has a CMakeLists.txt,

@@ -42,7 +42,7 @@ void CScioteraView::OnPrintCommand(wxCommandEvent& event) {
 
 void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) {
     DialData* dial = Dial();
-    auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc);
+    auto* doc = dynamic_cast<CScioteraDoc*>(GetDocument());
     if (!dial || !doc) return;
     wxWindow* owner = HostFrame();
 

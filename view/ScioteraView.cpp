@@ -179,7 +179,7 @@ void CScioteraView::OnPreferences(wxCommandEvent&) {
 }
 
 DialData* CScioteraView::Dial() const {
-    auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc);
+    auto* doc = dynamic_cast<CScioteraDoc*>(GetDocument());
     return doc ? &doc->Dial() : nullptr;
 }
 
@@ -289,7 +289,7 @@ wxBitmap CScioteraView::DrawWindowPicture(double ppi) {
         PaintOn(canvas, ppi);
     }
     // The drawing fixes the logical page; the document keeps it and the scroll bars cover it.
-    if (auto* doc = wxDynamicCast(GetDocument(), CScioteraDoc)) {
+    if (auto* doc = dynamic_cast<CScioteraDoc*>(GetDocument())) {
         doc->LogicalWidth = LogicalPageWidth;
         doc->LogicalHeight = LogicalPageHeight;
     }
@@ -339,5 +339,5 @@ bool CScioteraView::OnClose(bool deleteWindow) {
 }
 
 CScioteraView* MainViewOf(const CScioteraDoc& doc) {
-    return wxDynamicCast(doc.GetFirstView(), CScioteraView);
+    return dynamic_cast<CScioteraView*>(doc.GetFirstView());
 }

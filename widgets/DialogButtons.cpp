@@ -34,8 +34,8 @@ void BindDialogKeys(wxWindow* dialog, wxButton* ok, wxButton* help) {
             return;
         }
         wxWindow* focus = wxWindow::FindFocus();
-        const auto* text = wxDynamicCast(focus, wxTextCtrl);
-        if (wxDynamicCast(focus, wxButton) || (text && text->IsMultiLine()) || !ok->IsEnabled()) {
+        const auto* text = dynamic_cast<wxTextCtrl*>(focus);
+        if (dynamic_cast<wxButton*>(focus) || (text && text->IsMultiLine()) || !ok->IsEnabled()) {
             event.Skip();
             return;
         }

@@ -113,7 +113,7 @@ int RunInForeignWindow(LiveDial& live, std::uint64_t windowId, bool root) {
             }
         }
     }
-    if (!gWindowGone) XFreeGC(dpy, gc);
+    XFreeGC(dpy, gc);  // a GC outlives the window it was made for
     XCloseDisplay(dpy);
     return 0;
 }

@@ -66,11 +66,11 @@ void Labels(const wxMenu* menu, std::vector<wxString>& out) {
 
 // The texts a window and its children show: labels, list items, page captions.
 void Labels(wxWindow* window, std::vector<wxString>& out) {
-    if (auto* book = wxDynamicCast(window, wxBookCtrlBase))
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
         for (size_t i = 0; i < book->GetPageCount(); ++i) out.push_back(book->GetPageText(i));
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
         for (const wxString& item : items->GetStrings()) out.push_back(item);
-    else if (wxDynamicCast(window, wxControl) && !wxDynamicCast(window, wxTextCtrl))
+    else if (dynamic_cast<wxControl*>(window) && !dynamic_cast<wxTextCtrl*>(window))
         out.push_back(window->GetLabel());
     for (wxWindow* child : window->GetChildren()) Labels(child, out);
 }

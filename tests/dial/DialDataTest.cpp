@@ -83,6 +83,9 @@ long MinorPageFaults() {
 // A record costs only the pages that a computation writes: none when it is made, those of its
 // type's arrays when it is computed (a vertical dial: about 2.4 MB of 59).
 TEST(DialData, ArraysCostOnlyThePagesThatAreWritten) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer writes the shadow of every allocation";
+#endif
     const long beforeNew = MinorPageFaults();
     auto d = std::make_unique<DialData>();
     EXPECT_LT(MinorPageFaults() - beforeNew, 64);

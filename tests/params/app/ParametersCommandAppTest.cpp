@@ -38,7 +38,7 @@ protected:
         frame->GetEventHandler()->ProcessEvent(ev);
     }
     static void Choose(wxWindow* page, int id, int index) {
-        auto* choice = wxDynamicCast(page->FindWindow(id), wxChoice);
+        auto* choice = dynamic_cast<wxChoice*>(page->FindWindow(id));
         ASSERT_NE(choice, nullptr);
         choice->SetSelection(index);
         wxCommandEvent ev(wxEVT_CHOICE, id);
@@ -64,7 +64,7 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
         EXPECT_EQ(sheet.PageCount(), 7);
         Choose(sheet.Page(0), 1091, 1);  // "orizzontale"
         EXPECT_TRUE(sheet.GoToPage(1));
-        auto* lat = wxDynamicCast(sheet.Page(1)->FindWindow(1002), CAngleEdit);
+        auto* lat = dynamic_cast<CAngleEdit*>(sheet.Page(1)->FindWindow(1002));
         EXPECT_NE(lat, nullptr);
         if (lat) lat->SetProgramText("041:54:00");
         return sheet.Confirm();

@@ -52,7 +52,7 @@ protected:
 
     template <class T>
     static T* Find(wxWindow* page, int id) {
-        return wxDynamicCast(page->FindWindow(id), T);
+        return dynamic_cast<T*>(page->FindWindow(id));
     }
     // A click on a check box: its state flips, then the page hears of it.
     static void Click(wxWindow* page, int id) {

@@ -65,7 +65,7 @@ protected:
     }
 
     static void Choose(wxWindow* page, int id, int index) {
-        auto* choice = wxDynamicCast(page->FindWindow(id), wxChoice);
+        auto* choice = dynamic_cast<wxChoice*>(page->FindWindow(id));
         ASSERT_NE(choice, nullptr) << id;
         choice->SetSelection(index);
         wxCommandEvent ev(wxEVT_CHOICE, id);
@@ -79,7 +79,7 @@ protected:
     }
     template <class T>
     static T* Find(wxWindow* page, int id) {
-        return wxDynamicCast(page->FindWindow(id), T);
+        return dynamic_cast<T*>(page->FindWindow(id));
     }
 
     std::vector<std::string> messages_;
@@ -277,7 +277,7 @@ TEST_F(ParamsGui, AngleEditTypesLikeTheMask) {
 }
 
 void Click(wxWindow* page, int id, bool value) {
-    auto* box = wxDynamicCast(page->FindWindow(id), wxCheckBox);
+    auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(id));
     ASSERT_NE(box, nullptr) << id;
     box->SetValue(value);
     wxCommandEvent ev(wxEVT_CHECKBOX, id);
@@ -286,7 +286,7 @@ void Click(wxWindow* page, int id, bool value) {
     box->GetEventHandler()->ProcessEvent(ev);
 }
 
-bool Checked(wxWindow* page, int id) { return wxDynamicCast(page->FindWindow(id), wxCheckBox)->GetValue(); }
+bool Checked(wxWindow* page, int id) { return dynamic_cast<wxCheckBox*>(page->FindWindow(id))->GetValue(); }
 bool Enabled(wxWindow* page, int id) { return page->FindWindow(id)->IsEnabled(); }
 
 TEST_F(ParamsGui, SingleThreadTypeIsOfferedOnlyWhileTheRecordHasIt) {

@@ -101,7 +101,7 @@ TEST_F(PreferencesGui, FourPagesWithTheirRowsAndASwatchBesideEveryEdit) {
     // Labels of the rows and the heads, verbatim.
     std::vector<wxString> labels;
     for (wxWindow* child : LinePage(sheet, 0)->GetChildren())
-        if (auto* text = wxDynamicCast(child, wxStaticText)) labels.push_back(text->GetLabel());
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) labels.push_back(text->GetLabel());
     for (const char* expected : {"linea dello stilo", "1/2 l.o. crepuscolari, eclittiche", "sfondo della finestra",
                                  "spessore", "colore", "ombra di tetti e balconi", "altezza dei caratteri"})
         EXPECT_NE(std::find(labels.begin(), labels.end(), expected), labels.end()) << expected;
@@ -227,8 +227,8 @@ TEST_F(PreferencesGui, RestoreResetsTheActivePageOnly) {
 
     ASSERT_TRUE(sheet.GoToPage(3));
     sheet.RestoreDefaults();
-    auto* lat = wxDynamicCast(sheet.Page(3)->FindWindow(1266), wxRadioButton);
-    auto* coords = wxDynamicCast(sheet.Page(3)->FindWindow(1280), wxRadioButton);
+    auto* lat = dynamic_cast<wxRadioButton*>(sheet.Page(3)->FindWindow(1266));
+    auto* coords = dynamic_cast<wxRadioButton*>(sheet.Page(3)->FindWindow(1280));
     ASSERT_TRUE(lat && coords);
     EXPECT_TRUE(lat->GetValue()) << "dd:mm:ss";
     EXPECT_TRUE(coords->GetValue()) << "the shadow point's coordinates";
@@ -240,7 +240,7 @@ TEST_F(PreferencesGui, TheGeneralPageEditsTheFiveChoices) {
     CPreferences sheet(frame, model);
     ASSERT_TRUE(sheet.GoToPage(3));
     wxWindow* page = sheet.Page(3);
-    for (int id : {1267, 1269, 1271, 1273, 1051}) wxDynamicCast(page->FindWindow(id), wxRadioButton)->SetValue(true);
+    for (int id : {1267, 1269, 1271, 1273, 1051}) dynamic_cast<wxRadioButton*>(page->FindWindow(id))->SetValue(true);
     ASSERT_TRUE(sheet.Confirm());
     EXPECT_EQ(model.General, (qprefs::GeneralPage{1, 1, 1, 1, 1}));
     UserSettings back = settings;

@@ -83,7 +83,7 @@ protected:
     }
     static wxDialog* Plot() {
         for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = wxDynamicCast(w, wxDialog); d && d->IsShown() && d->GetTitle() == "Profilo dell'orizzonte")
+            if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->GetTitle() == "Profilo dell'orizzonte")
                 return d;
         return nullptr;
     }

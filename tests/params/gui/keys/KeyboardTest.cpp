@@ -91,7 +91,7 @@ TEST(ParametersSheetKeyboard, EnterConfirmsAndEscapeCancels) {
         // Ends the sheet when the key did not.
         guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             for (wxWindow* w : wxTopLevelWindows)
-                if (auto* dialog = wxDynamicCast(w, wxDialog); dialog && dialog->IsModal()) {
+                if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal()) {
                     guarded = true;
                     dialog->EndModal(wxID_CANCEL);
                 }
