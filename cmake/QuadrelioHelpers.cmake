@@ -70,5 +70,6 @@ function(q_fuzz name)
     COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer ${QUADRELIO_CLANGXX} ${CMAKE_SOURCE_DIR}
             ${CMAKE_BINARY_DIR}/generated ${CMAKE_CURRENT_BINARY_DIR}/${name} ${Q_SECONDS}
             ${Q_SEEDS} ${Q_FILES})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
+  # Started first: on a runner with few cores a fuzzer left to the end runs alone.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz COST 1000)
 endfunction()
