@@ -181,8 +181,9 @@ wxString AskExportPath(const wxString& wildcard, const wxString& extension, wxWi
 bool WriteExport(const wxString& path, const std::string& bytes, wxWindow* parent) {
     std::string reason;
     if (qfile::WriteAtomically(FsPath(path), bytes, &reason)) return true;
-    qui::ShowMessage(wxString::FromUTF8(qtext::Format("Impossibile scrivere il file \"%s\": %s.",
-                                                      std::string(path.utf8_str()), reason)),
+    const std::string format = qres::Tr("Impossibile scrivere il file \"%s\": %s.").utf8_string();
+    qui::ShowMessage(wxString::FromUTF8(qtext::Format(format, std::string(path.utf8_str()),
+                                                      qres::Tr(reason.c_str()).utf8_string())),
                      qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, parent);
     return false;
 }

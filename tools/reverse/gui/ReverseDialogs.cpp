@@ -225,7 +225,7 @@ bool CSearchRangeDlg::TransferDataFromWindow() {
             return false;
         }
         if (limit.checked && (v < limit.low || v > limit.high)) {
-            Say(this, qtext::Format("Inserire un numero compreso tra %g e %g.", limit.low, limit.high));
+            Say(this, qtext::Format(Utf8(qres::Tr("Inserire un numero compreso tra %g e %g.")), limit.low, limit.high));
             edits_[i]->SetFocus();
             return false;
         }
