@@ -17,7 +17,7 @@ set(ranks
   widgets 6 view 8 saver 9 qtool 9 app 10)
 set(wx_folders
   platform/registry platform/canvas/wx resources render/bitmap widgets view app saver qtool)
-set(wx_free_inside_wx widgets/mask)
+set(wx_free_inside_wx widgets/mask widgets/cshelp)
 
 # rank_of(<relative path> <out>): -1 for a path outside the layered folders.
 function(rank_of path out)

@@ -1,5 +1,7 @@
 #include "widgets/DialogButtons.h"
 
+#include "widgets/ContextHelp.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -26,7 +28,8 @@ void BindDialogKeys(wxWindow* dialog, wxButton* ok, wxButton* help) {
             return;
         }
         if (key == WXK_F1) {
-            if (help->IsEnabled()) Press(help);
+            // A dialog with context help answers for the field; the others open their page.
+            if (!AskAboutFocusedField(wxGetTopLevelParent(help)) && help->IsEnabled()) Press(help);
             return;
         }
         if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {

@@ -2,7 +2,8 @@
 // The buttons every dialog of quadrelio ends with: a "?" help button on the left, OK and Cancel
 // on the right. OK and Cancel are wx's stock buttons, so that their labels follow the interface
 // language (wx's and GTK's own catalogs). Enter presses OK wherever the focus is, except on a
-// button (which Enter presses) or in a text of several lines; Esc presses Cancel; F1 presses "?".
+// button (which Enter presses) or in a text of several lines; Esc presses Cancel; F1 asks for the
+// focused field's context help where the dialog has it, else presses "?".
 #include <initializer_list>
 
 #include <wx/defs.h>

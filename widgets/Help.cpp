@@ -20,6 +20,11 @@ Launcher& LauncherOverride() {
     return launcher;
 }
 
+std::function<std::string()>& HelpFileSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 bool DesktopOpen(const std::vector<std::string>& argv) {
     std::vector<const char*> args;
     for (const auto& a : argv) args.push_back(a.c_str());
@@ -43,6 +48,10 @@ std::string ProgramFolder() {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+std::string CurrentHelpFile() { return HelpFileSource() ? HelpFileSource()() : "QuadrelioHelp.chm"; }
+
+void SetHelpFileSource(std::function<std::string()> source) { HelpFileSource() = std::move(source); }
 
 void SetHelpLauncher(Launcher launcher) { LauncherOverride() = std::move(launcher); }
 

@@ -20,6 +20,11 @@ void SetProgramPath(const std::string& path);
 // The program's folder, ending with '/'.
 std::string ProgramFolder();
 
+// The help file of the interface language ("QuadrelioHelp.chm" until the program sets its
+// source, which tests may replace as well).
+std::string CurrentHelpFile();
+void SetHelpFileSource(std::function<std::string()> source);
+
 // Starts a program with an argument vector; true when it started.
 using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 // Replaces the launcher (tests); an empty one brings back the desktop opener.

@@ -4,6 +4,7 @@
 #include "resources/Strings.h"
 #include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/MessageBox.h"
 
@@ -120,6 +121,7 @@ CPlacePickDlg::CPlacePickDlg(wxWindow* parent)
     list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { OnOK(e); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenHelpTopic(this, "html\\Places.htm"); },
          ID_HELP);
+    qui::BindContextHelp(this, {{ID_LIST, 1370}, {ID_HELP, 1380}, {0, 0}});
 }
 
 void CPlacePickDlg::TakeSelection() {
@@ -199,6 +201,9 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
     Bind(wxEVT_BUTTON, &CPlaceEditDlg::OnPaste, this, ID_PASTE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenHelpTopic(this, "html\\Localita.htm"); },
          ID_HELP);
+    qui::BindContextHelp(this, {{ID_NAME, 2480}, {ID_HELP, 1380}, {ID_PASTE, 2485}, {ID_LAT_DMS, 1000},
+                                {ID_LAT_DEC, 1001}, {ID_LAT_HEMI, 1000}, {ID_LON_DMS, 1010}, {ID_LON_DEC, 1011},
+                                {ID_LON_HEMI, 1010}, {0, 0}});
 }
 
 void CPlaceEditDlg::Load() {
@@ -277,6 +282,8 @@ CPlacesDlg::CPlacesDlg(wxWindow* parent, const DialData* current,
     Bind(wxEVT_BUTTON, &CPlacesDlg::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenHelpTopic(this, "html\\Localita.htm"); },
          ID_HELP);
+    qui::BindContextHelp(this, {{ID_LIST, 1370}, {ID_HELP, 1380}, {ID_EDIT, 2465}, {ID_DELETE, 2470}, {ID_NEW, 2475},
+                                {ID_NAME, 2480}, {0, 0}});
 }
 
 std::string CPlacesDlg::Selection() const {

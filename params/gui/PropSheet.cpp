@@ -5,6 +5,7 @@
 #include "params/gui/UiSupport.h"
 #include "platform/text/Format.h"
 #include "resources/Strings.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/MaskEdit.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/MessageBox.h"
@@ -616,6 +617,8 @@ public:
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             OpenHelpTopic(this, qparams::kTimeZoneHelpTopic);
         }, 3);
+        qui::BindContextHelp(this, {{qparams::kTimeZoneListId, 3200}, {qparams::kTimeZoneMinutesId, 3205},
+                                    {3, 3210}, {0, 0}});
     }
     int Index() const { return zone_->GetSelection(); }
     std::string Minutes() const { return FromUi(minutes_->GetValue()); }
@@ -748,6 +751,29 @@ private:
     std::map<int, wxCheckBox*> boxes_;
 };
 
+// The context help of the pages, in page order: (control id, context id) pairs.
+const qui::ContextHelpPairs kPageHelp[] = {
+    // Tipo
+    {{1026, 3000}, {1091, 3005}, {1005, 3010}, {1152, 3015}, {0, 0}},
+    // Coordinate (the ids of the places' coordinates window)
+    {{1262, 2480}, {1002, 1000}, {1004, 1001}, {1027, 1000}, {1003, 1010}, {1005, 1011}, {1028, 1010},
+     {1061, 3020}, {1062, 2485}, {0, 0}},
+    // Quadrante
+    {{1001, 3030}, {1006, 3031}, {1029, 3032}, {1094, 3035}, {1095, 3036}, {1007, 3040}, {1009, 3045},
+     {1008, 3050}, {1010, 3055}, {1093, 3060}, {0, 0}},
+    // Stilo
+    {{1160, 3070}, {1096, 3075}, {0, 0}},
+    // Linee orarie
+    {{1006, 3100}, {1012, 3105}, {1016, 3110}, {1019, 3115}, {1267, 3120}, {1266, 3125}, {1054, 3130},
+     {1027, 3135}, {1011, 3140}, {1018, 3145}, {1013, 3150}, {1022, 3155}, {1014, 3160}, {1026, 3165},
+     {1020, 3170}, {1021, 3175}, {1023, 3180}, {1024, 3185}, {1158, 3185}, {1025, 3190}, {1029, 3195}, {0, 0}},
+    // Linee diurne
+    {{1013, 3220}, {1014, 3225}, {1015, 3230}, {1045, 3235}, {1151, 3235}, {0, 0}},
+    // Opzioni
+    {{1017, 3250}, {1022, 3255}, {1028, 3260}, {1025, 3265}, {1266, 3270}, {1026, 3275}, {1027, 3280},
+     {1092, 3285}, {1093, 3290}, {1278, 3295}, {1279, 3296}, {0, 0}},
+};
+
 }  // namespace
 
 // ---- the sheet ---------------------------------------------------------------------------------
@@ -765,6 +791,7 @@ CPropSheet::CPropSheet(wxWindow* parent, qparams::SheetModel& model) : model_(mo
     book->AddPage(new CPage4_1(book, model_), Tr("Linee orarie"));
     book->AddPage(new CPage4_2(book, model_), Tr("Linee diurne"));
     book->AddPage(new CPage4_3(book, model_), Tr("Opzioni"));
+    for (int i = 0; i < PageCount(); ++i) qui::BindContextHelp(Page(i), kPageHelp[i]);
 
     // Wide enough for every tab caption and every page, whichever page is shown first.
     int tabs = FromDIP(24);

@@ -39,15 +39,8 @@ std::string ClipboardText() {
 
 void SetClipboardSource(std::function<std::string()> source) { Source() = std::move(source); }
 
-namespace {
-std::function<std::string()>& HelpSource() {
-    static std::function<std::string()> source;
-    return source;
-}
-}  // namespace
-
-std::string HelpFileName() { return HelpSource() ? HelpSource()() : "QuadrelioHelp.chm"; }
-void SetHelpFileSource(std::function<std::string()> source) { HelpSource() = std::move(source); }
+std::string HelpFileName() { return qui::CurrentHelpFile(); }
+void SetHelpFileSource(std::function<std::string()> source) { qui::SetHelpFileSource(std::move(source)); }
 
 void OpenHelpTopic(wxWindow* owner, const std::string& topic, bool reportMissing) {
     const std::string file = HelpFileName();

@@ -12,6 +12,7 @@
 #include "params/SheetModel.h"
 #include "params/gui/UiSupport.h"
 #include "resources/Strings.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/MessageBox.h"
 
@@ -29,6 +30,7 @@ constexpr std::size_t kFactorChars = 31;
 
 CPdfScaleDlg::CPdfScaleDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, qres::Tr("Fattore di scala")) {
+    SetExtraStyle(GetExtraStyle() | wxDIALOG_EX_CONTEXTHELP);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, qres::Tr("1  unità  = "), wxDefaultPosition, wxDefaultSize,
                               wxALIGN_RIGHT),
@@ -47,6 +49,7 @@ CPdfScaleDlg::CPdfScaleDlg(wxWindow* parent)
     CentreOnScreen();
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\Stampa 1a1.htm"); },
          ID_HELP);
+    qui::BindContextHelp(this, {{1156, 2230}, {1154, 2235}, {1037, 1250}, {0, 0}});
 }
 
 bool CPdfScaleDlg::TransferDataToWindow() {

@@ -9,6 +9,7 @@
 #include "params/gui/UiSupport.h"
 #include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
 
 CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
@@ -34,6 +35,8 @@ CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
     Bind(wxEVT_BUTTON, &CDataSheetDlg::OnResetText, this, kResetButton);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\DataSheet.htm"); },
          kHelpButton);
+    qui::BindContextHelp(this, {{1270, 2560}, {1271, 2565}, {1272, 2570}, {1273, 2575}, {1274, 2580}, {1275, 2585},
+                                {1276, 2590}, {1269, 2595}, {0, 0}});
 }
 
 bool CDataSheetDlg::TransferDataToWindow() {

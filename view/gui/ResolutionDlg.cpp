@@ -7,6 +7,7 @@
 #include "params/gui/UiSupport.h"
 #include "render/RasterExport.h"
 #include "resources/Strings.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::function<int(const std::array<qview::PixelSize, 4>&)>& Handler() {
 
 CResolutionDlg::CResolutionDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, qres::Tr("Risoluzione grafica")) {
+    SetExtraStyle(GetExtraStyle() | wxDIALOG_EX_CONTEXTHELP);
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = new wxRadioButton(this, kButtons[i], wxString(), wxDefaultPosition, wxDefaultSize,
@@ -42,6 +44,9 @@ CResolutionDlg::CResolutionDlg(wxWindow* parent)
     SetSizerAndFit(sizer);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\Risoluzione.htm"); },
          kHelpButton);
+    // The first row has no pair.
+    qui::BindContextHelp(this, {{1094, 1960}, {1095, 1965}, {1096, 1970}, {1097, 1975}, {1098, 1980}, {1099, 1985},
+                                {1037, 1250}, {0, 0}});
 }
 
 bool CResolutionDlg::TransferDataToWindow() {

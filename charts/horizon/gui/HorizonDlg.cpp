@@ -18,6 +18,7 @@
 #include "charts/horizon/gui/HorizonPaint.h"
 #include "platform/text/Format.h"
 #include "resources/Strings.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -143,6 +144,8 @@ public:
         help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (tool_.helpOpener_) tool_.helpOpener_(this, "html\\Srtm.htm");
         });
+        qui::BindContextHelp(this, {{kLoadId, 2635}, {kComputeId, 2640}, {kObserverHeightId, 2645},
+                                    {kIgnoredRadiusId, 2650}, {kSaveId, 2655}, {kExitId, 2660}, {kHelpId, 1330}, {0, 0}});
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
             if (!idle_ && e.CanVeto()) {
                 e.Veto();

@@ -9,6 +9,8 @@
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ContextHelpSurvey.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
 #include "widgets/MessageBox.h"
@@ -125,30 +127,54 @@ TEST_F(ParamsGui, SheetHasItsSevenPagesInOrder) {
     EXPECT_EQ(Find<wxChoice>(sheet.Page(0), 1091)->GetStringSelection(), "verticale");
 }
 
-// F1, like the "?" button, opens the active page's topic of the help in the desktop's viewer, at
-// its anchor; the pages are those the build tree holds beside the program.
-TEST_F(ParamsGui, F1OpensTheActivePagesHelpTopic) {
+// The "?" button opens the active page's topic of the help in the desktop's viewer, at its anchor;
+// the pages are those the build tree holds beside the program. F1 on a field of a page shows the
+// field's own text instead; F1 on the sheet's buttons, which have none, acts as "?".
+TEST_F(ParamsGui, HelpButtonOpensThePagesTopicAndF1TheFieldsText) {
     qui::SetProgramPath(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio");
     std::vector<std::vector<std::string>> launched;
     qui::SetHelpLauncher([&](const std::vector<std::string>& argv) {
         launched.push_back(argv);
         return true;
     });
+    std::vector<int> popups;
+    qui::SetContextPopupHandler([&](wxWindow*, int contextId, const wxString& text) {
+        EXPECT_FALSE(text.empty());
+        popups.push_back(contextId);
+    });
     qparams::SheetModel model;
     auto d = NewDial();
     model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
     CPropSheet sheet(frame_, model);
     ASSERT_TRUE(sheet.GoToPage(1));
-    wxKeyEvent f1(wxEVT_CHAR_HOOK);
-    f1.m_keyCode = WXK_F1;
-    sheet.ProcessWindowEvent(f1);
+    sheet.Show();
+    const auto pressF1 = [&](wxWindow* focus) {
+        focus->SetFocus();
+        for (int i = 0; i < 50 && wxWindow::FindFocus() != focus; ++i) wxTheApp->Yield(true);
+        ASSERT_EQ(wxWindow::FindFocus(), focus);
+        wxKeyEvent f1(wxEVT_CHAR_HOOK);
+        f1.m_keyCode = WXK_F1;
+        f1.SetEventObject(focus);
+        focus->GetEventHandler()->ProcessEvent(f1);
+    };
+    pressF1(sheet.Page(1)->FindWindow(1262));
+    EXPECT_EQ(popups, std::vector<int>{2480});
+    EXPECT_TRUE(launched.empty());
+    wxCommandEvent click(wxEVT_BUTTON, CPropSheet::ID_HELP_BUTTON);
+    click.SetEventObject(sheet.FindWindow(CPropSheet::ID_HELP_BUTTON));
+    sheet.FindWindow(CPropSheet::ID_HELP_BUTTON)->GetEventHandler()->ProcessEvent(click);
+    pressF1(sheet.FindWindow(wxID_OK));
+    qui::SetContextPopupHandler({});
     qui::SetHelpLauncher({});
     qui::SetProgramPath({});
-    ASSERT_EQ(launched.size(), 1u);
-    ASSERT_EQ(launched[0].size(), 2u);
-    EXPECT_EQ(launched[0][0], "xdg-open");
-    EXPECT_EQ(launched[0][1], "file://" + std::string(QUADRELIO_BINARY_DIR) +
-                                  "/app/help/QuadrelioHelp/html/Parametri%20Orologio.htm#pagina2");
+    EXPECT_EQ(popups.size(), 1u);
+    ASSERT_EQ(launched.size(), 2u);
+    for (const auto& argv : launched) {
+        ASSERT_EQ(argv.size(), 2u);
+        EXPECT_EQ(argv[0], "xdg-open");
+        EXPECT_EQ(argv[1], "file://" + std::string(QUADRELIO_BINARY_DIR) +
+                               "/app/help/QuadrelioHelp/html/Parametri%20Orologio.htm#pagina2");
+    }
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -513,6 +539,48 @@ TEST_F(ParamsGui, Screenshot) {
               [&] { Shoot(window, folder + "/" + wxString::FromUTF8(name) + ".png"); },
               [&] { window->Destroy(); }},
              400);  // every window is drawn before the next step looks at the screen
+}
+
+// ---- context help ----
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+// Every page answers F1 on its fields with its own pairs, and every pair has its text in the
+// three help languages.
+TEST_F(ParamsGui, EveryFieldOfTheSheetHasItsContextHelp) {
+    qparams::SheetModel model;
+    auto d = NewDial();
+    model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
+    CPropSheet sheet(frame_, model);
+    const std::size_t paired[7] = {4, 9, 10, 2, 21, 5, 11};
+    for (int page = 0; page < 7; ++page) {
+        const qtest::ContextHelpSurvey survey = qtest::SurveyContextHelp(sheet.Page(page));
+        EXPECT_EQ(survey.pairedControls.size(), paired[page]) << "page " << page;
+        EXPECT_TRUE(survey.missing.empty()) << Joined(survey.missing);
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(PlacesGui, EveryPlacesWindowHasItsContextHelp) {
+    CPlacePickDlg picker(frame_);
+    CPlacesDlg manager(frame_);
+    qtest::ContextHelpSurvey edit;
+    manager.AddNew([&](CPlaceEditDlg& editor) {
+        edit = qtest::SurveyContextHelp(&editor);
+        return false;
+    });
+    const qtest::ContextHelpSurvey pick = qtest::SurveyContextHelp(&picker);
+    const qtest::ContextHelpSurvey list = qtest::SurveyContextHelp(&manager);
+    EXPECT_EQ(pick.pairedControls, (std::set<int>{1061, 1063}));
+    EXPECT_EQ(list.pairedControls, (std::set<int>{1061, 1063, 1161, 1162, 1163}));
+    EXPECT_EQ(edit.pairedControls, (std::set<int>{1002, 1003, 1004, 1005, 1027, 1028, 1062, 1063, 1262}));
+    EXPECT_TRUE(pick.missing.empty()) << Joined(pick.missing);
+    EXPECT_TRUE(list.missing.empty()) << Joined(list.missing);
+    EXPECT_TRUE(edit.missing.empty()) << Joined(edit.missing);
 }
 
 }  // namespace

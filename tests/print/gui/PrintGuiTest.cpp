@@ -19,7 +19,9 @@
 #include "print/PrintStrings.h"
 #include "print/gui/JobPrintout.h"
 #include "print/gui/PdfPrint.h"
+#include "print/gui/PdfScaleDlg.h"
 #include "print/gui/PrintOptionsDlg.h"
+#include "tests/widgets/gui/ContextHelpSurvey.h"
 
 namespace {
 
@@ -68,6 +70,21 @@ TEST_F(PrintGui, OptionsDialogShowsTheTypeRules) {
         }
         Shot(&dlg, "print-options-type" + std::to_string(type) + ".png");
     }
+}
+
+// F1 over a box of the options or a field of the scale gives its text in every help language;
+// the technical sheet, the polar graph and the equation of time have no pair.
+TEST_F(PrintGui, OptionsAndScaleHaveTheirContextHelp) {
+    CPrintOptionsDlg options(frame);
+    CPdfScaleDlg scale(frame);
+    const qtest::ContextHelpSurvey boxes = qtest::SurveyContextHelp(&options);
+    const qtest::ContextHelpSurvey fields = qtest::SurveyContextHelp(&scale);
+    EXPECT_EQ(boxes.pairedControls.size(), 21u);
+    for (int unpaired : {1268, 1047, 1280}) EXPECT_EQ(boxes.pairedControls.count(unpaired), 0u) << unpaired;
+    EXPECT_EQ(fields.pairedControls, (std::set<int>{1037, 1154, 1156}));
+    EXPECT_TRUE(boxes.missing.empty() && fields.missing.empty());
+    EXPECT_TRUE(options.GetExtraStyle() & wxDIALOG_EX_CONTEXTHELP);
+    EXPECT_TRUE(scale.GetExtraStyle() & wxDIALOG_EX_CONTEXTHELP);
 }
 
 TEST_F(PrintGui, ClickEnablesTheZodiacBoxAndOkReadsEveryBox) {

@@ -20,6 +20,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "tools/reverse/ReverseDataFile.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
@@ -51,6 +52,19 @@ void SetHourText(wxComboBox* hour, const std::string& text) {
 void BindHelp(wxDialog* dialog, int helpId, const char* topic) {
     dialog->Bind(wxEVT_BUTTON, [dialog, topic](wxCommandEvent&) { qparams::gui::OpenHelpTopic(dialog, topic); },
                  helpId);
+}
+
+// The context help of the line and point dialogs: the x and y edits of the ten rows (the point
+// dialog has only the first), then the dialog's own pairs.
+qui::ContextHelpPairs RowsHelp(std::initializer_list<qui::ContextHelpPair> own) {
+    qui::ContextHelpPairs pairs;
+    for (int row = 1; row <= 10; ++row) {
+        pairs.push_back({CLineParamsDlg::XId(row), 2155});
+        pairs.push_back({CLineParamsDlg::YId(row), 2160});
+    }
+    pairs.insert(pairs.end(), own);
+    pairs.push_back({0, 0});
+    return pairs;
 }
 
 }  // namespace
@@ -86,6 +100,7 @@ CLineParamsDlg::CLineParamsDlg(wxWindow* parent, const qreverse::LineEdit& edit)
     SetSizerAndFit(top);
     Bind(wxEVT_BUTTON, &CLineParamsDlg::OnOk, this, wxID_OK);
     BindHelp(this, kHelpId, "html\\ParametriLinea.htm");
+    qui::BindContextHelp(this, RowsHelp({{kKindId, 2165}, {kHourId, 2170}, {kHelpId, 2175}, {kHalfHourId, 2205}}));
     CentreOnParent();
 }
 
@@ -143,6 +158,7 @@ CPointParamsDlg::CPointParamsDlg(wxWindow* parent, const qreverse::PointEdit& ed
     SetSizerAndFit(top);
     Bind(wxEVT_BUTTON, &CPointParamsDlg::OnOk, this, wxID_OK);
     BindHelp(this, kHelpId, "html\\ParametriPunto.htm");
+    qui::BindContextHelp(this, RowsHelp({{kKindId, 2180}, {kHourId, 2170}, {kHelpId, 2185}, {kHalfHourId, 2205}}));
     CentreOnParent();
 }
 
@@ -206,6 +222,10 @@ CSearchRangeDlg::CSearchRangeDlg(wxWindow* parent, const std::array<double, 12>&
     SetSizerAndFit(top);
     Bind(wxEVT_BUTTON, &CSearchRangeDlg::OnRestoreDefaults, this, kRestoreId);
     BindHelp(this, kHelpId, "html\\ParametriInversi.htm");
+    qui::ContextHelpPairs help;
+    for (int i = 0; i < 12; ++i) help.push_back({kFirstEditId + i, 2390 + 5 * i});
+    help.insert(help.end(), {{kHelpId, 2450}, {kRestoreId, 2460}, {0, 0}});
+    qui::BindContextHelp(this, std::move(help));
     CentreOnParent();
 }
 
@@ -374,6 +394,17 @@ CReverseDesignDlg::CReverseDesignDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadReverseData(); }, kOpenId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveReverseData(); }, kSaveId);
     BindHelp(this, kHelpId, "html\\ParametriInversi.htm");
+    qui::ContextHelpPairs help;
+    for (int r = 0; r < 10; ++r) {
+        help.insert(help.end(), {{Id(kLineSummaryIds[r]), 2050}, {Id(32882 + r), 2055}, {Id(32829 + r), 2060},
+                                 {Id(32840 + r), 2065}, {Id(32851 + r), 2070}, {Id(32862 + r), 2075}});
+    }
+    help.insert(help.end(), {{kGlobalId, 2080}, {kLocalId, 2085}, {kInsertId, 2090}, {1040, 2095}, {1044, 2100},
+                             {1118, 2105}, {1076, 2110}, {1077, 2115}, {1114, 2120}, {1115, 2125}, {1116, 2130},
+                             {1117, 2135}, {kOpenId, 2140}, {kSaveId, 2145}, {kHelpId, 2150}, {1041, 2190},
+                             {1119, 2195}, {1045, 2290}, {1120, 2295}, {1159, 2380}, {1121, 2385},
+                             {kAdvancedId, 2455}, {0, 0}});
+    qui::BindContextHelp(this, std::move(help));
     // OK and Cancel cannot act during a search, nor can the close box.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         if (Searching && event.CanVeto()) event.Veto();

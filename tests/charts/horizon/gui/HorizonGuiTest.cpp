@@ -22,6 +22,7 @@
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/text/Format.h"
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -106,6 +107,21 @@ protected:
     std::vector<std::string> messages;
     CHorizonDlg tool;
 };
+
+// F1 over each button and field gives its text in every help language.
+TEST_F(HorizonGui, EveryControlHasItsContextHelp) {
+    qtest::ContextHelpSurvey survey;
+    RunTool({[&] {
+        survey = qtest::SurveyContextHelp(tool.Window());
+        Click(CHorizonDlg::kExitId);
+        return true;
+    }});
+    EXPECT_EQ(survey.pairedControls,
+              (std::set<int>{CHorizonDlg::kLoadId, CHorizonDlg::kComputeId, CHorizonDlg::kObserverHeightId,
+                             CHorizonDlg::kIgnoredRadiusId, CHorizonDlg::kSaveId, CHorizonDlg::kExitId,
+                             CHorizonDlg::kHelpId}));
+    EXPECT_TRUE(survey.missing.empty());
+}
 
 TEST_F(HorizonGui, LoadComputePlotAndSave) {
     openPath = grid.string();

@@ -22,6 +22,7 @@
 #include "tools/reverse/gui/ReverseDialogs.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
+#include "tests/widgets/gui/ContextHelpSurvey.h"
 
 namespace {
 
@@ -68,6 +69,26 @@ protected:
     std::vector<std::string> messages;
     DialData dial;
 };
+
+// Every paired control of the four dialogs has its text in every help language.
+TEST_F(ReverseGui, EveryPairedControlHasItsContextHelp) {
+    std::string report;
+    CReverseDesignDlg* design = WallDialog(report);
+    CLineParamsDlg line(design, qreverse::LineEdit{});
+    CPointParamsDlg point(design, qreverse::PointEdit{});
+    CSearchRangeDlg ranges(design, std::array<double, 12>{});
+    struct Case {
+        wxWindow* dialog;
+        std::size_t paired;
+    };
+    // 60 row controls and 22 others; 20 row edits and 4; 2 edits and 4; 12 edits and 2 buttons.
+    for (const Case& c : {Case{design, 82}, Case{&line, 24}, Case{&point, 6}, Case{&ranges, 14}}) {
+        const qtest::ContextHelpSurvey survey = qtest::SurveyContextHelp(c.dialog);
+        EXPECT_EQ(survey.pairedControls.size(), c.paired) << c.dialog->GetLabel();
+        EXPECT_TRUE(survey.missing.empty()) << survey.missing.front();
+    }
+    design->Destroy();
+}
 
 TEST_F(ReverseGui, OpenSearchReportAndInsert) {
     std::string report;

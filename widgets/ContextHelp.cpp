@@ -1,0 +1,92 @@
+#include "widgets/ContextHelp.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <wx/cshelp.h>
+#include <wx/event.h>
+#include <wx/tipwin.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+#include "widgets/Help.h"
+
+namespace qui {
+
+namespace {
+
+ContextPopupHandler& PopupOverride() {
+    static ContextPopupHandler handler;
+    return handler;
+}
+
+// The context id of the control asked about, or of the nearest parent up to `window` that has one.
+int ContextIdOf(wxWindow* control, wxWindow* window, const ContextHelpPairs& pairs) {
+    for (wxWindow* w = control; w; w = w->GetParent()) {
+        if (const int id = ContextIdFor(pairs, w->GetId())) return id;
+        if (w == window || w->IsTopLevel()) break;
+    }
+    return 0;
+}
+
+bool IsInside(wxWindow* w, wxWindow* window) {
+    for (; w; w = w->IsTopLevel() ? nullptr : w->GetParent())
+        if (w == window) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string ContextHelpText(const std::string& helpFile, int contextId) {
+    const HelpPage file = FindHelpPage(helpFile, "cshelp.txt");
+    if (file.path.empty()) return {};
+    std::ifstream in(file.path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ContextHelpTexts::Parse(text).Text(contextId);
+}
+
+void ShowContextPopup(wxWindow* control, const wxString& text) {
+    auto* tip = new wxTipWindow(control, text, control->FromDIP(320));
+    // Under the field rather than at the pointer, which F1 leaves anywhere.
+    const wxRect field = control->GetScreenRect();
+    tip->Position(field.GetBottomLeft() + wxPoint(0, 1), wxSize(0, 0));
+}
+
+void SetContextPopupHandler(ContextPopupHandler handler) { PopupOverride() = std::move(handler); }
+
+bool AskAboutFocusedField(wxWindow* window) {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!IsInside(focus, window) || focus == window) return false;
+    wxHelpEvent help(wxEVT_HELP, focus->GetId(), wxDefaultPosition, wxHelpEvent::Origin_Keyboard);
+    help.SetEventObject(focus);
+    return focus->GetEventHandler()->ProcessEvent(help);
+}
+
+void BindContextHelp(wxWindow* window, ContextHelpPairs pairs) {
+    window->Bind(wxEVT_HELP, [window, pairs = std::move(pairs)](wxHelpEvent& event) {
+        auto* control = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (!control) control = window->FindWindow(event.GetId());
+        if (!control) return;
+        const int contextId = ContextIdOf(control, window, pairs);
+        if (contextId == 0) return;
+        const wxString text = wxString::FromUTF8(ContextHelpText(CurrentHelpFile(), contextId));
+        if (PopupOverride())
+            PopupOverride()(control, contextId, text);
+        else if (!text.empty())
+            ShowContextPopup(control, text);
+    });
+    // F1 asks about the field that has the focus; Shift+F1 lets the next click choose it.
+    window->Bind(wxEVT_CHAR_HOOK, [window](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_F1) {
+            event.Skip();
+            return;
+        }
+        if (event.GetModifiers() == wxMOD_SHIFT) {
+            wxContextHelp pick(wxGetTopLevelParent(window));
+            return;
+        }
+        if (event.HasAnyModifiers() || !AskAboutFocusedField(window)) event.Skip();
+    });
+}
+
+}  // namespace qui
