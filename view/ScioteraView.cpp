@@ -16,6 +16,7 @@
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PictureLoad.h"
 #include "params/gui/UiSupport.h"
+#include "print/ScaleFactor.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/text/Cp1252.h"
 #include "render/DialFrame.h"
@@ -129,6 +130,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     });
     Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
     BindViewCommands();
+    BindScaledPrintCommands();
     frame->SendSizeEvent();
     Activate(true);
     return true;
@@ -254,6 +256,8 @@ void CScioteraView::DrawOn(wxDC& dc, qview::RenderContext context, double ppi, b
 void CScioteraView::Draw(qcanvas::Canvas& canvas, qview::RenderContext context) {
     if (!context.styles) context.styles = &StylesFor(context.target);
     if (!context.report) context.report = [this](const std::string& m) { ReportProblem(m); };
+    // The 1:X sheets on screen and in pictures are those the print will give.
+    context.printerPage = qui::ApplicationPrintableArea();
     if (DialData* dial = Dial()) {
         qview::DrawDialView(canvas, *dial, *this, context);
     } else if (context.target == qview::RenderTarget::Screen) {
@@ -309,8 +313,7 @@ void CScioteraView::OnDraw(wxDC* dc) {
 }
 
 void CScioteraView::OnUpdate(wxView*, wxObject*) {
-    ShowPages = 0;
-    SelectedPages.fill(0);
+    qprint::ForgetSheets(*this);
     if (canvas_) canvas_->Refresh(false);
 }
 

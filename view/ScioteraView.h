@@ -23,6 +23,7 @@
 class CScioteraView;
 class CReverseDesignDlg;
 class wxPrintData;
+class wxPrintout;
 struct DialData;
 struct LineStyleSettings;
 
@@ -169,6 +170,19 @@ public:
     using DataSheetEditor = std::function<bool(wxWindow* owner, std::array<std::string, 6>& texts)>;
     static void SetDataSheetEditor(DataSheetEditor editor);
 
+    // ---- the 1:X print (ScaledPrintCommands.cpp) ----
+    // "Fattore di scala...": the scale and the numbering of the sheets.
+    void OnScaleFactor(wxCommandEvent& event);
+    // "Visualizza pagine" (and the P key): shows or hides the grid of sheets.
+    void OnViewPages(wxCommandEvent& event);
+    // "Stampa 1:X": the selected sheets on the printer of the print set-up, without a dialog.
+    void OnPrintOneToX(wxCommandEvent& event);
+    void OnUpdateViewPages(wxUpdateUIEvent& event);
+    void OnUpdatePrintOneToX(wxUpdateUIEvent& event);
+    // Runs a 1:X printout in place of the printer (tests): the result the printer would give.
+    using ScaledPrinter = std::function<bool(wxPrintout& printout)>;
+    static void SetScaledPrinter(ScaledPrinter printer);
+
     // The window the view's drawing window is created in (the main frame). Set by the
     // application before the document and its view are created.
     static void SetHostFrame(wxFrame* frame);
@@ -183,6 +197,7 @@ private:
     void ApplyScrollSizes(double ppi);
     void ReportProblem(const std::string& message) const;
     void BindViewCommands();
+    void BindScaledPrintCommands();
     // The dial drawn into a bitmap of `size`: the drawing window, or the visible area with the
     // background picture. An empty image when it cannot be made.
     wxImage DrawPicture(bool withBackground, qview::PixelSize size);

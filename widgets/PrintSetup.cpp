@@ -2,11 +2,19 @@
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
+#include <wx/paper.h>
+
+#include <dlfcn.h>
+
+#include <cmath>
 
 namespace qui {
 
 namespace {
 constexpr int kUnknownPrinterPpi = 600;
+// GTK's default margins, hundredths of a millimetre.
+constexpr double kSideMargin = 635.0;         // 0.25 in
+constexpr double kLongBottomMargin = 1422.4;  // 0.56 in
 }
 
 int PrinterPpi(const wxPrintData& data) {
@@ -18,6 +26,69 @@ int PrinterPpi(const wxPrintData& data) {
 int ApplicationPrinterPpi() {
     const auto* holder = dynamic_cast<const PrintSetupHolder*>(wxTheApp);
     return holder ? PrinterPpi(holder->PrintSetup()) : kUnknownPrinterPpi;
+}
+
+namespace {
+
+std::function<bool()>& AvailableAnswer() {
+    static std::function<bool()> answer;
+    return answer;
+}
+
+// GTK's printer enumeration, looked up in the GTK the toolkit already runs on.
+using PrinterFunc = int (*)(void* printer, void* data);
+using EnumeratePrinters = void (*)(PrinterFunc func, void* data, void (*destroy)(void*), int wait);
+using IsVirtual = int (*)(void* printer);
+
+IsVirtual g_isVirtual = nullptr;
+
+int CountRealPrinter(void* printer, void* data) {
+    if (!g_isVirtual(printer)) {
+        *static_cast<bool*>(data) = true;
+        return 1;  // found one: stop
+    }
+    return 0;
+}
+
+bool AskGtk() {
+    void* gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!gtk) return false;
+    const auto enumerate = reinterpret_cast<EnumeratePrinters>(dlsym(gtk, "gtk_enumerate_printers"));
+    g_isVirtual = reinterpret_cast<IsVirtual>(dlsym(gtk, "gtk_printer_is_virtual"));
+    bool found = false;
+    if (enumerate && g_isVirtual) enumerate(CountRealPrinter, &found, nullptr, 1);
+    dlclose(gtk);
+    return found;
+}
+
+}  // namespace
+
+bool PrinterAvailable() { return AvailableAnswer() ? AvailableAnswer()() : AskGtk(); }
+
+void SetPrinterAvailable(std::function<bool()> answer) { AvailableAnswer() = std::move(answer); }
+
+qcanvas::Extent PrintableArea(const wxPrintData& data) {
+    // The paper in tenths of a millimetre, portrait.
+    wxSize paper(2100, 2970);
+    wxPaperSize id = data.GetPaperId();
+    const wxPrintPaperType* type = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(id) : nullptr;
+    if (id != wxPAPER_NONE && type)
+        paper = type->GetSize();
+    else if (data.GetPaperSize().x > 0 && data.GetPaperSize().y > 0)
+        paper = data.GetPaperSize() * 10;  // millimetres
+    else
+        id = wxPAPER_A4;
+    const double bottom = id == wxPAPER_A4 || id == wxPAPER_LETTER || id == wxPAPER_LEGAL ? kLongBottomMargin
+                                                                                          : kSideMargin;
+    double width = paper.x * 10.0, height = paper.y * 10.0;
+    if (data.GetOrientation() == wxLANDSCAPE) std::swap(width, height);
+    return qcanvas::Extent{static_cast<int>(std::max(0.0, width - 2 * kSideMargin)),
+                           static_cast<int>(std::max(0.0, height - kSideMargin - bottom))};
+}
+
+qcanvas::Extent ApplicationPrintableArea() {
+    const auto* holder = dynamic_cast<const PrintSetupHolder*>(wxTheApp);
+    return PrintableArea(holder ? holder->PrintSetup() : wxPrintData());
 }
 
 }  // namespace qui

@@ -1,6 +1,10 @@
 #pragma once
 // The printer set-up the application keeps ("Imposta stampante..."), for the windows that
 // need the printer's resolution before anything is printed.
+#include <functional>
+
+#include "platform/canvas/Canvas.h"
+
 class wxPrintData;
 
 namespace qui {
@@ -16,5 +20,20 @@ public:
 int PrinterPpi(const wxPrintData& data);
 // The same for the running application's set-up (600 without one).
 int ApplicationPrinterPpi();
+
+// Whether GTK knows a real printer (not a virtual one such as "Print to File"), asked of GTK's
+// print back ends, waiting for them; false when GTK's printing is not there. A job without a
+// dialog must not be handed to the toolkit without one.
+bool PrinterAvailable();
+// Replaces the answer (tests); an empty function asks GTK again.
+void SetPrinterAvailable(std::function<bool()> answer);
+
+// The printable area of the page a print job on `data` gets, in hundredths of a millimetre: the
+// paper in its orientation (A4 when none is named) less the margins GTK gives that paper (a
+// quarter of an inch at the sides and the top; 0.56 in at the bottom of A4, Letter and Legal).
+// No printer is asked: the 1:X grid shows the same sheets with or without one.
+qcanvas::Extent PrintableArea(const wxPrintData& data);
+// The same for the running application's set-up (A4 portrait without one).
+qcanvas::Extent ApplicationPrintableArea();
 
 }  // namespace qui

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "dial/DialData.h"
+#include "print/ScaleFactor.h"
 
 namespace qpdf {
 
@@ -51,7 +52,7 @@ PageSetup PageSetupOf(const DialData& d, double factor, const std::string& unit,
     PageSetup s;
     s.W = 1.1 * (d.XMax - d.XMin);
     s.H = 1.1 * (d.YMax - d.YMin);
-    s.cmPerUnit = unit == "cm." ? factor : factor * 2.54;
+    s.cmPerUnit = qprint::CentimetresPerUnit(factor, unit);
     s.widthPt = s.W * s.cmPerUnit * kPointsPerCm;
     s.heightPt = s.H * s.cmPerUnit * kPointsPerCm;
     const double side = std::fmax(s.widthPt, s.heightPt);

@@ -16,6 +16,27 @@ std::string TranslatedPrintString(int id) {
 
 }  // namespace
 
+qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc) {
+    int ppiX = 0, ppiY = 0;
+    printout.GetPPIPrinter(&ppiX, &ppiY);
+    int w = 0, h = 0;
+    printout.GetPageSizePixels(&w, &h);
+    // Printer pixels in the DC's logical units: a preview DC scales them to the screen itself.
+    dc.SetUserScale(1.0, 1.0);
+    if (printout.IsPreview()) {
+        int dw = 0, dh = 0;
+        dc.GetSize(&dw, &dh);
+        if (w > 0 && h > 0) dc.SetUserScale(static_cast<double>(dw) / w, static_cast<double>(dh) / h);
+    }
+    dc.SetDeviceOrigin(0, 0);
+    qcanvas::WxCanvasOptions options;
+    options.ppiX = ppiX > 0 ? ppiX : 600;
+    options.ppiY = ppiY > 0 ? ppiY : 600;
+    options.deviceSize = wxSize(w, h);
+    options.printing = true;
+    return options;
+}
+
 CJobPrintout::CJobPrintout(const PrintJobData& job, bool preview)
     : wxPrintout("Quadrelio"), job_(job), preview_(preview) {
     qprint::SetPrintStringLookup(TranslatedPrintString);
@@ -40,23 +61,7 @@ bool CJobPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     const auto section = qprint::SectionOfPage(job_.sections, page);
     if (!dc || !job_.dial || !section) return dc != nullptr;
-    int ppiX = 0, ppiY = 0;
-    GetPPIPrinter(&ppiX, &ppiY);
-    int w = 0, h = 0;
-    GetPageSizePixels(&w, &h);
-    // Printer pixels in the DC's logical units: a preview DC scales them to the screen itself.
-    dc->SetUserScale(1.0, 1.0);
-    if (IsPreview()) {
-        int dw = 0, dh = 0;
-        dc->GetSize(&dw, &dh);
-        if (w > 0 && h > 0) dc->SetUserScale(static_cast<double>(dw) / w, static_cast<double>(dh) / h);
-    }
-    dc->SetDeviceOrigin(0, 0);
-    qcanvas::WxCanvasOptions options;
-    options.ppiX = ppiX > 0 ? ppiX : 600;
-    options.ppiY = ppiY > 0 ? ppiY : 600;
-    options.deviceSize = wxSize(w, h);
-    options.printing = true;
+    const qcanvas::WxCanvasOptions options = PreparePageDc(*this, *dc);
     qcanvas::WxCanvas canvas(*dc, options);
     qprint::PageContext ctx(canvas, *job_.dial);
     ctx.documentTitle = job_.documentTitle;

@@ -11,9 +11,15 @@
 #include <wx/print.h>
 
 #include "dial/DialData.h"
+#include "platform/canvas/wx/WxCanvas.h"
 #include "print/PrintJob.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
+
+// The page mapping of every printout: the printer's resolution, the origin at the printable
+// area's top-left corner, a preview DC scaled to the page. Prepares `dc` and returns the
+// options of the page's canvas.
+qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc);
 
 struct PrintJobData {
     qprint::Sections sections{};

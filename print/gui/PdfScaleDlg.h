@@ -1,14 +1,18 @@
 #pragma once
-// "Fattore di scala": how long one dial unit is on the PDF page, a number and a unit ("cm." or
-// "in.", or any text typed into the combo box). The caller fills the two members, runs the
-// dialog and reads them back after OK; the dialog checks only that the factor is a number.
+// "Fattore di scala" of the PDF export: how long one dial unit is on the PDF page, a number
+// (0.001 to 10000) and a unit ("cm." or "in."). The caller fills the two members, runs the
+// dialog and reads them back after OK (qprint::CentimetresPerUnit turns them into centimetres).
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include <wx/dialog.h>
 #include <wx/string.h>
 
 class wxComboBox;
 class wxTextCtrl;
+class CScaleFactorPanel;
 
 class CPdfScaleDlg : public wxDialog {
 public:
@@ -20,11 +24,12 @@ public:
     double ScaleFactor = 0.0;
 
     bool TransferDataToWindow() override;
-    // Refuses a factor that is not a number with "Digitare un numero.", the focus on the edit.
+    // Refuses a factor that is not a number ("Digitare un numero.") or lies outside 0.001 to
+    // 10000, the focus on the edit.
     bool TransferDataFromWindow() override;
 
-    wxComboBox* UnitBox() const { return unit_; }
-    wxTextCtrl* FactorEdit() const { return factor_; }
+    wxComboBox* UnitBox() const;
+    wxTextCtrl* FactorEdit() const;
 
     // Runs the dialog modally, or `handler` in its place when one is set (tests): it gets the
     // filled dialog and returns the result the modal loop would have.
@@ -32,7 +37,5 @@ public:
     static void SetRunHandler(std::function<int(CPdfScaleDlg&)> handler);
 
 private:
-    wxComboBox* unit_ = nullptr;
-    wxTextCtrl* factor_ = nullptr;
-    double shownFactor_ = 0.0;
+    CScaleFactorPanel* scale_ = nullptr;
 };

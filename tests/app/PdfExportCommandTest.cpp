@@ -90,11 +90,33 @@ TEST_F(PdfExportCommand, ALibraryFailureKeepsTheOldFileAndStartsNoViewer) {
     ASSERT_TRUE(Start({project.string()}));
     const fs::path target = dir / "vecchio.pdf";
     std::ofstream(target) << "old";
-    Export("0", "cm.", target);  // accepted by the dialog; no page of width 0
+    Export("1", "cm.", target);
+    // The dialog refuses a factor of 0; handed to the export all the same, it makes no page.
+    CPdfScaleDlg::SetRunHandler([](CPdfScaleDlg& dialog) {
+        dialog.ScaleFactor = 0;
+        return int(wxID_OK);
+    });
+    viewed.clear();
+    std::ofstream(target) << "old";
+    wxCommandEvent command(wxEVT_MENU, qres::WxId(qres::ID_EXPORT_PDF));
+    App().Document()->ProcessEvent(command);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text.utf8_string(),
               "Errore PDF in HPDF_Page_SetWidth() : dimensioni della pagina non valide");
     EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_TRUE(viewed.empty());
+}
+
+TEST_F(PdfExportCommand, AFactorOutsideItsRangeKeepsTheDialogAndWritesNothing) {
+    const fs::path project = WriteProject("orologio.qdl", 0);
+    ASSERT_TRUE(Start({project.string()}));
+    for (const char* factor : {"0", "-2", "0.0009", "10000.5"}) {
+        messages.clear();
+        Export(factor, "cm.", dir / "mai.pdf");
+        ASSERT_EQ(messages.size(), 1u) << factor;
+        EXPECT_EQ(messages[0].text.utf8_string(), "Digitare un numero compreso tra 0.001 e 10000.") << factor;
+    }
+    EXPECT_FALSE(fs::exists(dir / "mai.pdf"));
     EXPECT_TRUE(viewed.empty());
 }
 

@@ -4,6 +4,8 @@
 #include <wx/dialog.h>
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <functional>
 
 #include "render/ExportDrawing.h"
@@ -32,9 +34,10 @@ public:
     int Resolution = -1;  // 0..3 smallest first; -1 none checked
     wxString VeryLowText;
 
-private:
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
+
+private:
     wxRadioButton* buttons_[4] = {};
 };
 

@@ -36,8 +36,8 @@ constexpr Entry kTable[] = {
 
 int kIds[std::size(kTable)] = {};
 
-// Declination wizard, simulation, calculation tools, 1:X sheets and print, scale factor.
-constexpr int kAwaitingTheirWindow[] = {32791, 32793, 32800, 32816, 32817, 32830};
+// Declination wizard, simulation, calculation tools.
+constexpr int kAwaitingTheirWindow[] = {32791, 32793, 32800};
 
 }  // namespace
 

@@ -1,0 +1,45 @@
+#include "print/ScaleFactor.h"
+
+#include "params/SheetModel.h"
+
+namespace qprint {
+
+int UnitOfText(std::string_view text) { return text == "cm." ? 0 : 1; }
+
+std::string TakeScaleFactor(std::string_view text, double shownFrom, double& value) {
+    double read = value;
+    const std::string prompt = qparams::TakeNumber(text.substr(0, kFactorChars), shownFrom, read);
+    if (!prompt.empty()) return prompt;
+    if (!(read >= kMinScaleFactor && read <= kMaxScaleFactor))
+        return qparams::PromptRange(kMinScaleFactor, kMaxScaleFactor);
+    value = read;
+    return {};
+}
+
+bool PrintOneToXEnabled(bool dialDefined, const qview::DialViewState& view) {
+    if (!dialDefined || !view.ShowPages) return false;
+    for (int selected : view.SelectedPages)
+        if (selected) return true;
+    return false;
+}
+
+ScaleChoice ScaleChoiceOf(const qview::DialViewState& view) {
+    return ScaleChoice{view.NumberSheets, view.PrintScaleFactor, view.PrintScaleUnit ? "in." : "cm."};
+}
+
+void ApplyScaleChoice(qview::DialViewState& view, const ScaleChoice& choice) {
+    const double oldFactor = view.PrintScaleFactor;
+    const int oldUnit = view.PrintScaleUnit;
+    view.NumberSheets = choice.numberSheets;
+    view.PrintScaleFactor = choice.factor;
+    view.PrintScaleUnit = UnitOfText(choice.unitText);
+    if (view.PrintScaleFactor != oldFactor || view.PrintScaleUnit != oldUnit)
+        for (int n = 0; n < 999; ++n) view.SelectedPages[static_cast<std::size_t>(n)] = 0;
+}
+
+void ForgetSheets(qview::DialViewState& view) {
+    view.ShowPages = 0;
+    view.SelectedPages.fill(0);
+}
+
+}  // namespace qprint
