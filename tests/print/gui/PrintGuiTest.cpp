@@ -21,6 +21,7 @@
 #include "print/gui/PdfPrint.h"
 #include "print/gui/PdfScaleDlg.h"
 #include "print/gui/PrintOptionsDlg.h"
+#include "print/gui/ScaleFactorDlg.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(PrintGui, OptionsDialogShowsTheTypeRules) {
     }
 }
 
-// F1 over a box of the options or a field of the scale gives its text in every help language;
+// F1 over a box of the options or a field of the PDF and 1:X scales gives its text in every help language;
 // the technical sheet, the polar graph and the equation of time have no pair.
 TEST_F(PrintGui, OptionsAndScaleHaveTheirContextHelp) {
     CPrintOptionsDlg options(frame);
@@ -82,7 +83,10 @@ TEST_F(PrintGui, OptionsAndScaleHaveTheirContextHelp) {
     EXPECT_EQ(boxes.pairedControls.size(), 21u);
     for (int unpaired : {1268, 1047, 1280}) EXPECT_EQ(boxes.pairedControls.count(unpaired), 0u) << unpaired;
     EXPECT_EQ(fields.pairedControls, (std::set<int>{1037, 1154, 1156}));
-    EXPECT_TRUE(boxes.missing.empty() && fields.missing.empty());
+    CScaleFactorDlg sheets(frame);
+    const qtest::ContextHelpSurvey sheetFields = qtest::SurveyContextHelp(&sheets);
+    EXPECT_EQ(sheetFields.pairedControls, (std::set<int>{1037, 1154, 1155, 1156}));
+    EXPECT_TRUE(boxes.missing.empty() && fields.missing.empty() && sheetFields.missing.empty());
     EXPECT_TRUE(options.GetExtraStyle() & wxDIALOG_EX_CONTEXTHELP);
     EXPECT_TRUE(scale.GetExtraStyle() & wxDIALOG_EX_CONTEXTHELP);
 }
