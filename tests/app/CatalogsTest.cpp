@@ -25,6 +25,7 @@
 #include "print/PrintStrings.h"
 #include "print/gui/PdfScaleDlg.h"
 #include "print/gui/PrintOptionsDlg.h"
+#include "print/gui/ScaleFactorDlg.h"
 #include "resources/Catalog.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
@@ -145,8 +146,8 @@ TEST_F(CatalogsTest, EveryTextShownHasItsTranslationInEveryLanguage) {
 
 // The texts of the printed pages, the technical sheet and the reverse design come from tables of
 // their own (Windows-1252 or UTF-8) and reach the translation only when a page or a search needs
-// them: each has its entry in each catalog, as have the print options, reverse design, 1:X scale,
-// illumination chart, resolution and shortcut dialogs.
+// them: each has its entry in each catalog, as have the print options, reverse design, 1:X scale
+// (PDF and print), illumination chart, resolution and shortcut dialogs.
 TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryLanguage) {
     ASSERT_TRUE(Start());
     std::set<std::string> texts;
@@ -183,6 +184,7 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
     { CSearchRangeDlg ranges(App().MainFrame(), std::array<double, 12>{}); }
     { CReverseDesignDlg reverse(App().MainFrame()); }
     { CPdfScaleDlg scale(App().MainFrame()); }
+    { CScaleFactorDlg sheets(App().MainFrame()); }
     { CIlluminationCartesianDlg cartesian(App().MainFrame()); }
     { CIlluminationPolarDlg polar(App().MainFrame()); }
     { CResolutionDlg resolution(App().MainFrame()); }
@@ -254,6 +256,7 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
         dialogLabels(CReverseDesignDlg(frame));
         dialogLabels(CSearchRangeDlg(frame, std::array<double, 12>{}));
         dialogLabels(CPdfScaleDlg(frame));
+        dialogLabels(CScaleFactorDlg(frame));
         dialogLabels(CIlluminationPolarDlg(frame));
         EXPECT_GT(labels.size(), 150u);
         for (const wxString& label : labels) {
