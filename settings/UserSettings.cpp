@@ -1,7 +1,8 @@
 #include "settings/UserSettings.h"
 
+#include <optional>
 #include <string_view>
-#include <type_traits>
+#include <variant>
 
 #include "platform/registry/Registry.h"
 
@@ -144,61 +145,72 @@ void UserSettings::SetDefaultSettings() {
 
 namespace {
 
-bool ReadLineStyles(qreg::Store& store, std::string_view path, LineStyleSettings& s) {
-    auto key = store.OpenKey(path);
-    if (!key) return false;
-    for (const LineStyleField& f : kLineStyleFields)
-        if (!key->ReadInt(f.name, s.*f.member)) return false;
-    return true;
-}
+// The three line-style records' keys, in their stored order.
+struct StyleRecord {
+    std::string_view path;
+    LineStyleSettings UserSettings::*member;
+};
+const StyleRecord kStyleRecords[] = {
+    {qreg::kDisplayKey, &UserSettings::DisplaySettings},
+    {qreg::kPrinterKey, &UserSettings::PrinterSettings},
+    {qreg::kClipboardKey, &UserSettings::ClipboardSettings},
+};
 
-bool WriteLineStyles(qreg::Store& store, std::string_view path, const LineStyleSettings& s) {
-    auto key = store.CreateKey(path);
-    if (!key) return false;
-    for (const LineStyleField& f : kLineStyleFields)
-        if (!key->WriteInt(f.name, s.*f.member)) return false;
-    return true;
-}
+// The general options in their stored order; the double is kept as two DWORDs.
+struct GeneralField {
+    std::string_view name;
+    std::variant<std::int32_t GeneralSettings::*, double GeneralSettings::*> member;
+};
+const GeneralField kGeneralFields[] = {
+    {"LatitudeAngleType", &GeneralSettings::LatitudeAngleType},
+    {"LongitudeAngleType", &GeneralSettings::LongitudeAngleType},
+    {"DeclinationAngleType", &GeneralSettings::DeclinationAngleType},
+    {"InclinationAngleType", &GeneralSettings::InclinationAngleType},
+    {"DeclMeasMethod", &GeneralSettings::DeclMeasMethod},
+    {"DeclMethodStyleLength", &GeneralSettings::DeclMethodStyleLength},
+    {"ShowCoordParam", &GeneralSettings::ShowCoordParam},
+};
 
-// Calls field(name, value) for the general options in their stored order while it returns true;
-// true when every call did.
-template <class General, class Field>
-bool ForEachGeneralField(General& g, Field field) {
-    return field("LatitudeAngleType", g.LatitudeAngleType) &&
-           field("LongitudeAngleType", g.LongitudeAngleType) &&
-           field("DeclinationAngleType", g.DeclinationAngleType) &&
-           field("InclinationAngleType", g.InclinationAngleType) &&
-           field("DeclMeasMethod", g.DeclMeasMethod) &&
-           field("DeclMethodStyleLength", g.DeclMethodStyleLength) &&
-           field("ShowCoordParam", g.ShowCoordParam);
+// The two directions: how a key is opened and how one value moves.
+struct Reading {
+    qreg::Store& store;
+    std::optional<qreg::Key> Key(std::string_view path) const { return store.OpenKey(path); }
+    static bool Value(const qreg::Key& key, std::string_view name, std::int32_t& value) {
+        return key.ReadInt(name, value);
+    }
+    static bool Value(const qreg::Key& key, std::string_view name, double& value) {
+        return key.ReadDouble(name, value);
+    }
+};
+
+struct Writing {
+    qreg::Store& store;
+    std::optional<qreg::Key> Key(std::string_view path) const { return store.CreateKey(path); }
+    static bool Value(qreg::Key& key, std::string_view name, std::int32_t value) { return key.WriteInt(name, value); }
+    static bool Value(qreg::Key& key, std::string_view name, double value) { return key.WriteDouble(name, value); }
+};
+
+// Walks every key and value in the stored order, moving each through `direction`; the first
+// key or value that fails ends the walk. True when every one moved.
+template <class Direction, class Settings>
+bool Transfer(const Direction& direction, Settings& settings) {
+    for (const StyleRecord& record : kStyleRecords) {
+        auto key = direction.Key(record.path);
+        if (!key) return false;
+        for (const LineStyleField& f : kLineStyleFields)
+            if (!direction.Value(*key, f.name, (settings.*record.member).*f.member)) return false;
+    }
+    auto key = direction.Key(qreg::kGeneralKey);
+    if (!key) return false;
+    for (const GeneralField& f : kGeneralFields) {
+        const auto move = [&](auto member) { return direction.Value(*key, f.name, settings.GeneralSettings.*member); };
+        if (!std::visit(move, f.member)) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-bool UserSettings::LoadSettings(qreg::Store& store) {
-    if (!ReadLineStyles(store, qreg::kDisplayKey, DisplaySettings)) return false;
-    if (!ReadLineStyles(store, qreg::kPrinterKey, PrinterSettings)) return false;
-    if (!ReadLineStyles(store, qreg::kClipboardKey, ClipboardSettings)) return false;
-    auto key = store.OpenKey(qreg::kGeneralKey);
-    if (!key) return false;
-    return ForEachGeneralField(GeneralSettings, [&](std::string_view name, auto& value) {
-        if constexpr (std::is_same_v<decltype(value), double&>)
-            return key->ReadDouble(name, value);
-        else
-            return key->ReadInt(name, value);
-    });
-}
+bool UserSettings::LoadSettings(qreg::Store& store) { return Transfer(Reading{store}, *this); }
 
-bool UserSettings::SaveSettings(qreg::Store& store) const {
-    if (!WriteLineStyles(store, qreg::kDisplayKey, DisplaySettings)) return false;
-    if (!WriteLineStyles(store, qreg::kPrinterKey, PrinterSettings)) return false;
-    if (!WriteLineStyles(store, qreg::kClipboardKey, ClipboardSettings)) return false;
-    auto key = store.CreateKey(qreg::kGeneralKey);
-    if (!key) return false;
-    return ForEachGeneralField(GeneralSettings, [&](std::string_view name, const auto& value) {
-        if constexpr (std::is_same_v<decltype(value), const double&>)
-            return key->WriteDouble(name, value);
-        else
-            return key->WriteInt(name, value);
-    });
-}
+bool UserSettings::SaveSettings(qreg::Store& store) const { return Transfer(Writing{store}, *this); }
