@@ -33,50 +33,69 @@ const std::array<LineStyleField, 40> kLineStyleFields = {{
 
 #undef Q_FIELD
 
-LineStyleSettings DefaultDisplaySettings() {
+namespace {
+
+// The factory line styles: each field's value on the screen and on the printer.
+struct FactoryValue {
+    std::int32_t LineStyleSettings::*member;
+    std::int32_t display;
+    std::int32_t printer;
+};
+using S = LineStyleSettings;
+// clang-format off
+const FactoryValue kFactoryValues[] = {
+    {&S::GnomonWidth,             100, 13},
+    {&S::GnomonColor,             Rgb(0, 0, 0), Rgb(0, 0, 0)},
+    {&S::ShadowWidth,             100, 13},
+    {&S::ShadowColor,             Rgb(146, 84, 18), Rgb(146, 84, 18)},
+    {&S::DayLinesWidth,           1, 4},
+    {&S::DayLinesColor,           Rgb(103, 196, 20), Rgb(0, 0, 0)},
+    {&S::FrenchHoursWidth,        1, 4},
+    {&S::FrenchHoursColor,        Rgb(238, 191, 26), Rgb(255, 0, 0)},
+    {&S::FrenchHalfHoursWidth,    1, 4},
+    {&S::FrenchHalfHoursColor,    Rgb(238, 191, 26), Rgb(255, 0, 0)},
+    {&S::ItalicHoursWidth,        1, 4},
+    {&S::ItalicHoursColor,        Rgb(196, 41, 20), Rgb(0, 255, 0)},
+    {&S::ItalicHalfHoursWidth,    1, 4},
+    {&S::ItalicHalfHoursColor,    Rgb(196, 41, 20), Rgb(0, 255, 0)},
+    {&S::BabilonicHoursWidth,     1, 4},
+    {&S::BabilonicHoursColor,     Rgb(20, 196, 190), Rgb(0, 255, 255)},
+    {&S::BabilonicHalfHoursWidth, 1, 4},
+    {&S::BabilonicHalfHoursColor, Rgb(20, 196, 190), Rgb(0, 255, 255)},
+    {&S::TemporalHoursWidth,      1, 4},
+    {&S::TemporalHoursColor,      Rgb(20, 20, 190), Rgb(0, 0, 255)},
+    {&S::TemporalHalfHoursWidth,  1, 4},
+    {&S::TemporalHalfHoursColor,  Rgb(20, 20, 190), Rgb(0, 0, 255)},
+    {&S::TwilightHoursWidth,      1, 4},
+    {&S::TwilightHoursColor,      Rgb(100, 100, 100), Rgb(255, 255, 0)},
+    {&S::TwilightHalfHoursWidth,  1, 4},
+    {&S::TwilightHalfHoursColor,  Rgb(100, 100, 100), Rgb(255, 255, 0)},
+    {&S::BellWidth,               1, 4},
+    {&S::BellColor,               Rgb(255, 0, 0), Rgb(255, 0, 0)},
+    {&S::PagesWidth,              1, 4},
+    {&S::PagesColor,              Rgb(200, 200, 200), Rgb(200, 200, 200)},
+    {&S::SelectedPagesWidth,      1, 4},
+    {&S::SelectedPagesColor,      Rgb(255, 0, 0), Rgb(255, 0, 0)},
+    {&S::ExtendedHoursWidth,      1, 4},
+    {&S::ExtendedHoursColor,      Rgb(255, 200, 200), Rgb(255, 200, 200)},
+    {&S::ExtendedHalfHoursWidth,  1, 4},
+    {&S::ExtendedHalfHoursColor,  Rgb(255, 200, 200), Rgb(255, 200, 200)},
+    {&S::ShadowBrushColor,        Rgb(146, 84, 18), Rgb(146, 84, 18)},
+    {&S::DialBrushColor,          Rgb(240, 240, 240), Rgb(240, 240, 240)},
+    {&S::RoofShadow,              2, 2},
+    {&S::FontPercentage,          15, 15},
+};
+// clang-format on
+
+LineStyleSettings FactoryStyles(std::int32_t FactoryValue::*side) {
     LineStyleSettings s;
-    s.GnomonWidth = 100;
-    s.GnomonColor = Rgb(0, 0, 0);
-    s.ShadowWidth = 100;
-    s.ShadowColor = Rgb(146, 84, 18);
-    s.DayLinesWidth = 1;
-    s.DayLinesColor = Rgb(103, 196, 20);
-    s.FrenchHoursWidth = 1;
-    s.FrenchHoursColor = Rgb(238, 191, 26);
-    s.FrenchHalfHoursWidth = 1;
-    s.FrenchHalfHoursColor = Rgb(238, 191, 26);
-    s.ItalicHoursWidth = 1;
-    s.ItalicHoursColor = Rgb(196, 41, 20);
-    s.ItalicHalfHoursWidth = 1;
-    s.ItalicHalfHoursColor = Rgb(196, 41, 20);
-    s.BabilonicHoursWidth = 1;
-    s.BabilonicHoursColor = Rgb(20, 196, 190);
-    s.BabilonicHalfHoursWidth = 1;
-    s.BabilonicHalfHoursColor = Rgb(20, 196, 190);
-    s.TemporalHoursWidth = 1;
-    s.TemporalHoursColor = Rgb(20, 20, 190);
-    s.TemporalHalfHoursWidth = 1;
-    s.TemporalHalfHoursColor = Rgb(20, 20, 190);
-    s.TwilightHoursWidth = 1;
-    s.TwilightHoursColor = Rgb(100, 100, 100);
-    s.TwilightHalfHoursWidth = 1;
-    s.TwilightHalfHoursColor = Rgb(100, 100, 100);
-    s.BellWidth = 1;
-    s.BellColor = Rgb(255, 0, 0);
-    s.PagesWidth = 1;
-    s.PagesColor = Rgb(200, 200, 200);
-    s.SelectedPagesWidth = 1;
-    s.SelectedPagesColor = Rgb(255, 0, 0);
-    s.ExtendedHoursWidth = 1;
-    s.ExtendedHoursColor = Rgb(255, 200, 200);
-    s.ExtendedHalfHoursWidth = 1;
-    s.ExtendedHalfHoursColor = Rgb(255, 200, 200);
-    s.ShadowBrushColor = Rgb(146, 84, 18);
-    s.DialBrushColor = Rgb(240, 240, 240);
-    s.RoofShadow = 2;
-    s.FontPercentage = 15;
+    for (const FactoryValue& v : kFactoryValues) s.*v.member = v.*side;
     return s;
 }
+
+}  // namespace
+
+LineStyleSettings DefaultDisplaySettings() { return FactoryStyles(&FactoryValue::display); }
 
 LineStyleSettings DefaultClipboardSettings() {
     LineStyleSettings s = DefaultDisplaySettings();
@@ -84,50 +103,7 @@ LineStyleSettings DefaultClipboardSettings() {
     return s;
 }
 
-LineStyleSettings DefaultPrinterSettings() {
-    LineStyleSettings s;
-    s.GnomonWidth = 13;
-    s.GnomonColor = Rgb(0, 0, 0);
-    s.ShadowWidth = 13;
-    s.ShadowColor = Rgb(146, 84, 18);
-    s.DayLinesWidth = 4;
-    s.DayLinesColor = Rgb(0, 0, 0);
-    s.FrenchHoursWidth = 4;
-    s.FrenchHoursColor = Rgb(255, 0, 0);
-    s.FrenchHalfHoursWidth = 4;
-    s.FrenchHalfHoursColor = Rgb(255, 0, 0);
-    s.ItalicHoursWidth = 4;
-    s.ItalicHoursColor = Rgb(0, 255, 0);
-    s.ItalicHalfHoursWidth = 4;
-    s.ItalicHalfHoursColor = Rgb(0, 255, 0);
-    s.BabilonicHoursWidth = 4;
-    s.BabilonicHoursColor = Rgb(0, 255, 255);
-    s.BabilonicHalfHoursWidth = 4;
-    s.BabilonicHalfHoursColor = Rgb(0, 255, 255);
-    s.TemporalHoursWidth = 4;
-    s.TemporalHoursColor = Rgb(0, 0, 255);
-    s.TemporalHalfHoursWidth = 4;
-    s.TemporalHalfHoursColor = Rgb(0, 0, 255);
-    s.TwilightHoursWidth = 4;
-    s.TwilightHoursColor = Rgb(255, 255, 0);
-    s.TwilightHalfHoursWidth = 4;
-    s.TwilightHalfHoursColor = Rgb(255, 255, 0);
-    s.BellWidth = 4;
-    s.BellColor = Rgb(255, 0, 0);
-    s.PagesWidth = 4;
-    s.PagesColor = Rgb(200, 200, 200);
-    s.SelectedPagesWidth = 4;
-    s.SelectedPagesColor = Rgb(255, 0, 0);
-    s.ExtendedHoursWidth = 4;
-    s.ExtendedHoursColor = Rgb(255, 200, 200);
-    s.ExtendedHalfHoursWidth = 4;
-    s.ExtendedHalfHoursColor = Rgb(255, 200, 200);
-    s.ShadowBrushColor = Rgb(146, 84, 18);
-    s.DialBrushColor = Rgb(240, 240, 240);
-    s.RoofShadow = 2;
-    s.FontPercentage = 15;
-    return s;
-}
+LineStyleSettings DefaultPrinterSettings() { return FactoryStyles(&FactoryValue::printer); }
 
 GeneralSettings DefaultGeneralSettings() {
     GeneralSettings g;
