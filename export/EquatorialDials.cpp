@@ -33,23 +33,19 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     const ClipWindow plain = PlainWindow(d);
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
-    sink.SetLayer("day lines");
     DateLineRules date;
     date.pass.usable = lit;
     date.pass.window = clip;
     date.pass.absent = AbsentRule::Unusable;
     date.counterStart = 0;
     date.countInsidePlainOnly = true;
-    for (int slot = 0; slot < 8; ++slot)
-        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, s.labelHeight);
+    DrawDateLines(sink, d, date, s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = lit;
         horizon.window = plain;
         horizon.absent = AbsentRule::EndsRun;
-        for (int r : {0, 24})
-            RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), south ? 94 : 0, south ? 0 : 94), horizon,
-                    Stroke::Solid);
+        DrawHorizonLines(sink, d, horizon, south);
     }
 
     PassRules lines;
@@ -58,48 +54,30 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
     ascendant.absent = AbsentRule::Ignored;
-    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
-        FamilyPlan f = PlanOf(row, pass);
-        f.backward = south;
+    DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
+        const bool copy = HasStraightCopy(row);
+        FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
+        f.backward = south && !IsAscendant(row);  // both faces walk the ascendant lines forward
         f.labelWhen = LabelWhen::LastPointUsable;
         f.labelOffset = offset;
         f.interval.offset = offset;
         if (copy) f.extension = Extension::Straight;
         f.chords.on = copy && target == Target::Pdf;  // the PDF page's straight families
+        if (IsAscendant(row)) f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
+        if (&row == &kElevationFamily) PlanElevationLines(f, lit);
+        if (&row == &kFrenchFamily) {
+            f.lastRecord = 48;  // hour 24 too, labelled "24"; its copies stop at 47
+            f.extensionLastRecord = 47;
+            f.labelRecordZero = false;
+        }
         return f;
-    };
-    DrawFamily(sink, d, plan(kItalianFamily, lines, true), s.labelHeight);
-    DrawFamily(sink, d, plan(kBabylonianFamily, lines, true), s.labelHeight);
-    DrawFamily(sink, d, plan(kTwilightFamily, lines, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kTemporalFamily, lines, false), s.labelHeight);
-    for (const FamilyRow* row : {&kAscendant1Family, &kAscendant2Family}) {
-        FamilyPlan f = plan(*row, ascendant, true);
-        f.backward = false;  // both faces walk the ascendant lines forward
-        f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
-        DrawFamily(sink, d, f, s.labelHeight);
-    }
-    DrawFamily(sink, d, plan(kEcliptic1Family, lines, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kEcliptic2Family, lines, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kAzimuthFamily, lines, true), s.labelHeight);
-    FamilyPlan elevation = plan(kElevationFamily, lines, false);
-    elevation.extension = Extension::FullCurve;
-    elevation.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
-    DrawFamily(sink, d, elevation, s.labelHeight);
-    FamilyPlan french = plan(kFrenchFamily, lines, true);
-    french.lastRecord = 48;  // hour 24 too, labelled "24"; its copies stop at 47
-    french.extensionLastRecord = 47;
-    french.labelRecordZero = false;
-    DrawFamily(sink, d, french, s.labelHeight);
+    }, s.labelHeight);
 
     sink.SetLayer("analemma");
-    LemniscateRules lemniscates;
-    lemniscates.pass.usable = lit;
-    lemniscates.pass.window = clip;
-    lemniscates.labelWindow = clip;
+    LemniscateRules lemniscates = LemniscatesLitIn(lit, clip, offset);
     // The label is tested at the summer solstice's crossing, which is lit on the north face
     // only: the south face writes no lemniscate labels.
     lemniscates.labelLit = south ? PointTest([](const SpanPoint&) { return false; }) : lit;
-    lemniscates.labelOffset = offset;
     lemniscates.labelRecordZero = false;
     DrawLemniscates(sink, d, lemniscates, s.labelHeight);
 }

@@ -49,6 +49,19 @@ const FamilyRow kFrenchFamily = {"french lines", 48, 0, 94, [](const DialData& d
     CurvesSpan<&DialData::FrenchCurves>, CurvesValue<&DialData::FrenchCurves>, false, LabelKind::Hour};
 // clang-format on
 
+bool IsAscendant(const FamilyRow& row) { return &row == &kAscendant1Family || &row == &kAscendant2Family; }
+
+bool HasStraightCopy(const FamilyRow& row) {
+    return &row == &kItalianFamily || &row == &kBabylonianFamily || IsAscendant(row) || &row == &kAzimuthFamily ||
+           &row == &kFrenchFamily;
+}
+
+void PlanElevationLines(FamilyPlan& plan, const PointTest& lit) {
+    plan.extension = Extension::FullCurve;
+    plan.extensionPass.usable = lit;
+    plan.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
+}
+
 FamilyPlan PlanOf(const FamilyRow& row, const PassRules& pass) {
     FamilyPlan plan;
     plan.row = &row;
@@ -142,6 +155,14 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
             }
         }
     }
+}
+
+void DrawPlanarFamilies(VectorSink& sink, const DialData& dial,
+                        const std::function<FamilyPlan(const FamilyRow& row)>& planOf, double labelHeight) {
+    static const FamilyRow* const kOrder[] = {&kItalianFamily,   &kBabylonianFamily, &kTwilightFamily, &kTemporalFamily,
+                                              &kAscendant1Family, &kAscendant2Family, &kEcliptic1Family, &kEcliptic2Family,
+                                              &kAzimuthFamily,   &kElevationFamily,  &kFrenchFamily};
+    for (const FamilyRow* row : kOrder) DrawFamily(sink, dial, planOf(*row), labelHeight);
 }
 
 }  // namespace qexport

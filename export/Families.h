@@ -78,10 +78,23 @@ struct FamilyPlan {
     bool intervalWrite = true;
 };
 
+// The families whose lines are straight and get straight extended copies (Italian,
+// Babylonian, both ascendant, azimuth, French).
+bool HasStraightCopy(const FamilyRow& row);
+bool IsAscendant(const FamilyRow& row);
+
 // A plan with the family's defaults and the given pass rules; the labels are tested against
 // the pass's window.
 FamilyPlan PlanOf(const FamilyRow& row, const PassRules& pass);
+// The elevation lines of the plane dials: their own points need `lit` and the Defined flag; the
+// whole curves, where `lit` alone holds, are drawn again as the extended copy.
+void PlanElevationLines(FamilyPlan& plan, const PointTest& lit);
 
 void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight);
+
+// The eleven families of the plane dials in the order every such dial draws them, each from the
+// plan the dial type makes of it.
+void DrawPlanarFamilies(VectorSink& sink, const DialData& dial,
+                        const std::function<FamilyPlan(const FamilyRow& row)>& planOf, double labelHeight);
 
 }  // namespace qexport

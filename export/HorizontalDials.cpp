@@ -35,51 +35,35 @@ HorizontalRules RulesOf(const DialData& d, Target target, bool ascendantHorizon)
     return r;
 }
 
-// The families of the horizontal types in their order, with the copies each type has.
+// The families of the horizontal types, with the copies each type has.
 void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const HorizontalRules& rules, bool straightCopies,
                             bool azimuthCopies, bool elevationOnHorizon, double height) {
-    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
+    const ClipWindow plain = PlainWindow(d);
+    const PointTest lit = elevationOnHorizon ? PointTest([](const SpanPoint& p) { return p.Altitude >= 0; })
+                                             : PointTest(AboveHorizon);
+    DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
+        const PassRules& pass = IsAscendant(row) ? rules.ascendant : rules.lines;
+        const bool copy = HasStraightCopy(row) && straightCopies;
         FamilyPlan p = PlanOf(row, pass);
         p.labelOffset = rules.labelOffset;
         p.interval.offset = rules.labelOffset;
-        if (copy && straightCopies) p.extension = Extension::Straight;
+        if (copy) p.extension = Extension::Straight;
         // An absent point ends a chord where it ends the curve (not in the ascendant lines).
-        p.chords.on = copy && straightCopies && rules.chords;
+        p.chords.on = copy && rules.chords;
         p.chords.absentEndsRun = pass.absent == AbsentRule::EndsRun;
+        if (&row == &kAscendant2Family) p.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
+        if (&row == &kAzimuthFamily) p.extension = azimuthCopies ? Extension::Straight : Extension::None;
+        if (&row == &kElevationFamily) PlanElevationLines(p, lit);
         return p;
-    };
-    DrawFamily(sink, d, plan(kItalianFamily, rules.lines, true), height);
-    DrawFamily(sink, d, plan(kBabylonianFamily, rules.lines, true), height);
-    DrawFamily(sink, d, plan(kTwilightFamily, rules.lines, false), height);
-    DrawFamily(sink, d, plan(kTemporalFamily, rules.lines, false), height);
-    DrawFamily(sink, d, plan(kAscendant1Family, rules.ascendant, true), height);
-    FamilyPlan ascendant2 = plan(kAscendant2Family, rules.ascendant, true);
-    const ClipWindow plain = PlainWindow(d);
-    ascendant2.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
-    DrawFamily(sink, d, ascendant2, height);
-    DrawFamily(sink, d, plan(kEcliptic1Family, rules.lines, false), height);
-    DrawFamily(sink, d, plan(kEcliptic2Family, rules.lines, false), height);
-    FamilyPlan azimuth = plan(kAzimuthFamily, rules.lines, true);
-    azimuth.extension = azimuthCopies ? Extension::Straight : Extension::None;
-    DrawFamily(sink, d, azimuth, height);
-    FamilyPlan elevation = plan(kElevationFamily, rules.lines, false);
-    const PointTest lit = elevationOnHorizon ? PointTest([](const SpanPoint& p) { return p.Altitude >= 0; })
-                                             : PointTest(AboveHorizon);
-    elevation.extension = Extension::FullCurve;
-    elevation.extensionPass.usable = lit;
-    elevation.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
-    DrawFamily(sink, d, elevation, height);
-    DrawFamily(sink, d, plan(kFrenchFamily, rules.lines, true), height);
+    }, height);
 }
 
-void DrawDateLines(VectorSink& sink, const DialData& d, double height) {
-    sink.SetLayer("day lines");
+DateLineRules DateRules(const DialData& d) {
     DateLineRules date;
     date.pass.usable = AboveHorizon;
     date.pass.window = PlainWindow(d);
     date.pass.absent = AbsentRule::Unusable;
-    for (int slot = 0; slot < 8; ++slot)
-        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, height);
+    return date;
 }
 
 }  // namespace
@@ -93,17 +77,7 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
 
     sink.SetLayer("style");
-    if (meets) {
-        Path(sink, Stroke::Solid, {o, st});
-        sink.Circle(o, s.circle);
-        sink.Circle(st, s.circle);
-        Cross(sink, o, s.crossX, s.crossY);
-        Cross(sink, st, s.crossX, s.crossY);
-    } else {
-        Path(sink, Stroke::Solid, {p, q});
-        sink.Circle(o, s.circle);
-        Cross(sink, o, s.crossX, s.crossY);
-    }
+    DrawPlaneGnomon(sink, s, meets, st, p, q);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         if (meets) {
@@ -111,31 +85,24 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, Target target) {
         } else {
             Path(sink, Stroke::DashedInForce, {o, tr});
             const Vec2 n{std::cos(b), -std::sin(b)};
-            const double k1 = std::fabs(l) * (1 + std::tan(h)), k2 = std::fabs(l) * (1 - std::tan(h));
-            Path(sink, Stroke::DashedInForce, {p, {p.x + k1 * n.x, p.y + k1 * n.y}, {q.x + k2 * n.x, q.y + k2 * n.y}, q});
+            FoldedOutline(sink, p, q, n, std::fabs(l) * (1 + std::tan(h)), std::fabs(l) * (1 - std::tan(h)));
         }
     }
 
-    DrawDateLines(sink, d, s.labelHeight);
+    DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = AboveHorizon;
         horizon.window = PlainWindow(d);
         horizon.absent = AbsentRule::EndsRun;
         horizon.outside = OutsideRule::PassedOver;
-        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+        DrawHorizonLines(sink, d, horizon);
     }
     const HorizontalRules rules = RulesOf(d, target, true);
     DrawHorizontalFamilies(sink, d, rules, true, true, false, s.labelHeight);
 
     sink.SetLayer("analemma");
-    LemniscateRules lemniscates;
-    lemniscates.pass.usable = AboveHorizon;
-    lemniscates.pass.window = PlainWindow(d);
-    lemniscates.labelWindow = PlainWindow(d);
-    lemniscates.labelLit = AboveHorizon;
-    lemniscates.labelOffset = rules.labelOffset;
-    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+    DrawLemniscates(sink, d, LemniscatesLitIn(AboveHorizon, PlainWindow(d), rules.labelOffset), s.labelHeight);
 }
 
 void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target target) {
@@ -149,7 +116,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target ta
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
 
-    DrawDateLines(sink, d, s.labelHeight);
+    DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     if (std::fabs(d.Latitude) >= 66.5) {
         const double pi = 4 * std::atan(1.0), r = d.EllipseRadius;
         sink.BeginRun(Stroke::Solid);
@@ -165,7 +132,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target ta
         horizon.usable = [](const SpanPoint&) { return true; };
         horizon.window = NoWindow();
         horizon.absent = AbsentRule::Unusable;
-        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+        DrawHorizonLines(sink, d, horizon);
     }
     // The PDF page has no copies of the azimuth lines for these types.
     DrawHorizontalFamilies(sink, d, RulesOf(d, target, false), false, target == Target::Dxf, true, s.labelHeight);

@@ -52,21 +52,19 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     // The PDF's labels hang below their point; the DXF's stand at it.
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
-    sink.SetLayer("day lines");
     DateLineRules date;
     date.pass.firstUsable = lit;
     date.pass.usable = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude) > 0.1; };
     date.pass.window = clip;
     date.pass.absent = AbsentRule::Unusable;
-    for (int slot = 0; slot < 8; ++slot)
-        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, s.labelHeight);
+    DrawDateLines(sink, d, date, s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = lit;
         horizon.window = PlainWindow(d);
         horizon.absent = AbsentRule::EndsRun;
         horizon.outside = OutsideRule::EndsRunKeepsPrevious;
-        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+        DrawHorizonLines(sink, d, horizon);
     }
 
     PassRules lines;
@@ -75,14 +73,6 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
     ascendant.window = ascendantWindow;
-    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
-        FamilyPlan f = PlanOf(row, pass);
-        f.labelWhen = LabelWhen::LastPointUsable;
-        f.labelOffset = offset;
-        f.interval.offset = offset;
-        if (copy) f.extension = Extension::Straight;
-        return f;
-    };
     // The PDF page strokes the straight families as chords: the hour and azimuth lines
     // anchored inside the drawing window itself, passing over what leaves the clip window and
     // broken by absent points; the ascendant lines as every other dial's.
@@ -94,35 +84,25 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     straight.leavingPassedOver = true;
     ChordRules ascendantChords;
     ascendantChords.on = target == Target::Pdf;
-    auto chorded = [&](const FamilyRow& row, const PassRules& pass, bool copy, const ChordRules& chords) {
-        FamilyPlan f = plan(row, pass, copy);
-        f.chords = chords;
+    DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
+        FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
+        f.labelWhen = LabelWhen::LastPointUsable;
+        f.labelOffset = offset;
+        f.interval.offset = offset;
+        if (IsAscendant(row)) {
+            // The PDF page has no copies of the ascendant lines for this type.
+            if (target == Target::Dxf) f.extension = Extension::Straight;
+            f.chords = ascendantChords;
+        } else if (HasStraightCopy(row)) {
+            f.extension = Extension::Straight;
+            f.chords = straight;
+        }
+        if (&row == &kElevationFamily) PlanElevationLines(f, lit);
         return f;
-    };
-    DrawFamily(sink, d, chorded(kItalianFamily, lines, true, straight), s.labelHeight);
-    DrawFamily(sink, d, chorded(kBabylonianFamily, lines, true, straight), s.labelHeight);
-    DrawFamily(sink, d, plan(kTwilightFamily, lines, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kTemporalFamily, lines, false), s.labelHeight);
-    // The PDF page has no copies of the ascendant lines for this type.
-    DrawFamily(sink, d, chorded(kAscendant1Family, ascendant, target == Target::Dxf, ascendantChords), s.labelHeight);
-    DrawFamily(sink, d, chorded(kAscendant2Family, ascendant, target == Target::Dxf, ascendantChords), s.labelHeight);
-    DrawFamily(sink, d, plan(kEcliptic1Family, lines, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kEcliptic2Family, lines, false), s.labelHeight);
-    DrawFamily(sink, d, chorded(kAzimuthFamily, lines, true, straight), s.labelHeight);
-    FamilyPlan elevation = plan(kElevationFamily, lines, false);
-    elevation.extension = Extension::FullCurve;
-    elevation.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
-    DrawFamily(sink, d, elevation, s.labelHeight);
-    DrawFamily(sink, d, chorded(kFrenchFamily, lines, true, straight), s.labelHeight);
+    }, s.labelHeight);
 
     sink.SetLayer("analemma");
-    LemniscateRules lemniscates;
-    lemniscates.pass.usable = lit;
-    lemniscates.pass.window = clip;
-    lemniscates.labelWindow = clip;
-    lemniscates.labelLit = lit;
-    lemniscates.labelOffset = offset;
-    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+    DrawLemniscates(sink, d, LemniscatesLitIn(lit, clip, offset), s.labelHeight);
     sink.SetLayer("noon line");
     DrawNoonLine(sink, d, {}, s.labelHeight);
 }

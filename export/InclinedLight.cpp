@@ -37,7 +37,7 @@ void DrawFoldedTriangle(VectorSink& sink, const DialData& d, bool toFoot) {
     Path(sink, Stroke::DashedInForce, {o, t});
     const Vec2 pm{-l * std::sin(b), -l * std::cos(b)}, pp{l * std::sin(b), l * std::cos(b)}, n{std::cos(b), -std::sin(b)};
     const double k1 = l * (1 - std::tan(std::fabs(a))), k2 = l * (1 + std::tan(std::fabs(a)));
-    Path(sink, Stroke::DashedInForce, {pm, {pm.x + k1 * n.x, pm.y + k1 * n.y}, {pp.x + k2 * n.x, pp.y + k2 * n.y}, pp});
+    FoldedOutline(sink, pm, pp, n, k1, k2);
 }
 
 }  // namespace qexport

@@ -28,15 +28,13 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 o{0, 0}, p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
 
     sink.SetLayer("style");
-    Path(sink, Stroke::Solid, {p, q});
-    sink.Circle(o, s.circle);
-    Cross(sink, o, s.crossX, s.crossY);
+    DrawPlaneGnomon(sink, s, false, o, p, q);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         const Vec2 n{std::cos(b), -std::sin(b)};
         const double k = std::fabs(l);
         Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
-        Path(sink, Stroke::DashedInForce, {p, {p.x + k * n.x, p.y + k * n.y}, {q.x + k * n.x, q.y + k * n.y}, q});
+        FoldedOutline(sink, p, q, n, k, k);
     }
 
     ClipWindow polar = PlainWindow(d);
@@ -49,21 +47,19 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     }
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
-    sink.SetLayer("day lines");
     DateLineRules date;
     date.pass.firstUsable = lit;
     date.pass.usable = [face](const SpanPoint& pt) { return face(pt) > 0.1; };
     date.pass.window = polar;
     date.pass.absent = AbsentRule::Unusable;
-    for (int slot = 0; slot < 8; ++slot)
-        if (DateSlotDrawn(d, slot)) DrawDateLine(sink, d, slot, date, s.labelHeight);
+    DrawDateLines(sink, d, date, s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = lit;
         horizon.window = PlainWindow(d);
         horizon.absent = AbsentRule::EndsRun;
         horizon.outside = OutsideRule::PassedOver;
-        for (int r : {0, 24}) RunPass(sink, PointSpan(d.TemporalCurves[r].Points.data(), 0, 94), horizon, Stroke::Solid);
+        DrawHorizonLines(sink, d, horizon);
     }
 
     PassRules breaking;  // an absent point ends the run
@@ -76,7 +72,11 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     ascendant.window = PlainWindow(d);
     if (d.Orizzonte) ascendant.window.yMin = std::max(d.YMin, -0.001 * d.YMax);
 
-    auto plan = [&](const FamilyRow& row, const PassRules& pass, bool copy) {
+    const ClipWindow plain = PlainWindow(d);
+    DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
+        const bool bridged = &row == &kBabylonianFamily || &row == &kAzimuthFamily || &row == &kElevationFamily;
+        const PassRules& pass = IsAscendant(row) ? ascendant : bridged ? bridging : breaking;
+        const bool copy = HasStraightCopy(row);
         FamilyPlan f = PlanOf(row, pass);
         f.labelOffset = offset;
         f.interval.offset = offset;
@@ -86,34 +86,13 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
         // where it ends the curve.
         f.chords.on = copy && target == Target::Pdf;
         f.chords.absentEndsRun = pass.absent == AbsentRule::EndsRun;
+        if (&row == &kAscendant2Family) f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
+        if (&row == &kElevationFamily) PlanElevationLines(f, lit);
         return f;
-    };
-    DrawFamily(sink, d, plan(kItalianFamily, breaking, true), s.labelHeight);
-    DrawFamily(sink, d, plan(kBabylonianFamily, bridging, true), s.labelHeight);
-    DrawFamily(sink, d, plan(kTwilightFamily, breaking, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kTemporalFamily, breaking, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kAscendant1Family, ascendant, true), s.labelHeight);
-    FamilyPlan ascendant2 = plan(kAscendant2Family, ascendant, true);
-    const ClipWindow plain = PlainWindow(d);
-    ascendant2.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
-    DrawFamily(sink, d, ascendant2, s.labelHeight);
-    DrawFamily(sink, d, plan(kEcliptic1Family, breaking, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kEcliptic2Family, breaking, false), s.labelHeight);
-    DrawFamily(sink, d, plan(kAzimuthFamily, bridging, true), s.labelHeight);
-    FamilyPlan elevation = plan(kElevationFamily, bridging, false);
-    elevation.extension = Extension::FullCurve;
-    elevation.pass.usable = [lit](const SpanPoint& pt) { return pt.Defined != 0 && lit(pt); };
-    DrawFamily(sink, d, elevation, s.labelHeight);
-    DrawFamily(sink, d, plan(kFrenchFamily, breaking, true), s.labelHeight);
+    }, s.labelHeight);
 
     sink.SetLayer("analemma");
-    LemniscateRules lemniscates;
-    lemniscates.pass.usable = lit;
-    lemniscates.pass.window = polar;
-    lemniscates.labelWindow = polar;
-    lemniscates.labelLit = lit;
-    lemniscates.labelOffset = offset;
-    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+    DrawLemniscates(sink, d, LemniscatesLitIn(lit, polar, offset), s.labelHeight);
 }
 
 }  // namespace qexport

@@ -298,6 +298,28 @@ void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLi
     if (!mark.empty()) sink.SymbolText({at.X + rules.markOffset.x, at.Y + rules.markOffset.y}, mark, height);
 }
 
+void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height) {
+    sink.SetLayer("day lines");
+    for (int slot = 0; slot < 8; ++slot)
+        if (DateSlotDrawn(dial, slot)) DrawDateLine(sink, dial, slot, rules, height);
+}
+
+void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& rules, bool backward) {
+    for (int r : {0, 24})
+        RunPass(sink, PointSpan(dial.TemporalCurves[r].Points.data(), backward ? 94 : 0, backward ? 0 : 94), rules,
+                Stroke::Solid);
+}
+
+LemniscateRules LemniscatesLitIn(const PointTest& lit, const ClipWindow& window, Vec2 labelOffset) {
+    LemniscateRules rules;
+    rules.pass.usable = lit;
+    rules.pass.window = window;
+    rules.labelWindow = window;
+    rules.labelLit = lit;
+    rules.labelOffset = labelOffset;
+    return rules;
+}
+
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height) {
     if (!dial.Lemniscata_12 && !dial.Lemniscata_tutte) return;
     int first = 0, last = 47;
@@ -346,6 +368,25 @@ DrawingSizes SizesOf(const DialData& dial) {
 void Cross(VectorSink& sink, Vec2 c, double dx, double firstDy) {
     Path(sink, Stroke::DashedInForce, {{c.x - dx, c.y}, {c.x + dx, c.y}});
     Path(sink, Stroke::DashedInForce, {{c.x, c.y + firstDy}, {c.x, c.y - firstDy}});
+}
+
+void DrawPlaneGnomon(VectorSink& sink, const DrawingSizes& sizes, bool meets, Vec2 foot, Vec2 p, Vec2 q) {
+    const Vec2 o{0, 0};
+    if (meets) {
+        Path(sink, Stroke::Solid, {o, foot});
+        sink.Circle(o, sizes.circle);
+        sink.Circle(foot, sizes.circle);
+        Cross(sink, o, sizes.crossX, sizes.crossY);
+        Cross(sink, foot, sizes.crossX, sizes.crossY);
+    } else {
+        Path(sink, Stroke::Solid, {p, q});
+        sink.Circle(o, sizes.circle);
+        Cross(sink, o, sizes.crossX, sizes.crossY);
+    }
+}
+
+void FoldedOutline(VectorSink& sink, Vec2 p, Vec2 q, Vec2 n, double k1, double k2) {
+    Path(sink, Stroke::DashedInForce, {p, {p.x + k1 * n.x, p.y + k1 * n.y}, {q.x + k2 * n.x, q.y + k2 * n.y}, q});
 }
 
 void Path(VectorSink& sink, Stroke stroke, std::initializer_list<Vec2> points) {

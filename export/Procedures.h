@@ -228,6 +228,11 @@ struct DateLineRules {
 // One date line with its mark after the third counted segment of a run (symbol text at that
 // segment's end).
 void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height);
+// The day lines layer: every date line the switches draw, in slot order.
+void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height);
+// The horizon of the plane dials: temporal records 0 and 24, points 0..94 (94..0 when
+// `backward`), solid.
+void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& rules, bool backward = false);
 
 struct LemniscateRules {
     PassRules pass;              // its `absent` is not used: the days are not tested for it
@@ -239,6 +244,9 @@ struct LemniscateRules {
     bool labelRecordZero = true;
     std::function<bool(int record)> recordDrawn;    // all records when empty
 };
+// The rules most dials draw their lemniscates with: one test of light for the days and the
+// label's date point, one window for both.
+LemniscateRules LemniscatesLitIn(const PointTest& lit, const ClipWindow& window, Vec2 labelOffset);
 // The lemniscates (records and days by the lemniscate switches) with their hour labels.
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
 
@@ -261,6 +269,12 @@ DrawingSizes SizesOf(const DialData& dial);
 // A small cross of two dashed runs at c: the horizontal arm first, then the vertical one from
 // c.y + firstDy to c.y - firstDy.
 void Cross(VectorSink& sink, Vec2 c, double dx, double firstDy);
+// The gnomon of a plane dial as seen on the plane. When the style meets the plane: the segment
+// from the origin (the orthogonal style's foot) to the polar style's foot, each end marked by a
+// circle and a cross; otherwise the nearly parallel style from p to q and the origin marked.
+void DrawPlaneGnomon(VectorSink& sink, const DrawingSizes& sizes, bool meets, Vec2 foot, Vec2 p, Vec2 q);
+// The outline of a nearly parallel style folded onto the plane: p, p + k1 n, q + k2 n, q.
+void FoldedOutline(VectorSink& sink, Vec2 p, Vec2 q, Vec2 n, double k1, double k2);
 // A run of straight segments through `points` (one vertex each).
 void Path(VectorSink& sink, Stroke stroke, std::initializer_list<Vec2> points);
 
