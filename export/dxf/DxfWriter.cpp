@@ -63,25 +63,26 @@ void DxfText::Header(double xMin, double yMin, double xMax, double yMax) {
     for (std::string_view l : kTables) Line(l);
 }
 
-void DxfText::PolylineBegin(std::string_view layer) {
+void DxfText::PolylineHead(std::string_view layer, std::string_view lineType) {
     Line("  0");
     Line("POLYLINE");
     Line("  8");
     Line(layer);
+    if (!lineType.empty()) {
+        Line("  6");
+        Line(lineType);
+    }
     for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0"}) Line(l);
 }
+
+void DxfText::PolylineBegin(std::string_view layer) { PolylineHead(layer, {}); }
 
 void DxfText::Vertex(double x, double y, std::string_view layer) {
     Line("  0");
     Line("VERTEX");
     Line("  8");
     Line(layer);
-    Line(" 10");
-    NumberLine(x);
-    Line(" 20");
-    NumberLine(y);
-    Line(" 30");
-    Line("0.0");
+    Point(x, y, "0.0");
 }
 
 void DxfText::PolylineEnd(std::string_view layer) {
@@ -91,27 +92,14 @@ void DxfText::PolylineEnd(std::string_view layer) {
     Line(layer);
 }
 
-void DxfText::DottedPolylineBegin(std::string_view layer) {
-    Line("  0");
-    Line("POLYLINE");
-    Line("  8");
-    Line(layer);
-    Line("  6");
-    Line(kDottedType);
-    for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0"}) Line(l);
-}
+void DxfText::DottedPolylineBegin(std::string_view layer) { PolylineHead(layer, kDottedType); }
 
 void DxfText::DottedVertex(double x, double y, std::string_view layer) {
     for (std::string_view l : {"  0", "VERTEX", "  5", "54", "  8"}) Line(l);
     Line(layer);
     Line("  6");
     Line(kDottedType);
-    Line(" 10");
-    NumberLine(x);
-    Line(" 20");
-    NumberLine(y);
-    Line(" 30");
-    Line("0.0");
+    Point(x, y, "0.0");
 }
 
 void DxfText::DottedPolylineEnd(std::string_view layer) {
@@ -120,13 +108,13 @@ void DxfText::DottedPolylineEnd(std::string_view layer) {
     Line(kDottedType);
 }
 
-void DxfText::Point(double x, double y) {
+void DxfText::Point(double x, double y, std::string_view z) {
     Line(" 10");
     NumberLine(x);
     Line(" 20");
     NumberLine(y);
     Line(" 30");
-    Line("0.00");
+    Line(z);
 }
 
 void DxfText::AlignPoint(double x, double y) {

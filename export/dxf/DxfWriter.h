@@ -41,7 +41,9 @@ public:
 private:
     void Line(std::string_view line);
     void NumberLine(double value);
-    void Point(double x, double y);       // groups 10, 20, 30
+    // "  0 POLYLINE" on `layer`, with its line type when one is given, and the first point.
+    void PolylineHead(std::string_view layer, std::string_view lineType);
+    void Point(double x, double y, std::string_view z = "0.00");  // groups 10, 20, 30
     void AlignPoint(double x, double y);  // groups 11, 21, 31
     void TextRecord(std::string_view handle, double x, double y, std::string_view text, double height,
                     std::string_view layer, std::string_view style);
