@@ -1,7 +1,6 @@
 // The horizontal dial (1) and the horizontal orthographic azimuthal (7) and astrolabe (8)
 // dials. A point is lit while the sun is above the horizon; an absent point ends a line, which
 // goes on from the point before the gap; labels stand at their point (no drop on the DXF).
-#include <algorithm>
 #include <cmath>
 
 #include "export/Families.h"
@@ -10,8 +9,6 @@
 namespace qexport {
 
 namespace {
-
-double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
 
 bool AboveHorizon(const SpanPoint& p) { return p.Altitude > 0; }
 
@@ -28,8 +25,7 @@ HorizontalRules RulesOf(const DialData& d, Target target, bool ascendantHorizon)
     r.lines.window = PlainWindow(d);
     r.lines.absent = AbsentRule::EndsRun;
     r.ascendant.usable = AboveHorizon;
-    r.ascendant.window = PlainWindow(d);
-    if (ascendantHorizon && d.Orizzonte) r.ascendant.window.yMin = std::max(d.YMin, -0.001 * d.YMax);
+    r.ascendant.window = ascendantHorizon ? WindowAboveAxis(d) : PlainWindow(d);
     if (target == Target::Pdf) r.labelOffset = {0, SizesOf(d).labelDrop};
     r.chords = target == Target::Pdf;
     return r;

@@ -1,7 +1,6 @@
 // The inclined dial (11): a plane with its own declination and inclination. A point is lit
 // while the sun stands above that plane; with the horizon switch the window stops at the
 // dial's horizon line. Labels stand at their point.
-#include <algorithm>
 #include <cmath>
 
 #include "export/Families.h"
@@ -15,7 +14,8 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     const double pi = 4 * std::atan(1.0);
     const double b = d.SubstileDistance * pi / 180, a = d.SubstileHeight * pi / 180, l = d.OrthoStileLength;
     const InclinedLight light(d.Declination, d.Inclination);
-    const PointTest lit = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude) > 0; };
+    const auto sunHeight = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude); };
+    const PointTest lit = [sunHeight](const SpanPoint& p) { return sunHeight(p) > 0; };
     const Vec2 o{0, 0};
     const bool meets = std::fabs(d.SubstileHeight) >= d.StyleLimitAngle;
     const Vec2 pm{-l * std::sin(b), -l * std::cos(b)}, pp{l * std::sin(b), l * std::cos(b)};
@@ -39,25 +39,11 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) DrawFoldedTriangle(sink, d, true);
 
-    const double horizonY = d.TemporalCurves[0].Points[94].Y;
-    ClipWindow clip = PlainWindow(d);
-    if (d.Orizzonte) {
-        if (d.Latitude >= 0)
-            clip.yMin = std::max(d.YMin, horizonY);
-        else
-            clip.yMax = std::min(d.YMax, horizonY);
-    }
-    ClipWindow ascendantWindow = PlainWindow(d);
-    if (d.Orizzonte) ascendantWindow.yMin = std::max(d.YMin, -0.001 * d.YMax);
+    const ClipWindow clip = WindowCutAtSunrise(d);
     // The PDF's labels hang below their point; the DXF's stand at it.
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
-    DateLineRules date;
-    date.pass.firstUsable = lit;
-    date.pass.usable = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude) > 0.1; };
-    date.pass.window = clip;
-    date.pass.absent = AbsentRule::Unusable;
-    DrawDateLines(sink, d, date, s.labelHeight);
+    DrawDateLines(sink, d, FaceDateRules(sunHeight, clip), s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = lit;
@@ -72,7 +58,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     lines.window = clip;
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
-    ascendant.window = ascendantWindow;
+    ascendant.window = WindowAboveAxis(d);
     // The PDF page strokes the straight families as chords: the hour and azimuth lines
     // anchored inside the drawing window itself, passing over what leaves the clip window and
     // broken by absent points; the ascendant lines as every other dial's.

@@ -2,12 +2,6 @@
 
 namespace qexport {
 
-namespace {
-
-double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
-
-}  // namespace
-
 InclinedLight::InclinedLight(double declinationDeg, double inclinationDeg)
     : sinD_(std::sin(Rad(declinationDeg))), cosD_(std::cos(Rad(declinationDeg))),
       sinI_(std::sin(Rad(inclinationDeg))), cosI_(std::cos(Rad(inclinationDeg))) {}

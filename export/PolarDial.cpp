@@ -1,19 +1,12 @@
 // The polar dial (2): drawn block for block as the horizontal dial, with the sun's height over
 // the dial's own face as the test of light and, with the horizon switch, a window cut at the
 // end of the sunrise line.
-#include <algorithm>
 #include <cmath>
 
 #include "export/Families.h"
 #include "export/GroupDrawings.h"
 
 namespace qexport {
-
-namespace {
-
-double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
-
-}  // namespace
 
 void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
@@ -37,22 +30,10 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
         FoldedOutline(sink, p, q, n, k, k);
     }
 
-    ClipWindow polar = PlainWindow(d);
-    const double yh = d.TemporalCurves[0].Points[94].Y;
-    if (d.Orizzonte) {
-        if (d.Latitude >= 0)
-            polar.yMin = std::max(d.YMin, yh);
-        else
-            polar.yMax = std::min(d.YMax, yh);
-    }
+    const ClipWindow polar = WindowCutAtSunrise(d);
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
-    DateLineRules date;
-    date.pass.firstUsable = lit;
-    date.pass.usable = [face](const SpanPoint& pt) { return face(pt) > 0.1; };
-    date.pass.window = polar;
-    date.pass.absent = AbsentRule::Unusable;
-    DrawDateLines(sink, d, date, s.labelHeight);
+    DrawDateLines(sink, d, FaceDateRules(face, polar), s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = lit;
@@ -69,8 +50,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     PassRules bridging = breaking;  // an absent point is skipped
     bridging.absent = AbsentRule::Ignored;
     PassRules ascendant = bridging;
-    ascendant.window = PlainWindow(d);
-    if (d.Orizzonte) ascendant.window.yMin = std::max(d.YMin, -0.001 * d.YMax);
+    ascendant.window = WindowAboveAxis(d);
 
     const ClipWindow plain = PlainWindow(d);
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {

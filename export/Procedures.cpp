@@ -1,5 +1,6 @@
 #include "export/Procedures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/Format.h"
@@ -49,6 +50,24 @@ ClipWindow PlainWindow(const DialData& dial) { return ClipWindow{dial.XMin, dial
 ClipWindow NoWindow() {
     const double inf = HUGE_VAL;
     return ClipWindow{-inf, inf, -inf, inf, true};
+}
+
+ClipWindow WindowAboveAxis(const DialData& dial) {
+    ClipWindow window = PlainWindow(dial);
+    if (dial.Orizzonte) window.yMin = std::max(dial.YMin, -0.001 * dial.YMax);
+    return window;
+}
+
+ClipWindow WindowCutAtSunrise(const DialData& dial) {
+    ClipWindow window = PlainWindow(dial);
+    const double sunriseY = dial.TemporalCurves[0].Points[94].Y;
+    if (dial.Orizzonte) {
+        if (dial.Latitude >= 0)
+            window.yMin = std::max(dial.YMin, sunriseY);
+        else
+            window.yMax = std::min(dial.YMax, sunriseY);
+    }
+    return window;
 }
 
 void Pen::Draw(const SpanPoint& from, const SpanPoint& to) {
@@ -296,6 +315,15 @@ void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLi
     };
     RunPass(sink, PointSpan(dial.DateLines[slot].Points.data(), 0, 240), rules.pass, Stroke::Solid, hooks);
     if (!mark.empty()) sink.SymbolText({at.X + rules.markOffset.x, at.Y + rules.markOffset.y}, mark, height);
+}
+
+DateLineRules FaceDateRules(const std::function<double(const SpanPoint&)>& sunHeightDeg, const ClipWindow& window) {
+    DateLineRules rules;
+    rules.pass.firstUsable = [sunHeightDeg](const SpanPoint& p) { return sunHeightDeg(p) > 0; };
+    rules.pass.usable = [sunHeightDeg](const SpanPoint& p) { return sunHeightDeg(p) > 0.1; };
+    rules.pass.window = window;
+    rules.pass.absent = AbsentRule::Unusable;
+    return rules;
 }
 
 void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height) {

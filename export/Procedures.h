@@ -8,6 +8,7 @@
 // What differs between dial types (the point test, what an absent point does, the window, the
 // jump test of the shepherd's and single-thread dials) is in the rules, not in copies of the
 // procedures. Everything is in dial coordinates (y down); nothing here knows the output.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct SpanPoint {
 };
 using Span = std::vector<SpanPoint>;
 
+// Degrees to radians, as every drawing works it out.
+inline double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
 inline Vec2 At(const SpanPoint& p) { return {p.X, p.Y}; }
 inline bool IsAbsent(const SpanPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
 
@@ -57,6 +60,13 @@ struct ClipWindow {
 ClipWindow PlainWindow(const DialData& dial);
 // Without bounds (the noon line, the horizon of the azimuthal dials).
 ClipWindow NoWindow();
+// The plain window, cut just below the x axis (the horizon line of the horizontal faces) when
+// the horizon switch is on.
+ClipWindow WindowAboveAxis(const DialData& dial);
+// The plain window, cut at the end of the sunrise line (temporal record 0, point 94) when the
+// horizon switch is on: it keeps what lies above that point in the northern hemisphere, below
+// it in the southern.
+ClipWindow WindowCutAtSunrise(const DialData& dial);
 
 using PointTest = std::function<bool(const SpanPoint&)>;
 
@@ -228,6 +238,10 @@ struct DateLineRules {
 // One date line with its mark after the third counted segment of a run (symbol text at that
 // segment's end).
 void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height);
+// The date lines of a face lit while the sun stands above it: a run starts where the sun is
+// above the face and goes on while it stands more than 0.1 degree above it; absent points are
+// unusable.
+DateLineRules FaceDateRules(const std::function<double(const SpanPoint&)>& sunHeightDeg, const ClipWindow& window);
 // The day lines layer: every date line the switches draw, in slot order.
 void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height);
 // The horizon of the plane dials: temporal records 0 and 24, points 0..94 (94..0 when

@@ -2,19 +2,12 @@
 // whose gnomon is a point at the origin. A point is lit while the sun stands in front of the
 // wall (azimuth strictly within 90 degrees of the wall's normal); labels hang just below
 // their point.
-#include <algorithm>
 #include <cmath>
 
 #include "export/Families.h"
 #include "export/GroupDrawings.h"
 
 namespace qexport {
-
-namespace {
-
-double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
-
-}  // namespace
 
 void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
@@ -43,9 +36,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
         }
     }
 
-    const double horizonY = std::max(d.YMin, -0.001 * d.YMax);
-    ClipWindow clip = PlainWindow(d);
-    if (d.Orizzonte) clip.yMin = horizonY;
+    const ClipWindow clip = WindowAboveAxis(d);
     // The azimuth from the wall is reduced to -180..180 first: some families store it a whole
     // turn away (the azimuth lines of a wall facing away from the equator hold -350..-280).
     const PointTest inFront = [](const SpanPoint& p) {
@@ -65,8 +56,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = inFront;
-        horizon.window = PlainWindow(d);
-        horizon.window.yMin = horizonY;
+        horizon.window = clip;
         horizon.absent = AbsentRule::Unusable;
         horizon.outside = OutsideRule::PassedOver;
         DrawHorizonLines(sink, d, horizon);
