@@ -8,6 +8,7 @@
 // A type's painting is one function below; the hour-line families of the plane, single-thread
 // and shepherd's dials are described by data (which array, which records and points, which
 // pens, label and lit test) and walked by one procedure each.
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -90,7 +91,8 @@ public:
     // Window pixels of dial coordinates.
     int X(double x) const { return MapDialXToWindow(x, dial, fit); }
     int Y(double y) const { return MapDialYToWindow(y, dial, fit); }
-    static qcanvas::Point At(int x, int y) { return qcanvas::Point{x, -y}; }
+    // y up: the window's row negated, a row saturated at INT_MIN going to INT_MAX.
+    static qcanvas::Point At(int x, int y) { return qcanvas::Point{x, y == INT_MIN ? INT_MAX : -y}; }
     qcanvas::Point P(double x, double y) const { return At(X(x), Y(y)); }
     qcanvas::Point P(const DialPoint& p) const { return P(p.X, p.Y); }
 

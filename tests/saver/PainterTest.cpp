@@ -13,6 +13,7 @@
 #include "document/ProjectFile.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "render/Mapping.h"
+#include "saver/LiveFrame.h"
 #include "saver/LivePainter.h"
 #include "saver/SaverLoader.h"
 
@@ -63,6 +64,9 @@ TEST(LivePainter, HugeCoordinatesSaturate) {
     const SaverFit f = FitDialToWindow(*d, 100, 100);
     EXPECT_EQ(MapDialXToWindow(1e300, *d, f), 2147483647);
     EXPECT_EQ(MapDialYToWindow(-1e300, *d, f), -2147483647 - 1);
+    // Turned up for the canvas, that row stays at the far edge instead of wrapping.
+    EXPECT_EQ(LiveFrame::At(0, -2147483647 - 1).y, 2147483647);
+    EXPECT_EQ(LiveFrame::At(0, 2147483647).y, -2147483647);
 }
 
 TEST(LivePainter, Title) {
