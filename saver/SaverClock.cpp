@@ -9,13 +9,6 @@
 
 namespace qsaver {
 
-ZoneSplit SplitZoneBias(long bias) {
-    ZoneSplit z;
-    z.hours = static_cast<int>(bias / -60);
-    z.minutes = static_cast<unsigned>(std::labs(-bias - 60L * z.hours));
-    return z;
-}
-
 std::string ClockText(const LocalTime& t) { return qtext::Format(" %02d:%02d:%02d", t.hour, t.minute, t.second); }
 
 std::string EquationOfTimeText(double e) {
@@ -42,20 +35,17 @@ LiveSun TickAt(const LocalTime& t, long bias, double latitude, double longitude)
 }
 
 LocalTime LocalTimeOf(std::int64_t epochSeconds, long* bias) {
-    const std::time_t tt = static_cast<std::time_t>(epochSeconds);
-    std::tm tm{};
-    localtime_r(&tt, &tm);
-    tzset();
-    // timezone: seconds west of Greenwich, without daylight saving.
-    *bias = static_cast<long>(timezone / 60);
+    const qclock::SystemClock clock;
+    const qclock::LocalDateTime local = clock.Local(epochSeconds);
+    *bias = clock.BiasMinutesWest();
     LocalTime t;
-    t.year = tm.tm_year + 1900;
-    t.month = tm.tm_mon + 1;
-    t.day = tm.tm_mday;
-    t.hour = tm.tm_hour;
-    t.minute = tm.tm_min;
-    t.second = tm.tm_sec;
-    t.daylightSaving = tm.tm_isdst > 0;
+    t.year = local.year;
+    t.month = local.month;
+    t.day = local.day;
+    t.hour = local.hour;
+    t.minute = local.minute;
+    t.second = local.second;
+    t.daylightSaving = local.daylightSaving;
     return t;
 }
 

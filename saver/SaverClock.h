@@ -5,15 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/time/LocalClock.h"
+
 namespace qsaver {
 
-// The machine's zone as a bias in minutes west of Greenwich, split into whole hours east and
-// the extra minutes: India's -330 gives 5 and 30, Newfoundland's 210 gives -3 and 30.
-struct ZoneSplit {
-    int hours = 0;
-    unsigned minutes = 0;
-};
-ZoneSplit SplitZoneBias(long biasMinutesWest);
+// The machine's zone split into hours east and extra minutes (the tools' split).
+using qclock::SplitZoneBias;
+using qclock::ZoneSplit;
 
 // A local clock reading.
 struct LocalTime {

@@ -1,0 +1,50 @@
+#include "platform/time/LocalClock.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace qclock {
+
+std::int64_t SystemClock::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+LocalDateTime SystemClock::Local(std::int64_t instant) const {
+    const std::time_t tt = static_cast<std::time_t>(instant);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    LocalDateTime t;
+    t.year = tm.tm_year + 1900;
+    t.month = tm.tm_mon + 1;
+    t.day = tm.tm_mday;
+    t.hour = tm.tm_hour;
+    t.minute = tm.tm_min;
+    t.second = tm.tm_sec;
+    t.daylightSaving = tm.tm_isdst > 0;
+    return t;
+}
+
+std::int64_t SystemClock::Instant(int year, int month, int day, int hour, int minute, int second) const {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+long SystemClock::BiasMinutesWest() const {
+    tzset();
+    // timezone: seconds west of Greenwich of the zone's standard time.
+    return static_cast<long>(timezone / 60);
+}
+
+ZoneSplit SplitZoneBias(long bias) {
+    ZoneSplit z;
+    z.hours = static_cast<int>(bias / -60);
+    z.minutes = static_cast<unsigned>(std::labs(-bias - 60L * z.hours));
+    return z;
+}
+
+}  // namespace qclock
