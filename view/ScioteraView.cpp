@@ -21,6 +21,7 @@
 #include "platform/text/Cp1252.h"
 #include "render/DialFrame.h"
 #include "resources/CommandIds.h"
+#include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "settings/gui/PreferencesSheet.h"
 #include "tables/TableCommands.h"
@@ -131,6 +132,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
     BindViewCommands();
     BindScaledPrintCommands();
+    BindToolCommands();
     frame->SendSizeEvent();
     Activate(true);
     return true;
@@ -272,6 +274,12 @@ void CScioteraView::PaintOn(qcanvas::Canvas& canvas, double ppi) {
     context.target = qview::RenderTarget::Screen;
     context.scrollPosition = ScrollPositionLogical(ppi);
     context.windowColor = qcanvas::Rgb(window.Red(), window.Green(), window.Blue());
+    if (SimulationDlg) {
+        wxWindow* dialog = SimulationDlg;
+        context.simulationCaption = [dialog](const std::string& text) {
+            dialog->SetLabel(qres::Tr(qtext::Cp1252ToUtf8(text).c_str()));
+        };
+    }
     Draw(canvas, std::move(context));
 }
 

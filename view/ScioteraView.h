@@ -154,6 +154,14 @@ public:
     // Saves the simulation's stamped JPEG of the visible area for the instant given; the path
     // written, or empty when nothing was written.
     std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);
+    // ---- the analysis tools (ToolCommands.cpp) ----
+    // "Calcolo declinazione...", "Simulazione...", "Strumenti di calcolo...".
+    void OnComputeDeclination(wxCommandEvent& event);
+    void OnSimulation(wxCommandEvent& event);
+    void OnCalculationTools(wxCommandEvent& event);
+    // The simulation's dialog while it runs (its caption says whether the simulated sun lights
+    // the dial); null otherwise.
+    wxWindow* SimulationDlg = nullptr;
     // The illumination charts' painters (the charts' windows' own by default): the chart of
     // `dial` drawn on `dc` into the rectangle. Without one, its two commands stay greyed.
     using ChartPainter = std::function<void(wxDC& dc, const DialData& dial, const wxRect& chart)>;
@@ -198,6 +206,7 @@ private:
     void ReportProblem(const std::string& message) const;
     void BindViewCommands();
     void BindScaledPrintCommands();
+    void BindToolCommands();
     // The dial drawn into a bitmap of `size`: the drawing window, or the visible area with the
     // background picture. An empty image when it cannot be made.
     wxImage DrawPicture(bool withBackground, qview::PixelSize size);

@@ -24,6 +24,7 @@
 #include "params/gui/UiSupport.h"
 #include "resources/CommandIds.h"
 #include "widgets/Help.h"
+#include "widgets/commands/CommandState.h"
 
 using qres::WxId;
 
@@ -89,15 +90,15 @@ TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
     EXPECT_FALSE(Enabled(32788));
 }
 
-// A command whose window is not built yet is greyed, also with a computed dial, rather than
-// doing nothing when chosen.
+// Every command has its window now: none is greyed for want of one.
 TEST_F(AppTest, CommandsWithoutTheirWindowAreGrey) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
-    // Declination wizard, simulation, calculation tools.
-    for (int id : {32791, 32793, 32800}) EXPECT_FALSE(Enabled(id)) << id;
-    // Commands with their window stay as their rules say (preferences: always).
-    for (int id : {57600, 57601, 57603, 32835, 32782, 32778, 32801, 32829}) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : {32816, 32817, 32830, 32791, 32793, 32800}) EXPECT_FALSE(qui::AwaitsItsWindow(id)) << id;
+    // Commands with their window stay as their rules say (preferences, the declination wizard,
+    // the simulation and the calculation tools: always).
+    for (int id : {57600, 57601, 57603, 32835, 32782, 32778, 32801, 32829, 32791, 32793, 32800})
+        EXPECT_TRUE(Enabled(id)) << id;
 }
 
 TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {

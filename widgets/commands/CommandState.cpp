@@ -1,5 +1,6 @@
 #include "widgets/commands/CommandState.h"
 
+#include <array>
 #include <iterator>
 
 namespace qui {
@@ -36,8 +37,8 @@ constexpr Entry kTable[] = {
 
 int kIds[std::size(kTable)] = {};
 
-// Declination wizard, simulation, calculation tools.
-constexpr int kAwaitingTheirWindow[] = {32791, 32793, 32800};
+// Commands whose window is not built yet: none now (the list stays for the next one).
+constexpr std::array<int, 0> kAwaitingTheirWindow{};
 
 }  // namespace
 
@@ -75,7 +76,7 @@ bool AwaitsItsWindow(int id) {
 
 const int* CommandsAwaitingTheirWindow(int& count) {
     count = static_cast<int>(std::size(kAwaitingTheirWindow));
-    return kAwaitingTheirWindow;
+    return kAwaitingTheirWindow.data();
 }
 
 }  // namespace qui

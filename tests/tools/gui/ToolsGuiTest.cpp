@@ -1,0 +1,446 @@
+// The analysis tools' windows on a real display (Xvfb): the calculator's buttons, the
+// declination wizard walked with its own buttons, the simulation's ticks and collapse.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/datectrl.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/gdicmn.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "dial/DialData.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "render/ViewState.h"
+#include "settings/UserSettings.h"
+#include "tests/params/gui/RunSteps.h"
+#include "tests/tools/ScopedTimeZone.h"
+#include "tools/gui/ComputeDeclination.h"
+#include "tools/gui/SimulationDlg.h"
+#include "tools/gui/ToolsDlg.h"
+#include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
+
+namespace {
+
+// The machine's clock with a fixed "now".
+class FixedClock : public qclock::SystemClock {
+public:
+    explicit FixedClock(std::int64_t now) : now_(now) {}
+    std::int64_t Now() const override { return now_; }
+
+private:
+    std::int64_t now_;
+};
+
+// With QUADRELIO_SHOTS set, a picture of `window` goes into that folder.
+void Shot(wxWindow* window, const std::string& name) {
+    const char* folder = std::getenv("QUADRELIO_SHOTS");
+    if (!folder) return;
+    wxTheApp->Yield(true);
+    // The whole screen, then the window's part of it (a screen copy from an offset comes out
+    // wrong under Xvfb).
+    const std::string full = std::string(folder) + "/full.png";
+    if (!ShootScreen(wxRect(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y), full)) return;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage image(full, wxBITMAP_TYPE_PNG);
+    std::remove(full.c_str());
+    if (!image.IsOk()) return;
+    const wxRect r = window->GetScreenRect().Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    image.GetSubImage(r).SaveFile(std::string(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+class ToolsGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
+            messages.push_back(m.text.utf8_string());
+            return wxOK;
+        });
+        frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(1000, 800));
+        frame->Show();
+    }
+    void TearDown() override {
+        qui::SetMessageHandler({});
+        if (frame) frame->Destroy();
+        for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
+    }
+    std::vector<std::string> messages;
+    wxFrame* frame = nullptr;
+};
+
+std::string Value(wxTextCtrl* t) { return t->GetValue().utf8_string(); }
+
+TEST_F(ToolsGui, CalculatorConvertsAndSolves) {
+    CToolsDlg dlg(frame);
+    EXPECT_EQ(Value(dlg.AngleEdit()), "032:15:47");
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kDecimalId)), "32.263");
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kOppositeId)), "5.77");
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kHypotenuseId)), "11.55");
+    EXPECT_FALSE(dlg.Field(CToolsDlg::kHypotenuseId)->IsEnabled());
+
+    dlg.Field(CToolsDlg::kDecimalId)->ChangeValue("-30");
+    dlg.OnDecimalToDms();
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kDecimalId)), "330.000");
+    EXPECT_EQ(Value(dlg.AngleEdit()), "330:00:00");
+    dlg.Field(CToolsDlg::kDecimalId)->ChangeValue("1e20");  // reduced at once
+    dlg.OnDecimalToDms();
+    EXPECT_EQ(Value(dlg.AngleEdit()), "280:00:00");
+    dlg.Field(CToolsDlg::kDecimalId)->ChangeValue("abc");
+    dlg.OnDecimalToDms();
+    EXPECT_EQ(messages, std::vector<std::string>{"Digitare un numero."});
+    EXPECT_EQ(Value(dlg.AngleEdit()), "280:00:00");
+    dlg.AngleEdit()->SetProgramText("032:15:47");
+    dlg.OnDmsToDecimal();
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kDecimalId)), "32.263");
+
+    dlg.Field(CToolsDlg::kAlphaId)->ChangeValue("120");
+    dlg.Field(CToolsDlg::kAdjacentId)->ChangeValue("-3");
+    dlg.OnSolveTriangle(CToolsDlg::kSolveOppositeId);
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kAlphaId)), "90.00");
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kAdjacentId)), "0.00");
+    dlg.Field(CToolsDlg::kAlphaId)->ChangeValue("0");
+    dlg.OnSolveTriangle(CToolsDlg::kSolveAdjacentId);
+    EXPECT_EQ(messages.back(), "Con un angolo di 0 gradi il triangolo non esiste.");
+    dlg.Field(CToolsDlg::kAdjacentId)->ChangeValue("10");
+    dlg.Field(CToolsDlg::kOppositeId)->ChangeValue("10");
+    dlg.OnSolveTriangle(CToolsDlg::kSolveAlphaId);
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kAlphaId)), "45.00");
+    EXPECT_EQ(Value(dlg.Field(CToolsDlg::kHypotenuseId)), "14.14");
+
+    // OK keeps the dialog open on a decimal angle outside 0..360.
+    dlg.Field(CToolsDlg::kDecimalId)->ChangeValue("400");
+    EXPECT_FALSE(dlg.Validate());
+    EXPECT_EQ(messages.back(), "Digitare un numero compreso tra 0 e 360.");
+    dlg.Field(CToolsDlg::kDecimalId)->ChangeValue("12.5");
+    EXPECT_TRUE(dlg.Validate());
+    EXPECT_EQ(dlg.DecimalAngle, 12.5);
+
+    dlg.Field(CToolsDlg::kDecimalId)->ChangeValue("32.263");
+    dlg.OnDecimalToDms();
+    dlg.Show();
+    Shot(&dlg, "calculator.png");
+}
+
+// Walks the wizard with its own buttons inside its modal loop; `steps` run on the pages.
+struct WizardWalk {
+    std::vector<std::function<void(CComputeDeclination&)>> steps;
+    void Run() {
+        std::size_t next = 0;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            CComputeDeclination* w = nullptr;
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* c = dynamic_cast<CComputeDeclination*>(top); c && c->IsModal()) w = c;
+            if (!w || next >= steps.size()) return;
+            steps[next++](*w);
+        });
+        timer.Start(100);
+        runWizard();
+        timer.Stop();
+    }
+    std::function<void()> runWizard;
+};
+
+void Press(CComputeDeclination& w, int id) {
+    wxWindow* button = w.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent e(wxEVT_BUTTON, id);
+    e.SetEventObject(button);
+    button->ProcessWindowEvent(e);
+}
+
+TEST_F(ToolsGui, WizardWalkedToFinishInsertsTheDeclination) {
+    toolstest::ScopedTimeZone zone(toolstest::kCentralEurope);
+    const FixedClock clock(1403344800);  // 2014-06-21 10:00:00 UTC, 12:00 on the clock
+    DialData dial;
+    dial.Latitude = 45.07;
+    dial.Longitude = -7.69;
+    dial.Declination = 0;
+    dial.ParametersDefined = 0;
+    GeneralSettings settings;
+    settings.DeclMeasMethod = 0;
+    settings.DeclMethodStyleLength = 10;
+    bool changed = false;
+    WizardWalk walk;
+    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock); };
+    walk.steps = {
+        [&](CComputeDeclination& w) {
+            EXPECT_EQ(w.LatitudeEdit()->GetValue(), "045:04:12");
+            EXPECT_EQ(w.NorthSouth()->GetStringSelection(), "nord");
+            EXPECT_EQ(w.LongitudeEdit()->GetValue(), "007:41:24");
+            EXPECT_EQ(w.EastWest()->GetStringSelection(), "est");
+            w.LatitudeEdit()->SetProgramText("045:30:__");
+            Press(w, wxID_FORWARD);
+            EXPECT_EQ(w.GetCurrentPage(), w.Page(1));
+            EXPECT_EQ(messages, std::vector<std::string>{"Errore nel parametro Latitudine"});
+            w.LatitudeEdit()->SetProgramText("045:30:00");
+            Press(w, wxID_FORWARD);
+            EXPECT_EQ(w.GetCurrentPage(), w.Page(2));
+        },
+        [&](CComputeDeclination& w) {
+            EXPECT_EQ(w.ZoneList()->GetStringSelection(), "GMT +1 (TMEC)");
+            EXPECT_EQ(w.Minutes()->GetValue(), "0");
+            w.DaylightSavingBox()->SetValue(true);
+            Press(w, wxID_FORWARD);
+            EXPECT_EQ(messages.size(), 1u);  // 15 - 7.69: no warning
+            EXPECT_EQ(w.GetCurrentPage(), w.Page(3));
+        },
+        [&](CComputeDeclination& w) {
+            EXPECT_TRUE(w.AngleMethodBox()->GetValue());
+            EXPECT_FALSE(w.DistanceEdit()->IsEnabled());
+            w.AngleEdit()->ChangeValue("90");
+            Press(w, wxID_FORWARD);
+            EXPECT_EQ(w.GetCurrentPage(), w.Page(4));
+        },
+        [&](CComputeDeclination& w) {
+            // As qtool wall-declination 45.5 -7.69 2014-06-21 12:00:00 1 0 1 angle 90 gives it.
+            EXPECT_EQ(w.DeclinationText(), "47.53  ( 47:31:39)  est");
+            EXPECT_TRUE(w.SolarText().StartsWith("edt = -104.49 sec\n"));
+            Press(w, CComputeDeclination::kInsertId);
+        },
+        [&](CComputeDeclination& w) { Press(w, wxID_FORWARD); },  // Finish
+    };
+    walk.Run();
+    EXPECT_TRUE(changed);
+    EXPECT_NEAR(dial.Declination, -47.5275, 1e-3);
+    EXPECT_DOUBLE_EQ(dial.Latitude, 45.5);
+    EXPECT_DOUBLE_EQ(dial.Longitude, -(7 + 41 / 60.0 + 24 / 3600.0));
+    EXPECT_EQ(dial.ParametersDefined, 1);
+    EXPECT_EQ(settings.DeclMeasMethod, 0);
+}
+
+TEST_F(ToolsGui, WizardInsertThenCancelStillWritesButKeepsTheMethod) {
+    toolstest::ScopedTimeZone zone("UTC0");
+    const FixedClock clock(1403344800);
+    DialData dial;
+    dial.Latitude = -33.9;
+    dial.Longitude = -18.4;
+    dial.Declination = 5;
+    GeneralSettings settings;
+    settings.DeclMeasMethod = 0;
+    settings.DeclMethodStyleLength = 10;
+    bool changed = false;
+    WizardWalk walk;
+    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock); };
+    walk.steps = {
+        [&](CComputeDeclination& w) { Press(w, wxID_FORWARD); },
+        [&](CComputeDeclination& w) {
+            Press(w, wxID_FORWARD);
+            // Zone 0 at 18.4 east: the warning, and on to page 3 all the same.
+            EXPECT_EQ(messages.back(),
+                      "Attenzione: il fuso orario scelto per l'ora visualizzata non corrisponde alla "
+                      "longitudine inserita !");
+            EXPECT_EQ(w.GetCurrentPage(), w.Page(3));
+        },
+        [&](CComputeDeclination& w) {
+            w.ShadowMethodBox()->SetValue(true);
+            w.OnMethodBox(CComputeDeclination::kShadowMethodId);
+            EXPECT_FALSE(w.AngleMethodBox()->GetValue());
+            EXPECT_FALSE(w.AngleEdit()->IsEnabled());
+            EXPECT_TRUE(w.StyleLengthEdit()->IsEnabled());
+            w.StyleLengthEdit()->ChangeValue("x");
+            Press(w, wxID_FORWARD);
+            EXPECT_EQ(messages.back(), "Digitare un numero.");
+            EXPECT_EQ(w.GetCurrentPage(), w.Page(3));
+            w.StyleLengthEdit()->ChangeValue("20");
+            Press(w, wxID_FORWARD);
+        },
+        [&](CComputeDeclination& w) {
+            Press(w, CComputeDeclination::kInsertId);
+            Press(w, wxID_CANCEL);
+        },
+    };
+    walk.Run();
+    EXPECT_TRUE(changed);
+    EXPECT_NE(dial.Declination, 5);
+    EXPECT_EQ(dial.ParametersDefined, 1);
+    EXPECT_EQ(settings.DeclMeasMethod, 0);  // only Finish remembers
+    EXPECT_EQ(settings.DeclMethodStyleLength, 10);
+}
+
+TEST_F(ToolsGui, WizardCancelledChangesNothing) {
+    toolstest::ScopedTimeZone zone("UTC0");
+    const FixedClock clock(1403344800);
+    DialData dial;
+    dial.Latitude = 10;
+    dial.Longitude = 0;
+    dial.Declination = 5;
+    dial.ParametersDefined = 0;
+    GeneralSettings settings;
+    settings.DeclMeasMethod = 1;
+    settings.DeclMethodStyleLength = 12;
+    bool changed = true;
+    WizardWalk walk;
+    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock); };
+    walk.steps = {[&](CComputeDeclination& w) {
+        EXPECT_TRUE(w.ShadowMethodBox()->GetValue());
+        EXPECT_EQ(w.StyleLengthEdit()->GetValue(), "12");
+        Press(w, wxID_CANCEL);
+    }};
+    walk.Run();
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(dial.Declination, 5);
+    EXPECT_EQ(dial.ParametersDefined, 0);
+    EXPECT_EQ(settings.DeclMeasMethod, 1);
+}
+
+// With QUADRELIO_SHOTS set: each page of the wizard (the screen shows a modal window's first
+// page only, so each page opens a wizard of its own).
+TEST_F(ToolsGui, WizardPagesScreenshots) {
+    if (!std::getenv("QUADRELIO_SHOTS")) GTEST_SKIP() << "QUADRELIO_SHOTS not set";
+    toolstest::ScopedTimeZone zone(toolstest::kCentralEurope);
+    const FixedClock clock(1403344800);
+    DialData dial;
+    dial.Latitude = 45.07;
+    dial.Longitude = -7.69;
+    GeneralSettings settings;
+    settings.DeclMethodStyleLength = 10;
+    for (int n = 1; n <= 4; ++n) {
+        CComputeDeclination w(frame, "Calcolo declinazione di una parete verticale");
+        w.Start(dial, settings, clock);
+        w.DaylightSavingBox()->SetValue(true);
+        w.AngleEdit()->ChangeValue("90");
+        w.LeaveClockPage();
+        if (n == 4) w.LeaveMeasurePage();
+        int ticks = 0;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (++ticks < 4) return;
+            timer.Stop();
+            Shot(&w, "wizard-" + std::to_string(n) + ".png");
+            w.EndModal(wxID_CANCEL);
+        });
+        timer.Start(100);
+        w.RunWizard(w.Page(n));
+    }
+}
+
+class SimulationGui : public ToolsGui {
+protected:
+    SimulationView View() {
+        SimulationView v;
+        v.state = &state;
+        v.redraw = [this] { ++redraws; };
+        v.clientRectOnScreen = [] { return wxRect(100, 50, 900, 700); };
+        v.parametersDefined = false;
+        return v;
+    }
+    qview::DialViewState state;
+    int redraws = 0;
+};
+
+TEST_F(SimulationGui, TicksInDataModeMoveTheViewsSun) {
+    toolstest::ScopedTimeZone zone(toolstest::kCentralEurope);
+    const FixedClock clock(1395316800);  // 2014-03-20 12:00 UTC
+    state.SimulationActive = 1;
+    state.SimulationMode = 3;
+    {
+        CSimulationDlg dlg(frame, View(), clock);
+        dlg.Latitude = 45;
+        dlg.Longitude = -7.69;
+        dlg.DialType = 0;
+        dlg.InitDialog();
+        EXPECT_EQ(state.SimulationActive, 0);
+        EXPECT_TRUE(dlg.Gnomon(CSimulationDlg::kPolarStyleId)->GetValue());
+        EXPECT_FALSE(dlg.Button(CSimulationDlg::kSnapshotId)->IsEnabled());
+        EXPECT_FALSE(dlg.Slider(CSimulationDlg::kDateSliderId)->IsEnabled());
+        dlg.OnTick();  // real time
+        EXPECT_EQ(state.SimulationActive, 1);
+        EXPECT_EQ(state.SimulationMode, 1);
+        EXPECT_EQ(state.SimulationDayOfYear, 79);
+        dlg.Radio(CSimulationDlg::kSimulatedId)->SetValue(true);
+        dlg.Radio(CSimulationDlg::kCalendarId)->SetValue(true);
+        const double before = state.SimulationSunDeclination;
+        dlg.OnTick();  // speed 10: two days
+        EXPECT_EQ(state.SimulationDayOfYear, 81);
+        EXPECT_GT(state.SimulationSunDeclination, before + 0.5);
+        EXPECT_EQ(dlg.Text(110)->GetLabel().Len(), 9u);  // noon " hh:mm:ss"
+        // Into summer time: the clock goes an hour on, the solar time stays.
+        for (int i = 0; i < 3; ++i) dlg.OnTick();
+        EXPECT_EQ(state.SimulationDayOfYear, 87);
+        EXPECT_EQ(dlg.DaylightSaving, 0);
+        dlg.OnTick();
+        EXPECT_EQ(dlg.DaylightSaving, 1);
+        EXPECT_EQ(clock.Local(dlg.Instant).hour, 14);
+        EXPECT_TRUE(dlg.DaylightSavingBox()->GetValue());
+        EXPECT_GT(redraws, 5);
+    }
+    EXPECT_EQ(state.SimulationActive, 0);  // closing leaves the dial without the shadow
+}
+
+TEST_F(SimulationGui, StoppedClockFollowsTheSlidersAndPickers) {
+    toolstest::ScopedTimeZone zone("UTC0");
+    const FixedClock clock(1395316800);
+    CSimulationDlg dlg(frame, View(), clock);
+    dlg.DialType = 13;
+    dlg.InitDialog();
+    for (int id : {CSimulationDlg::kPolarStyleId, CSimulationDlg::kOrthoStyleId, CSimulationDlg::kTriangleId})
+        EXPECT_FALSE(dlg.Gnomon(id)->GetValue());
+    dlg.OnTick();
+    dlg.OnStartStop();
+    EXPECT_EQ(dlg.TimerRunning, 0);
+    EXPECT_EQ(dlg.Button(CSimulationDlg::kStartStopId)->GetLabel(), "Vai");
+    EXPECT_TRUE(dlg.Slider(CSimulationDlg::kTimeSliderId)->IsEnabled());
+    dlg.OnTimeSlider(999);
+    EXPECT_EQ(clock.Local(dlg.Instant).hour, 23);
+    EXPECT_EQ(clock.Local(dlg.Instant).minute, 58);
+    EXPECT_EQ(dlg.Slider(CSimulationDlg::kTimeSliderId)->GetValue(), 999);
+    dlg.OnDateSlider(500);
+    EXPECT_EQ(clock.Local(dlg.Instant).month, 7);
+    EXPECT_EQ(clock.Local(dlg.Instant).day, 1);
+    dlg.DatePicker()->SetValue(wxDateTime(5, wxDateTime::May, 1960));
+    dlg.OnDateChange();
+    EXPECT_EQ(clock.Local(dlg.Instant).year, 1971);
+    EXPECT_EQ(clock.Local(dlg.Instant).month, 5);
+    dlg.Gnomon(CSimulationDlg::kTriangleId)->SetValue(true);
+    dlg.OnGnomon(CSimulationDlg::kTriangleId);
+    EXPECT_EQ(state.SimulationMode, 3);
+}
+
+TEST_F(SimulationGui, CollapseAndRestoreKeepWidthAndCentring) {
+    toolstest::ScopedTimeZone zone("UTC0");
+    const FixedClock clock(1395316800);
+    CSimulationDlg dlg(frame, View(), clock);
+    dlg.InitDialog();
+    dlg.OnTick();
+    dlg.Show();
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+    dlg.FullHeight = dlg.GetSize().y;
+    dlg.PlaceOverView(dlg.FullHeight);
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+    const wxRect full = dlg.GetScreenRect();
+    dlg.OnCollapse();
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+    const wxRect small = dlg.GetRect();
+    EXPECT_EQ(dlg.Collapsed, 1);
+    EXPECT_EQ(small.height, 140);
+    EXPECT_EQ(small.width, full.width);
+    EXPECT_EQ(small.x, full.x);
+    EXPECT_EQ(small.x, 100 + (900 - full.width) / 2);
+    EXPECT_FALSE(dlg.Radio(CSimulationDlg::kNowId)->IsShown());
+    EXPECT_EQ(dlg.Button(CSimulationDlg::kCollapseId)->GetLabel(), "max");
+    dlg.OnCollapse();
+    for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
+    EXPECT_EQ(dlg.GetRect().height, full.height);
+    EXPECT_TRUE(dlg.Text(112)->IsShown());
+    EXPECT_EQ(dlg.GetRect().width, full.width);
+    EXPECT_EQ(dlg.GetRect().x, full.x);
+    EXPECT_TRUE(dlg.Radio(CSimulationDlg::kNowId)->IsShown());
+}
+
+}  // namespace
