@@ -175,7 +175,13 @@ wxButton* CSimulationDlg::Button(int id) const { return wxDynamicCast(FindWindow
 wxStaticText* CSimulationDlg::Text(int control) const { return wxDynamicCast(FindWindow(control), wxStaticText); }
 
 void CSimulationDlg::OnInitDialog() {
+    // Once: the toolkit may show the dialog again (a collapse re-maps it).
+    if (initialised_) return;
+    initialised_ = true;
     if (view_.state) view_.state->SimulationActive = 0;
+    // The pickers hold the present until the first tick.
+    Instant = clock_.Now();
+    SetPickers(clock_.Local(Instant));
     Radio(kNowId)->SetValue(true);
     Radio(kClockId)->SetValue(true);
     const bool polar = (DialType >= 0 && DialType <= 4) || DialType == 11;
@@ -351,5 +357,5 @@ void CSimulationDlg::PlaceOverView(int height) {
     SetMinSize(wxSize(width, std::min(height, qtools::kCollapsedHeight)));
     SetSize(p.x, p.y, width, height);
     Raise();
-    Show();
+    if (!IsShown()) Show();
 }

@@ -123,4 +123,5 @@ private:
     wxCheckBox* dst_ = nullptr;
     wxStaticBox* modeGroup_ = nullptr;
     std::vector<wxWindow*> belowStrip_;  // hidden by the collapse
+    bool initialised_ = false;
 };

@@ -45,17 +45,20 @@ void OnModal(AppTest& test, int command, std::vector<std::function<void(T&)>> st
     (void)test;
 }
 
-int DateSliderPosOf21June() { return 469; }  // (5 x 31 + 21) x 2.7397...: 172 days, 21 June
+int DateSliderPosOf21June() { return 472; }  // 472 x 0.365: day 172, 21 June
 
 class ToolCommandsTest : public AppTest {
 protected:
     CScioteraView* View() { return App().Document() ? MainViewOf(*App().Document()) : nullptr; }
 };
 
-// With QUADRELIO_VIEW_SHOT set, a picture of the screen into that folder.
+// With QUADRELIO_TOOLS_SHOTS set, a picture of the screen (xwd) into that folder.
 void Shot(const std::string& name) {
     const char* folder = std::getenv("QUADRELIO_TOOLS_SHOTS");
-    if (folder) ShootScreen(wxRect(0, 0, 1600, 1200), std::string(folder) + "/" + name);
+    // xwd reads the server's pixels as they are now (the toolkit's own screen copy can lag).
+    if (folder) {
+        EXPECT_EQ(std::system(("xwd -root -silent -out '" + std::string(folder) + "/" + name + ".xwd'").c_str()), 0);
+    }
 }
 
 TEST_F(ToolCommandsTest, SimulationDrivesTheViewsShadowAndCaption) {
@@ -86,6 +89,7 @@ TEST_F(ToolCommandsTest, SimulationDrivesTheViewsShadowAndCaption) {
          [&](CSimulationDlg&) {},
          [&](CSimulationDlg& d) {
              EXPECT_EQ(d.Collapsed, 1);
+             EXPECT_EQ(d.TimerRunning, 0);  // collapsing leaves the clock as it was
              EXPECT_EQ(d.GetSize().x, width);
              EXPECT_EQ(d.GetPosition().x, x);
              Shot("simulation-collapsed.png");

@@ -51,19 +51,15 @@ void Shot(wxWindow* window, const std::string& name) {
     const char* folder = std::getenv("QUADRELIO_SHOTS");
     if (!folder) return;
     wxTheApp->Yield(true);
-    // The whole screen, then the window's part of it (a screen copy from an offset comes out
-    // wrong under Xvfb).
-    const std::string full = std::string(folder) + "/full.png";
-    if (!ShootScreen(wxRect(0, 0, wxGetDisplaySize().x, wxGetDisplaySize().y), full)) return;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxImage image(full, wxBITMAP_TYPE_PNG);
-    if (std::getenv("QUADRELIO_SHOTS_FULL"))
-        std::rename(full.c_str(), (std::string(folder) + "/full-" + name).c_str());
-    else
-        std::remove(full.c_str());
-    if (!image.IsOk()) return;
-    const wxRect r = window->GetScreenRect().Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
-    image.GetSubImage(r).SaveFile(std::string(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+    // The server's pixels as they are now (xwd; the toolkit's own screen copy can lag), with
+    // the window's rectangle beside them for cutting out.
+    const std::string base = std::string(folder) + "/" + name;
+    const wxRect r = window->GetScreenRect();
+    if (std::system(("xwd -root -silent -out '" + base + ".xwd'").c_str()) != 0) return;
+    if (FILE* f = std::fopen((base + ".rect").c_str(), "w")) {
+        std::fprintf(f, "%d %d %d %d\n", r.x, r.y, r.width, r.height);
+        std::fclose(f);
+    }
 }
 
 class ToolsGui : public ::testing::Test {
