@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
+#include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
 #include "view/ScioteraView.h"
@@ -106,12 +108,46 @@ TEST_F(ToolCommandsTest, CalculatorOpensOverTheProgram) {
     bool seen = false;
     OnModal<CToolsDlg>(*this, qres::ID_CALCULATION_TOOLS,
                        {[&](CToolsDlg& d) {
-                           seen = true;
-                           EXPECT_EQ(d.DmsText, "032:15:47");
-                           d.EndModal(wxID_OK);
-                       }},
+                            seen = true;
+                            EXPECT_EQ(d.DmsText, "032:15:47");
+                        },
+                        [&](CToolsDlg& d) {
+                            Shot("calculator.png");
+                            d.EndModal(wxID_OK);
+                        }},
                        [this](int id) { Command(id); });
     EXPECT_TRUE(seen);
+}
+
+// The wizard over the program: page by page to Finish with "Inserisci nel progetto", which
+// changes the project's declination and marks it modified.
+TEST_F(ToolCommandsTest, DeclinationWizardInsertsIntoTheProject) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    const double before = App().Document()->Dial().Declination;
+    auto next = [](CComputeDeclination& w) {
+        wxCommandEvent e(wxEVT_BUTTON, wxID_FORWARD);
+        e.SetEventObject(w.FindWindow(wxID_FORWARD));
+        w.FindWindow(wxID_FORWARD)->ProcessWindowEvent(e);
+    };
+    OnModal<CComputeDeclination>(
+        *this, qres::ID_COMPUTE_DECLINATION,
+        {[&](CComputeDeclination&) {}, [&](CComputeDeclination&) { Shot("wizard-1.png"); }, next,
+         [&](CComputeDeclination&) { Shot("wizard-2.png"); }, next,
+         [&](CComputeDeclination& w) {
+             w.AngleEdit()->ChangeValue("75");
+             Shot("wizard-3.png");
+         },
+         next,
+         [&](CComputeDeclination& w) {
+             wxCommandEvent e(wxEVT_BUTTON, CComputeDeclination::kInsertId);
+             e.SetEventObject(w.FindWindow(CComputeDeclination::kInsertId));
+             w.FindWindow(CComputeDeclination::kInsertId)->ProcessWindowEvent(e);
+             Shot("wizard-4.png");
+         },
+         next},
+        [this](int id) { Command(id); });
+    EXPECT_NE(App().Document()->Dial().Declination, before);
+    EXPECT_TRUE(App().Document()->IsModified());
 }
 
 }  // namespace
