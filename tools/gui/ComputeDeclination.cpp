@@ -23,7 +23,7 @@
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "tools/DeclinationWizard.h"
-#include "tools/gui/ContextHelp.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/MaskEdit.h"
 
 using qres::Tr;
@@ -35,11 +35,11 @@ constexpr const char* kHelpPages[] = {
     "html\\CalcoloDeclinazione.htm#declinazione3", "html\\CalcoloDeclinazione.htm#declinazione4"};
 
 // The pairs of the sheet and of every page (page 3's own four among them).
-const qtools::gui::HelpPairs kHelpPairs = {
+const qui::ContextHelpPairs kHelpPairs = {
     {1045, 1260}, {1046, 1270}, {1047, 1280}, {1043, 1290}, {1002, 1000}, {1027, 1000}, {1003, 1010},
     {1028, 1010}, {1061, 1370}, {1005, 1110}, {1152, 2220}, {1153, 2225}, {107, 2605}, {108, 2610},
     {109, 2615},  {110, 2620},  {1053, 1300}, {wxID_FORWARD, 1350}, {wxID_BACKWARD, 1340},
-    {wxID_CANCEL, 1360}, {wxID_HELP, 1330}};
+    {wxID_CANCEL, 1360}, {wxID_HELP, 1330}, {0, 0}};
 
 wxString Ui(const std::string& utf8) { return wxString::FromUTF8(utf8); }
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
@@ -121,10 +121,7 @@ CComputeDeclination::CComputeDeclination(wxWindow* parent, const wxString& capti
         const int n = PageNumber(event.GetPage());
         qparams::gui::OpenHelpTopic(this, kHelpPages[n >= 1 ? n - 1 : 0]);
     });
-    qtools::gui::BindContextHelp(this, kHelpPairs, [this] {
-        const int n = PageNumber(GetCurrentPage());
-        return std::string(kHelpPages[n >= 1 ? n - 1 : 0]);
-    });
+    qui::BindContextHelp(this, kHelpPairs);
 }
 
 int CComputeDeclination::PageNumber(wxWizardPage* page) const {

@@ -20,19 +20,19 @@
 #include "render/ViewState.h"
 #include "resources/Strings.h"
 #include "tools/Simulation.h"
-#include "tools/gui/ContextHelp.h"
+#include "widgets/ContextHelp.h"
 
 using qres::Tr;
 
 namespace {
 
-const qtools::gui::HelpPairs kHelpPairs = {
+const qui::ContextHelpPairs kHelpPairs = {
     {102, 1390},  {103, 1400},  {1060, 1410}, {1068, 1420}, {1069, 1425}, {1070, 1430}, {1071, 1440},
     {1072, 1450}, {1073, 1460}, {1066, 1470}, {1067, 1480}, {1059, 1490}, {1054, 1500}, {1055, 1510},
     {1057, 1520}, {109, 1530},  {110, 1540},  {111, 1550},  {104, 1560},  {113, 1570},  {105, 1580},
     {106, 1590},  {107, 1600},  {108, 1610},  {112, 1615},  {1074, 1620}, {1075, 1630}, {1076, 1640},
     {1056, 1770}, {1058, 1780}, {1018, 1790}, {115, 1800},  {1090, 1900}, {1120, 2200}, {1288, 2520},
-    {1266, 2555}};
+    {1266, 2555}, {0, 0}};
 
 constexpr int kTimerId = 1;
 // The controls that collapsing hides.
@@ -159,7 +159,7 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
             Button(kCollapseId)->SetLabel("min");
         });
     });
-    qtools::gui::BindContextHelp(this, kHelpPairs, [] { return std::string(kHelpTopic); });
+    qui::BindContextHelp(this, kHelpPairs);
 }
 
 CSimulationDlg::~CSimulationDlg() {

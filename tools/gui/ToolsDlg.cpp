@@ -12,16 +12,16 @@
 #include "params/gui/UiSupport.h"
 #include "resources/Strings.h"
 #include "tools/Calculator.h"
-#include "tools/gui/ContextHelp.h"
+#include "widgets/ContextHelp.h"
 #include "widgets/MaskEdit.h"
 
 using qres::Tr;
 
 namespace {
 
-const qtools::gui::HelpPairs kHelpPairs = {{1080, 1650}, {1077, 1660}, {1078, 1670}, {1079, 1680},
+const qui::ContextHelpPairs kHelpPairs = {{1080, 1650}, {1077, 1660}, {1078, 1670}, {1079, 1680},
                                            {1081, 1690}, {1082, 1700}, {1084, 1710}, {1083, 1720},
-                                           {1085, 1730}, {1086, 1740}, {1087, 1750}, {1089, 1760}};
+                                           {1085, 1730}, {1086, 1740}, {1087, 1750}, {1089, 1760}, {0, 0}};
 
 // The right triangle: A at the top, the right angle B at the bottom left, C at the bottom right,
 // the angle alpha at A.
@@ -131,7 +131,7 @@ CToolsDlg::CToolsDlg(wxWindow* parent)
         SetDefault(kToDecimalId);
         e.Skip();
     });
-    qtools::gui::BindContextHelp(this, kHelpPairs, [] { return std::string(kHelpTopic); });
+    qui::BindContextHelp(this, kHelpPairs);
     Centre();
 }
 

@@ -28,6 +28,7 @@
 #include "settings/UserSettings.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/tools/ScopedTimeZone.h"
+#include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
@@ -83,6 +84,22 @@ protected:
 };
 
 std::string Value(wxTextCtrl* t) { return t->GetValue().utf8_string(); }
+
+// F1 over every paired control of the calculator and the wizard's pages gives its text in every
+// help language.
+TEST_F(ToolsGui, EveryPairedControlHasItsContextHelp) {
+    CToolsDlg tools(frame);
+    CComputeDeclination wizard(frame, "Calcolo declinazione di una parete verticale");
+    struct Case {
+        wxWindow* dialog;
+        std::size_t paired;
+    };
+    for (const Case& c : {Case{&tools, 12}, Case{&wizard, 20}}) {
+        const qtest::ContextHelpSurvey survey = qtest::SurveyContextHelp(c.dialog);
+        EXPECT_EQ(survey.pairedControls.size(), c.paired) << c.dialog->GetLabel();
+        EXPECT_TRUE(survey.missing.empty()) << survey.missing.front();
+    }
+}
 
 TEST_F(ToolsGui, CalculatorConvertsAndSolves) {
     CToolsDlg dlg(frame);
