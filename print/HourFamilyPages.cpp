@@ -152,59 +152,59 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
     const DateSet& dates = PageDates(page, months);
     const HourFamily& family = *page.family;
 
-    LineTableSpec spec;
-    for (int id : dates.headers) spec.groupHeaders.push_back(PrintString(id));
-    spec.point = [&](int i, int g) -> const DialPoint& { return FamilyDatePoint(family, dates, dial, i, g); };
+    LineTableSource source;
+    for (int id : dates.headers) source.groupHeaders.push_back(PrintString(id));
+    source.point = [&](int i, int g) -> const DialPoint& { return FamilyDatePoint(family, dates, dial, i, g); };
     PointTest test = kPrintedLightTests[static_cast<int>(group)];
     if (page.shepherdStrictlyAboveHorizon && group == TypeGroup::Shepherd)
         test = PointTest{SunTest::AboveHorizon, kAbsentLimit};
     const bool wallSummer = page.wallSummerPointsAboveHorizon && group == TypeGroup::Vertical;
-    spec.shown = [&, test, wallSummer](int g, const DialPoint& p) {
+    source.shown = [&, test, wallSummer](int g, const DialPoint& p) {
         if (wallSummer && g > 0)
             return (dial.DialType == 0 && qtables::PassesTest({SunTest::InFrontOfWall}, dial, p)) ||
                    qtables::PassesTest({SunTest::AboveHorizon}, dial, p);
         return qtables::PassesTest(test, dial, p);
     };
     if (page.wallFirstGroupPaddedMinutes && group == TypeGroup::Vertical)
-        spec.time = [](int g, double hours) { return FormatTimeOfDay(hours) + (g == 0 ? "  " : ""); };
-    spec.interceptColumns = wide && !analemmatic;
-    if (spec.interceptColumns && qtables::Has(kAngleAndInterceptTypes, dial.DialType))
-        spec.intercepts = [&](int i) { return FamilyIntercepts(family, dial, i); };
+        source.time = [](int g, double hours) { return FormatTimeOfDay(hours) + (g == 0 ? "  " : ""); };
+    source.interceptColumns = wide && !analemmatic;
+    if (source.interceptColumns && qtables::Has(kAngleAndInterceptTypes, dial.DialType))
+        source.intercepts = [&](int i) { return FamilyIntercepts(family, dial, i); };
 
     switch (page.labels) {
         case HourLabels::French:
-            spec.labels = [&](int i) { return std::vector<std::string>{FormatHourLabel(family.hour(dial, i))}; };
+            source.labels = [&](int i) { return std::vector<std::string>{FormatHourLabel(family.hour(dial, i))}; };
             if (months) {
-                spec.labelHead1 = {{0, 0, PrintString(kStrFrench)}};
-                spec.labelHead2 = {PrintString(kStrHour)};
-                spec.dateCells = DateCells::Pair;
+                source.labelHead1 = {{0, 0, PrintString(kStrFrench)}};
+                source.labelHead2 = {PrintString(kStrHour)};
+                source.dateCells = DateCells::Pair;
                 break;
             }
-            spec.labelHead1 = {{0, 1, PrintString(kStrFrench)}};
-            spec.labelHead2 = {PrintString(kStrHour), PrintString(kStrAngle)};
-            spec.dateCells = DateCells::DistanceAndPair;
-            spec.firstCellHeader = PrintString(kStrDistance);
-            spec.finish = [&, analemmatic](int i, bool anyShown, std::vector<std::string>& row) {
+            source.labelHead1 = {{0, 1, PrintString(kStrFrench)}};
+            source.labelHead2 = {PrintString(kStrHour), PrintString(kStrAngle)};
+            source.dateCells = DateCells::DistanceAndPair;
+            source.firstCellHeader = PrintString(kStrDistance);
+            source.finish = [&, analemmatic](int i, bool anyShown, std::vector<std::string>& row) {
                 if (analemmatic || (anyShown && qtables::Has(kAngleAndInterceptTypes, dial.DialType)))
                     row[1] = qtext::Format("%.2f", dial.FrenchLines[i].Angle);
             };
             break;
         case HourLabels::Italian:
-            spec.labelHead1 = {{0, 1, PrintString(kStrHour)}};
-            spec.labelHead2 = {PrintString(kStrItalian), PrintString(wide ? kStrBellTower : kStrBellTowerShort)};
-            spec.labels = [&](int i) {
+            source.labelHead1 = {{0, 1, PrintString(kStrHour)}};
+            source.labelHead2 = {PrintString(kStrItalian), PrintString(wide ? kStrBellTower : kStrBellTowerShort)};
+            source.labels = [&](int i) {
                 const ItalianLabels l = ItalianRowLabels(family.hour(dial, i), dial.ReverseItalic != 0);
                 return std::vector<std::string>{l.hour, l.bellTower};
             };
             break;
         case HourLabels::Babylonian:
-            spec.labelHead1 = {{0, 0, PrintString(kStrHour)}};
-            spec.labelHead2 = {PrintString(months ? kStrBabylonianShort : kStrBabylonian)};
-            spec.labels = [&](int i) { return std::vector<std::string>{FormatHourLabel(family.hour(dial, i))}; };
+            source.labelHead1 = {{0, 0, PrintString(kStrHour)}};
+            source.labelHead2 = {PrintString(months ? kStrBabylonianShort : kStrBabylonian)};
+            source.labels = [&](int i) { return std::vector<std::string>{FormatHourLabel(family.hour(dial, i))}; };
             break;
     }
-    if (page.labels != HourLabels::French) spec.firstCellHeader = PrintString(wide ? kStrFrenchHour : kStrFrenchHour2);
-    return LineTableCells(spec, dial, showCoordParam);
+    if (page.labels != HourLabels::French) source.firstCellHeader = PrintString(wide ? kStrFrenchHour : kStrFrenchHour2);
+    return LineTableCells(source, dial, showCoordParam);
 }
 
 void PrintHourPage(PageContext& ctx, const HourPage& page) {

@@ -8,24 +8,24 @@ namespace qprint {
 
 using qtables::TypeGroup;
 
-TableCells LineTableCells(const LineTableSpec& spec, const DialData& dial, int showCoordParam) {
+TableCells LineTableCells(const LineTableSource& source, const DialData& dial, int showCoordParam) {
     TableCells cells;
-    cells.head1 = spec.labelHead1;
-    cells.head2 = spec.labelHead2;
-    const int labels = static_cast<int>(spec.labelHead2.size());
-    const int width = spec.dateCells == DateCells::Pair ? 2 : 3;
+    cells.head1 = source.labelHead1;
+    cells.head2 = source.labelHead2;
+    const int labels = static_cast<int>(source.labelHead2.size());
+    const int width = source.dateCells == DateCells::Pair ? 2 : 3;
     const std::string first = PrintString(showCoordParam ? kStrAzimuth : kStrX);
     const std::string second = PrintString(showCoordParam ? kStrElevation : kStrY);
-    const int groups = static_cast<int>(spec.groupHeaders.size());
+    const int groups = static_cast<int>(source.groupHeaders.size());
     for (int g = 0; g < groups; ++g) {
         const int from = labels + width * g;
-        cells.head1.push_back({from, from + width - 1, spec.groupHeaders[g]});
-        if (width == 3) cells.head2.push_back(spec.firstCellHeader);
+        cells.head1.push_back({from, from + width - 1, source.groupHeaders[g]});
+        if (width == 3) cells.head2.push_back(source.firstCellHeader);
         cells.head2.push_back(first);
         cells.head2.push_back(second);
     }
     const int interceptsFrom = labels + width * groups;
-    if (spec.interceptColumns) {
+    if (source.interceptColumns) {
         for (int n = 0; n < 2; ++n) {
             cells.head1.push_back({interceptsFrom + 2 * n, interceptsFrom + 2 * n + 1,
                                    qtext::Format("%s %d", PrintString(kStrIntercept), n + 1)});
@@ -33,33 +33,33 @@ TableCells LineTableCells(const LineTableSpec& spec, const DialData& dial, int s
             cells.head2.push_back(PrintString(kStrY));
         }
     }
-    const int columns = interceptsFrom + (spec.interceptColumns ? 4 : 0);
+    const int columns = interceptsFrom + (source.interceptColumns ? 4 : 0);
 
-    for (int i = 0; i < spec.rows; ++i) {
-        std::vector<std::string> row = spec.labels(i);
+    for (int i = 0; i < source.rows; ++i) {
+        std::vector<std::string> row = source.labels(i);
         row.resize(columns);
         bool anyShown = false;
         for (int g = 0; g < groups; ++g) {
-            const DialPoint& p = spec.point(i, g);
-            if (!spec.shown(g, p)) continue;
+            const DialPoint& p = source.point(i, g);
+            if (!source.shown(g, p)) continue;
             anyShown = true;
             int c = labels + width * g;
-            if (spec.dateCells == DateCells::DistanceAndPair) row[c++] = FormatTableNumber(p.Aux, spec.bound);
-            if (spec.dateCells == DateCells::TimeAndPair)
-                row[c++] = spec.time ? spec.time(g, p.Aux) : FormatTimeOfDay(p.Aux);
-            const CoordinatePair pair = PointCoordinates(dial, p, showCoordParam, spec.bound);
+            if (source.dateCells == DateCells::DistanceAndPair) row[c++] = FormatTableNumber(p.Aux, source.bound);
+            if (source.dateCells == DateCells::TimeAndPair)
+                row[c++] = source.time ? source.time(g, p.Aux) : FormatTimeOfDay(p.Aux);
+            const CoordinatePair pair = PointCoordinates(dial, p, showCoordParam, source.bound);
             row[c] = pair.first;
             row[c + 1] = pair.second;
         }
-        if (spec.interceptColumns && spec.intercepts) {
-            if (const auto found = spec.intercepts(i)) {
-                row[interceptsFrom] = FormatTableNumber(found->x1, spec.bound);
-                row[interceptsFrom + 1] = FormatTableNumber(found->y1, spec.bound);
-                row[interceptsFrom + 2] = FormatTableNumber(found->x2, spec.bound);
-                row[interceptsFrom + 3] = FormatTableNumber(found->y2, spec.bound);
+        if (source.interceptColumns && source.intercepts) {
+            if (const auto found = source.intercepts(i)) {
+                row[interceptsFrom] = FormatTableNumber(found->x1, source.bound);
+                row[interceptsFrom + 1] = FormatTableNumber(found->y1, source.bound);
+                row[interceptsFrom + 2] = FormatTableNumber(found->x2, source.bound);
+                row[interceptsFrom + 3] = FormatTableNumber(found->y2, source.bound);
             }
         }
-        if (spec.finish) spec.finish(i, anyShown, row);
+        if (source.finish) source.finish(i, anyShown, row);
         cells.rows.push_back(std::move(row));
     }
     return cells;

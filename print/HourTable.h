@@ -3,7 +3,7 @@
 // label columns, then one group of cells per date (the point of the line on that date: its
 // distance along the line or the time the shadow reaches it, then its two coordinates), and
 // perhaps the two window intercepts of the line. A page describes its table with a
-// LineTableSpec (labels, date groups, where each point comes from, which points it shows) and
+// LineTableSource (labels, date groups, where each point comes from, which points it shows) and
 // LineTableCells writes the cells; DrawTablePage draws the page's frame, heading and tables.
 // The French, Italian and Babylonian hours share their arrays' shape (HourFamily) and their
 // date sets (DateSet). No wx.
@@ -25,7 +25,7 @@ enum class DateCells {
     TimeAndPair,      // the time of day the shadow reaches it (Aux), then the pair
 };
 
-struct LineTableSpec {
+struct LineTableSource {
     std::vector<HeaderSpan> labelHead1;    // header row 1 over the label columns
     std::vector<std::string> labelHead2;   // header row 2, one per label column
     std::vector<std::string> groupHeaders;  // one per date group
@@ -47,7 +47,7 @@ struct LineTableSpec {
     std::function<void(int row, bool anyShown, std::vector<std::string>& cells)> finish;
 };
 
-TableCells LineTableCells(const LineTableSpec& spec, const DialData& dial, int showCoordParam);
+TableCells LineTableCells(const LineTableSource& source, const DialData& dial, int showCoordParam);
 
 // A time of day from decimal hours: "%2d:" of the whole hours, then "%02d" of the minutes, both
 // truncated (7.999 is " 7:59").

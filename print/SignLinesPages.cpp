@@ -78,20 +78,20 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
     const HourFamily& family = *page.family;
     const qtables::PointTest& test = kPrintedLightTests[static_cast<int>(*group)];
 
-    LineTableSpec spec;
-    spec.rows = page.rows;
-    spec.bound = kSignLinesBound;
-    spec.labelHead1 = {{0, 0, PrintString(kStrLines)}};
-    spec.labelHead2 = {PrintString(page.labelHead2)};
-    spec.firstCellHeader = PrintString(kStrFrenchHour);
-    spec.labels = [&](int i) {
+    LineTableSource source;
+    source.rows = page.rows;
+    source.bound = kSignLinesBound;
+    source.labelHead1 = {{0, 0, PrintString(kStrLines)}};
+    source.labelHead2 = {PrintString(page.labelHead2)};
+    source.firstCellHeader = PrintString(kStrFrenchHour);
+    source.labels = [&](int i) {
         return std::vector<std::string>{page.signLabels ? PrintString(kStrFirstSign + i)
                                                         : FormatHourLabel(family.hour(dial, 2 * i))};
     };
-    spec.shown = [&](int, const DialPoint& p) { return qtables::PassesTest(test, dial, p); };
+    source.shown = [&](int, const DialPoint& p) { return qtables::PassesTest(test, dial, p); };
 
     const auto block = [&](const DateSet& dates) {
-        LineTableSpec s = spec;
+        LineTableSource s = source;
         for (int id : dates.headers) s.groupHeaders.push_back(PrintString(id));
         s.point = [&dial, &family, &dates](int i, int g) -> const DialPoint& {
             return FamilyDatePoint(family, dates, dial, 2 * i, g);
@@ -106,7 +106,7 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
     out.tables.push_back({months ? &kLowerMonthBlock : &kLowerBlock, block(months ? kSecondHalfMonths : kSecondSignDates),
                           page.rows + 3});
     if (page.interceptBlock && qtables::Has(kInterceptTypes, dial.DialType)) {
-        LineTableSpec s = spec;
+        LineTableSource s = source;
         s.interceptColumns = true;
         s.intercepts = [&](int i) {
             return qtables::SearchIntercepts(family.curve(dial, 2 * i), kInterceptScan, qtables::WindowOf(dial),

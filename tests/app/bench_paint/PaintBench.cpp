@@ -51,7 +51,6 @@ void PaintOnce(CScioteraCanvas& canvas, bool changed) {
 }
 
 void Setup(bool everyFamily) {
-    CScioteraView* view = View();
     DialData& dial = App().Document()->Dial();
     SetNewProjectDefaults(dial);
     if (everyFamily) SwitchEveryFamilyOn(dial);
@@ -59,7 +58,6 @@ void Setup(bool everyFamily) {
     dial.ComputeDial();
     App().Document()->UpdateAllViews();
     Yield();
-    (void)view;
 }
 
 void BM_Paint(benchmark::State& state) {
