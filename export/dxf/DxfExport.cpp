@@ -9,10 +9,10 @@ namespace qdxf {
 
 DxfFile MakeDxfFile(const DialData& dial) {
     DxfText text;
-    text.Header(dial.XMin, dial.YMin, dial.XMax, dial.YMax);
+    text.WriteDxfHeader(dial.XMin, dial.YMin, dial.XMax, dial.YMax);
     DxfSink sink(text);
     const bool known = qexport::DrawDialVector(sink, dial, qexport::Target::Dxf);
-    text.End();
+    text.WriteDxfEnd();
     return DxfFile{text.Bytes(), known};
 }
 

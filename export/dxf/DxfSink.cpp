@@ -13,16 +13,16 @@ bool Finite(qexport::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); 
 void DxfSink::BeginRun(qexport::Stroke stroke) {
     dotted_ = stroke != qexport::Stroke::Solid;
     if (dotted_)
-        file_.DottedPolylineBegin(layer_);
+        file_.WriteDxfDottedPolylineBegin(layer_);
     else
-        file_.PolylineBegin(layer_);
+        file_.WriteDxfPolylineBegin(layer_);
 }
 
 void DxfSink::Vertex(qexport::Vec2 p) {
     if (dotted_)
-        file_.DottedVertex(p.x, -p.y, layer_);
+        file_.WriteDxfDottedVertex(p.x, -p.y, layer_);
     else
-        file_.Vertex(p.x, -p.y, layer_);
+        file_.WriteDxfVertex(p.x, -p.y, layer_);
 }
 
 void DxfSink::Segment(qexport::Vec2 from, qexport::Vec2 to) {
@@ -37,21 +37,21 @@ void DxfSink::PathTo(qexport::Vec2 point) {
 
 void DxfSink::EndRun() {
     if (dotted_)
-        file_.DottedPolylineEnd(layer_);
+        file_.WriteDxfDottedPolylineEnd(layer_);
     else
-        file_.PolylineEnd(layer_);
+        file_.WriteDxfPolylineEnd(layer_);
 }
 
 void DxfSink::Text(qexport::Vec2 at, const std::string& text, double height, qexport::TextAnchor) {
-    if (Finite(at)) file_.Text(at.x, -at.y, text, height, layer_);
+    if (Finite(at)) file_.WriteDxfText(at.x, -at.y, text, height, layer_);
 }
 
 void DxfSink::SymbolText(qexport::Vec2 at, const std::string& text, double height) {
-    if (Finite(at)) file_.SymbolText(at.x, -at.y, text, height, layer_);
+    if (Finite(at)) file_.WriteDxfSymbolText(at.x, -at.y, text, height, layer_);
 }
 
 void DxfSink::Circle(qexport::Vec2 centre, double radius) {
-    if (Finite(centre) && std::isfinite(radius)) file_.Circle(centre.x, -centre.y, radius, layer_);
+    if (Finite(centre) && std::isfinite(radius)) file_.WriteDxfCircle(centre.x, -centre.y, radius, layer_);
 }
 
 }  // namespace qdxf

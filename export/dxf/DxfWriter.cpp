@@ -25,7 +25,7 @@ void DxfText::Line(std::string_view line) {
 
 void DxfText::NumberLine(double value) { Line(Number(value)); }
 
-void DxfText::Header(double xMin, double yMin, double xMax, double yMax) {
+void DxfText::WriteDxfHeader(double xMin, double yMin, double xMax, double yMax) {
     const double mx = 0.02 * (xMax - xMin), my = 0.02 * (yMax - yMin);
     const double minX = xMin - mx, minY = -yMax - my, maxX = xMax + mx, maxY = -yMin + my;
     for (std::string_view l : {"  0", "SECTION", "  2", "HEADER"}) Line(l);
@@ -75,40 +75,40 @@ void DxfText::PolylineHead(std::string_view layer, std::string_view lineType) {
     for (std::string_view l : {" 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0"}) Line(l);
 }
 
-void DxfText::PolylineBegin(std::string_view layer) { PolylineHead(layer, {}); }
+void DxfText::WriteDxfPolylineBegin(std::string_view layer) { PolylineHead(layer, {}); }
 
-void DxfText::Vertex(double x, double y, std::string_view layer) {
+void DxfText::WriteDxfVertex(double x, double y, std::string_view layer) {
     Line("  0");
     Line("VERTEX");
     Line("  8");
     Line(layer);
-    Point(x, y, "0.0");
+    WriteDxfPoint(x, y, "0.0");
 }
 
-void DxfText::PolylineEnd(std::string_view layer) {
+void DxfText::WriteDxfPolylineEnd(std::string_view layer) {
     Line("  0");
     Line("SEQEND");
     Line("  8");
     Line(layer);
 }
 
-void DxfText::DottedPolylineBegin(std::string_view layer) { PolylineHead(layer, kDottedType); }
+void DxfText::WriteDxfDottedPolylineBegin(std::string_view layer) { PolylineHead(layer, kDottedType); }
 
-void DxfText::DottedVertex(double x, double y, std::string_view layer) {
+void DxfText::WriteDxfDottedVertex(double x, double y, std::string_view layer) {
     for (std::string_view l : {"  0", "VERTEX", "  5", "54", "  8"}) Line(l);
     Line(layer);
     Line("  6");
     Line(kDottedType);
-    Point(x, y, "0.0");
+    WriteDxfPoint(x, y, "0.0");
 }
 
-void DxfText::DottedPolylineEnd(std::string_view layer) {
-    PolylineEnd(layer);
+void DxfText::WriteDxfDottedPolylineEnd(std::string_view layer) {
+    WriteDxfPolylineEnd(layer);
     Line("  6");
     Line(kDottedType);
 }
 
-void DxfText::Point(double x, double y, std::string_view z) {
+void DxfText::WriteDxfPoint(double x, double y, std::string_view z) {
     Line(" 10");
     NumberLine(x);
     Line(" 20");
@@ -117,7 +117,7 @@ void DxfText::Point(double x, double y, std::string_view z) {
     Line(z);
 }
 
-void DxfText::AlignPoint(double x, double y) {
+void DxfText::WriteDxfAlignPoint(double x, double y) {
     Line(" 11");
     NumberLine(x);
     Line(" 21");
@@ -135,8 +135,8 @@ void DxfText::TextRecord(std::string_view handle, double x, double y, std::strin
     Line("  8");
     Line(layer);
     for (std::string_view l : {" 72", "1", " 73", "3"}) Line(l);
-    Point(x, y);
-    AlignPoint(x, y);
+    WriteDxfPoint(x, y);
+    WriteDxfAlignPoint(x, y);
     Line(" 40");
     NumberLine(height);
     Line("  1");
@@ -145,23 +145,25 @@ void DxfText::TextRecord(std::string_view handle, double x, double y, std::strin
     Line(style);
 }
 
-void DxfText::Text(double x, double y, std::string_view text, double height, std::string_view layer) {
+void DxfText::WriteDxfText(double x, double y, std::string_view text, double height,
+                           std::string_view layer) {
     TextRecord("30", x, y, text, height, layer, "Standard");
 }
 
-void DxfText::SymbolText(double x, double y, std::string_view text, double height, std::string_view layer) {
+void DxfText::WriteDxfSymbolText(double x, double y, std::string_view text, double height,
+                                 std::string_view layer) {
     TextRecord("2F", x, y, text, height, layer, "symbols");
 }
 
-void DxfText::Circle(double x, double y, double radius, std::string_view layer) {
+void DxfText::WriteDxfCircle(double x, double y, double radius, std::string_view layer) {
     for (std::string_view l : {"  0", "CIRCLE", "  5", "33", "  8"}) Line(l);
     Line(layer);
-    Point(x, y);
+    WriteDxfPoint(x, y);
     Line(" 40");
     NumberLine(radius);
 }
 
-void DxfText::End() {
+void DxfText::WriteDxfEnd() {
     for (std::string_view l : {"  0", "ENDSEC", "  0", "EOF"}) Line(l);
 }
 

@@ -21,20 +21,21 @@ class DxfText {
 public:
     // HEADER (extents and limits: the window widened by 2% of its size on each side), TABLES
     // (line types, text styles) and the opening of ENTITIES. Window in dial coordinates.
-    void Header(double xMin, double yMin, double xMax, double yMax);
+    void WriteDxfHeader(double xMin, double yMin, double xMax, double yMax);
 
-    void PolylineBegin(std::string_view layer);
-    void Vertex(double x, double y, std::string_view layer);
-    void PolylineEnd(std::string_view layer);
-    void DottedPolylineBegin(std::string_view layer);
-    void DottedVertex(double x, double y, std::string_view layer);
-    void DottedPolylineEnd(std::string_view layer);
+    void WriteDxfPolylineBegin(std::string_view layer);
+    void WriteDxfVertex(double x, double y, std::string_view layer);
+    void WriteDxfPolylineEnd(std::string_view layer);
+    void WriteDxfDottedPolylineBegin(std::string_view layer);
+    void WriteDxfDottedVertex(double x, double y, std::string_view layer);
+    void WriteDxfDottedPolylineEnd(std::string_view layer);
     // Texts whose top centre stands at (x, y): plain style "Standard" or the "symbols" style.
-    void Text(double x, double y, std::string_view text, double height, std::string_view layer);
-    void SymbolText(double x, double y, std::string_view text, double height, std::string_view layer);
-    void Circle(double x, double y, double radius, std::string_view layer);
+    void WriteDxfText(double x, double y, std::string_view text, double height, std::string_view layer);
+    void WriteDxfSymbolText(double x, double y, std::string_view text, double height,
+                            std::string_view layer);
+    void WriteDxfCircle(double x, double y, double radius, std::string_view layer);
     // The end of ENTITIES and of the file.
-    void End();
+    void WriteDxfEnd();
 
     const std::string& Bytes() const { return text_; }
 
@@ -43,8 +44,8 @@ private:
     void NumberLine(double value);
     // "  0 POLYLINE" on `layer`, with its line type when one is given, and the first point.
     void PolylineHead(std::string_view layer, std::string_view lineType);
-    void Point(double x, double y, std::string_view z = "0.00");  // groups 10, 20, 30
-    void AlignPoint(double x, double y);  // groups 11, 21, 31
+    void WriteDxfPoint(double x, double y, std::string_view z = "0.00");  // groups 10, 20, 30
+    void WriteDxfAlignPoint(double x, double y);  // groups 11, 21, 31
     void TextRecord(std::string_view handle, double x, double y, std::string_view text, double height,
                     std::string_view layer, std::string_view style);
 

@@ -39,22 +39,22 @@ INSTANTIATE_TEST_SUITE_P(Dxf, NumberRule,
 
 TEST(DxfWriter, HeaderWidensTheWindowByTwoPercentInUpwardY) {
     qdxf::DxfText f;
-    f.Header(-125, -37.5, 125, 125);
+    f.WriteDxfHeader(-125, -37.5, 125, 125);
     EXPECT_EQ(f.Bytes(), Lines(HeaderLines("-130.000000", "-128.250000", "130.000000", "40.750000")));
 }
 
 TEST(DxfWriter, EntityRecords) {
     qdxf::DxfText f;
-    f.PolylineBegin("frame");
-    f.Vertex(1, -2, "frame");
-    f.PolylineEnd("frame");
-    f.DottedPolylineBegin("axes");
-    f.DottedVertex(10000, 0.5, "axes");
-    f.DottedPolylineEnd("axes");
-    f.Text(3, 4, "XII", 2.5, "temporal lines");
-    f.SymbolText(-3, -4, "g", 2, "day lines");
-    f.Circle(0, 0, 0.25, "style");
-    f.End();
+    f.WriteDxfPolylineBegin("frame");
+    f.WriteDxfVertex(1, -2, "frame");
+    f.WriteDxfPolylineEnd("frame");
+    f.WriteDxfDottedPolylineBegin("axes");
+    f.WriteDxfDottedVertex(10000, 0.5, "axes");
+    f.WriteDxfDottedPolylineEnd("axes");
+    f.WriteDxfText(3, 4, "XII", 2.5, "temporal lines");
+    f.WriteDxfSymbolText(-3, -4, "g", 2, "day lines");
+    f.WriteDxfCircle(0, 0, 0.25, "style");
+    f.WriteDxfEnd();
     EXPECT_EQ(f.Bytes(),
               Lines({"  0", "POLYLINE", "  8", "frame", " 66", "     1", " 10", "0.0", " 20", "0.0", " 30", "0.0",
                      "  0", "VERTEX", "  8", "frame", " 10", "1.000000", " 20", "-2.000000", " 30", "0.0",
@@ -77,8 +77,8 @@ TEST(DxfWriter, EntityRecords) {
 
 TEST(DxfWriter, SameBytesUnderADecimalCommaLocale) {
     qdxf::DxfText c;
-    c.Header(-0.5, -1.25, 10000.5, 3.75);
-    c.Vertex(-12345.678, 0.125, "x");
+    c.WriteDxfHeader(-0.5, -1.25, 10000.5, 3.75);
+    c.WriteDxfVertex(-12345.678, 0.125, "x");
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) {
@@ -91,8 +91,8 @@ TEST(DxfWriter, SameBytesUnderADecimalCommaLocale) {
     }
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     qdxf::DxfText it;
-    it.Header(-0.5, -1.25, 10000.5, 3.75);
-    it.Vertex(-12345.678, 0.125, "x");
+    it.WriteDxfHeader(-0.5, -1.25, 10000.5, 3.75);
+    it.WriteDxfVertex(-12345.678, 0.125, "x");
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(it.Bytes(), c.Bytes());
     EXPECT_NE(c.Bytes().find("-1.234568e+004\r\n"), std::string::npos);
