@@ -35,7 +35,7 @@ int AscRead(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s\n", result.message.c_str());
         return 1;
     }
-    const float nodata = static_cast<float>(header.nodata);
+    const float nodata = static_cast<float>(header.NoDataValue);
     long long values = 0, nodataCells = 0;
     double minimum = std::numeric_limits<double>::infinity(), maximum = -minimum, sum = 0;
     for (float v : raster) {
@@ -53,7 +53,7 @@ int AscRead(const std::vector<std::string>& args) {
         const char* name;
         double value;
     } reals[] = {{"xllcorner", header.xllcornerDeg}, {"yllcorner", header.yllcornerDeg},
-                 {"cellsize", header.cellsizeDeg},   {"nodata", header.nodata}};
+                 {"cellsize", header.cellsizeDeg},   {"nodata", header.NoDataValue}};
     for (const auto& r : reals) std::printf("%s %s\n", r.name, qtool::FullDouble(r.value).c_str());
     std::printf("values %lld\nnodatacells %lld\n", values, nodataCells);
     std::printf("min %s\nmax %s\nsum %s\n", values ? qtool::FullDouble(minimum).c_str() : "-",
@@ -142,7 +142,7 @@ int Horizon(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s\n", load.message.c_str());
         return 1;
     }
-    if (!window.placeCovered) {
+    if (!window.PlaceCovered) {
         std::fprintf(stderr, "%s\n", qhorizon::kGridLacksPlace);
         return 1;
     }

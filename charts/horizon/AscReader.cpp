@@ -312,7 +312,7 @@ private:
         h.cellsizeDeg = values[kCellsize];
         h.xllcornerDeg = values[kXll] - (centre[kXll] ? h.cellsizeDeg / 2 : 0);
         h.yllcornerDeg = values[kYll] - (centre[kYll] ? h.cellsizeDeg / 2 : 0);
-        if (seen[kNodata]) h.nodata = values[kNodata];
+        if (seen[kNodata]) h.NoDataValue = values[kNodata];
         // Every value takes a digit and a separator, but the last needs no separator.
         const std::uintmax_t start = stream_.Offset(p_);
         const std::uintmax_t room = totalBytes_ > start ? totalBytes_ - start : 0;

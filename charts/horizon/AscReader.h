@@ -28,7 +28,7 @@ struct AscHeader {
     double xllcornerDeg = 0;  // west edge of the grid, east positive (xllcenter less half a cell)
     double yllcornerDeg = 0;  // south edge of the grid
     double cellsizeDeg = 0;
-    double nodata = -9999;    // the value that marks a cell without data
+    double NoDataValue = -9999;  // the value that marks a cell without data
     long long ValueCount() const { return ncols * nrows; }
 };
 

@@ -9,11 +9,11 @@ namespace qhorizon {
 void HeightWindow::Reset(double latitude, double longitudeWest) {
     latitudeDeg = latitude;
     longitudeDeg = longitudeWest;
-    westDeg = longitudeWest + kWindowCells * kWindowCellDeg * 0.5;
-    southDeg = latitude - kWindowCells * kWindowCellDeg * 0.5;
-    heights.assign(static_cast<std::size_t>(kWindowCells) * kWindowCells, kNoHeight);
-    gridLoaded = false;
-    placeCovered = false;
+    WindowWest = longitudeWest + WindowSize * CellSize * 0.5;
+    WindowSouth = latitude - WindowSize * CellSize * 0.5;
+    heights.assign(static_cast<std::size_t>(WindowSize) * WindowSize, kNoHeight);
+    GridLoaded = false;
+    PlaceCovered = false;
 }
 
 bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg) {
@@ -44,7 +44,7 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
             return false;
         }
         header = h;
-        nodata = static_cast<float>(h.nodata);
+        nodata = static_cast<float>(h.NoDataValue);
         // The window column of every grid column, by the west edge of the grid cell; only a run
         // of grid columns lands inside the window.
         windowColumn.resize(static_cast<std::size_t>(h.ncols));
@@ -52,10 +52,10 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
         endColumn = 0;
         for (long long c = 0; c < h.ncols; ++c) {
             const int n = RoundHalfAway(
-                (h.xllcornerDeg + static_cast<double>(c) * h.cellsizeDeg + window.westDeg) /
-                kWindowCellDeg);
+                (h.xllcornerDeg + static_cast<double>(c) * h.cellsizeDeg + window.WindowWest) /
+                CellSize);
             windowColumn[static_cast<std::size_t>(c)] = n;
-            if (n >= 0 && n < kWindowCells) {
+            if (n >= 0 && n < WindowSize) {
                 if (firstColumn == h.ncols) firstColumn = c;
                 endColumn = c + 1;
             }
@@ -65,18 +65,18 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
     };
     sink.Row = [&](long long r, const float* values) {
         // The row's window row, by the north edge of the grid cell.
-        const int j = kWindowCells -
+        const int j = WindowSize -
                       RoundHalfAway((header.yllcornerDeg +
                                      static_cast<double>(header.nrows - r) * header.cellsizeDeg -
-                                     copy.southDeg) /
-                                    kWindowCellDeg);
-        if (j < 0 || j >= kWindowCells) return;
+                                     copy.WindowSouth) /
+                                    CellSize);
+        if (j < 0 || j >= WindowSize) return;
         for (long long c = firstColumn; c < endColumn; ++c) {
             const int n = windowColumn[static_cast<std::size_t>(c)];
             const float v = values[c];
-            if (n < 0 || n >= kWindowCells || v == nodata) continue;
+            if (n < 0 || n >= WindowSize || v == nodata) continue;
             copy.At(j, n) = v;
-            if (j == kPlaceCell && n == kPlaceCell) copy.placeCovered = true;
+            if (j == kPlaceCell && n == kPlaceCell) copy.PlaceCovered = true;
         }
     };
     sink.Progress = progress;
@@ -85,7 +85,7 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
     out.message = result.message;
     switch (result.status) {
         case AscStatus::Read:
-            copy.gridLoaded = true;
+            copy.GridLoaded = true;
             window = std::move(copy);
             out.outcome = LoadOutcome::Loaded;
             break;

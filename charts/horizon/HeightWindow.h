@@ -17,9 +17,9 @@
 
 namespace qhorizon {
 
-inline constexpr int kWindowCells = 1500;
+inline constexpr int WindowSize = 1500;  // cells per side
 inline constexpr int kPlaceCell = 750;
-inline constexpr double kWindowCellDeg = 1.0 / 1200;
+inline constexpr double CellSize = 1.0 / 1200;  // degrees
 inline constexpr float kNoHeight = std::numeric_limits<float>::quiet_NaN();
 inline bool HasHeight(float h) { return !std::isnan(h); }
 
@@ -33,23 +33,23 @@ inline constexpr const char* kGridLacksPlace =
 struct HeightWindow {
     double latitudeDeg = 0;       // the place, north positive
     double longitudeDeg = 0;      // the place, west positive
-    double westDeg = 0;           // longitude of column 0, west positive
-    double southDeg = 0;          // latitude of the line below the last row
+    double WindowWest = 0;        // longitude of column 0, degrees, west positive
+    double WindowSouth = 0;       // latitude of the line below the last row, degrees
     std::vector<float> heights;   // row by row, metres
-    bool gridLoaded = false;      // a grid has been read to its end
-    bool placeCovered = false;    // the place's cell has a height
+    bool GridLoaded = false;      // a grid has been read to its end
+    bool PlaceCovered = false;    // the place's cell has a height
 
     // An empty window around a place (longitude west positive).
     void Reset(double latitude, double longitudeWest);
 
     float At(int row, int column) const {
-        return heights[static_cast<std::size_t>(row) * kWindowCells + static_cast<std::size_t>(column)];
+        return heights[static_cast<std::size_t>(row) * WindowSize + static_cast<std::size_t>(column)];
     }
     float& At(int row, int column) {
-        return heights[static_cast<std::size_t>(row) * kWindowCells + static_cast<std::size_t>(column)];
+        return heights[static_cast<std::size_t>(row) * WindowSize + static_cast<std::size_t>(column)];
     }
-    double RowLatitudeDeg(int row) const { return southDeg + (kWindowCells - row) * kWindowCellDeg; }
-    double ColumnLongitudeDeg(int column) const { return westDeg - column * kWindowCellDeg; }
+    double RowLatitudeDeg(int row) const { return WindowSouth + (WindowSize - row) * CellSize; }
+    double ColumnLongitudeDeg(int column) const { return WindowWest - column * CellSize; }
 };
 
 // Whether a grid, widened by an eighth of its extent on every side (bounds included), holds

@@ -41,21 +41,21 @@ struct Tables {
         const double latO = w.latitudeDeg * kRadPerDeg;
         sinLatO = std::sin(latO);
         cosLatO = std::cos(latO);
-        const double half = kWindowCellDeg / 2;
-        for (int r = 0; r < kWindowCells; ++r) {
+        const double half = CellSize / 2;
+        for (int r = 0; r < WindowSize; ++r) {
             const double latDeg = w.RowLatitudeDeg(r);
             const double lat = latDeg * kRadPerDeg;
             rowCosLat.push_back(std::cos(lat));
             rowTanLat.push_back(std::tan(lat));
             rowHalfDLatSin2.push_back(HalfSin2((latDeg - w.latitudeDeg) * kRadPerDeg));
         }
-        for (int c = 0; c < kWindowCells; ++c) {
+        for (int c = 0; c < WindowSize; ++c) {
             const double dLonDeg = w.ColumnLongitudeDeg(c) - w.longitudeDeg;
             columnSinDLon.push_back(std::sin(dLonDeg * kRadPerDeg));
             columnCosDLon.push_back(std::cos(dLonDeg * kRadPerDeg));
             columnHalfDLonSin2.push_back(HalfSin2(dLonDeg * kRadPerDeg));
         }
-        for (int k = 0; k <= kWindowCells; ++k) {
+        for (int k = 0; k <= WindowSize; ++k) {
             edgeTanLat.push_back(std::tan((w.RowLatitudeDeg(k) + half) * kRadPerDeg));
             const double dLon = (w.ColumnLongitudeDeg(k) + half - w.longitudeDeg) * kRadPerDeg;
             edgeSinDLon.push_back(std::sin(dLon));
@@ -78,7 +78,7 @@ struct Tables {
 // point is near the eye's horizontal plane.
 void ProfileOfColumn(const HeightWindow& w, const Tables& t, int c, double eyeM,
                      double ignoredRadiusM, HorizonProfile& profile) {
-    for (int r = 0; r < kWindowCells; ++r) {
+    for (int r = 0; r < WindowSize; ++r) {
         if (r == kPlaceCell && c == kPlaceCell) continue;
         const float h = w.At(r, c);
         if (!HasHeight(h)) continue;
@@ -145,7 +145,7 @@ bool ComputeHorizonProfile(const HeightWindow& window, const ProfileInput& input
                 return;
             }
             const int c = nextColumn.fetch_add(1);
-            if (c >= kWindowCells) return;
+            if (c >= WindowSize) return;
             ProfileOfColumn(window, tables, c, eyeM, input.ignoredRadiusM, own);
             columnsDone.fetch_add(1);
         }
@@ -155,8 +155,8 @@ bool ComputeHorizonProfile(const HeightWindow& window, const ProfileInput& input
     if (progress) {
         // The calling thread reports; the workers compute.
         std::thread last(work, std::ref(partial[0]));
-        while (columnsDone.load() < kWindowCells && !stopped.load()) {
-            progress(columnsDone.load(), kWindowCells);
+        while (columnsDone.load() < WindowSize && !stopped.load()) {
+            progress(columnsDone.load(), WindowSize);
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
         last.join();
@@ -169,7 +169,7 @@ bool ComputeHorizonProfile(const HeightWindow& window, const ProfileInput& input
     for (const auto& p : partial)
         for (int i = 0; i < kProfileBins; ++i)
             profile[static_cast<std::size_t>(i)] = std::max(profile[static_cast<std::size_t>(i)], p[static_cast<std::size_t>(i)]);
-    if (progress) progress(kWindowCells, kWindowCells);
+    if (progress) progress(WindowSize, WindowSize);
     return true;
 }
 

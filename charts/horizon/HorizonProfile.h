@@ -33,7 +33,7 @@ struct ProfileInput {
 // (a cell counts only when this is greater than the ignored radius).
 double CellDistanceM(const HeightWindow& window, int row, int column);
 
-// Computes the profile of a window whose place has a height (placeCovered). `progress` gets the
+// Computes the profile of a window whose place has a height (PlaceCovered). `progress` gets the
 // columns done out of 1500, from the calling thread; `cancel` is polled between columns. False
 // when cancelled (the profile is then left as it was).
 bool ComputeHorizonProfile(const HeightWindow& window, const ProfileInput& input,

@@ -10,7 +10,7 @@ std::string ProfileFileText(double latitudeDeg, double longitudeWestDeg, const H
     text.reserve(16 * (kProfileBins + 5));
     text += qtext::Format("Latitude = %lf\r\n", latitudeDeg);
     text += qtext::Format("Longitude = %lf\r\n", longitudeWestDeg);
-    text += qtext::Format("CellSize = %lf\r\n", kWindowCellDeg);
+    text += qtext::Format("CellSize = %lf\r\n", CellSize);
     text += qtext::Format("NElements = %d\r\n", kProfileBins);
     text += qtext::Format("Step = %lf\r\n", kProfileStepDeg);
     for (double altitude : profile) text += qtext::Format("%lf\r\n", altitude);

@@ -26,10 +26,16 @@ namespace {
 
 wxString AppName() { return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio"); }
 
+// Context help: (control, topic) pairs ended by (0, 0).
+const qui::ContextHelpPairs HelpIds = {
+    {CHorizonDlg::kLoadId, 2635},           {CHorizonDlg::kComputeId, 2640}, {CHorizonDlg::kObserverHeightId, 2645},
+    {CHorizonDlg::kIgnoredRadiusId, 2650},  {CHorizonDlg::kSaveId, 2655},    {CHorizonDlg::kExitId, 2660},
+    {CHorizonDlg::kHelpId, 1330},           {0, 0}};
+
 // The small window on top while a grid loads or a profile is computed.
-class ProgressWnd : public wxDialog {
+class CProgressWnd : public wxDialog {
 public:
-    ProgressWnd(wxWindow* parent, std::atomic<bool>& cancel)
+    CProgressWnd(wxWindow* parent, std::atomic<bool>& cancel)
         : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                    wxBORDER_SIMPLE | wxSTAY_ON_TOP) {
         text_ = new wxStaticText(this, 1112, wxString(), wxDefaultPosition,
@@ -102,10 +108,10 @@ public:
                                     wxALIGN_CENTRE_HORIZONTAL);
         };
         load_ = button(kLoadId, "carica un file DEM...", 83);
-        compute_ = button(kComputeId, "calcola il profilo", 83);
+        ComputeButton = button(kComputeId, "calcola il profilo", 83);
         height_ = edit(kObserverHeightId, tool_.ObserverHeight);
         radius_ = edit(kIgnoredRadiusId, tool_.IgnoredRadius);
-        save_ = button(kSaveId, "salva il profilo...", 83);
+        SaveButton = button(kSaveId, "salva il profilo...", 83);
         auto* exit = button(kExitId, "ESCI", 32);
         auto* help = button(kHelpId, "?", 32);
 
@@ -114,7 +120,7 @@ public:
         side->AddSpacer(du(0, 14).y);
         side->Add(load_, 0, wxALIGN_CENTRE);
         side->AddSpacer(du(0, 14).y);
-        side->Add(compute_, 0, wxALIGN_CENTRE);
+        side->Add(ComputeButton, 0, wxALIGN_CENTRE);
         side->AddSpacer(gap);
         side->Add(label("altezza dal suolo [m]"), 0, wxEXPAND);
         side->Add(height_, 0, wxEXPAND | wxTOP, 2);
@@ -122,7 +128,7 @@ public:
         side->Add(label("ignora il cerchio di raggio [m]"), 0, wxEXPAND);
         side->Add(radius_, 0, wxEXPAND | wxTOP, 2);
         side->AddSpacer(gap);
-        side->Add(save_, 0, wxALIGN_CENTRE);
+        side->Add(SaveButton, 0, wxALIGN_CENTRE);
         side->AddStretchSpacer();
         auto* last = new wxBoxSizer(wxHORIZONTAL);
         last->Add(exit);
@@ -135,17 +141,16 @@ public:
         SetSizerAndFit(row);
         CentreOnParent();
 
-        load_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Load(); });
-        compute_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Compute(); });
-        save_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
+        load_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadElevationGrid(); });
+        ComputeButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ComputeHorizonProfile(); });
+        SaveButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveHorizonProfile(); });
         exit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (idle_) EndModal(wxID_CANCEL);
         });
         help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             if (tool_.helpOpener_) tool_.helpOpener_(this, "html\\Srtm.htm");
         });
-        qui::BindContextHelp(this, {{kLoadId, 2635}, {kComputeId, 2640}, {kObserverHeightId, 2645},
-                                    {kIgnoredRadiusId, 2650}, {kSaveId, 2655}, {kExitId, 2660}, {kHelpId, 1330}, {0, 0}});
+        qui::BindContextHelp(this, HelpIds);
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
             if (!idle_ && e.CanVeto()) {
                 e.Veto();
@@ -157,8 +162,8 @@ public:
         SetEscapeId(kExitId);
         SetAffirmativeId(wxID_NONE);
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
-        compute_->Disable();
-        save_->Disable();
+        ComputeButton->Disable();
+        SaveButton->Disable();
     }
 
     ~Frame() override { StopWorker(); }
@@ -168,7 +173,7 @@ public:
 private:
     CHorizonDlg& tool_;
     wxPanel* map_;
-    wxButton *load_, *compute_, *save_;
+    wxButton *load_, *ComputeButton, *SaveButton;
     wxTextCtrl *height_, *radius_;
     wxImage mapImage_;
     bool idle_ = true;
@@ -176,7 +181,7 @@ private:
     std::atomic<bool> cancel_{false}, done_{false};
     std::atomic<long long> progressDone_{0}, progressTotal_{0};
     wxTimer timer_;
-    ProgressWnd* progress_ = nullptr;
+    CProgressWnd* progress_ = nullptr;
     std::function<void()> finish_;
 
     void PaintMap() {
@@ -194,7 +199,7 @@ private:
         progressDone_ = 0;
         progressTotal_ = 0;
         finish_ = std::move(finish);
-        progress_ = new ProgressWnd(this, cancel_);
+        progress_ = new CProgressWnd(this, cancel_);
         progress_->Show();
         worker_ = std::thread([this, work = std::move(work)] {
             work();
@@ -226,7 +231,7 @@ private:
         idle_ = true;
     }
 
-    void Load() {
+    void LoadElevationGrid() {
         if (!idle_) return;
         wxString path = qui::AskOpenPath(
             {qres::Tr("carica un file DEM..."), "DEM ArcInfo ASCII file (*.asc)|*.asc", this});
@@ -249,7 +254,7 @@ private:
                     case qhorizon::LoadOutcome::Loaded:
                         mapImage_ = qhorizon::gui::MapImage(tool_.HeightWindow);
                         map_->Refresh(false);
-                        if (tool_.HeightWindow.placeCovered) compute_->Enable();
+                        if (tool_.HeightWindow.PlaceCovered) ComputeButton->Enable();
                         break;
                     case qhorizon::LoadOutcome::MissesPlace:
                         qui::ShowMessage(qres::Tr(qhorizon::kGridMissesPlace), AppName(),
@@ -282,8 +287,8 @@ private:
         return true;
     }
 
-    void Compute() {
-        if (!idle_ || !tool_.HeightWindow.gridLoaded || !tool_.HeightWindow.placeCovered) return;
+    void ComputeHorizonProfile() {
+        if (!idle_ || !tool_.HeightWindow.GridLoaded || !tool_.HeightWindow.PlaceCovered) return;
         if (!Exchange(height_, 0, 10000, tool_.ObserverHeight) ||
             !Exchange(radius_, 0, 2000, tool_.IgnoredRadius))
             return;
@@ -307,11 +312,11 @@ private:
                 tool_.Profile = *profile;
                 CHorizonPlotDlg plot(this, tool_.Profile);
                 plot.ShowModal();
-                save_->Enable();
+                SaveButton->Enable();
             });
     }
 
-    void Save() {
+    void SaveHorizonProfile() {
         if (!idle_) return;
         wxString path = qui::AskSavePath(
             {qres::Tr("salva il profilo..."), "Elevation file (*.ele)|*.ele", this});

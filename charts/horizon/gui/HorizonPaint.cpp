@@ -9,10 +9,10 @@
 namespace qhorizon::gui {
 
 wxImage MapImage(const HeightWindow& window) {
-    wxImage image(kWindowCells, kWindowCells, false);
+    wxImage image(WindowSize, WindowSize, false);
     unsigned char* rgb = image.GetData();
-    for (int r = 0; r < kWindowCells; ++r)
-        for (int c = 0; c < kWindowCells; ++c) {
+    for (int r = 0; r < WindowSize; ++r)
+        for (int c = 0; c < WindowSize; ++c) {
             const Rgb colour = HeightColour(window.At(r, c));
             *rgb++ = colour.red;
             *rgb++ = colour.green;

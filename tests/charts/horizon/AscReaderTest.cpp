@@ -65,7 +65,7 @@ TEST(AscReader, HeaderKeywordsInAnyCaseAndOrderAndCentres) {
     EXPECT_EQ(g.result.header.nrows, 2);
     EXPECT_DOUBLE_EQ(g.result.header.xllcornerDeg, 10);
     EXPECT_DOUBLE_EQ(g.result.header.yllcornerDeg, 45);
-    EXPECT_EQ(g.result.header.nodata, -9999);  // no NODATA_value line
+    EXPECT_EQ(g.result.header.NoDataValue, -9999);  // no NODATA_value line
 }
 
 struct Refusal {

@@ -21,7 +21,7 @@ HeightWindow FreshWindow() {
 // A grid of 3-arc-second cells whose north-west cell has its north-west corner at the place.
 std::string GridAtPlace(const std::string& rows, int ncols, int nrows, const char* nodata = "-9999") {
     return qtext::Format("ncols %d\nnrows %d\nxllcorner 10\nyllcorner %.15f\ncellsize %.15f\nNODATA_value %s\n",
-                         ncols, nrows, kLat - nrows * kWindowCellDeg, kWindowCellDeg, nodata) +
+                         ncols, nrows, kLat - nrows * CellSize, CellSize, nodata) +
            rows;
 }
 
@@ -29,8 +29,8 @@ TEST(HeightWindow, ValuesLandByTheirNorthWestCorner) {
     HeightWindow w = FreshWindow();
     const LoadResult r = LoadText(GridAtPlace("11 12\n21 22\n", 2, 2), w);
     ASSERT_EQ(r.outcome, LoadOutcome::Loaded) << r.message;
-    EXPECT_TRUE(w.gridLoaded);
-    EXPECT_TRUE(w.placeCovered);
+    EXPECT_TRUE(w.GridLoaded);
+    EXPECT_TRUE(w.PlaceCovered);
     EXPECT_EQ(w.At(750, 750), 11);
     EXPECT_EQ(w.At(750, 751), 12);
     EXPECT_EQ(w.At(751, 750), 21);
@@ -64,7 +64,7 @@ TEST(HeightWindow, CoverageReachesAnEighthBeyondTheGrid) {
         EXPECT_EQ(r.outcome, c.outcome) << c.xll << " " << c.yll;
         if (c.outcome == LoadOutcome::MissesPlace) {
             EXPECT_EQ(r.message, kGridMissesPlace);
-            EXPECT_FALSE(w.gridLoaded);
+            EXPECT_FALSE(w.GridLoaded);
         }
     }
 }
@@ -76,14 +76,14 @@ TEST(HeightWindow, LaterGridsOverlayEarlierOnesButMissingDataCoversNothing) {
     EXPECT_EQ(w.At(750, 750), 100);  // the second grid has no data there
     EXPECT_EQ(w.At(750, 751), 200);
     EXPECT_EQ(w.At(751, 751), 100);
-    EXPECT_TRUE(w.placeCovered);
+    EXPECT_TRUE(w.PlaceCovered);
 }
 
 TEST(HeightWindow, MissingDataAtThePlaceDoesNotCoverIt) {
     HeightWindow w = FreshWindow();
     ASSERT_EQ(LoadText(GridAtPlace("5000 300\n", 2, 1, "5000"), w).outcome, LoadOutcome::Loaded);
-    EXPECT_TRUE(w.gridLoaded);
-    EXPECT_FALSE(w.placeCovered);
+    EXPECT_TRUE(w.GridLoaded);
+    EXPECT_FALSE(w.PlaceCovered);
     EXPECT_FALSE(HasHeight(w.At(750, 750)));
 }
 

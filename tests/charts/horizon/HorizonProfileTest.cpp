@@ -20,7 +20,7 @@ HeightWindow PlaceOnly(float placeHeight = 0) {
     HeightWindow w;
     w.Reset(kLat, kLonWest);
     w.At(kPlaceCell, kPlaceCell) = placeHeight;
-    w.gridLoaded = w.placeCovered = true;
+    w.GridLoaded = w.PlaceCovered = true;
     return w;
 }
 
@@ -47,7 +47,7 @@ TEST(HorizonProfile, FlatGroundSinksByHalfTheCentralAngle) {
     const HorizonProfile p = Compute(w);
     const double dDeg = CellDistanceM(w, kPlaceCell - 12, kPlaceCell) / kEarthRadiusM * 180 / M_PI;
     EXPECT_NEAR(p[360], -dDeg / 2, 1e-12);
-    EXPECT_NEAR(dDeg, 12 * kWindowCellDeg, 1e-12);
+    EXPECT_NEAR(dDeg, 12 * CellSize, 1e-12);
     // 1 km of flat ground: −0.004497°.
     EXPECT_NEAR(-1000 / kEarthRadiusM * 180 / M_PI / 2, -0.004497, 5e-7);
 }
@@ -118,16 +118,16 @@ TEST(HorizonProfile, MissingDataIsNotTerrain) {
     const std::string text =
         qtext::Format("ncols 200\nnrows 200\nxllcorner %.15f\nyllcorner %.15f\ncellsize %.15f\n"
                       "NODATA_value 5000\n",
-                      10 - 100 * kWindowCellDeg, kLat - 100 * kWindowCellDeg, kWindowCellDeg) + rows;
+                      10 - 100 * CellSize, kLat - 100 * CellSize, CellSize) + rows;
     ASSERT_EQ(test::LoadText(text, w).outcome, LoadOutcome::Loaded);
-    ASSERT_TRUE(w.placeCovered);
+    ASSERT_TRUE(w.PlaceCovered);
     EXPECT_EQ(BinsWithTerrain(Compute(w, 2, 0)), 0);
 }
 
 HeightWindow Hills() {
     HeightWindow w = PlaceOnly(300);
-    for (int r = 0; r < kWindowCells; ++r)
-        for (int c = 0; c < kWindowCells; ++c)
+    for (int r = 0; r < WindowSize; ++r)
+        for (int c = 0; c < WindowSize; ++c)
             if (r != kPlaceCell || c != kPlaceCell)
                 w.At(r, c) = static_cast<float>(300 + 400 * std::sin(r * 0.013) * std::cos(c * 0.021) +
                                                 (r > 1100 ? 1500 : 0));

@@ -162,7 +162,7 @@ TEST_F(HorizonGui, LoadComputePlotAndSave) {
         },
     });
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EXPECT_TRUE(tool.HeightWindow.placeCovered);
+    EXPECT_TRUE(tool.HeightWindow.PlaceCovered);
     EXPECT_GT(tool.Profile[0], 5);   // the ridge to the south
     EXPECT_LT(tool.Profile[360], 0); // open to the north
     std::ifstream ele(folder / "ridge.ele", std::ios::binary);
