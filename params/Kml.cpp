@@ -35,10 +35,10 @@ bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
     // number of degrees).
     if (!(lat >= -90 && lat <= 90) || !(lon >= -180 && lon <= 180)) return false;
 
-    placemark.Name = std::string(text.substr(nameStart, nameEnd - nameStart));
-    placemark.Longitude = -lon;
-    placemark.Latitude = lat;
-    placemark.Altitude = alt;
+    placemark.KmlName = std::string(text.substr(nameStart, nameEnd - nameStart));
+    placemark.KmlLongitude = -lon;
+    placemark.KmlLatitude = lat;
+    placemark.KmlAltitude = alt;
     return true;
 }
 

@@ -7,10 +7,10 @@
 namespace qparams {
 
 struct KmlPlacemark {
-    std::string Name;      // verbatim, single-byte text
-    double Latitude = 0;   // degrees, north positive
-    double Longitude = 0;  // degrees, west positive (the KML text has east positive)
-    double Altitude = 0;   // kept, not used
+    std::string KmlName;      // verbatim, single-byte text
+    double KmlLatitude = 0;   // degrees, north positive
+    double KmlLongitude = 0;  // degrees, west positive (the KML text has east positive)
+    double KmlAltitude = 0;   // kept, not used
 };
 
 // True when `text` holds a placemark:

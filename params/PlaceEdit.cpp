@@ -86,12 +86,12 @@ void PlaceEditModel::Activate(std::string_view clipboardText) {
 void PlaceEditModel::PasteKml() {
     if (!PasteEnabled) return;
     (LatitudeDecimalForm() ? LatitudeDecimal : LatitudeText) =
-        AngleText(Placemark.Latitude, LatitudeDecimalForm());
-    LatitudeHemisphere = Placemark.Latitude >= 0 ? "nord" : "sud";
+        AngleText(Placemark.KmlLatitude, LatitudeDecimalForm());
+    LatitudeHemisphere = Placemark.KmlLatitude >= 0 ? "nord" : "sud";
     (LongitudeDecimalForm() ? LongitudeDecimal : LongitudeText) =
-        AngleText(Placemark.Longitude, LongitudeDecimalForm());
-    LongitudeHemisphere = Placemark.Longitude > 0 ? "ovest" : "est";
-    Name = Placemark.Name;
+        AngleText(Placemark.KmlLongitude, LongitudeDecimalForm());
+    LongitudeHemisphere = Placemark.KmlLongitude > 0 ? "ovest" : "est";
+    Name = Placemark.KmlName;
 }
 
 std::string PlaceEditModel::Check() const {
@@ -107,10 +107,10 @@ std::string PlaceEditModel::Check() const {
 }
 
 std::string PlaceEditModel::BuildLine() const {
-    return FormatPlaceLine(Name, DmsOfField(LatitudeDecimalForm(), LatitudeText, LatitudeDecimal),
-                           LatitudeHemisphere != "nord",
-                           DmsOfField(LongitudeDecimalForm(), LongitudeText, LongitudeDecimal),
-                           LongitudeHemisphere == "ovest");
+    return PlaceEntry(Name, DmsOfField(LatitudeDecimalForm(), LatitudeText, LatitudeDecimal),
+                      LatitudeHemisphere != "nord",
+                      DmsOfField(LongitudeDecimalForm(), LongitudeText, LongitudeDecimal),
+                      LongitudeHemisphere == "ovest");
 }
 
 }  // namespace qparams

@@ -70,8 +70,8 @@ bool SplitPlaceAngle(std::string_view text, bool latitude, std::string& dms, boo
     return true;
 }
 
-std::string FormatPlaceLine(std::string_view name, std::string_view latitudeDms, bool south,
-                            std::string_view longitudeDms, bool west) {
+std::string PlaceEntry(std::string_view name, std::string_view latitudeDms, bool south,
+                       std::string_view longitudeDms, bool west) {
     return qtext::Format("%s|%s%s|%s%s", name.empty() ? std::string_view(" ") : name,
                          latitudeDms, south ? "S" : "N", longitudeDms, west ? "O" : "E");
 }

@@ -40,8 +40,8 @@ bool SplitPlaceAngle(std::string_view text, bool latitude, std::string& dms, boo
 
 // Builds a line "%s|%s%s|%s%s": name (a single blank when empty), latitude d:m:s text and "N" or
 // "S", longitude d:m:s text and "O" (west) or "E".
-std::string FormatPlaceLine(std::string_view name, std::string_view latitudeDms, bool south,
-                            std::string_view longitudeDms, bool west);
+std::string PlaceEntry(std::string_view name, std::string_view latitudeDms, bool south,
+                       std::string_view longitudeDms, bool west);
 // "%03d:%02d:%02d" of the magnitude of an angle, split with DegreesToDms.
 std::string FormatDmsMagnitude(double degrees);
 

@@ -258,16 +258,16 @@ void PageCoordinate::Activate(std::string_view clipboardText) {
 void PageCoordinate::PasteKml() {
     if (!PasteEnabled) return;
     if (LatitudeDecimalForm())
-        LatitudeDecimal = AngleText(Placemark.Latitude, true);
+        LatitudeDecimal = AngleText(Placemark.KmlLatitude, true);
     else
-        LatitudeDms = AngleText(Placemark.Latitude, false);
-    LatitudeHemisphere = Placemark.Latitude >= 0 ? "nord" : "sud";
+        LatitudeDms = AngleText(Placemark.KmlLatitude, false);
+    LatitudeHemisphere = Placemark.KmlLatitude >= 0 ? "nord" : "sud";
     if (LongitudeDecimalForm())
-        LongitudeDecimal = AngleText(Placemark.Longitude, true);
+        LongitudeDecimal = AngleText(Placemark.KmlLongitude, true);
     else
-        LongitudeDms = AngleText(Placemark.Longitude, false);
-    LongitudeHemisphere = Placemark.Longitude > 0 ? "ovest" : "est";
-    Name = Placemark.Name;
+        LongitudeDms = AngleText(Placemark.KmlLongitude, false);
+    LongitudeHemisphere = Placemark.KmlLongitude > 0 ? "ovest" : "est";
+    Name = Placemark.KmlName;
 }
 
 std::string PageCoordinate::TakePlace(std::string_view name, std::string_view latitudeText,

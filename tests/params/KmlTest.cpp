@@ -70,19 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Kml, ReadsNameAndWestPositiveLongitude) {
     qparams::KmlPlacemark p;
     ASSERT_TRUE(qparams::ParseKmlPlacemark(Kml(" Colosseo &amp; dintorni ", "12.4924,41.8902,21.5"), p));
-    EXPECT_EQ(p.Name, " Colosseo &amp; dintorni ") << "verbatim, no unescaping, no trimming";
-    EXPECT_DOUBLE_EQ(p.Longitude, -12.4924);
-    EXPECT_DOUBLE_EQ(p.Latitude, 41.8902);
-    EXPECT_DOUBLE_EQ(p.Altitude, 21.5);
+    EXPECT_EQ(p.KmlName, " Colosseo &amp; dintorni ") << "verbatim, no unescaping, no trimming";
+    EXPECT_DOUBLE_EQ(p.KmlLongitude, -12.4924);
+    EXPECT_DOUBLE_EQ(p.KmlLatitude, 41.8902);
+    EXPECT_DOUBLE_EQ(p.KmlAltitude, 21.5);
 }
 
 TEST(Kml, TheFirstPlacemarkCounts) {
     std::string text = Kml("primo", "-3.5,-33.25,0") + Kml("secondo", "1,2,3");
     qparams::KmlPlacemark p;
     ASSERT_TRUE(qparams::ParseKmlPlacemark(text, p));
-    EXPECT_EQ(p.Name, "primo");
-    EXPECT_DOUBLE_EQ(p.Longitude, 3.5);
-    EXPECT_DOUBLE_EQ(p.Latitude, -33.25);
+    EXPECT_EQ(p.KmlName, "primo");
+    EXPECT_DOUBLE_EQ(p.KmlLongitude, 3.5);
+    EXPECT_DOUBLE_EQ(p.KmlLatitude, -33.25);
 }
 
 // The fuzzer's seeds, a placemark off the globe among them, hold what it checks.

@@ -83,8 +83,8 @@ TEST(Places, DeleteRemovesOnlyTheNamedPlace) {
 TEST(Places, AnEditedLineMovesToTheEnd) {
     PlacesList list({"Aosta|045:44:00N|007:19:00E", "Bari|041:07:00N|016:52:00E",
                      "Como|045:48:00N|009:05:00E"});
-    ASSERT_TRUE(list.Replace("Aosta", qparams::FormatPlaceLine("Aosta", "045:44:30", false,
-                                                               "007:19:00", false)));
+    ASSERT_TRUE(list.Replace("Aosta", qparams::PlaceEntry("Aosta", "045:44:30", false,
+                                                          "007:19:00", false)));
     EXPECT_EQ(qparams::JoinPlacesText(list.Lines()),
               "Bari|041:07:00N|016:52:00E\r\nComo|045:48:00N|009:05:00E\r\n"
               "Aosta|045:44:30N|007:19:00E\r\n");
@@ -94,7 +94,7 @@ TEST(Places, AnEditedLineMovesToTheEnd) {
 
 TEST(Places, ANewNamelessPlaceIsWrittenWithABlank) {
     PlacesList list;
-    list.Add(qparams::FormatPlaceLine("", "000:00:00", false, "000:00:00", true));
+    list.Add(qparams::PlaceEntry("", "000:00:00", false, "000:00:00", true));
     EXPECT_EQ(qparams::JoinPlacesText(list.Lines()), " |000:00:00N|000:00:00O\r\n");
     EXPECT_EQ(list.Find(" "), 0);
 }

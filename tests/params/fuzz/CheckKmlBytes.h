@@ -11,7 +11,7 @@
 inline void CheckKmlBytes(std::string_view bytes) {
     qparams::KmlPlacemark p;
     if (!qparams::ParseKmlPlacemark(bytes, p)) return;
-    if (!(std::fabs(p.Latitude) <= 90) || !(std::fabs(p.Longitude) <= 180)) std::abort();
-    if (qparams::FormatDmsMagnitude(p.Latitude).size() != 9) std::abort();
-    if (qparams::FormatDmsMagnitude(p.Longitude).size() != 9) std::abort();
+    if (!(std::fabs(p.KmlLatitude) <= 90) || !(std::fabs(p.KmlLongitude) <= 180)) std::abort();
+    if (qparams::FormatDmsMagnitude(p.KmlLatitude).size() != 9) std::abort();
+    if (qparams::FormatDmsMagnitude(p.KmlLongitude).size() != 9) std::abort();
 }
