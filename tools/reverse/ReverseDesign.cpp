@@ -17,10 +17,10 @@ const char* const kMsgConfirmStop =
 
 namespace {
 
-constexpr const char* kLineKindNames[kLineKindCount] = {"Francese",     "Italica",     "Babilonese",
-                                                        "Temporale",    "da Campanile", "Meridiana",
-                                                        "Equinoziale",  "Sustilare"};
-constexpr const char* kPointKindNames[kPointKindCount] = {
+constexpr const char* LineKindNames[kLineKindCount] = {"Francese",     "Italica",     "Babilonese",
+                                                       "Temporale",    "da Campanile", "Meridiana",
+                                                       "Equinoziale",  "Sustilare"};
+constexpr const char* PointKindNames[kPointKindCount] = {
     "Francese-Equinoziale",    "Francese-Estate",        "Francese-Inverno",        "Italica-Equinoziale",
     "Italica-Estate",          "Italica-Inverno",        "Italica-Meridiana",       "Babilonica-Equinoziale",
     "Babilonica-Estate",       "Babilonica-Inverno",     "Babilonica-Meridiana",    "Temporale-Equinoziale",
@@ -59,8 +59,8 @@ double Fold(double v, double high, double low) {
 
 const char* SlotName(int slot) { return slot >= 0 && slot < kSlotCount ? kSlotNames[slot] : ""; }
 const char* HoldKeyword(int hold) { return hold >= 0 && hold < kHoldCount ? kHoldKeywords[hold] : ""; }
-const char* LineKindName(int kind) { return kind >= 0 && kind < kLineKindCount ? kLineKindNames[kind] : ""; }
-const char* PointKindName(int kind) { return kind >= 0 && kind < kPointKindCount ? kPointKindNames[kind] : ""; }
+const char* LineKindName(int kind) { return kind >= 0 && kind < kLineKindCount ? LineKindNames[kind] : ""; }
+const char* PointKindName(int kind) { return kind >= 0 && kind < kPointKindCount ? PointKindNames[kind] : ""; }
 const char* StopReasonText(int reason) { return reason >= 1 && reason <= 7 ? kStopReasons[reason - 1] : ""; }
 
 std::string LineSummary(const CMeasuredLine& line, const TextFn& tr) {
@@ -96,24 +96,24 @@ bool RangesWalkable(const std::array<double, 12>& r, std::string* message) {
 
 void ReverseDesign::ApplyOpeningRules() {
     StopRequested = 0;
-    if (ZoneHours == 99) Holds[kHoldLongitude] = 1;
-    else Holds[kHoldLongitude] = 0;
+    if (ZoneHours == 99) Holds[HoldLongitude] = 1;
+    else Holds[HoldLongitude] = 0;
     switch (DialType) {
     case 0:
-        Holds[kHoldDeclination] = 0;
-        Holds[kHoldInclination] = 1;
-        Holds[kHoldDistortion] = 1;
+        Holds[HoldDeclination] = 0;
+        Holds[HoldInclination] = 1;
+        Holds[HoldDistortion] = 1;
         break;
     case 1:
-        Holds[kHoldDeclination] = 1;
-        Holds[kHoldInclination] = 1;
-        Holds[kHoldDistortion] = 1;
+        Holds[HoldDeclination] = 1;
+        Holds[HoldInclination] = 1;
+        Holds[HoldDistortion] = 1;
         Texts[kDistortion] = "1.00";
         break;
     default:
-        Holds[kHoldDeclination] = 0;
-        Holds[kHoldInclination] = 0;
-        Holds[kHoldDistortion] = 1;
+        Holds[HoldDeclination] = 0;
+        Holds[HoldInclination] = 0;
+        Holds[HoldDistortion] = 1;
         break;
     }
 }
@@ -302,7 +302,7 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
         bool french = false;
         for (const CMeasuredLine& l : Lines) french |= l.PointCount != 0 && l.Kind == kLineFrench;
         for (const CMeasuredPoint& q : Points) french |= q.Used && q.Kind <= 2;
-        if (!french) Holds[kHoldLongitude] = 1;
+        if (!french) Holds[HoldLongitude] = 1;
     }
     if (!global) {
         for (int s = 0; s < kSlotCount; ++s) {

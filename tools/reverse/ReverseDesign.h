@@ -34,8 +34,8 @@ enum Slot : int {
 // The seven hold-fixed boxes: latitude, longitude, declination, gnomon, foot, inclination,
 // distortion (the order the view keeps them in).
 inline constexpr int kHoldCount = 7;
-enum Hold : int { kHoldLatitude = 0, kHoldLongitude, kHoldDeclination, kHoldGnomon, kHoldFoot, kHoldInclination,
-                  kHoldDistortion };
+enum Hold : int { HoldLatitude = 0, HoldLongitude, HoldDeclination, HoldGnomon, HoldFoot, HoldInclination,
+                  HoldDistortion };
 // The box of each slot.
 inline constexpr std::array<int, kSlotCount> kHoldOfSlot{0, 1, 2, 3, 4, 4, 5, 6};
 // Names of the parameters in messages and on qtool's command line.

@@ -61,7 +61,7 @@ TEST_F(ReverseCommandTest, TheDialogGetsCopiesAndOkBringsThemBack) {
     CScioteraView* view = View();
     view->MeasuredPoints[2] = CMeasuredPoint{1, 7, 8, 17, 20, 0};
     view->ReverseFootX = 1.5;
-    view->ReverseHoldFixed[qreverse::kHoldGnomon] = 1;
+    view->ReverseHoldFixed[qreverse::HoldGnomon] = 1;
     view->SearchRanges[2] = 30;
     Dial().Latitude = 41.123;
     WriteRed();
@@ -72,7 +72,7 @@ TEST_F(ReverseCommandTest, TheDialogGetsCopiesAndOkBringsThemBack) {
         EXPECT_EQ(dlg.Design.Texts[qreverse::kLatitude], "41.12");
         EXPECT_EQ(dlg.Design.Texts[qreverse::kFootX], "1.50");
         EXPECT_EQ(dlg.Design.SearchRanges[2], 30);
-        EXPECT_TRUE(dlg.HoldBox(qreverse::kHoldGnomon)->GetValue());
+        EXPECT_TRUE(dlg.HoldBox(qreverse::HoldGnomon)->GetValue());
         dlg.TextEdit(qreverse::kDistortion)->ChangeValue("abc");  // keeps the view's value
         dlg.LoadReverseData();
         return runs == 1 ? int(wxID_CANCEL) : int(wxID_OK);

@@ -104,11 +104,11 @@ TEST(ReverseDesign, NothingToFitOrTooFewEquations) {
 TEST(ReverseDesign, LocalSearchNeedsEveryStartText) {
     ReverseDesign d = Design(0);
     Measure(d, {0, 45, 10, 25, 0, 0, 90});
-    d.Holds[kHoldLatitude] = 1;
+    d.Holds[HoldLatitude] = 1;
     d.Texts[kLatitude] = "";
     EXPECT_EQ(Messages(d, false), std::vector<std::string>{kMsgEmptyStart});
     // The global search does not look at the free texts; with the latitude free it runs.
-    d.Holds[kHoldLatitude] = 0;
+    d.Holds[HoldLatitude] = 0;
     SearchHooks hooks;
     int fits = 0;
     hooks.fit = [&](ReverseDesign&, double*, int, int, int, double* info) {
@@ -132,7 +132,7 @@ TEST(ReverseDesign, ATextWithoutANumberIsRefusedByName) {
     for (const bool global : {false, true}) {
         ReverseDesign d = Design(0);
         Measure(d, {0, 45, 10, 25, 0, 0, 90});
-        d.Holds[kHoldGnomon] = 1;
+        d.Holds[HoldGnomon] = 1;
         d.Texts[kGnomon] = "abc";
         const auto said = Messages(d, global);
         ASSERT_EQ(said.size(), 1u) << global;
@@ -158,7 +158,7 @@ TEST(ReverseDesign, ZoneWithoutFrenchMeasurementsHoldsTheLongitude) {
     ReverseDesign d = Design(0);
     d.ZoneHours = 1;
     d.ApplyOpeningRules();
-    ASSERT_EQ(d.Holds[kHoldLongitude], 0);
+    ASSERT_EQ(d.Holds[HoldLongitude], 0);
     for (int r = 0; r < 3; ++r) {
         CMeasuredLine& l = d.Lines[r];
         l.Kind = kLineItalian;
@@ -174,7 +174,7 @@ TEST(ReverseDesign, ZoneWithoutFrenchMeasurementsHoldsTheLongitude) {
         return 0;
     };
     d.SearchAndFit(false, hooks);
-    EXPECT_EQ(d.Holds[kHoldLongitude], 1);
+    EXPECT_EQ(d.Holds[HoldLongitude], 1);
 }
 
 // ---- the grid walk ----
@@ -221,7 +221,7 @@ TEST(ReverseDesign, GridNodeCounts) {
 TEST(ReverseDesign, HeldGridParameterMakesOnePassAtItsValue) {
     ReverseDesign d = Design(0);
     Measure(d, {0, 45, 10, 25, 0, 0, 90});
-    d.Holds[kHoldDeclination] = 1;
+    d.Holds[HoldDeclination] = 1;
     d.Texts[kDeclination] = "12.50";
     Counting count;
     EXPECT_EQ(d.SearchAndFit(true, CountingHooks(count)).nodes, 13);

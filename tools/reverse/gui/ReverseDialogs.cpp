@@ -339,13 +339,13 @@ CReverseDesignDlg::CReverseDesignDlg(wxWindow* parent)
         int hold;
     };
     const Field fields[] = {
-        {"coordinate", "latitudine", qreverse::kLatitude, qreverse::kHoldLatitude},
-        {"coordinate", "longitudine", qreverse::kLongitude, qreverse::kHoldLongitude},
-        {"quadrante", "declinazione", qreverse::kDeclination, qreverse::kHoldDeclination},
-        {"quadrante", "inclinazione", qreverse::kInclination, qreverse::kHoldInclination},
-        {"ortostilo", "lunghezza", qreverse::kGnomon, qreverse::kHoldGnomon},
-        {"ortostilo", "posizione x,y", qreverse::kFootX, qreverse::kHoldFoot},
-        {"distorsione vert.", "", qreverse::kDistortion, qreverse::kHoldDistortion},
+        {"coordinate", "latitudine", qreverse::kLatitude, qreverse::HoldLatitude},
+        {"coordinate", "longitudine", qreverse::kLongitude, qreverse::HoldLongitude},
+        {"quadrante", "declinazione", qreverse::kDeclination, qreverse::HoldDeclination},
+        {"quadrante", "inclinazione", qreverse::kInclination, qreverse::HoldInclination},
+        {"ortostilo", "lunghezza", qreverse::kGnomon, qreverse::HoldGnomon},
+        {"ortostilo", "posizione x,y", qreverse::kFootX, qreverse::HoldFoot},
+        {"distorsione vert.", "", qreverse::kDistortion, qreverse::HoldDistortion},
     };
     auto* params = new wxBoxSizer(wxHORIZONTAL);
     wxStaticBoxSizer* box = nullptr;
@@ -422,15 +422,15 @@ void CReverseDesignDlg::PrepareControls() {
     Design.ApplyOpeningRules();
     TransferDataToWindow();
     texts_[qreverse::kLongitude]->Enable(Design.LongitudeEnabled());
-    holds_[qreverse::kHoldLongitude]->Enable(Design.LongitudeEnabled());
+    holds_[qreverse::HoldLongitude]->Enable(Design.LongitudeEnabled());
     const bool declination = Design.DialType != 1, inclination = Design.DialType == 11;
     const bool distortion = Design.DialType != 1;
     texts_[qreverse::kDeclination]->Enable(declination);
-    holds_[qreverse::kHoldDeclination]->Enable(declination);
+    holds_[qreverse::HoldDeclination]->Enable(declination);
     texts_[qreverse::kInclination]->Enable(inclination);
-    holds_[qreverse::kHoldInclination]->Enable(inclination);
+    holds_[qreverse::HoldInclination]->Enable(inclination);
     texts_[qreverse::kDistortion]->Enable(distortion);
-    holds_[qreverse::kHoldDistortion]->Enable(distortion);
+    holds_[qreverse::HoldDistortion]->Enable(distortion);
 }
 
 int CReverseDesignDlg::ShowModal() {
@@ -535,7 +535,7 @@ void CReverseDesignDlg::SearchAndFit(bool global) {
         TransferDataToWindow();
         if (ShowReport) ShowReport(result.report);
     } else {
-        holds_[qreverse::kHoldLongitude]->SetValue(Design.Holds[qreverse::kHoldLongitude] != 0);
+        holds_[qreverse::HoldLongitude]->SetValue(Design.Holds[qreverse::HoldLongitude] != 0);
     }
     global_->SetLabel(globalLabel_);
     EnableWhileSearching(false);

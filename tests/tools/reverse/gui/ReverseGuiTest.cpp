@@ -96,11 +96,11 @@ TEST_F(ReverseGui, OpenSearchReportAndInsert) {
     dlg->Show();
     // Time zone 99: the longitude held and its edit and box disabled; a wall holds its
     // inclination and distortion.
-    EXPECT_TRUE(dlg->HoldBox(qreverse::kHoldLongitude)->GetValue());
-    EXPECT_FALSE(dlg->HoldBox(qreverse::kHoldLongitude)->IsEnabled());
+    EXPECT_TRUE(dlg->HoldBox(qreverse::HoldLongitude)->GetValue());
+    EXPECT_FALSE(dlg->HoldBox(qreverse::HoldLongitude)->IsEnabled());
     EXPECT_FALSE(dlg->TextEdit(qreverse::kLongitude)->IsEnabled());
-    EXPECT_TRUE(dlg->HoldBox(qreverse::kHoldInclination)->GetValue());
-    EXPECT_FALSE(dlg->HoldBox(qreverse::kHoldDeclination)->GetValue());
+    EXPECT_TRUE(dlg->HoldBox(qreverse::HoldInclination)->GetValue());
+    EXPECT_FALSE(dlg->HoldBox(qreverse::HoldDeclination)->GetValue());
 
     dlg->TextEdit(qreverse::kLatitude)->ChangeValue("44.00");
     dlg->LoadReverseData();
@@ -151,9 +151,9 @@ TEST_F(ReverseGui, HorizontalDialOpensWithItsHeldFields) {
     EXPECT_FALSE(dlg->TextEdit(qreverse::kDistortion)->IsEnabled());
     EXPECT_FALSE(dlg->TextEdit(qreverse::kDeclination)->IsEnabled());
     EXPECT_FALSE(dlg->TextEdit(qreverse::kInclination)->IsEnabled());
-    EXPECT_TRUE(dlg->HoldBox(qreverse::kHoldDeclination)->GetValue());
+    EXPECT_TRUE(dlg->HoldBox(qreverse::HoldDeclination)->GetValue());
     EXPECT_TRUE(dlg->TextEdit(qreverse::kLongitude)->IsEnabled());
-    EXPECT_FALSE(dlg->HoldBox(qreverse::kHoldLongitude)->GetValue());
+    EXPECT_FALSE(dlg->HoldBox(qreverse::HoldLongitude)->GetValue());
     // Deleting line 4 empties its row only.
     dlg->Design.Lines[3].PointCount = 2;
     dlg->Design.Lines[4].PointCount = 2;
