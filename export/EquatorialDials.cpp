@@ -13,7 +13,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     const double pi = 4 * std::atan(1.0);
     const bool south = d.DialType == 4;
     const double shifted = (d.Latitude + (south ? 90 : -90)) * pi / 180;
-    const PointTest lit = [shifted, pi](const SpanPoint& p) {
+    const PointTest IsLitOnEquatorialFace = [shifted, pi](const SpanPoint& p) {
         const double a = p.Azimuth * pi / 180, h = p.Altitude * pi / 180;
         const double z = std::sin(shifted) * std::cos(a) * std::cos(h) + std::cos(shifted) * std::sin(h);
         return std::asin(z) * 180 / pi > 0;
@@ -34,7 +34,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
     DateLineRules date;
-    date.pass.usable = lit;
+    date.pass.usable = IsLitOnEquatorialFace;
     date.pass.window = clip;
     date.pass.absent = AbsentRule::Unusable;
     date.counterStart = 0;
@@ -42,14 +42,14 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     DrawDateLines(sink, d, date, s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
-        horizon.usable = lit;
+        horizon.usable = IsLitOnEquatorialFace;
         horizon.window = plain;
         horizon.absent = AbsentRule::EndsRun;
         DrawHorizonLines(sink, d, horizon, south);
     }
 
     PassRules lines;
-    lines.usable = lit;
+    lines.usable = IsLitOnEquatorialFace;
     lines.window = clip;
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
@@ -64,7 +64,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
         if (copy) f.extension = Extension::Straight;
         f.chords.on = copy && target == Target::Pdf;  // the PDF page's straight families
         if (IsAscendant(row)) f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
-        if (&row == &kElevationFamily) PlanElevationLines(f, lit);
+        if (&row == &kElevationFamily) PlanElevationLines(f, IsLitOnEquatorialFace);
         if (&row == &kFrenchFamily) {
             f.lastRecord = 48;  // hour 24 too, labelled "24"; its copies stop at 47
             f.extensionLastRecord = 47;
@@ -74,10 +74,10 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     }, s.labelHeight);
 
     sink.SetLayer("analemma");
-    LemniscateRules lemniscates = LemniscatesLitIn(lit, clip, offset);
+    LemniscateRules lemniscates = LemniscatesLitIn(IsLitOnEquatorialFace, clip, offset);
     // The label is tested at the summer solstice's crossing, which is lit on the north face
     // only: the south face writes no lemniscate labels.
-    lemniscates.labelLit = south ? PointTest([](const SpanPoint&) { return false; }) : lit;
+    lemniscates.labelLit = south ? PointTest([](const SpanPoint&) { return false; }) : IsLitOnEquatorialFace;
     lemniscates.labelRecordZero = false;
     DrawLemniscates(sink, d, lemniscates, s.labelHeight);
 }
