@@ -22,7 +22,7 @@ bool ValidXY(const DialPoint& p) { return !qview::IsAbsent(p); }
 void DateLines(LiveFrame& f, bool byAzimuth) {
     const DialData& d = f.dial;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.dateLine);
+    f.c.SetPen(f.pens.DateLinePen);
     const auto passes = [&](const DialPoint& p) { return ValidXY(p) && (!byAzimuth || std::fabs(p.Azimuth) <= 90); };
     const int lastSlot = d.AdditionalDate ? 7 : 6;
     for (int slot = 0; slot <= lastSlot; ++slot) {
@@ -48,7 +48,7 @@ void HourPoints(LiveFrame& f, bool byAzimuth) {
     if (!d.OreFrancesi) return;
     f.c.SetTextColor(Rgb(238, 191, 26));
     const int u = f.u, v = f.v;
-    ForEachRecord(f, 0, 48, true, f.pens.french, f.pens.frenchHalf, [&](int r, bool whole) {
+    ForEachRecord(f, 0, 48, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
         bool drawn = false;
         int x = 0, y = 0;
@@ -71,9 +71,9 @@ void DateScale(LiveFrame& f) {
     const DialData& d = f.dial;
     KeepPenAndBrush keep(f.c);
     const qcanvas::Font kept = f.c.CurrentFont();
-    f.c.SetPen(f.pens.shadow);
-    f.c.SetBrush(f.shadowBrush);
-    f.c.SetFont(f.fonts.symbol);
+    f.c.SetPen(f.pens.ShadowPen);
+    f.c.SetBrush(f.ShadowBrush);
+    f.c.SetFont(f.fonts.SymbolFont);
     f.c.SetTextColor(Rgb(146, 84, 18));
     const int u = f.u, v = f.v;
     const int lastSlot = d.AdditionalDate ? 7 : 6;
@@ -107,8 +107,8 @@ void GnomonAndShadow(LiveFrame& f) {
     if (vertical ? !(std::fabs(dd) <= 89.99 && a >= 0) : !(a >= 0)) return;
     const qcanvas::Pen keptPen = f.c.CurrentPen();
     const qcanvas::Brush keptBrush = f.c.CurrentBrush();
-    f.c.SetPen(f.pens.shadow);
-    f.c.SetBrush(f.shadowBrush);
+    f.c.SetPen(f.pens.ShadowPen);
+    f.c.SetBrush(f.ShadowBrush);
     const double E = d.EllipseRadius, L = d.OrthoStileLength, phi = Rad(d.Latitude);
     const double r = E * std::tan(Rad(delta));
     const double gx = vertical ? -std::sin(Rad(d.Declination)) * std::cos(phi) * r : 0.0;

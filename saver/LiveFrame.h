@@ -69,7 +69,7 @@ SunOnPlane SunOnInclinedPlane(double declinationDeg, double inclinationDeg, doub
 double AngleBetweenDeg(double a, double b);
 
 struct LiveFonts {
-    qcanvas::Font small, caption, symbol, label;
+    qcanvas::Font SmallFont, CaptionFont, SymbolFont, LabelFont;
 };
 LiveFonts MakeLiveFonts(int height);
 
@@ -86,7 +86,7 @@ public:
     int u, v;  // W / 300 and H / 300
     LivePens pens;
     LiveFonts fonts;
-    qcanvas::Brush blackBrush, shadowBrush;
+    qcanvas::Brush BlackBrush, ShadowBrush;
 
     // Window pixels of dial coordinates.
     int X(double x) const { return MapDialXToWindow(x, dial, fit); }

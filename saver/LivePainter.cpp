@@ -41,7 +41,7 @@ void CaptionBlock(LiveFrame& f, const LivePaint& p, const Pen& pen, const qcanva
     c.SetPen(pen);
     c.SetBrush(brush);
     const qcanvas::Font kept = c.CurrentFont();
-    c.SetFont(f.fonts.caption);
+    c.SetFont(f.fonts.CaptionFont);
     c.SetTextColor(Rgb(100, 100, 100));
     const int W = f.W, H = f.H;
     CaptionText(c, kMakerText, W / 30, H - H / 20, 0);
@@ -90,30 +90,30 @@ std::string SaverTitle(const std::string& path) {
 LivePens MakeLivePens(int W) {
     const int u = W / 300;
     LivePens p;
-    p.gnomon = Pen::Solid(u, Rgb(255, 255, 255));
-    p.shadow = Pen::Solid(u, Rgb(146, 84, 18));
-    p.dateLine = Pen::Solid(1, Rgb(103, 196, 20));
-    p.french = Pen::Solid(1, Rgb(238, 231, 26));
-    p.frenchHalf = Pen::Dash(1, Rgb(238, 231, 26));
-    p.italian = Pen::Solid(1, Rgb(196, 41, 20));
-    p.italianHalf = Pen::Dash(1, Rgb(196, 41, 20));
-    p.babylonian = Pen::Solid(1, Rgb(20, 196, 190));
-    p.babylonianHalf = Pen::Dash(1, Rgb(20, 196, 190));
-    p.temporal = Pen::Solid(1, Rgb(20, 20, 190));
-    p.temporalHalf = Pen::Dash(1, Rgb(20, 20, 190));
-    p.twilight = Pen::Solid(1, Rgb(150, 150, 150));
-    p.twilightHalf = Pen::Dash(1, Rgb(150, 150, 150));
-    p.guide = Pen::Dash(1, Rgb(200, 200, 200));
-    p.noon = Pen::Solid(1, Rgb(255, 0, 0));
+    p.GnomonPen = Pen::Solid(u, Rgb(255, 255, 255));
+    p.ShadowPen = Pen::Solid(u, Rgb(146, 84, 18));
+    p.DateLinePen = Pen::Solid(1, Rgb(103, 196, 20));
+    p.FrenchPen = Pen::Solid(1, Rgb(238, 231, 26));
+    p.FrenchHalfPen = Pen::Dash(1, Rgb(238, 231, 26));
+    p.ItalianPen = Pen::Solid(1, Rgb(196, 41, 20));
+    p.ItalianHalfPen = Pen::Dash(1, Rgb(196, 41, 20));
+    p.BabylonianPen = Pen::Solid(1, Rgb(20, 196, 190));
+    p.BabylonianHalfPen = Pen::Dash(1, Rgb(20, 196, 190));
+    p.TemporalPen = Pen::Solid(1, Rgb(20, 20, 190));
+    p.TemporalHalfPen = Pen::Dash(1, Rgb(20, 20, 190));
+    p.TwilightPen = Pen::Solid(1, Rgb(150, 150, 150));
+    p.TwilightHalfPen = Pen::Dash(1, Rgb(150, 150, 150));
+    p.GuidePen = Pen::Dash(1, Rgb(200, 200, 200));
+    p.NoonPen = Pen::Solid(1, Rgb(255, 0, 0));
     return p;
 }
 
 LiveFonts MakeLiveFonts(int H) {
     LiveFonts f;
-    f.small = qcanvas::Font{"Arial", TruncToInt(H * 0.02), 0, 0, false};
-    f.caption = qcanvas::Font{"Arial", TruncToInt(H * 0.04), 0, 0, false};
-    f.symbol = qcanvas::Font{"Wingdings", H / 30, 0, 0, false};
-    f.label = qcanvas::Font{"Arial", H / 30, 0, 0, false};
+    f.SmallFont = qcanvas::Font{"Arial", TruncToInt(H * 0.02), 0, 0, false};
+    f.CaptionFont = qcanvas::Font{"Arial", TruncToInt(H * 0.04), 0, 0, false};
+    f.SymbolFont = qcanvas::Font{"Wingdings", H / 30, 0, 0, false};
+    f.LabelFont = qcanvas::Font{"Arial", H / 30, 0, 0, false};
     return f;
 }
 
@@ -151,8 +151,8 @@ std::string LemniscateHourText(double hour) {
 LiveFrame::LiveFrame(qcanvas::Canvas& canvas, const DialData& d, const LiveSun& s, const SaverFit& ft, int width,
                      int height, std::function<void()> caption)
     : c(canvas), dial(d), sun(s), fit(ft), W(width), H(height), u(width / 300), v(height / 300),
-      pens(MakeLivePens(width)), fonts(MakeLiveFonts(height)), blackBrush(qcanvas::Brush::Solid(Rgb(0, 0, 0))),
-      shadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), caption_(std::move(caption)) {}
+      pens(MakeLivePens(width)), fonts(MakeLiveFonts(height)), BlackBrush(qcanvas::Brush::Solid(Rgb(0, 0, 0))),
+      ShadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), caption_(std::move(caption)) {}
 
 void LiveFrame::Disc(qcanvas::Point at, double hw, double hh) {
     const int x = at.x, y = -at.y;
@@ -173,7 +173,7 @@ void LiveFrame::Text(const std::string& text, int left, int top, int right, int 
 void LiveFrame::Glyph(const std::string& text, int x, int y) {
     if (text.empty()) return;
     const qcanvas::Font kept = c.CurrentFont();
-    c.SetFont(fonts.symbol);
+    c.SetFont(fonts.SymbolFont);
     Text(text, x, y, x, y, qcanvas::kTextVCenter | qcanvas::kTextCenter);
     c.SetFont(kept);
 }
@@ -196,20 +196,20 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     LiveFrame* framePtr = nullptr;
     LiveFrame f(c, dial, p.sun, fit, W, H, [&] { CaptionBlock(*framePtr, p, dateLinePen, initialBrush); });
     framePtr = &f;
-    dateLinePen = f.pens.dateLine;
-    c.SetFont(f.fonts.small);
-    c.SetPen(f.pens.dateLine);
+    dateLinePen = f.pens.DateLinePen;
+    c.SetFont(f.fonts.SmallFont);
+    c.SetPen(f.pens.DateLinePen);
 
     if (dial.DrawXyAxes) {
-        c.SetPen(f.pens.guide);
+        c.SetPen(f.pens.GuidePen);
         f.MoveTo(dial.XMin, 0);
         f.LineTo(dial.XMax, 0);
         f.MoveTo(0, dial.YMin);
         f.LineTo(0, dial.YMax);
-        c.SetPen(f.pens.dateLine);
+        c.SetPen(f.pens.DateLinePen);
     }
     if (dial.DrawSubstyle && dial.DialType != 3 && dial.DialType != 4) {
-        c.SetPen(f.pens.guide);
+        c.SetPen(f.pens.GuidePen);
         const double t = std::tan(4 * std::atan(1.0) * dial.SubstileDistance / 180);
         if (t != 0) {
             f.MoveTo(dial.XMin, dial.XMin / t);
@@ -218,11 +218,11 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
             f.MoveTo(0, dial.YMin);
             f.LineTo(0, dial.YMax);
         }
-        c.SetPen(f.pens.dateLine);
+        c.SetPen(f.pens.DateLinePen);
     }
 
-    c.SetPen(f.pens.gnomon);
-    c.SetBrush(f.blackBrush);
+    c.SetPen(f.pens.GnomonPen);
+    c.SetBrush(f.BlackBrush);
     switch (dial.DialType) {
         case 5:
         case 6:

@@ -35,8 +35,9 @@ std::string SaverTitle(const std::string& path);
 // The fixed pens of the live dial for a window `width` pixels wide (the gnomon and its shadow
 // are W / 300 pixels wide, every line 1).
 struct LivePens {
-    qcanvas::Pen gnomon, shadow, dateLine, french, frenchHalf, italian, italianHalf, babylonian, babylonianHalf;
-    qcanvas::Pen temporal, temporalHalf, twilight, twilightHalf, guide, noon;
+    qcanvas::Pen GnomonPen, ShadowPen, DateLinePen, FrenchPen, FrenchHalfPen, ItalianPen, ItalianHalfPen;
+    qcanvas::Pen BabylonianPen, BabylonianHalfPen, TemporalPen, TemporalHalfPen, TwilightPen, TwilightHalfPen;
+    qcanvas::Pen GuidePen, NoonPen;
 };
 LivePens MakeLivePens(int width);
 

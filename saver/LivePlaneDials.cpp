@@ -113,7 +113,7 @@ void ClipForType(LiveFrame& f) {
 
 void DateLines(LiveFrame& f, const PlaneRules& rules) {
     const DialData& d = f.dial;
-    f.c.SetPen(f.pens.dateLine);
+    f.c.SetPen(f.pens.DateLinePen);
     const int lastSlot = d.AdditionalDate ? 7 : 6;
     for (int slot = 0; slot <= lastSlot; ++slot) {
         if (!DateSlotDrawn(d, slot)) continue;
@@ -192,7 +192,7 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
     const int s = d.Lemniscata_inv_prim ? -6 : 174;
     const int e = d.Lemniscata_est_aut ? 360 : 174;
     const int type = d.DialType;
-    ForEachRecord(f, first, last, true, f.pens.french, f.pens.frenchHalf, [&](int r, bool whole) {
+    ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
         bool down = false;
         const DialPoint* lastHandled = nullptr;
@@ -223,13 +223,13 @@ void NoonLine(LiveFrame& f) {
     f.c.SetTextColor(Rgb(255, 0, 0));
     if (d.DialType != 0 || !d.Campana) return;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.noon);
+    f.c.SetPen(f.pens.NoonPen);
     const auto& points = d.TemporalCurves[12].Points;
     f.c.MoveTo(f.P(points[0]));
     f.c.LineTo(f.P(points[94]));
     const int x = f.X(points[94].X), y = f.Y(points[94].Y);
     const qcanvas::Font kept = f.c.CurrentFont();
-    f.c.SetFont(f.fonts.symbol);
+    f.c.SetFont(f.fonts.SymbolFont);
     f.Text(qtext::Format("%c", qview::glyph::kBell), x, y + 10 * f.u, x, y + 10 * f.v,
            qcanvas::kTextVCenter | qcanvas::kTextCenter);
     f.c.SetFont(kept);
@@ -273,29 +273,34 @@ std::vector<PlaneFamily> PlaneFamilies(const LiveFrame& f, qcanvas::ColorRef fre
         v.push_back(fam);
         return v.back();
     };
-    PlaneFamily& italian = add(d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.italian, p.italianHalf,
+    PlaneFamily& italian = add(d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen,
                                d.ItalianCurves.data(), 47, 0, 94, L::HourNumber);
     italian.firstWhole = d.OreItaliche != 0;
     italian.reversible = true;
-    add(d.OreBabilonesi, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, d.BabylonianCurves.data(), 47, 0, 94,
+    add(d.OreBabilonesi, Rgb(20, 196, 190), p.BabylonianPen, p.BabylonianHalfPen, d.BabylonianCurves.data(), 47, 0, 94,
         L::HourNumber);
-    add(d.OreCrepuscolari, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.TwilightCurves.data(), 47, 0, 94,
+    add(d.OreCrepuscolari, Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen, d.TwilightCurves.data(), 47, 0, 94,
         L::HourNumber)
         .reversible = true;
-    add(d.OreTemporali, Rgb(20, 20, 190), p.temporal, p.temporalHalf, d.TemporalCurves.data(), 24, 0, 94, L::Temporal);
-    add(d.Ascendenti1, std::nullopt, p.temporal, p.temporalHalf, d.AscendantCurves.data(), 24, 0, 47, L::Ascendant)
+    add(d.OreTemporali, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, d.TemporalCurves.data(), 24, 0, 94,
+        L::Temporal);
+    add(d.Ascendenti1, std::nullopt, p.TemporalPen, p.TemporalHalfPen, d.AscendantCurves.data(), 24, 0, 47,
+        L::Ascendant)
         .glyphAt = 20;
-    add(d.Ascendenti2, std::nullopt, p.temporal, p.temporalHalf, d.AscendantCurves.data(), 24, 47, 94, L::Ascendant)
+    add(d.Ascendenti2, std::nullopt, p.TemporalPen, p.TemporalHalfPen, d.AscendantCurves.data(), 24, 47, 94,
+        L::Ascendant)
         .glyphAt = 2;
-    add(d.Eclittiche1, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.EclipticCurves.data(), 24, 0, 47, L::Ecliptic);
-    add(d.Eclittiche2, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.EclipticCurves.data(), 24, 47, 94, L::Ecliptic)
+    add(d.Eclittiche1, Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen, d.EclipticCurves.data(), 24, 0, 47,
+        L::Ecliptic);
+    add(d.Eclittiche2, Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen, d.EclipticCurves.data(), 24, 47, 94,
+        L::Ecliptic)
         .secondEcliptic = true;
-    add(d.LineeAzimut, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, d.AzimuthCurves.data(), 36, 0, 94,
+    add(d.LineeAzimut, Rgb(20, 196, 190), p.BabylonianPen, p.BabylonianHalfPen, d.AzimuthCurves.data(), 36, 0, 94,
         L::Azimuth);
     PlaneFamily& elevation =
-        add(d.LineeAltezza, Rgb(196, 41, 20), p.italian, p.italianHalf, nullptr, 18, 0, 360, L::Elevation);
+        add(d.LineeAltezza, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen, nullptr, 18, 0, 360, L::Elevation);
     elevation.elevations = d.ElevationCurves.data();
-    add(d.OreFrancesi, frenchColour, p.french, p.frenchHalf, d.FrenchCurves.data(), 47, 0, 94, L::HourNumber);
+    add(d.OreFrancesi, frenchColour, p.FrenchPen, p.FrenchHalfPen, d.FrenchCurves.data(), 47, 0, 94, L::HourNumber);
     return v;
 }
 
@@ -437,7 +442,7 @@ Gnomon GnomonOf(const DialData& d) {
 void FoldedTriangle(LiveFrame& f, const Gnomon& g) {
     const int type = f.dial.DialType;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.guide);
+    f.c.SetPen(f.pens.GuidePen);
     f.MoveTo(0, 0);
     f.LineTo(g.c * g.L, -g.s * g.L);
     const auto bar = [&](double kA, double kB) {
@@ -491,8 +496,8 @@ void Shadow(LiveFrame& f, const Gnomon& g) {
     tx = L * gx;
     ty = L * gy;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.shadow);
-    f.c.SetBrush(f.shadowBrush);
+    f.c.SetPen(f.pens.ShadowPen);
+    f.c.SetBrush(f.ShadowBrush);
     const bool barForm = !g.meets && (type == 0 || type == 1 || type == 2 || type == 11);
     if (!barForm) {
         if (Finite(tx, ty)) {
@@ -515,7 +520,7 @@ void Shadow(LiveFrame& f, const Gnomon& g) {
     const bool thinDisc = type == 2 || type == 3 || type == 4 || type == 11;
     f.Mark(tx, ty, f.u, thinDisc ? f.v / 3.0 : f.v);
     if (type >= 7 && type <= 10) {
-        f.c.SetBrush(f.blackBrush);
+        f.c.SetBrush(f.BlackBrush);
         if (type == 9 || type == 10) {
             f.Marker(tx, ty);
         } else {

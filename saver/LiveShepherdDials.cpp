@@ -29,7 +29,7 @@ bool InDialWindow(const LiveFrame& f, int x, int y) {
 void DateColumns(LiveFrame& f, int lastSlot) {
     const DialData& d = f.dial;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.dateLine);
+    f.c.SetPen(f.pens.DateLinePen);
     for (int slot = 0; slot <= lastSlot; ++slot) {
         bool down = false;
         for (const DialPoint& p : d.DateLines[static_cast<std::size_t>(slot)].Points) {
@@ -45,7 +45,7 @@ void ColumnLabels(LiveFrame& f, bool byDay) {
     const DialData& d = f.dial;
     const qcanvas::Font kept = f.c.CurrentFont();
     f.c.SetTextColor(Rgb(103, 196, 20));
-    f.c.SetFont(byDay ? f.fonts.label : f.fonts.symbol);
+    f.c.SetFont(byDay ? f.fonts.LabelFont : f.fonts.SymbolFont);
     static const char kSigns[6][2] = {{'g', 'f'}, {'h', 'e'}, {'i', 'd'}, {'^', 'c'}, {'_', 'b'}, {'`', 'a'}};
     const int y = f.Y(0) + 2 * f.v;
     const int labels = byDay ? 12 : 6;
@@ -106,36 +106,36 @@ std::vector<ShepherdFamily> Families(const LiveFrame& f) {
     };
     const LitTest above = LitTest::Altitude(0);
     const LitTest atOrAbove = LitTest::Altitude(0, true);
-    ShepherdFamily& italian = add(d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.italian, p.italianHalf,
+    ShepherdFamily& italian = add(d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen,
                                   d.ItalianCurves.data(), 47, 34, 35, 0, last, above, L::HourA);
     italian.firstWhole = d.OreItaliche != 0;
     italian.reversible = true;
-    add(d.OreBabilonesi != 0, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, d.BabylonianCurves.data(), 47, 14, 15,
-        0, last, above, L::HourA);
-    add(d.OreCrepuscolari != 0, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.TwilightCurves.data(), 47, 32, 33, 0,
-        last, above, L::HourB)
+    add(d.OreBabilonesi != 0, Rgb(20, 196, 190), p.BabylonianPen, p.BabylonianHalfPen, d.BabylonianCurves.data(), 47,
+        14, 15, 0, last, above, L::HourA);
+    add(d.OreCrepuscolari != 0, Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen, d.TwilightCurves.data(), 47, 32,
+        33, 0, last, above, L::HourB)
         .reversible = true;
-    add(d.OreTemporali != 0, Rgb(20, 20, 190), p.temporal, p.temporalHalf, d.TemporalCurves.data(), 24, 12, 13, 0, last,
-        LitTest::Altitude(-0.01, true), L::Temporal);
-    add(d.Ascendenti1 != 0, Rgb(20, 20, 190), p.temporal, p.temporalHalf, d.AscendantCurves.data(), 24, 12, 13, 0,
+    add(d.OreTemporali != 0, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, d.TemporalCurves.data(), 24, 12, 13, 0,
+        last, LitTest::Altitude(-0.01, true), L::Temporal);
+    add(d.Ascendenti1 != 0, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, d.AscendantCurves.data(), 24, 12, 13, 0,
         byDay ? 364 : 47, LitTest::Altitude(-0.1, true), L::Ascendant1)
         .seam = true;
     if (!byDay)
-        add(d.Ascendenti2 != 0, Rgb(20, 20, 190), p.temporal, p.temporalHalf, d.AscendantCurves.data(), 24, 12, 13, 47,
-            94, LitTest::Altitude(-0.1, true), L::Ascendant2);
-    add(d.Eclittiche1 || (byDay && d.Eclittiche2), Rgb(100, 100, 100), p.twilight, p.twilightHalf,
+        add(d.Ascendenti2 != 0, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, d.AscendantCurves.data(), 24, 12,
+            13, 47, 94, LitTest::Altitude(-0.1, true), L::Ascendant2);
+    add(d.Eclittiche1 || (byDay && d.Eclittiche2), Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen,
         d.EclipticCurves.data(), 24, 12, 13, 0, byDay ? 364 : 46, atOrAbove, L::Ecliptic1)
         .seam = true;
     if (!byDay)
-        add(d.Eclittiche2 != 0, Rgb(100, 100, 100), p.twilight, p.twilightHalf, d.EclipticCurves.data(), 24, 12, 13, 47,
-            94, atOrAbove, L::Ecliptic2);
-    add(d.LineeAzimut != 0, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, d.AzimuthCurves.data(), 36, 18, 19, 0,
-        last, atOrAbove, L::Azimuth)
+        add(d.Eclittiche2 != 0, Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen, d.EclipticCurves.data(), 24, 12,
+            13, 47, 94, atOrAbove, L::Ecliptic2);
+    add(d.LineeAzimut != 0, Rgb(20, 196, 190), p.BabylonianPen, p.BabylonianHalfPen, d.AzimuthCurves.data(), 36, 18, 19,
+        0, last, atOrAbove, L::Azimuth)
         .optionsSwapped = true;
-    ShepherdFamily& elevation = add(d.LineeAltezza != 0, Rgb(196, 41, 20), p.italian, p.italianHalf, nullptr, 18, -1,
-                                    -1, 0, 364, atOrAbove, L::Elevation);
+    ShepherdFamily& elevation = add(d.LineeAltezza != 0, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen, nullptr, 18,
+                                    -1, -1, 0, 364, atOrAbove, L::Elevation);
     elevation.elevations = d.ElevationCurves.data();
-    add(d.OreFrancesi != 0, Rgb(238, 231, 26), p.french, p.frenchHalf, d.FrenchCurves.data(), 47, 24, 25, 0, last,
+    add(d.OreFrancesi != 0, Rgb(238, 231, 26), p.FrenchPen, p.FrenchHalfPen, d.FrenchCurves.data(), 47, 24, 25, 0, last,
         above, L::HourC);
     return v;
 }
@@ -214,7 +214,7 @@ void LineFamilies(LiveFrame& f) {
     for (const ShepherdFamily& fam : Families(f)) {
         if (fam.label == L::Ascendant1) {
             fontBeforeGlyphs = f.c.CurrentFont();
-            f.c.SetFont(f.fonts.symbol);
+            f.c.SetFont(f.fonts.SymbolFont);
         }
         f.c.SetTextColor(fam.colour);
         const bool lastGlyphFamily = fam.label == L::Ascendant2 || (fam.label == L::Ascendant1 && d.DialType == 14);
@@ -308,7 +308,7 @@ void Lemniscates(LiveFrame& f) {
     const int e = d.Lemniscata_est_aut ? 355 : 172;
     const double halfWidth = (d.XMax - d.XMin) / 2;
     const int v = f.v;
-    ForEachRecord(f, first, last, true, f.pens.french, f.pens.frenchHalf, [&](int k, bool whole) {
+    ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int k, bool whole) {
         const bool noOption = !d.AmHoursOnly && !d.PmHoursOnly;
         if (!(noOption || (d.PmHoursOnly && k >= 24) || (d.AmHoursOnly && k <= 24))) return;
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(k)];
@@ -339,7 +339,7 @@ void NoonLine(LiveFrame& f, int points) {
     f.c.SetTextColor(Rgb(255, 0, 0));
     if (!d.Campana) return;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.noon);
+    f.c.SetPen(f.pens.NoonPen);
     bool down = false;
     for (int i = 0; i < points; ++i) {
         const DialPoint& p = d.TemporalCurves[12].Points[static_cast<std::size_t>(i)];
@@ -357,8 +357,8 @@ void Blade(LiveFrame& f) {
     const double a = f.sun.altitudeDeg;
     if (!(a > 0.01)) return;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.shadow);
-    f.c.SetBrush(f.shadowBrush);
+    f.c.SetPen(f.pens.ShadowPen);
+    f.c.SetBrush(f.ShadowBrush);
     const double x = d.DialType == 13
                          ? d.XMin + (f.sun.declinationDeg + 23.44) * (d.XMax - d.XMin) * 0.021331058020477814
                          : d.XMin + (d.XMax - d.XMin) * f.sun.dayOfYear * 0.0027397260273972603;

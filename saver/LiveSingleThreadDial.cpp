@@ -86,7 +86,7 @@ void WalkYear(LiveFrame& f, const std::array<Point, kMonoPoints>& points, bool f
 void FoldedStyle(LiveFrame& f) {
     const DialData& d = f.dial;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.guide);
+    f.c.SetPen(f.pens.GuidePen);
     const double sigma = Rad(d.SubstileDistance), s = std::sin(sigma), c = std::cos(sigma), L = d.OrthoStileLength;
     f.MoveTo(0, 0);
     f.LineTo(c * L, -s * L);
@@ -104,7 +104,7 @@ void FoldedStyle(LiveFrame& f) {
 void MonthLines(LiveFrame& f, const MonoLit& lit) {
     const DialData& d = f.dial;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.dateLine);
+    f.c.SetPen(f.pens.DateLinePen);
     const int lastSlot = d.AdditionalDate ? 13 : 12;
     for (int slot = 0; slot <= lastSlot; ++slot) {
         std::string label;
@@ -144,7 +144,7 @@ void HorizonLines(LiveFrame& f, const MonoLit& lit) {
     const DialData& d = f.dial;
     if (!d.Orizzonte) return;
     KeepPenAndBrush keep(f.c);
-    f.c.SetPen(f.pens.dateLine);
+    f.c.SetPen(f.pens.DateLinePen);
     for (int r : {0, 24}) {
         MonoPen pen;
         for (const DialPoint& p : d.TemporalCurves[static_cast<std::size_t>(r)].Points) {
@@ -178,24 +178,24 @@ void Families(LiveFrame& f, const MonoLit& lit) {
     const bool forward = d.Data1A12 != 0;
     using L = MonoFamily::Label;
     const std::vector<MonoFamily> families = {
-        {d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.italian, p.italianHalf, d.OreItaliche != 0,
+        {d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen, d.OreItaliche != 0,
          d.MonoItalianCurves.data(), nullptr, 47, L::HourNumber, true},
-        {d.OreBabilonesi != 0, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, true, d.MonoBabylonianCurves.data(),
-         nullptr, 47, L::HourNumber, false},
-        {d.OreCrepuscolari != 0, Rgb(100, 100, 100), p.twilight, p.twilightHalf, true, d.MonoTwilightCurves.data(),
-         nullptr, 47, L::HourNumber, true},
-        {d.OreTemporali != 0, Rgb(20, 20, 190), p.temporal, p.temporalHalf, true, d.MonoTemporalCurves.data(), nullptr,
-         24, L::Temporal, false},
-        {d.Ascendenti1 || d.Ascendenti2, std::nullopt, p.temporal, p.temporalHalf, true, d.MonoAscendantCurves.data(),
-         nullptr, 24, L::Ascendant, false},
-        {d.Eclittiche1 || d.Eclittiche2, Rgb(100, 100, 100), p.twilight, p.twilightHalf, true,
+        {d.OreBabilonesi != 0, Rgb(20, 196, 190), p.BabylonianPen, p.BabylonianHalfPen, true,
+         d.MonoBabylonianCurves.data(), nullptr, 47, L::HourNumber, false},
+        {d.OreCrepuscolari != 0, Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen, true,
+         d.MonoTwilightCurves.data(), nullptr, 47, L::HourNumber, true},
+        {d.OreTemporali != 0, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, true, d.MonoTemporalCurves.data(),
+         nullptr, 24, L::Temporal, false},
+        {d.Ascendenti1 || d.Ascendenti2, std::nullopt, p.TemporalPen, p.TemporalHalfPen, true,
+         d.MonoAscendantCurves.data(), nullptr, 24, L::Ascendant, false},
+        {d.Eclittiche1 || d.Eclittiche2, Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen, true,
          d.MonoEclipticCurves.data(), nullptr, 24, L::Ecliptic, false},
-        {d.LineeAzimut != 0, Rgb(20, 196, 190), p.babylonian, p.babylonianHalf, true, d.MonoAzimuthCurves.data(),
+        {d.LineeAzimut != 0, Rgb(20, 196, 190), p.BabylonianPen, p.BabylonianHalfPen, true, d.MonoAzimuthCurves.data(),
          nullptr, 36, L::Azimuth, false},
-        {d.LineeAltezza != 0, Rgb(196, 41, 20), p.italian, p.italianHalf, true, nullptr, d.MonoElevationCurves.data(),
-         18, L::Elevation, false},
-        {d.OreFrancesi != 0, Rgb(238, 231, 26), p.french, p.frenchHalf, true, d.MonoFrenchCurves.data(), nullptr, 47,
-         L::HourNumber, false},
+        {d.LineeAltezza != 0, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen, true, nullptr,
+         d.MonoElevationCurves.data(), 18, L::Elevation, false},
+        {d.OreFrancesi != 0, Rgb(238, 231, 26), p.FrenchPen, p.FrenchHalfPen, true, d.MonoFrenchCurves.data(), nullptr,
+         47, L::HourNumber, false},
     };
     const auto centred = qcanvas::kTextVCenter | qcanvas::kTextCenter;
     const auto none = [](int, int, const DialPoint&) {};
@@ -276,8 +276,8 @@ void ThreadShadow(LiveFrame& f) {
     if (!Finite(s1.x, s1.y) || !Finite(s2.x, s2.y)) return;
     const qcanvas::Pen keptPen = f.c.CurrentPen();
     const qcanvas::Brush keptBrush = f.c.CurrentBrush();
-    f.c.SetPen(f.pens.shadow);
-    f.c.SetBrush(f.shadowBrush);
+    f.c.SetPen(f.pens.ShadowPen);
+    f.c.SetBrush(f.ShadowBrush);
     f.MoveTo(s1.x, s1.y);
     f.LineTo(s2.x, s2.y);
     f.Marker(s2.x, s2.y);

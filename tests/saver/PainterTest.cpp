@@ -113,15 +113,15 @@ TEST(LivePainter, FixedColours) {
     auto d = Computed(0);
     const LiveSun sun = TickAt(LocalTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
     const LivePens pens = MakeLivePens(900);
-    EXPECT_EQ(pens.gnomon, qcanvas::Pen::Solid(3, qcanvas::Rgb(255, 255, 255)));
-    EXPECT_EQ(pens.shadow, qcanvas::Pen::Solid(3, qcanvas::Rgb(146, 84, 18)));
-    EXPECT_EQ(pens.french, qcanvas::Pen::Solid(1, qcanvas::Rgb(238, 231, 26)));
-    EXPECT_EQ(pens.frenchHalf, qcanvas::Pen::Dash(1, qcanvas::Rgb(238, 231, 26)));
-    EXPECT_EQ(pens.dateLine, qcanvas::Pen::Solid(1, qcanvas::Rgb(103, 196, 20)));
-    EXPECT_EQ(pens.guide, qcanvas::Pen::Dash(1, qcanvas::Rgb(200, 200, 200)));
+    EXPECT_EQ(pens.GnomonPen, qcanvas::Pen::Solid(3, qcanvas::Rgb(255, 255, 255)));
+    EXPECT_EQ(pens.ShadowPen, qcanvas::Pen::Solid(3, qcanvas::Rgb(146, 84, 18)));
+    EXPECT_EQ(pens.FrenchPen, qcanvas::Pen::Solid(1, qcanvas::Rgb(238, 231, 26)));
+    EXPECT_EQ(pens.FrenchHalfPen, qcanvas::Pen::Dash(1, qcanvas::Rgb(238, 231, 26)));
+    EXPECT_EQ(pens.DateLinePen, qcanvas::Pen::Solid(1, qcanvas::Rgb(103, 196, 20)));
+    EXPECT_EQ(pens.GuidePen, qcanvas::Pen::Dash(1, qcanvas::Rgb(200, 200, 200)));
     // A window 200 pixels wide has the thinnest gnomon and shadow.
-    EXPECT_EQ(MakeLivePens(200).gnomon.width, 0);
-    EXPECT_EQ(MakeLivePens(200).shadow.width, 0);
+    EXPECT_EQ(MakeLivePens(200).GnomonPen.width, 0);
+    EXPECT_EQ(MakeLivePens(200).ShadowPen.width, 0);
     const Painted p = Paint(*d, sun, 900, 600);
     EXPECT_NE(p.log.find(qcanvas::RecordingCanvas::ColorName(qcanvas::Rgb(146, 84, 18))), std::string::npos);
 }
