@@ -49,11 +49,11 @@ std::string ExampleProjectPath() {
 }
 
 // The live dial in a window of ours: painted double-buffered once a second.
-class LivePanel : public wxWindow {
+class CLiveDialWnd : public wxWindow {
 public:
-    LivePanel(wxWindow* parent, LiveDial& live) : wxWindow(parent, wxID_ANY), live_(live), timer_(this) {
+    CLiveDialWnd(wxWindow* parent, LiveDial& live) : wxWindow(parent, wxID_ANY), live_(live), timer_(this) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
-        Bind(wxEVT_PAINT, &LivePanel::OnPaint, this);
+        Bind(wxEVT_PAINT, &CLiveDialWnd::OnPaint, this);
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             live_.Tick();
             Refresh(false);
@@ -74,14 +74,14 @@ private:
 
 // The full-screen saver: on top, no cursor, closing on the first key, button, loss of focus or
 // a move beyond the mouse threshold; close requests that no input caused are ignored.
-class SaverFrame : public wxFrame {
+class CSaverScreenWnd : public wxFrame {
 public:
-    SaverFrame(LiveDial& live, bool fullScreen, unsigned mouseThreshold)
+    CSaverScreenWnd(LiveDial& live, bool fullScreen, unsigned mouseThreshold)
         : wxFrame(nullptr, wxID_ANY, fullScreen ? "Screen Saver" : "Noctilux", wxDefaultPosition, wxSize(900, 650),
                   fullScreen ? (wxSTAY_ON_TOP | wxBORDER_NONE) : wxDEFAULT_FRAME_STYLE),
           fullScreen_(fullScreen), threshold_(static_cast<int>(mouseThreshold)) {
-        panel_ = new LivePanel(this, live);
-        Bind(wxEVT_CLOSE_WINDOW, &SaverFrame::OnClose, this);
+        panel_ = new CLiveDialWnd(this, live);
+        Bind(wxEVT_CLOSE_WINDOW, &CSaverScreenWnd::OnClose, this);
         if (!fullScreen) return;
         panel_->SetCursor(wxCursor(wxCURSOR_BLANK));
         for (wxWindow* w : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(panel_)}) {
@@ -133,10 +133,10 @@ private:
     bool closeRequested_ = false;
     wxDateTime shown_;
     wxPoint cursorStart_;
-    LivePanel* panel_ = nullptr;
+    CLiveDialWnd* panel_ = nullptr;
 };
 
-class NoctiluxApp : public wxApp {
+class CDialSaverApp : public wxApp {
 public:
     bool OnInit() override {
         if (gOptions.mode == SaverMode::ModeConfigure) {
@@ -146,7 +146,7 @@ public:
         live_ = std::make_unique<LiveDial>(gProjectPath, gOptions.at);
         qreg::Store store;
         const qsaver::SaverSystemSettings system = qsaver::ReadSaverSystemSettings(store);
-        auto* frame = new SaverFrame(*live_, gOptions.mode == SaverMode::ModeFullScreen, system.mouseThreshold);
+        auto* frame = new CSaverScreenWnd(*live_, gOptions.mode == SaverMode::ModeFullScreen, system.mouseThreshold);
         SetTopWindow(frame);
         frame->Start();
         return true;
@@ -186,7 +186,7 @@ int Snapshot() {
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(NoctiluxApp);
+wxIMPLEMENT_APP_NO_MAIN(CDialSaverApp);
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
