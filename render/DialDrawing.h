@@ -49,7 +49,7 @@ struct DialDrawing {
     int u = 100;          // mark units
     int v = 222;
     qcanvas::Rect dialRect;                 // the drawing window, logical
-    std::optional<qcanvas::Rect> dialClip;  // DialClipRegion (none in print preview)
+    std::optional<qcanvas::Rect> DialClipRegion;  // none in print preview
     std::optional<qcanvas::Rect> rendererClip;  // the clip the renderer left in force
     GnomonEnds gnomon;
 

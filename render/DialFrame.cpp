@@ -280,7 +280,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
     DialDrawing d{canvas, dial, styles, view, context, mapping, DrawingKit(styles, labelHeight), labelHeight,
                   pageW / 300, pageH / 90, Rect{}, std::nullopt, std::nullopt, GnomonEnds{}};
     d.dialRect = Rect{d.X(dial.XMin), d.Y(dial.YMin), d.X(dial.XMax), d.Y(dial.YMax)};
-    d.dialClip = d.dialRect;
+    d.DialClipRegion = d.dialRect;
     canvas.SetFont(d.kit.LabelFont);
 
     // A picture scale of 0 (or worse) places the picture nowhere: the dial is drawn without it.
@@ -290,7 +290,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
         case RenderTarget::ScaledSheet:
             // Drawn with the surface's own pen and brush.
             canvas.Rectangle(d.dialRect);
-            canvas.SetClip(d.dialClip);
+            canvas.SetClip(d.DialClipRegion);
             break;
         case RenderTarget::Export: {
             const VisibleRectangle& vr = context.visibleRect;
@@ -306,7 +306,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
                 canvas.SetBrush(d.kit.DialBrush);
             }
             canvas.Rectangle(d.dialRect);
-            canvas.SetClip(d.dialClip);
+            canvas.SetClip(d.DialClipRegion);
             break;
         }
         case RenderTarget::DialPage:
@@ -334,8 +334,8 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
             // 6. Caption of a printed dial.
             if (printing) DrawPrintCaption(d);
             // 7. Clip to the drawing window, except in print preview.
-            if (d.PrintPreview()) d.dialClip.reset();
-            else canvas.SetClip(d.dialClip);
+            if (d.PrintPreview()) d.DialClipRegion.reset();
+            else canvas.SetClip(d.DialClipRegion);
             break;
         }
     }
@@ -381,7 +381,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
         canvas.SetPen(pen);
     }
     // 13. The renderer of the dial type, then the overlays.
-    d.rendererClip = d.dialClip;
+    d.rendererClip = d.DialClipRegion;
     if (!RenderDialType(d)) d.Report("Error in the dial type number !");
     DrawOverlays(d);
     // 14. End.

@@ -305,22 +305,24 @@ void SetHorizonClip(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.Orizzonte || rules.clip == HorizonClip::None) return;
     const double H = dial.TemporalCurves[0].Points[94].Y;
-    Rect clip;
+    Rect HorizonClipRegion;
     switch (rules.clip) {
         case HorizonClip::None:
             return;
         case HorizonClip::BelowFoot:
-            clip = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, 0.0)), d.X(dial.XMax), d.Y(std::max(dial.YMax, 0.0))};
+            HorizonClipRegion = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, 0.0)), d.X(dial.XMax),
+                                     d.Y(std::max(dial.YMax, 0.0))};
             break;
         case HorizonClip::BelowHorizonLine:
-            clip = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, H)), d.X(dial.XMax), d.Y(std::max(dial.YMax, 0.0))};
+            HorizonClipRegion = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, H)), d.X(dial.XMax),
+                                     d.Y(std::max(dial.YMax, 0.0))};
             break;
         case HorizonClip::AboveHorizonLine:
-            clip = Rect{d.X(dial.XMin), d.Y(dial.YMin), d.X(dial.XMax), d.Y(std::min(dial.YMax, H)) - 40};
+            HorizonClipRegion = Rect{d.X(dial.XMin), d.Y(dial.YMin), d.X(dial.XMax), d.Y(std::min(dial.YMax, H)) - 40};
             break;
     }
-    d.rendererClip = clip;
-    if (!d.PrintPreview()) d.canvas.SetClip(clip);
+    d.rendererClip = HorizonClipRegion;
+    if (!d.PrintPreview()) d.canvas.SetClip(HorizonClipRegion);
 }
 
 void DrawDateLines(DialDrawing& d, const DialRules& rules) {

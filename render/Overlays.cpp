@@ -302,7 +302,7 @@ void DrawShade(DialDrawing& d) {
 void DrawSimulation(DialDrawing& d) {
     const DialData& dial = d.dial;
     qcanvas::Canvas& c = d.canvas;
-    if (!d.PrintPreview()) c.SetClip(d.dialClip);
+    if (!d.PrintPreview()) c.SetClip(d.DialClipRegion);
     const SunOnPlane sun = SunOnDialPlane(dial, d.view.SimulationSunAzimuth, d.view.SimulationSunElevation);
     if (sun.group == PlaneGroup::None) return;
     auto caption = [&](const char* text) {
