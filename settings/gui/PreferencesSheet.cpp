@@ -57,7 +57,7 @@ CPreferenceLinePage::CPreferenceLinePage(wxWindow* parent, qprefs::PreferencesMo
             edits_[static_cast<std::size_t>(r)] = edit;
             grid->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
             grid->Add(editWidth + editWidth / 2, 1);
-            swatches_[static_cast<std::size_t>(r)] =
+            Swatches[static_cast<std::size_t>(r)] =
                 new CColorSwatch(this, &page.Colors[static_cast<std::size_t>(r)], edit);
         }
         columns->Add(grid, 0, column == 0 ? wxRIGHT : 0, gap);
@@ -88,7 +88,7 @@ CPreferenceLinePage::CPreferenceLinePage(wxWindow* parent, qprefs::PreferencesMo
 }
 
 void CPreferenceLinePage::PlaceSwatches() {
-    for (CColorSwatch* swatch : swatches_) swatch->PlaceBesideEdit();
+    for (CColorSwatch* swatch : Swatches) swatch->PlaceBesideEdit();
 }
 
 void CPreferenceLinePage::Load() {
@@ -99,7 +99,7 @@ void CPreferenceLinePage::Load() {
     // A stored choice outside the list selects nothing.
     const bool listed = page.RoofShadow >= 0 && page.RoofShadow < static_cast<int>(roofShadow_->GetCount());
     roofShadow_->SetSelection(listed ? page.RoofShadow : wxNOT_FOUND);
-    for (CColorSwatch* swatch : swatches_) swatch->Refresh(true);
+    for (CColorSwatch* swatch : Swatches) swatch->Refresh(true);
 }
 
 bool CPreferenceLinePage::Leave() {

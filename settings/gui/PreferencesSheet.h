@@ -46,7 +46,7 @@ public:
     bool Leave() override;
 
     wxTextCtrl* WidthEdit(int row) const { return edits_[static_cast<std::size_t>(row)]; }
-    CColorSwatch* Swatch(int row) const { return swatches_[static_cast<std::size_t>(row)]; }
+    CColorSwatch* Swatch(int row) const { return Swatches[static_cast<std::size_t>(row)]; }
     wxChoice* RoofShadowList() const { return roofShadow_; }
     wxTextCtrl* FontEdit() const { return font_; }
 
@@ -55,7 +55,7 @@ private:
 
     int index_;
     std::array<wxTextCtrl*, qprefs::kRowCount> edits_{};
-    std::array<CColorSwatch*, qprefs::kRowCount> swatches_{};
+    std::array<CColorSwatch*, qprefs::kRowCount> Swatches{};
     wxChoice* roofShadow_ = nullptr;
     wxTextCtrl* font_ = nullptr;
 };
