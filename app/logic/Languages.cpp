@@ -99,7 +99,7 @@ std::optional<std::string> Abbreviation(const Locale& locale) {
     return std::nullopt;
 }
 
-bool CandidateList::Add(const Locale& id) {
+bool CandidateList::AddLanguageToList(const Locale& id) {
     if (std::find(entries_.begin(), entries_.end(), id) != entries_.end()) return true;
     if (entries_.size() >= kCapacity) return false;
     entries_.push_back(ConvertDefaultLocale(id));
@@ -123,7 +123,7 @@ CandidateList CandidatesFromEnvironment(const EnvLookup& getenv) {
         std::string_view rest(value);
         while (true) {
             const auto colon = rest.find(':');
-            if (auto locale = ParseLocale(rest.substr(0, colon))) list.Add(*locale);
+            if (auto locale = ParseLocale(rest.substr(0, colon))) list.AddLanguageToList(*locale);
             if (colon == std::string_view::npos) break;
             rest = rest.substr(colon + 1);
         }

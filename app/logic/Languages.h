@@ -44,7 +44,7 @@ public:
     // Adds `id` and its primary language's default locale. Returns false when the list was
     // full or became full on the way; true when added or already present (only `id` itself
     // is compared).
-    bool Add(const Locale& id);
+    bool AddLanguageToList(const Locale& id);
     // Appends the system-default entry; on a full list it replaces the last entry.
     void AddSystemDefault();
 

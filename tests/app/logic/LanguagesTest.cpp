@@ -105,8 +105,8 @@ TEST(LanguagesTest, NoBundleLeavesTheLastCodeTried) {
 
 TEST(LanguagesTest, CandidateWithoutCodeEndsTheSearch) {
     qlang::CandidateList list;
-    list.Add(Locale{"it", "IT", false});
-    list.Add(Locale{"xyz", "", false});  // a language with no code
+    list.AddLanguageToList(Locale{"it", "IT", false});
+    list.AddLanguageToList(Locale{"xyz", "", false});  // a language with no code
     list.AddSystemDefault();
     int calls = 0;
     auto result = qlang::FindLanguageBundle("/p/quadrelio", std::nullopt, list,
