@@ -10,6 +10,9 @@
 
 namespace {
 
+// Context help: (control, topic) pairs ended by (0, 0).
+const qui::ContextHelpPairs HelpIds = {{1156, 2230}, {1154, 2235}, {1037, 1250}, {0, 0}};
+
 std::function<int(CPdfScaleDlg&)>& RunHandler() {
     static std::function<int(CPdfScaleDlg&)> handler;
     return handler;
@@ -26,7 +29,7 @@ CPdfScaleDlg::CPdfScaleDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, qres::
     SetSizerAndFit(top);
     CentreOnScreen();
     BindHelpButton(this, ID_HELP, "html\\Stampa 1a1.htm");
-    qui::BindContextHelp(this, {{1156, 2230}, {1154, 2235}, {1037, 1250}, {0, 0}});
+    qui::BindContextHelp(this, HelpIds);
 }
 
 wxComboBox* CPdfScaleDlg::UnitBox() const { return scale_->UnitBox(); }

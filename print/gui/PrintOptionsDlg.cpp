@@ -10,6 +10,13 @@
 
 namespace {
 
+// Context help: (control, topic) pairs ended by (0, 0); 1268, 1047 and 1280 have no pair.
+const qui::ContextHelpPairs HelpIds = {{1031, 1160}, {1032, 1170}, {1040, 1180}, {1034, 1190}, {1041, 1200},
+                                       {1035, 1210}, {1043, 1220}, {1036, 1230}, {1044, 1235}, {1038, 1236},
+                                       {1048, 1237}, {1039, 1238}, {1049, 2490}, {1050, 2495}, {1045, 1240},
+                                       {1046, 1245}, {1263, 2500}, {1265, 2505}, {1264, 2510}, {1266, 2515},
+                                       {1037, 1250}, {0, 0}};
+
 constexpr int kHelpButton = 1037;
 
 struct Control {
@@ -92,11 +99,7 @@ CPrintOptionsDlg::CPrintOptionsDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, &CPrintOptionsDlg::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\OpzioniStampa.htm"); },
          kHelpButton);
-    // 1268, 1047 and 1280 have no pair.
-    qui::BindContextHelp(this, {{1031, 1160}, {1032, 1170}, {1040, 1180}, {1034, 1190}, {1041, 1200}, {1035, 1210},
-                                {1043, 1220}, {1036, 1230}, {1044, 1235}, {1038, 1236}, {1048, 1237}, {1039, 1238},
-                                {1049, 2490}, {1050, 2495}, {1045, 1240}, {1046, 1245}, {1263, 2500}, {1265, 2505},
-                                {1264, 2510}, {1266, 2515}, {1037, 1250}, {0, 0}});
+    qui::BindContextHelp(this, HelpIds);
 }
 
 wxCheckBox* CPrintOptionsDlg::Box(int box) const {

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Context help: (control, topic) pairs ended by (0, 0).
+const qui::ContextHelpPairs HelpIds = {{1156, 2230}, {1154, 2235}, {1155, 2240}, {1037, 1250}, {0, 0}};
+
 std::function<int(CScaleFactorDlg&)>& RunHandler() {
     static std::function<int(CScaleFactorDlg&)> handler;
     return handler;
@@ -29,7 +32,7 @@ CScaleFactorDlg::CScaleFactorDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, 
     SetSizerAndFit(top);
     CentreOnScreen();
     BindHelpButton(this, ID_HELP, "html\\Stampa 1a1.htm");
-    qui::BindContextHelp(this, {{1156, 2230}, {1154, 2235}, {1155, 2240}, {1037, 1250}, {0, 0}});
+    qui::BindContextHelp(this, HelpIds);
 }
 
 bool CScaleFactorDlg::TransferDataToWindow() {
