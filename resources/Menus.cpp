@@ -53,9 +53,13 @@ wxMenuBar* BuildMainMenu(wxMenu** recentFiles) {
     Item(file, ID_FILE_PRINT_PREVIEW, "Antepri&ma di stampa");
     Item(file, ID_FILE_PRINT_SETUP, "Imposta s&tampante...");
     file->AppendSeparator();
-    Item(file, ID_SCALE_FACTOR, "Fattore di scala...");
-    Item(file, ID_VIEW_PAGES, "Visualizza pagine", wxITEM_CHECK);
-    Item(file, ID_PRINT_ONE_TO_X, "Stampa 1:X");
+    {
+        auto* oneToX = new wxMenu;
+        Item(oneToX, ID_SCALE_FACTOR, "Fattore di scala...");
+        Item(oneToX, ID_VIEW_PAGES, "Visualizza pagine", wxITEM_CHECK);
+        Item(oneToX, ID_PRINT_ONE_TO_X, "Stampa 1:X");
+        file->AppendSubMenu(oneToX, Tr("Stampa &1:X..."));
+    }
     file->AppendSeparator();
     auto* recent = new wxMenu;
     file->AppendSubMenu(recent, Tr("File &recenti"));

@@ -101,6 +101,19 @@ TEST_F(AppTest, CommandsWithoutTheirWindowAreGrey) {
         EXPECT_TRUE(Enabled(id)) << id;
 }
 
+TEST_F(AppTest, ScaledPrintCommandsSitInTheirFileSubmenu) {
+    ASSERT_TRUE(Start());
+    wxMenu* file = App().MainFrame()->GetMenuBar()->GetMenu(0);
+    wxMenu* oneToX = nullptr;
+    for (wxMenuItem* item : file->GetMenuItems())
+        if (item->IsSubMenu() && item->GetItemLabel() == "Stampa &1:X...") oneToX = item->GetSubMenu();
+    ASSERT_NE(oneToX, nullptr);
+    for (int id : {32830, 32816, 32817}) {
+        EXPECT_NE(oneToX->FindItem(WxId(id)), nullptr) << id;
+        EXPECT_EQ(file->FindChildItem(WxId(id)), nullptr) << id;
+    }
+}
+
 TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     ASSERT_TRUE(qtest::MakeCatalog(dir / "quadrelioENU.mo",
                                    {{"&File", "&File"},
