@@ -14,19 +14,16 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 
 #include "charts/illumination/IlluminationCharts.h"
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
-#include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxCanvas.h"
-#include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "print/PrintJob.h"
-#include "print/gui/PdfPrint.h"
 #include "qtool/Command.h"
+#include "qtool/PrintedPages.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
 
@@ -35,7 +32,7 @@ namespace {
 struct Options {
     bool landscape = false;
     bool azel = false;
-    int width = 20000, height = 28700;
+    qcanvas::Extent printable{20000, 28700};
     std::optional<qprint::BoxValues> boxes;  // confirmed as listed
     int from = 1, to = 9999;
     int dpi = 150;
@@ -58,25 +55,18 @@ int TakeOptions(std::vector<std::string>& args, Options& o) {
         } else if (a == "--azel") {
             o.azel = true;
         } else if (a == "--printable") {
-            if (i + 2 >= args.size() || !qtool::ParseInt(args[i + 1], o.width) || !qtool::ParseInt(args[i + 2], o.height))
-                return Fail("--printable needs a width and a height");
-            if (o.width < 1000 || o.height < 1000 || o.width > 200000 || o.height > 200000)
-                return Fail("--printable: 1000 to 200000 logical units a side");
+            if (const int status = qtool::TakePrintableArea("print", args, i, o.printable)) return status;
             sized = true;
-            i += 2;
         } else if (a == "--boxes") {
             if (!hasValue) return Fail("--boxes needs a list of box ids");
             qprint::BoxValues values{};
-            std::stringstream list(args[++i]);
-            std::string id;
-            while (std::getline(list, id, ',')) {
-                if (id.empty()) continue;
-                int box = 0;
-                if (!qtool::ParseInt(id, box)) return 2;
+            const int status = qtool::ForEachListedNumber(args[++i], [&values](int box, const std::string& id) {
                 const int index = qprint::BoxIndex(box);
                 if (index < 0) return Fail("no print options box ", id);
                 values[index] = 1;
-            }
+                return 0;
+            });
+            if (status) return status;
             o.boxes = values;
         } else if (a == "--pages") {
             if (!hasValue) return Fail("--pages needs A-B");
@@ -92,7 +82,7 @@ int TakeOptions(std::vector<std::string>& args, Options& o) {
             rest.push_back(a);
         }
     }
-    if (o.landscape && !sized) std::swap(o.width, o.height);
+    if (o.landscape && !sized) std::swap(o.printable.cx, o.printable.cy);
     args = rest;
     return 0;
 }
@@ -163,38 +153,23 @@ int Run(const std::vector<std::string>& commandLine) {
         return ctx;
     };
 
+    std::vector<int> sections;
+    for (const auto& page : pages) sections.push_back(page.second);
+    const auto draw = [&](qcanvas::Canvas& canvas, int k) {
+        qprint::PageContext ctx = contextFor(canvas);
+        qprint::PrintSectionPage(ctx, k);
+    };
     if (out.ends_with(".txt")) {
-        std::string text;
-        for (const auto& [n, k] : pages) {
-            qcanvas::RecordingCanvas canvas({o.width, o.height}, 2540.0 / 600, true);
-            qprint::PageContext ctx = contextFor(canvas);
-            qprint::PrintSectionPage(ctx, k);
-            if (job) text += "page " + std::to_string(n) + " section " + std::to_string(k) + "\n";
-            text += canvas.Text();
-        }
-        if (!qfile::WriteAtomically(out, text)) return Fail("cannot write ", out), 1;
-        return 0;
-    }
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "qtool print: cannot start the drawing library (no display?)\n");
-        return 1;
-    }
-    if (out.ends_with(".pdf")) {
-        std::vector<int> sections;
-        for (const auto& page : pages) sections.push_back(page.second);
-        std::string error;
-        const auto draw = [&](qcanvas::Canvas& canvas, int k) {
-            qprint::PageContext ctx = contextFor(canvas);
-            qprint::PrintSectionPage(ctx, k);
+        const auto header = [&](std::size_t index) {
+            const auto [n, k] = pages[index];
+            return job ? "page " + std::to_string(n) + " section " + std::to_string(k) : std::string();
         };
-        if (!qprint::PrintToPdf(out, o.width, o.height, sections, draw, error)) {
-            std::fprintf(stderr, "qtool print: %s\n", error.c_str());
-            return 1;
-        }
-        return 0;
+        return qtool::WriteRecordedPages("print", out, o.printable, sections, header, draw);
     }
-    const int pw = static_cast<int>(o.width * static_cast<double>(o.dpi) / 2540);
-    const int ph = static_cast<int>(o.height * static_cast<double>(o.dpi) / 2540);
+    if (!qtool::StartDrawing("print")) return 1;
+    if (out.ends_with(".pdf")) return qtool::WritePdfPages("print", out, o.printable, sections, draw);
+    const int pw = static_cast<int>(o.printable.cx * static_cast<double>(o.dpi) / 2540);
+    const int ph = static_cast<int>(o.printable.cy * static_cast<double>(o.dpi) / 2540);
     for (const auto& [n, k] : pages) {
         wxBitmap bitmap(pw, ph, 24);
         {
@@ -206,8 +181,7 @@ int Run(const std::vector<std::string>& commandLine) {
             options.deviceSize = wxSize(pw, ph);
             options.printing = true;
             qcanvas::WxCanvas canvas(dc, options);
-            qprint::PageContext ctx = contextFor(canvas);
-            qprint::PrintSectionPage(ctx, k);
+            draw(canvas, k);
         }
         const std::string path = job ? NumberedPath(out, n) : out;
         if (!WritePng(bitmap.ConvertToImage(), path)) return Fail("cannot write ", path), 1;

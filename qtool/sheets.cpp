@@ -9,16 +9,12 @@
 // "Quadrelio"; OUT.txt lists their primitives, each page after "page N sheet M". The factor is
 // 1 cm unless given; the printable area is that of qtool print (20000 x 28700).
 #include <cstdio>
-#include <sstream>
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
-#include "platform/canvas/RecordingCanvas.h"
-#include "platform/canvas/wx/WxHeadless.h"
-#include "platform/registry/AtomicFile.h"
 #include "print/ScaledPrint.h"
-#include "print/gui/PdfPrint.h"
 #include "qtool/Command.h"
+#include "qtool/PrintedPages.h"
 
 namespace {
 
@@ -49,23 +45,15 @@ int TakeOptions(std::vector<std::string>& args, Options& o) {
             if (unit != "cm" && unit != "in") return Fail("--unit: cm or in");
             o.unit = unit == "in" ? 1 : 0;
         } else if (a == "--printable") {
-            if (i + 2 >= args.size() || !qtool::ParseInt(args[i + 1], o.printable.cx) ||
-                !qtool::ParseInt(args[i + 2], o.printable.cy))
-                return Fail("--printable needs a width and a height");
-            if (o.printable.cx < 1000 || o.printable.cy < 1000 || o.printable.cx > 200000 || o.printable.cy > 200000)
-                return Fail("--printable: 1000 to 200000 logical units a side");
-            i += 2;
+            if (const int status = qtool::TakePrintableArea("sheets", args, i, o.printable)) return status;
         } else if (a == "--select") {
             if (!hasValue) return Fail("--select needs a list of sheet numbers");
-            std::stringstream list(args[++i]);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                if (item.empty()) continue;
-                int n = 0;
-                if (!qtool::ParseInt(item, n)) return 2;
+            const int status = qtool::ForEachListedNumber(args[++i], [&o](int n, const std::string& item) {
                 if (n < 1 || n > qview::SheetGrid::kMaxSheets) return Fail("--select: sheets 1 to 999, not ", item);
                 o.selected.push_back(n);
-            }
+                return 0;
+            });
+            if (status) return status;
         } else if (a == "--hit") {
             double x = 0, y = 0;
             if (i + 2 >= args.size() || !qtool::ParseDouble(args[i + 1], x) || !qtool::ParseDouble(args[i + 2], y))
@@ -122,29 +110,15 @@ int Run(const std::vector<std::string>& commandLine) {
 
     const std::vector<int> pages = job.Pages();
     if (pages.empty()) return Fail("no selected sheet to print (--select N,...)"), 1;
-    if (out.ends_with(".txt")) {
-        std::string text;
-        int page = 1;
-        for (int n : pages) {
-            qcanvas::RecordingCanvas canvas(o.printable, 2540.0 / 600, true);
-            qprint::DrawScaledSheet(canvas, job, n);
-            text += "page " + std::to_string(page++) + " sheet " + std::to_string(n) + "\n";
-            text += canvas.Text();
-        }
-        if (!qfile::WriteAtomically(out, text)) return Fail("cannot write ", out), 1;
-        return 0;
-    }
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "qtool sheets: cannot start the drawing library (no display?)\n");
-        return 1;
-    }
-    std::string error;
     const auto draw = [&](qcanvas::Canvas& canvas, int n) { qprint::DrawScaledSheet(canvas, job, n); };
-    if (!qprint::PrintToPdf(out, o.printable.cx, o.printable.cy, pages, draw, error, "Quadrelio")) {
-        std::fprintf(stderr, "qtool sheets: %s\n", error.c_str());
-        return 1;
+    if (out.ends_with(".txt")) {
+        const auto header = [&](std::size_t index) {
+            return "page " + std::to_string(index + 1) + " sheet " + std::to_string(pages[index]);
+        };
+        return qtool::WriteRecordedPages("sheets", out, o.printable, pages, header, draw);
     }
-    return 0;
+    if (!qtool::StartDrawing("sheets")) return 1;
+    return qtool::WritePdfPages("sheets", out, o.printable, pages, draw, "Quadrelio");
 }
 
 }  // namespace

@@ -60,15 +60,16 @@ struct CurveFamily {
     std::function<bool(const DialPoint&)> extendedUsable;
 };
 
+void DrawExtendedCurves(DialDrawing& d, const CurveFamily& f) {
+    if (!f.extendedUsable) return;
+    ForEachTurn(d, 0, f.extendedLast, f.firstWhole, [&](int r, bool whole) {
+        d.canvas.SetPen(whole ? d.kit.ExtendedHoursPen : d.kit.ExtendedHalfHoursPen);
+        DrawExtendedLine(d, f.records[r].Points.data(), f.firstPoint, f.lastPoint, f.extendedUsable);
+    });
+}
+
 template <class LabelFn>
-void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
-    ElementScope scope(d, f.textColor, d.kit.LabelFont);
-    if (f.extendedUsable) {
-        ForEachTurn(d, 0, f.extendedLast, f.firstWhole, [&](int r, bool whole) {
-            d.canvas.SetPen(whole ? d.kit.ExtendedHoursPen : d.kit.ExtendedHalfHoursPen);
-            DrawExtendedLine(d, f.records[r].Points.data(), f.firstPoint, f.lastPoint, f.extendedUsable);
-        });
-    }
+void DrawCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
     ForEachTurn(d, 0, f.last, f.firstWhole, [&](int r, bool whole) {
         d.canvas.SetPen(whole ? f.wholePen : f.halfPen);
         const DialPoint* points = f.records[r].Points.data();
@@ -76,6 +77,22 @@ void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& 
                                  : DrawPolyline(d, points, f.firstPoint, f.lastPoint, rules.lit);
         label(r, whole, end);
     });
+}
+
+template <class LabelFn>
+void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
+    ElementScope scope(d, f.textColor, d.kit.LabelFont);
+    DrawExtendedCurves(d, f);
+    DrawCurves(d, rules, f, label);
+}
+
+// The ascendant and ecliptic lines are drawn in two halves of the year, points 0..47 and
+// 47..94, each switched on by a field of its own: the family's records 0 to 24 over one half.
+CurveFamily YearHalf(const CurveFamily& family, int half) {
+    CurveFamily f = family;
+    f.firstPoint = half == 0 ? 0 : 47;
+    f.lastPoint = half == 0 ? 47 : 94;
+    return f;
 }
 
 // Whether any lit point of a line lies inside the clip in force. A line that the clip hides
@@ -454,26 +471,23 @@ void DrawAscendantLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.Ascendenti1 && !dial.Ascendenti2) return;
     ElementScope scope(d, d.styles.TemporalHoursColor, d.kit.GlyphFont);
+    CurveFamily family(dial.AscendantCurves.data(), 24, d.styles.TemporalHoursColor, d.kit.TemporalHoursPen,
+                       d.kit.TemporalHalfHoursPen);
+    if (dial.ExtendLines && (rules.extended & kExtendAscendant))
+        family.extendedUsable = UsableBy(rules.AscendantExtendedLit());
+    // Each half's glyph stands at the n-th lit point of a whole line inside the window.
     struct Half {
         int on;
-        int first, last;
+        CurveFamily f;
         int glyphAt;
     };
-    const Half halves[] = {{dial.Ascendenti1, 0, 47, 20}, {dial.Ascendenti2, 47, 94, 2}};
-    if (dial.ExtendLines && (rules.extended & kExtendAscendant)) {
-        auto usable = UsableBy(rules.AscendantExtendedLit());
-        for (const Half& h : halves) {
-            if (!h.on) continue;
-            ForEachTurn(d, 0, 24, true, [&](int r, bool whole) {
-                d.canvas.SetPen(whole ? d.kit.ExtendedHoursPen : d.kit.ExtendedHalfHoursPen);
-                DrawExtendedLine(d, dial.AscendantCurves[static_cast<std::size_t>(r)].Points.data(), h.first, h.last, usable);
-            });
-        }
-    }
+    const Half halves[] = {{dial.Ascendenti1, YearHalf(family, 0), 20}, {dial.Ascendenti2, YearHalf(family, 1), 2}};
+    for (const Half& h : halves)
+        if (h.on) DrawExtendedCurves(d, h.f);
     for (const Half& h : halves) {
         if (!h.on) continue;
-        ForEachTurn(d, 0, 24, true, [&](int r, bool whole) {
-            d.canvas.SetPen(whole ? d.kit.TemporalHoursPen : d.kit.TemporalHalfHoursPen);
+        ForEachTurn(d, 0, h.f.last, h.f.firstWhole, [&](int r, bool whole) {
+            d.canvas.SetPen(whole ? h.f.wholePen : h.f.halfPen);
             int count = 0;
             std::string text = qtext::Format("%c", AscendantGlyph(r));
             PointHook hook;
@@ -484,7 +498,7 @@ void DrawAscendantLines(DialDrawing& d, const DialRules& rules) {
                     if (count == h.glyphAt) DrawCentredLabel(d, text, Rect{at.x, at.y, at.x, at.y});
                 };
             }
-            DrawPolyline(d, dial.AscendantCurves[static_cast<std::size_t>(r)].Points.data(), h.first, h.last, rules.lit, hook);
+            DrawPolyline(d, h.f.records[r].Points.data(), h.f.firstPoint, h.f.lastPoint, rules.lit, hook);
         });
     }
 }
@@ -493,21 +507,18 @@ void DrawEclipticLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.Eclittiche1 && !dial.Eclittiche2) return;
     ElementScope scope(d, d.styles.TwilightHoursColor, d.kit.LabelFont);
-    struct Half {
-        int on;
-        int first, last;
-        bool labels;
-    };
-    const Half halves[] = {{dial.Eclittiche1, 0, 47, true}, {dial.Eclittiche2, 47, 94, !dial.Eclittiche1}};
-    for (const Half& h : halves) {
-        if (!h.on) continue;
+    CurveFamily family(dial.EclipticCurves.data(), 24, d.styles.TwilightHoursColor, d.kit.TwilightHoursPen,
+                       d.kit.TwilightHalfHoursPen);
+    family.reversed = rules.reversed;
+    // The second half is labelled only when the first is not drawn.
+    const int on[] = {dial.Eclittiche1, dial.Eclittiche2};
+    const bool labelled[] = {true, !dial.Eclittiche1};
+    for (int half : {0, 1}) {
+        if (!on[half]) continue;
+        const CurveFamily f = YearHalf(family, half);
         IntervalLabels labels(rules.intervalSameColumn);
-        ForEachTurn(d, 0, 24, true, [&](int r, bool whole) {
-            d.canvas.SetPen(whole ? d.kit.TwilightHoursPen : d.kit.TwilightHalfHoursPen);
-            const CurveRecord& rec = dial.EclipticCurves[static_cast<std::size_t>(r)];
-            LineEnd end = rules.reversed ? DrawPolyline(d, rec.Points.data(), h.last, h.first, rules.lit)
-                                         : DrawPolyline(d, rec.Points.data(), h.first, h.last, rules.lit);
-            labels.After(d, end, whole, rec.Value, h.labels);
+        DrawCurves(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+            labels.After(d, end, whole, f.records[r].Value, labelled[half]);
         });
     }
 }

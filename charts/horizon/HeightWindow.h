@@ -5,6 +5,7 @@
 // A cell stands for the point at its north-west corner: row r at latitude south + (1500 − r) ×
 // cell, column c at west-positive longitude west − c × cell. A cell without a height (never
 // reached, or marked as missing by its file) holds kNoHeight.
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -83,5 +84,13 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 Rgb HeightColour(float heightM);
+
+// The bands of HeightColour by their upper bounds, from the sea up: a height equal to a bound
+// belongs to the band below it; above the last bound the map is white.
+struct HeightBand {
+    float upToM;
+    Rgb colour;
+};
+extern const std::array<HeightBand, 22> kHeightBands;
 
 }  // namespace qhorizon

@@ -1,5 +1,6 @@
 #include "platform/text/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -286,35 +287,24 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
             else if (f == '#') d.alt = true;
             else break;
         }
-        if (i < n && format[i] == '*') {
-            int w = next != end ? static_cast<int>((next++)->AsInteger()) : 0;
-            if (w < 0) {
-                d.left = true;
-                w = -w;
-            }
-            d.width = w;
-            ++i;
-        } else {
-            while (i < n && format[i] >= '0' && format[i] <= '9') {
-                d.width = d.width * 10 + (format[i] - '0');
-                if (d.width > 4096) d.width = 4096;
+        // A width or precision: `*` takes the next argument (0 when there is none), digits
+        // are read up to `limit`.
+        const auto field = [&](int limit) {
+            if (i < n && format[i] == '*') {
                 ++i;
+                return next != end ? static_cast<int>((next++)->AsInteger()) : 0;
             }
-        }
+            int value = 0;
+            for (; i < n && format[i] >= '0' && format[i] <= '9'; ++i)
+                value = std::min(value * 10 + (format[i] - '0'), limit);
+            return value;
+        };
+        const int width = field(4096);
+        d.left = d.left || width < 0;
+        d.width = width < 0 ? -width : width;
         if (i < n && format[i] == '.') {
             ++i;
-            d.precision = 0;
-            if (i < n && format[i] == '*') {
-                int p = next != end ? static_cast<int>((next++)->AsInteger()) : 0;
-                d.precision = p < 0 ? -1 : p;
-                ++i;
-            } else {
-                while (i < n && format[i] >= '0' && format[i] <= '9') {
-                    d.precision = d.precision * 10 + (format[i] - '0');
-                    if (d.precision > 700) d.precision = 700;
-                    ++i;
-                }
-            }
+            d.precision = std::max(field(700), -1);
         }
         while (i < n && (format[i] == 'h' || format[i] == 'l' || format[i] == 'L' ||
                          format[i] == 'q' || format[i] == 'j' || format[i] == 'z' ||

@@ -17,19 +17,26 @@ inline std::unique_ptr<DialData> BenchDial(int dialType) {
     return dial;
 }
 
-// Every line family on, every record of each.
-inline void SwitchEveryFamilyOn(DialData& d) {
+// Every line family and date line on, every record of each: what Noctilux draws.
+inline void SwitchEveryLineFamilyOn(DialData& d) {
     for (int DialData::*f :
          {&DialData::OreFrancesi, &DialData::OreItaliche, &DialData::OreBabilonesi, &DialData::OreTemporali,
           &DialData::OreCrepuscolari, &DialData::Ascendenti1, &DialData::Ascendenti2, &DialData::Eclittiche1,
           &DialData::Eclittiche2, &DialData::LineeAzimut, &DialData::LineeAltezza, &DialData::Mezzore,
           &DialData::Equinozi, &DialData::Solstizi, &DialData::Altre, &DialData::AdditionalDate, &DialData::Campana,
-          &DialData::Lemniscata_tutte, &DialData::Lemniscata_inv_prim, &DialData::Lemniscata_est_aut,
-          &DialData::Orizzonte, &DialData::ExtendLines, &DialData::DrawTriangle})
+          &DialData::Lemniscata_tutte, &DialData::Lemniscata_inv_prim, &DialData::Lemniscata_est_aut})
         d.*f = 1;
     // Every record of every family: the shepherd's dials would draw one a family with both of
     // these set.
     d.AmHoursOnly = 0;
     d.PmHoursOnly = 0;
     d.Lemniscata_12 = 0;
+}
+
+// The same with the horizon, the extended lines and the folded triangle.
+inline void SwitchEveryFamilyOn(DialData& d) {
+    SwitchEveryLineFamilyOn(d);
+    d.Orizzonte = 1;
+    d.ExtendLines = 1;
+    d.DrawTriangle = 1;
 }

@@ -16,14 +16,7 @@ namespace {
 
 void BM_PaintLiveDial(benchmark::State& state) {
     auto dial = BenchDial(static_cast<int>(state.range(0)));
-    for (int DialData::*f :
-         {&DialData::OreFrancesi, &DialData::OreItaliche, &DialData::OreBabilonesi, &DialData::OreTemporali,
-          &DialData::OreCrepuscolari, &DialData::Ascendenti1, &DialData::Ascendenti2, &DialData::Eclittiche1,
-          &DialData::Eclittiche2, &DialData::LineeAzimut, &DialData::LineeAltezza, &DialData::Mezzore,
-          &DialData::Equinozi, &DialData::Solstizi, &DialData::Altre, &DialData::AdditionalDate, &DialData::Campana,
-          &DialData::Lemniscata_tutte, &DialData::Lemniscata_inv_prim, &DialData::Lemniscata_est_aut})
-        (*dial).*f = 1;
-    dial->AmHoursOnly = dial->PmHoursOnly = dial->Lemniscata_12 = 0;
+    SwitchEveryLineFamilyOn(*dial);
     dial->ComputeDial();
     dial->ParametersDefined = 1;
     const qsaver::LiveSun sun =

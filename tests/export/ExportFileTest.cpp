@@ -121,7 +121,7 @@ Structure Read(const std::string& bytes) {
     return s;
 }
 
-std::unique_ptr<DialData> Computed(int type, std::initializer_list<std::pair<const char*, const char*>> fields) {
+std::unique_ptr<DialData> Computed(int type, const std::vector<std::pair<const char*, const char*>>& fields) {
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
     dial->DialType = type;
@@ -285,19 +285,6 @@ struct TypeCase {
     std::function<void(const qexport::RecordingSink&)> check;
 };
 
-std::unique_ptr<DialData> ComputedWith(int type, const std::vector<std::pair<const char*, const char*>>& fields) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = type;
-    for (const auto& [name, value] : fields) {
-        std::string error;
-        EXPECT_TRUE(SetDialField(*dial, name, value, error)) << error;
-    }
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
-}
-
 std::vector<std::string> TextsOf(const qexport::RecordingSink& sink, Kind kind, const std::string& layer) {
     std::vector<std::string> texts;
     for (const auto& e : sink.Of(kind, layer)) texts.push_back(e.text);
@@ -319,7 +306,7 @@ std::vector<std::size_t> RunSizes(const qexport::RecordingSink& sink, const std:
 class TypeCases : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(TypeCases, Drawing) {
-    auto dial = ComputedWith(GetParam().type, GetParam().fields);
+    auto dial = Computed(GetParam().type, GetParam().fields);
     qexport::RecordingSink sink;
     qexport::DrawDialVector(sink, *dial, qexport::Target::Dxf);
     GetParam().check(sink);
@@ -369,8 +356,8 @@ INSTANTIATE_TEST_SUITE_P(VectorDrawing, TypeCases, ::testing::ValuesIn(kTypeCase
 
 TEST(VectorDrawing, ReverseItalicNumbersTheItalianHoursFromTheOtherEnd) {
     const std::vector<std::pair<const char*, const char*>> fields = {{"OreItaliche", "1"}};
-    auto plain = ComputedWith(9, fields);
-    auto reversed = ComputedWith(9, fields);
+    auto plain = Computed(9, fields);
+    auto reversed = Computed(9, fields);
     reversed->ReverseItalic = 1;
     qexport::RecordingSink a, b;
     qexport::DrawDialVector(a, *plain, qexport::Target::Dxf);

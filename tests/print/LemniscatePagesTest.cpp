@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/canvas/RecordingCanvas.h"
+#include "PrintFixture.h"
 #include "print/LemniscatePages.h"
 #include "print/PrintJob.h"
 #include "print/PrintStrings.h"
@@ -12,13 +12,7 @@
 namespace {
 
 std::unique_ptr<DialData> Dial(int type) {
-    auto dial = std::make_unique<DialData>();
-    dial->DialType = type;
-    dial->ParametersDefined = 1;
-    dial->PlaceName = "Torino";
-    dial->Latitude = 45;
-    dial->Longitude = -7.75;
-    dial->Declination = 20;
+    auto dial = printtest::PlacedDial(type, 20);
     for (int k = 0; k < 49; ++k) {
         dial->FrenchLines[k].Hour = 0.5 * k;
         for (int j = 0; j < 37; ++j) dial->FrenchLines[k].Lemniscate[j] = DialPoint{0, 1.0 * j, -1.0 * k, 10, 30};
@@ -26,16 +20,9 @@ std::unique_ptr<DialData> Dial(int type) {
     return dial;
 }
 
-std::string Print(const DialData& dial, int section, int show = 0) {
-    qcanvas::RecordingCanvas canvas({20000, 28700}, 2540.0 / 600, true);
-    qprint::PageContext ctx(canvas, dial);
-    ctx.documentTitle = "meridiana.qdl";
-    ctx.showCoordParam = show;
-    qprint::PrintSectionPage(ctx, section);
-    return canvas.Text();
-}
+std::string Print(const DialData& dial, int section) { return printtest::PrintPage(dial, section).text; }
 
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+using printtest::Has;
 
 TEST(LemniscatePages, SlicesAndDayLabels) {
     EXPECT_EQ(qprint::LemniscateSliceOf(15)->first, 0);

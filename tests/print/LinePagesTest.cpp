@@ -54,16 +54,10 @@ std::pair<std::string, std::string> FirstGroupPair(const TableCells& cells) {
 }
 
 std::string Recorded(int section, const DialData& dial, bool landscape = false, int showCoord = 0) {
-    qcanvas::RecordingCanvas canvas({20000, 28700}, 2540.0 / 600, true);
-    qprint::PageContext ctx(canvas, dial);
-    ctx.documentTitle = "meridiana.qdl";
-    ctx.landscape = landscape;
-    ctx.showCoordParam = showCoord;
-    qprint::PrintSectionPage(ctx, section);
-    return canvas.Text();
+    return printtest::PrintPage(dial, section, landscape, showCoord).text;
 }
 
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+using printtest::Has;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 

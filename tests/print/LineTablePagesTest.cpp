@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/canvas/RecordingCanvas.h"
+#include "PrintFixture.h"
 #include "platform/text/Format.h"
 #include "print/LineTablePages.h"
 #include "print/PrintJob.h"
@@ -14,18 +14,7 @@ namespace {
 using qprint::BuildLineTable;
 using qprint::LinePageOf;
 
-std::unique_ptr<DialData> Dial(int type) {
-    auto dial = std::make_unique<DialData>();
-    dial->DialType = type;
-    dial->ParametersDefined = 1;
-    dial->PlaceName = "Torino";
-    dial->Latitude = 45;
-    dial->Longitude = -7.75;
-    dial->Declination = 30;
-    dial->Inclination = 90;
-    dial->XMin = -100, dial->XMax = 100, dial->YMin = -50, dial->YMax = 50;
-    return dial;
-}
+std::unique_ptr<DialData> Dial(int type) { return printtest::WallDial(type, 30); }
 
 // A lit point of every test (azimuth 10 from the wall, 40 high) at (x, y) and hour `aux`.
 DialPoint Lit(double aux, double x = 1, double y = 2) { return DialPoint{aux, x, y, 10, 40}; }
@@ -36,25 +25,8 @@ std::vector<std::string> Row(int section, const DialData& dial, int row, int sho
     return table ? table->cells.rows.at(row) : std::vector<std::string>{};
 }
 
-struct Page {
-    std::string text;
-    std::vector<std::pair<int, int>> sizes;
-};
-
-Page Print(const DialData& dial, int section, bool landscape = false) {
-    qcanvas::RecordingCanvas canvas(landscape ? qcanvas::Extent{28700, 20000} : qcanvas::Extent{20000, 28700},
-                                    2540.0 / 600, true);
-    Page page;
-    qprint::PageContext ctx(canvas, dial);
-    ctx.documentTitle = "meridiana.qdl";
-    ctx.landscape = landscape;
-    ctx.setLogicalPage = [&](int w, int h) { page.sizes.emplace_back(w, h); };
-    qprint::PrintSectionPage(ctx, section);
-    page.text = canvas.Text();
-    return page;
-}
-
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+using Page = printtest::PrintedPage;
+using printtest::Has;
 
 TEST(LineTablePages, CellForms) {
     struct Case {
@@ -186,7 +158,7 @@ TEST(LineTablePages, MonofilarZodiacPage) {
     EXPECT_EQ(table->cells.head1[7].text, "31-dic");
     EXPECT_EQ(table->cells.head2[1], "ora fr.");
     // The page: font 250, the right double rule beyond the frame's width.
-    const Page page = Print(*dial, 22);
+    const Page page = printtest::PrintPage(*dial, 22);
     EXPECT_TRUE(Has(page.text, "font \"Arial\" 250"));
     EXPECT_TRUE(Has(page.text, "moveto 19225,-2000\nlineto 19225,-15650\n"));
     // The solstice page of the same dial stays at 300.
@@ -233,7 +205,7 @@ TEST(LineTablePages, ElevationSubRowOrder) {
     // The label across both sub-rows; the rule between them starts after the label column.
     auto dial = Dial(1);
     fill(*dial);
-    const Page page = Print(*dial, 23);
+    const Page page = printtest::PrintPage(*dial, 23);
     EXPECT_TRUE(Has(page.text, "text 1300,-5500,3300,-6200 CENTER|VCENTER|SINGLELINE|NOCLIP \"20\""));
     EXPECT_TRUE(Has(page.text, "moveto 3300,-5850\nlineto 15000,-5850\n"));
     EXPECT_TRUE(Has(page.text, "moveto 1300,-6200\nlineto 15000,-6200\n"));
@@ -265,19 +237,19 @@ TEST(LineTablePages, InterceptsNeedTwoUsablePoints) {
 TEST(LineTablePages, EmptyAndBlankPages) {
     for (int section : {9, 10, 11, 12, 21, 22, 23, 24}) {
         for (int type : {5, 6, 15, -1}) {
-            const Page page = Print(*Dial(type), section);
+            const Page page = printtest::PrintPage(*Dial(type), section);
             EXPECT_EQ(page.sizes.size(), 1u) << section << " type " << type;
             EXPECT_FALSE(Has(page.text, "text ")) << section << " type " << type;
             EXPECT_FALSE(Has(page.text, "lineto")) << section << " type " << type;
         }
         auto uncomputed = Dial(0);
         uncomputed->ParametersDefined = 0;
-        const Page blank = Print(*uncomputed, section);
+        const Page blank = printtest::PrintPage(*uncomputed, section);
         EXPECT_TRUE(blank.sizes.empty());
         EXPECT_FALSE(Has(blank.text, "text "));
         // Portrait and landscape: the same table on a 19000 x 28000 or 19000 x 19000 page.
-        const Page portrait = Print(*Dial(11), section);
-        const Page landscape = Print(*Dial(11), section, true);
+        const Page portrait = printtest::PrintPage(*Dial(11), section);
+        const Page landscape = printtest::PrintPage(*Dial(11), section, true);
         EXPECT_EQ(portrait.text, landscape.text) << section;
         EXPECT_EQ(portrait.sizes, (std::vector<std::pair<int, int>>{{19000, 28000}}));
         EXPECT_EQ(landscape.sizes, (std::vector<std::pair<int, int>>{{19000, 19000}}));

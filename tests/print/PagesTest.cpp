@@ -33,7 +33,7 @@ std::unique_ptr<Page> Draw(const DialData& dial, bool landscape = false, int sho
     return page;
 }
 
-bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+using printtest::Has;
 
 TEST(FrenchHoursPage, VerticalDialRow) {
     auto dial = FixtureDial(0);

@@ -5,8 +5,13 @@
 // every traced curve a straight line from (-10, -10) towards (10, 10) in a window of
 // -100..100 by -50..50.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dial/DialData.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "print/PrintJob.h"
 
 namespace printtest {
 
@@ -26,16 +31,29 @@ void FillFamily(Lines& lines, Curves& curves, Mono& mono, double step) {
     }
 }
 
-inline std::unique_ptr<DialData> FixtureDial(int type) {
+// A dial of type `type` at Torino (45 N, 7.75 E) on a wall of `declination`, defined and
+// computed by no one: the tests fill in what their pages read.
+inline std::unique_ptr<DialData> PlacedDial(int type, double declination) {
     auto dial = std::make_unique<DialData>();
     dial->DialType = type;
     dial->ParametersDefined = 1;
     dial->PlaceName = "Torino";
     dial->Latitude = 45;
     dial->Longitude = -7.75;
-    dial->Declination = 20;
+    dial->Declination = declination;
+    return dial;
+}
+
+// The same on a vertical wall, with a drawing window of -100..100 by -50..50.
+inline std::unique_ptr<DialData> WallDial(int type, double declination) {
+    auto dial = PlacedDial(type, declination);
     dial->Inclination = 90;
     dial->XMin = -100, dial->XMax = 100, dial->YMin = -50, dial->YMax = 50;
+    return dial;
+}
+
+inline std::unique_ptr<DialData> FixtureDial(int type) {
+    auto dial = WallDial(type, 20);
     FillFamily(dial->FrenchLines, dial->FrenchCurves, dial->MonoFrenchCurves, 0.5);
     for (int i = 0; i < 49; ++i) dial->FrenchLines[i].Angle = 1.5 * i;
     FillFamily(dial->ItalianLines, dial->ItalianCurves, dial->MonoItalianCurves, 0.5);
@@ -59,5 +77,29 @@ inline void SetEveryDatePoint(DialData& dial, const DialPoint& p) {
     set(dial.AscendantLines, dial.MonoAscendantCurves);
     set(dial.EclipticLines, dial.MonoEclipticCurves);
 }
+
+// A section's page printed as the print job does on the recording canvas of an A4 page less
+// 5 mm a side (turned with the paper), titled "meridiana.qdl": its primitives and the logical
+// page sizes it set.
+struct PrintedPage {
+    std::string text;
+    std::vector<std::pair<int, int>> sizes;
+};
+
+inline PrintedPage PrintPage(const DialData& dial, int section, bool landscape = false, int showCoord = 0) {
+    qcanvas::RecordingCanvas canvas(landscape ? qcanvas::Extent{28700, 20000} : qcanvas::Extent{20000, 28700},
+                                    2540.0 / 600, true);
+    PrintedPage page;
+    qprint::PageContext ctx(canvas, dial);
+    ctx.documentTitle = "meridiana.qdl";
+    ctx.landscape = landscape;
+    ctx.showCoordParam = showCoord;
+    ctx.setLogicalPage = [&](int w, int h) { page.sizes.emplace_back(w, h); };
+    qprint::PrintSectionPage(ctx, section);
+    page.text = canvas.Text();
+    return page;
+}
+
+inline bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 }  // namespace printtest

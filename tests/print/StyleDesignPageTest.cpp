@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
-#include "platform/canvas/RecordingCanvas.h"
-#include "print/PrintJob.h"
+#include "PrintFixture.h"
 #include "print/StyleDesignPage.h"
 
 namespace {
@@ -19,20 +19,12 @@ constexpr PageSize kPortrait{19000, 28000};
 constexpr PageSize kLandscape{28000, 19000};
 
 std::unique_ptr<DialData> Dial(int type) {
-    auto d = std::make_unique<DialData>();
-    d->DialType = type;
-    d->ParametersDefined = 1;
-    d->PlaceName = "Torino";
-    d->Latitude = 45;
-    d->Longitude = -7.75;
-    d->Declination = 30;
-    d->Inclination = 90;
+    auto d = printtest::WallDial(type, 30);
     d->OrthoStileLength = 10;
     d->AssoStileLength = 15;
     d->SubstileDistance = 20;
     d->SubstileHeight = 40;
     d->StyleLimitAngle = 0.1;
-    d->XMin = -100, d->XMax = 100, d->YMin = -50, d->YMax = 50;
     return d;
 }
 
@@ -204,15 +196,8 @@ TEST(StyleDesignPage, LandscapePositions) {
 }
 
 std::pair<std::string, std::vector<std::pair<int, int>>> Print(const DialData& dial, bool landscape) {
-    qcanvas::RecordingCanvas canvas(landscape ? qcanvas::Extent{28700, 20000} : qcanvas::Extent{20000, 28700},
-                                    2540.0 / 600, true);
-    std::vector<std::pair<int, int>> sizes;
-    qprint::PageContext ctx(canvas, dial);
-    ctx.documentTitle = "meridiana.qdl";
-    ctx.landscape = landscape;
-    ctx.setLogicalPage = [&](int w, int h) { sizes.emplace_back(w, h); };
-    qprint::PrintSectionPage(ctx, 2);
-    return {canvas.Text(), sizes};
+    printtest::PrintedPage page = printtest::PrintPage(dial, 2, landscape);
+    return {std::move(page.text), std::move(page.sizes)};
 }
 
 TEST(StyleDesignPage, ThePage) {

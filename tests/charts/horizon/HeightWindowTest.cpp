@@ -110,27 +110,26 @@ TEST(HeightWindow, RefusedOrCancelledLoadLeavesTheWindowAsItWas) {
 
 TEST(HeightWindow, ColourBandsAtEveryEdge) {
     // Each band's colour at its upper bound, and the next band's just above it.
-    const struct {
-        float upTo;
-        Rgb colour;
-    } bands[] = {
-        {-20, {8, 129, 242}},    {50, {113, 153, 89}},    {100, {117, 170, 101}},
-        {200, {149, 190, 113}},  {300, {178, 214, 117}},  {400, {202, 226, 149}},
-        {500, {222, 238, 161}},  {600, {242, 238, 161}},  {700, {238, 222, 153}},
-        {800, {242, 206, 133}},  {900, {234, 182, 129}},  {1000, {218, 157, 121}},
-        {1100, {194, 141, 125}}, {1300, {214, 157, 145}}, {1500, {226, 174, 165}},
-        {1700, {222, 186, 182}}, {1900, {238, 198, 210}}, {2200, {255, 206, 226}},
-        {2500, {250, 218, 234}}, {3200, {255, 222, 230}}, {4000, {255, 230, 242}},
-        {5000, {255, 242, 255}},
-    };
     const Rgb white{255, 255, 255};
-    for (std::size_t i = 0; i < std::size(bands); ++i) {
-        EXPECT_EQ(HeightColour(bands[i].upTo), bands[i].colour) << bands[i].upTo;
-        const Rgb next = i + 1 < std::size(bands) ? bands[i + 1].colour : white;
-        EXPECT_EQ(HeightColour(bands[i].upTo + 0.5f), next) << bands[i].upTo;
+    for (std::size_t i = 0; i < kHeightBands.size(); ++i) {
+        const HeightBand& band = kHeightBands[i];
+        if (i > 0) {
+            EXPECT_LT(kHeightBands[i - 1].upToM, band.upToM) << "bands in order";
+        }
+        EXPECT_EQ(HeightColour(band.upToM), band.colour) << band.upToM;
+        const Rgb next = i + 1 < kHeightBands.size() ? kHeightBands[i + 1].colour : white;
+        EXPECT_EQ(HeightColour(band.upToM + 0.5f), next) << band.upToM;
     }
-    EXPECT_EQ(HeightColour(-9999), bands[0].colour);
-    EXPECT_EQ(HeightColour(1200), (Rgb{214, 157, 145}));
+    // The map's colours from the sea to above the summits.
+    const struct {
+        float heightM;
+        Rgb colour;
+    } samples[] = {
+        {-9999, {8, 129, 242}},   {-20, {8, 129, 242}},     {-19.5f, {113, 153, 89}}, {0, {113, 153, 89}},
+        {450, {222, 238, 161}},   {1000, {218, 157, 121}},  {1200, {214, 157, 145}},  {2000, {255, 206, 226}},
+        {3000, {255, 222, 230}},  {5000, {255, 242, 255}},  {5000.5f, white},         {8848, white},
+    };
+    for (const auto& s : samples) EXPECT_EQ(HeightColour(s.heightM), s.colour) << s.heightM;
     EXPECT_EQ(HeightColour(kNoHeight), white);
 }
 
