@@ -64,7 +64,9 @@ void ReverseModel::ModelFrenchHourPoint(double h, double phi, int k, double D, d
                                         double& y) {
     const double A = FoldOnce(SunAzimuthByDateLine(h, k + 1, LongitudeCorrection, phi));
     const double a = FoldOnce(SunAltitudeByDateLine(h, k + 1, LongitudeCorrection, phi));
-    if (DialType == 0 && std::fabs(A - D) > 90) OutOfDial = 1;
+    // The sun is behind the wall when its azimuth lies more than 90 degrees from the wall's normal
+    // either way round: a wall facing north (D near 180) has the sun in front at A near -170.
+    if (DialType == 0 && std::fabs(std::remainder(A - D, 360.0)) > 90) OutOfDial = 1;
     Project(A, a, D, L, I, x, y);
 }
 

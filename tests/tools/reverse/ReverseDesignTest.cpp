@@ -416,6 +416,10 @@ TEST(ReverseDesign, RecoversKnownDials) {
         {{1, 41.9, 0, 20, 1, 2, 0}, false, {"40", "0", "0", "22", "0", "0", "90", "1"}},
         {{1, 41.9, 0, 20, 1, 2, 0}, true, {"", "0", "0", "", "", "", "90", "1"}},
         {{11, 44, -20, 25, 0, 0, 60}, false, {"43", "0", "-15", "24", "1", "1", "55", "1"}},
+        // A wall facing north in the southern hemisphere: the sun in front of it has azimuths
+        // near -180 and +180 alike.
+        {{0, -33.5, 170, 30, 5, -3, 90}, false, {"-32", "0", "168", "28", "4", "-2", "90", "1"}},
+        {{0, -33.5, 170, 30, 5, -3, 90}, true, {"", "0", "", "", "", "", "90", "1"}},
     };
     for (const Recovery& c : cases) {
         ReverseDesign d = Design(c.dial.type);
