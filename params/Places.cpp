@@ -3,6 +3,7 @@
 #include "astro/AstroMath.h"
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -86,7 +87,7 @@ std::string CheckPlaceName(std::string_view name) {
     if (name.find_first_of("|\r\n") != std::string_view::npos)
         return "Il nome del luogo non può contenere il carattere \"|\" né andare a capo.";
     if (name.size() > kMaxPlaceNameLength)
-        return qtext::Format("Non digitare più di %d caratteri.",
+        return qtext::Format(qtext::Translated("Non digitare più di %d caratteri."),
                              static_cast<int>(kMaxPlaceNameLength));
     return {};
 }
@@ -148,13 +149,14 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
     if (!qfile::ReadWhole(path, text, nullptr, kMaxPlacesFileBytes, &errorNumber)) {
         if (errorNumber == ENOENT || errorNumber == ENOTDIR) return ReadStatus::Missing;
         if (errorNumber == EFBIG)
-            error = qtext::Format("Il file \"%s\" è troppo grande per essere una lista di luoghi "
-                                  "(più di %d MB): non è stato letto.",
+            error = qtext::Format(qtext::Translated("Il file \"%s\" è troppo grande per essere una lista di luoghi "
+                                                    "(più di %d MB): non è stato letto."),
                                   path, static_cast<int>(kMaxPlacesFileBytes >> 20));
         else if (errorNumber == qfile::kNotRegularFile)
-            error = qtext::Format("Il file \"%s\" non è un file regolare: non è stato letto.", path);
+            error = qtext::Format(qtext::Translated("Il file \"%s\" non è un file regolare: non è stato letto."),
+                                  path);
         else
-            error = qtext::Format("Impossibile leggere il file \"%s\": %s.", path,
+            error = qtext::Format(qtext::Translated("Impossibile leggere il file \"%s\": %s."), path,
                                   std::strerror(errorNumber));
         return ReadStatus::Failed;
     }
@@ -209,7 +211,7 @@ std::string WritePlaces(const PlacesLocation& where, const PlacesList& list) {
     // The reason comes after the name of the file or folder that failed.
     const std::size_t colon = error.rfind(": ");
     const std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
-    return qtext::Format("Impossibile scrivere il file \"%s\": %s.", path, reason);
+    return qtext::Format(qtext::Translated("Impossibile scrivere il file \"%s\": %s."), path, reason);
 }
 
 }  // namespace qparams

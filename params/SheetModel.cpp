@@ -4,6 +4,7 @@
 #include "params/Places.h"
 #include "params/Scan.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 #include <cmath>
 
@@ -65,11 +66,11 @@ CivilDate NormaliseDate(int year, int month, int day) {
 
 std::string PromptNumber() { return "Digitare un numero."; }
 std::string PromptRange(double low, double high) {
-    return qtext::Format("Digitare un numero compreso tra %s e %s.", ShowNumber(low),
+    return qtext::Format(qtext::Translated("Digitare un numero compreso tra %s e %s."), ShowNumber(low),
                          ShowNumber(high));
 }
 std::string PromptMaxChars(int count) {
-    return qtext::Format("Non digitare più di %d caratteri.", count);
+    return qtext::Format(qtext::Translated("Non digitare più di %d caratteri."), count);
 }
 
 std::string ShowNumber(double value) { return qtext::Format("%.15g", value); }

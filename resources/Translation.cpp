@@ -1,5 +1,6 @@
 #include "resources/Translation.h"
 
+#include "platform/text/Translate.h"
 #include "resources/Strings.h"
 
 #include <wx/strconv.h>
@@ -18,7 +19,11 @@ std::function<void(const char*)>& Observer() {
 }
 }  // namespace
 
-void SetLanguageCatalog(std::unique_ptr<MoCatalog> catalog) { Current() = std::move(catalog); }
+void SetLanguageCatalog(std::unique_ptr<MoCatalog> catalog) {
+    Current() = std::move(catalog);
+    // The texts the models build themselves follow the same bundle.
+    qtext::SetTextLookup([](const char* italian) { return Tr(italian).utf8_string(); });
+}
 
 const MoCatalog* LanguageCatalog() { return Current().get(); }
 

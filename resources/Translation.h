@@ -8,7 +8,8 @@
 
 namespace qres {
 
-// Makes `catalog` the current bundle; nullptr returns to the built-in Italian texts.
+// Makes `catalog` the current bundle; nullptr returns to the built-in Italian texts. The texts
+// the models build (qtext::Translated) follow it from then on.
 void SetLanguageCatalog(std::unique_ptr<MoCatalog> catalog);
 const MoCatalog* LanguageCatalog();
 

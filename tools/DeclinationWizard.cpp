@@ -7,6 +7,7 @@
 #include "params/Scan.h"
 #include "params/TimeZoneDialogModel.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 namespace qtools {
 namespace {
@@ -107,15 +108,16 @@ double WallDeclination(double azimuth, double latitude, const WallMeasurement& m
 }
 
 std::string SolarLines(double e, double d, double a, double h) {
-    return qtext::Format("edt = %+.2lf sec\ndeclinazione = %+.2lf gradi\nazimut = %+.2lf gradi\naltezza = %+.2lf gradi",
-                         e, d, a, h);
+    return qtext::Format(
+        qtext::Translated("edt = %+.2lf sec\ndeclinazione = %+.2lf gradi\nazimut = %+.2lf gradi\naltezza = %+.2lf gradi"),
+        e, d, a, h);
 }
 
 std::string DeclinationLine(double declination) {
     const double a = std::fabs(declination);
     int d = 0, m = 0, s = 0;
     DegreesToDms(a, &d, &m, &s);
-    return qtext::Format("%.2lf  (%3d:%02d:%02d)  %s", a, d, m, s, declination >= 0 ? kWest : kEast);
+    return qtext::Format("%.2lf  (%3d:%02d:%02d)  %s", a, d, m, s, qtext::Translated(declination >= 0 ? kWest : kEast));
 }
 
 WallDeclinationResult ComputeWallDeclination(const MeasureInstant& w, int zone, unsigned minutes, double latitude,

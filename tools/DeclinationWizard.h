@@ -70,6 +70,7 @@ struct WallDeclinationResult {
 WallDeclinationResult ComputeWallDeclination(const MeasureInstant& when, int zone, unsigned minutes,
                                              double latitude, double longitude, const WallMeasurement& m,
                                              const SunRoutine& sun = SolarPosition);
+// The texts of page 4, in the interface language.
 std::string SolarLines(double equationOfTime, double declination, double azimuth, double altitude);
 std::string DeclinationLine(double declination);
 

@@ -18,6 +18,7 @@
 
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 namespace qhorizon {
 namespace {
@@ -163,13 +164,18 @@ private:
         result_.message = std::move(message);
         return false;
     }
+    // "File DEM non valido: " and the fault, in the interface language.
+    template <class... Args>
+    bool Invalid(const char* format, const Args&... args) {
+        return Fail(qtext::Translated(kInvalid) + qtext::Format(qtext::Translated(format), args...));
+    }
     bool FailFill(Stream::Fill f) {
         if (f == Stream::Fill::Cancelled) {
             result_.status = AscStatus::Cancelled;
             return false;
         }
-        return Fail(qtext::Format("Impossibile leggere il file DEM: %s.",
-                                  qfile::ReasonText(errno == 0 ? EIO : errno)));
+        return Fail(qtext::Format(qtext::Translated("Impossibile leggere il file DEM: %s."),
+                                  qtext::Translated(qfile::ReasonText(errno == 0 ? EIO : errno).c_str())));
     }
 
     // Passes one separator, counting lines (LF, CR LF and a lone CR each end one).
@@ -216,15 +222,13 @@ private:
             while (q < stream_.end() && !IsSeparator(*q)) ++q;
             if (q < stream_.end() || stream_.ended()) {
                 if (static_cast<std::size_t>(q - t) > kMaxTokenBytes)
-                    return Fail(qtext::Format("%s%s alla riga %lld non è un numero.", kInvalid,
-                                              Quoted(std::string_view(t, 32)), line_));
+                    return Invalid("%s alla riga %lld non è un numero.", Quoted(std::string_view(t, 32)), line_);
                 token = std::string_view(t, static_cast<std::size_t>(q - t));
                 p_ = q;
                 return true;
             }
             if (static_cast<std::size_t>(q - t) > kMaxTokenBytes) {
-                return Fail(qtext::Format("%s%s alla riga %lld non è un numero.", kInvalid,
-                                          Quoted(std::string_view(t, 32)), line_));
+                return Invalid("%s alla riga %lld non è un numero.", Quoted(std::string_view(t, 32)), line_);
             }
             const auto f = stream_.Refill(t);
             if (f == Stream::Fill::Error || f == Stream::Fill::Cancelled) return FailFill(f);
@@ -257,27 +261,25 @@ private:
                     p_ = wordStart;
                     break;
                 }
-                return Fail(qtext::Format("%sparola chiave sconosciuta %s alla riga %lld.",
-                                          kInvalid, Quoted(word), line_));
+                return Invalid("parola chiave sconosciuta %s alla riga %lld.",
+                               Quoted(word), line_);
             }
             if (seen[key])
-                return Fail(qtext::Format("%s%s ripetuto alla riga %lld.", kInvalid,
-                                          Quoted(kKeyNames[key]), line_));
+                return Invalid("%s ripetuto alla riga %lld.", Quoted(kKeyNames[key]), line_);
             std::string_view value;
             if (!SkipSeparators(true, failed)) {
                 if (failed) return false;
-                return Fail(qtext::Format("%smanca il valore di %s alla riga %lld.", kInvalid,
-                                          Quoted(kKeyNames[key]), line_));
+                return Invalid("manca il valore di %s alla riga %lld.", Quoted(kKeyNames[key]), line_);
             }
             if (!TakeToken(value)) return false;
             if (!ParseValue(value.data(), value.data() + value.size(), values[key]))
-                return Fail(qtext::Format("%sil valore di %s alla riga %lld non è un numero: %s.",
-                                          kInvalid, Quoted(kKeyNames[key]), line_, Quoted(value)));
+                return Invalid("il valore di %s alla riga %lld non è un numero: %s.",
+                               Quoted(kKeyNames[key]), line_, Quoted(value));
             if (SkipSeparators(true, failed)) {
                 std::string_view extra;
                 if (!TakeToken(extra)) return false;
-                return Fail(qtext::Format("%stesto inatteso %s dopo il valore di %s alla riga %lld.",
-                                          kInvalid, Quoted(extra), Quoted(kKeyNames[key]), line_));
+                return Invalid("testo inatteso %s dopo il valore di %s alla riga %lld.",
+                               Quoted(extra), Quoted(kKeyNames[key]), line_);
             }
             if (failed) return false;
             seen[key] = true;
@@ -286,26 +288,25 @@ private:
         }
         for (int k = 0; k < kNodata; ++k)
             if (!seen[k])
-                return Fail(qtext::Format("%smanca %s nell'intestazione.", kInvalid,
-                                          Quoted(kKeyNames[k])));
+                return Invalid("manca %s nell'intestazione.", Quoted(kKeyNames[k]));
         for (int k : {kNcols, kNrows}) {
             const double v = values[k];
             if (!(v >= 1 && v <= 2147483647.0 && v == std::floor(v)))
-                return Fail(qtext::Format("%s%s deve essere un numero intero positivo (riga %lld).",
-                                          kInvalid, Quoted(kKeyNames[k]), lines[k]));
+                return Invalid("%s deve essere un numero intero positivo (riga %lld).",
+                               Quoted(kKeyNames[k]), lines[k]);
         }
         if (!(values[kCellsize] > 0 && values[kCellsize] <= 1))
-            return Fail(qtext::Format("%s%s deve essere maggiore di 0 e non oltre 1 (riga %lld).",
-                                      kInvalid, Quoted(kKeyNames[kCellsize]), lines[kCellsize]));
+            return Invalid("%s deve essere maggiore di 0 e non oltre 1 (riga %lld).",
+                           Quoted(kKeyNames[kCellsize]), lines[kCellsize]);
         const struct {
             int key;
             double limit;
         } bounds[] = {{kXll, 360}, {kYll, 90}};
         for (const auto& b : bounds)
             if (!(std::fabs(values[b.key]) <= b.limit))
-                return Fail(qtext::Format("%s%s deve essere compreso tra %d e %d (riga %lld).",
-                                          kInvalid, Quoted(kKeyNames[b.key]), -b.limit, b.limit,
-                                          lines[b.key]));
+                return Invalid("%s deve essere compreso tra %d e %d (riga %lld).",
+                               Quoted(kKeyNames[b.key]), -b.limit, b.limit,
+                               lines[b.key]);
         AscHeader& h = result_.header;
         h.ncols = static_cast<long long>(values[kNcols]);
         h.nrows = static_cast<long long>(values[kNrows]);
@@ -318,9 +319,9 @@ private:
         const std::uintmax_t room = totalBytes_ > start ? totalBytes_ - start : 0;
         const double needed = static_cast<double>(h.ncols) * static_cast<double>(h.nrows) * 2 - 1;
         if (needed > static_cast<double>(room))
-            return Fail(qtext::Format("%s%lld × %lld valori non stanno nei %llu byte dei dati.",
-                                      kInvalid, h.ncols, h.nrows,
-                                      static_cast<unsigned long long>(room)));
+            return Invalid("%lld × %lld valori non stanno nei %llu byte dei dati.",
+                           h.ncols, h.nrows,
+                           static_cast<unsigned long long>(room));
         if (sink_.Header && !sink_.Header(h, result_.message)) {
             result_.status = AscStatus::Refused;
             return false;
@@ -352,8 +353,7 @@ private:
             while (q < end && !IsSeparator(*q)) ++q;
             if (q == end && !stream_.ended()) {
                 if (static_cast<std::size_t>(q - t) > kMaxTokenBytes)
-                    return Fail(qtext::Format("%s%s alla riga %lld non è un numero.", kInvalid,
-                                              Quoted(std::string_view(t, 32)), line_));
+                    return Invalid("%s alla riga %lld non è un numero.", Quoted(std::string_view(t, 32)), line_);
                 const auto f = stream_.Refill(p_);
                 if (f == Stream::Fill::Error || f == Stream::Fill::Cancelled) return FailFill(f);
                 end = stream_.end();
@@ -361,9 +361,9 @@ private:
             }
             double v;
             if (!ParseValue(t, q, v))
-                return Fail(qtext::Format("%s%s alla riga %lld non è un numero.", kInvalid,
-                                          Quoted(std::string_view(t, static_cast<std::size_t>(q - t))),
-                                          line_));
+                return Invalid("%s alla riga %lld non è un numero.",
+                               Quoted(std::string_view(t, static_cast<std::size_t>(q - t))),
+                               line_);
             p_ = q;
             if (count++ >= expected) continue;  // counted for the message only
             row[static_cast<std::size_t>(column)] = static_cast<float>(v);
@@ -378,8 +378,7 @@ private:
             }
         }
         if (count != expected)
-            return Fail(qtext::Format("%sil file contiene %lld valori invece di %lld.", kInvalid,
-                                      count, expected));
+            return Invalid("il file contiene %lld valori invece di %lld.", count, expected);
         if (sink_.Progress) sink_.Progress(h.nrows, h.nrows);
         return true;
     }
@@ -400,8 +399,8 @@ AscResult ReadAscFile(const std::filesystem::path& file, const AscSink& sink,
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int e = fd < 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : qfile::kNotRegularFile);
         if (fd >= 0) ::close(fd);
-        refused.message = qtext::Format("Impossibile aprire il file DEM %s: %s.", file.string(),
-                                        qfile::ReasonText(e));
+        refused.message = qtext::Format(qtext::Translated("Impossibile aprire il file DEM %s: %s."), file.string(),
+                                        qtext::Translated(qfile::ReasonText(e).c_str()));
         return refused;
     }
     const AscByteSource source = [fd](char* buffer, std::size_t size) -> long long {

@@ -2,6 +2,7 @@
 
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 namespace qhorizon {
 
@@ -24,9 +25,9 @@ bool WriteProfileFile(const std::filesystem::path& file, double latitudeDeg,
     if (qfile::WriteAtomically(file, ProfileFileText(latitudeDeg, longitudeWestDeg, profile),
                                &detail, false, &errorNumber))
         return true;
-    std::string reason = qfile::ReasonText(errorNumber);
+    std::string reason = qtext::Translated(qfile::ReasonText(errorNumber).c_str());
     if (reason.empty()) reason = detail;
-    error = qtext::Format("Impossibile salvare il profilo in %s: %s.", file.string(), reason);
+    error = qtext::Format(qtext::Translated("Impossibile salvare il profilo in %s: %s."), file.string(), reason);
     return false;
 }
 

@@ -1,6 +1,9 @@
 // The shipped language catalogs: every text the program shows has its translation in English,
 // Czech and Portuguese (Brazil), and after a language command no text with a translation is
-// left in Italian (menus, toolbar, both sheets and the dialogs built after the command).
+// left in Italian (menus, toolbar, both sheets and the dialogs built after the command), also in
+// the messages the models build with their values.
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -13,10 +16,14 @@
 #include "AppFixture.h"
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
+#include "charts/horizon/AscReader.h"
+#include "charts/horizon/ProfileFile.h"
 #include "charts/illumination/gui/IlluminationDlg.h"
 #include "dial/DialData.h"
 #include "dial/TechnicalSheet.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/Places.h"
+#include "params/SheetModel.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
@@ -33,11 +40,14 @@
 #include "settings/gui/PreferencesSheet.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
+#include "tools/DeclinationWizard.h"
 #include "tools/reverse/MeasuredEdit.h"
+#include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/ReverseDesign.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
 #include "view/gui/KeyboardHelpDlg.h"
 #include "view/gui/ResolutionDlg.h"
+#include "view/interaction/ViewInteraction.h"
 #include "widgets/Help.h"
 
 namespace {
@@ -52,6 +62,19 @@ public:
     bool OpenClipboard() override { return false; }
     void PutOnClipboardAndClose(const std::string&) override {}
     char DecimalSeparator() override { return '.'; }
+};
+
+// The status bar of the view's read-outs.
+class StatusHost : public qview::InteractionHost {
+public:
+    void ComputeDial() override {}
+    void MarkModified() override {}
+    void Repaint() override {}
+    void SetStatusText(int pane, const std::string& text) override { panes[static_cast<std::size_t>(pane)] = text; }
+    void SetCursor(qview::ViewCursor) override {}
+    double LogicalPerPixel() const override { return 10; }
+    std::array<int, 2> CursorPosition() const override { return {}; }
+    std::array<std::string, 4> panes;
 };
 
 std::string ProgramInBuildTree() { return std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio"; }
@@ -267,6 +290,130 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
     }
     App().SwitchLanguage(0);
     EXPECT_EQ(frame->GetMenuBar()->GetLabel(qres::WxId(qres::ID_FILE_OPEN)), "&Apri...\tCtrl+A");
+}
+
+// The messages the models build with their values (the status bar's size, the reverse design's
+// messages and report, the declination wizard's page 4, the sheet's and the places' prompts, the
+// data and DEM file faults) are translated as their format before the values go in: each comes
+// out in the language chosen, and every text it looks up is in every catalog.
+TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
+    qui::SetProgramPath(ProgramInBuildTree());
+    ASSERT_TRUE(Start());
+    const std::filesystem::path missing = std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "x.asc";
+    const std::filesystem::path dem = WriteBytes("unknown-key.asc", "ncols 2\nfoo 3\n");
+    const struct {
+        const char* what;
+        std::function<std::string()> message;
+        std::string english;
+    } cases[] = {
+        {"status bar size",
+         [] {
+             StatusHost host;
+             DialData dial;
+             dial.ParametersDefined = 1;
+             dial.XMin = -10, dial.XMax = 10, dial.YMin = -5, dial.YMax = 5;
+             qview::DialViewState view;
+             view.Scale = 1000;
+             view.VisibleRect = {-10, 10, -10, 10};
+             qview::ViewInteraction(view, dial, host).Move(1000, 500);
+             return host.panes[3];
+         },
+         "(W x H) = (20.00 x 10.00)"},
+        {"a parameter that is no number",
+         [] {
+             qreverse::ReverseDesign d;
+             d.Texts[qreverse::kLatitude] = "a";
+             double v[5];
+             std::string message;
+             d.InsertionValues(v[0], v[1], v[2], v[3], v[4], message);
+             return message;
+         },
+         "The value of latitude is not a number"},
+        {"a search step of zero",
+         [] {
+             std::string message;
+             qreverse::RangesWalkable({30, 50, 0, -10, 10, 1, -90, 90, 5, 90, 90, 1}, &message);
+             return message;
+         },
+         "Latitude: the step must be greater than zero"},
+        {"the search report",
+         [] {
+             qreverse::ReverseDesign d;
+             d.ZoneHours = 99;
+             d.ApplyOpeningRules();
+             d.Points[0] = CMeasuredPoint{1, 1.5, 19, 0, 12, 0};
+             d.Points[1] = CMeasuredPoint{1, 0, 0, 0, 12, 0};
+             d.Holds = {1, 1, 1, 1, 0, 1, 1};
+             d.Texts[qreverse::kGnomon] = "25";
+             qreverse::SearchHooks hooks;
+             hooks.fit = [](qreverse::ReverseDesign&, double* p, int, int, int, double* info) {
+                 p[0] = 1;
+                 p[1] = -5;
+                 info[1] = 0.25;
+                 info[3] = 1.5e-7;
+                 info[6] = 2;
+                 return 7;
+             };
+             const std::string report = d.SearchAndFit(false, hooks).report;
+             return report.substr(0, report.find("err["));
+         },
+         "no. of iterations : 7\r\n\r\n"
+         "stopped by : last step in the vector of unknowns below the minimum threshold\r\n\r\n"
+         "RMS error / gnomon : 0.010000\r\n\r\n"
+         "last step in the vector of unknowns : 1.500000e-007\r\n\r\n"},
+        {"the wizard's solar values", [] { return qtools::SolarLines(-104.49, 23.44, -48.21, 61.59); },
+         "EoT = -104.49 sec\ndeclination = +23.44 degrees\nazimuth = -48.21 degrees\naltitude = +61.59 degrees"},
+        {"the wizard's declination", [] { return qtools::DeclinationLine(20.5); }, "20.50  ( 20:30:00)  west"},
+        {"a number out of range", [] { return qparams::PromptRange(-90, 90); }, "Type a number between -90 and 90."},
+        {"a place name too long", [] { return qparams::CheckPlaceName(std::string(60, 'a')); },
+         "Do not type more than 50 characters."},
+        {"a data file too short",
+         [] {
+             MeasuredLines lines{};
+             MeasuredPoints points{};
+             std::string message;
+             qreverse::DecodeReverseData("x", lines, points, message);
+             return message;
+         },
+         "Data file too short: 1 bytes"},
+        {"a DEM file with an unknown key",
+         [&] { return qhorizon::ReadAscFile(dem, qhorizon::AscSink{}).message; },
+         "Invalid DEM file: unknown keyword \xC2\xAB" "foo\xC2\xBB on line 2."},
+        {"a DEM file that is not there",
+         [&] { return qhorizon::ReadAscFile(missing, qhorizon::AscSink{}).message; },
+         "Cannot open the DEM file " + missing.string() + ": the file or folder does not exist."},
+        {"a profile that cannot be saved",
+         [&] {
+             std::string error;
+             qhorizon::WriteProfileFile(missing, 45, -7, qhorizon::HorizonProfile{}, error);
+             return error;
+         },
+         "Cannot save the profile in " + missing.string() + ": the file or folder does not exist."},
+    };
+    std::set<std::string> looked;
+    std::vector<std::string> italian;
+    qres::SetTextObserver([&](const char* text) {
+        if (*text) looked.insert(text);
+    });
+    for (const auto& c : cases) italian.push_back(c.message());
+    qres::SetTextObserver({});
+    for (const char* bundle : kBundles) {
+        qres::MoCatalog catalog;
+        ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
+        for (const std::string& text : looked) EXPECT_NE(catalog.Find(text), nullptr) << bundle << ": " << text;
+    }
+    App().SwitchLanguage(1);
+    for (const auto& c : cases) EXPECT_EQ(c.message(), c.english) << c.what;
+    App().SwitchLanguage(2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string czech = cases[i].message();
+        EXPECT_NE(czech, italian[i]) << cases[i].what;
+        EXPECT_NE(czech, cases[i].english) << cases[i].what;
+    }
+    App().SwitchLanguage(0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].message(), italian[i]) << cases[i].what;
+    EXPECT_EQ(italian[1], "Il valore di latitudine non \xC3\xA8 un numero");
+    EXPECT_EQ(italian[0], "(L x A) = (20.00 x 10.00)");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Version.h"
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 namespace qreverse {
 namespace {
@@ -89,14 +90,15 @@ std::string EncodeReverseData(const MeasuredLines& lines, const MeasuredPoints& 
 bool DecodeReverseData(std::string_view bytes, MeasuredLines& lines, MeasuredPoints& points, std::string& message,
                        RedVersion* versionOut) {
     if (bytes.size() < 2) {
-        message = qtext::Format("File dei dati troppo corto: %d byte", static_cast<int>(bytes.size()));
+        message = qtext::Format(qtext::Translated("File dei dati troppo corto: %d byte"),
+                                static_cast<int>(bytes.size()));
         return false;
     }
     const RedVersion version{static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1])};
     const bool halfHours = HasHalfHours(version);
     const std::size_t needed = halfHours ? kRedFileSize : kRedFileSizeBefore16_2;
     if (bytes.size() < needed) {
-        message = qtext::Format("File dei dati troppo corto: %d byte invece di %d (versione %d.%d)",
+        message = qtext::Format(qtext::Translated("File dei dati troppo corto: %d byte invece di %d (versione %d.%d)"),
                                 static_cast<int>(bytes.size()), static_cast<int>(needed), version.major,
                                 version.minor);
         return false;
@@ -137,7 +139,8 @@ bool DecodeReverseData(std::string_view bytes, MeasuredLines& lines, MeasuredPoi
         for (int s = 0; !wrong && s < kMeasuredSlots; ++s)
             if (!IsFlag(l.Used[s])) wrong = "punto usato", value = l.Used[s];
         if (wrong) {
-            message = qtext::Format("File dei dati non valido: linea %d, %s %d fuori dai limiti", i + 1, wrong, value);
+            message = qtext::Format(qtext::Translated("File dei dati non valido: linea %d, %s %d fuori dai limiti"),
+                                    i + 1, qtext::Translated(wrong), value);
             return false;
         }
     }
@@ -150,7 +153,8 @@ bool DecodeReverseData(std::string_view bytes, MeasuredLines& lines, MeasuredPoi
         else if (!IsHour(q.Hour)) wrong = "ora", value = q.Hour;
         else if (!IsFlag(q.HalfHour)) wrong = "mezz'ora", value = q.HalfHour;
         if (wrong) {
-            message = qtext::Format("File dei dati non valido: punto %d, %s %d fuori dai limiti", i + 1, wrong, value);
+            message = qtext::Format(qtext::Translated("File dei dati non valido: punto %d, %s %d fuori dai limiti"),
+                                    i + 1, qtext::Translated(wrong), value);
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include "dial/DialMath.h"
 #include "params/Scan.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 #include "tools/reverse/Levmar.h"
 
 namespace qreverse {
@@ -45,6 +46,11 @@ constexpr const char* kHoldKeywords[kHoldCount] = {"latitude", "longitude", "dec
 constexpr std::array<double, kSlotCount> kWalkStart{0, 0, 0, 20, 0, 0, 90, 1};
 
 std::string Shown(const TextFn& tr, const char* italian) { return tr ? tr(italian) : std::string(italian); }
+
+// The message of a parameter's text that holds no number, in the interface language.
+std::string NotANumber(int slot) {
+    return qtext::Format(qtext::Translated("Il valore di %s non è un numero"), qtext::Translated(SlotName(slot)));
+}
 
 // Folds an angle by whole turns into (low, high] as the fit and the report do: only an angle
 // of magnitude below 1000, first down while above `high`, then up while below `low`.
@@ -87,7 +93,9 @@ bool RangesWalkable(const std::array<double, 12>& r, std::string* message) {
     for (int g = 0; g < 4; ++g) {
         const double lo = r[3 * g], hi = r[3 * g + 1], step = r[3 * g + 2];
         if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(step) || !(step > 0)) {
-            if (message) *message = qtext::Format("%s: il passo deve essere maggiore di zero", kNames[g]);
+            if (message)
+                *message = qtext::Format(qtext::Translated("%s: il passo deve essere maggiore di zero"),
+                                         qtext::Translated(kNames[g]));
             return false;
         }
     }
@@ -279,7 +287,7 @@ bool ReverseDesign::InsertionValues(double& latitude, double& longitude, double&
     double read[5];
     for (int i = 0; i < 5; ++i) {
         if (!ScanNumber(Texts[slots[i]], read[i])) {
-            message = qtext::Format("Il valore di %s non è un numero", SlotName(slots[i]));
+            message = NotANumber(slots[i]);
             return false;
         }
     }
@@ -321,7 +329,7 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
         const bool used = held[s] ? !(s == kLongitude && ZoneHours == 99) : !global;
         if (!ScanNumber(Texts[s], read[s])) {
             if (used) {
-                say(qtext::Format("Il valore di %s non è un numero", SlotName(s)));
+                say(NotANumber(s));
                 return result;
             }
             read[s] = 0;
@@ -449,12 +457,14 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
     for (int s = 0; s < kSlotCount; ++s)
         if (!Held[s]) Texts[s] = qtext::Format("%.2lf", values[s]);
     const int reason = static_cast<int>(info[6]);
-    std::string report = qtext::Format("%s%d\r\n\r\n", "n. di iterazioni : ", ret);
-    report += qtext::Format("%s%s\r\n\r\n", "terminato per : ", StopReasonText(reason));
+    // In the interface language: the report is shown, never stored.
+    const auto text = [](const char* italian) { return qtext::Translated(italian); };
+    std::string report = qtext::Format("%s%d\r\n\r\n", text("n. di iterazioni : "), ret);
+    report += qtext::Format("%s%s\r\n\r\n", text("terminato per : "), text(StopReasonText(reason)));
     if (OutOfDial)
-        report += "La soluzione non è accettabile : i punti misurati risultano fuori dall'eliodromo\r\n\r\n";
-    report += qtext::Format("%s%lf\r\n\r\n", "errore RMS / stilo : ", std::sqrt(std::fabs(result.error) / n));
-    report += qtext::Format("%s%le\r\n\r\n", "ultimo incremento nel vettore delle incognite : ", info[3]);
+        report += text("La soluzione non è accettabile : i punti misurati risultano fuori dall'eliodromo\r\n\r\n");
+    report += qtext::Format("%s%lf\r\n\r\n", text("errore RMS / stilo : "), std::sqrt(std::fabs(result.error) / n));
+    report += qtext::Format("%s%le\r\n\r\n", text("ultimo incremento nel vettore delle incognite : "), info[3]);
     for (int i = 0; i < n; ++i) report += qtext::Format("err[%d] = %lf\r\n", i + 1, hx[i]);
 
     result.fitted = true;

@@ -5,6 +5,7 @@
 #include "astro/AstroMath.h"
 #include "dial/DialData.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 #include "render/Mapping.h"
 #include "render/SheetGrid.h"
 
@@ -88,7 +89,8 @@ void ViewInteraction::Move(int px, int py) {
 void ViewInteraction::StatusReadOuts(double x, double y) {
     host_.SetStatusText(1, qtext::Format("(x , y) = (%.2lf , %.2lf)", x, y));
     host_.SetStatusText(2, qtext::Format("d = %.2lf", std::hypot(x - view_.DistanceOrigin.x, y - view_.DistanceOrigin.y)));
-    host_.SetStatusText(3, qtext::Format("(L x A) = (%.2lf x %.2lf)", dial_.XMax - dial_.XMin, dial_.YMax - dial_.YMin));
+    host_.SetStatusText(3, qtext::Format(qtext::Translated("(L x A) = (%.2lf x %.2lf)"), dial_.XMax - dial_.XMin,
+                                         dial_.YMax - dial_.YMin));
 }
 
 void ViewInteraction::EdgeHover(double x, double y) {
