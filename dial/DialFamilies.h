@@ -10,6 +10,11 @@
 // family writes, for every point, X and Y from the plane's projection, the plane azimuth as the
 // family reduces it and the sun's altitude; Aux as the family says. Types that place some
 // families differently call the others one by one.
+//
+// A family function works out the terms its records share and adds the records to a batch
+// (dial/RecordPool.h); they are written when the batch runs, side by side on the worker threads.
+// A record reads the computation's inputs and the terms the family took by value, and writes
+// only itself: no family reads what another writes, so the batch holds them all.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +24,7 @@
 #include "dial/DialData.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
+#include "dial/RecordPool.h"
 #include "dial/SunDirection.h"
 
 namespace dialfamilies {
@@ -88,13 +94,6 @@ inline double TimeOfDirection(const DialFrame& f, double A, double h) {
     return T;
 }
 
-// Runs fill(k) for the records 0..count-1 of a family. Each record depends on nothing but the
-// computation's inputs and its own index.
-template <class Fn>
-inline void ForEachRecord(int count, Fn fill) {
-    for (int k = 0; k < count; ++k) fill(k);
-}
-
 // The declinations that the families walk, with their terms: the seven date lines and the
 // curves' declinations from -23.44 in 94 equal steps (accumulated, as the curves always did).
 struct DateLineTerms {
@@ -138,11 +137,9 @@ inline void SetFrenchHours(DialData& d) {
 
 // French hour lines: the seven date points (their Aux is left to the type) and the curves.
 template <class Plane>
-void FillFrenchPoints(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillFrenchPoints(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const SunObserver o = MakeSunObserver(f.Latitude);
-    const DateLineTerms dates(o);
-    const CurveDeclinations curves(o);
-    ForEachRecord(49, [&](int k) {
+    batch.Add(49, [&d, f, plane, o, dates = DateLineTerms(o), curves = CurveDeclinations(o)](int k) {
         HourLineRecord& line = d.FrenchLines[k];
         const SunHour t = MakeSunHour(line.Hour, f.LongitudeError);
         for (int j = 0; j < 7; ++j)
@@ -157,7 +154,7 @@ void FillFrenchPoints(DialData& d, const DialFrame& f, const Plane& plane) {
 
 // Date lines 0..6 and, with a chosen date, slot 7: the tip's shadow over the day.
 template <class Plane>
-void FillDateLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillDateLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const SunObserver o = MakeSunObserver(f.Latitude);
     const DateLineTerms dates(o);
     // The hours every tenth of an hour from 0, accumulated as the lines always were.
@@ -167,24 +164,25 @@ void FillDateLines(DialData& d, const DialFrame& f, const Plane& plane) {
         t = MakeSunHour(T, f.LongitudeError);
         T += 0.1;
     }
-    auto fill = [&](DateLineRecord& line, const SunDeclination& delta) {
-        for (int n = 0; n < kDateLinePoints; ++n)
-            PutPoint(line.Points[n], plane, SunAzimuthAt(o, delta, hours[n]),
-                     SunAltitudeAt(delta, hours[n]));
-    };
     const bool chosen = d.AdditionalDay != 0 && d.AdditionalMonth != 0;
     const SunDeclination day =
         chosen ? MakeSunDeclination(o, SunDeclinationByDay(DayOfYear(d.AdditionalDay, d.AdditionalMonth) - 1))
                : SunDeclination{};
-    ForEachRecord(chosen ? 8 : 7, [&](int j) { fill(d.DateLines[j], j < 7 ? dates.at[j] : day); });
+    batch.Add(chosen ? 8 : 7, [&d, plane, o, dates, day, hours](int j) {
+        const SunDeclination& delta = j < 7 ? dates.at[j] : day;
+        DateLineRecord& line = d.DateLines[j];
+        for (int n = 0; n < kDateLinePoints; ++n)
+            PutPoint(line.Points[n], plane, SunAzimuthAt(o, delta, hours[n]),
+                     SunAltitudeAt(delta, hours[n]));
+    });
 }
 
 // A family of lines defined by a time of the day that depends on the declination: prepare(delta)
 // works out what the time needs of a declination, once for each, and time(value, prepared) gives
 // the point's time. Date points on the seven date lines, curves by declination.
 template <class Plane, class Prepare, class TimeFn, class Lines, class Curves>
-void FillTimeFamily(Lines& lines, Curves& curves, const DialFrame& f, const Plane& plane,
-                    Prepare prepare, TimeFn time) {
+void FillTimeFamily(RecordBatch& batch, Lines& lines, Curves& curves, const DialFrame& f,
+                    const Plane& plane, Prepare prepare, TimeFn time) {
     const SunObserver o = MakeSunObserver(f.Latitude);
     const DateLineTerms dates(o);
     const CurveDeclinations curveDeltas(o);
@@ -193,12 +191,13 @@ void FillTimeFamily(Lines& lines, Curves& curves, const DialFrame& f, const Plan
     for (int j = 1; j <= 7; ++j) datePrepared[j - 1] = prepare(DateLineDeclination(j));
     std::array<Prepared, kCurvePoints> curvePrepared;
     for (int n = 0; n < kCurvePoints; ++n) curvePrepared[n] = prepare(curveDeltas.delta[n]);
-    auto put = [&](DialPoint& p, double T, const SunDeclination& delta) {
-        const SunHour t = MakeSunHour(T, f.LongitudeError);
-        p.Aux = T;
-        PutPoint(p, plane, SunAzimuthAt(o, delta, t), SunAltitudeAt(delta, t));
-    };
-    ForEachRecord(static_cast<int>(lines.size()), [&](int k) {
+    batch.Add(static_cast<int>(lines.size()), [&lines, &curves, f, plane, time, o, dates, curveDeltas,
+                                                datePrepared, curvePrepared](int k) {
+        auto put = [&](DialPoint& p, double T, const SunDeclination& delta) {
+            const SunHour t = MakeSunHour(T, f.LongitudeError);
+            p.Aux = T;
+            PutPoint(p, plane, SunAzimuthAt(o, delta, t), SunAltitudeAt(delta, t));
+        };
         const double value = 0.5 * static_cast<double>(k);
         lines[k].Value = value;
         curves[k].Value = value;
@@ -212,30 +211,30 @@ void FillTimeFamily(Lines& lines, Curves& curves, const DialFrame& f, const Plan
 inline double PlusDayWhenNegative(double T) { return T < 0 ? T + 24 : T; }
 
 template <class Plane>
-void FillItalianLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillItalianLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     FillTimeFamily(
-        d.ItalianLines, d.ItalianCurves, f, plane, [=](double delta) { return Sunset(phi, delta); },
+        batch, d.ItalianLines, d.ItalianCurves, f, plane, [=](double delta) { return Sunset(phi, delta); },
         [=](double value, double set) { return PlusDayWhenNegative(set + value - 24 + c); });
 }
 
 template <class Plane>
-void FillBabylonianLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillBabylonianLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     FillTimeFamily(
-        d.BabylonianLines, d.BabylonianCurves, f, plane,
+        batch, d.BabylonianLines, d.BabylonianCurves, f, plane,
         [=](double delta) { return Sunrise(phi, delta); },
         [=](double value, double rise) { return PlusDayWhenNegative(rise + value - 24 + c); });
 }
 
 template <class Plane>
-void FillTemporalLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillTemporalLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     struct DayArc {
         double rise, set;
     };
     FillTimeFamily(
-        d.TemporalLines, d.TemporalCurves, f, plane,
+        batch, d.TemporalLines, d.TemporalCurves, f, plane,
         [=](double delta) { return DayArc{Sunrise(phi, delta), Sunset(phi, delta)}; },
         [=](double value, const DayArc& arc) {
             return PlusDayWhenNegative(arc.rise + value * (arc.set - arc.rise) / 12 + c);
@@ -243,7 +242,7 @@ void FillTemporalLines(DialData& d, const DialFrame& f, const Plane& plane) {
 }
 
 template <class Plane>
-void FillTwilightLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillTwilightLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     const double sinTwilight = std::sin(d.TwilightAngle * kDegToRad);
     const bool evening = d.MorningEvening != 0;
@@ -253,7 +252,7 @@ void FillTwilightLines(DialData& d, const DialFrame& f, const Plane& plane) {
         return std::acos((sinTwilight - std::sin(p) * std::sin(dl)) / (std::cos(p) * std::cos(dl))) *
                kRadToDeg;
     };
-    FillTimeFamily(d.TwilightLines, d.TwilightCurves, f, plane, twilight,
+    FillTimeFamily(batch, d.TwilightLines, d.TwilightCurves, f, plane, twilight,
                    [=](double value, double htw) {
                        const double T = evening ? 12 + htw / 15 + value - 24 + c
                                                 : 12 - htw / 15 + value - 24 + c;
@@ -314,10 +313,9 @@ void FillRisingLine(LineRecord& line, CurveRecord& curve, const DialFrame& f, co
 
 // Ascendant lines: record k is the rising of the ecliptic point of longitude 15 k - 90.
 template <class Plane>
-void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillAscendantLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    const RisingTerms sun(phi);
-    ForEachRecord(25, [&](int k) {
+    batch.Add(25, [&d, f, plane, phi, c, sun = RisingTerms(phi)](int k) {
         const double value = 0.5 * k;
         LineRecord& line = d.AscendantLines[k];
         CurveRecord& curve = d.AscendantCurves[k];
@@ -334,10 +332,9 @@ void FillAscendantLines(DialData& d, const DialFrame& f, const Plane& plane) {
 // Ecliptic lines: record k is the moment at which the ecliptic point 7.5 k degrees beyond the
 // sun rises.
 template <class Plane>
-void FillEclipticLines(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillEclipticLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
-    const RisingTerms sun(phi);
-    ForEachRecord(25, [&](int k) {
+    batch.Add(25, [&d, f, plane, phi, c, sun = RisingTerms(phi)](int k) {
         const double value = 0.5 * k;
         LineRecord& line = d.EclipticLines[k];
         CurveRecord& curve = d.EclipticCurves[k];
@@ -353,7 +350,7 @@ void FillEclipticLines(DialData& d, const DialFrame& f, const Plane& plane) {
 // Lemniscates (37 day marks) and analemmas (every day) of every French hour: the tip's shadow at
 // mean time Hour of the lemniscates' own time reference.
 template <class Plane>
-void FillLemniscates(DialData& d, const DialFrame& f, const Plane& plane) {
+void FillLemniscates(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const SunObserver o = MakeSunObserver(f.Latitude);
     std::array<SunDeclination, 365> days;
     std::array<double, 365> equation;  // hours
@@ -361,11 +358,11 @@ void FillLemniscates(DialData& d, const DialFrame& f, const Plane& plane) {
         days[day] = MakeSunDeclination(o, SunDeclinationByDay(day));
         equation[day] = EquationOfTimeByDay(day) / 3600;
     }
-    auto put = [&](DialPoint& p, double hour, int day) {
-        const SunHour t = MakeSunHour(hour - equation[day], f.LemniscateCorrection);
-        PutPoint(p, plane, SunAzimuthAt(o, days[day], t), SunAltitudeAt(days[day], t));
-    };
-    ForEachRecord(49, [&](int k) {
+    batch.Add(49, [&d, f, plane, o, days, equation](int k) {
+        auto put = [&](DialPoint& p, double hour, int day) {
+            const SunHour t = MakeSunHour(hour - equation[day], f.LemniscateCorrection);
+            PutPoint(p, plane, SunAzimuthAt(o, days[day], t), SunAltitudeAt(days[day], t));
+        };
         HourLineRecord& line = d.FrenchLines[k];
         for (int m = 0; m < 37; ++m) put(line.Lemniscate[m], line.Hour, kDayMarks[m] - 1);
         for (int day = 0; day < 365; ++day) put(line.Analemma[day], line.Hour, day);
@@ -404,7 +401,7 @@ inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
 // a(Ak) is brought below 180 too unless `reducePlaneAzimuth` is false (it is then projected
 // and stored as it is).
 template <class Plane>
-void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane,
+void FillAzimuthLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane,
                       bool reducePlaneAzimuth = true) {
     const double phi = f.Latitude * kDegToRad;
     const double sinPhi = std::sin(phi);
@@ -416,7 +413,7 @@ void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane,
         curveSin[n] = std::sin(delta * kDegToRad);
         delta += kDeclinationStep;
     }
-    ForEachRecord(37, [&](int k) {
+    batch.Add(37, [&d, f, plane, reducePlaneAzimuth, phi, sinPhi, dateSin, curveSin](int k) {
         double Ak = 10 * k;
         if (Ak > 180) Ak -= 360;
         LineRecord& line = d.AzimuthLines[k];
@@ -453,12 +450,12 @@ void FillAzimuthLines(DialData& d, const DialFrame& f, const Plane& plane,
 // The curves project the plane azimuth before bringing it into -180..180, or after it when
 // `projectReducedCurves` is set.
 template <class Plane>
-void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane,
+void FillElevationLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane,
                         bool projectReducedCurves = false) {
     const double phi = f.Latitude * kDegToRad;
     std::array<double, kElevationCurvePoints> cosA;
     for (int n = 0; n < kElevationCurvePoints; ++n) cosA[n] = std::cos(n * kDegToRad);
-    ForEachRecord(19, [&](int k) {
+    batch.Add(19, [&d, f, plane, projectReducedCurves, phi, cosA](int k) {
         const double hk = 5 * k;
         const double hr = hk * kDegToRad;
         ElevationLineRecord& line = d.ElevationLines[k];
@@ -515,20 +512,23 @@ void FillElevationLines(DialData& d, const DialFrame& f, const Plane& plane,
 
 // Every family after the French hour lines' Hour, Angle and date-point lengths, in the usual
 // order: French date points and curves, date lines, Italian, Babylonian, temporal, twilight,
-// ascendant, ecliptic, lemniscates and analemmas, azimuth and elevation lines.
+// ascendant, ecliptic, lemniscates and analemmas, azimuth and elevation lines; written when it
+// returns.
 template <class Plane>
 void FillAllFamilies(DialData& d, const DialFrame& f, const Plane& plane) {
-    FillFrenchPoints(d, f, plane);
-    FillDateLines(d, f, plane);
-    FillItalianLines(d, f, plane);
-    FillBabylonianLines(d, f, plane);
-    FillTemporalLines(d, f, plane);
-    FillTwilightLines(d, f, plane);
-    FillAscendantLines(d, f, plane);
-    FillEclipticLines(d, f, plane);
-    FillLemniscates(d, f, plane);
-    FillAzimuthLines(d, f, plane);
-    FillElevationLines(d, f, plane);
+    RecordBatch batch;
+    FillFrenchPoints(batch, d, f, plane);
+    FillDateLines(batch, d, f, plane);
+    FillItalianLines(batch, d, f, plane);
+    FillBabylonianLines(batch, d, f, plane);
+    FillTemporalLines(batch, d, f, plane);
+    FillTwilightLines(batch, d, f, plane);
+    FillAscendantLines(batch, d, f, plane);
+    FillEclipticLines(batch, d, f, plane);
+    FillLemniscates(batch, d, f, plane);
+    FillAzimuthLines(batch, d, f, plane);
+    FillElevationLines(batch, d, f, plane);
+    batch.Run();
 }
 
 }  // namespace dialfamilies

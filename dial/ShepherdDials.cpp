@@ -8,11 +8,16 @@
 // points per line (the first day of every month and 1 January again), 365 points per curve and
 // date lines for the first day of every month. The elevation lines keep their morning branch in
 // branch 0 and their afternoon branch in branch 1.
+//
+// Each family works out what its records share and adds them to one batch (dial/RecordPool.h),
+// which writes them side by side on the worker threads once every family is in.
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
+#include "dial/RecordPool.h"
 #include "dial/SunDirection.h"
 
 namespace {
@@ -119,14 +124,16 @@ private:
     }
 
     void Window();
-    void FrenchLines();
-    void DateLines();
+    void FrenchLines(dialfamilies::RecordBatch& batch);
+    void DateLines(dialfamilies::RecordBatch& batch);
     template <class BaseFn, class TimeFn>
-    void HourFamily(LineRecord* lines, CurveRecord* curves, int count, BaseFn baseOf, TimeFn timeOf);
-    void EclipticFamily(LineRecord* lines, CurveRecord* curves, bool ascendant);
-    void Lemniscates();
-    void AzimuthFamily();
-    void ElevationFamily();
+    void HourFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves, int count,
+                    BaseFn baseOf, TimeFn timeOf);
+    void EclipticFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves,
+                        bool ascendant);
+    void Lemniscates(dialfamilies::RecordBatch& batch);
+    void AzimuthFamily(dialfamilies::RecordBatch& batch);
+    void ElevationFamily(dialfamilies::RecordBatch& batch);
 
     DialData& d_;
     const DialFrame& f_;
@@ -149,8 +156,8 @@ void ShepherdDial::Window() {
     d_.YMin = 0;
 }
 
-void ShepherdDial::FrenchLines() {
-    for (int k = 0; k < 49; ++k) {
+void ShepherdDial::FrenchLines(dialfamilies::RecordBatch& batch) {
+    batch.Add(49, [this](int k) {
         HourLineRecord& r = d_.FrenchLines[k];
         r.Hour = 0.5 * k;
         d_.FrenchCurves[k].Value = 0.5 * k;
@@ -162,14 +169,17 @@ void ShepherdDial::FrenchLines() {
         }
         const SunHour hour = MakeSunHour(r.Hour, f_.LongitudeError);
         ForEachCurveDate([&](int n, const SunDate& s) { Place(d_.FrenchCurves[k].Points[n], hour, s, XOf(s)); });
-    }
+    });
 }
 
-void ShepherdDial::DateLines() {
-    auto line = [&](DateLineRecord& rec, const SunDate& s, double x) {
-        double T = 0;
-        for (int n = 0; n < 241; ++n, T += 0.1) Place(rec.Points[n], T, s, x, f_.LongitudeError);
+void ShepherdDial::DateLines(dialfamilies::RecordBatch& batch) {
+    struct DateLine {
+        DateLineRecord* record;
+        SunDate date;
+        double x;
     };
+    std::vector<DateLine> lines;
+    auto line = [&](DateLineRecord& rec, const SunDate& s, double x) { lines.push_back({&rec, s, x}); };
     if (byDay_) {
         for (int m = 0; m <= 12; ++m) {
             const SunDate s = OfDay(DayOfYear(1, m + 1) - 1);
@@ -183,17 +193,25 @@ void ShepherdDial::DateLines() {
         const int day = DayOfYear(d_.AdditionalDay, d_.AdditionalMonth) - 1;
         if (day >= 0 && day <= 364) line(d_.DateLines[byDay_ ? 13 : 7], OfDay(day), XOf(OfDay(day)));
     }
+    const int count = static_cast<int>(lines.size());
+    batch.Add(count, [this, lines = std::move(lines)](int j) {
+        const DateLine& l = lines[j];
+        double T = 0;
+        for (int n = 0; n < 241; ++n, T += 0.1) Place(l.record->Points[n], T, l.date, l.x, f_.LongitudeError);
+    });
 }
 
 // Italian, Babylonian, temporal and twilight hours: a time for each record value and date,
 // from what the date alone gives (baseOf(declination), worked out once per date).
 template <class BaseFn, class TimeFn>
-void ShepherdDial::HourFamily(LineRecord* lines, CurveRecord* curves, int count, BaseFn baseOf, TimeFn timeOf) {
+void ShepherdDial::HourFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves,
+                              int count, BaseFn baseOf, TimeFn timeOf) {
     using Base = decltype(baseOf(0.0));
     std::vector<Base> pointBases, curveBases;
     for (const SunDate& s : datePoints_) pointBases.push_back(baseOf(s.declination));
     for (const SunDate& s : curveDates_) curveBases.push_back(baseOf(s.declination));
-    for (int k = 0; k < count; ++k) {
+    batch.Add(count, [this, lines, curves, timeOf, pointBases = std::move(pointBases),
+                      curveBases = std::move(curveBases)](int k) {
         const double value = 0.5 * k;
         lines[k].Value = value;
         curves[k].Value = value;
@@ -210,24 +228,27 @@ void ShepherdDial::HourFamily(LineRecord* lines, CurveRecord* curves, int count,
             Place(p, T, s);
             p.Aux = T;
         });
-    }
+    });
 }
 
 // Ascendant lines (the moment at which the ecliptic point of longitude 15 k - 90 rises) and
 // ecliptic lines (the moment at which the point 7.5 k degrees beyond the sun rises). What
 // depends on the date alone (the sun's longitude, its right ascension, its declination and
 // place) is worked out once per date.
-void ShepherdDial::EclipticFamily(LineRecord* lines, CurveRecord* curves, bool ascendant) {
+void ShepherdDial::EclipticFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves,
+                                  bool ascendant) {
     const double c = f_.HoursCorrection;
     struct EclipticDate {
         double lambdaSun, raSun, x;
         SunDate sun;
     };
-    auto timeOf = [&](int k, const EclipticDate& e) {
-        if (ascendant) {
-            const double lambda = 15.0 * k - 90;
-            return Sunrise(kAscendantDeclinations[k]) + RightAscension(lambda) - e.raSun + c;
-        }
+    // Sunrise of ascendant line k's ecliptic point plus its right ascension: the same at every date.
+    std::array<double, 25> rising{};
+    if (ascendant)
+        for (int k = 0; k < 25; ++k)
+            rising[k] = Sunrise(kAscendantDeclinations[k]) + RightAscension(15.0 * k - 90);
+    auto timeOf = [this, c, ascendant, rising](int k, const EclipticDate& e) {
+        if (ascendant) return rising[k] - e.raSun + c;
         const double lambda = e.lambdaSun + 7.5 * k;
         return Sunrise(EclipticDeclination(lambda)) + RightAscension(lambda) - e.raSun + c;
     };
@@ -260,7 +281,8 @@ void ShepherdDial::EclipticFamily(LineRecord* lines, CurveRecord* curves, bool a
         }
         curvePoints.push_back({lambda, RightAscension(lambda), x, OfDeclination(delta)});
     }
-    for (int k = 0; k < 25; ++k) {
+    batch.Add(25, [this, lines, curves, count, timeOf, points = std::move(points),
+                   curvePoints = std::move(curvePoints)](int k) {
         lines[k].Value = 0.5 * k;
         curves[k].Value = 0.5 * k;
         for (int j = 0; j < 13; ++j) {
@@ -280,55 +302,77 @@ void ShepherdDial::EclipticFamily(LineRecord* lines, CurveRecord* curves, bool a
             Place(p, T, e.sun, e.x, f_.LongitudeError);
             p.Aux = T;
         }
-    }
+    });
 }
 
-void ShepherdDial::Lemniscates() {
-    for (int k = 0; k < 49; ++k) {
+void ShepherdDial::Lemniscates(dialfamilies::RecordBatch& batch) {
+    batch.Add(49, [this](int k) {
         HourLineRecord& r = d_.FrenchLines[k];
+        const double hour = 0.5 * k;  // r.Hour, which the French lines write side by side
         auto point = [&](DialPoint& p, int day) {
-            const double T = r.Hour - EquationOfTimeByDay(day) / 3600;
+            const double T = hour - EquationOfTimeByDay(day) / 3600;
             const SunDate& s = days_[day];
             Place(p, T, s, XOf(s), f_.LemniscateCorrection);
         };
         for (int m = 0; m < 37; ++m) point(r.Lemniscate[m], kDayMarks[m] - 1);
         for (int day = 0; day < 365; ++day) point(r.Analemma[day], day);
-    }
+    });
 }
 
-void ShepherdDial::AzimuthFamily() {
-    for (int k = 0; k < 37; ++k) {
+void ShepherdDial::AzimuthFamily(dialfamilies::RecordBatch& batch) {
+    // The sines of the latitude and of every date's declination, as the altitude at an azimuth
+    // takes them.
+    const double sinPhi = std::sin(phi_ * kDegToRad);
+    std::vector<double> pointSin, curveSin;
+    for (int i = 0; i < DatePointCount(); ++i) pointSin.push_back(std::sin(DatePointDate(i).declination * kDegToRad));
+    ForEachCurveDate([&](int, const SunDate& s) { curveSin.push_back(std::sin(s.declination * kDegToRad)); });
+    batch.Add(37, [this, sinPhi, pointSin = std::move(pointSin), curveSin = std::move(curveSin)](int k) {
         double Ak = 10.0 * k;
         if (Ak > 180) Ak -= 360;
         d_.AzimuthLines[k].Value = Ak;
         d_.AzimuthCurves[k].Value = Ak;
-        // The altitude at which the sun of declination delta stands at azimuth Ak.
-        auto solve = [&](DialPoint& p, double delta, double x, bool datePoint, bool keepX) {
-            double h;
+        const double q = -std::cos(phi_ * kDegToRad) * std::cos(Ak * kDegToRad);
+        // The altitude at which the sun of declination delta (its sine sinDelta) stands at
+        // azimuth Ak.
+        auto solve = [&](DialPoint& p, double sinDelta, double x, bool datePoint, bool keepX) {
+            double t;
             p.Azimuth = Ak;
-            if (!dialfamilies::AltitudeAtAzimuth(phi_, Ak, delta, h)) {
+            if (!dialfamilies::HalfAngleAltitudeAtAzimuth(sinPhi, q, sinDelta, t)) {
                 p.X = keepX ? x : kAbsentPoint;
                 p.Y = kAbsentPoint;
                 p.Altitude = -90;
                 return;
             }
+            const double h = 2 * std::atan(t) * kRadToDeg;
             p.X = x;
             p.Y = g_ * Tan(h);
             p.Altitude = h;
             if (datePoint) p.Aux = TimeOfDirection(Ak, h);
         };
-        for (int i = 0; i < DatePointCount(); ++i) {
-            const SunDate s = DatePointDate(i);
-            solve(d_.AzimuthLines[k].DatePoints[i], s.declination, XOf(s), true, false);
-        }
+        for (int i = 0; i < DatePointCount(); ++i)
+            solve(d_.AzimuthLines[k].DatePoints[i], pointSin[i], XOf(DatePointDate(i)), true, false);
         ForEachCurveDate([&](int n, const SunDate& s) {
-            solve(d_.AzimuthCurves[k].Points[n], s.declination, XOf(s), false, byDay_);
+            solve(d_.AzimuthCurves[k].Points[n], curveSin[n], XOf(s), false, byDay_);
         });
-    }
+    });
 }
 
-void ShepherdDial::ElevationFamily() {
-    for (int k = 0; k < 19; ++k) {
+void ShepherdDial::ElevationFamily(dialfamilies::RecordBatch& batch) {
+    // Every date's position and the sine of its declination: the date points, then the 365
+    // points of the curves (the days, or declinations from -23.44 in equal steps).
+    struct Date {
+        double x, sinDelta;
+    };
+    auto date = [&](const SunDate& s) { return Date{XOf(s), Sin(s.declination)}; };
+    std::vector<Date> points, curve;
+    for (int i = 0; i < DatePointCount(); ++i) points.push_back(date(DatePointDate(i)));
+    if (byDay_) {
+        for (int n = 0; n < 365; ++n) curve.push_back(date(days_[n]));
+    } else {
+        double delta = -23.44;
+        for (int n = 0; n < 365; ++n, delta += 46.88 / 365) curve.push_back(date(SunDate{delta, 0, {}}));
+    }
+    batch.Add(19, [this, points = std::move(points), curve = std::move(curve)](int k) {
         const double h = 5.0 * k;
         ElevationLineRecord& line = d_.ElevationLines[k];
         line.Branches[0].Value = h;
@@ -336,10 +380,10 @@ void ShepherdDial::ElevationFamily() {
         d_.ElevationCurves[k].Value = h;
         const double y = g_ * Tan(h);
         const double sinPhiSinH = Sin(phi_) * Sin(h), cosPhiCosH = Cos(phi_) * Cos(h);
-        auto cosAzimuth = [&](double delta) { return (sinPhiSinH - Sin(delta)) / cosPhiCosH; };
+        auto cosAzimuth = [&](const Date& s) { return (sinPhiSinH - s.sinDelta) / cosPhiCosH; };
         for (int i = 0; i < DatePointCount(); ++i) {
-            const SunDate s = DatePointDate(i);
-            const double c = cosAzimuth(s.declination);
+            const Date& s = points[i];
+            const double c = cosAzimuth(s);
             const bool valid = std::fabs(c) <= 1;
             const double A = valid ? std::acos(c) * kRadToDeg : 0;
             for (int b = 0; b < 2; ++b) {
@@ -349,12 +393,13 @@ void ShepherdDial::ElevationFamily() {
                 e.Point.Aux = TimeOfDirection(az, h);
                 e.Point.Azimuth = az;
                 e.Point.Altitude = h;
-                e.Point.X = XOf(s);
+                e.Point.X = s.x;
                 e.Point.Y = y;
             }
         }
-        auto curvePoint = [&](int n, const SunDate& s) {
-            const double c = cosAzimuth(s.declination);
+        for (int n = 0; n < 365; ++n) {
+            const Date& s = curve[n];
+            const double c = cosAzimuth(s);
             const bool valid = std::fabs(c) <= 1;
             double az = valid ? -std::acos(c) * kRadToDeg : 0;
             if (az < -180) az += 360;
@@ -363,52 +408,48 @@ void ShepherdDial::ElevationFamily() {
             e.Valid = valid ? 1 : 0;
             e.Point.Azimuth = az;
             e.Point.Altitude = h;
-            e.Point.X = XOf(s);
+            e.Point.X = s.x;
             e.Point.Y = y;
-        };
-        if (byDay_) {
-            for (int n = 0; n < 365; ++n) curvePoint(n, days_[n]);
-        } else {
-            double delta = -23.44;
-            for (int n = 0; n < 365; ++n, delta += 46.88 / 365) curvePoint(n, OfDeclination(delta));
         }
-    }
+    });
 }
 
 void ShepherdDial::Compute() {
     Window();
-    FrenchLines();
-    DateLines();
+    dialfamilies::RecordBatch batch;
+    FrenchLines(batch);
+    DateLines(batch);
 
     const double c = f_.HoursCorrection;
     const double phi = phi_;
     auto positive = [](double T) { return T < 0 ? T + 24 : T; };
     HourFamily(
-        d_.ItalianLines.data(), d_.ItalianCurves.data(), 49, [&](double delta) { return Sunset(delta); },
+        batch, d_.ItalianLines.data(), d_.ItalianCurves.data(), 49, [&](double delta) { return Sunset(delta); },
         [&](double v, double set) { return positive(set + v - 24 + c); });
     HourFamily(
-        d_.BabylonianLines.data(), d_.BabylonianCurves.data(), 49, [&](double delta) { return Sunrise(delta); },
+        batch, d_.BabylonianLines.data(), d_.BabylonianCurves.data(), 49, [&](double delta) { return Sunrise(delta); },
         [&](double v, double rise) { return positive(rise + v - 24 + c); });
     struct DayArc {
         double rise, set;
     };
     HourFamily(
-        d_.TemporalLines.data(), d_.TemporalCurves.data(), 25,
+        batch, d_.TemporalLines.data(), d_.TemporalCurves.data(), 25,
         [&](double delta) { return DayArc{Sunrise(delta), Sunset(delta)}; },
         [&](double v, const DayArc& arc) { return positive(arc.rise + v * (arc.set - arc.rise) / 12 + c); });
     const double twilight = d_.TwilightAngle;
     const bool evening = d_.MorningEvening != 0;
     HourFamily(
-        d_.TwilightLines.data(), d_.TwilightCurves.data(), 49,
+        batch, d_.TwilightLines.data(), d_.TwilightCurves.data(), 49,
         [&](double delta) {
             return std::acos((Sin(twilight) - Sin(phi) * Sin(delta)) / (Cos(phi) * Cos(delta))) * kRadToDeg;
         },
         [&](double v, double htw) { return positive((evening ? 12 + htw / 15 : 12 - htw / 15) + v - 24 + c); });
-    EclipticFamily(d_.AscendantLines.data(), d_.AscendantCurves.data(), true);
-    EclipticFamily(d_.EclipticLines.data(), d_.EclipticCurves.data(), false);
-    Lemniscates();
-    AzimuthFamily();
-    ElevationFamily();
+    EclipticFamily(batch, d_.AscendantLines.data(), d_.AscendantCurves.data(), true);
+    EclipticFamily(batch, d_.EclipticLines.data(), d_.EclipticCurves.data(), false);
+    Lemniscates(batch);
+    AzimuthFamily(batch);
+    ElevationFamily(batch);
+    batch.Run();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dial/SingleThreadDial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "dial/DialFamilies.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
+#include "dial/RecordPool.h"
 #include "dial/SingleThreadGeometry.h"
 #include "dial/SunDirection.h"
 
@@ -121,16 +123,42 @@ Context MakeContext(const DialData& d, const DialFrame& f) {
 // The day index handled by step n of the year.
 inline int DayOfStep(const Context& x, int n) { return x.forward != 0 ? n : kYearSteps - 1 - n; }
 
-// Runs step(n, day, figure) for every step n of the year; the figure's axes grow by one equal
-// addition a step.
+// Steps of the year that one worker takes at a time: the points of a run lie side by side in
+// every curve record.
+constexpr int kStepsPerRun = 50;
+
+// Runs fn(n) for every step n of the year, side by side on the record pool. Each step writes
+// only its own day's points.
+template <typename Fn>
+void ForEachStep(Fn fn) {
+    dialfamilies::RunRecords((kYearSteps + kStepsPerRun - 1) / kStepsPerRun, [&](int run) {
+        const int end = std::min(kYearSteps, (run + 1) * kStepsPerRun);
+        for (int n = run * kStepsPerRun; n < end; ++n) fn(n);
+    });
+}
+
+// The figures' half-sizes of every step: they grow by one equal addition a step, accumulated in
+// step order.
+struct FigureSizes {
+    std::vector<double> a, b;
+    explicit FigureSizes(const Context& x) : a(kYearSteps), b(kYearSteps) {
+        double an = x.aMin, bn = x.bMin;
+        for (int n = 0; n < kYearSteps; ++n) {
+            a[n] = an;
+            b[n] = bn;
+            an += x.aStep;
+            bn += x.bStep;
+        }
+    }
+};
+
+// Runs step(n, day, figure) for every step n of the year, side by side on the record pool.
 template <typename Step>
 void ForEachYearStep(const Context& x, Step step) {
-    double a = x.aMin, b = x.bMin;
-    for (int n = 0; n < kYearSteps; ++n) {
-        step(n, DayOfStep(x, n), MakeFigureStep(x.setup.figure, a, b));
-        a += x.aStep;
-        b += x.bStep;
-    }
+    const FigureSizes sizes(x);
+    ForEachStep([&](int n) {
+        step(n, DayOfStep(x, n), MakeFigureStep(x.setup.figure, sizes.a[n], sizes.b[n]));
+    });
 }
 
 // Half day arc, sunrise and sunset (hours of local true time) for a declination in degrees.
@@ -182,22 +210,25 @@ void PointGnomon(const Context& x, DialData& d) {
         curveDecl[n] = MakeDeclination(x.observer, delta);
         delta += 0.4987234042553192;
     }
-    for (int k = 0; k < 49; ++k) {
-        const double hour = k * 0.5;
-        d.FrenchLines[k].Hour = hour;
-        d.FrenchCurves[k].Value = hour;
-        const HourAngle t = HourAngleOf(x.observer, hour);
-        for (int n = 0; n < 95; ++n)
-            project(d.FrenchCurves[k].Points[n], SunAt(x.observer, curveDecl[n], t));
-    }
-    for (int j = 0; j < 7; ++j) {
+    // The 49 hour curves, then the 7 date lines.
+    dialfamilies::RunRecords(49 + 7, [&](int k) {
+        if (k < 49) {
+            const double hour = k * 0.5;
+            d.FrenchLines[k].Hour = hour;
+            d.FrenchCurves[k].Value = hour;
+            const HourAngle t = HourAngleOf(x.observer, hour);
+            for (int n = 0; n < 95; ++n)
+                project(d.FrenchCurves[k].Points[n], SunAt(x.observer, curveDecl[n], t));
+            return;
+        }
+        const int j = k - 49;
         const Declination decl = MakeDeclination(x.observer, DateLineDeclination(j + 1));
         double T = 0.0;
         for (int n = 0; n < 241; ++n) {
             project(d.DateLines[j].Points[n], SunAt(x.observer, decl, T));
             T += 0.1;
         }
-    }
+    });
 }
 
 // ---- French hour curves --------------------------------------------------------------------
@@ -231,21 +262,26 @@ void FrenchCurves(const Context& x, DialData& d) {
 // The hour angles of the date lines' times j * 0.01 without a shift, shared by those lines.
 using UnshiftedHours = std::vector<HourAngle>;
 
-void DateLineOnFigure(const Context& x, MonoDateLineRecord& line, const Declination& decl,
-                      double a, double b, double shift, const UnshiftedHours& unshifted) {
-    const FigureStep fig = MakeFigureStep(x.setup.figure, a, b);
-    for (int j = 0; j < 2410; ++j) {
-        const SunDirection sun = shift == 0.0 ? SunAt(x.observer, decl, unshifted[j])
-                                              : SunAt(x.observer, decl, j * 0.01 - shift);
-        const double A = ReduceAzimuth(sun.azimuth);
-        Store(line.Points[j], ReadingPoint(x.setup, fig, A, sun.altitude, false), A,
-              sun.altitude);
-    }
-}
+// A date line on the figure of its day: the sun of every hundredth of an hour from 0, its
+// hours shifted by the equation of time in mean time.
+struct DateLineOnFigure {
+    MonoDateLineRecord* line;
+    Declination decl;
+    FigureStep fig;
+    double shift;
+};
+
+constexpr int kDateLinePoints = 2410;
+constexpr int kDateLinePointsPerRun = 241;
 
 void MonthDateLines(const Context& x, DialData& d) {
-    UnshiftedHours unshifted(2410);
-    for (int j = 0; j < 2410; ++j) unshifted[j] = HourAngleOf(x.observer, j * 0.01);
+    UnshiftedHours unshifted(kDateLinePoints);
+    for (int j = 0; j < kDateLinePoints; ++j) unshifted[j] = HourAngleOf(x.observer, j * 0.01);
+    std::vector<DateLineOnFigure> lines;
+    auto add = [&](MonoDateLineRecord& line, const Declination& decl, double a, double b,
+                   double shift) {
+        lines.push_back({&line, decl, MakeFigureStep(x.setup.figure, a, b), shift});
+    };
     for (int n = 0; n < 13; ++n) {
         const int slot = x.forward != 0 ? n : 12 - n;
         const int step = kMonthSteps[n];
@@ -253,27 +289,39 @@ void MonthDateLines(const Context& x, DialData& d) {
         const double a = x.aMin + (d.XMassimo - d.XMinimo) * step * kYearStepFraction;
         const double b = x.bMin + (d.YMassimo - d.YMinimo) * step * kYearStepFraction;
         const double shift = x.meanTime != 0 ? EquationOfTimeByDay(day) / 3600.0 : 0.0;
-        DateLineOnFigure(x, d.MonoDateLines[slot],
-                         MakeDeclination(x.observer, SunDeclinationByDay(day)), a, b, shift,
-                         unshifted);
+        add(d.MonoDateLines[slot], MakeDeclination(x.observer, SunDeclinationByDay(day)), a, b,
+            shift);
     }
-    if (d.AdditionalDay == 0 || d.AdditionalMonth == 0) return;
-    const int doy = DayOfYear(d.AdditionalDay, d.AdditionalMonth);
-    // In floating point, so that a damaged day number cannot overflow.
-    const double N = 10.0 * doy - 1.0;
-    double a, b;
-    if (x.forward != 0) {
-        a = d.XMinimo + N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
-        b = d.YMinimo + N * (d.YMassimo - d.YMinimo) * kYearStepFraction;
-    } else {
-        a = d.XMassimo - N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
-        b = d.YMassimo - N * (d.YMassimo - d.YMinimo) * kYearStepFraction;
+    if (d.AdditionalDay != 0 && d.AdditionalMonth != 0) {
+        const int doy = DayOfYear(d.AdditionalDay, d.AdditionalMonth);
+        // In floating point, so that a damaged day number cannot overflow.
+        const double N = 10.0 * doy - 1.0;
+        double a, b;
+        if (x.forward != 0) {
+            a = d.XMinimo + N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
+            b = d.YMinimo + N * (d.YMassimo - d.YMinimo) * kYearStepFraction;
+        } else {
+            a = d.XMassimo - N * (d.XMassimo - d.XMinimo) * kYearStepFraction;
+            b = d.YMassimo - N * (d.YMassimo - d.YMinimo) * kYearStepFraction;
+        }
+        // The sun of that day as SunAzimuthByDay and SunAltitudeByDay take it: a day outside the
+        // common year has no declination.
+        const double delta = doy - 1 >= 0 && doy - 1 <= 364 ? SunDeclinationByDay(doy - 1) : kNaN;
+        add(d.MonoDateLines[13], MakeDeclination(x.observer, delta), a, b, 0.0);
     }
-    // The sun of that day as SunAzimuthByDay and SunAltitudeByDay take it: a day outside the
-    // common year has no declination.
-    const double delta = doy - 1 >= 0 && doy - 1 <= 364 ? SunDeclinationByDay(doy - 1) : kNaN;
-    DateLineOnFigure(x, d.MonoDateLines[13], MakeDeclination(x.observer, delta), a, b, 0.0,
-                     unshifted);
+    // Every line in runs of its points, side by side on the record pool.
+    constexpr int runsPerLine = kDateLinePoints / kDateLinePointsPerRun;
+    dialfamilies::RunRecords(static_cast<int>(lines.size()) * runsPerLine, [&](int run) {
+        const DateLineOnFigure& l = lines[run / runsPerLine];
+        const int first = run % runsPerLine * kDateLinePointsPerRun;
+        for (int j = first; j < first + kDateLinePointsPerRun; ++j) {
+            const SunDirection sun = l.shift == 0.0 ? SunAt(x.observer, l.decl, unshifted[j])
+                                                    : SunAt(x.observer, l.decl, j * 0.01 - l.shift);
+            const double A = ReduceAzimuth(sun.azimuth);
+            Store(l.line->Points[j], ReadingPoint(x.setup, l.fig, A, sun.altitude, false), A,
+                  sun.altitude);
+        }
+    });
 }
 
 // ---- Hour families traced through the year -------------------------------------------------
@@ -327,7 +375,7 @@ void TimeFamilies(const Context& x, DialData& d) {
     };
     // The four families share the sun of every step: it is worked out once, in step order.
     std::vector<DayState> states(kYearSteps);
-    for (int n = 0; n < kYearSteps; ++n) states[n] = byTable(n, DayOfStep(x, n));
+    ForEachStep([&](int n) { states[n] = byTable(n, DayOfStep(x, n)); });
     auto shared = [&](int n, int) -> const DayState& { return states[n]; };
     auto wrap = [](double T) { return T < 0.0 ? T + 24.0 : T; };
 
@@ -360,20 +408,19 @@ struct UniformSun {
 
 void EclipticFamilies(const Context& x, DialData& d) {
     const double lambdaStep = 0.09863013698630137;
-    // Per-step state computed in step order from the running longitude.
-    double lambda = 0.0;
-    auto uniform = [&](int n, int) {
-        if (n == 0) lambda = x.forward != 0 ? 281.0 : 280.0;
-        else lambda = x.forward != 0 ? lambda + lambdaStep : lambda - lambdaStep;
-        UniformSun s;
-        s.lambda = lambda;
-        s.decl = MakeDeclination(x.observer, EclipticDeclination(lambda));
-        s.ra = RightAscension(lambda);
-        return s;
-    };
-    // Both families share the sun of every step: it is worked out once, in step order.
+    // The running longitude of every step, accumulated in step order; the sun's place of each
+    // step after it. Both families share the sun of every step: it is worked out once.
     std::vector<UniformSun> suns(kYearSteps);
-    for (int n = 0; n < kYearSteps; ++n) suns[n] = uniform(n, DayOfStep(x, n));
+    double lambda = x.forward != 0 ? 281.0 : 280.0;
+    for (int n = 0; n < kYearSteps; ++n) {
+        if (n > 0) lambda = x.forward != 0 ? lambda + lambdaStep : lambda - lambdaStep;
+        suns[n].lambda = lambda;
+    }
+    ForEachStep([&](int n) {
+        UniformSun& s = suns[n];
+        s.decl = MakeDeclination(x.observer, EclipticDeclination(s.lambda));
+        s.ra = RightAscension(s.lambda);
+    });
     auto shared = [&](int n, int) -> const UniformSun& { return suns[n]; };
     auto wrap = [](double T) { return T < 0.0 ? T + 24.0 : T; };
 

@@ -54,7 +54,18 @@ template <class Plane>
 void FillSkyMap(DialData& d, const DialFrame& f, const Plane& plane, bool wall,
                 bool orthographic) {
     dialfamilies::SetFrenchHours(d);
-    dialfamilies::FillFrenchPoints(d, f, plane);
+    dialfamilies::RecordBatch batch;
+    dialfamilies::FillFrenchPoints(batch, d, f, plane);
+    dialfamilies::FillDateLines(batch, d, f, plane);
+    dialfamilies::FillItalianLines(batch, d, f, plane);
+    dialfamilies::FillBabylonianLines(batch, d, f, plane);
+    dialfamilies::FillTemporalLines(batch, d, f, plane);
+    dialfamilies::FillTwilightLines(batch, d, f, plane);
+    dialfamilies::FillAscendantLines(batch, d, f, plane);
+    dialfamilies::FillEclipticLines(batch, d, f, plane);
+    dialfamilies::FillAzimuthLines(batch, d, f, plane, !wall);
+    dialfamilies::FillElevationLines(batch, d, f, plane, orthographic);
+    batch.Run();
     for (HourLineRecord& line : d.FrenchLines) {
         for (int j = 0; j < 7; ++j) {
             DialPoint& p = line.DatePoints[j];
@@ -62,15 +73,6 @@ void FillSkyMap(DialData& d, const DialFrame& f, const Plane& plane, bool wall,
             line.Angle = std::atan2(-p.X, -p.Y) * kRadToDeg;  // the last, date line 7, stays
         }
     }
-    dialfamilies::FillDateLines(d, f, plane);
-    dialfamilies::FillItalianLines(d, f, plane);
-    dialfamilies::FillBabylonianLines(d, f, plane);
-    dialfamilies::FillTemporalLines(d, f, plane);
-    dialfamilies::FillTwilightLines(d, f, plane);
-    dialfamilies::FillAscendantLines(d, f, plane);
-    dialfamilies::FillEclipticLines(d, f, plane);
-    dialfamilies::FillAzimuthLines(d, f, plane, !wall);
-    dialfamilies::FillElevationLines(d, f, plane, orthographic);
 }
 
 }  // namespace skymap

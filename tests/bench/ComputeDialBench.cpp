@@ -1,11 +1,13 @@
 // The dial computation: a new record, ComputeDial for every dial type (one full computation per
-// iteration) and the sun's position for one instant.
+// iteration) on one thread and on the record pool's threads side by side, and the sun's position
+// for one instant. The CPU column is the calling thread's; the wall column what a caller waits.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "astro/SolarPosition.h"
 #include "dial/DialData.h"
+#include "dial/RecordPool.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ void BM_NewRecord(benchmark::State& state) {
 BENCHMARK(BM_NewRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_ComputeDial(benchmark::State& state) {
+    const int threads = dialfamilies::RecordThreads();
+    dialfamilies::SetRecordThreads(static_cast<int>(state.range(1)));
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
     dial->DialType = static_cast<int>(state.range(0));
@@ -31,8 +35,14 @@ void BM_ComputeDial(benchmark::State& state) {
         benchmark::DoNotOptimize(dial->FrenchLines[24].DatePoints[3].Y);
         benchmark::ClobberMemory();
     }
+    dialfamilies::SetRecordThreads(threads);
 }
-BENCHMARK(BM_ComputeDial)->ArgName("type")->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
+// threads 1 and the pool's default (the machine's hardware threads, at most 8), one after the
+// other for each type.
+BENCHMARK(BM_ComputeDial)
+    ->ArgNames({"type", "threads"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, dialfamilies::RecordThreads()}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SolarPositionAt(benchmark::State& state) {
     double out[7];

@@ -4,14 +4,18 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "dial/DailyTables.h"
+#include "dial/DialCsv.h"
 #include "dial/DialData.h"
+#include "dial/RecordPool.h"
 #include "dial/SunDirection.h"
 #include "tests/dial/DialGeometryCheck.h"
 
@@ -599,3 +603,45 @@ TEST(AzimuthLines, ExamplesOfTheMendedRoots) {
 }
 
 }  // namespace
+
+// The families share their records among the worker threads: the record is the same, to the
+// last bit, on one thread and on many, for every dial type in both hemispheres. The southern case
+// also takes a time zone, mean time, the morning twilight and (single-thread dial) the dates run
+// backwards on rectangles.
+TEST(ComputeDialThreads, OneThreadAndManyGiveTheSameRecord) {
+    struct Case {
+        double latitude, declination;
+        bool variant;
+    };
+    const int threads = dialfamilies::RecordThreads();
+    for (int type = 0; type <= 14; ++type)
+        for (const Case& c : {Case{45, -35, false}, Case{-35, 20, true}}) {
+            std::unique_ptr<DialData> d[2];
+            std::string csv[2];
+            for (int run = 0; run < 2; ++run) {
+                dialfamilies::SetRecordThreads(run == 0 ? 1 : 6);
+                d[run] = Compute({type, c.latitude, c.declination, type == 11 || type == 12 ? 60.0 : 90.0, 25,
+                                  c.variant ? 1 : 99},
+                                 [&](DialData& r) {
+                                     r.AdditionalDay = 15;
+                                     r.AdditionalMonth = 5;
+                                     if (!c.variant) return;
+                                     r.AdditionalMinutes = 20;
+                                     r.Lemniscata_est_aut = 1;
+                                     r.MorningEvening = 0;
+                                     r.Data1A12 = 0;
+                                     r.Ellisse = 0;
+                                 });
+                // The single-thread dial's text is 150 MB: its record is compared as bytes only.
+                if (type == 12) continue;
+                std::ostringstream out;
+                WriteDialCsv(*d[run], out);
+                csv[run] = out.str();
+            }
+            // The whole computed block: FrenchLines opens it.
+            EXPECT_EQ(std::memcmp(d[0]->FrenchLines.data(), d[1]->FrenchLines.data(), sizeof(DialGeometry)), 0)
+                << "type " << type << " latitude " << c.latitude;
+            EXPECT_TRUE(csv[0] == csv[1]) << "type " << type << " latitude " << c.latitude;
+        }
+    dialfamilies::SetRecordThreads(threads);
+}
