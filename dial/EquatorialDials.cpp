@@ -9,6 +9,7 @@
 // angle and the radius |L / tan(declination)|; every other family by the polar-plane projection
 // with the plane latitude shifted by -90 (type 3) or +90 (type 4), turned half round on type 4.
 // Both faces carry the whole year; the stored sun direction tells which half lights the face.
+#include <array>
 #include <cmath>
 
 #include "dial/DialFamilies.h"
@@ -20,21 +21,28 @@ namespace {
 double FiniteOrAbsent(double v) { return std::isfinite(v) ? v : kAbsentPoint; }
 
 struct EquatorialPlane {
-    double planeLatitude;  // latitude -90 (north face) or +90 (south face)
-    double sign;           // +1 north face, -1 south face
-    double L;
+    PolarPlaneFrame frame;  // plane latitude: latitude -90 (north face) or +90 (south face)
+    double sign;            // +1 north face, -1 south face
     double Azimuth(double A) const { return A; }
     void Project(double a, double h, double& x, double& y) const {
-        const ScalePoint p = PolarPlaneProjection(a, h, planeLatitude, L);
+        const ScalePoint p = PolarPlaneProjection(frame, a, h);
         x = FiniteOrAbsent(sign * p.X);
         y = FiniteOrAbsent(sign * p.Y);
     }
 };
 
-// Point at the angle `angle` (degrees, from -Y towards +X) and distance r from the foot.
-void PutAnalytic(DialPoint& p, double angle, double r) {
-    p.X = FiniteOrAbsent(std::sin(angle * kDegToRad) * r);
-    p.Y = FiniteOrAbsent(-std::cos(angle * kDegToRad) * r);
+// A direction from the foot: the sine and cosine of its angle (degrees, from -Y towards +X).
+struct Direction {
+    double s, c;
+};
+Direction DirectionOf(double angle) {
+    return {std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)};
+}
+
+// Point in the direction `dir` at distance r from the foot.
+void PutAnalytic(DialPoint& p, const Direction& dir, double r) {
+    p.X = FiniteOrAbsent(dir.s * r);
+    p.Y = FiniteOrAbsent(-dir.c * r);
 }
 
 void ComputeEquatorial(DialData& d, const DialFrame& f, bool south) {
@@ -54,32 +62,41 @@ void ComputeEquatorial(DialData& d, const DialFrame& f, bool south) {
 
     // Everything by the projection first; the analytic group is placed over it below (its sun
     // directions are the same).
-    const EquatorialPlane plane{f.Latitude + (south ? 90.0 : -90.0), sign, L};
+    const EquatorialPlane plane{MakePolarPlaneFrame(f.Latitude + (south ? 90.0 : -90.0), L), sign};
     dialfamilies::FillAllFamilies(d, f, plane);
 
+    // The radii of the date lines and of the curves' declinations, and the directions of the
+    // date lines' hours, are the same for every line that meets them.
     const double R = d.AssoStileLength;
+    std::array<double, 7> dateRadius;
+    for (int j = 0; j < 7; ++j) dateRadius[j] = FiniteOrAbsent(EquatorialRadius(DateLineDeclination(j + 1), R));
+    std::array<double, dialfamilies::kCurvePoints> curveRadius;
+    double delta = dialfamilies::kFirstDeclination;
+    for (int n = 0; n < dialfamilies::kCurvePoints; ++n) {
+        curveRadius[n] = EquatorialRadius(delta, R);
+        delta += dialfamilies::kDeclinationStep;
+    }
     for (int k = 0; k < 49; ++k) {
         HourLineRecord& line = d.FrenchLines[k];
+        const Direction dir = DirectionOf(line.Angle);
         for (int j = 0; j < 7; ++j) {
             DialPoint& p = line.DatePoints[j];
-            p.Aux = FiniteOrAbsent(EquatorialRadius(DateLineDeclination(j + 1), R));
-            PutAnalytic(p, line.Angle, p.Aux);
+            p.Aux = dateRadius[j];
+            PutAnalytic(p, dir, p.Aux);
         }
         CurveRecord& curve = d.FrenchCurves[k];
-        double delta = dialfamilies::kFirstDeclination;
-        for (int n = 0; n < dialfamilies::kCurvePoints; ++n) {
-            PutAnalytic(curve.Points[n], line.Angle, EquatorialRadius(delta, R));
-            delta += dialfamilies::kDeclinationStep;
-        }
+        for (int n = 0; n < dialfamilies::kCurvePoints; ++n) PutAnalytic(curve.Points[n], dir, curveRadius[n]);
+    }
+    std::array<Direction, dialfamilies::kDateLinePoints> hourDirection;
+    double T = 0;
+    for (int n = 0; n < dialfamilies::kDateLinePoints; ++n) {
+        const double Hn = (T - 12) * 15 - f.LongitudeError;
+        hourDirection[n] = DirectionOf(sign * Hn);
+        T += 0.1;
     }
     auto dateLine = [&](DateLineRecord& line, double delta) {
         const double r = EquatorialRadius(delta, R);
-        double T = 0;
-        for (int n = 0; n < dialfamilies::kDateLinePoints; ++n) {
-            const double Hn = (T - 12) * 15 - f.LongitudeError;
-            PutAnalytic(line.Points[n], sign * Hn, r);
-            T += 0.1;
-        }
+        for (int n = 0; n < dialfamilies::kDateLinePoints; ++n) PutAnalytic(line.Points[n], hourDirection[n], r);
     };
     for (int j = 1; j <= 7; ++j) dateLine(d.DateLines[j - 1], DateLineDeclination(j));
     if (d.AdditionalDay != 0 && d.AdditionalMonth != 0) {

@@ -6,17 +6,22 @@
 
 #include "dial/DialMath.h"
 
-ScalePoint PolarPlaneProjection(double a, double h, double planeLatitude, double L) {
+PolarPlaneFrame MakePolarPlaneFrame(double planeLatitude, double L) {
+    const double lambda = planeLatitude * kDegToRad;
+    return {std::sin(lambda), std::cos(lambda), L};
+}
+
+ScalePoint PolarPlaneProjection(const PolarPlaneFrame& plane, double a, double h) {
     const double A = a * kDegToRad;
     const double hr = h * kDegToRad;
-    const double lambda = planeLatitude * kDegToRad;
     const double c = std::cos(hr) * std::cos(A);
     const double e = std::cos(hr) * std::sin(A);
     const double s = std::sin(hr);
-    const double q = std::sin(lambda) * c + std::cos(lambda) * s;  // sun's height over the plane
-    const double u = std::cos(lambda) * c - std::sin(lambda) * s;
+    const double q = plane.sinLambda * c + plane.cosLambda * s;  // sun's height over the plane
+    const double u = plane.cosLambda * c - plane.sinLambda * s;
     const double hp = std::asin(q) * kRadToDeg * kDegToRad;
     const double psi = std::atan2(e, u) * kRadToDeg * kDegToRad;
+    const double L = plane.L;
     return {L * std::sin(psi) / std::tan(hp), -(L * std::cos(psi) / std::tan(hp))};
 }
 

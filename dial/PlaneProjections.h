@@ -8,7 +8,13 @@
 // through the east-west line parallel to the axis of a sphere of latitude `planeLatitude`
 // (the polar dial uses the place's latitude, the equatorial dials that latitude -/+ 90).
 // A sun at hour angle H and declination delta falls at X = L tan H, Y = L tan delta / cos H.
-ScalePoint PolarPlaneProjection(double a, double h, double planeLatitude, double L);
+// The plane's sine and cosine are worked out once for all its points.
+struct PolarPlaneFrame {
+    double sinLambda, cosLambda;
+    double L;
+};
+PolarPlaneFrame MakePolarPlaneFrame(double planeLatitude, double L);
+ScalePoint PolarPlaneProjection(const PolarPlaneFrame& plane, double a, double h);
 
 // Distance from the equatorial dial's foot to the date line of declination delta: |L / tan delta|.
 double EquatorialRadius(double delta, double L);

@@ -12,13 +12,12 @@
 namespace {
 
 struct PolarPlane {
-    double latitude;
-    double L;
+    PolarPlaneFrame frame;
     double Azimuth(double A) const { return A; }
     void Project(double a, double h, double& x, double& y) const {
         // A sun in the plane of the dial casts its shadow at infinity: X and Y come out
         // infinite, or 0/0 for the direction of the style itself; both are stored as absent.
-        const ScalePoint p = PolarPlaneProjection(a, h, latitude, L);
+        const ScalePoint p = PolarPlaneProjection(frame, a, h);
         const bool finite = std::isfinite(p.X) && std::isfinite(p.Y);
         x = finite ? p.X : kAbsentPoint;
         y = finite ? p.Y : kAbsentPoint;
@@ -37,5 +36,5 @@ void ComputePolarDial(DialData& d, const DialFrame& f) {
         line.Angle = 0;  // every hour line runs parallel to the style
         for (int j = 0; j < 7; ++j) line.DatePoints[j].Aux = kUnboundedLength;
     }
-    dialfamilies::FillAllFamilies(d, f, PolarPlane{f.Latitude, d.OrthoStileLength});
+    dialfamilies::FillAllFamilies(d, f, PolarPlane{MakePolarPlaneFrame(f.Latitude, d.OrthoStileLength)});
 }

@@ -5,8 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -643,5 +645,26 @@ TEST(ComputeDialThreads, OneThreadAndManyGiveTheSameRecord) {
                 << "type " << type << " latitude " << c.latitude;
             EXPECT_TRUE(csv[0] == csv[1]) << "type " << type << " latitude " << c.latitude;
         }
+    dialfamilies::SetRecordThreads(threads);
+}
+
+// The workers are started once for the program and stay: computing again starts no thread.
+TEST(ComputeDialThreads, WorkersAreStartedOnceForTheProgram) {
+    auto threadIds = [] {
+        std::set<std::string> ids;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            ids.insert(task.path().filename().string());
+        return ids;
+    };
+    const int threads = dialfamilies::RecordThreads();
+    dialfamilies::SetRecordThreads(4);
+    auto d = Compute({0, 45, 20});
+    const std::set<std::string> started = threadIds();
+    EXPECT_GE(started.size(), 4u);  // this thread and three workers
+    for (int type : {0, 1, 12, 14}) {
+        d->DialType = type;
+        d->ComputeDial();
+        EXPECT_EQ(threadIds(), started) << "type " << type;
+    }
     dialfamilies::SetRecordThreads(threads);
 }
