@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "platform/canvas/TextLayout.h"
+#include "platform/canvas/wx/CairoLines.h"
+#include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Cp1252.h"
 
 namespace qcanvas {
@@ -75,6 +77,7 @@ WxCanvas::WxCanvas(wxDC& dc, const WxCanvasOptions& options)
     size_ = options.deviceSize.x > 0 ? options.deviceSize : dc.GetSize();
     dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc_.SetTextForeground(*wxBLACK);
+    if (!printing_) lines_ = CairoLines::For(dc_);
     ApplyPen();
     ApplyBrush();
 }
@@ -111,7 +114,7 @@ wxRect WxCanvas::ToDevice(const Rect& r) const {
 
 void WxCanvas::ApplyPen() {
     if (pen_.style == PenStyle::Null) {
-        dc_.SetPen(*wxTRANSPARENT_PEN);
+        SelectPen(*wxTRANSPARENT_PEN);
         return;
     }
     int width = std::max(1, static_cast<int>(std::lround(pen_.width * ppiX_ / kHimetricPerInch)));
@@ -129,7 +132,12 @@ void WxCanvas::ApplyPen() {
         pen.SetCap(wxCAP_ROUND);
     }
     pen.SetJoin(wxJOIN_ROUND);
+    SelectPen(pen);
+}
+
+void WxCanvas::SelectPen(const wxPen& pen) {
     dc_.SetPen(pen);
+    if (lines_) lines_->SetPen(pen);
 }
 
 void WxCanvas::ApplyBrush() {
@@ -189,6 +197,8 @@ void WxCanvas::SetFont(const Font& font) {
     int px = std::max(1, static_cast<int>(std::lround(em)));
     fontPixelSize_ = px;
     dc_.SetFont(wxf);
+    charHeight_ = -1;
+    widths_.clear();
 }
 
 void WxCanvas::SetTextColor(ColorRef color) {
@@ -233,28 +243,13 @@ std::pair<double, double> WxCanvas::DeviceExact(Point p) const {
 
 namespace {
 
-// Cuts the segment a-b to the square |x|, |y| <= kDrawableLimit (Liang-Barsky). False when
-// nothing is left.
+// Cuts the segment a-b to the square |x|, |y| <= kDrawableLimit. False when nothing is left.
 bool ClipSegment(std::pair<double, double>& a, std::pair<double, double>& b) {
     double t0 = 0, t1 = 1;
+    if (!ClipSegmentToBox(a.first, a.second, b.first, b.second,
+                          {-kDrawableLimit, -kDrawableLimit, kDrawableLimit, kDrawableLimit}, t0, t1))
+        return false;
     const double dx = b.first - a.first, dy = b.second - a.second;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.first + kDrawableLimit, kDrawableLimit - a.first, a.second + kDrawableLimit,
-                         kDrawableLimit - a.second};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
-        }
-    }
     const auto start = a;
     a = {start.first + t0 * dx, start.second + t0 * dy};
     b = {start.first + t1 * dx, start.second + t1 * dy};
@@ -274,7 +269,7 @@ void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
     run.clear();
     auto flushRun = [&]() {
         if (run.size() == 1) run.push_back(run.back());
-        if (run.size() >= 2) dc_.DrawLines(static_cast<int>(run.size()), run.data());
+        if (run.size() >= 2) StrokeRun(run.data(), run.size());
         run.clear();
     };
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -285,7 +280,7 @@ void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
             flushRun();
             if (ClipSegment(a, b)) {
                 wxPoint seg[2] = {Rounded(a), Rounded(b)};
-                dc_.DrawLines(2, seg);
+                StrokeRun(seg, 2);
             }
             continue;
         }
@@ -294,6 +289,11 @@ void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
         if (next != run.back()) run.push_back(next);
     }
     flushRun();
+}
+
+void WxCanvas::StrokeRun(const wxPoint* points, std::size_t count) {
+    if (lines_ && lines_->Stroke(points, count)) return;
+    dc_.DrawLines(static_cast<int>(count), points);
 }
 
 void WxCanvas::Flush() {
@@ -356,6 +356,16 @@ void WxCanvas::FillRect(const Rect& r, ColorRef color) {
 // --- text ---
 
 int WxCanvas::DeviceWidth(std::string_view line) {
+    // Each text is measured through a new layout of the toolkit; a label is measured several
+    // times (its box, its lines, its words), so the widths of the selected font are kept.
+    auto known = widths_.find(line);
+    if (known != widths_.end()) return known->second;
+    const int width = MeasureLine(line);
+    widths_.emplace(std::string(line), width);
+    return width;
+}
+
+int WxCanvas::MeasureLine(std::string_view line) {
     if (!symbol_) {
         wxString s = wxString::FromUTF8(qtext::Cp1252ToUtf8(line));
         return dc_.GetTextExtent(s).x;
@@ -380,7 +390,8 @@ Extent WxCanvas::MeasureText(std::string_view text) {
 }
 
 int WxCanvas::LineHeight() {
-    return static_cast<int>(std::lround(dc_.GetCharHeight() * kHimetricPerInch / ppiY_));
+    if (charHeight_ < 0) charHeight_ = dc_.GetCharHeight();
+    return static_cast<int>(std::lround(charHeight_ * kHimetricPerInch / ppiY_));
 }
 
 void WxCanvas::DrawBell(wxPoint topLeft, int size) {

@@ -7,12 +7,17 @@
 // through a table of the symbols the dials use (zodiac signs; the bell is drawn).
 #include <wx/dc.h>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
 
 namespace qcanvas {
+
+class CairoLines;
 
 struct WxCanvasOptions {
     // Device resolution in pixels per inch; 0 takes the DC's own (wxDC::GetPPI).
@@ -71,9 +76,14 @@ public:
 
 private:
     int DeviceWidth(std::string_view line);
+    int MeasureLine(std::string_view line);
     void DrawLine(std::string_view line, wxPoint topLeft);
     void DrawBell(wxPoint topLeft, int size);
     void ApplyPen();
+    void SelectPen(const wxPen& pen);
+    // A polyline of device points, stroked on the DC's cairo context where it draws with
+    // cairo on a memory bitmap, through the DC elsewhere.
+    void StrokeRun(const wxPoint* points, std::size_t count);
     void ApplyBrush();
     void ApplyClip();
     void ResetClip();
@@ -90,6 +100,8 @@ private:
     Font font_;
     bool symbol_ = false;
     int fontPixelSize_ = 0;
+    int charHeight_ = -1;  // of the selected font, device pixels; -1 until measured
+    std::map<std::string, int, std::less<>> widths_;  // device widths of lines in the selected font
     ColorRef textColor_ = 0;
     std::vector<Rect> clip_;  // the clip is their union; none when empty
     Point position_;
@@ -97,6 +109,7 @@ private:
     // far points can be cut to the drawable range first).
     std::vector<std::pair<double, double>> pending_;
     std::vector<wxPoint> run_;  // DrawPath's device points, kept to reuse their storage
+    std::unique_ptr<CairoLines> lines_;
     std::pair<double, double> DeviceExact(Point p) const;
     void DrawPath(const std::vector<std::pair<double, double>>& path);
 };

@@ -1,0 +1,154 @@
+#include "platform/canvas/wx/CairoLines.h"
+
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+#include <wx/graphics.h>
+#include <wx/pen.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas/wx/SegmentClip.h"
+
+namespace qcanvas {
+namespace {
+
+bool IsIdentity(const cairo_matrix_t& m) {
+    return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0;
+}
+
+// What wx's cairo back end makes of a pen; false for pens it draws another way (stipples,
+// hatches, the dash styles the canvas never uses).
+bool StyleOf(const wxPen& pen, bool offsetEnabled, CairoLines::Style& style) {
+    if (!pen.IsOk() || pen.GetWidth() < 1) return false;
+    const wxColour colour = pen.GetColour();
+    if (!colour.IsOk() || colour.Alpha() != wxALPHA_OPAQUE) return false;
+    style.red = colour.Red() / 255.0;
+    style.green = colour.Green() / 255.0;
+    style.blue = colour.Blue() / 255.0;
+    style.width = pen.GetWidth();
+    switch (pen.GetCap()) {
+        case wxCAP_ROUND: style.cap = CAIRO_LINE_CAP_ROUND; break;
+        case wxCAP_PROJECTING: style.cap = CAIRO_LINE_CAP_SQUARE; break;
+        default: style.cap = CAIRO_LINE_CAP_BUTT; break;
+    }
+    switch (pen.GetJoin()) {
+        case wxJOIN_ROUND: style.join = CAIRO_LINE_JOIN_ROUND; break;
+        case wxJOIN_BEVEL: style.join = CAIRO_LINE_JOIN_BEVEL; break;
+        default: style.join = CAIRO_LINE_JOIN_MITER; break;
+    }
+    // Dash lengths are in units of the width (at least 1), gaps at least 2 pixels longer.
+    const double unit = std::max(1.0, style.width);
+    style.dashes.clear();
+    switch (pen.GetStyle()) {
+        case wxPENSTYLE_SOLID:
+            break;
+        case wxPENSTYLE_DOT:
+            style.dashes = {unit, unit + 2.0};
+            break;
+        case wxPENSTYLE_USER_DASH: {
+            wxDash* dashes = nullptr;
+            const int count = pen.GetDashes(&dashes);
+            if (!dashes || count <= 0) return false;
+            for (int i = 0; i < count; ++i) {
+                double length = dashes[i] * unit;
+                if (i % 2 == 1 && length < unit + 2.0) length = unit + 2.0;
+                if (i % 2 == 0 && length < unit) length = unit;
+                style.dashes.push_back(length);
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    style.offset = offsetEnabled && std::fmod(style.width, 2.0) == 1.0;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CairoLines> CairoLines::For(wxDC& dc) {
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !gc->GetRenderer() || gc->GetRenderer()->GetName() != "cairo") return nullptr;
+    if (gc->GetContentScaleFactor() != 1.0) return nullptr;
+    auto* cr = static_cast<cairo_t*>(gc->GetNativeContext());
+    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_surface_t* surface = cairo_get_target(cr);
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+    return std::unique_ptr<CairoLines>(new CairoLines(gc, cr));
+}
+
+CairoLines::CairoLines(wxGraphicsContext* gc, cairo_t* context)
+    : gc_(gc),
+      context_(context),
+      width_(cairo_image_surface_get_width(cairo_get_target(context))),
+      height_(cairo_image_surface_get_height(cairo_get_target(context))) {}
+
+void CairoLines::SetPen(const wxPen& pen) { penUsable_ = StyleOf(pen, gc_->OffsetEnabled(), style_); }
+
+bool CairoLines::Stroke(const wxPoint* points, std::size_t count) {
+    if (!penUsable_ || count < 2) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(context_, &m);
+    if (!IsIdentity(m)) return false;
+    // The steps of wx's own stroke: shift, path, pen, stroke, shift back.
+    const double shift = style_.offset ? 0.5 : 0.0;
+    if (style_.offset) cairo_translate(context_, shift, shift);
+    cairo_new_path(context_);
+    if (style_.dashes.empty()) {
+        cairo_move_to(context_, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < count; ++i) cairo_line_to(context_, points[i].x, points[i].y);
+        cairo_set_dash(context_, nullptr, 0, 0);
+    } else {
+        StrokeDashed(points, count, shift);
+    }
+    cairo_set_source_rgba(context_, style_.red, style_.green, style_.blue, 1.0);
+    cairo_set_line_width(context_, style_.width);
+    cairo_set_line_cap(context_, style_.cap);
+    cairo_set_line_join(context_, style_.join);
+    cairo_stroke(context_);
+    if (style_.offset) cairo_translate(context_, -shift, -shift);
+    return true;
+}
+
+// The path of a dashed line from where it first comes within kDashCutMargin of the surface to
+// where it last leaves, and the dash offset of that start. A line that stays within the margin
+// is the whole line with offset 0, as wx strokes it.
+void CairoLines::StrokeDashed(const wxPoint* points, std::size_t count, double shift) {
+    const SegmentBox box{-kDashCutMargin - shift, -kDashCutMargin - shift, width_ + kDashCutMargin - shift,
+                         height_ + kDashCutMargin - shift};
+    std::size_t first = 0, last = 0;
+    double start = 0, end = 1;
+    for (std::size_t i = 1; i < count; ++i) {
+        double t0 = 0, t1 = 1;
+        if (!ClipSegmentToBox(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, box, t0, t1)) continue;
+        if (first == 0) {
+            first = i;
+            start = t0;
+        }
+        last = i;
+        end = t1;
+    }
+    if (first == 0) return;  // nowhere near the surface: nothing to stroke
+    auto at = [&](std::size_t i, double t, double& x, double& y) {
+        const double ax = points[i - 1].x, ay = points[i - 1].y;
+        x = ax + t * (points[i].x - ax);
+        y = ay + t * (points[i].y - ay);
+    };
+    double before = 0;
+    for (std::size_t i = 1; i < first; ++i)
+        before += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    double x = 0, y = 0;
+    at(first, start, x, y);
+    before += std::hypot(x - points[first - 1].x, y - points[first - 1].y);
+    cairo_move_to(context_, x, y);
+    for (std::size_t i = first; i < last; ++i) cairo_line_to(context_, points[i].x, points[i].y);
+    at(last, end, x, y);
+    cairo_line_to(context_, x, y);
+    double period = 0;
+    for (double d : style_.dashes) period += d;
+    const double offset = start == 0 && first == 1 ? 0.0 : std::fmod(before, period);
+    cairo_set_dash(context_, style_.dashes.data(), static_cast<int>(style_.dashes.size()), offset);
+}
+
+}  // namespace qcanvas

@@ -1,0 +1,64 @@
+#pragma once
+// Lines stroked straight on the cairo context of a memory bitmap's DC.
+//
+// On GTK 3 a wxDC draws through cairo, and stroking lines is most of what a dial costs to
+// draw. Where the DC draws on a cairo image surface in plain device pixels, the canvas strokes
+// its lines here, on the DC's own cairo context, exactly as wx's cairo back end strokes them
+// (the pen's colour, width, cap, join and dashes as wx turns them into cairo's, the half-pixel
+// shift of odd widths, the DC's clip), without the path object wx builds for every line.
+//
+// A dashed line that reaches far outside the surface (an hour line extended "to infinity")
+// is cut near the surface, and its dashes start at the cut with the phase they had there: the
+// dashes on the surface stay where they were, and cairo no longer steps through the thousands
+// of dashes nobody sees. The cut point is not a whole pixel: the part left may lie up to
+// 1/512 of a pixel off the original line, which can change an edge pixel of such a line by a
+// level of antialiasing.
+#include <cairo.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class wxDC;
+class wxPen;
+class wxGraphicsContext;
+class wxPoint;
+
+namespace qcanvas {
+
+class CairoLines {
+public:
+    // The lines of a DC, or null where the DC does not draw on a cairo image surface in plain
+    // device pixels (printers, PDF pages, windows, scaled contexts).
+    static std::unique_ptr<CairoLines> For(wxDC& dc);
+
+    // The DC's pen, selected for the lines from now on.
+    void SetPen(const wxPen& pen);
+    // Strokes a polyline of device points with the pen. False when this pen is one the class
+    // does not reproduce (the caller draws through the DC).
+    bool Stroke(const wxPoint* points, std::size_t count);
+
+    // The distance beyond the surface at which dashed lines are cut, in device pixels.
+    static constexpr double kDashCutMargin = 1024;
+
+    struct Style {
+        double red = 0, green = 0, blue = 0;
+        double width = 1;
+        cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
+        cairo_line_join_t join = CAIRO_LINE_JOIN_ROUND;
+        std::vector<double> dashes;
+        bool offset = false;  // wx shifts odd widths by half a pixel
+    };
+
+private:
+    CairoLines(wxGraphicsContext* gc, cairo_t* context);
+    void StrokeDashed(const wxPoint* points, std::size_t count, double shift);
+
+    wxGraphicsContext* gc_;
+    cairo_t* context_;  // the DC's own context (not owned)
+    double width_, height_;
+    bool penUsable_ = false;
+    Style style_;
+};
+
+}  // namespace qcanvas
