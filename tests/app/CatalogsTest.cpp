@@ -40,7 +40,11 @@
 #include "settings/gui/PreferencesSheet.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
+#include "platform/time/LocalClock.h"
 #include "tools/DeclinationWizard.h"
+#include "tools/gui/ComputeDeclination.h"
+#include "tools/gui/SimulationDlg.h"
+#include "tools/gui/ToolsDlg.h"
 #include "tools/reverse/MeasuredEdit.h"
 #include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/ReverseDesign.h"
@@ -75,6 +79,18 @@ public:
     double LogicalPerPixel() const override { return 10; }
     std::array<int, 2> CursorPosition() const override { return {}; }
     std::array<std::string, 4> panes;
+};
+
+// The simulation over a view that is only its state.
+struct SimulatedView {
+    SimulatedView() {
+        view.state = &state;
+        view.redraw = [] {};
+        view.clientRectOnScreen = [] { return wxRect(100, 50, 900, 700); };
+    }
+    qview::DialViewState state;
+    SimulationView view;
+    qclock::SystemClock clock;
 };
 
 std::string ProgramInBuildTree() { return std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio"; }
@@ -212,6 +228,12 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
     { CIlluminationPolarDlg polar(App().MainFrame()); }
     { CResolutionDlg resolution(App().MainFrame()); }
     { CKeyboardHelpDlg keys(App().MainFrame()); }
+    { CComputeDeclination wizard(App().MainFrame(), "wizard"); }
+    { CToolsDlg tools(App().MainFrame()); }
+    {
+        SimulatedView s;
+        CSimulationDlg simulation(App().MainFrame(), s.view, s.clock);
+    }
     qres::SetTextObserver({});
     EXPECT_GT(texts.size(), 200u);
     EXPECT_TRUE(texts.count("Mezzod\xC3\xAC") && texts.count("Tabella lemniscata") && texts.count("ORA ITALICA"));
@@ -281,6 +303,10 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
         dialogLabels(CPdfScaleDlg(frame));
         dialogLabels(CScaleFactorDlg(frame));
         dialogLabels(CIlluminationPolarDlg(frame));
+        dialogLabels(CComputeDeclination(frame, "wizard"));
+        dialogLabels(CToolsDlg(frame));
+        SimulatedView simulated;
+        dialogLabels(CSimulationDlg(frame, simulated.view, simulated.clock));
         EXPECT_GT(labels.size(), 150u);
         for (const wxString& label : labels) {
             const std::string text = label.utf8_string();

@@ -92,6 +92,15 @@ private:
 
 wxStaticText* Label(wxWindow* parent, const char* italian) { return new wxStaticText(parent, wxID_ANY, Tr(italian)); }
 
+// The zone list shows its items translated ("GMT +1 (TMEC)"): an item is found and read by its
+// place in the list, never by the text shown.
+int ZoneIndex(const std::string& italian) {
+    const std::vector<std::string> items = qtools::WizardZoneItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == italian) return static_cast<int>(i);
+    return wxNOT_FOUND;
+}
+
 }  // namespace
 
 CComputeDeclination::CComputeDeclination(wxWindow* parent, const wxString& caption) {
@@ -179,7 +188,7 @@ void CComputeDeclination::BuildClockPage(wxWizardPageSimple* page) {
     auto* group = new wxStaticBoxSizer(wxVERTICAL, page, Tr("Fuso orario"));
     wxWindow* box = group->GetStaticBox();
     zone_ = new wxChoice(box, kZoneId);
-    for (const std::string& item : qtools::WizardZoneItems()) zone_->Append(Ui(item));
+    for (const std::string& item : qtools::WizardZoneItems()) zone_->Append(Tr(item.c_str()));
     group->Add(zone_, 0, wxALL, 6);
     group->Add(Label(box, "per fusi orari non-standard :"), 0, wxLEFT | wxRIGHT, 6);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -264,7 +273,7 @@ void CComputeDeclination::Start(const DialData& dial, const GeneralSettings& set
     const qclock::ZoneSplit zone = qclock::SplitZoneBias(clock.BiasMinutesWest());
     TimeZone = zone.hours;
     ExtraMinutes = zone.minutes;
-    zone_->SetStringSelection(Ui(qtools::WizardZoneText(zone.hours)));
+    if (const int index = ZoneIndex(qtools::WizardZoneText(zone.hours)); index != wxNOT_FOUND) zone_->SetSelection(index);
     minutes_->SetValue(wxString::Format("%u", zone.minutes));
 
     MeasuredAngle = ShadowDistance = 0;
@@ -296,7 +305,8 @@ void CComputeDeclination::LeaveClockPage() {
     MeasureDate = date_->GetValue();
     MeasureTime = time_->GetValue();
     DaylightSaving = dst_->GetValue() ? 1 : 0;
-    qtools::ReadWizardZone(Utf8(zone_->GetStringSelection()), TimeZone);
+    if (const int index = zone_->GetSelection(); index != wxNOT_FOUND)
+        qtools::ReadWizardZone(qtools::WizardZoneItems()[static_cast<std::size_t>(index)], TimeZone);
     qtools::ReadWizardMinutes(Utf8(minutes_->GetValue()), ExtraMinutes);
     if (qtools::ZoneFarFromLongitude(TimeZone, ExtraMinutes, Longitude))
         qparams::gui::ShowPageMessage(this, qtools::kZoneWarning);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include <wx/utils.h>
 
 #include "dial/DialData.h"
+#include "resources/Translation.h"
+#include "tests/resources/TestCatalog.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
@@ -238,6 +241,42 @@ TEST_F(ToolsGui, WizardWalkedToFinishInsertsTheDeclination) {
     EXPECT_DOUBLE_EQ(dial.Longitude, -(7 + 41 / 60.0 + 24 / 3600.0));
     EXPECT_EQ(dial.ParametersDefined, 1);
     EXPECT_EQ(settings.DeclMeasMethod, 0);
+}
+
+// The zone list shows its items in the interface language and is read by the item's place, not
+// by the text shown: a translation that names the zone first ("CET (GMT +1)") is still zone 1.
+TEST_F(ToolsGui, WizardReadsTheTranslatedZoneByItsPlaceInTheList) {
+    const std::filesystem::path mo = std::filesystem::path(::testing::TempDir()) / "zones.mo";
+    ASSERT_TRUE(qtest::MakeCatalog(mo, {{"GMT +1 (TMEC)", "CET (GMT +1)"}}));
+    ASSERT_TRUE(qres::LoadLanguageCatalog(mo.string()));
+    toolstest::ScopedTimeZone zone("UTC0");
+    const FixedClock clock(1403344800);  // 2014-06-21 10:00:00 UTC, on the clock too
+    DialData dial;
+    dial.Latitude = 45.5;
+    dial.Longitude = -7.69;
+    GeneralSettings settings;
+    settings.DeclMeasMethod = 0;
+    WizardWalk walk;
+    walk.runWizard = [&] { RunComputeDeclination(frame, dial, settings, clock); };
+    walk.steps = {
+        [&](CComputeDeclination& w) { Press(w, wxID_FORWARD); },
+        [&](CComputeDeclination& w) {
+            EXPECT_EQ(w.ZoneList()->GetStringSelection(), "GMT");
+            EXPECT_TRUE(w.ZoneList()->SetStringSelection("CET (GMT +1)"));
+            Press(w, wxID_FORWARD);
+        },
+        [&](CComputeDeclination& w) {
+            w.AngleEdit()->ChangeValue("90");
+            Press(w, wxID_FORWARD);
+        },
+        [&](CComputeDeclination& w) {
+            // As qtool wall-declination 45.5 -7.69 2014-06-21 10:00:00 1 0 0 angle 90 gives it.
+            EXPECT_EQ(w.DeclinationText(), "66.97  ( 66:58:20)  est");
+            Press(w, wxID_CANCEL);
+        },
+    };
+    walk.Run();
+    qres::SetLanguageCatalog(nullptr);
 }
 
 TEST_F(ToolsGui, WizardInsertThenCancelStillWritesButKeepsTheMethod) {
