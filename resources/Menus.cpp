@@ -118,6 +118,7 @@ wxMenuBar* BuildMainMenu(wxMenu** recentFiles) {
     Item(tools, ID_SIMULATION, "&Simulazione...");
     Item(tools, ID_CALCULATION_TOOLS, "S&trumenti di calcolo...");
     Item(tools, ID_HORIZON_PROFILE, "Orizzonte locale...");
+    Item(tools, ID_REVERSE_DESIGN, "Progetto inverso...");
     tools->AppendSeparator();
     Item(tools, ID_PLACES, "Località...");
     Item(tools, ID_PREFERENCES, "Preferenze...");

@@ -114,6 +114,15 @@ TEST_F(AppTest, ScaledPrintCommandsSitInTheirFileSubmenu) {
     }
 }
 
+// The tools without a toolbar button or accelerator can only be reached from the menu.
+TEST_F(AppTest, LocalHorizonAndReverseDesignAreInTheToolsMenu) {
+    ASSERT_TRUE(Start());
+    wxMenu* tools = App().MainFrame()->GetMenuBar()->GetMenu(3);
+    EXPECT_EQ(App().MainFrame()->GetMenuBar()->GetMenuLabel(3), "S&trumenti");
+    for (int id : {qres::ID_HORIZON_PROFILE, qres::ID_REVERSE_DESIGN})
+        EXPECT_NE(tools->FindChildItem(WxId(id)), nullptr) << id;
+}
+
 TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     ASSERT_TRUE(qtest::MakeCatalog(dir / "quadrelioENU.mo",
                                    {{"&File", "&File"},
