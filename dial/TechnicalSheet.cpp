@@ -137,9 +137,11 @@ std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& i
     std::string& c = texts[4];
     c = S(kSheetCorrections) + kCrLf;
     if (in.ReferenceTime == 99) {
+        // The nearest zone meridian: rounded down, so that places west of Greenwich (negative
+        // hours) fall into their own zone and not into the next one towards Greenwich.
         const double zoneHours = (7.5 - in.Longitude) / 15.0;
         const int zone = std::isfinite(zoneHours) && std::fabs(zoneHours) < 1e6
-                             ? static_cast<int>(zoneHours)
+                             ? static_cast<int>(std::floor(zoneHours))
                              : 0;
         const double minutes = zone * 60 + in.Longitude * 4;
         c += "- " + S(kSheetLongitudeAdd) + qtext::Format(" %.1lf", minutes) + " " +

@@ -72,6 +72,25 @@ TEST(TechnicalSheet, LocalTrueTimeAddsTheLongitudeCorrection) {
                   kCorrectionsTail);
 }
 
+// The correction brings local true time to the time of the nearest zone meridian, on both sides
+// of Greenwich: New York lies 1.01 degrees east of 75 W, Rio 1.8 degrees east of 45 W.
+TEST(TechnicalSheet, LongitudeCorrectionUsesTheNearestZoneMeridian) {
+    const struct {
+        double longitude;  // west positive
+        const char* minutes;
+    } cases[] = {{-7.6869, " 29.3"}, {-151.2, " -4.8"}, {73.9857, " -4.1"}, {43.2, " -7.2"},
+                 {7.5, " 30.0"}, {179, " -4.0"}};
+    for (const auto& c : cases) {
+        auto dial = Torino();
+        dial->ReferenceTime = 99;
+        dial->Longitude = c.longitude;
+        dial->BuildTechnicalSheet();
+        EXPECT_EQ(dial->DataSheetText[4], kCorrectionsHead + "- errore di longitudine : aggiungere " +
+                                              c.minutes + " minuti\r\n" + kCorrectionsTail)
+            << c.longitude;
+    }
+}
+
 TEST(TechnicalSheet, ZoneCarriesItsSign) {
     auto dial = Torino();
     dial->ReferenceTime = -5;
