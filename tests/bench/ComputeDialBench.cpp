@@ -44,6 +44,15 @@ BENCHMARK(BM_ComputeDial)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, dialfamilies::RecordThreads()}})
     ->Unit(benchmark::kMillisecond);
 
+// The pool's computations again, with the CPU time of every thread of the process in the CPU
+// column: what a computation costs the machine in all, against threads:1 above.
+void BM_ComputeDialAllThreadsCpu(benchmark::State& state) { BM_ComputeDial(state); }
+BENCHMARK(BM_ComputeDialAllThreadsCpu)
+    ->ArgNames({"type", "threads"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {dialfamilies::RecordThreads()}})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_SolarPositionAt(benchmark::State& state) {
     double out[7];
     int hour = 0;
