@@ -98,8 +98,13 @@ std::optional<std::int64_t> ParseLocalInstant(std::string_view text) {
     tm.tm_min = m;
     tm.tm_sec = sec;
     tm.tm_isdst = -1;
+    // mktime answers -1 both for a failure and for the second before the epoch; the week day it
+    // fills in tells them apart.
+    tm.tm_wday = -1;
     const std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    if (tm.tm_wday < 0) return std::nullopt;
+    // A day that the month does not have (30 February) would have run into the next month.
+    if (tm.tm_year != Y - 1900 || tm.tm_mon != M - 1 || tm.tm_mday != D) return std::nullopt;
     return static_cast<std::int64_t>(t);
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "saver/SaverCommandLine.h"
 
 namespace qsaver {
@@ -93,6 +98,32 @@ TEST(SaverCommandLine, LocalInstantReadsSeconds) {
     const auto b = ParseLocalInstant("2026-06-21 11:00:30");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*b - *a, 30);
+}
+
+// The clock's instant is read on the machine's zone; here UTC, so that the second before the
+// epoch is -1, the value the C library also uses for "no such time".
+TEST(SaverCommandLine, LocalInstantTakesEveryRealDayAndNoOther) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const struct Row {
+        const char* text;
+        std::optional<std::int64_t> instant;
+    } rows[] = {
+        {"1969-12-31 23:59:59", -1},
+        {"1970-01-01 00:00:00", 0},
+        {"2024-02-29 12:00", 1709208000},
+        {"2025-02-29 12:00", std::nullopt},
+        {"2025-02-30 10:30", std::nullopt},
+        {"2025-04-31 10:30", std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(ParseLocalInstant(row.text), row.instant) << row.text;
+    if (saved)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 }  // namespace
