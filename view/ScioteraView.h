@@ -138,10 +138,19 @@ public:
     void OnStyleDesign(wxCommandEvent& event);
     void OnKeyboardHelp(wxCommandEvent& event);
     // "grafico cartesiano" (32792), "grafico polare" (32802): the illumination chart's window.
-    void OnIlluminationChart(wxCommandEvent& event);
-    // The dial as a raster file or a clipboard bitmap: the drawing window (32819, 32787) or the
+    void OnIlluminationCartesian(wxCommandEvent& event);
+    void OnIlluminationPolar(wxCommandEvent& event);
+    // The dial as a clipboard bitmap or a raster file: the drawing window (32787, 32819) or the
     // visible area with the background picture (32822, 32823).
-    void OnPictureCommand(wxCommandEvent& event);
+    void OnCopyDialGraphic(wxCommandEvent& event);
+    void OnExportDialImage(wxCommandEvent& event);
+    void OnExportDialWithPictureImage(wxCommandEvent& event);
+    void OnCopyDialWithPicture(wxCommandEvent& event);
+    // An illumination chart as a clipboard bitmap (32824, 32825) or a raster file (32826, 32827).
+    void OnCopyIlluminationCartesian(wxCommandEvent& event);
+    void OnExportIlluminationCartesianImage(wxCommandEvent& event);
+    void OnCopyIlluminationPolar(wxCommandEvent& event);
+    void OnExportIlluminationPolarImage(wxCommandEvent& event);
     void OnUpdatePictureActive(wxUpdateUIEvent& event);
     void OnUpdateNotMonofilar(wxUpdateUIEvent& event);
     void OnUpdateDialDefined(wxUpdateUIEvent& event);
@@ -211,6 +220,9 @@ private:
     // background picture. An empty image when it cannot be made.
     wxImage DrawPicture(bool withBackground, qview::PixelSize size);
     wxImage DrawChart(bool cartesian, qview::PixelSize size);
+    // The picture of one of the eight picture commands (`command`, its id), on the clipboard
+    // or in a raster file.
+    void MakePicture(int command);
 
     CScioteraCanvas* canvas_ = nullptr;
     wxSize scrollSizeInPixels_;

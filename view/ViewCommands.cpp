@@ -74,8 +74,14 @@ void CScioteraView::SetChartPainter(bool cartesian, ChartPainter painter) {
 void CScioteraView::BindViewCommands() {
     Bind(wxEVT_MENU, &CScioteraView::OnStyleDesign, this, WxId(ID_STYLE_DESIGN));
     Bind(wxEVT_MENU, &CScioteraView::OnKeyboardHelp, this, WxId(ID_KEYBOARD_HELP));
-    for (const PictureCommand& c : kPictureCommands) Bind(wxEVT_MENU, &CScioteraView::OnPictureCommand, this, WxId(c.id));
-    for (const ChartCommand& c : kChartCommands) Bind(wxEVT_MENU, &CScioteraView::OnPictureCommand, this, WxId(c.id));
+    Bind(wxEVT_MENU, &CScioteraView::OnCopyDialGraphic, this, WxId(ID_COPY_DIAL_GRAPHIC));
+    Bind(wxEVT_MENU, &CScioteraView::OnExportDialImage, this, WxId(ID_EXPORT_DIAL_IMAGE));
+    Bind(wxEVT_MENU, &CScioteraView::OnExportDialWithPictureImage, this, WxId(ID_EXPORT_DIAL_WITH_PICTURE));
+    Bind(wxEVT_MENU, &CScioteraView::OnCopyDialWithPicture, this, WxId(ID_COPY_DIAL_WITH_PICTURE));
+    Bind(wxEVT_MENU, &CScioteraView::OnCopyIlluminationCartesian, this, WxId(ID_COPY_ILLUMINATION_CARTESIAN));
+    Bind(wxEVT_MENU, &CScioteraView::OnCopyIlluminationPolar, this, WxId(ID_COPY_ILLUMINATION_POLAR));
+    Bind(wxEVT_MENU, &CScioteraView::OnExportIlluminationCartesianImage, this, WxId(ID_EXPORT_ILLUMINATION_CARTESIAN));
+    Bind(wxEVT_MENU, &CScioteraView::OnExportIlluminationPolarImage, this, WxId(ID_EXPORT_ILLUMINATION_POLAR));
     for (int id : {ID_EXPORT_DIAL_WITH_PICTURE, ID_COPY_DIAL_WITH_PICTURE})
         Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdatePictureActive, this, WxId(id));
     for (int id : {ID_COPY_ILLUMINATION_CARTESIAN, ID_COPY_ILLUMINATION_POLAR})
@@ -84,8 +90,8 @@ void CScioteraView::BindViewCommands() {
         Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateDialDefined, this, WxId(id));
     Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateReverseDesign, this, WxId(ID_REVERSE_DESIGN));
     Bind(wxEVT_MENU, &CScioteraView::OnReverseDesign, this, WxId(ID_REVERSE_DESIGN));
-    for (int id : {ID_ILLUMINATION_CARTESIAN, ID_ILLUMINATION_POLAR})
-        Bind(wxEVT_MENU, &CScioteraView::OnIlluminationChart, this, WxId(id));
+    Bind(wxEVT_MENU, &CScioteraView::OnIlluminationCartesian, this, WxId(ID_ILLUMINATION_CARTESIAN));
+    Bind(wxEVT_MENU, &CScioteraView::OnIlluminationPolar, this, WxId(ID_ILLUMINATION_POLAR));
     qcharts::RegisterIlluminationPages();
 }
 
@@ -132,22 +138,25 @@ void CScioteraView::OnStyleDesign(wxCommandEvent&) {
     dlg.ShowModal();
 }
 
-void CScioteraView::OnIlluminationChart(wxCommandEvent& event) {
-    const DialData* d = Dial();
+namespace {
+// The chart's window for the document's dial, or the refusal of an uncomputed dial.
+template <class ChartDlg>
+void RunChartWindow(const DialData* d, wxWindow* owner) {
     if (!Computed(d)) {
-        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, owner);
         return;
     }
-    if (event.GetId() == WxId(ID_ILLUMINATION_CARTESIAN)) {
-        CIlluminationCartesianDlg dlg(HostFrame());
-        dlg.Dial = d;
-        dlg.ShowModal();
-    } else {
-        CIlluminationPolarDlg dlg(HostFrame());
-        dlg.Dial = d;
-        dlg.ShowModal();
-    }
+    ChartDlg dlg(CScioteraView::HostFrame());
+    dlg.Dial = d;
+    dlg.ShowModal();
 }
+}  // namespace
+
+void CScioteraView::OnIlluminationCartesian(wxCommandEvent&) {
+    RunChartWindow<CIlluminationCartesianDlg>(Dial(), canvas_);
+}
+
+void CScioteraView::OnIlluminationPolar(wxCommandEvent&) { RunChartWindow<CIlluminationPolarDlg>(Dial(), canvas_); }
 
 void CScioteraView::OnKeyboardHelp(wxCommandEvent&) {
     CKeyboardHelpDlg dlg(HostFrame());
@@ -184,7 +193,18 @@ wxImage CScioteraView::DrawChart(bool cartesian, qview::PixelSize size) {
     return bitmap.ConvertToImage();
 }
 
-void CScioteraView::OnPictureCommand(wxCommandEvent& event) {
+void CScioteraView::OnCopyDialGraphic(wxCommandEvent&) { MakePicture(ID_COPY_DIAL_GRAPHIC); }
+void CScioteraView::OnExportDialImage(wxCommandEvent&) { MakePicture(ID_EXPORT_DIAL_IMAGE); }
+void CScioteraView::OnExportDialWithPictureImage(wxCommandEvent&) { MakePicture(ID_EXPORT_DIAL_WITH_PICTURE); }
+void CScioteraView::OnCopyDialWithPicture(wxCommandEvent&) { MakePicture(ID_COPY_DIAL_WITH_PICTURE); }
+void CScioteraView::OnCopyIlluminationCartesian(wxCommandEvent&) { MakePicture(ID_COPY_ILLUMINATION_CARTESIAN); }
+void CScioteraView::OnExportIlluminationCartesianImage(wxCommandEvent&) {
+    MakePicture(ID_EXPORT_ILLUMINATION_CARTESIAN);
+}
+void CScioteraView::OnCopyIlluminationPolar(wxCommandEvent&) { MakePicture(ID_COPY_ILLUMINATION_POLAR); }
+void CScioteraView::OnExportIlluminationPolarImage(wxCommandEvent&) { MakePicture(ID_EXPORT_ILLUMINATION_POLAR); }
+
+void CScioteraView::MakePicture(int command) {
     const DialData* d = Dial();
     if (!Computed(d)) {
         qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
@@ -192,9 +212,9 @@ void CScioteraView::OnPictureCommand(wxCommandEvent& event) {
     }
     bool toFile = false, chart = false, cartesian = false, withBackground = false;
     for (const PictureCommand& c : kPictureCommands)
-        if (WxId(c.id) == event.GetId()) toFile = c.toFile, withBackground = c.withBackground;
+        if (c.id == command) toFile = c.toFile, withBackground = c.withBackground;
     for (const ChartCommand& c : kChartCommands)
-        if (WxId(c.id) == event.GetId()) chart = true, toFile = c.toFile, cartesian = c.cartesian;
+        if (c.id == command) chart = true, toFile = c.toFile, cartesian = c.cartesian;
     if (chart && !g_chartPainters[cartesian ? 0 : 1]) return;
 
     const qview::PixelSize base =

@@ -18,6 +18,10 @@ constexpr int kLabels[4] = {CResolutionDlg::kVeryLowText, CResolutionDlg::kLowTe
                             CResolutionDlg::kHighText};
 constexpr const char* kTemplateTexts[4] = {"very low", "low", "medium", "high"};
 
+// Context help: (control, topic) pairs ended by (0, 0). The first row has no pair.
+const qui::ContextHelpPairs HelpIds = {{1094, 1960}, {1095, 1965}, {1096, 1970}, {1097, 1975},
+                                       {1098, 1980}, {1099, 1985}, {1037, 1250}, {0, 0}};
+
 std::function<int(const std::array<qview::PixelSize, 4>&)>& Handler() {
     static std::function<int(const std::array<qview::PixelSize, 4>&)> handler;
     return handler;
@@ -44,9 +48,7 @@ CResolutionDlg::CResolutionDlg(wxWindow* parent)
     SetSizerAndFit(sizer);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\Risoluzione.htm"); },
          kHelpButton);
-    // The first row has no pair.
-    qui::BindContextHelp(this, {{1094, 1960}, {1095, 1965}, {1096, 1970}, {1097, 1975}, {1098, 1980}, {1099, 1985},
-                                {1037, 1250}, {0, 0}});
+    qui::BindContextHelp(this, HelpIds);
 }
 
 bool CResolutionDlg::TransferDataToWindow() {
