@@ -135,11 +135,11 @@ int Run(const std::vector<std::string>& args) {
                 std::fprintf(stderr, "qtool view-events: unknown key '%s'\n", value.c_str());
                 return 2;
             }
-            input.Key(key);
+            input.OnKeyDown(key);
         } else if (kind == "wheel") {
             int delta = 0;
             if (!qtool::ParseInt(value, delta)) return 2;
-            input.Wheel(delta);
+            input.OnMouseWheel(delta);
         } else if (kind == "move" || kind == "ldown" || kind == "lup" || kind == "rdown" || kind == "rup" ||
                    kind == "dclick") {
             if (!ParsePoint(value, x, y)) {
@@ -147,12 +147,12 @@ int Run(const std::vector<std::string>& args) {
                 return 2;
             }
             host.mouse = {x, y};
-            if (kind == "move") input.Move(x, y);
-            else if (kind == "ldown") input.LeftDown(x, y);
-            else if (kind == "lup") input.LeftUp();
-            else if (kind == "rdown") input.RightDown(x, y);
-            else if (kind == "rup") input.RightUp();
-            else input.DoubleClick(x, y);
+            if (kind == "move") input.OnMouseMove(x, y);
+            else if (kind == "ldown") input.OnLButtonDown(x, y);
+            else if (kind == "lup") input.OnLButtonUp();
+            else if (kind == "rdown") input.OnRButtonDown(x, y);
+            else if (kind == "rup") input.OnRButtonUp();
+            else input.OnLButtonDblClk(x, y);
         } else {
             std::fprintf(stderr, "qtool view-events: unknown event '%s'\n", event.c_str());
             return 2;

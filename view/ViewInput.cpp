@@ -109,35 +109,35 @@ void BindViewInput(CScioteraView&, CScioteraCanvas& canvas) {
     auto arrow = [c] { c->SetCursor(wxCursor(wxCURSOR_ARROW)); };
     canvas.Bind(wxEVT_LEFT_DOWN, [c](wxMouseEvent& e) {
         c->SetFocus();
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.LeftDown(e.GetX(), e.GetY()); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnLButtonDown(e.GetX(), e.GetY()); });
         e.Skip();
     });
     canvas.Bind(wxEVT_LEFT_UP, [c](wxMouseEvent& e) {
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.LeftUp(); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnLButtonUp(); });
         e.Skip();
     });
     canvas.Bind(wxEVT_LEFT_DCLICK, [c](wxMouseEvent& e) {
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.DoubleClick(e.GetX(), e.GetY()); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnLButtonDblClk(e.GetX(), e.GetY()); });
         e.Skip();
     });
     canvas.Bind(wxEVT_RIGHT_DOWN, [c](wxMouseEvent& e) {
         c->SetFocus();
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.RightDown(e.GetX(), e.GetY()); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnRButtonDown(e.GetX(), e.GetY()); });
         e.Skip();
     });
     canvas.Bind(wxEVT_RIGHT_UP, [c](wxMouseEvent& e) {
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.RightUp(); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnRButtonUp(); });
         e.Skip();
     });
     canvas.Bind(wxEVT_MOTION, [c, arrow](wxMouseEvent& e) {
         arrow();
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.Move(e.GetX(), e.GetY()); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnMouseMove(e.GetX(), e.GetY()); });
         e.Skip();
     });
     // Handled here and not skipped: the wheel zooms and never scrolls the window.
     canvas.Bind(wxEVT_MOUSEWHEEL, [c](wxMouseEvent& e) {
         if (e.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.Wheel(e.GetWheelRotation()); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnMouseWheel(e.GetWheelRotation()); });
     });
     canvas.Bind(wxEVT_KEY_DOWN, [c](wxKeyEvent& e) {
         const int key = ViewKeyOf(e.GetKeyCode(), e.AltDown() || e.ControlDown() || e.RawControlDown());
@@ -145,6 +145,6 @@ void BindViewInput(CScioteraView&, CScioteraCanvas& canvas) {
             e.Skip();
             return;
         }
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.Key(key); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnKeyDown(key); });
     });
 }

@@ -341,7 +341,7 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
              qview::DialViewState view;
              view.Scale = 1000;
              view.VisibleRect = {-10, 10, -10, 10};
-             qview::ViewInteraction(view, dial, host).Move(1000, 500);
+             qview::ViewInteraction(view, dial, host).OnMouseMove(1000, 500);
              return host.panes[3];
          },
          "(W x H) = (20.00 x 10.00)"},

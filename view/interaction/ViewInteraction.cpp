@@ -41,17 +41,17 @@ ViewInteraction::DialPosition ViewInteraction::DialPointAt(int px, int py) const
                         dial_.YMin + (view_.OriginY + view_.DeviceOffsetY - ly) / Unit()};
 }
 
-void ViewInteraction::LeftDown(int px, int py) {
+void ViewInteraction::OnLButtonDown(int px, int py) {
     view_.LastMousePoint = {px, py};
     view_.LeftButtonDown = 1;
     if (view_.EdgeHover) host_.SetCursor(EdgeCursor(view_.HoverEdge));
 }
 
-void ViewInteraction::LeftUp() { view_.LeftButtonDown = 0; }
+void ViewInteraction::OnLButtonUp() { view_.LeftButtonDown = 0; }
 
-void ViewInteraction::RightUp() { view_.RightButtonDown = 0; }
+void ViewInteraction::OnRButtonUp() { view_.RightButtonDown = 0; }
 
-void ViewInteraction::RightDown(int px, int py) {
+void ViewInteraction::OnRButtonDown(int px, int py) {
     view_.LastMousePoint = {px, py};
     view_.RightButtonDown = 1;
     if (!Defined() || !view_.ShowPages) return;
@@ -63,14 +63,14 @@ void ViewInteraction::RightDown(int px, int py) {
     host_.Repaint();
 }
 
-void ViewInteraction::DoubleClick(int px, int py) {
+void ViewInteraction::OnLButtonDblClk(int px, int py) {
     const DialPosition p = DialPointAt(px, py);
     view_.DistanceOrigin.x = p.x;
     view_.DistanceOrigin.y = p.y;
     host_.SetStatusText(2, "d = 0.00");
 }
 
-void ViewInteraction::Move(int px, int py) {
+void ViewInteraction::OnMouseMove(int px, int py) {
     if (!Defined()) return;
     if (view_.LeftButtonDown && view_.EdgeHover) {
         EdgeDrag(px, py);
@@ -253,7 +253,7 @@ void ViewInteraction::ZoomAboutVisibleCentre(double factor) {
     host_.Repaint();
 }
 
-void ViewInteraction::Wheel(int delta) {
+void ViewInteraction::OnMouseWheel(int delta) {
     if (!Defined()) return;
     ZoomAboutVisibleCentre(1 - delta / 4800.0);
 }
@@ -293,7 +293,7 @@ bool ViewInteraction::IsTableKey(int k) {
     }
 }
 
-bool ViewInteraction::Key(int k) {
+bool ViewInteraction::OnKeyDown(int k) {
     if (!dial_.ActivateImage) view_.PictureScale = 1000;
     if (!IsTableKey(k)) return false;
     if (!Defined()) return true;

@@ -48,16 +48,16 @@ public:
     ViewInteraction(DialViewState& view, DialData& dial, InteractionHost& host)
         : view_(view), dial_(dial), host_(host) {}
 
-    void LeftDown(int px, int py);
-    void LeftUp();
-    void RightDown(int px, int py);
-    void RightUp();
-    void DoubleClick(int px, int py);
-    void Move(int px, int py);
+    void OnLButtonDown(int px, int py);
+    void OnLButtonUp();
+    void OnRButtonDown(int px, int py);
+    void OnRButtonUp();
+    void OnLButtonDblClk(int px, int py);
+    void OnMouseMove(int px, int py);
     // `delta` is the wheel's signed turn, 120 a notch away from the user.
-    void Wheel(int delta);
+    void OnMouseWheel(int delta);
     // A key of the table; false when the key is not one of its keys (the caller passes it on).
-    bool Key(int virtualKey);
+    bool OnKeyDown(int virtualKey);
 
     // The dial point under a client position, the exact inverse of the drawing's mapping.
     struct DialPosition {

@@ -68,9 +68,9 @@ TEST_P(ToggleKeyTest, TogglesMarksModifiedAndRepaints) {
     Fixture f;
     const ToggleCase& c = GetParam();
     f.dial.get()->*c.flag = 5;  // anything but 0 becomes 0
-    EXPECT_TRUE(f.Input().Key(c.key));
+    EXPECT_TRUE(f.Input().OnKeyDown(c.key));
     EXPECT_EQ(f.dial.get()->*c.flag, 0);
-    EXPECT_TRUE(f.Input().Key(c.key));
+    EXPECT_TRUE(f.Input().OnKeyDown(c.key));
     EXPECT_EQ(f.dial.get()->*c.flag, 1);
     EXPECT_TRUE(f.host.modified);
     EXPECT_EQ(f.host.repaints, 2);
@@ -87,15 +87,15 @@ INSTANTIATE_TEST_SUITE_P(Letters, ToggleKeyTest,
 TEST(Keys, ItalianAndBellTowerHoursExcludeEachOther) {
     Fixture f;
     f.dial->OreCampanile = 1;
-    f.Input().Key('I');
+    f.Input().OnKeyDown('I');
     EXPECT_EQ(f.dial->OreItaliche, 1);
     EXPECT_EQ(f.dial->OreCampanile, 0);
-    f.Input().Key('I');
+    f.Input().OnKeyDown('I');
     EXPECT_EQ(f.dial->OreItaliche, 0);
     EXPECT_EQ(f.dial->OreCampanile, 0);
-    f.Input().Key('C');
-    f.Input().Key('I');
-    f.Input().Key('C');
+    f.Input().OnKeyDown('C');
+    f.Input().OnKeyDown('I');
+    f.Input().OnKeyDown('C');
     EXPECT_EQ(f.dial->OreCampanile, 1);
     EXPECT_EQ(f.dial->OreItaliche, 0);
 }
@@ -103,7 +103,7 @@ TEST(Keys, ItalianAndBellTowerHoursExcludeEachOther) {
 TEST(Keys, NTogglesEachLemniscateHalfAndComputes) {
     Fixture f;
     f.dial->Lemniscata_inv_prim = 1;
-    f.Input().Key('N');
+    f.Input().OnKeyDown('N');
     EXPECT_EQ(f.dial->Lemniscata_inv_prim, 0);
     EXPECT_EQ(f.dial->Lemniscata_est_aut, 1);
     EXPECT_EQ(f.host.computed, 1);
@@ -113,15 +113,15 @@ TEST(Keys, NTogglesEachLemniscateHalfAndComputes) {
 
 TEST(Keys, SheetsAndHalfDaysRepaintWithoutModifying) {
     Fixture f;
-    f.Input().Key('P');
+    f.Input().OnKeyDown('P');
     EXPECT_EQ(f.view.ShowPages, 1);
-    f.Input().Key('1');
+    f.Input().OnKeyDown('1');
     EXPECT_EQ(f.dial->AmHoursOnly, 1);
     EXPECT_EQ(f.dial->PmHoursOnly, 0);
-    f.Input().Key('2');
+    f.Input().OnKeyDown('2');
     EXPECT_EQ(f.dial->AmHoursOnly, 0);
     EXPECT_EQ(f.dial->PmHoursOnly, 1);
-    f.Input().Key('3');
+    f.Input().OnKeyDown('3');
     EXPECT_EQ(f.dial->AmHoursOnly + f.dial->PmHoursOnly, 0);
     EXPECT_FALSE(f.host.modified);
     EXPECT_EQ(f.host.repaints, 4);
@@ -141,7 +141,7 @@ TEST_P(GnomonLengthTest, PlusAndMinusScaleTheGnomon) {
     Fixture f;
     f.dial->DialType = c.type;
     f.dial->OrthoStileLength = c.before;
-    f.Input().Key(c.key);
+    f.Input().OnKeyDown(c.key);
     EXPECT_DOUBLE_EQ(f.dial->OrthoStileLength, c.after);
     EXPECT_EQ(f.host.computed, c.computed);
     EXPECT_EQ(f.host.modified, c.computed == 1);
@@ -157,12 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Keys, AnotherKeyDoesNothingButFixesThePictureScale) {
     Fixture f;
     f.view.PictureScale = 3;
-    EXPECT_FALSE(f.Input().Key('Z'));
+    EXPECT_FALSE(f.Input().OnKeyDown('Z'));
     EXPECT_EQ(f.view.PictureScale, 1000);
     EXPECT_EQ(f.host.repaints, 0);
     f.dial->ActivateImage = 1;
     f.view.PictureScale = 3;
-    f.Input().Key('Z');
+    f.Input().OnKeyDown('Z');
     EXPECT_EQ(f.view.PictureScale, 3);
 }
 
@@ -189,7 +189,7 @@ TEST_P(ArrowTest, MovesTheWindowByWholePicturePixels) {
     f.dial->ActivateImage = c.activate;
     f.view.PictureScale = c.pictureScale;
     f.view.Scale = c.scale;
-    f.Input().Key(c.key);
+    f.Input().OnKeyDown(c.key);
     EXPECT_DOUBLE_EQ(f.dial->XMin, c.xminAfter);
     EXPECT_DOUBLE_EQ(f.dial->XMax, c.xminAfter + 20);
     EXPECT_DOUBLE_EQ(f.dial->YMin, c.yminAfter);
@@ -231,27 +231,27 @@ TEST(Zoom, AWheelNotchAwayZoomsOutAboutTheVisibleCentre) {
     Fixture f;
     f.view.VisibleRect = {-4, 8, -6, 2};
     const int before = CentreX(f);
-    f.Input().Wheel(120);
+    f.Input().OnMouseWheel(120);
     EXPECT_DOUBLE_EQ(f.view.Zoom, 0.975);
     EXPECT_EQ(CentreX(f), before);
     EXPECT_EQ(f.view.Zoomed, 1);
     EXPECT_EQ(f.host.repaints, 1);
     EXPECT_FALSE(f.host.modified);
-    f.Input().Wheel(-60);  // as it comes
+    f.Input().OnMouseWheel(-60);  // as it comes
     EXPECT_DOUBLE_EQ(f.view.Zoom, 0.975 * 1.0125);
 }
 
 TEST(Zoom, PageKeysAndEscape) {
     Fixture f;
-    f.Input().Key(keys::PageUp);
+    f.Input().OnKeyDown(keys::PageUp);
     EXPECT_DOUBLE_EQ(f.view.Zoom, 1.02);
-    f.Input().Key(keys::PageDown);
+    f.Input().OnKeyDown(keys::PageDown);
     EXPECT_DOUBLE_EQ(f.view.Zoom, 1.02 * 0.98);
     EXPECT_EQ(f.view.Zoomed, 1);
     f.view.DistanceOrigin = {3, 4};
     f.view.OriginX = f.view.OriginY = 0;  // with zoom 1: the pixel (1300, 1400) is (3, 4)
     f.host.mouse = {1300, 1400};
-    f.Input().Key(keys::Escape);
+    f.Input().OnKeyDown(keys::Escape);
     EXPECT_EQ(f.view.Zoom, 1.0);
     EXPECT_EQ(f.view.Zoomed, 0);
     EXPECT_EQ(f.view.DistanceOrigin.x, 0);
@@ -262,14 +262,14 @@ TEST(Zoom, PageKeysAndEscape) {
 
 TEST(Zoom, AStepThatWouldLeaveTheRangeIsIgnored) {
     Fixture f;
-    f.Input().Wheel(4800);  // factor 0
-    f.Input().Wheel(9600);  // negative
+    f.Input().OnMouseWheel(4800);  // factor 0
+    f.Input().OnMouseWheel(9600);  // negative
     EXPECT_EQ(f.view.Zoom, 1.0);
     EXPECT_EQ(f.host.repaints, 0);
-    f.Input().Wheel(-4800 * 1000);  // factor 1001
+    f.Input().OnMouseWheel(-4800 * 1000);  // factor 1001
     EXPECT_EQ(f.view.Zoom, 1.0);
     f.view.Zoom = 0.00101;
-    f.Input().Key(keys::PageDown);
+    f.Input().OnKeyDown(keys::PageDown);
     EXPECT_EQ(f.view.Zoom, 0.00101);
 }
 
@@ -278,11 +278,11 @@ TEST(Zoom, AStepThatWouldLeaveTheRangeIsIgnored) {
 TEST(Mouse, StatusPanesShowThePointTheDistanceAndTheWindow) {
     Fixture f;
     f.view.DistanceOrigin = {0, 0};
-    f.Input().Move(1000, 500);
+    f.Input().OnMouseMove(1000, 500);
     EXPECT_EQ(f.host.panes[1], "(x , y) = (0.00 , -5.00)");
     EXPECT_EQ(f.host.panes[2], "d = 5.00");
     EXPECT_EQ(f.host.panes[3], "(L x A) = (20.00 x 20.00)");
-    f.Input().DoubleClick(1300, 1000);
+    f.Input().OnLButtonDblClk(1300, 1000);
     EXPECT_EQ(f.view.DistanceOrigin.x, 3);
     EXPECT_EQ(f.host.panes[2], "d = 0.00");
 }
@@ -312,7 +312,7 @@ TEST_P(EdgeHoverTest, WithinTheToleranceOfAnEdge) {
     const HoverCase& c = GetParam();
     Fixture f;  // tolerance 20 / 500 = 0.04 units: 4 pixels
     f.view.HoverEdge = 9;
-    f.Input().Move(c.px, c.py);
+    f.Input().OnMouseMove(c.px, c.py);
     EXPECT_EQ(f.view.EdgeHover, c.hover);
     EXPECT_EQ(f.view.HoverEdge, c.hover ? c.edge : 9);
     EXPECT_EQ(f.host.cursor, c.cursor);
@@ -331,33 +331,33 @@ INSTANTIATE_TEST_SUITE_P(Mouse, EdgeHoverTest,
 
 TEST(Mouse, HoverRepaintsOnlyWhenItChanges) {
     Fixture f;
-    f.Input().Move(2, 1000);
-    f.Input().Move(1, 1000);
+    f.Input().OnMouseMove(2, 1000);
+    f.Input().OnMouseMove(1, 1000);
     EXPECT_EQ(f.host.repaints, 1);
-    f.Input().Move(500, 1000);
+    f.Input().OnMouseMove(500, 1000);
     EXPECT_EQ(f.host.repaints, 2);
-    f.Input().Move(600, 1000);
+    f.Input().OnMouseMove(600, 1000);
     EXPECT_EQ(f.host.repaints, 2);
     f.view.Zoom = 4;  // the tolerance shrinks with the zoom: 0.01 units
-    f.Input().Move(6, 1000);  // 0.015 units from the edge
+    f.Input().OnMouseMove(6, 1000);  // 0.015 units from the edge
     EXPECT_EQ(f.view.EdgeHover, 0);
-    f.Input().Move(3, 1000);
+    f.Input().OnMouseMove(3, 1000);
     EXPECT_EQ(f.view.EdgeHover, 1);
 }
 
 TEST(Mouse, LeftEdgeDragFollowsTheCursorAndStopsShortOfTheFoot) {
     Fixture f;
-    f.Input().Move(1, 1000);
-    f.Input().LeftDown(1, 1000);
-    f.Input().Move(500, 1000);  // x = -5
+    f.Input().OnMouseMove(1, 1000);
+    f.Input().OnLButtonDown(1, 1000);
+    f.Input().OnMouseMove(500, 1000);  // x = -5
     EXPECT_DOUBLE_EQ(f.dial->XMin, -5);
     EXPECT_EQ(f.view.OriginX, 5000);
     EXPECT_EQ(f.view.Zoomed, 1);
     EXPECT_TRUE(f.host.modified);
-    f.Input().Move(999, 1000);  // just before the foot: x = -0.01 against the new window
+    f.Input().OnMouseMove(999, 1000);  // just before the foot: x = -0.01 against the new window
     const double last = f.dial->XMin;
     EXPECT_LT(last, 0);
-    f.Input().Move(1200, 1000);  // beyond the foot: refused
+    f.Input().OnMouseMove(1200, 1000);  // beyond the foot: refused
     EXPECT_EQ(f.dial->XMin, last);
     EXPECT_EQ(f.host.computed, 0);
 }
@@ -365,12 +365,12 @@ TEST(Mouse, LeftEdgeDragFollowsTheCursorAndStopsShortOfTheFoot) {
 TEST(Mouse, EdgeDragsOfTheOtherEdgesAndOfAShepherdsDial) {
     Fixture f;
     f.dial->DialType = 13;
-    f.Input().Move(1000, 2001);  // edge 3
-    f.Input().LeftDown(1000, 2001);
-    f.Input().Move(1000, 1500);  // y = 5
+    f.Input().OnMouseMove(1000, 2001);  // edge 3
+    f.Input().OnLButtonDown(1000, 2001);
+    f.Input().OnMouseMove(1000, 1500);  // y = 5
     EXPECT_DOUBLE_EQ(f.dial->YMax, 5);
     EXPECT_EQ(f.host.computed, 1);
-    f.Input().Move(1000, 900);  // y = -1: refused, but still computed and repainted
+    f.Input().OnMouseMove(1000, 900);  // y = -1: refused, but still computed and repainted
     EXPECT_DOUBLE_EQ(f.dial->YMax, 5);
     EXPECT_EQ(f.host.computed, 2);
     EXPECT_EQ(f.view.EdgeHover, 1);  // kept during the drag
@@ -384,11 +384,11 @@ TEST(Mouse, AnEdgeDragInAScrolledViewKeepsTheRestOfTheDrawingInPlace) {
     const int rightEdge = mapping().DialToDeviceX(f.dial->XMax);
     const int bottomEdge = mapping().DialToDeviceY(f.dial->YMax);
     // The YMin edge is drawn at logical y 2000, 200 pixels above the client area.
-    f.Input().Move(600, -199);
+    f.Input().OnMouseMove(600, -199);
     ASSERT_EQ(f.view.EdgeHover, 1);
     ASSERT_EQ(f.view.HoverEdge, 2);
-    f.Input().LeftDown(600, -199);
-    f.Input().Move(600, 300);  // logical -3000: y = -10 + 5000 / 1000
+    f.Input().OnLButtonDown(600, -199);
+    f.Input().OnMouseMove(600, 300);  // logical -3000: y = -10 + 5000 / 1000
     EXPECT_DOUBLE_EQ(f.dial->YMin, -5);
     EXPECT_EQ(mapping().DialToDeviceY(f.dial->YMin), -3000);  // under the cursor
     EXPECT_EQ(mapping().DialToDeviceY(f.dial->YMax), bottomEdge);
@@ -397,15 +397,15 @@ TEST(Mouse, AnEdgeDragInAScrolledViewKeepsTheRestOfTheDrawingInPlace) {
 
 TEST(Mouse, LeftDragMovesLinesAndGnomonByWholeStepsAndKeepsTheFootInside) {
     Fixture f;
-    f.Input().LeftDown(1000, 1000);
-    f.Input().Move(1010, 1020);  // 100 and 200 logical units: 0.1 and 0.2 dial units
+    f.Input().OnLButtonDown(1000, 1000);
+    f.Input().OnMouseMove(1010, 1020);  // 100 and 200 logical units: 0.1 and 0.2 dial units
     EXPECT_DOUBLE_EQ(f.dial->XMin, -10.1);
     EXPECT_DOUBLE_EQ(f.dial->YMin, -10.2);
     EXPECT_EQ(f.host.cursor, ViewCursor::SizeAll);
     EXPECT_EQ(f.view.Zoomed, 0);
     f.dial->XMin = -0.05;
     f.dial->XMax = 19.95;
-    f.Input().Move(995, 1020);  // the window would leave the foot on the right
+    f.Input().OnMouseMove(995, 1020);  // the window would leave the foot on the right
     EXPECT_DOUBLE_EQ(f.dial->XMin, -0.05);
 }
 
@@ -416,41 +416,41 @@ TEST(Mouse, LeftDragMovesTheBuildingAlongTheWallAndCoincidentReferencePointsLeav
     f.dial->BuildingP1 = {0, 0};
     f.dial->BuildingP2 = {0, 0};
     f.dial->BuildingC = {7, 7};
-    f.Input().LeftDown(1000, 1000);
-    f.Input().Move(1010, 1000);
+    f.Input().OnLButtonDown(1000, 1000);
+    f.Input().OnMouseMove(1010, 1000);
     EXPECT_DOUBLE_EQ(f.dial->Building[0].X, 0.9);
     EXPECT_EQ(f.dial->BuildingC.x, 7);
     f.dial->BuildingP2 = {10, 0};
     f.dial->BuildingP1P2 = 0.5;  // 0.05 units per pixel: 0.1 units are 2 pixels
-    f.Input().Move(1020, 1000);
+    f.Input().OnMouseMove(1020, 1000);
     EXPECT_EQ(f.dial->BuildingC.x, 9);
 }
 
 TEST(Mouse, ShepherdsDialsIgnoreALeftDragAwayFromTheEdges) {
     Fixture f;
     f.dial->DialType = 14;
-    f.Input().LeftDown(1000, 1000);
-    f.Input().Move(1100, 1000);
+    f.Input().OnLButtonDown(1000, 1000);
+    f.Input().OnMouseMove(1100, 1000);
     EXPECT_EQ(f.dial->XMin, -10);
     EXPECT_TRUE(f.host.panes[1].empty());
 }
 
 TEST(Mouse, RightDragPansOrSlidesOverThePicture) {
     Fixture f;
-    f.Input().RightDown(1000, 1000);
-    f.Input().Move(1010, 990);
+    f.Input().OnRButtonDown(1000, 1000);
+    f.Input().OnMouseMove(1010, 990);
     EXPECT_EQ(f.view.OriginX, 100);
     EXPECT_EQ(f.view.OriginY, 100);
     EXPECT_EQ(f.view.Zoomed, 1);
     EXPECT_FALSE(f.host.modified);
-    f.Input().RightUp();
+    f.Input().OnRButtonUp();
 
     Fixture g;
-    g.Input().Move(1, 1000);  // on edge 0
+    g.Input().OnMouseMove(1, 1000);  // on edge 0
     g.dial->ActivateImage = 1;
     g.view.PictureScale = 50;
-    g.Input().RightDown(1, 1000);
-    g.Input().Move(21, 1000);  // 200 logical: 0.2 units, 10 picture pixels
+    g.Input().OnRButtonDown(1, 1000);
+    g.Input().OnMouseMove(21, 1000);  // 200 logical: 0.2 units, 10 picture pixels
     EXPECT_EQ(g.dial->C.x, 10);
     EXPECT_EQ(g.view.OriginX, 200);
     EXPECT_TRUE(g.host.modified);
@@ -461,17 +461,17 @@ TEST(Mouse, RightClickTogglesTheSheetUnderTheCursor) {
     f.view.ShowPages = 1;
     f.view.PageWidth = 8;  // three columns, two rows
     f.view.PageHeight = 15;
-    f.Input().RightDown(1700, 1600);  // (7, 6): row 2, column 3
+    f.Input().OnRButtonDown(1700, 1600);  // (7, 6): row 2, column 3
     EXPECT_EQ(f.view.SelectedPages[5], 1);
-    f.Input().RightDown(1700, 1600);
+    f.Input().OnRButtonDown(1700, 1600);
     EXPECT_EQ(f.view.SelectedPages[5], 0);
-    f.Input().RightDown(100, 100);  // (-9, -9)
+    f.Input().OnRButtonDown(100, 100);  // (-9, -9)
     EXPECT_EQ(f.view.SelectedPages[0], 1);
-    f.Input().RightDown(0, 100);  // on the edge: nothing, but repainted
+    f.Input().OnRButtonDown(0, 100);  // on the edge: nothing, but repainted
     EXPECT_EQ(f.view.SelectedPages[0], 1);
     EXPECT_EQ(f.host.repaints, 4);
     f.view.ShowPages = 0;
-    f.Input().RightDown(100, 100);
+    f.Input().OnRButtonDown(100, 100);
     EXPECT_EQ(f.view.SelectedPages[0], 1);
     EXPECT_EQ(f.host.repaints, 4);
 }
@@ -481,13 +481,13 @@ TEST(Mouse, BeforeTheDialIsDefinedOnlyTheButtonsAndTheDoubleClickAct) {
     f.dial->ParametersDefined = 0;
     f.view.ShowPages = 1;
     f.view.PageWidth = f.view.PageHeight = 5;
-    f.Input().Move(1, 1000);
-    f.Input().Wheel(120);
-    f.Input().Key('F');
-    f.Input().Key(keys::Right);
-    f.Input().RightDown(500, 500);
-    f.Input().LeftDown(300, 400);
-    f.Input().Move(800, 800);
+    f.Input().OnMouseMove(1, 1000);
+    f.Input().OnMouseWheel(120);
+    f.Input().OnKeyDown('F');
+    f.Input().OnKeyDown(keys::Right);
+    f.Input().OnRButtonDown(500, 500);
+    f.Input().OnLButtonDown(300, 400);
+    f.Input().OnMouseMove(800, 800);
     EXPECT_EQ(f.view.EdgeHover, 0);
     EXPECT_EQ(f.view.Zoom, 1.0);
     EXPECT_EQ(f.dial->OreFrancesi, 0);
@@ -498,7 +498,7 @@ TEST(Mouse, BeforeTheDialIsDefinedOnlyTheButtonsAndTheDoubleClickAct) {
     EXPECT_EQ(f.view.LastMousePoint, (std::array<int, 2>{300, 400}));
     EXPECT_EQ(f.host.repaints, 0);
     EXPECT_FALSE(f.host.modified);
-    f.Input().DoubleClick(1200, 1000);
+    f.Input().OnLButtonDblClk(1200, 1000);
     EXPECT_EQ(f.view.DistanceOrigin.x, 2);
 }
 
