@@ -40,13 +40,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     date.counterStart = 0;
     date.countInsidePlainOnly = true;
     DrawDateLines(sink, d, date, s.labelHeight);
-    if (d.Orizzonte) {
-        PassRules horizon;
-        horizon.usable = IsLitOnEquatorialFace;
-        horizon.window = plain;
-        horizon.absent = AbsentRule::EndsRun;
-        DrawHorizonLines(sink, d, horizon, south);
-    }
+    DrawFaceHorizon(sink, d, IsLitOnEquatorialFace, OutsideRule::EndsRun, south);
 
     PassRules lines;
     lines.usable = IsLitOnEquatorialFace;

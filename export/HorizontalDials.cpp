@@ -86,14 +86,7 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, Target target) {
     }
 
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
-    if (d.Orizzonte) {
-        PassRules horizon;
-        horizon.usable = AboveHorizon;
-        horizon.window = PlainWindow(d);
-        horizon.absent = AbsentRule::EndsRun;
-        horizon.outside = OutsideRule::PassedOver;
-        DrawHorizonLines(sink, d, horizon);
-    }
+    DrawFaceHorizon(sink, d, AboveHorizon, OutsideRule::PassedOver);
     const HorizontalRules rules = RulesOf(d, target, true);
     DrawHorizontalFamilies(sink, d, rules, true, true, false, s.labelHeight);
 

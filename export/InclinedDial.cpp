@@ -44,14 +44,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(sunHeight, clip), s.labelHeight);
-    if (d.Orizzonte) {
-        PassRules horizon;
-        horizon.usable = lit;
-        horizon.window = PlainWindow(d);
-        horizon.absent = AbsentRule::EndsRun;
-        horizon.outside = OutsideRule::EndsRunKeepsPrevious;
-        DrawHorizonLines(sink, d, horizon);
-    }
+    DrawFaceHorizon(sink, d, lit, OutsideRule::EndsRunKeepsPrevious);
 
     PassRules lines;
     lines.usable = lit;

@@ -34,14 +34,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(face, polar), s.labelHeight);
-    if (d.Orizzonte) {
-        PassRules horizon;
-        horizon.usable = lit;
-        horizon.window = PlainWindow(d);
-        horizon.absent = AbsentRule::EndsRun;
-        horizon.outside = OutsideRule::PassedOver;
-        DrawHorizonLines(sink, d, horizon);
-    }
+    DrawFaceHorizon(sink, d, lit, OutsideRule::PassedOver);
 
     PassRules breaking;  // an absent point ends the run
     breaking.usable = lit;

@@ -332,6 +332,16 @@ void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& 
         if (DateSlotDrawn(dial, slot)) DrawDateLine(sink, dial, slot, rules, height);
 }
 
+void DrawFaceHorizon(VectorSink& sink, const DialData& dial, PointTest usable, OutsideRule outside, bool backward) {
+    if (!dial.Orizzonte) return;
+    PassRules horizon;
+    horizon.usable = std::move(usable);
+    horizon.window = PlainWindow(dial);
+    horizon.absent = AbsentRule::EndsRun;
+    horizon.outside = outside;
+    DrawHorizonLines(sink, dial, horizon, backward);
+}
+
 void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& rules, bool backward) {
     for (int r : {0, 24})
         RunPass(sink, PointSpan(dial.TemporalCurves[r].Points.data(), backward ? 94 : 0, backward ? 0 : 94), rules,

@@ -247,6 +247,11 @@ void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& 
 // The horizon of the plane dials: temporal records 0 and 24, points 0..94 (94..0 when
 // `backward`), solid.
 void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& rules, bool backward = false);
+// The same over the drawing window of a dial face, only when `Orizzonte` is set: lit where
+// `usable` says, an absent point ends a run, and `outside` says what a point outside the window
+// does.
+void DrawFaceHorizon(VectorSink& sink, const DialData& dial, PointTest usable, OutsideRule outside,
+                     bool backward = false);
 
 struct LemniscateRules {
     PassRules pass;              // its `absent` is not used: the days are not tested for it
