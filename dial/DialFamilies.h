@@ -33,16 +33,18 @@ namespace dialfamilies {
 inline constexpr std::array<int, 37> kDayMarks = {
     1,   11,  21,  32,  42,  52,  60,  70,  80,  91,  101, 111, 121, 131, 141, 152, 162, 172, 182,
     192, 202, 213, 223, 233, 244, 254, 264, 274, 284, 294, 305, 315, 325, 335, 345, 355, 365};
-// Month starts of a common year as day indexes, and as indexes of tenth-of-a-day arrays.
+// Month starts of a common year as day indexes, and as indexes of tenth-of-a-day arrays: the
+// points of the monofilar dial's curves of 3,650 points at the first days of January to December
+// and the year's last point (the month columns of its tables).
 inline constexpr std::array<int, 13> kMonthStartDays = {0,   31,  59,  90,  120, 151, 181,
                                                         212, 243, 273, 304, 334, 364};
-inline constexpr std::array<int, 13> kMonthStartTenths = {
+inline constexpr std::array<int, 13> MonoMonthStartIndex = {
     0, 315, 595, 905, 1205, 1515, 1815, 2125, 2435, 2735, 3045, 3345, 3649};
 // Date declinations of the ascendant and ecliptic date points (0..6 first half of the year).
-inline constexpr std::array<double, 13> kZodiacDeclinations = {
+inline constexpr std::array<double, 13> ZodiacDeclinations = {
     -23.44, -20, -11.5, 0, 11.5, 20, 23.44, 20, 11.5, 0, -11.5, -20, -23.44};
 // Declination of the ecliptic point of each ascendant record.
-inline constexpr std::array<double, 25> kAscendantDeclinations = {
+inline constexpr std::array<double, 25> AscendantDeclinations = {
     -23.44, -23,  -20, -16.5, -11.5, -6,    0,   6,   11.5, 16.5, 20,    23, 23.44,
     23,     20,   16.5, 11.5, 6,     0,     -6,  -11.5, -16.5, -20,  -23, -23.44};
 
@@ -271,7 +273,7 @@ struct RisingTerms {
     std::array<SunDeclination, kCurvePoints> curveDeclination;
     explicit RisingTerms(double latitude) : observer(MakeSunObserver(latitude)) {
         for (int j = 0; j < 13; ++j) {
-            const double delta = kZodiacDeclinations[j];
+            const double delta = ZodiacDeclinations[j];
             dateLongitude[j] = EclipticLongitude(delta, j > 6);
             dateRightAscension[j] = RightAscension(dateLongitude[j]);
             dateDeclination[j] = MakeSunDeclination(observer, delta);
@@ -322,7 +324,7 @@ void FillAscendantLines(RecordBatch& batch, DialData& d, const DialFrame& f, con
         line.Value = value;
         curve.Value = value;
         const double lambdaK = 15 * k - 90;
-        const double rise = Sunrise(phi, kAscendantDeclinations[k]);
+        const double rise = Sunrise(phi, AscendantDeclinations[k]);
         const double raK = RightAscension(lambdaK);
         FillRisingLine(line, curve, f, plane, sun,
                        [=](double, double raSun) { return rise + raK - raSun + c; });

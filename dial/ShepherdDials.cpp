@@ -24,11 +24,11 @@ namespace {
 
 using dialfamilies::EclipticDeclination;
 using dialfamilies::EclipticLongitude;
-using dialfamilies::kAscendantDeclinations;
+using dialfamilies::AscendantDeclinations;
 using dialfamilies::kDayMarks;
 using dialfamilies::kDeclinationStep;
 using dialfamilies::kLongitudeStep;
-using dialfamilies::kZodiacDeclinations;
+using dialfamilies::ZodiacDeclinations;
 using dialfamilies::ReduceOnce;
 using dialfamilies::RightAscension;
 
@@ -246,7 +246,7 @@ void ShepherdDial::EclipticFamily(dialfamilies::RecordBatch& batch, LineRecord* 
     std::array<double, 25> rising{};
     if (ascendant)
         for (int k = 0; k < 25; ++k)
-            rising[k] = Sunrise(kAscendantDeclinations[k]) + RightAscension(15.0 * k - 90);
+            rising[k] = Sunrise(AscendantDeclinations[k]) + RightAscension(15.0 * k - 90);
     auto timeOf = [this, c, ascendant, rising](int k, const EclipticDate& e) {
         if (ascendant) return rising[k] - e.raSun + c;
         const double lambda = e.lambdaSun + 7.5 * k;
@@ -260,7 +260,7 @@ void ShepherdDial::EclipticFamily(dialfamilies::RecordBatch& batch, LineRecord* 
             delta = SunDeclinationByDay(day);
             x = XOfDay(day);
         } else {
-            delta = kZodiacDeclinations[j];
+            delta = ZodiacDeclinations[j];
             x = XOfDeclination(delta);
         }
         const double lambdaSun = EclipticLongitude(delta, j > 6);

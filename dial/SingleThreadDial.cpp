@@ -20,9 +20,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-using dialfamilies::kAscendantDeclinations;
+using dialfamilies::AscendantDeclinations;
 constexpr const auto& kMonthDays = dialfamilies::kMonthStartDays;
-constexpr const auto& kMonthSteps = dialfamilies::kMonthStartTenths;
+using dialfamilies::MonoMonthStartIndex;
 
 // The sun's azimuth and altitude for an hour T and a declination, exactly as SunAzimuth and
 // SunAltitude compute them, with the terms that depend only on the latitude and the declination
@@ -284,7 +284,7 @@ void MonthDateLines(const Context& x, DialData& d) {
     };
     for (int n = 0; n < 13; ++n) {
         const int slot = x.forward != 0 ? n : 12 - n;
-        const int step = kMonthSteps[n];
+        const int step = MonoMonthStartIndex[n];
         const int day = kMonthDays[slot];
         const double a = x.aMin + (d.XMassimo - d.XMinimo) * step * kYearStepFraction;
         const double b = x.bMin + (d.YMassimo - d.YMinimo) * step * kYearStepFraction;
@@ -427,7 +427,7 @@ void EclipticFamilies(const Context& x, DialData& d) {
     // Ascendant line k: the ecliptic point of longitude 15 k - 90 rises.
     double rising[25];
     for (int k = 0; k < 25; ++k)
-        rising[k] = 12.0 - HalfDayArc(x, kAscendantDeclinations[k]) / 15.0 +
+        rising[k] = 12.0 - HalfDayArc(x, AscendantDeclinations[k]) / 15.0 +
                     RightAscension(15.0 * k - 90.0);
     SetValues(d.MonoAscendantCurves, d.AscendantLines);
     HourFamily(x, d.MonoAscendantCurves, shared, [&](int k, double, const UniformSun& s) {
@@ -518,7 +518,7 @@ void ElevationFamily(const Context& x, DialData& d) {
 int SingleThreadMonthDay(int slot) { return kMonthDays[slot]; }
 
 int SingleThreadMonthStep(int slot, int data1A12) {
-    return kMonthSteps[data1A12 != 0 ? slot : 12 - slot];
+    return MonoMonthStartIndex[data1A12 != 0 ? slot : 12 - slot];
 }
 
 void ComputeSingleThreadDial(DialData& d, const DialFrame& frame) {

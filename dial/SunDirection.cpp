@@ -8,12 +8,12 @@ namespace {
 
 constexpr double kDateLineDeclinations[7] = {-23.44, -20, -11.5, 0, 11.5, 20, 23.44};
 
-double Azimuth(double T, double declination, double corr, double latitude) {
+double Azimuth(DialTimeHour T, double declination, double corr, double latitude) {
     const SunObserver o = MakeSunObserver(latitude);
     return SunAzimuthAt(o, MakeSunDeclination(o, declination), MakeSunHour(T, corr));
 }
 
-double Altitude(double T, double declination, double corr, double latitude) {
+double Altitude(DialTimeHour T, double declination, double corr, double latitude) {
     const SunObserver o = MakeSunObserver(latitude);
     return SunAltitudeAt(MakeSunDeclination(o, declination), MakeSunHour(T, corr));
 }
@@ -25,26 +25,26 @@ double DateLineDeclination(int line) {
     return kDateLineDeclinations[line - 1];
 }
 
-double SunAzimuth(double T, double declination, double corr, double latitude) {
+double SunAzimuth(DialTimeHour T, double declination, double corr, double latitude) {
     return Azimuth(T, declination, corr, latitude);
 }
 
-double SunAltitude(double T, double declination, double corr, double latitude) {
+double SunAltitude(DialTimeHour T, double declination, double corr, double latitude) {
     return Altitude(T, declination, corr, latitude);
 }
 
-double SunAzimuthByDateLine(double T, int line, double corr, double latitude) {
+double SunAzimuthByDateLine(DialTimeHour T, int line, double corr, double latitude) {
     return Azimuth(T, DateLineDeclination(line), corr, latitude);
 }
 
-double SunAltitudeByDateLine(double T, int line, double corr, double latitude) {
+double SunAltitudeByDateLine(DialTimeHour T, int line, double corr, double latitude) {
     return Altitude(T, DateLineDeclination(line), corr, latitude);
 }
 
-double SunAzimuthByDay(double T, int day, double corr, double latitude) {
+double SunAzimuthByDay(DialTimeHour T, int day, double corr, double latitude) {
     return Azimuth(T, SunDeclinationByDay(day), corr, latitude);
 }
 
-double SunAltitudeByDay(double T, int day, double corr, double latitude) {
+double SunAltitudeByDay(DialTimeHour T, int day, double corr, double latitude) {
     return Altitude(T, SunDeclinationByDay(day), corr, latitude);
 }

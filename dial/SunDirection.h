@@ -12,17 +12,21 @@
 
 #include "dial/DialMath.h"
 
-double SunAzimuth(double T, double declination, double corr, double latitude);
-double SunAltitude(double T, double declination, double corr, double latitude);
+// An hour of the day in the dial's time scale: local true solar time on a dial without a time
+// zone, zone time otherwise. The functions below turn it into the sun's hour angle with `corr`.
+using DialTimeHour = double;
+
+double SunAzimuth(DialTimeHour T, double declination, double corr, double latitude);
+double SunAltitude(DialTimeHour T, double declination, double corr, double latitude);
 
 // `line` 1..7: the date lines from the northern winter solstice to the summer solstice.
-double SunAzimuthByDateLine(double T, int line, double corr, double latitude);
-double SunAltitudeByDateLine(double T, int line, double corr, double latitude);
+double SunAzimuthByDateLine(DialTimeHour T, int line, double corr, double latitude);
+double SunAltitudeByDateLine(DialTimeHour T, int line, double corr, double latitude);
 
 // `day` 0..364: the day of a common year (0 = 1 January), declination from the daily table
 // (which reads day 0 below the year and day 364 beyond it).
-double SunAzimuthByDay(double T, int day, double corr, double latitude);
-double SunAltitudeByDay(double T, int day, double corr, double latitude);
+double SunAzimuthByDay(DialTimeHour T, int day, double corr, double latitude);
+double SunAltitudeByDay(DialTimeHour T, int day, double corr, double latitude);
 
 // Declination of date line 1..7: -23.44, -20, -11.5, 0, 11.5, 20, 23.44 degrees. A number outside
 // 1..7 has no date line and gives not-a-number.
@@ -53,7 +57,7 @@ inline SunDeclination MakeSunDeclination(const SunObserver& o, double declinatio
 struct SunHour {
     double sinH, cosH;
 };
-inline SunHour MakeSunHour(double T, double corr) {
+inline SunHour MakeSunHour(DialTimeHour T, double corr) {
     const double H = ((T - 12) * 15 - corr) * kDegToRad;
     return SunHour{std::sin(H), std::cos(H)};
 }

@@ -134,7 +134,7 @@ private:
 
     PointRef PointAt(int row, int column) const {
         if (months_ && group_ == TypeGroup::SingleThread)
-            return s_.arrays.monoPoint(d_, row, dialfamilies::kMonthStartTenths[column]);
+            return s_.arrays.monoPoint(d_, row, dialfamilies::MonoMonthStartIndex[column]);
         return s_.arrays.datePoint(d_, row, column);
     }
 
