@@ -1,5 +1,6 @@
 #include "print/HourTable.h"
 
+#include "dial/DialFamilies.h"
 #include "platform/text/Format.h"
 #include "print/PageFrame.h"
 #include "print/PrintStrings.h"
@@ -7,6 +8,7 @@
 namespace qprint {
 
 using qtables::TypeGroup;
+using dialfamilies::MonoMonthStartIndex;
 
 TableCells LineTableCells(const LineTableSource& source, const DialData& dial, int showCoordParam) {
     TableCells cells;
@@ -105,11 +107,11 @@ const HourFamily kEclipticLines{
 const DateSet kSolsticeDates{{kStrWinter, kStrEquinoxes, kStrSummer}, {0, 3, 6}, {}};
 const DateSet kFirstHalfMonths{{40310, 40311, 40312, 40313, 40314, 40315},
                                {0, 1, 2, 3, 4, 5},
-                               {0, 315, 595, 905, 1205, 1515}};
+                               {MonoMonthStartIndex.begin(), MonoMonthStartIndex.begin() + 6}};
 const DateSet kSignPairDates{{40316, 40317, 40318, 40319}, {1, 2, 4, 5}, {}};
 const DateSet kSecondHalfMonths{{40320, 40321, 40322, 40323, 40324, 40325, 40326},
                                 {6, 7, 8, 9, 10, 11, 12},
-                                {1815, 2125, 2435, 2735, 3045, 3345, 3649}};
+                                {MonoMonthStartIndex.begin() + 6, MonoMonthStartIndex.end()}};
 
 const DialPoint& FamilyDatePoint(const HourFamily& family, const DateSet& set, const DialData& dial, int row,
                                  int g) {

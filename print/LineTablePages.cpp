@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dial/DialFamilies.h"
 #include "platform/text/Format.h"
 #include "print/PageFrame.h"
 #include "print/PrintStrings.h"
@@ -15,9 +16,7 @@ namespace {
 using qtables::SunTest;
 using qtables::TypeGroup;
 
-// The first days of January to December and the year's last point on the single-thread dial's
-// curves of 3,650 tenths of a day.
-constexpr int kMonthMarks[13] = {0, 315, 595, 905, 1205, 1515, 1815, 2125, 2435, 2735, 3045, 3345, 3649};
+using dialfamilies::MonoMonthStartIndex;
 
 // Where a table starts, where its label column ends and the widths of a date group's columns.
 struct Geometry {
@@ -99,12 +98,12 @@ std::string HalfHourLabel(double v, bool leadingBlank) {
 qtables::PointRef PointOf(const LinePage& page, const DialData& dial, int row, int branch, int column) {
     const bool mono = dial.DialType == 12;
     if (page.family == LineFamily::Elevation) {
-        const ElevationPoint& p = mono ? dial.MonoElevationCurves[row].Branches[branch].Points[kMonthMarks[column]]
+        const ElevationPoint& p = mono ? dial.MonoElevationCurves[row].Branches[branch].Points[MonoMonthStartIndex[column]]
                                        : dial.ElevationLines[row].Branches[branch].Points[column];
         return {p.Point, p.Valid};
     }
     const qtables::LineArrays& arrays = ArraysOf(page.family);
-    return mono ? arrays.monoPoint(dial, row, kMonthMarks[column]) : arrays.datePoint(dial, row, column);
+    return mono ? arrays.monoPoint(dial, row, MonoMonthStartIndex[column]) : arrays.datePoint(dial, row, column);
 }
 
 std::string RowLabel(const LinePage& page, const DialData& dial, int row) {

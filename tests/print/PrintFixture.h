@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "dial/DialData.h"
+#include "dial/DialFamilies.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "print/PrintJob.h"
 
 namespace printtest {
-
-inline constexpr int kMonthMarks[13] = {0, 315, 595, 905, 1205, 1515, 1815, 2125, 2435, 2735, 3045, 3345, 3649};
 
 template <class Lines, class Curves, class Mono>
 void FillFamily(Lines& lines, Curves& curves, Mono& mono, double step) {
@@ -27,7 +26,7 @@ void FillFamily(Lines& lines, Curves& curves, Mono& mono, double step) {
             line.Value = step * i;
         for (int s = 0; s < 13; ++s) line.DatePoints[s] = DialPoint{12.5, 1.0 * s, 0.0 - 2.0 * s, -35, 30};
         for (int p = 0; p < 95; ++p) curves[i].Points[p] = DialPoint{0, p - 10.0, p - 10.0, 0, 30};
-        for (int m : kMonthMarks) mono[i].Points[m] = DialPoint{12.5, 3, 4, 0, 30};
+        for (int m : dialfamilies::MonoMonthStartIndex) mono[i].Points[m] = DialPoint{12.5, 3, 4, 0, 30};
     }
 }
 
@@ -68,7 +67,7 @@ inline void SetEveryDatePoint(DialData& dial, const DialPoint& p) {
     const auto set = [&](auto& lines, auto& mono) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             for (DialPoint& d : lines[i].DatePoints) d = p;
-            for (int m : kMonthMarks) mono[i].Points[m] = p;
+            for (int m : dialfamilies::MonoMonthStartIndex) mono[i].Points[m] = p;
         }
     };
     set(dial.FrenchLines, dial.MonoFrenchCurves);
