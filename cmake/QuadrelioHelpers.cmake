@@ -24,6 +24,11 @@ function(q_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The sanitizer build compiles the tests themselves unoptimised: half their compile time, and
+  # every check stays in. The code under test keeps the build's own optimisation.
+  if(QUADRELIO_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   target_compile_definitions(${name} PRIVATE
     QUADRELIO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     QUADRELIO_BINARY_DIR="${CMAKE_BINARY_DIR}")
