@@ -1,11 +1,11 @@
 #include "saver/SaverLoader.h"
 
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "document/ProjectFile.h"
+#include "platform/registry/AtomicFile.h"
 
 namespace qsaver {
 namespace {
@@ -79,22 +79,8 @@ LoadOutcome LoadProjectBytes(const std::string& bytes, DialData& dial) {
 
 LoadOutcome LoadProjectForDisplay(const std::string& path, DialData& dial) {
     std::string bytes;
-    bool ok = !path.empty();
-    if (ok) {
-        std::ifstream in(path, std::ios::binary);
-        ok = static_cast<bool>(in);
-        if (ok) {
-            char buffer[4096];
-            while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-                bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-                if (bytes.size() > kMaxProjectBytes) {
-                    ok = false;
-                    break;
-                }
-            }
-            if (in.bad()) ok = false;
-        }
-    }
+    // Only a regular file is read, and without waiting: a FIFO, a device or a folder is a file error.
+    const bool ok = !path.empty() && qfile::ReadWhole(path, bytes, nullptr, kMaxProjectBytes);
     if (!ok) {
         DialParameters p = DefaultParameters();
         ApplyDefaultDial(p);

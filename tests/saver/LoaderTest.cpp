@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "document/ProjectFile.h"
 #include "saver/SaverLoader.h"
@@ -113,6 +122,30 @@ TEST(SaverLoader, UnreadableFilesGiveTheDefaultDial) {
     EXPECT_EQ(LoadProjectForDisplay("/nonexistent/dir/x.qdl", *dial), LoadOutcome::FileError);
     ExpectDefaultHeader(*dial);
     EXPECT_EQ(LoadProjectForDisplay("", *dial), LoadOutcome::FileError);
+}
+
+// A stored path that names a FIFO (or any other file that is not a regular one) gives the default
+// dial at once: opening it must not wait for a writer that never comes.
+TEST(SaverLoader, AFifoIsNotWaitedFor) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("noctilux-fifo-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path fifo = dir / "x.qdl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto dial = std::make_unique<DialData>();
+    std::promise<LoadOutcome> done;
+    std::future<LoadOutcome> outcome = done.get_future();
+    std::thread reader([&] { done.set_value(LoadProjectForDisplay(fifo.string(), *dial)); });
+    const bool waited = outcome.wait_for(std::chrono::seconds(5)) == std::future_status::timeout;
+    if (waited) {  // a writer lets a reader stuck in opening the FIFO go
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+    }
+    reader.join();
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(outcome.get(), LoadOutcome::FileError);
+    ExpectDefaultHeader(*dial);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SaverLoader, LemniscateHourOutOfRangeIsKept) {
