@@ -186,7 +186,16 @@ int Snapshot() {
 
 }  // namespace
 
+// The macro also defines wxGetApp(), which nothing here calls; with the application class in
+// this file's anonymous namespace that function is internal, and clang reports it unused.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-function"
+#endif
 wxIMPLEMENT_APP_NO_MAIN(CDialSaverApp);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
