@@ -3,6 +3,7 @@
 #include "widgets/ContextHelp.h"
 
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
@@ -63,6 +64,19 @@ wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializ
     std->Realize();
     buttons->Add(std, 0);
     return buttons;
+}
+
+void CloseOnEscape(wxDialog* dialog) {
+    dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+        else
+            dialog->Close();
+    });
 }
 
 }  // namespace qui

@@ -9,6 +9,7 @@
 #include <wx/defs.h>
 
 class wxButton;
+class wxDialog;
 class wxSizer;
 class wxWindow;
 
@@ -16,5 +17,9 @@ namespace qui {
 
 // `more`: buttons of the dialog's own (children of `parent`) beside "?".
 wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializer_list<wxButton*> more = {});
+
+// A dialog without buttons (a window to look at) closes on Esc as the others do; wx lets Esc
+// press a Cancel or OK button only.
+void CloseOnEscape(wxDialog* dialog);
 
 }  // namespace qui

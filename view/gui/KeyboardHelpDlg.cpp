@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "resources/Strings.h"
+#include "widgets/DialogButtons.h"
 
 wxString CKeyboardHelpDlg::Text() {
     return qres::Str(qres::IDS_MOUSE_COMMANDS) + qres::Str(qres::IDS_KEYBOARD_COMMANDS);
@@ -19,6 +20,7 @@ CKeyboardHelpDlg::CKeyboardHelpDlg(wxWindow* parent)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(edit, 1, wxEXPAND | wxALL, 8);
     SetSizer(sizer);
+    qui::CloseOnEscape(this);
     SetClientSize(ConvertDialogToPixels(wxSize(330, 200)));
     // Nothing selected, the caret at the start.
     edit->SetSelection(0, 0);

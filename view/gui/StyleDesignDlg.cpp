@@ -9,6 +9,7 @@
 #include "render/StyleDesign.h"
 #include "render/StylePictures.h"
 #include "resources/Strings.h"
+#include "widgets/DialogButtons.h"
 
 CStyleDesignDlg::CStyleDesignDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, qres::Tr("Progetto dello stilo"), wxDefaultPosition, wxDefaultSize,
@@ -20,6 +21,7 @@ CStyleDesignDlg::CStyleDesignDlg(wxWindow* parent)
     Bind(wxEVT_PAINT, &CStyleDesignDlg::OnPaint, this);
     Bind(wxEVT_HELP, &CStyleDesignDlg::OnHelp, this);
     Bind(wxEVT_CHAR_HOOK, &CStyleDesignDlg::OnKey, this);
+    qui::CloseOnEscape(this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         Refresh(false);
         e.Skip();

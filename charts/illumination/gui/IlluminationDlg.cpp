@@ -10,6 +10,7 @@
 #include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "resources/Strings.h"
+#include "widgets/DialogButtons.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ CIlluminationChartDlg::CIlluminationChartDlg(wxWindow* parent, wxSize dialogUnit
         }
         e.Skip();
     });
+    qui::CloseOnEscape(this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
         Refresh(true);

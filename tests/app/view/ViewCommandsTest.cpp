@@ -110,6 +110,35 @@ TEST_F(ViewCommandsTest, GnomonAndKeyboardWindows) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 22);
 }
 
+// Esc closes the windows that have no button, as it closes every other dialog.
+TEST_F(ViewCommandsTest, EscClosesTheWindowsWithoutButtons) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    for (int id : {qres::ID_STYLE_DESIGN, qres::ID_KEYBOARD_HELP, qres::ID_ILLUMINATION_CARTESIAN}) {
+        wxTimer timer;
+        int ticks = 0;
+        bool forced = false;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* dialog = nullptr;
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) dialog = d;
+            if (!dialog) return;
+            if (++ticks == 2) {
+                wxKeyEvent esc(wxEVT_CHAR_HOOK);
+                esc.m_keyCode = WXK_ESCAPE;
+                esc.SetEventObject(dialog);
+                dialog->ProcessWindowEvent(esc);
+            } else if (ticks > 4) {
+                forced = true;
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        timer.Start(100);
+        Command(id);
+        timer.Stop();
+        EXPECT_FALSE(forced) << id;
+    }
+}
+
 TEST_F(ViewCommandsTest, UpdateHandlersFollowTypeAndState) {
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
     DialData& d = Dial();
