@@ -80,7 +80,9 @@ protected:
     void TearDown() override {
         qui::SetMessageHandler({});
         if (frame) frame->Destroy();
-        for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
+        // Without a display the set-up skipped and wx has no application object.
+        if (wxTheApp)
+            for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
     }
     std::vector<std::string> messages;
     wxFrame* frame = nullptr;
