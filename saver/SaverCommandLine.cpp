@@ -1,8 +1,10 @@
 #include "saver/SaverCommandLine.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <ctime>
+
+#include "platform/time/LocalClock.h"
 
 namespace qsaver {
 namespace {
@@ -90,22 +92,7 @@ std::optional<std::int64_t> ParseLocalInstant(std::string_view text) {
     }
     if (M < 1 || M > 12 || D < 1 || D > 31 || h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59)
         return std::nullopt;
-    std::tm tm{};
-    tm.tm_year = Y - 1900;
-    tm.tm_mon = M - 1;
-    tm.tm_mday = D;
-    tm.tm_hour = h;
-    tm.tm_min = m;
-    tm.tm_sec = sec;
-    tm.tm_isdst = -1;
-    // mktime answers -1 both for a failure and for the second before the epoch; the week day it
-    // fills in tells them apart.
-    tm.tm_wday = -1;
-    const std::time_t t = std::mktime(&tm);
-    if (tm.tm_wday < 0) return std::nullopt;
-    // A day that the month does not have (30 February) would have run into the next month.
-    if (tm.tm_year != Y - 1900 || tm.tm_mon != M - 1 || tm.tm_mday != D) return std::nullopt;
-    return static_cast<std::int64_t>(t);
+    return qclock::ExactLocalInstant(Y, M, D, h, m, sec);
 }
 
 NoctiluxOptions ParseNoctiluxArguments(const std::vector<std::string>& args, const char* xscreensaverWindow) {

@@ -22,7 +22,10 @@ LocalDateTime SystemClock::Local(std::int64_t instant) const {
     return t;
 }
 
-std::int64_t SystemClock::Instant(int year, int month, int day, int hour, int minute, int second) const {
+namespace {
+
+// A local date and time for mktime, daylight saving left to the zone's rules.
+std::tm LocalTm(int year, int month, int day, int hour, int minute, int second) {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -31,7 +34,26 @@ std::int64_t SystemClock::Instant(int year, int month, int day, int hour, int mi
     tm.tm_min = minute;
     tm.tm_sec = second;
     tm.tm_isdst = -1;
+    return tm;
+}
+
+}  // namespace
+
+std::int64_t SystemClock::Instant(int year, int month, int day, int hour, int minute, int second) const {
+    std::tm tm = LocalTm(year, month, day, hour, minute, second);
     return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+std::optional<std::int64_t> ExactLocalInstant(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm = LocalTm(year, month, day, hour, minute, second);
+    // mktime answers -1 both for a failure and for the second before the epoch; the week day it
+    // fills in tells them apart.
+    tm.tm_wday = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (tm.tm_wday < 0) return std::nullopt;
+    // A day that the month does not have (30 February) would have run into the next month.
+    if (tm.tm_year != year - 1900 || tm.tm_mon != month - 1 || tm.tm_mday != day) return std::nullopt;
+    return static_cast<std::int64_t>(t);
 }
 
 long SystemClock::BiasMinutesWest() const {

@@ -4,6 +4,7 @@
 // are 64-bit seconds since 1970 (UTC). The tools receive a LocalClock, so tests drive them with
 // a POSIX TZ string ("IST-5:30", "CET-1CEST,M3.5.0,M10.5.0/3") and a fixed "now". No wx.
 #include <cstdint>
+#include <optional>
 
 namespace qclock {
 
@@ -35,6 +36,10 @@ public:
     std::int64_t Instant(int year, int month, int day, int hour, int minute, int second) const override;
     long BiasMinutesWest() const override;
 };
+
+// The instant of a local date and time with the process's TZ, taken only as given: a day the
+// month does not have (30 February) or a time the C library cannot represent gives nothing.
+std::optional<std::int64_t> ExactLocalInstant(int year, int month, int day, int hour, int minute, int second);
 
 // The zone of a bias, as hours east of Greenwich (bias / -60, toward zero) and the extra
 // minutes |-bias - 60 x hours|: India's -330 gives 5 and 30, Newfoundland's 210 gives -3 and 30.
