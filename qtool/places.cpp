@@ -3,30 +3,31 @@
 #include "qtool/Command.h"
 #include "params/Kml.h"
 #include "params/Places.h"
+#include "platform/registry/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "qtool: cannot read '%s'\n", path.c_str());
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
+// A KML text that a globe viewer copies is a few kilobytes; the limit of the program's other
+// whole-file reads keeps a wrong path from filling the memory.
+constexpr std::uintmax_t kMaxKmlBytes = 16u * 1024u * 1024u;
 
 int RunPlacesDump(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
-    std::string bytes;
-    if (!ReadFile(args[0], bytes)) return 1;
-    qparams::PlacesList list(qparams::SplitPlacesText(bytes));
+    // The file is read as the places dialogs read the user's copy: a FIFO or a device is
+    // refused at once, a file too large to be a list of places is not loaded.
+    qparams::PlacesList list;
+    const qparams::PlacesReadResult read = qparams::ReadPlaces(qparams::PlacesLocation{args[0], {}}, list);
+    if (!read.Found) {
+        const std::string why = read.Error.empty() ? "'" + args[0] + "': " + qfile::ReasonText(ENOENT) : read.Error;
+        std::fprintf(stderr, "qtool: %s\n", why.c_str());
+        return 1;
+    }
     for (const std::string& line : list.Lines()) {
         std::string lat, lon, latDms, lonDms;
         bool south = false, east = false;
@@ -48,7 +49,11 @@ int RunPlacesDump(const std::vector<std::string>& args) {
 int RunKmlParse(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
     std::string bytes;
-    if (!ReadFile(args[0], bytes)) return 1;
+    int errorNumber = 0;
+    if (!qfile::ReadWhole(args[0], bytes, nullptr, kMaxKmlBytes, &errorNumber)) {
+        std::fprintf(stderr, "qtool: '%s': %s\n", args[0].c_str(), qfile::ReasonText(errorNumber).c_str());
+        return 1;
+    }
     qparams::KmlPlacemark p;
     if (!qparams::ParseKmlPlacemark(bytes, p)) {
         std::printf("no placemark\n");
