@@ -1,7 +1,6 @@
 #include "saver/SaverClock.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "astro/AstroMath.h"
 #include "astro/SolarPosition.h"
@@ -9,7 +8,7 @@
 
 namespace qsaver {
 
-std::string ClockText(const LocalTime& t) { return qtext::Format(" %02d:%02d:%02d", t.hour, t.minute, t.second); }
+std::string ClockText(const LocalDateTime& t) { return qtext::Format(" %02d:%02d:%02d", t.hour, t.minute, t.second); }
 
 std::string EquationOfTimeText(double e) {
     const int m = static_cast<int>(e / 60);
@@ -17,7 +16,7 @@ std::string EquationOfTimeText(double e) {
     return qtext::Format(e < 0 ? "-%02d:%02d:%02d" : " %02d:%02d:%02d", 0, std::abs(m), std::abs(s));
 }
 
-LiveSun TickAt(const LocalTime& t, long bias, double latitude, double longitude) {
+LiveSun TickAt(const LocalDateTime& t, long bias, double latitude, double longitude) {
     const ZoneSplit z = SplitZoneBias(bias);
     double lambda = 0, az = 0, alt = 0, ra = 0, decl = 0, eot = 0, deltaT = 0;
     SolarPositionAt(&lambda, &az, &alt, &ra, &decl, &eot, &deltaT, t.year, t.month, t.day,
@@ -34,19 +33,10 @@ LiveSun TickAt(const LocalTime& t, long bias, double latitude, double longitude)
     return sun;
 }
 
-LocalTime LocalTimeOf(std::int64_t epochSeconds, long* bias) {
+LocalDateTime LocalTimeOf(std::int64_t epochSeconds, long* bias) {
     const qclock::SystemClock clock;
-    const qclock::LocalDateTime local = clock.Local(epochSeconds);
     *bias = clock.BiasMinutesWest();
-    LocalTime t;
-    t.year = local.year;
-    t.month = local.month;
-    t.day = local.day;
-    t.hour = local.hour;
-    t.minute = local.minute;
-    t.second = local.second;
-    t.daylightSaving = local.daylightSaving;
-    return t;
+    return clock.Local(epochSeconds);
 }
 
 }  // namespace qsaver

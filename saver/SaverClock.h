@@ -9,18 +9,14 @@
 
 namespace qsaver {
 
-// The machine's zone split into hours east and extra minutes (the tools' split).
+// The machine's zone split into hours east and extra minutes, and a local clock reading with
+// its daylight-saving flag: the tools' own.
+using qclock::LocalDateTime;
 using qclock::SplitZoneBias;
 using qclock::ZoneSplit;
 
-// A local clock reading.
-struct LocalTime {
-    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    bool daylightSaving = false;
-};
-
 // " %02d:%02d:%02d" of the clock.
-std::string ClockText(const LocalTime& t);
+std::string ClockText(const LocalDateTime& t);
 // "-00:07:23" for -443.2 s, " 00:02:05" for 125.9 s (minutes and seconds truncated).
 std::string EquationOfTimeText(double equationOfTimeSec);
 
@@ -34,10 +30,10 @@ struct LiveSun {
 // One tick: the sun for `t` (an hour less in daylight saving time; hour -1 just after midnight
 // is passed on as it is) with the zone of `biasMinutesWest`, at the dial's latitude and
 // longitude (west positive).
-LiveSun TickAt(const LocalTime& t, long biasMinutesWest, double latitudeDeg, double longitudeDeg);
+LiveSun TickAt(const LocalDateTime& t, long biasMinutesWest, double latitudeDeg, double longitudeDeg);
 
-// The local time and the standard-time bias of the machine at `epochSeconds` (the C library's
-// localtime_r, tm_isdst and timezone).
-LocalTime LocalTimeOf(std::int64_t epochSeconds, long* biasMinutesWest);
+// The local time and the standard-time bias of the machine at `epochSeconds` (the computer's
+// clock of the tools).
+LocalDateTime LocalTimeOf(std::int64_t epochSeconds, long* biasMinutesWest);
 
 }  // namespace qsaver

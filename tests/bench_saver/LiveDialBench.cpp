@@ -20,7 +20,7 @@ void BM_PaintLiveDial(benchmark::State& state) {
     dial->ComputeDial();
     dial->ParametersDefined = 1;
     const qsaver::LiveSun sun =
-        qsaver::TickAt(qsaver::LocalTime{2026, 4, 20, 10, 30, 0, false}, -60, dial->Latitude, dial->Longitude);
+        qsaver::TickAt(qsaver::LocalDateTime{2026, 4, 20, 10, 30, 0, false}, -60, dial->Latitude, dial->Longitude);
     const int W = 1920, H = 1080;
     for (auto _ : state) {
         wxBitmap bitmap(W, H, 24);

@@ -104,14 +104,14 @@ TEST(LivePainter, CaptionBeforeAndAfterTheFirstTick) {
     EXPECT_NE(a.log.find("South wall"), std::string::npos);
     EXPECT_NE(a.log.find("Vellanor"), std::string::npos);
     EXPECT_EQ(a.log.find("EdT"), std::string::npos);
-    LiveSun after = TickAt(LocalTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
+    LiveSun after = TickAt(LocalDateTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
     const Painted b = Paint(*d, after, 900, 600);
     EXPECT_NE(b.log.find(" 11:00:00 - EdT -00:01:"), std::string::npos);
 }
 
 TEST(LivePainter, FixedColours) {
     auto d = Computed(0);
-    const LiveSun sun = TickAt(LocalTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
+    const LiveSun sun = TickAt(LocalDateTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
     const LivePens pens = MakeLivePens(900);
     EXPECT_EQ(pens.GnomonPen, qcanvas::Pen::Solid(3, qcanvas::Rgb(255, 255, 255)));
     EXPECT_EQ(pens.ShadowPen, qcanvas::Pen::Solid(3, qcanvas::Rgb(146, 84, 18)));
@@ -131,7 +131,7 @@ TEST(LivePainter, ShadowOnlyWhenTheSunIsValid) {
     const std::string shadow = qcanvas::RecordingCanvas::PenName(qcanvas::Pen::Solid(3, qcanvas::Rgb(146, 84, 18)));
     LiveSun none;
     EXPECT_EQ(Paint(*d, none, 900, 600).log.find(shadow), std::string::npos);
-    const LiveSun sun = TickAt(LocalTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
+    const LiveSun sun = TickAt(LocalDateTime{2026, 6, 21, 11, 0, 0, false}, -60, d->Latitude, d->Longitude);
     EXPECT_NE(Paint(*d, sun, 900, 600).log.find(shadow), std::string::npos);
 }
 
@@ -139,7 +139,7 @@ TEST(LivePainter, EveryTypePaintsAtNoonAndAtNight) {
     for (int type = 0; type <= 14; ++type) {
         auto d = Computed(type);
         for (int hour : {0, 12}) {
-            const LiveSun sun = TickAt(LocalTime{2026, 6, 21, hour, 0, 0, false}, -60, d->Latitude, d->Longitude);
+            const LiveSun sun = TickAt(LocalDateTime{2026, 6, 21, hour, 0, 0, false}, -60, d->Latitude, d->Longitude);
             const Painted p = Paint(*d, sun, 640, 480);
             EXPECT_FALSE(p.log.empty()) << type;
         }
