@@ -22,7 +22,7 @@ struct PageContext {
 
     qcanvas::Canvas& canvas;
     const DialData& dial;
-    std::string documentTitle;  // Windows-1252
+    std::string documentTitle;  // UTF-8, as the interface shows it
     bool landscape = false;     // the job's paper is not in portrait orientation
     bool preview = false;       // the job is a print preview
     // The user's choice between x/y (0) and the sun's azimuth and elevation (not 0) in tables.

@@ -28,7 +28,7 @@ constexpr Text kTexts[] = {
     {40063, "gennaio"}, {40064, "febbraio"}, {40065, "marzo"}, {40066, "aprile"},
     {40067, "maggio"}, {40068, "giugno"}, {40069, "luglio"}, {40070, "agosto"},
     {40071, "settembre"}, {40072, "ottobre"}, {40073, "novembre"}, {40074, "dicembre"},
-    {kStrNoon, "Mezzod\xEC"}, {kStrDeclination, "Declinazione"}, {kStrFrenchHour, "ora fr."},
+    {kStrNoon, "Mezzod\xC3\xAC"}, {kStrDeclination, "Declinazione"}, {kStrFrenchHour, "ora fr."},
     {kStrTemporal, "Temporale"}, {kStrEquinoctial, "Equinoziale"}, {kStrSubstyle, "Sustilare"},
     {kStrItalian, "Italica"}, {kStrBabylonian, "Babilonese"}, {kStrBellTower, "Campanile"},
     {40243, "capric."}, {40244, "acquar."}, {40245, "pesci"}, {40246, "ariete"}, {40247, "toro"},

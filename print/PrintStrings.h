@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the printed pages by string-table id (Windows-1252), reached through a lookup
+// The texts of the printed pages by string-table id (UTF-8), reached through a lookup
 // that the application points at its translated table; the Italian texts otherwise. No wx.
 #include <functional>
 #include <string>

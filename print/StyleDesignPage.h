@@ -16,7 +16,7 @@ namespace qprint {
 
 struct StyleDesignCell {
     qcanvas::Rect box;
-    std::string text;  // Windows-1252
+    std::string text;  // UTF-8
 };
 
 struct StyleDesignLayout {

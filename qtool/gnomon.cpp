@@ -1,5 +1,5 @@
 // qtool gnomon: what the gnomon construction window writes for a dial, one text line a line
-// (Windows-1252, as the window draws it), then "picture N", the id of its explanatory picture.
+// (UTF-8, as the window draws it), then "picture N", the id of its explanatory picture.
 //   qtool gnomon (FILE.qdl | NAME=VALUE ...)
 #include <cstdio>
 

@@ -20,7 +20,6 @@
 #include "document/ProjectDocument.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/registry/AtomicFile.h"
-#include "platform/text/Cp1252.h"
 #include "print/PrintJob.h"
 #include "qtool/Command.h"
 #include "qtool/PrintedPages.h"
@@ -113,7 +112,7 @@ int Run(const std::vector<std::string>& commandLine) {
     const DialData& dial = doc.Dial();
     std::string title;
     if (!args.empty() && args[0].ends_with(".qdl"))
-        title = qtext::Utf8ToCp1252(std::filesystem::path(args[0]).filename().string());
+        title = std::filesystem::path(args[0]).filename().string();
     if (args.size() - i != 2) return Fail("expected (SECTION | job) and OUT.txt, OUT.png or OUT.pdf");
     const std::string what = args[i];
     const std::string out = args[i + 1];

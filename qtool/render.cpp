@@ -13,7 +13,6 @@
 #include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "platform/text/Cp1252.h"
 #include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
 #include "render/DialFrame.h"
@@ -77,7 +76,7 @@ int Run(const std::vector<std::string>& commandLine) {
     context.styles = &styles;
     context.report = [](const std::string& text) { std::fprintf(stderr, "qtool render: %s\n", text.c_str()); };
     context.simulationCaption = [](const std::string& caption) {
-        std::printf("%s\n", qtext::Cp1252ToUtf8(caption).c_str());
+        std::printf("%s\n", caption.c_str());
     };
 
     if (!png) {

@@ -19,9 +19,9 @@ namespace {
 
 using qcanvas::Point;
 
-// The simulation's captions (Windows-1252).
-constexpr const char* kCaptionLit = "Il quadrante \xE8 illuminato";
-constexpr const char* kCaptionShade = "Il quadrante \xE8 in ombra";
+// The simulation's captions.
+constexpr const char* kCaptionLit = "Il quadrante \xC3\xA8 illuminato";
+constexpr const char* kCaptionShade = "Il quadrante \xC3\xA8 in ombra";
 
 // The hatches of the roof, building and shade overlays, darkening with `RoofShadow` 0, 1, 2:
 // set bits are black, clear bits leave the picture as it is.

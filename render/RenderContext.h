@@ -31,7 +31,7 @@ struct RenderContext {
     // Dial page: the job is a preview (nothing is clipped), the page is landscape.
     bool printPreview = false;
     bool printLandscape = false;
-    // Title of the document, printed above the dial on a dial page.
+    // Title of the document, printed above the dial on a dial page (UTF-8).
     std::string documentTitle;
 
     // Scaled sheet and export: the mapping to draw with (the view's own at the time of the
@@ -50,7 +50,7 @@ struct RenderContext {
     qcanvas::ColorRef windowColor = qcanvas::Rgb(255, 255, 255);
 
     // The simulation's caption: whether the simulated sun lights the dial face ("Il quadrante
-    // è illuminato" / "Il quadrante è in ombra", Windows-1252); ignored when empty.
+    // è illuminato" / "Il quadrante è in ombra"); ignored when empty.
     std::function<void(const std::string&)> simulationCaption;
 
     // Low-level failures ("Error in the dial type number !"); ignored when empty.

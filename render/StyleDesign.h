@@ -21,7 +21,7 @@ namespace qview {
 
 struct StyleDesignLine {
     double gapU = 2;   // distance from the previous line, in line units (trunc(gapU * u) pixels)
-    std::string text;  // Windows-1252
+    std::string text;  // UTF-8
 };
 
 struct StyleDesignText {
@@ -32,7 +32,7 @@ struct StyleDesignText {
 };
 
 // The words of the window in the interface language ("Ortostilo AD", "gradi", "21-dic", ...):
-// given the Italian text, its translation (Windows-1252). The default keeps the Italian.
+// given the Italian text, its translation (UTF-8). The default keeps the Italian.
 using StyleWords = std::function<std::string(const char* italian)>;
 
 // The construction of `dial`; nothing for a dial type outside 0..14.

@@ -6,7 +6,6 @@
 
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
-#include "platform/text/Cp1252.h"
 #include "print/PrintJob.h"
 #include "print/gui/JobPrintout.h"
 #include "print/gui/PrintOptionsDlg.h"
@@ -71,7 +70,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     PrintJobData job;
     job.sections = PrintSections;
     job.dial = dial;
-    job.documentTitle = qtext::Utf8ToCp1252(doc->GetUserReadableName().utf8_string());
+    job.documentTitle = doc->GetUserReadableName().utf8_string();
     const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
     job.showCoordParam = settings ? settings->GeneralSettings.ShowCoordParam : 0;
     job.printerStyles = settings && settings->DefaultsSet() ? settings->PrinterSettings : DefaultPrinterSettings();

@@ -18,7 +18,6 @@
 #include "params/gui/UiSupport.h"
 #include "print/ScaleFactor.h"
 #include "platform/canvas/wx/WxCanvas.h"
-#include "platform/text/Cp1252.h"
 #include "render/DialFrame.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
@@ -277,7 +276,7 @@ void CScioteraView::PaintOn(qcanvas::Canvas& canvas, double ppi) {
     if (SimulationDlg) {
         wxWindow* dialog = SimulationDlg;
         context.simulationCaption = [dialog](const std::string& text) {
-            dialog->SetLabel(qres::Tr(qtext::Cp1252ToUtf8(text).c_str()));
+            dialog->SetLabel(qres::Tr(text.c_str()));
         };
     }
     Draw(canvas, std::move(context));
@@ -316,7 +315,7 @@ void CScioteraView::OnDraw(wxDC* dc) {
     context.printPreview = PrintPreview != 0;
     context.printLandscape = PrintLandscape != 0;
     if (wxDocument* doc = GetDocument())
-        context.documentTitle = qtext::Utf8ToCp1252(doc->GetUserReadableName().utf8_string());
+        context.documentTitle = doc->GetUserReadableName().utf8_string();
     DrawOn(*dc, context, 0, true);
 }
 

@@ -10,9 +10,9 @@
 //
 // Drawing state works like a classic device context: one pen, one brush, one font, one text
 // colour and one current position are "selected" at a time; every primitive uses what is
-// selected. Text is single-byte Windows-1252 (the program's own text encoding); a canvas
-// converts it for its device. The symbol face "Wingdings" is understood for the characters
-// the dials use (zodiac signs 0x5E..0x69, the bell 0x25).
+// selected. Text is UTF-8, as the interface's; texts kept in the program's files
+// (Windows-1252) are converted where they enter a drawing. The symbol face "Wingdings" is
+// understood for the characters the dials use (zodiac signs 0x5E..0x69, the bell 0x25).
 #include <array>
 #include <cstdint>
 #include <optional>

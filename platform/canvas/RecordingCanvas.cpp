@@ -2,6 +2,7 @@
 
 #include "platform/canvas/TextLayout.h"
 #include "platform/text/Format.h"
+#include "platform/text/Utf8.h"
 
 namespace qcanvas {
 namespace {
@@ -113,7 +114,7 @@ int RecordingCanvas::Em() const {
 }
 
 Extent RecordingCanvas::MeasureText(std::string_view text) {
-    return Extent{static_cast<int>(text.size()) * (Em() / 2), LineHeight()};
+    return Extent{static_cast<int>(qtext::Utf8Length(text)) * (Em() / 2), LineHeight()};
 }
 
 int RecordingCanvas::LineHeight() { return font_.height > 0 ? font_.height : Em() * 23 / 20; }

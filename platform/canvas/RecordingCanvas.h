@@ -4,7 +4,7 @@
 //
 // Text is measured with a fixed metric so that text positions are reproducible: the em size
 // of a font is -height (character height) or height * 20 / 23 (cell height); one line is
-// em * 23 / 20 high and every byte em / 2 wide.
+// em * 23 / 20 high and every character em / 2 wide.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/text/Utf8.h"
+
 namespace qtext {
 namespace {
 
@@ -50,35 +52,16 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
-    const std::size_t n = utf8.size();
-    while (i < n) {
-        unsigned char b = static_cast<unsigned char>(utf8[i]);
-        char32_t cp;
-        int extra;
-        if (b < 0x80) { cp = b; extra = 0; }
-        else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; extra = 3; }
-        else { out.push_back('?'); ++i; continue; }
-        bool ok = i + extra < n;
-        std::size_t j = i + 1;
-        for (int k = 0; ok && k < extra; ++k, ++j) {
-            unsigned char c = static_cast<unsigned char>(utf8[j]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (c & 0x3F);
-        }
-        // Reject overlong forms and surrogates.
-        if (ok && ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) ||
-                   (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                   (cp >= 0xD800 && cp <= 0xDFFF)))
-            ok = false;
-        if (!ok) {
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t n = DecodeUtf8(utf8.substr(i), cp);
+        if (n == 0) {
             out.push_back('?');
             ++i;
             continue;
         }
         out.push_back(CodePointToCp1252(cp));
-        i = j;
+        i += n;
     }
     return out;
 }

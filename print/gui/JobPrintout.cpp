@@ -1,17 +1,16 @@
 #include "print/gui/JobPrintout.h"
 
 #include "platform/canvas/wx/WxCanvas.h"
-#include "platform/text/Cp1252.h"
 #include "print/PrintStrings.h"
 #include "resources/Strings.h"
 
 namespace {
 
-// A text of the printed pages in the interface language (Windows-1252, as the pages draw it).
+// A text of the printed pages in the interface language.
 std::string TranslatedPrintString(int id) {
     const std::string italian = qprint::ItalianPrintString(id);
     if (italian.empty()) return italian;
-    return qtext::Utf8ToCp1252(qres::Tr(qtext::Cp1252ToUtf8(italian).c_str()).utf8_string());
+    return qres::Tr(italian.c_str()).utf8_string();
 }
 
 }  // namespace

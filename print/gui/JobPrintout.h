@@ -24,7 +24,7 @@ qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc);
 struct PrintJobData {
     qprint::Sections sections{};
     const DialData* dial = nullptr;
-    std::string documentTitle;  // Windows-1252
+    std::string documentTitle;  // UTF-8
     int showCoordParam = 0;
     LineStyleSettings printerStyles{};
     qview::DialViewState viewState{};

@@ -194,7 +194,7 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
         if (!text.empty()) texts.insert(text);
     };
     for (int id = 40000; id < 40400; ++id) {
-        add(qtext::Cp1252ToUtf8(qprint::ItalianPrintString(id)));
+        add(qprint::ItalianPrintString(id));
         add(qtext::Cp1252ToUtf8(ItalianSheetString(id)));
     }
     for (const auto& section : qprint::kSections) {

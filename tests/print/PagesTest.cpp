@@ -198,6 +198,24 @@ TEST(DataSheetPage, PortraitA4) {
     EXPECT_TRUE(Has(t, "moveto 2350,-1200\nlineto 16850,-1200\n"));
 }
 
+// The sheet's texts are kept in Windows-1252 with the project; the page draws their characters,
+// each one letter wide however many bytes it takes.
+TEST(DataSheetPage, TextsOfTheProjectDrawAsTheirCharacters) {
+    auto dial = FixtureDial(0);
+    dial->DataSheetText = {"", "", "", "", "Forl\xEC", "Forli"};  // one font, one width
+    const std::string t = Sheet(*dial, {20300, 28700}, false);
+    const std::size_t accented = t.find("\"Forl\xC3\xAC\" @");
+    const std::size_t plain = t.find("\"Forli\" @");
+    ASSERT_NE(accented, std::string::npos) << t;
+    ASSERT_NE(plain, std::string::npos);
+    // Both centred alike in the same width: the same left edge.
+    const auto leftOf = [&](std::size_t at) {
+        const std::size_t p = t.find(" @", at) + 2;
+        return t.substr(p, t.find(',', p) - p);
+    };
+    EXPECT_EQ(leftOf(accented), leftOf(plain));
+}
+
 TEST(DataSheetPage, WideAreaAndLandscape) {
     auto dial = FixtureDial(0);
     dial->DataSheetText = {"t", "p", "d", "o", "c", "s"};

@@ -96,7 +96,7 @@ TEST(StyleDesignPage, HorizontalDial) {
     const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
     EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (inf ; inf)");
     // Noon at latitude 45: the sun 45 high due south, 10 below A.
-    EXPECT_EQ(CellAt(l, 6333, R(11)), "Equinoziale / Mezzod\xEC = (0.00 ; -10.00)");
+    EXPECT_EQ(CellAt(l, 6333, R(11)), "Equinoziale / Mezzod\xC3\xAC = (0.00 ; -10.00)");
     EXPECT_EQ(CellAt(l, 12666, R(11)), "Equinoziale / Sustilare = (0.00 ; -10.00)");
     // |cos 45 * 15|; the equinoctial line through (0, -10) leaves the window at the bottom edge.
     EXPECT_EQ(CellAt(l, 12666, R(6)), "Sustilare AB = 10.61");
@@ -110,7 +110,7 @@ TEST(StyleDesignPage, PolarDialWithoutStyleHeight) {
     const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
     EXPECT_EQ(CellAt(l, 12666, R(6)), "Sustilare AB = 1E+040");
     EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (.... ; ....)");
-    EXPECT_EQ(CellAt(l, 6333, R(11)), "Equinoziale / Mezzod\xEC = (0.00 ; 0.00)");
+    EXPECT_EQ(CellAt(l, 6333, R(11)), "Equinoziale / Mezzod\xC3\xAC = (0.00 ; 0.00)");
     EXPECT_EQ(CellAt(l, 12666, R(11)), "Equinoziale / Sustilare = (0.00 ; 0.00)");
     EXPECT_EQ(CellAt(l, 950, R(9)), "AE = AF = 10.00");
     EXPECT_EQ(CellAt(l, 4750, R(9)), "GD = DH = 10.00");

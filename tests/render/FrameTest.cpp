@@ -123,6 +123,20 @@ TEST(Frame, PrintedPageFitsThePortraitPageAndCaptionsThePlace) {
     EXPECT_DOUBLE_EQ(f.view.Scale, 1.0);
 }
 
+// The place name is kept in Windows-1252, as the project file has it; the title comes from the
+// interface. Both reach the canvas as their characters.
+TEST(Frame, PrintedCaptionDrawsTheProjectsPlaceAsItsCharacters) {
+    DialFixture f;
+    f.context.target = RenderTarget::DialPage;
+    f.context.documentTitle = "Hodiny \xC4\x8D. 2";
+    f.dial->PlaceName = "Forl\xEC";
+    auto log = f.Draw({19000, 28000});
+    int found = 0;
+    for (const auto& l : log)
+        found += l.find("\"Forl\xC3\xAC\"") != std::string::npos || l.find("\"Hodiny \xC4\x8D. 2\"") != std::string::npos;
+    EXPECT_EQ(found, 2);
+}
+
 TEST(Frame, PrintPreviewIsNotClipped) {
     DialFixture f;
     f.context.target = RenderTarget::DialPage;

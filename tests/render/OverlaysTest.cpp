@@ -233,7 +233,7 @@ TEST(SimulationDrawing, ShadeHatchesTheWholeSurfaceAndSaysSo) {
     f.styles.RoofShadow = 1;
     std::string caption;
     const auto log = Simulate(f, 30, 0, 1, &caption);
-    EXPECT_EQ(caption, "Il quadrante \xE8 in ombra");
+    EXPECT_EQ(caption, "Il quadrante \xC3\xA8 in ombra");
     EXPECT_EQ(CountPrefix(log, "maskfill "), 1);
     const auto after = DialFixture::From(log, "maskfill ");
     ASSERT_FALSE(after.empty());
@@ -246,7 +246,7 @@ TEST(SimulationDrawing, OrthogonalStyleOfAVerticalDial) {
     std::string caption;
     // Sun straight ahead at 45 degrees: the tip lies L below the foot.
     const auto log = Simulate(f, 0, 45, 2, &caption);
-    EXPECT_EQ(caption, "Il quadrante \xE8 illuminato");
+    EXPECT_EQ(caption, "Il quadrante \xC3\xA8 illuminato");
     // Foot (0, 0) at (1000, -1000); tip (0, 5) at (1000, -1500).
     ExpectSequence(log, {"moveto 1000,-1000", "lineto 1000,-1500", "ellipse 900,-1426,1100,-1574"});
 }

@@ -4,7 +4,6 @@
 
 #include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxCanvas.h"
-#include "platform/text/Cp1252.h"
 #include "render/Mapping.h"
 #include "render/StyleDesign.h"
 #include "render/StylePictures.h"
@@ -34,7 +33,7 @@ void CStyleDesignDlg::OnPaint(wxPaintEvent&) {
     dc.Clear();
     if (!Dial) return;
     const auto design = qview::BuildStyleDesign(
-        *Dial, [](const char* italian) { return qtext::Utf8ToCp1252(qres::Tr(italian).utf8_string()); });
+        *Dial, [](const char* italian) { return qres::Tr(italian).utf8_string(); });
     if (!design) return;
     const wxSize client = GetClientSize();
     const qview::AxisRect r{0, 0, client.x, client.y};
@@ -51,7 +50,7 @@ void CStyleDesignDlg::OnPaint(wxPaintEvent&) {
     int y = y0;
     for (const auto& line : design->lines) {
         y += static_cast<int>(line.gapU * u);
-        dc.DrawText(wxString::FromUTF8(qtext::Cp1252ToUtf8(line.text)), x0, y);
+        dc.DrawText(wxString::FromUTF8(line.text), x0, y);
     }
     qcanvas::WxCanvasOptions options;
     options.ppiX = options.ppiY = 2540.0;  // one logical unit per pixel

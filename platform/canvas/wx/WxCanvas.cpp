@@ -15,7 +15,7 @@
 #include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/CairoLines.h"
 #include "platform/canvas/wx/SegmentClip.h"
-#include "platform/text/Cp1252.h"
+#include "platform/text/Utf8.h"
 
 namespace qcanvas {
 namespace {
@@ -48,6 +48,24 @@ wchar_t SymbolChar(unsigned char b) {
     if (b >= 0x5E && b <= 0x69) return static_cast<wchar_t>(0x2648 + (b - 0x5E));
     if (b == kBell) return 0;
     return static_cast<wchar_t>(b);
+}
+
+// A line of text for the toolkit. A text that is not well-formed UTF-8 keeps its well-formed
+// characters and shows each stray byte as the replacement character, instead of vanishing.
+wxString DeviceText(std::string_view line) {
+    wxString s = wxString::FromUTF8(line.data(), line.size());
+    if (!s.empty() || line.empty()) return s;
+    for (std::size_t i = 0; i < line.size();) {
+        char32_t cp = 0;
+        std::size_t n = qtext::DecodeUtf8(line.substr(i), cp);
+        if (n == 0) {
+            cp = 0xFFFD;
+            n = 1;
+        }
+        s += wxUniChar(static_cast<wxUint32>(cp));
+        i += n;
+    }
+    return s;
 }
 
 // The 8 x 8 image of a pattern.
@@ -367,7 +385,7 @@ int WxCanvas::DeviceWidth(std::string_view line) {
 
 int WxCanvas::MeasureLine(std::string_view line) {
     if (!symbol_) {
-        wxString s = wxString::FromUTF8(qtext::Cp1252ToUtf8(line));
+        wxString s = DeviceText(line);
         return dc_.GetTextExtent(s).x;
     }
     int width = 0;
@@ -416,7 +434,7 @@ void WxCanvas::DrawBell(wxPoint topLeft, int size) {
 
 void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
     if (!symbol_) {
-        dc_.DrawText(wxString::FromUTF8(qtext::Cp1252ToUtf8(line)), topLeft);
+        dc_.DrawText(DeviceText(line), topLeft);
         return;
     }
     int x = topLeft.x;

@@ -110,6 +110,10 @@ TEST(PdfExport, MakesADocumentWithCreatorTitleAndPageSize) {
               std::string::npos);
     EXPECT_NE(file.bytes.find("/Helvetica"), std::string::npos);
     EXPECT_EQ(file.bytes.find("/UserUnit"), std::string::npos);
+    // The document's texts are Windows-1252: a letter it lacks becomes "?", never stray bytes.
+    request.titleUtf8 = "\xC4\x8D.qdl";  // č
+    const std::string czech = qpdf::MakePdfFile(*d, request).bytes;
+    EXPECT_NE(czech.find("/Title <FEFF003F002E00710064006C>"), std::string::npos);
 }
 
 TEST(PdfExport, HugeWindowKeepsItsSizeThroughTheUserUnit) {

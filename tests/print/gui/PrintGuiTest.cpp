@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "print/PrintStrings.h"
 #include "print/gui/JobPrintout.h"
@@ -22,6 +23,8 @@
 #include "print/gui/PdfScaleDlg.h"
 #include "print/gui/PrintOptionsDlg.h"
 #include "print/gui/ScaleFactorDlg.h"
+#include "resources/Translation.h"
+#include "tests/resources/TestCatalog.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 
 namespace {
@@ -223,6 +226,39 @@ TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
     EXPECT_FALSE(qprint::PrintToPdf(missing, 20000, 28700, {0}, draw, error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(std::ifstream(missing).good());
+}
+
+// With a Czech catalog loaded, the job's pages draw the translated words whole, letters outside
+// Windows-1252 included, and the project's place name (a Windows-1252 text) as its characters.
+TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
+    const std::string mo = testing::TempDir() + "quadrelioCSY.mo";
+    ASSERT_TRUE(qtest::MakeCatalog(mo, {{"gradi", "stup\xC5\x88\xC5\xAF"}, {"Intercetto", "Pr\xC5\xAFse\xC4\x8D\xC3\xADk"},
+                                        {"ottobre", "\xC5\x99\xC3\xADjen"}}));
+    ASSERT_TRUE(qres::LoadLanguageCatalog(mo));
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->PlaceName = "Forl\xEC";
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    PrintJobData job;
+    job.dial = dial.get();
+    CJobPrintout printout(job, true);  // the pages' words through the interface language
+    std::string drawn;
+    for (int section : {2, 3, 15}) {
+        qcanvas::RecordingCanvas canvas({20000, 28700}, 2540.0 / 600, true);
+        qprint::PageContext ctx(canvas, *dial);
+        ctx.documentTitle = "Hodiny \xC4\x8D. 2.qdl";
+        qprint::PrintSectionPage(ctx, section);
+        drawn += canvas.Text();
+    }
+    qres::SetLanguageCatalog(nullptr);
+    qprint::SetPrintStringLookup({});
+    EXPECT_NE(drawn.find("stup\xC5\x88\xC5\xAF"), std::string::npos);       // the gnomon page
+    EXPECT_NE(drawn.find("Pr\xC5\xAFse\xC4\x8D\xC3\xADk"), std::string::npos);  // the French table
+    EXPECT_NE(drawn.find("\"1-\xC5\x99\xC3\xADj\""), std::string::npos);       // a lemniscate day
+    EXPECT_NE(drawn.find("\"Forl\xC3\xAC\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"Hodiny \xC4\x8D. 2.qdl\""), std::string::npos);
+    EXPECT_EQ(drawn.find('?'), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Reading UTF-8 text by characters: the interface's texts, the drawing canvas's texts and the
+// tables are UTF-8, and whatever lines them up or shortens them counts characters, not bytes.
+// A byte that does not begin a well-formed sequence (a stray continuation byte, a cut or
+// overlong sequence, a surrogate) counts as one character of its own.
+#include <cstddef>
+#include <string_view>
+
+namespace qtext {
+
+// The well-formed character at the start of `s`: its length in bytes (1 to 4) with its code
+// point in `cp`, or 0 when `s` is empty or does not begin with a well-formed sequence.
+std::size_t DecodeUtf8(std::string_view s, char32_t& cp);
+
+// The number of characters of `s`.
+std::size_t Utf8Length(std::string_view s);
+
+// The first `chars` characters of `s` (all of it when it has fewer), never cutting a character.
+std::string_view Utf8Prefix(std::string_view s, std::size_t chars);
+
+}  // namespace qtext
