@@ -1,11 +1,13 @@
 #include "dial/TableCell.h"
 
+#include "platform/text/Utf8.h"
+
 void PadTableCell(const std::string& text, std::string* cell, int width) {
     if (!cell) return;
     cell->clear();
-    const int n = static_cast<int>(text.size());
+    const int n = static_cast<int>(qtext::Utf8Length(text));
     if (n > width) {
-        *cell = width > 0 ? text.substr(0, static_cast<size_t>(width)) : std::string();
+        if (width > 0) *cell = qtext::Utf8Prefix(text, static_cast<size_t>(width));
     } else if (n == width) {
         *cell = text;
     } else {
@@ -13,7 +15,7 @@ void PadTableCell(const std::string& text, std::string* cell, int width) {
         *cell += text;
         *cell += '\t';
     }
-    const int r = width - static_cast<int>(cell->size());
+    const int r = width - static_cast<int>(qtext::Utf8Length(*cell));
     if (r >= 24)
         *cell += "\t\t\t";
     else if (r >= 16)

@@ -1,5 +1,6 @@
 #pragma once
-// One cell of a text table aligned with tab characters (tab stops every 8 characters).
+// One cell of a text table aligned with tab characters (tab stops every 8 characters). The
+// text is UTF-8; widths count characters.
 #include <string>
 
 // Lays text out for a column of the given width: a shorter text is centred (leading blanks,

@@ -4,6 +4,7 @@
 
 #include "widgets/commands/CommandState.h"
 #include "document/ProjectDocument.h"
+#include "platform/text/Utf8.h"
 #include "qtool/Command.h"
 #include "tables/BuildTable.h"
 #include "tables/DecimalSeparator.h"
@@ -45,8 +46,8 @@ int Run(const std::vector<std::string>& args) {
             const std::string& sep = args[++i];
             if (sep == "locale") {
                 options.decimalSeparator = qtables::UserDecimalSeparator();
-            } else if (sep.size() == 1) {
-                options.decimalSeparator = sep[0];
+            } else if (qtext::Utf8Length(sep) == 1) {
+                options.decimalSeparator = sep;
             } else {
                 std::fprintf(stderr, "qtool table: --sep takes one character or 'locale'\n");
                 return 2;

@@ -8,6 +8,7 @@
 #include "dial/DialFamilies.h"
 #include "dial/TableCell.h"
 #include "platform/text/Format.h"
+#include "platform/text/Utf8.h"
 #include "tables/HourLineTable.h"
 #include "tables/LightTests.h"
 #include "tables/TableValues.h"
@@ -30,7 +31,9 @@ constexpr std::array<const char*, 12> kSignNames = {"capric.", "acquar.", "pesci
 constexpr int kDayMarkColumns = 37;
 
 // The first three letters of a month's name.
-std::string MonthAbbreviation(int month, const Texts& texts) { return texts(kMonthNames[month]).substr(0, 3); }
+std::string MonthAbbreviation(int month, const Texts& texts) {
+    return std::string(qtext::Utf8Prefix(texts(kMonthNames[month]), 3));
+}
 
 // "1-gen" .. "1-dic", then "31-dic".
 std::string MonthMark(int column, const Texts& texts) {

@@ -18,10 +18,10 @@ namespace qtables {
 
 struct TableOptions {
     bool sunCoordinates = false;  // the sun's azimuth and elevation instead of x and y
-    char decimalSeparator = '.';  // of the clipboard's values
+    std::string decimalSeparator = ".";  // of the clipboard's values: one UTF-8 character
 };
 
-// Maps an Italian text (UTF-8) to the interface language, in Windows-1252.
+// Maps an Italian text to the interface language (both UTF-8, as every text of a table).
 using Texts = std::function<std::string(const char* italian)>;
 std::string ItalianTexts(const char* italian);
 

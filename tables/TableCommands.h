@@ -15,15 +15,15 @@ public:
     virtual ~TableCommandUi() = default;
     // The box "Definire prima i parametri dell'orologio !", captioned "Errore", error icon.
     virtual void ShowParametersFirst() = 0;
-    // Replaces the table window's text and title (Windows-1252) and runs it modally.
+    // Replaces the table window's text and title (UTF-8) and runs it modally.
     virtual void ShowTable(const std::string& text, const std::string& title, Family family) = 0;
     // Opens the clipboard; false leaves it as it is.
     virtual bool OpenClipboard() = 0;
-    // Hands the text (Windows-1252) over and closes the clipboard; on failure the clipboard
+    // Hands the text (UTF-8) over and closes the clipboard; on failure the clipboard
     // keeps what it held.
     virtual void PutOnClipboardAndClose(const std::string& text) = 0;
-    // The user's decimal separator.
-    virtual char DecimalSeparator() = 0;
+    // The user's decimal separator: one UTF-8 character.
+    virtual std::string DecimalSeparator() = 0;
 };
 
 // Runs one table command on the document's dial (nullptr: no document). `sunCoordinates` is

@@ -18,14 +18,11 @@ void AppendFitted(std::string& out, const std::string& text, int width) {
     out += cell;
 }
 
-void AppendValues(std::string& out, const std::string& clip, char separator) {
-    if (separator == '.') {
-        out += clip;
-        return;
+void AppendValues(std::string& out, const std::string& clip, std::string_view separator) {
+    for (char c : clip) {
+        if (c == '.') out += separator;
+        else out += c;
     }
-    const std::size_t start = out.size();
-    out += clip;
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '.', separator);
 }
 
 }  // namespace
@@ -76,7 +73,7 @@ std::string RenderWindow(const TableModel& table) {
     return out;
 }
 
-std::string RenderClipboard(const TableModel& table, char decimalSeparator) {
+std::string RenderClipboard(const TableModel& table, std::string_view decimalSeparator) {
     std::string out;
     for (std::size_t i = 0; i < table.head1.size(); ++i) {
         out += table.head1[i].clip;

@@ -5,6 +5,7 @@
 // spreadsheet. A family's builder fills the model once; both renderers read it, so the two
 // forms of a table always hold the same numbers.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qtables {
@@ -56,6 +57,6 @@ std::string RenderWindow(const TableModel& table);
 
 // The clipboard form: tab-separated fields, lines ending "\r". Every '.' of the rows' values
 // becomes `decimalSeparator`; header lines and row labels keep theirs.
-std::string RenderClipboard(const TableModel& table, char decimalSeparator = '.');
+std::string RenderClipboard(const TableModel& table, std::string_view decimalSeparator = ".");
 
 }  // namespace qtables

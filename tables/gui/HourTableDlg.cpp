@@ -4,7 +4,6 @@
 #include <wx/font.h>
 #include <wx/textctrl.h>
 
-#include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
 
 namespace {
@@ -27,7 +26,7 @@ public:
         edit_ = new wxTextCtrl(this, CHourTableDlg::kTextId, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL | wxVSCROLL);
         edit_->SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_TELETYPE)));
-        edit_->ChangeValue(wxString::FromUTF8(qtext::Cp1252ToUtf8(text)));
+        edit_->ChangeValue(wxString::FromUTF8(text));
         PlaceText();
         SetTitle(title_);
         Bind(wxEVT_SHOW, &HourTableWindow::OnShow, this);

@@ -17,7 +17,7 @@ public:
 
     explicit CHourTableDlg(wxWindow* parent = nullptr) : parent_(parent) {}
 
-    // The table (Windows-1252, "\r\n" line ends) and the window's caption.
+    // The table (UTF-8, "\r\n" line ends) and the window's caption.
     std::string Text;
     wxString Title;
     // The help topic of the table ("html\\Visualizza.htm#francesi").

@@ -3,7 +3,6 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
-#include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
 #include "tables/DecimalSeparator.h"
 #include "widgets/MessageBox.h"
@@ -17,7 +16,7 @@ void CTableCommandUi::ShowParametersFirst() {
 
 void CTableCommandUi::ShowTable(const std::string& text, const std::string& title, Family family) {
     window_.Text = text;
-    window_.Title = wxString::FromUTF8(qtext::Cp1252ToUtf8(title));
+    window_.Title = wxString::FromUTF8(title);
     window_.HelpTopic = InfoOf(family).helpTopic;
     window_.DoModal();
 }
@@ -26,12 +25,12 @@ bool CTableCommandUi::OpenClipboard() { return wxTheClipboard->Open(); }
 
 void CTableCommandUi::PutOnClipboardAndClose(const std::string& text) {
     // Plain text: the table's bytes as they are, lone carriage returns included.
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(qtext::Cp1252ToUtf8(text))));
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
     wxTheClipboard->Close();
 }
 
-char CTableCommandUi::DecimalSeparator() { return UserDecimalSeparator(); }
+std::string CTableCommandUi::DecimalSeparator() { return UserDecimalSeparator(); }
 
-std::string InterfaceText(const char* italian) { return qtext::Utf8ToCp1252(qres::Tr(italian).utf8_string()); }
+std::string InterfaceText(const char* italian) { return qres::Tr(italian).utf8_string(); }
 
 }  // namespace qtables::gui

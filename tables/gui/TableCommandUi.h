@@ -18,14 +18,14 @@ public:
     void ShowTable(const std::string& text, const std::string& title, Family family) override;
     bool OpenClipboard() override;
     void PutOnClipboardAndClose(const std::string& text) override;
-    char DecimalSeparator() override;
+    std::string DecimalSeparator() override;
 
 private:
     wxWindow* owner_;
     CHourTableDlg& window_;
 };
 
-// An Italian text in the interface language, as Windows-1252.
+// An Italian text in the interface language.
 std::string InterfaceText(const char* italian);
 
 }  // namespace qtables::gui

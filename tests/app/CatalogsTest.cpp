@@ -65,7 +65,7 @@ public:
     void ShowTable(const std::string&, const std::string&, qtables::Family) override {}
     bool OpenClipboard() override { return false; }
     void PutOnClipboardAndClose(const std::string&) override {}
-    char DecimalSeparator() override { return '.'; }
+    std::string DecimalSeparator() override { return "."; }
 };
 
 // The status bar of the view's read-outs.

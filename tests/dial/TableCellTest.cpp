@@ -32,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"abcdefghijklmnop", 23, 3, "abcdefghijklmnop\t"},  // r = 3
                       CellCase{"", 40, 20, "\t\t\t"},  // 21 characters, r = 19: two more
                       CellCase{"", 60, 30, "\t\t\t\t"},  // 31 characters, r = 29: three more
-                      CellCase{"abc", 0, 0, ""}, CellCase{"abc", -3, 0, ""}));
+                      CellCase{"abc", 0, 0, ""}, CellCase{"abc", -3, 0, ""},
+                      // Widths count letters: "1-\xC3\xBAno" is five letters in six bytes.
+                      CellCase{"1-\xC3\xBAno", 15, 5, "1-\xC3\xBAno\t"},
+                      CellCase{"\xC5\x99\xC3\xADjen", 7, 1, "\xC5\x99\xC3\xADjen\t"},
+                      CellCase{"b\xC5\x99" "ezen \xC5\x99\xC3\xADjen", 7, 0, "b\xC5\x99" "ezen "}));
 
 }  // namespace

@@ -22,7 +22,7 @@ struct RecordingUi : TableCommandUi {
     std::vector<std::string> calls;
     std::string shownText, shownTitle, clipboard = "previous";
     bool clipboardOpens = true;
-    char separator = '.';
+    std::string separator = ".";
 
     void ShowParametersFirst() override { calls.push_back("guard"); }
     void ShowTable(const std::string& text, const std::string& title, Family) override {
@@ -38,7 +38,7 @@ struct RecordingUi : TableCommandUi {
         calls.push_back("put");
         clipboard = text;
     }
-    char DecimalSeparator() override { return separator; }
+    std::string DecimalSeparator() override { return separator; }
 };
 
 std::unique_ptr<DialData> Computed() {
@@ -81,6 +81,24 @@ TEST(TableCommands, WindowCommandHandsTextAndTitleOver) {
     EXPECT_NE(ui.shownText.find("azimut"), std::string::npos);
 }
 
+// Month names with letters of two bytes keep their first three letters whole, and their cells
+// are padded by letters, so the window's columns stay lined up.
+TEST(TableCommands, CzechMonthMarksStayWholeAndLinedUp) {
+    auto dial = Computed();
+    const Texts czech = [](const char* italian) {
+        const std::string it = italian;
+        if (it == "febbraio") return std::string("\xC3\xBAnor");
+        if (it == "ottobre") return std::string("\xC5\x99\xC3\xADjen");
+        return it;
+    };
+    const std::string window = *BuildTable(Family::Lemniscate, Form::Window, *dial, {}, czech);
+    EXPECT_NE(window.find("|     1-gen\t|    11-gen\t|    21-gen\t|     1-\xC3\xBAno\t|    11-\xC3\xBAno\t|"),
+              std::string::npos);
+    EXPECT_NE(window.find("|    21-set\t|     1-\xC5\x99\xC3\xADj\t|"), std::string::npos);
+    const std::string clip = *BuildTable(Family::Lemniscate, Form::Clipboard, *dial, {}, czech);
+    EXPECT_NE(clip.find("\t\t1-\xC5\x99\xC3\xADj\t\t11-\xC5\x99\xC3\xADj\t"), std::string::npos);
+}
+
 TEST(TableCommands, ClipboardGetsTheTableBuiltBeforeItIsOpened) {
     auto dial = Computed();
     RecordingUi ui;
@@ -112,14 +130,15 @@ TEST(DecimalSeparator, FirstCharacterOfTheLocalesAnswer) {
     struct Case {
         const char* answer;
         bool utf8;
-        char separator;
+        const char* separator;
     };
-    for (const Case& c : {Case{",", true, ','}, Case{".", true, '.'}, Case{"", true, '.'},
-                          Case{"\xC2\xB7", true, '\xB7'},       // middle dot, in Windows-1252
-                          Case{"\xD9\xAB", true, '.'},          // Arabic separator: not in it
-                          Case{"\xE2\x80\xA2", true, '\x95'},   // bullet, 0x95 in Windows-1252
-                          Case{"\xC2", true, '.'},              // cut short
-                          Case{"\xB7", false, '.'}, Case{",x", true, ','}})
+    for (const Case& c : {Case{",", true, ","}, Case{".", true, "."}, Case{"", true, "."},
+                          Case{"\xC2\xB7", true, "\xC2\xB7"},          // middle dot
+                          Case{"\xD9\xAB", true, "\xD9\xAB"},          // Arabic separator
+                          Case{"\xE2\x80\xA2x", true, "\xE2\x80\xA2"},  // bullet, first character only
+                          Case{"\xC2", true, "."},                 // cut short
+                          Case{"\xC2\x85", true, "."},             // a C1 control
+                          Case{"\xB7", false, "."}, Case{",x", true, ","}})
         EXPECT_EQ(SeparatorFromAnswer(c.answer, c.utf8), c.separator) << c.answer;
 }
 
@@ -127,9 +146,9 @@ TEST(DecimalSeparator, FollowsTheEnvironmentNotTheProgramsLocale) {
     const char* saved = std::getenv("LC_ALL");
     const std::string keep = saved ? saved : "";
     setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(UserDecimalSeparator(), '.');
+    EXPECT_EQ(UserDecimalSeparator(), ".");
     setenv("LC_ALL", "no_SUCH.locale", 1);
-    EXPECT_EQ(UserDecimalSeparator(), '.');
+    EXPECT_EQ(UserDecimalSeparator(), ".");
     if (saved)
         setenv("LC_ALL", keep.c_str(), 1);
     else

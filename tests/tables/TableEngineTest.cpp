@@ -179,7 +179,10 @@ TEST(TableText, WindowAndClipboardOfOneModel) {
     EXPECT_EQ(RenderClipboard(t), "Label\t\tcols\rora\tdistanza\tx\ty\r07:30\t1.3\t-1234.5\t\t\r");
     // The decimal separator reaches the values only.
     t.head2[1].clip = "dist.";
-    EXPECT_EQ(RenderClipboard(t, ','), "Label\t\tcols\rora\tdist.\tx\ty\r07:30\t1,3\t-1234,5\t\t\r");
+    EXPECT_EQ(RenderClipboard(t, ","), "Label\t\tcols\rora\tdist.\tx\ty\r07:30\t1,3\t-1234,5\t\t\r");
+    // A separator of two bytes (the Arabic one) replaces the point whole.
+    EXPECT_EQ(RenderClipboard(t, "\xD9\xAB"),
+              "Label\t\tcols\rora\tdist.\tx\ty\r07:30\t1\xD9\xAB" "3\t-1234\xD9\xAB" "5\t\t\r");
 }
 
 }  // namespace

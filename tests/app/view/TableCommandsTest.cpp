@@ -17,9 +17,10 @@
 #include "tests/params/gui/RunSteps.h"
 #include "AppFixture.h"
 #include "ModalAnswer.h"
+#include "TestCatalog.h"
 #include "document/gui/ScioteraDoc.h"
-#include "platform/text/Cp1252.h"
 #include "resources/CommandIds.h"
+#include "resources/Translation.h"
 #include "tables/BuildTable.h"
 #include "tables/DecimalSeparator.h"
 #include "view/ScioteraView.h"
@@ -80,7 +81,7 @@ TEST_F(TableCommandsTest, TheWindowShowsTheTableAndTheNextOneReplacesIt) {
     EXPECT_EQ(view->TableDlg.Text, xy);
     EXPECT_EQ(view->TableDlg.Title.utf8_string(), "Linee Orarie Francesi");
     EXPECT_EQ(caption.utf8_string(), "Linee Orarie Francesi");
-    EXPECT_EQ(shown.utf8_string(), qtext::Cp1252ToUtf8(xy));
+    EXPECT_EQ(shown.utf8_string(), xy);
     EXPECT_EQ(shown[0], '|');
     // The help file is not installed beside the test: the box names the topic's path.
     ASSERT_FALSE(messages.empty());
@@ -116,8 +117,34 @@ TEST_F(TableCommandsTest, TheClipboardGetsTheTablesBytes) {
     const bool got = wxTheClipboard->GetData(data);
     wxTheClipboard->Close();
     ASSERT_TRUE(got);
-    EXPECT_EQ(data.GetText().utf8_string(), qtext::Cp1252ToUtf8(expected));
+    EXPECT_EQ(data.GetText().utf8_string(), expected);
     EXPECT_EQ(data.GetText().Find('\n'), wxNOT_FOUND);
+}
+
+// In Czech the window's caption and text and the clipboard's text carry every letter, those
+// outside Windows-1252 (\xC4\x8D, \xC5\xAF) included.
+TEST_F(TableCommandsTest, CzechTextsReachTheWindowAndTheClipboardWhole) {
+    ASSERT_TRUE(qtest::MakeCatalog(dir / "cs.mo", {{"Linee Orarie Francesi", "Francouzsk\xC3\xA9 hodinov\xC3\xA9 \xC4\x8D\xC3\xA1ry"},
+                                                   {"Intercetto", "Pr\xC5\xAFse\xC4\x8D\xC3\xADk"}}));
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    ASSERT_TRUE(qres::LoadLanguageCatalog((dir / "cs.mo").string()));
+    App().GeneralSettings.ShowCoordParam = 0;
+    wxString shown, caption;
+    ModalAnswer answer([&](wxDialog* dialog) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CHourTableDlg::kTextId))) shown = text->GetValue();
+        caption = dialog->GetTitle();
+    });
+    Command(qres::ID_HOUR_TABLE_FRENCH);
+    Command(qres::ID_COPY_TABLE_FRENCH);
+    wxTextDataObject data;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    const bool got = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    qres::SetLanguageCatalog(nullptr);
+    EXPECT_EQ(caption.utf8_string(), "Francouzsk\xC3\xA9 hodinov\xC3\xA9 \xC4\x8D\xC3\xA1ry");
+    EXPECT_NE(shown.utf8_string().find("Pr\xC5\xAFse\xC4\x8D\xC3\xADk 1"), std::string::npos) << shown;
+    ASSERT_TRUE(got);
+    EXPECT_NE(data.GetText().utf8_string().find("Pr\xC5\xAFse\xC4\x8D\xC3\xADk 1"), std::string::npos);
 }
 
 // Saves a picture of a table window when QUADRELIO_TABLE_SCREENSHOT names a file: the French
