@@ -241,6 +241,7 @@ void CScioteraView::MakePicture(int command) {
                              wxOK, canvas_);
             return;
         }
+        if (!qui::ConfirmReplace(typed, wxString::FromUTF8(target->path), HostFrame())) return;
     }
 
     wxBusyCursor busy;

@@ -1,6 +1,11 @@
 #include "widgets/FileDialogs.h"
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "resources/Strings.h"
+#include "widgets/MessageBox.h"
 
 namespace qui {
 
@@ -33,6 +38,13 @@ wxString AskSavePath(const SaveRequest& request) {
     if (dialog.ShowModal() != wxID_OK) return wxString();
     if (request.chosenFilter) *request.chosenFilter = dialog.GetFilterIndex();
     return dialog.GetPath();
+}
+
+bool ConfirmReplace(const wxString& typed, const wxString& path, wxWindow* parent) {
+    if (path == typed || !wxFileName::Exists(path)) return true;
+    const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio");
+    return ShowMessage(wxString::Format(qres::Tr("%s esiste già.\nSostituirlo?"), path), caption,
+                       wxYES_NO | wxICON_WARNING, parent) == wxYES;
 }
 
 void SetSavePathHandler(std::function<wxString(const SaveRequest&)> handler) { Handler() = std::move(handler); }

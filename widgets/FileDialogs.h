@@ -21,6 +21,11 @@ struct SaveRequest {
 // user cancels.
 wxString AskSavePath(const SaveRequest& request);
 
+// The save dialog confirms replacing the name as it was typed. A command that then completes the
+// name (an extension added) calls this before writing `path`: true when `path` is the name that
+// was typed, names nothing yet, or the user agrees to replace it.
+bool ConfirmReplace(const wxString& typed, const wxString& path, wxWindow* parent);
+
 // Asks for an existing file to read. Empty when the user cancels.
 wxString AskOpenPath(const SaveRequest& request);
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include <wx/app.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -132,12 +131,13 @@ bool CScioteraDoc::OnSaveDocument(const wxString& path) {
 }
 
 bool CScioteraDoc::SaveAs() {
-    wxString path = wxFileSelector(qres::Str(qres::IDS_SAVE_TITLE), wxString(),
-                                   wxFileName(GetFilename()).GetFullName(), wxString(),
-                                   ProjectWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                                   GetDocumentWindow());
-    if (path.empty()) return false;
+    qui::SaveRequest request{qres::Str(qres::IDS_SAVE_TITLE), ProjectWildcard(), GetDocumentWindow()};
+    request.defaultName = wxFileName(GetFilename()).GetFullName();
+    const wxString typed = qui::AskSavePath(request);
+    if (typed.empty()) return false;
+    wxString path = typed;
     if (!wxFileName(path).HasExt()) path += qres::DocTemplateField(4);
+    if (!qui::ConfirmReplace(typed, path, GetDocumentWindow())) return false;
     if (!OnSaveDocument(path)) return false;
     if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(path);
     return true;
@@ -170,11 +170,12 @@ bool ReadyToExport(const DialData& dial) {
 }
 
 // The export's file: asked with `wildcard`, `extension` added when the name has none; empty
-// when cancelled.
+// when cancelled, or when the completed name exists and the user keeps it.
 wxString AskExportPath(const wxString& wildcard, const wxString& extension, wxWindow* parent) {
-    wxString path = qui::AskSavePath(qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), wildcard, parent});
-    if (!path.empty() && !wxFileName(path).HasExt()) path += extension;
-    return path;
+    const wxString typed = qui::AskSavePath(qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), wildcard, parent});
+    if (typed.empty() || wxFileName(typed).HasExt()) return typed;
+    const wxString path = typed + extension;
+    return qui::ConfirmReplace(typed, path, parent) ? path : wxString();
 }
 
 // The file reaches the path only once it is whole; a failure leaves what was there.

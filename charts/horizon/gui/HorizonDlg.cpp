@@ -318,16 +318,12 @@ private:
 
     void SaveHorizonProfile() {
         if (!idle_) return;
-        wxString path = qui::AskSavePath(
+        const wxString typed = qui::AskSavePath(
             {qres::Tr("salva il profilo..."), "Elevation file (*.ele)|*.ele", this});
-        if (path.empty()) return;
-        if (!wxFileName(path).HasExt()) {
-            path += ".ele";
-            if (wxFileName::Exists(path) &&
-                qui::ShowMessage(wxString::Format(qres::Tr("%s esiste già.\nSostituirlo?"), path),
-                                 AppName(), wxYES_NO | wxICON_WARNING, this) != wxYES)
-                return;
-        }
+        if (typed.empty()) return;
+        wxString path = typed;
+        if (!wxFileName(path).HasExt()) path += ".ele";
+        if (!qui::ConfirmReplace(typed, path, this)) return;
         std::string error;
         if (!qhorizon::WriteProfileFile(path.utf8_string(), tool_.Latitude, tool_.Longitude,
                                         tool_.Profile, error))

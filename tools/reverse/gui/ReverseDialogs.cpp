@@ -545,9 +545,11 @@ void CReverseDesignDlg::SearchAndFit(bool global) {
 void CReverseDesignDlg::SaveReverseData() {
     if (Searching) return;
     qui::SaveRequest request{qres::Tr("Salva"), "Reverse Engineering Data (*.red)|*.red;*.RED", this};
-    wxString path = qui::AskSavePath(request);
-    if (path.empty()) return;
+    const wxString typed = qui::AskSavePath(request);
+    if (typed.empty()) return;
+    wxString path = typed;
     if (!path.Lower().EndsWith(".red")) path += ".red";
+    if (!qui::ConfirmReplace(typed, path, this)) return;
     std::string message;
     if (!qreverse::WriteReverseDataFile(std::string(path.fn_str()), Design.Lines, Design.Points, message))
         Say(this, message);
