@@ -142,8 +142,8 @@ int Horizon(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s\n", load.message.c_str());
         return 1;
     }
-    if (!window.PlaceCovered) {
-        std::fprintf(stderr, "%s\n", qhorizon::kGridLacksPlace);
+    if (const std::vector<const char*> why = qhorizon::WhyNoProfile(window, load); !why.empty()) {
+        for (const char* text : why) std::fprintf(stderr, "%s\n", text);
         return 1;
     }
     qhorizon::ProfileInput input;

@@ -16,13 +16,13 @@ void HeightWindow::Reset(double latitude, double longitudeWest) {
     PlaceCovered = false;
 }
 
-bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg) {
+bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg, int margin) {
     const double lambda = -longitudeWestDeg;
     const double w = static_cast<double>(header.ncols) * header.cellsizeDeg;
     const double h = static_cast<double>(header.nrows) * header.cellsizeDeg;
-    return header.xllcornerDeg - w / 8 <= lambda && lambda <= header.xllcornerDeg + w + w / 8 &&
-           header.yllcornerDeg - h / 8 <= latitudeDeg &&
-           latitudeDeg <= header.yllcornerDeg + h + h / 8;
+    const double mw = margin ? w / margin : 0, mh = margin ? h / margin : 0;
+    return header.xllcornerDeg - mw <= lambda && lambda <= header.xllcornerDeg + w + mw &&
+           header.yllcornerDeg - mh <= latitudeDeg && latitudeDeg <= header.yllcornerDeg + h + mh;
 }
 
 namespace {
@@ -36,6 +36,9 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
     long long firstColumn = 0, endColumn = 0;
     float nodata = 0;
     bool missesPlace = false;
+    // Whether a grid column and a grid row land on the place's column and row, whether the
+    // place's cell got a value and whether that value was marked as missing.
+    bool placeColumn = false, placeRow = false, placeMissing = false;
     AscSink sink;
     sink.Header = [&](const AscHeader& h, std::string& message) {
         if (!GridCoversPlace(h, window.latitudeDeg, window.longitudeDeg)) {
@@ -55,6 +58,7 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
                 (h.xllcornerDeg + static_cast<double>(c) * h.cellsizeDeg + window.WindowWest) /
                 CellSize);
             windowColumn[static_cast<std::size_t>(c)] = n;
+            placeColumn = placeColumn || n == kPlaceCell;
             if (n >= 0 && n < WindowSize) {
                 if (firstColumn == h.ncols) firstColumn = c;
                 endColumn = c + 1;
@@ -71,10 +75,15 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
                                      copy.WindowSouth) /
                                     CellSize);
         if (j < 0 || j >= WindowSize) return;
+        placeRow = placeRow || j == kPlaceCell;
         for (long long c = firstColumn; c < endColumn; ++c) {
             const int n = windowColumn[static_cast<std::size_t>(c)];
             const float v = values[c];
-            if (n < 0 || n >= WindowSize || v == nodata) continue;
+            if (n < 0 || n >= WindowSize) continue;
+            if (v == nodata) {
+                placeMissing = placeMissing || (j == kPlaceCell && n == kPlaceCell);
+                continue;
+            }
             copy.At(j, n) = v;
             if (j == kPlaceCell && n == kPlaceCell) copy.PlaceCovered = true;
         }
@@ -85,6 +94,13 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
     out.message = result.message;
     switch (result.status) {
         case AscStatus::Read:
+            if (placeColumn && placeRow)
+                out.place = placeMissing ? PlaceReach::MissingData : PlaceReach::Height;
+            else if (GridCoversPlace(header, window.latitudeDeg, window.longitudeDeg, 0) &&
+                     header.cellsizeDeg > CellSize * (1 + 1.0 / WindowSize))
+                out.place = PlaceReach::BetweenCells;  // such a grid leaves gaps in the window
+            else
+                out.place = PlaceReach::Outside;
             copy.GridLoaded = true;
             window = std::move(copy);
             out.outcome = LoadOutcome::Loaded;
@@ -112,6 +128,17 @@ LoadResult LoadGridIntoWindow(const AscByteSource& source, std::uintmax_t totalB
                               const std::atomic<bool>* cancel) {
     return Load([&](const AscSink& sink) { return ReadAsc(source, totalBytes, sink, cancel); },
                 window, progress);
+}
+
+std::vector<const char*> WhyNoProfile(const HeightWindow& window, const LoadResult& load) {
+    if (load.outcome != LoadOutcome::Loaded || window.PlaceCovered) return {};
+    switch (load.place) {
+        case PlaceReach::MissingData: return {kGridLacksPlace, kPlaceWithoutData};
+        case PlaceReach::BetweenCells: return {kGridLacksPlace, kGridTooCoarse};
+        case PlaceReach::Outside: return {kGridLacksPlace, kPlaceOutsideGrid};
+        case PlaceReach::Height: break;
+    }
+    return {kGridLacksPlace};
 }
 
 const std::array<HeightBand, 22> kHeightBands{{

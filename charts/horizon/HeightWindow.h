@@ -30,6 +30,13 @@ inline constexpr const char* kGridMissesPlace =
 // Why a profile cannot be computed yet: no grid gave the place's own cell a height.
 inline constexpr const char* kGridLacksPlace =
     "Nessun file ha dato l'altezza del luogo del quadrante: il profilo non si può calcolare.";
+// What the last grid did at the place, when that left it without a height.
+inline constexpr const char* kPlaceWithoutData = "Questo file segna come mancante il dato del luogo.";
+inline constexpr const char* kGridTooCoarse =
+    "Le celle di questo file sono più grandi di 3 secondi d'arco e nessuna cade sul luogo: "
+    "serve un file con celle di 3 secondi d'arco o più piccole.";
+inline constexpr const char* kPlaceOutsideGrid =
+    "Il luogo cade fuori da questo file: caricare anche il file che lo contiene.";
 
 struct HeightWindow {
     double latitudeDeg = 0;       // the place, north positive
@@ -53,16 +60,28 @@ struct HeightWindow {
     double ColumnLongitudeDeg(int column) const { return WindowWest - column * CellSize; }
 };
 
-// Whether a grid, widened by an eighth of its extent on every side (bounds included), holds
-// the place (longitude west positive).
-bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg);
+// Whether a grid, widened by 1/`margin` of its extent on every side (by an eighth, as a load
+// accepts it; not at all for a margin of 0; bounds included), holds the place (longitude west
+// positive).
+bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg, int margin = 8);
 
 enum class LoadOutcome { Loaded, MissesPlace, Refused, Cancelled };
+
+// What a grid read to its end gave the place's own cell: a height, a value marked as missing,
+// or nothing, because its cells are too large to land on every cell of the window or because
+// it does not reach the place.
+enum class PlaceReach { Height, MissingData, BetweenCells, Outside };
 
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Refused;
     std::string message;  // the warning or the refusal, for the user
+    PlaceReach place = PlaceReach::Outside;
 };
+
+// Why the profile cannot be computed after a grid was read to its end: nothing while the place
+// has a height (from this grid or an earlier one), else kGridLacksPlace and the reason that the
+// grid gives; Italian texts, each translated on its own.
+std::vector<const char*> WhyNoProfile(const HeightWindow& window, const LoadResult& load);
 
 // Reads a grid into the window. The grid's values go to a copy of the window, which replaces
 // the window only when the whole file was read, so a refusal or a cancel leaves it as it was.

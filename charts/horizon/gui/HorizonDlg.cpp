@@ -254,7 +254,15 @@ private:
                     case qhorizon::LoadOutcome::Loaded:
                         mapImage_ = qhorizon::gui::MapImage(tool_.HeightWindow);
                         map_->Refresh(false);
-                        if (tool_.HeightWindow.PlaceCovered) ComputeButton->Enable();
+                        if (tool_.HeightWindow.PlaceCovered) {
+                            ComputeButton->Enable();
+                        } else {
+                            // Say why the profile stays out of reach.
+                            wxString text;
+                            for (const char* italian : qhorizon::WhyNoProfile(tool_.HeightWindow, *result))
+                                text += (text.empty() ? "" : "\n") + qres::Tr(italian);
+                            qui::ShowMessage(text, AppName(), wxOK | wxICON_WARNING, this);
+                        }
                         break;
                     case qhorizon::LoadOutcome::MissesPlace:
                         qui::ShowMessage(qres::Tr(qhorizon::kGridMissesPlace), AppName(),

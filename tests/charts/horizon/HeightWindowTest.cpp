@@ -87,6 +87,52 @@ TEST(HeightWindow, MissingDataAtThePlaceDoesNotCoverIt) {
     EXPECT_FALSE(HasHeight(w.At(750, 750)));
 }
 
+// Why a grid read to its end leaves the place without a height: its value there is missing,
+// its cells are too large to reach every cell of the window, or it does not reach the place.
+TEST(HeightWindow, TellsWhyThePlaceHasNoHeight) {
+    // n × n cells, the place `westCells` east of the grid's west edge and `southCells` north of
+    // its south edge, every value 5 unless `rows` gives them.
+    const auto grid = [](double cellsPerDegree, double westCells, double southCells, int n, std::string rows = {}) {
+        if (rows.empty())
+            for (int i = 0; i < n * n; ++i) rows += i % n + 1 < n ? "5 " : "5\n";
+        return qtext::Format("ncols %d\nnrows %d\nxllcorner %.15f\nyllcorner %.15f\ncellsize %.15f\n"
+                             "NODATA_value -9999\n",
+                             n, n, 10 - westCells / cellsPerDegree, kLat - southCells / cellsPerDegree,
+                             1 / cellsPerDegree) +
+               rows;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        PlaceReach place;
+        const char* reason;  // after kGridLacksPlace; null when the place has a height
+    } cases[] = {
+        {"3\" cells around the place", grid(1200, 1, 2, 3), PlaceReach::Height, nullptr},
+        {"its value is missing", grid(1200, 1, 2, 3, "1 2 3\n4 -9999 6\n7 8 9\n"), PlaceReach::MissingData,
+         kPlaceWithoutData},
+        {"30\" cells around it", grid(120, 1.5, 1.5, 3), PlaceReach::BetweenCells, kGridTooCoarse},
+        {"a 30\" corner on it", grid(120, 1, 2, 3), PlaceReach::Height, nullptr},
+        {"3\" cells beside it", grid(1200, -0.6, 4, 9), PlaceReach::Outside, kPlaceOutsideGrid},
+        {"30\" cells beside it", grid(120, -0.3, 1.5, 3), PlaceReach::Outside, kPlaceOutsideGrid},
+    };
+    for (const auto& c : cases) {
+        HeightWindow w = FreshWindow();
+        const LoadResult r = LoadText(c.text, w);
+        ASSERT_EQ(r.outcome, LoadOutcome::Loaded) << c.name << ": " << r.message;
+        EXPECT_EQ(r.place, c.place) << c.name;
+        EXPECT_EQ(w.PlaceCovered, c.place == PlaceReach::Height) << c.name;
+        const std::vector<const char*> why = WhyNoProfile(w, r);
+        if (c.reason)
+            EXPECT_EQ(why, (std::vector<const char*>{kGridLacksPlace, c.reason})) << c.name;
+        else
+            EXPECT_TRUE(why.empty()) << c.name;
+        // Once a grid has given the place a height, a later grid that misses it changes nothing.
+        HeightWindow covered = FreshWindow();
+        ASSERT_EQ(LoadText(grid(1200, 1, 2, 3), covered).outcome, LoadOutcome::Loaded);
+        EXPECT_TRUE(WhyNoProfile(covered, LoadText(c.text, covered)).empty()) << c.name;
+    }
+}
+
 TEST(HeightWindow, RefusedOrCancelledLoadLeavesTheWindowAsItWas) {
     HeightWindow w = FreshWindow();
     ASSERT_EQ(LoadText(GridAtPlace("7 8\n", 2, 1), w).outcome, LoadOutcome::Loaded);

@@ -214,6 +214,42 @@ TEST_F(HorizonGui, RefusalsAndOutOfRangeEntries) {
     EXPECT_EQ(tool.ObserverHeight, 3);  // exchanged before the radius was refused
 }
 
+// A grid of 30" cells whose values fall around the place but not on it: the user is told why
+// the profile cannot be computed, and a grid of 3" cells then makes it possible.
+TEST_F(HorizonGui, AGridThatMissesThePlacesCellSaysWhy) {
+    const fs::path coarse = folder / "coarse.asc";
+    std::string text = qtext::Format("ncols 60\nnrows 60\nxllcorner %.12f\nyllcorner %.12f\ncellsize %.12f\n"
+                                     "NODATA_value -9999\n",
+                                     10 - 30.5 / 120, 45 - 29.5 / 120, 1.0 / 120);
+    for (int i = 0; i < 60 * 60; ++i) text += (i % 60 == 59) ? "300\n" : "300 ";
+    std::ofstream(coarse, std::ios::binary) << text;
+    int waited = 0;
+    RunTool({
+        [&] {
+            openPath = coarse.string();
+            Click(CHorizonDlg::kLoadId);
+            return true;
+        },
+        [&] { return !messages.empty() || ++waited > 100; },
+        [&] {
+            EXPECT_FALSE(Control(CHorizonDlg::kComputeId)->IsEnabled());
+            openPath = grid.string();
+            Click(CHorizonDlg::kLoadId);
+            return true;
+        },
+        [&] { return Control(CHorizonDlg::kComputeId)->IsEnabled(); },
+        [&] {
+            Click(CHorizonDlg::kExitId);
+            return true;
+        },
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "Nessun file ha dato l'altezza del luogo del quadrante: il profilo non si può calcolare.\n"
+              "Le celle di questo file sono più grandi di 3 secondi d'arco e nessuna cade sul luogo: "
+              "serve un file con celle di 3 secondi d'arco o più piccole.");
+}
+
 // The map and the plot as pictures, for a look (QUADRELIO_HORIZON_SHOTS_DIR).
 TEST_F(HorizonGui, MapAndPlotPictures) {
     const char* shots = std::getenv("QUADRELIO_HORIZON_SHOTS_DIR");
