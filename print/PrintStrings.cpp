@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/text/Translate.h"
+
 namespace qprint {
 
 namespace {
@@ -63,6 +65,10 @@ std::string ItalianPrintString(int id) {
 
 void SetPrintStringLookup(PrintStringLookup lookup) { Lookup() = std::move(lookup); }
 
-std::string PrintString(int id) { return Lookup() ? Lookup()(id) : ItalianPrintString(id); }
+std::string PrintString(int id) {
+    if (Lookup()) return Lookup()(id);
+    const std::string italian = ItalianPrintString(id);
+    return italian.empty() ? italian : qtext::Translated(italian.c_str());
+}
 
 }  // namespace qprint

@@ -1,6 +1,7 @@
 #pragma once
-// The texts of the printed pages by string-table id (UTF-8), reached through a lookup
-// that the application points at its translated table; the Italian texts otherwise. No wx.
+// The texts of the printed pages and of the illumination charts by string-table id (UTF-8), in
+// the interface language (the Italian text through qtext::Translated). A test may install a
+// lookup of its own in place of that. No wx.
 #include <functional>
 #include <string>
 
@@ -67,9 +68,9 @@ using PrintStringLookup = std::function<std::string(int id)>;
 
 // The Italian text of an id the printed pages use; empty for any other id.
 std::string ItalianPrintString(int id);
-// Installs the lookup (empty: the Italian texts again).
+// Installs a lookup in place of the interface language (empty: the interface language again).
 void SetPrintStringLookup(PrintStringLookup lookup);
-// The text of `id` through the installed lookup.
+// The text of `id`: through the installed lookup, or in the interface language.
 std::string PrintString(int id);
 
 }  // namespace qprint

@@ -1,19 +1,6 @@
 #include "print/gui/JobPrintout.h"
 
 #include "platform/canvas/wx/WxCanvas.h"
-#include "print/PrintStrings.h"
-#include "resources/Strings.h"
-
-namespace {
-
-// A text of the printed pages in the interface language.
-std::string TranslatedPrintString(int id) {
-    const std::string italian = qprint::ItalianPrintString(id);
-    if (italian.empty()) return italian;
-    return qres::Tr(italian.c_str()).utf8_string();
-}
-
-}  // namespace
 
 qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc) {
     int ppiX = 0, ppiY = 0;
@@ -37,9 +24,7 @@ qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc) {
 }
 
 CJobPrintout::CJobPrintout(const PrintJobData& job, bool preview)
-    : wxPrintout("Quadrelio"), job_(job), preview_(preview) {
-    qprint::SetPrintStringLookup(TranslatedPrintString);
-}
+    : wxPrintout("Quadrelio"), job_(job), preview_(preview) {}
 
 void CJobPrintout::OnPreparePrinting() {
     // The job's orientation: the paper as the printer (or the preview) lays it out.

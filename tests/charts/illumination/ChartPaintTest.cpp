@@ -7,6 +7,7 @@
 
 #include "charts/illumination/IlluminationCharts.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/text/Translate.h"
 #include "print/PrintJob.h"
 
 namespace qcharts {
@@ -95,6 +96,18 @@ TEST(CartesianChart, PaintsTheWholeBitmapThenTheChart) {
     EXPECT_TRUE(Has(text, "clip 143,-30,369,-226\n"));
     EXPECT_TRUE(Has(text, "\"AZIMUT\""));
     EXPECT_TRUE(Has(text, "\"ELEVAZIONE\""));
+}
+
+// The axis captions follow the interface language, letters outside Windows-1252 included,
+// whether or not a print job has run.
+TEST(CartesianChart, AxisCaptionsInTheInterfaceLanguage) {
+    qtext::SetTextLookup([](const char* italian) {
+        return std::string(italian) == "ELEVAZIONE" ? std::string("V\xC3\x9D\xC5\xA0KA") : std::string(italian);
+    });
+    const std::string text = Cartesian(*Computed(0, 0));
+    qtext::SetTextLookup({});
+    EXPECT_TRUE(Has(text, "\"V\xC3\x9D\xC5\xA0KA\""));
+    EXPECT_TRUE(Has(text, "\"AZIMUT\""));
 }
 
 TEST(CartesianChart, WallFacingNorthNorthWestClipsToTheOuterStrips) {

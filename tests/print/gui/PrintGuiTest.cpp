@@ -240,9 +240,6 @@ TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
     dial->PlaceName = "Forl\xEC";
     dial->ComputeDial();
     dial->ParametersDefined = 1;
-    PrintJobData job;
-    job.dial = dial.get();
-    CJobPrintout printout(job, true);  // the pages' words through the interface language
     std::string drawn;
     for (int section : {2, 3, 15}) {
         qcanvas::RecordingCanvas canvas({20000, 28700}, 2540.0 / 600, true);
@@ -252,7 +249,6 @@ TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
         drawn += canvas.Text();
     }
     qres::SetLanguageCatalog(nullptr);
-    qprint::SetPrintStringLookup({});
     EXPECT_NE(drawn.find("stup\xC5\x88\xC5\xAF"), std::string::npos);       // the gnomon page
     EXPECT_NE(drawn.find("Pr\xC5\xAFse\xC4\x8D\xC3\xADk"), std::string::npos);  // the French table
     EXPECT_NE(drawn.find("\"1-\xC5\x99\xC3\xADj\""), std::string::npos);       // a lemniscate day
