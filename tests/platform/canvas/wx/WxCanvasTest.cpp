@@ -118,6 +118,21 @@ TEST_F(WxCanvasTest, ZodiacGlyphsAndTheBellDrawSomething) {
     }
 }
 
+// Text is UTF-8: a letter of two bytes is one letter as wide as its base letter; a text that
+// is not UTF-8 (a stray Windows-1252 byte) still draws, its stray byte as one character.
+TEST_F(WxCanvasTest, TextIsMeasuredAsUtf8Letters) {
+    wxBitmap bitmap(400, 300, 24);
+    wxMemoryDC dc(bitmap);
+    WxCanvasOptions options;
+    options.ppiX = options.ppiY = 254;
+    WxCanvas canvas(dc, options);
+    canvas.SetFont(Font{"Arial", -400, 0, 0, false});
+    EXPECT_EQ(canvas.MeasureText("\xC5\x99\xC5\xAF").cx, canvas.MeasureText("ru").cx);  // ř ů
+    const int plain = canvas.MeasureText("Forl").cx;
+    EXPECT_GT(canvas.MeasureText("Forl\xEC").cx, plain);
+    EXPECT_LT(canvas.MeasureText("Forl\xEC").cx, 2 * plain);
+}
+
 TEST_F(WxCanvasTest, ArialTextHasTheRequestedCharacterHeight) {
     WxCanvasOptions options;
     options.ppiX = options.ppiY = 254;
