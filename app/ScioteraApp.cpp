@@ -145,6 +145,10 @@ bool CScioteraApp::StartUpBegin() {
     VersionMinor = QUADRELIO_VERSION_MINOR;
     CompanyText = kCompanyText;
     LegalText = kLegalText;
+    // The printer set-up made with the application object came before the toolkit's printing
+    // started and holds generic native data, which GTK's print and page set-up dialogs take for
+    // their own: one made now is GTK's.
+    PrintData = wxPrintData();
     // The dialogs of the other windows open the help file of the current language.
     qparams::gui::SetHelpFileSource([] { return TheApp().HelpFile; });
     SetDialMessageHandler([](const std::string& message) {

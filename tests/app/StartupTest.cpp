@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <wx/dnd.h>
+#include <wx/gtk/print.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -271,6 +272,16 @@ TEST_F(AppTest, ExitBeforeSettingsWereSetWritesNoSettings) {
     App().ShutDown();
     qreg::Store store;
     EXPECT_FALSE(store.KeyExists(kDisplayKey));
+}
+
+TEST_F(AppTest, ThePrinterSetUpIsOneGtksPrintDialogsCanUse) {
+    // GTK's print and page set-up dialogs take the set-up's native data for their own kind; a
+    // set-up made with the application object, before the toolkit's printing started, held the
+    // generic kind and both dialogs crashed the program.
+    ASSERT_TRUE(Start());
+    const wxPrintNativeDataBase* native = App().PrintSetup().GetNativeData();
+    ASSERT_NE(native, nullptr);
+    EXPECT_TRUE(native->IsKindOf(wxCLASSINFO(wxGtkPrintNativeData)));
 }
 
 }  // namespace
