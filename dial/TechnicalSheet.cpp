@@ -6,14 +6,22 @@
 
 #include "astro/AstroMath.h"
 #include "dial/DialData.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 namespace {
 
 const char* const kCrLf = "\r\n";
 
+// The word in the interface language, as the sheet stores it (Windows-1252).
+std::string InterfaceSheetString(int id) {
+    const std::string italian = qtext::Cp1252ToUtf8(ItalianSheetString(id));
+    return qtext::Utf8ToCp1252(qtext::Translated(italian.c_str()));
+}
+
 SheetStringLookup& InstalledLookup() {
-    static SheetStringLookup lookup = ItalianSheetString;
+    static SheetStringLookup lookup = InterfaceSheetString;
     return lookup;
 }
 
@@ -52,7 +60,7 @@ std::string ItalianSheetString(int id) {
 }
 
 void SetSheetStringLookup(SheetStringLookup lookup) {
-    InstalledLookup() = lookup ? std::move(lookup) : SheetStringLookup(ItalianSheetString);
+    InstalledLookup() = lookup ? std::move(lookup) : SheetStringLookup(InterfaceSheetString);
 }
 
 double SheetInclination(int dialType, double latitude, double inclination) {

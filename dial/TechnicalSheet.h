@@ -42,8 +42,9 @@ using SheetStringLookup = std::function<std::string(int id)>;
 // The built-in Italian text of an id; empty for an id the sheet does not use.
 std::string ItalianSheetString(int id);
 
-// Installs the lookup that DialData::BuildTechnicalSheet uses (the application passes its
-// translated string table). An empty lookup restores the Italian texts.
+// Installs the lookup that DialData::BuildTechnicalSheet uses. The default one, which an empty
+// lookup restores, gives each word in the interface language (qtext::Translated), in
+// Windows-1252 as the sheet's texts are stored: a letter outside it becomes '?'.
 void SetSheetStringLookup(SheetStringLookup lookup);
 
 // What the sheet reads of the dial record.

@@ -7,6 +7,7 @@
 
 #include "dial/DialData.h"
 #include "dial/TechnicalSheet.h"
+#include "platform/text/Translate.h"
 
 namespace {
 
@@ -191,6 +192,27 @@ TEST(TechnicalSheet, WordsComeFromTheInstalledLookup) {
     EXPECT_EQ(dial->DataSheetText[5], "design" + std::string(39, ' ') + "making");
 
     // Back to the built-in Italian texts.
+    dial->BuildTechnicalSheet();
+    EXPECT_EQ(dial->DataSheetText[0], "orologio solare - scheda tecnica");
+}
+
+// The sheet follows the interface language that the program sets for every model text, and
+// keeps its texts in Windows-1252: a letter outside it becomes '?'.
+TEST(TechnicalSheet, WordsFollowTheInterfaceLanguage) {
+    const std::map<std::string, std::string> czech = {
+        {"orologio solare - scheda tecnica", "sluneční hodiny - technický list"},
+        {"Latitudine", "Zeměpisná šířka"}};
+    qtext::SetTextLookup([&czech](const char* italian) {
+        auto it = czech.find(italian);
+        return it != czech.end() ? it->second : std::string(italian);
+    });
+    auto dial = Torino();
+    dial->BuildTechnicalSheet();
+    qtext::SetTextLookup(nullptr);
+    EXPECT_EQ(dial->DataSheetText[0], "slune?n\xED hodiny - technick\xFD list");
+    EXPECT_EQ(Line(dial->DataSheetText[2], 0).substr(0, 18), "Zem?pisn\xE1 \x9A\xED?ka : ");
+    EXPECT_EQ(Line(dial->DataSheetText[2], 1).substr(0, 11), "Longitudine");
+
     dial->BuildTechnicalSheet();
     EXPECT_EQ(dial->DataSheetText[0], "orologio solare - scheda tecnica");
 }
