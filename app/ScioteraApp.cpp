@@ -20,6 +20,7 @@
 #include "resources/Strings.h"
 #include "resources/Translation.h"
 #include "view/ScioteraView.h"
+#include "widgets/Clipboard.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ToolkitLanguage.h"
@@ -413,6 +414,11 @@ int CScioteraApp::OnExit() {
     SetDialMessageHandler(nullptr);
     qparams::gui::SetHelpFileSource(nullptr);
     return wxApp::OnExit();
+}
+
+void CScioteraApp::CleanUp() {
+    qui::ReleaseClipboard();
+    wxApp::CleanUp();
 }
 
 void CScioteraApp::ShutDown() {

@@ -48,6 +48,8 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // Frees what the program left on the clipboard, then wx's own clean-up.
+    void CleanUp() override;
 
     // Start-up without the splash: the language, the version, then everything after the
     // splash's wait (StartUpRest). Used by OnInit's timer and by tests. `args` excludes the

@@ -22,6 +22,7 @@
 #include "view/gui/KeyboardHelpDlg.h"
 #include "view/gui/ResolutionDlg.h"
 #include "view/gui/StyleDesignDlg.h"
+#include "widgets/Clipboard.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -260,7 +261,7 @@ void CScioteraView::MakePicture(int command) {
     }
     wxClipboardLocker lock;
     if (!lock) return;  // a clipboard that cannot be opened is left alone
-    if (!wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(image))))
+    if (!qui::SetClipboardData(new wxBitmapDataObject(wxBitmap(image))))
         qui::ShowMessage(Tr("Impossibile copiare l'immagine negli appunti."), Str(IDS_ERROR_CAPTION),
                          wxOK | wxICON_ERROR, canvas_);
 }

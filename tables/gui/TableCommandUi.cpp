@@ -5,6 +5,7 @@
 
 #include "resources/Strings.h"
 #include "tables/DecimalSeparator.h"
+#include "widgets/Clipboard.h"
 #include "widgets/MessageBox.h"
 
 namespace qtables::gui {
@@ -25,7 +26,7 @@ bool CTableCommandUi::OpenClipboard() { return wxTheClipboard->Open(); }
 
 void CTableCommandUi::PutOnClipboardAndClose(const std::string& text) {
     // Plain text: the table's bytes as they are, lone carriage returns included.
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+    qui::SetClipboardData(new wxTextDataObject(wxString::FromUTF8(text)));
     wxTheClipboard->Close();
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ClipboardTurn.h"
 #include "AppFixture.h"
 #include "ModalAnswer.h"
 #include "TestCatalog.h"
@@ -106,6 +107,7 @@ TEST_F(TableCommandsTest, TheWindowShowsTheTableAndTheNextOneReplacesIt) {
 }
 
 TEST_F(TableCommandsTest, TheClipboardGetsTheTablesBytes) {
+    TakeClipboardTurn();
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
     App().GeneralSettings.ShowCoordParam = 0;
     Command(qres::ID_COPY_TABLE_FRENCH);

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ClipboardTurn.h"
 #include "AppFixture.h"
 #include "app/MainFrame.h"
 #include "charts/illumination/gui/IlluminationDlg.h"
@@ -208,6 +209,7 @@ TEST_F(ViewCommandsTest, ExportWritesTheChosenSizeAndRefusesUnknownNames) {
 }
 
 TEST_F(ViewCommandsTest, CopyPutsABitmapAndCancelKeepsTheClipboard) {
+    TakeClipboardTurn();
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject("kept"));
@@ -280,6 +282,7 @@ TEST_F(ViewCommandsTest, IlluminationChartWindowsOpenOnAComputedDialOnly) {
 }
 
 TEST_F(ViewCommandsTest, IlluminationChartsAsJpegAndOnTheClipboard) {
+    TakeClipboardTurn();
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
     AnswerSize(1);
     const fs::path jpg = dir / "chart.jpg";
