@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "platform/canvas/RecordingCanvas.h"
-#include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
 
@@ -51,12 +50,6 @@ int WriteRecordedPages(const char* command, const std::string& out, qcanvas::Ext
         return 1;
     }
     return 0;
-}
-
-bool StartDrawing(const char* command) {
-    if (qcanvas::StartWxForDrawing()) return true;
-    std::fprintf(stderr, "qtool %s: cannot start the drawing library (no display?)\n", command);
-    return false;
 }
 
 int WritePdfPages(const char* command, const std::string& out, qcanvas::Extent printable, const std::vector<int>& pages,

@@ -27,9 +27,6 @@ int WriteRecordedPages(const char* command, const std::string& out, qcanvas::Ext
                        const std::vector<int>& pages, const std::function<std::string(std::size_t index)>& header,
                        const qprint::PdfPageDrawer& draw);
 
-// Starts the drawing library the pictures and PDF documents need; false after saying so.
-bool StartDrawing(const char* command);
-
 // Writes `pages` as a PDF document, one page of `printable` each, titled `title` when it is not
 // empty. Returns the exit status.
 int WritePdfPages(const char* command, const std::string& out, qcanvas::Extent printable, const std::vector<int>& pages,

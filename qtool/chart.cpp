@@ -64,10 +64,7 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     if (!out.ends_with(".png")) return Fail("OUT ends with .png or .txt: ", out);
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "qtool chart: cannot start the drawing library (no display?)\n");
-        return 1;
-    }
+    if (!qcanvas::StartWxForDrawing()) return 1;
     wxBitmap bitmap(size.width, size.height, 24);
     {
         wxMemoryDC dc(bitmap);

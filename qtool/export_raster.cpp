@@ -67,10 +67,7 @@ int Export(const std::vector<std::string>& args) {
         std::printf("File format not supported !\n");
         return 1;
     }
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "qtool export: cannot start the drawing library (no display?)\n");
-        return 1;
-    }
+    if (!qcanvas::StartWxForDrawing()) return 1;
     const DialData& dial = doc.Dial();
     const qview::PixelSize size = qview::ResolutionChoices(qview::DialExportBaseSize(dial))[k - 1];
     const LineStyleSettings styles = UserClipboardStyles();
@@ -109,10 +106,7 @@ int Snapshot(const std::vector<std::string>& args) {
         std::fprintf(stderr, "qtool snapshot: %s is not a folder\n", folder.c_str());
         return 2;
     }
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "qtool snapshot: cannot start the drawing library (no display?)\n");
-        return 1;
-    }
+    if (!qcanvas::StartWxForDrawing()) return 1;
     if (!folder.ends_with('/')) folder += '/';
     const qview::SnapshotInstant instant{v[0], v[1], v[2], v[3], v[4], v[5]};
     const DialData& dial = doc.Dial();

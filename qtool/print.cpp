@@ -19,6 +19,7 @@
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "platform/canvas/wx/WxCanvas.h"
+#include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/AtomicFile.h"
 #include "print/PrintJob.h"
 #include "qtool/Command.h"
@@ -165,7 +166,7 @@ int Run(const std::vector<std::string>& commandLine) {
         };
         return qtool::WriteRecordedPages("print", out, o.printable, sections, header, draw);
     }
-    if (!qtool::StartDrawing("print")) return 1;
+    if (!qcanvas::StartWxForDrawing()) return 1;
     if (out.ends_with(".pdf")) return qtool::WritePdfPages("print", out, o.printable, sections, draw);
     const int pw = static_cast<int>(o.printable.cx * static_cast<double>(o.dpi) / 2540);
     const int ph = static_cast<int>(o.printable.cy * static_cast<double>(o.dpi) / 2540);

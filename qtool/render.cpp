@@ -89,10 +89,7 @@ int Run(const std::vector<std::string>& commandLine) {
         }
         return 0;
     }
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "qtool render: cannot start the drawing library (no display?)\n");
-        return 1;
-    }
+    if (!qcanvas::StartWxForDrawing()) return 1;
     wxImage image = qview::DrawDialBitmap(*dial, view, context, size.width, size.height, ppi);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     wxMemoryOutputStream encoded;

@@ -12,6 +12,7 @@
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
+#include "platform/canvas/wx/WxHeadless.h"
 #include "print/ScaledPrint.h"
 #include "qtool/Command.h"
 #include "qtool/PrintedPages.h"
@@ -117,7 +118,7 @@ int Run(const std::vector<std::string>& commandLine) {
         };
         return qtool::WriteRecordedPages("sheets", out, o.printable, pages, header, draw);
     }
-    if (!qtool::StartDrawing("sheets")) return 1;
+    if (!qcanvas::StartWxForDrawing()) return 1;
     return qtool::WritePdfPages("sheets", out, o.printable, pages, draw, "Quadrelio");
 }
 

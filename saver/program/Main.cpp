@@ -167,10 +167,7 @@ private:
 };
 
 int Snapshot() {
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "noctilux: no display to draw with\n");
-        return 1;
-    }
+    if (!qcanvas::StartWxForDrawing()) return 1;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     LiveDial live(gProjectPath, gOptions.at);
     live.Tick();
@@ -229,10 +226,7 @@ int main(int argc, char** argv) {
     }
     if (!gOptions.snapshot.empty()) return Snapshot();
     if (gOptions.mode == SaverMode::ModePreview) {
-        if (!qcanvas::StartWxForDrawing()) {
-            std::fprintf(stderr, "noctilux: no display to draw with\n");
-            return 1;
-        }
+        if (!qcanvas::StartWxForDrawing()) return 1;
         LiveDial live(gProjectPath, gOptions.at);
         return qsaver::RunInForeignWindow(live, static_cast<std::uint64_t>(gOptions.windowId), gOptions.root);
     }

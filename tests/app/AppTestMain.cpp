@@ -1,6 +1,9 @@
 // The application tests' own main: a temporary settings folder, then wx initialised once for
 // the process (each test runs in a process of its own under ctest).
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include <wx/debug.h>
 
 #include "app/ScioteraApp.h"
+#include "platform/canvas/wx/WxHeadless.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -17,7 +21,11 @@ int main(int argc, char** argv) {
 
     char pattern[] = "/tmp/quadrelio-app-tests-XXXXXX";
     const char* dir = mkdtemp(pattern);
-    if (!dir) return 2;
+    if (!dir) {
+        std::fprintf(stderr, "%s: no temporary folder for the settings: %s\n", program_invocation_short_name,
+                     std::strerror(errno));
+        return 2;
+    }
     setenv("XDG_CONFIG_HOME", dir, 1);
     setenv("XDG_DATA_HOME", dir, 1);  // the desktop's recent-file list too
 
@@ -31,7 +39,10 @@ int main(int argc, char** argv) {
     wxApp::SetInstance(new CScioteraApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) return 3;
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        qcanvas::ReportWxStartFailure();
+        return 3;
+    }
     wxInitAllImageHandlers();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();

@@ -46,10 +46,7 @@ BENCHMARK(BM_DrawDial)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "bench_draw_dial: no display\n");
-        return 1;
-    }
+    if (!qcanvas::StartWxForDrawing()) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

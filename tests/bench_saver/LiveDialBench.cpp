@@ -41,10 +41,7 @@ BENCHMARK(BM_PaintLiveDial)->ArgName("type")->Arg(0)->Arg(5)->Arg(11)->Arg(12)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qcanvas::StartWxForDrawing()) {
-        std::fprintf(stderr, "bench_live_dial: no display\n");
-        return 1;
-    }
+    if (!qcanvas::StartWxForDrawing()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

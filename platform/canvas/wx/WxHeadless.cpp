@@ -1,5 +1,10 @@
 #include "platform/canvas/wx/WxHeadless.h"
 
+#include <errno.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -15,7 +20,19 @@ bool StartWxForDrawing() {
     // The initializer lives for the rest of the process; wx is shut down at exit.
     static wxInitializer* initializer = new wxInitializer(argc, argv);
     state = initializer->IsOk() ? 1 : -1;
+    if (state < 0) ReportWxStartFailure();
     return state > 0;
+}
+
+void ReportWxStartFailure() {
+    // wx's own message goes to a log that is never shown when start-up fails, and GTK's only
+    // reason to fail is a display it cannot open.
+    const char* display = std::getenv("DISPLAY");
+    if (display)
+        std::fprintf(stderr, "%s: wxWidgets did not start: GTK could not open the display (DISPLAY=\"%s\")\n",
+                     program_invocation_short_name, display);
+    else
+        std::fprintf(stderr, "%s: wxWidgets did not start: DISPLAY is not set\n", program_invocation_short_name);
 }
 
 }  // namespace qcanvas

@@ -21,6 +21,7 @@
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
 #include "document/gui/ScioteraDoc.h"
+#include "platform/canvas/wx/WxHeadless.h"
 #include "view/ScioteraView.h"
 
 namespace {
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "bench_paint: no display\n");
+        qcanvas::ReportWxStartFailure();
         return 3;
     }
     wxInitAllImageHandlers();
