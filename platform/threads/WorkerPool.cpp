@@ -1,4 +1,4 @@
-#include "dial/RecordPool.h"
+#include "platform/threads/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,29 +9,29 @@
 #include <thread>
 #include <vector>
 
-namespace dialfamilies {
+namespace qthreads {
 namespace {
 
-// True on the pool's workers: a batch run from inside a record runs there in turn.
+// True on the pool's workers: a batch run from inside a task runs there in turn.
 thread_local bool onWorker = false;
 
-// One batch's records, claimed one at a time through `next` across its parts in order.
+// One batch's tasks, claimed one at a time through `next` across its parts in order.
 struct Job {
-    const std::vector<RecordBatch::Part>* parts;
+    const std::vector<WorkBatch::Part>* parts;
     int count;
     int helpers;  // workers that may join
     std::atomic<int> next{0};
     int joined = 0;  // workers that joined (under the pool's mutex)
-    int inside = 0;  // threads still taking records (under the pool's mutex)
+    int inside = 0;  // threads still taking tasks (under the pool's mutex)
 };
 
-void TakeRecords(Job& job) {
+void TakeTasks(Job& job) {
     std::size_t part = 0;
-    int first = 0;  // flat index of the part's record 0
+    int first = 0;  // flat index of the part's task 0
     for (int i = job.next.fetch_add(1, std::memory_order_relaxed); i < job.count;
          i = job.next.fetch_add(1, std::memory_order_relaxed)) {
         while (i - first >= (*job.parts)[part].count) first += (*job.parts)[part++].count;
-        (*job.parts)[part].fill(i - first);
+        (*job.parts)[part].task(i - first);
     }
 }
 
@@ -49,13 +49,13 @@ public:
     void SetThreads(int threads) { threads_ = std::clamp(threads, 1, 64); }
     int Threads() const { return threads_; }
 
-    void Run(const std::vector<RecordBatch::Part>& parts) {
+    void Run(const std::vector<WorkBatch::Part>& parts) {
         int count = 0;
-        for (const RecordBatch::Part& p : parts) count += p.count;
+        for (const WorkBatch::Part& p : parts) count += p.count;
         const int threads = threads_;
         if (threads <= 1 || count <= 1 || onWorker) {
-            for (const RecordBatch::Part& p : parts)
-                for (int k = 0; k < p.count; ++k) p.fill(k);
+            for (const WorkBatch::Part& p : parts)
+                for (int k = 0; k < p.count; ++k) p.task(k);
             return;
         }
         std::lock_guard<std::mutex> oneBatch(runMutex_);
@@ -69,7 +69,7 @@ public:
             ++generation_;
         }
         wake_.notify_all();
-        TakeRecords(job);
+        TakeTasks(job);
         std::unique_lock<std::mutex> lock(mutex_);
         --job.inside;
         done_.wait(lock, [&] { return job.inside == 0; });
@@ -90,7 +90,7 @@ private:
             ++job->joined;
             ++job->inside;
             lock.unlock();
-            TakeRecords(*job);
+            TakeTasks(*job);
             lock.lock();
             if (--job->inside == 0) done_.notify_all();
         }
@@ -114,12 +114,12 @@ Pool& ThePool() {
 
 }  // namespace
 
-void SetRecordThreads(int threads) { ThePool().SetThreads(threads); }
-int RecordThreads() { return ThePool().Threads(); }
+void SetWorkerThreads(int threads) { ThePool().SetThreads(threads); }
+int WorkerThreads() { return ThePool().Threads(); }
 
-void RecordBatch::Run() {
+void WorkBatch::Run() {
     ThePool().Run(parts_);
     parts_.clear();
 }
 
-}  // namespace dialfamilies
+}  // namespace qthreads
