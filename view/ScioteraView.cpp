@@ -296,6 +296,7 @@ wxBitmap CScioteraView::DrawWindowPicture(double ppi) {
         wxMemoryDC memory(picture);
         qcanvas::WxCanvasOptions options;
         options.ppiX = options.ppiY = ppi;
+        options.bands = true;
         qcanvas::WxCanvas canvas(memory, options);
         PaintOn(canvas, ppi);
     }

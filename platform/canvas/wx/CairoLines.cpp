@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas/wx/CairoBands.h"
 #include "platform/canvas/wx/SegmentClip.h"
 
 namespace qcanvas {
@@ -91,32 +92,21 @@ bool CairoLines::Stroke(const wxPoint* points, std::size_t count) {
     cairo_matrix_t m;
     cairo_get_matrix(context_, &m);
     if (!IsIdentity(m)) return false;
-    // The steps of wx's own stroke: shift, path, pen, stroke, shift back.
-    const double shift = style_.offset ? 0.5 : 0.0;
-    if (style_.offset) cairo_translate(context_, shift, shift);
-    cairo_new_path(context_);
-    if (style_.dashes.empty()) {
-        cairo_move_to(context_, points[0].x, points[0].y);
-        for (std::size_t i = 1; i < count; ++i) cairo_line_to(context_, points[i].x, points[i].y);
-        cairo_set_dash(context_, nullptr, 0, 0);
-    } else {
-        StrokeDashed(points, count, shift);
-    }
-    cairo_set_source_rgba(context_, style_.red, style_.green, style_.blue, 1.0);
-    cairo_set_line_width(context_, style_.width);
-    cairo_set_line_cap(context_, style_.cap);
-    cairo_set_line_join(context_, style_.join);
-    cairo_stroke(context_);
-    if (style_.offset) cairo_translate(context_, -shift, -shift);
+    if (bands_) return bands_->Stroke(style_, points, count);
+    StrokeOn(context_, style_, points, count, width_, height_);
     return true;
 }
 
+namespace {
+
 // The path of a dashed line from where it first comes within kDashCutMargin of the surface to
 // where it last leaves, and the dash offset of that start. A line that stays within the margin
-// is the whole line with offset 0, as wx strokes it.
-void CairoLines::StrokeDashed(const wxPoint* points, std::size_t count, double shift) {
-    const SegmentBox box{-kDashCutMargin - shift, -kDashCutMargin - shift, width_ + kDashCutMargin - shift,
-                         height_ + kDashCutMargin - shift};
+// is the whole line with offset 0, as wx strokes it. With `only`, the path ends after the last
+// segment that can reach those rows.
+void DashedPath(cairo_t* context, const CairoLines::Style& style, const wxPoint* points, std::size_t count,
+                double shift, double width, double height, const CairoLines::Rows* only) {
+    constexpr double margin = CairoLines::kDashCutMargin;
+    const SegmentBox box{-margin - shift, -margin - shift, width + margin - shift, height + margin - shift};
     std::size_t first = 0, last = 0;
     double start = 0, end = 1;
     for (std::size_t i = 1; i < count; ++i) {
@@ -130,6 +120,20 @@ void CairoLines::StrokeDashed(const wxPoint* points, std::size_t count, double s
         end = t1;
     }
     if (first == 0) return;  // nowhere near the surface: nothing to stroke
+    if (only) {
+        // Only the end is cut: the dashes' phase at a point is what cairo accumulates along
+        // everything before it, which an offset computed here would not match to the bit.
+        const double bottom = only->bottom + CairoLines::Reach(style), top = only->top - CairoLines::Reach(style);
+        std::size_t to = last;
+        while (to >= first && (std::max(points[to - 1].y, points[to].y) < top ||
+                               std::min(points[to - 1].y, points[to].y) > bottom))
+            --to;
+        if (to < first) return;
+        if (to < last) {
+            last = to;
+            end = 1;
+        }
+    }
     auto at = [&](std::size_t i, double t, double& x, double& y) {
         const double ax = points[i - 1].x, ay = points[i - 1].y;
         x = ax + t * (points[i].x - ax);
@@ -141,14 +145,53 @@ void CairoLines::StrokeDashed(const wxPoint* points, std::size_t count, double s
     double x = 0, y = 0;
     at(first, start, x, y);
     before += std::hypot(x - points[first - 1].x, y - points[first - 1].y);
-    cairo_move_to(context_, x, y);
-    for (std::size_t i = first; i < last; ++i) cairo_line_to(context_, points[i].x, points[i].y);
+    cairo_move_to(context, x, y);
+    for (std::size_t i = first; i < last; ++i) cairo_line_to(context, points[i].x, points[i].y);
     at(last, end, x, y);
-    cairo_line_to(context_, x, y);
+    cairo_line_to(context, x, y);
     double period = 0;
-    for (double d : style_.dashes) period += d;
+    for (double d : style.dashes) period += d;
     const double offset = start == 0 && first == 1 ? 0.0 : std::fmod(before, period);
-    cairo_set_dash(context_, style_.dashes.data(), static_cast<int>(style_.dashes.size()), offset);
+    cairo_set_dash(context, style.dashes.data(), static_cast<int>(style.dashes.size()), offset);
+}
+
+}  // namespace
+
+void CairoLines::StrokeOn(cairo_t* context, const Style& style, const wxPoint* points, std::size_t count,
+                          double surfaceWidth, double surfaceHeight, const Rows* only) {
+    // The steps of wx's own stroke: shift, path, pen, stroke, shift back.
+    const double shift = style.offset ? 0.5 : 0.0;
+    if (style.offset) cairo_translate(context, shift, shift);
+    cairo_new_path(context);
+    if (style.dashes.empty() && only) {
+        // Pieces of one path: where they cross, the stroke still darkens once.
+        const double top = only->top - Reach(style), bottom = only->bottom + Reach(style);
+        bool open = false;
+        for (std::size_t i = 1; i < count; ++i) {
+            const wxPoint& a = points[i - 1];
+            const wxPoint& b = points[i];
+            if (std::max(a.y, b.y) < top || std::min(a.y, b.y) > bottom) {
+                open = false;
+                continue;
+            }
+            if (!open) cairo_move_to(context, a.x, a.y);
+            open = true;
+            cairo_line_to(context, b.x, b.y);
+        }
+        cairo_set_dash(context, nullptr, 0, 0);
+    } else if (style.dashes.empty()) {
+        cairo_move_to(context, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < count; ++i) cairo_line_to(context, points[i].x, points[i].y);
+        cairo_set_dash(context, nullptr, 0, 0);
+    } else {
+        DashedPath(context, style, points, count, shift, surfaceWidth, surfaceHeight, only);
+    }
+    cairo_set_source_rgba(context, style.red, style.green, style.blue, 1.0);
+    cairo_set_line_width(context, style.width);
+    cairo_set_line_cap(context, style.cap);
+    cairo_set_line_join(context, style.join);
+    cairo_stroke(context);
+    if (style.offset) cairo_translate(context, -shift, -shift);
 }
 
 }  // namespace qcanvas

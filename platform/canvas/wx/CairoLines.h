@@ -26,6 +26,8 @@ class wxPoint;
 
 namespace qcanvas {
 
+class CairoBands;
+
 class CairoLines {
 public:
     // The lines of a DC, or null where the DC does not draw on a cairo image surface in plain
@@ -37,6 +39,11 @@ public:
     // Strokes a polyline of device points with the pen. False when this pen is one the class
     // does not reproduce (the caller draws through the DC).
     bool Stroke(const wxPoint* points, std::size_t count);
+    // From now on the lines are handed to `bands` (which draws them later, band by band) instead
+    // of being stroked at once; null strokes them at once again.
+    void SendTo(CairoBands* bands) { bands_ = bands; }
+    // The DC's own cairo context.
+    cairo_t* Context() const { return context_; }
 
     // The distance beyond the surface at which dashed lines are cut, in device pixels.
     static constexpr double kDashCutMargin = 1024;
@@ -49,16 +56,31 @@ public:
         std::vector<double> dashes;
         bool offset = false;  // wx shifts odd widths by half a pixel
     };
+    // Device rows top .. bottom - 1.
+    struct Rows {
+        int top, bottom;
+    };
+    // The stroke of a polyline on `context` (identity matrix) whose target surface is
+    // surfaceWidth x surfaceHeight device pixels. Plain cairo: callable from any thread. With
+    // `only`, a band's rows, what cannot reach them is left out: the segments of a solid line
+    // that stay farther than the pen's reach (the rest is still one path: where its pieces
+    // cross, the stroke darkens once), and the end of a dashed line after the last segment that
+    // comes near.
+    static void StrokeOn(cairo_t* context, const Style& style, const wxPoint* points, std::size_t count,
+                         double surfaceWidth, double surfaceHeight, const Rows* only = nullptr);
+    // How far a stroke's pixels can reach beyond its points: caps, joins, the half-pixel shift
+    // and the antialiasing.
+    static double Reach(const Style& style) { return style.width + 2; }
 
 private:
     CairoLines(wxGraphicsContext* gc, cairo_t* context);
-    void StrokeDashed(const wxPoint* points, std::size_t count, double shift);
 
     wxGraphicsContext* gc_;
     cairo_t* context_;  // the DC's own context (not owned)
     double width_, height_;
     bool penUsable_ = false;
     Style style_;
+    CairoBands* bands_ = nullptr;
 };
 
 }  // namespace qcanvas

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/canvas/TextLayout.h"
+#include "platform/canvas/wx/CairoBands.h"
 #include "platform/canvas/wx/CairoLines.h"
 #include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Utf8.h"
@@ -96,6 +97,10 @@ WxCanvas::WxCanvas(wxDC& dc, const WxCanvasOptions& options)
     dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc_.SetTextForeground(*wxBLACK);
     if (!printing_) lines_ = CairoLines::For(dc_);
+    if (options.bands && lines_) {
+        bands_ = std::make_unique<CairoBands>(lines_->Context());
+        lines_->SendTo(bands_.get());
+    }
     ApplyPen();
     ApplyBrush();
 }
@@ -175,21 +180,21 @@ void WxCanvas::ApplyBrush() {
 
 void WxCanvas::SetPen(const Pen& pen) {
     if (pen == pen_) return;
-    Flush();
+    FlushLines();
     pen_ = pen;
     ApplyPen();
 }
 
 void WxCanvas::SetBrush(const Brush& brush) {
     if (brush == brush_) return;
-    Flush();
+    FlushLines();
     brush_ = brush;
     ApplyBrush();
 }
 
 void WxCanvas::SetFont(const Font& font) {
     if (font == font_ && fontPixelSize_ > 0) return;
-    Flush();
+    FlushLines();
     font_ = font;
     wxString face = FaceFor(font.face, symbol_);
     double em = font.height < 0 ? -font.height * ppiY_ / kHimetricPerInch
@@ -215,6 +220,7 @@ void WxCanvas::SetFont(const Font& font) {
     int px = std::max(1, static_cast<int>(std::lround(em)));
     fontPixelSize_ = px;
     dc_.SetFont(wxf);
+    if (bands_) bandsFont_ = bands_->SetFont(wxf);
     charHeight_ = -1;
     widths_.clear();
 }
@@ -225,6 +231,7 @@ void WxCanvas::SetTextColor(ColorRef color) {
 }
 
 void WxCanvas::ResetClip() {
+    if (bands_) bands_->ClipChanged();
     dc_.DestroyClippingRegion();
     // A graphics DC over a context without a size (a PDF page) clips "to its size" here, that
     // is to nothing: lift that clip, the page has no edge to keep.
@@ -243,14 +250,14 @@ void WxCanvas::ApplyClip() {
 }
 
 void WxCanvas::SetClip(const std::optional<Rect>& clip) {
-    Flush();
+    FlushLines();
     clip_.clear();
     if (clip) clip_.push_back(*clip);
     ApplyClip();
 }
 
 void WxCanvas::SetClipUnion(const Rect& a, const Rect& b) {
-    Flush();
+    FlushLines();
     clip_ = {a, b};
     ApplyClip();
 }
@@ -311,16 +318,26 @@ void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
 
 void WxCanvas::StrokeRun(const wxPoint* points, std::size_t count) {
     if (lines_ && lines_->Stroke(points, count)) return;
+    DrawBands();
     dc_.DrawLines(static_cast<int>(count), points);
 }
 
-void WxCanvas::Flush() {
+void WxCanvas::FlushLines() {
     if (pending_.size() >= 2) DrawPath(pending_);
     pending_.clear();
 }
 
+void WxCanvas::Flush() {
+    FlushLines();
+    DrawBands();
+}
+
+void WxCanvas::DrawBands() {
+    if (bands_) bands_->Draw();
+}
+
 void WxCanvas::MoveTo(Point p) {
-    Flush();
+    FlushLines();
     position_ = p;
 }
 
@@ -335,7 +352,7 @@ void WxCanvas::LineTo(Point p) {
 }
 
 void WxCanvas::Polyline(const std::vector<Point>& points) {
-    Flush();
+    FlushLines();
     if (points.size() < 2 || pen_.style == PenStyle::Null) return;
     std::vector<std::pair<double, double>> d;
     d.reserve(points.size());
@@ -344,25 +361,29 @@ void WxCanvas::Polyline(const std::vector<Point>& points) {
 }
 
 void WxCanvas::Rectangle(const Rect& r) {
-    Flush();
+    FlushLines();
+    DrawBands();
     dc_.DrawRectangle(ToDevice(r));
 }
 
 void WxCanvas::Ellipse(const Rect& r) {
-    Flush();
+    FlushLines();
+    DrawBands();
     dc_.DrawEllipse(ToDevice(r));
 }
 
 void WxCanvas::Polygon(const std::vector<Point>& points) {
-    Flush();
+    FlushLines();
     if (points.size() < 2) return;
+    DrawBands();
     std::vector<wxPoint> d;
     for (const Point& p : points) d.push_back(ToDevice(p));
     dc_.DrawPolygon(static_cast<int>(d.size()), d.data(), 0, 0, wxODDEVEN_RULE);
 }
 
 void WxCanvas::FillRect(const Rect& r, ColorRef color) {
-    Flush();
+    FlushLines();
+    DrawBands();
     wxRect d = ToDevice(r);
     dc_.SetPen(*wxTRANSPARENT_PEN);
     dc_.SetBrush(wxBrush(Colour(color)));
@@ -403,7 +424,7 @@ int WxCanvas::MeasureLine(std::string_view line) {
 }
 
 Extent WxCanvas::MeasureText(std::string_view text) {
-    Flush();
+    FlushLines();
     return Extent{static_cast<int>(std::lround(DeviceWidth(text) * kHimetricPerInch / ppiX_)), LineHeight()};
 }
 
@@ -422,6 +443,7 @@ void WxCanvas::DrawBell(wxPoint topLeft, int size) {
     wxPoint body[] = {P(0.50, 0.12), P(0.66, 0.20), P(0.72, 0.40), P(0.74, 0.62), P(0.88, 0.78),
                       P(0.12, 0.78), P(0.26, 0.62), P(0.28, 0.40), P(0.34, 0.20)};
     wxColour colour = Colour(textColor_);
+    DrawBands();
     dc_.SetPen(wxPen(colour, 1));
     dc_.SetBrush(wxBrush(colour));
     dc_.DrawPolygon(static_cast<int>(std::size(body)), body);
@@ -432,16 +454,27 @@ void WxCanvas::DrawBell(wxPoint topLeft, int size) {
     ApplyBrush();
 }
 
+void WxCanvas::DrawRun(const wxString& run, wxPoint topLeft) {
+    if (bands_ && bandsFont_ && run.find('\n') == wxString::npos) {
+        const wxCharBuffer utf8 = run.utf8_str();
+        if (bands_->Text(std::string(utf8.data(), utf8.length()), topLeft, std::max(charHeight_, fontPixelSize_),
+                         Colour(textColor_)))
+            return;
+    }
+    DrawBands();
+    dc_.DrawText(run, topLeft);
+}
+
 void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
     if (!symbol_) {
-        dc_.DrawText(DeviceText(line), topLeft);
+        DrawRun(DeviceText(line), topLeft);
         return;
     }
     int x = topLeft.x;
     wxString run;
     auto flush = [&]() {
         if (run.empty()) return;
-        dc_.DrawText(run, x, topLeft.y);
+        DrawRun(run, wxPoint(x, topLeft.y));
         x += dc_.GetTextExtent(run).x;
         run.clear();
     };
@@ -459,7 +492,7 @@ void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
 }
 
 void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) {
-    Flush();
+    FlushLines();
     if (fontPixelSize_ == 0) SetFont(font_);
     const int lineHeight = LineHeight();
     TextLayoutResult layout = LayoutText(text, box, flags, lineHeight, [this](std::string_view s) {
@@ -469,6 +502,7 @@ void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) 
     if (layout.clip) {
         ApplyClip();
         dc_.SetClippingRegion(ToDevice(box));  // intersects with the clip in force
+        if (bands_) bands_->ClipChanged();
     }
     for (const TextLine& line : layout.lines) DrawLine(line.text, ToDevice(line.topLeft));
     if (layout.clip) ApplyClip();
@@ -477,7 +511,7 @@ void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) 
 // --- pictures and hatches ---
 
 void WxCanvas::DrawPicture(const RasterView& picture, const PixelRect& source, const Rect& dest) {
-    Flush();
+    FlushLines();
     if (!picture.IsOk()) return;
     int left = std::clamp(source.left, 0, picture.width);
     int top = std::clamp(source.top, 0, picture.height);
@@ -485,6 +519,7 @@ void WxCanvas::DrawPicture(const RasterView& picture, const PixelRect& source, c
     int bottom = std::clamp(source.bottom, 0, picture.height);
     wxRect d = ToDevice(dest);
     if (right <= left || bottom <= top || d.width <= 0 || d.height <= 0) return;
+    DrawBands();
     const int w = right - left, h = bottom - top;
     wxImage image(w, h, false);
     unsigned char* out = image.GetData();
@@ -503,8 +538,9 @@ void WxCanvas::DrawPicture(const RasterView& picture, const PixelRect& source, c
 }
 
 void WxCanvas::MaskFillPolygon(const std::vector<Point>& points, const Pattern8& pattern) {
-    Flush();
+    FlushLines();
     if (points.size() < 3) return;
+    DrawBands();
     // pixel AND colour leaves the pixel unchanged where the pattern is white and paints the
     // pattern colour where it is black (exact for black-and-white hatches): a stipple whose
     // white pixels are masked out.

@@ -17,6 +17,7 @@
 
 namespace qcanvas {
 
+class CairoBands;
 class CairoLines;
 
 struct WxCanvasOptions {
@@ -28,6 +29,10 @@ struct WxCanvasOptions {
     // Size of the surface in device pixels; (0, 0) takes the DC's size.
     wxSize deviceSize{0, 0};
     bool printing = false;
+    // Lines and texts drawn in bands side by side on the worker pool, where the DC draws on a
+    // memory bitmap (see CairoBands.h): for the screen picture only, whose bytes may differ
+    // slightly from the picture drawn in one piece.
+    bool bands = false;
 };
 
 class WxCanvas : public Canvas {
@@ -78,6 +83,8 @@ private:
     int DeviceWidth(std::string_view line);
     int MeasureLine(std::string_view line);
     void DrawLine(std::string_view line, wxPoint topLeft);
+    // One run of text of the selected font, in the bands where they can draw it.
+    void DrawRun(const wxString& run, wxPoint topLeft);
     void DrawBell(wxPoint topLeft, int size);
     void ApplyPen();
     void SelectPen(const wxPen& pen);
@@ -87,6 +94,10 @@ private:
     void ApplyBrush();
     void ApplyClip();
     void ResetClip();
+    // Lines drawn with LineTo reach the device.
+    void FlushLines();
+    // Before anything is drawn through the DC: what the bands hold is drawn first.
+    void DrawBands();
 
     wxDC& dc_;
     double ppiX_;
@@ -110,6 +121,8 @@ private:
     std::vector<std::pair<double, double>> pending_;
     std::vector<wxPoint> run_;  // DrawPath's device points, kept to reuse their storage
     std::unique_ptr<CairoLines> lines_;
+    std::unique_ptr<CairoBands> bands_;
+    bool bandsFont_ = false;  // the bands draw the selected font
     std::pair<double, double> DeviceExact(Point p) const;
     void DrawPath(const std::vector<std::pair<double, double>>& path);
 };

@@ -2,12 +2,19 @@
 // scrolling paint it again, "Zoom tutto il quadrante" fits it again, and a document change
 // hides the 1:X sheet grid.
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "BenchDial.h"
 #include "ViewAppTest.h"
 #include "ViewPictures.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
+#include "platform/canvas/wx/WxCanvas.h"
+#include "platform/threads/WorkerPool.h"
 #include "resources/CommandIds.h"
 #include "view/ScioteraView.h"
 
@@ -123,6 +130,72 @@ TEST_F(ViewPaintTest, WithoutADefinedDialTheWindowShowsOnlyItsColour) {
     EXPECT_EQ(FrenchPixels(shown), 0);
     const unsigned char* p = shown.GetData();
     for (int i = 3; i < shown.GetWidth() * shown.GetHeight() * 3; i += 3) ASSERT_EQ(p[i], p[0]);
+}
+
+// The window's picture is drawn in bands side by side on the worker pool. Against the picture
+// drawn in one piece, a few antialiased pixels near band edges may move by a level or two; the
+// band edges do not depend on the threads, so neither does the picture.
+TEST_F(ViewPaintTest, TheWindowsPictureInBandsIsThePictureInOnePieceWithinALevelOrTwo) {
+    CScioteraView* view = OpenedView();
+    ASSERT_NE(view, nullptr);
+    wxFrame* frame = CScioteraView::HostFrame();
+    frame->Maximize(false);
+    frame->SetSize(1300, 1000);
+    Yield();
+    struct Case {
+        const char* name;
+        int type;
+        double latitude;
+        bool everyFamily;
+    };
+    // Every family brings every kind of line and the most labels; the shepherd's and the
+    // analemmatic dials write their months and dates along their scales.
+    const Case cases[] = {{"vertical, the default lines", 2, 45, false},
+                          {"horizontal, every family", 0, 45, true},
+                          {"vertical, every family, south", 2, -35, true},
+                          {"analemmatic, every family", 7, 45, true},
+                          {"shepherd's, every family", 13, 45, true}};
+    const int threads = qthreads::WorkerThreads();
+    for (const Case& c : cases) {
+        DialData& dial = App().Document()->Dial();
+        SetNewProjectDefaults(dial);
+        dial.DialType = c.type;
+        dial.Latitude = c.latitude;
+        if (c.everyFamily) SwitchEveryFamilyOn(dial);
+        dial.ParametersDefined = 1;
+        dial.ComputeDial();
+        App().Document()->UpdateAllViews();
+        Yield();
+        const double ppi = view->ScreenPpi();
+        const wxSize client = view->Canvas()->GetClientSize();
+        wxBitmap whole(client.x, client.y);
+        {
+            wxMemoryDC dc(whole);
+            qcanvas::WxCanvasOptions options;
+            options.ppiX = options.ppiY = ppi;
+            qcanvas::WxCanvas canvas(dc, options);
+            view->PaintOn(canvas, ppi);
+        }
+        qthreads::SetWorkerThreads(1);
+        const wxImage one = view->DrawWindowPicture(ppi).ConvertToImage();
+        qthreads::SetWorkerThreads(8);
+        const wxImage many = view->DrawWindowPicture(ppi).ConvertToImage();
+        const wxImage inOnePiece = whole.ConvertToImage();
+        ASSERT_EQ(one.GetSize(), inOnePiece.GetSize());
+        int largest = 0, pixels = 0;
+        const unsigned char* p = inOnePiece.GetData();
+        const unsigned char* q = one.GetData();
+        for (int i = 0; i < one.GetWidth() * one.GetHeight() * 3; i += 3) {
+            int d = 0;
+            for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(p[i + k] - q[i + k]));
+            largest = std::max(largest, d);
+            pixels += d > 0;
+        }
+        EXPECT_LE(largest, 2) << c.name;
+        EXPECT_LE(pixels, 40) << c.name;
+        EXPECT_TRUE(SameImage(one, many)) << c.name;
+    }
+    qthreads::SetWorkerThreads(threads);
 }
 
 }  // namespace
