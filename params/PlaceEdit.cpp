@@ -28,17 +28,6 @@ void LoadAngle(std::string_view text, bool latitude, bool decimal, std::string& 
     }
 }
 
-bool DmsWithin(std::string_view text, int low, int high) {
-    int d, m, s;
-    return ReadDms(text, d, m, s) && d >= low && d <= high && m >= 0 && m <= 59 && s >= 0 &&
-           s <= 59;
-}
-
-bool DecimalWithin(std::string_view text, double low, double high) {
-    double v;
-    return ReadNumber(text, v) && v >= low && v <= high;
-}
-
 std::string DmsOfField(bool decimal, const std::string& dmsField, const std::string& decField) {
     if (!decimal) return dmsField;
     double v = 0;

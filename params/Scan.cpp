@@ -89,4 +89,17 @@ bool ReadInt(std::string_view text, int& value) {
     return true;
 }
 
+bool DmsWithin(std::string_view text, int lowDegrees, int highDegrees) {
+    int d, m, s;
+    if (!ReadDms(text, d, m, s) || d < lowDegrees || d > highDegrees || m < 0 || m > 59 || s < 0 || s > 59)
+        return false;
+    const double value = d + m / 60.0 + s / 3600.0;
+    return value >= lowDegrees && value <= highDegrees;
+}
+
+bool DecimalWithin(std::string_view text, double low, double high) {
+    double v;
+    return ReadNumber(text, v) && v >= low && v <= high;
+}
+
 }  // namespace qparams

@@ -18,4 +18,11 @@ bool ReadNumber(std::string_view text, double& value);
 // One integer, the whole text (blanks around it allowed).
 bool ReadInt(std::string_view text, int& value);
 
+// An angle typed as d:m:s: degrees between `lowDegrees` and `highDegrees`, minutes and seconds
+// 0 to 59, and the whole angle (degrees + minutes/60 + seconds/3600) within the same bounds, so
+// that 090:30:00 is no latitude: a project holding it would not read back.
+bool DmsWithin(std::string_view text, int lowDegrees, int highDegrees);
+// An angle typed in decimal degrees: one number between `low` and `high`.
+bool DecimalWithin(std::string_view text, double low, double high);
+
 }  // namespace qparams

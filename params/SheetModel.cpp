@@ -41,17 +41,6 @@ const double kPi = 4 * std::atan(1.0);
 
 bool InRange(double v, double low, double high) { return v >= low && v <= high; }
 
-bool DmsWithin(std::string_view text, int lowDegrees, int highDegrees) {
-    int d, m, s;
-    return ReadDms(text, d, m, s) && d >= lowDegrees && d <= highDegrees && m >= 0 && m <= 59 &&
-           s >= 0 && s <= 59;
-}
-
-bool DecimalWithin(std::string_view text, double low, double high) {
-    double v;
-    return ReadNumber(text, v) && InRange(v, low, high);
-}
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 }  // namespace
@@ -359,15 +348,9 @@ std::string PageQuadrante::Leave() const {
         error = "Errore nel parametro Declinazione";
     if (DialType >= 5 && DialType <= 10 && !(Ellipse > 0))
         error = "Errore nel parametro Lato Maggiore Ellisse";
-    bool inclinationOk;
-    if (InclinationDecimalForm()) {
-        inclinationOk = DecimalWithin(InclinationDecimal, 0, 180);
-    } else {
-        int d, m, s;
-        inclinationOk = ReadDms(InclinationDms, d, m, s) && d >= 0 && m >= 0 && m <= 59 &&
-                        s >= 0 && s <= 59 && d + m / 60.0 + s / 3600.0 <= 180;
-    }
-    if (!inclinationOk) error = "Errore nel parametro Inclinazione";
+    if (InclinationDecimalForm() ? !DecimalWithin(InclinationDecimal, 0, 180)
+                                 : !DmsWithin(InclinationDms, 0, 180))
+        error = "Errore nel parametro Inclinazione";
     if (!(Width >= 0.001) || !(Height >= 0.001))
         error = IsCylinder() ? "Errore nel parametro Dimensioni del cilindro"
                              : "Errore nel parametro Dimensioni del quadrante";

@@ -50,6 +50,8 @@ TEST(PlaceEdit, ChecksAnglesAndName) {
     PlaceEditModel e;
     e.LoadPlace("Roma", "045:60:00N", "012:29:32E");
     EXPECT_EQ(e.Check(), "Errore nel parametro Latitudine");
+    e.LatitudeText = "090:30:00";
+    EXPECT_EQ(e.Check(), "Errore nel parametro Latitudine") << "past the pole";
     e.LatitudeText = "045:59:00";
     e.LongitudeText = "0_2:00:00";
     EXPECT_EQ(e.Check(), "Errore nel parametro Longitudine");

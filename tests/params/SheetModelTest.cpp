@@ -246,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeaveCase{"Good", {}, "045:30:00", "012:00:00", "Roma", ""},
         LeaveCase{"PastedPole", {}, "090:00:00", "000:00:00", "", ""},
+        LeaveCase{"PastThePole", {}, "090:30:00", "000:00:00", "", "Errore nel parametro Latitudine"},
+        LeaveCase{"PastTheAntimeridian", {}, "045:00:00", "180:00:01", "", "Errore nel parametro Longitudine"},
         LeaveCase{"SixtyMinutes", {}, "045:60:00", "012:00:00", "", "Errore nel parametro Latitudine"},
         LeaveCase{"Unfinished", {}, "04_:00:00", "012:00:00", "", "Errore nel parametro Latitudine"},
         LeaveCase{"DecimalTooBig", Decimal(), "91", "12", "", "Errore nel parametro Latitudine"},
@@ -389,6 +391,9 @@ INSTANTIATE_TEST_SUITE_P(
                            kDecl},
         QuadranteLeaveCase{"DeclinationDmsSeconds", 0, {}, "010:00:60", "090:00:00", 10, 10, 0,
                            50, kDecl},
+        QuadranteLeaveCase{"DeclinationDmsJustOver180", 0, {}, "180:00:01", "090:00:00", 10, 10, 0,
+                           50, kDecl},
+        QuadranteLeaveCase{"DeclinationDms180", 0, {}, "180:00:00", "090:00:00", 10, 10, 0, 50, ""},
         QuadranteLeaveCase{"EllipseZero", 9, {}, "010:00:00", "090:00:00", 10, 10, 0, 50,
                            "Errore nel parametro Lato Maggiore Ellisse"},
         QuadranteLeaveCase{"EllipseIgnoredOnOtherTypes", 0, {}, "010:00:00", "090:00:00", 10, 10,
