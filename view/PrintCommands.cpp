@@ -44,6 +44,12 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     auto* doc = dynamic_cast<CScioteraDoc*>(GetDocument());
     if (!dial || !doc) return;
     wxWindow* owner = HostFrame();
+    // Without the print dialog GTK takes the job for the printer it picks and, with no printer
+    // at all, waits for one for ever: the job is refused first, as the 1:X print does.
+    if (mode == PrintMode::Direct && !qui::PrinterAvailable()) {
+        Tell(owner, "Nessuna stampante disponibile: il documento non è stato stampato.");
+        return;
+    }
 
     CPrintOptionsDlg options(owner);
     options.DialType = dial->DialType;
