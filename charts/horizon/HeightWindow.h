@@ -25,17 +25,17 @@ inline constexpr float kNoHeight = std::numeric_limits<float>::quiet_NaN();
 inline bool HasHeight(float h) { return !std::isnan(h); }
 
 // The warning for a grid that does not reach the place.
-inline constexpr const char* kGridMissesPlace =
+inline constexpr char kGridMissesPlace[] =
     "Questo file non copre la zona circostante al quadrante.";
 // Why a profile cannot be computed yet: no grid gave the place's own cell a height.
-inline constexpr const char* kGridLacksPlace =
+inline constexpr char kGridLacksPlace[] =
     "Nessun file ha dato l'altezza del luogo del quadrante: il profilo non si può calcolare.";
 // What the last grid did at the place, when that left it without a height.
-inline constexpr const char* kPlaceWithoutData = "Questo file segna come mancante il dato del luogo.";
-inline constexpr const char* kGridTooCoarse =
+inline constexpr char kPlaceWithoutData[] = "Questo file segna come mancante il dato del luogo.";
+inline constexpr char kGridTooCoarse[] =
     "Le celle di questo file sono più grandi di 3 secondi d'arco e nessuna cade sul luogo: "
     "serve un file con celle di 3 secondi d'arco o più piccole.";
-inline constexpr const char* kPlaceOutsideGrid =
+inline constexpr char kPlaceOutsideGrid[] =
     "Il luogo cade fuori da questo file: caricare anche il file che lo contiene.";
 
 struct HeightWindow {
