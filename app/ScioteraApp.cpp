@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/printdlg.h>
 
 #include "Version.h"
@@ -146,6 +147,9 @@ bool CScioteraApp::StartUpBegin() {
     VersionMinor = QUADRELIO_VERSION_MINOR;
     CompanyText = kCompanyText;
     LegalText = kLegalText;
+    // Every picture format wx reads and writes; a picture copied to the clipboard is offered as
+    // PNG, which needs its handler before the first copy.
+    wxInitAllImageHandlers();
     // The printer set-up made with the application object came before the toolkit's printing
     // started and holds generic native data, which GTK's print and page set-up dialogs take for
     // their own: one made now is GTK's.

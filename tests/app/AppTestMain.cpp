@@ -8,7 +8,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/debug.h>
 
@@ -43,7 +42,6 @@ int main(int argc, char** argv) {
         qcanvas::ReportWxStartFailure();
         return 3;
     }
-    wxInitAllImageHandlers();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     std::error_code ignored;
