@@ -66,7 +66,26 @@ wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializ
     return buttons;
 }
 
+namespace {
+
+bool HasChildTakingFocus(const wxWindow* window) {
+    for (const wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel() && (child->AcceptsFocus() || HasChildTakingFocus(child))) return true;
+    return false;
+}
+
+}  // namespace
+
 void CloseOnEscape(wxDialog* dialog) {
+    // GTK hands a window's keys only to a child that can take the focus; a window to look at
+    // has none, so a real Esc (or F1) never reached it. One pixel in its corner takes the focus.
+    dialog->Bind(wxEVT_INIT_DIALOG, [dialog](wxInitDialogEvent& event) {
+        event.Skip();
+        if (HasChildTakingFocus(dialog)) return;
+        auto* keys = new wxWindow(dialog, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxBORDER_NONE);
+        keys->SetBackgroundColour(dialog->GetBackgroundColour());
+        keys->SetFocus();
+    });
     dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
         if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers()) {
             event.Skip();

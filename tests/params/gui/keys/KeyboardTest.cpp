@@ -4,12 +4,14 @@
 #include "params/gui/ParametersCommand.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/params/gui/RunSteps.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/MaskEdit.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -106,6 +108,44 @@ TEST(ParametersSheetKeyboard, EnterConfirmsAndEscapeCancels) {
         EXPECT_EQ(outcome.Confirmed, key == WXK_RETURN) << key;
         EXPECT_EQ(dial->ParametersDefined, key == WXK_RETURN ? 1 : 0) << key;
     }
+}
+
+// Shows `dialog` modally and presses a real Esc: true when the key ended it.
+bool EscEnds(wxDialog* dialog) {
+    wxTimer press, guard;
+    bool guarded = false;
+    press.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
+        // Without a window manager the keys go to the window under the pointer.
+        wxUIActionSimulator sim;
+        const wxRect r = dialog->GetScreenRect();
+        sim.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+        sim.Char(WXK_ESCAPE);
+    });
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        guarded = true;
+        dialog->EndModal(wxID_CANCEL);
+    });
+    press.StartOnce(1500);
+    guard.StartOnce(6000);
+    dialog->ShowModal();
+    press.Stop();
+    guard.Stop();
+    dialog->Destroy();
+    return !guarded;
+}
+
+// A window to look at (the gnomon's construction, the cartesian illumination chart) has no
+// button or field of its own, and GTK hands a window's keys only to a child that can take the
+// focus: a real Esc must still close it.
+TEST(WindowWithoutButtonsKeyboard, EscClosesIt) {
+    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    auto* look = new wxDialog(nullptr, wxID_ANY, "look", wxDefaultPosition, wxSize(300, 200));
+    qui::CloseOnEscape(look);
+    if (EscEnds(look)) return;
+    auto* withCancel = new wxDialog(nullptr, wxID_ANY, "cancel", wxDefaultPosition, wxSize(300, 200));
+    new wxButton(withCancel, wxID_CANCEL, "Cancel");
+    if (!EscEnds(withCancel)) GTEST_SKIP() << "the display does not deliver simulated keys";
+    ADD_FAILURE() << "Esc ended a dialog with a Cancel button but not the window without buttons";
 }
 
 }  // namespace
