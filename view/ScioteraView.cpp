@@ -34,6 +34,9 @@ namespace {
 wxFrame* g_hostFrame = nullptr;
 constexpr double kHimetricPerInch = 2540.0;
 constexpr int kScrollStep = 10;  // pixels per scroll unit
+// The drawing window's picture is drawn in this many bands side by side (twice the threads of
+// an 8-core machine, so that one slow band does not hold up the rest).
+constexpr int kScreenBands = 16;
 
 }  // namespace
 
@@ -296,7 +299,7 @@ wxBitmap CScioteraView::DrawWindowPicture(double ppi) {
         wxMemoryDC memory(picture);
         qcanvas::WxCanvasOptions options;
         options.ppiX = options.ppiY = ppi;
-        options.bands = true;
+        options.bands = kScreenBands;
         qcanvas::WxCanvas canvas(memory, options);
         PaintOn(canvas, ppi);
     }

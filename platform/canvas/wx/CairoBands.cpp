@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <math.h>
 #include <optional>
 
 #include "platform/threads/WorkerPool.h"
@@ -22,18 +24,22 @@ bool SameStyle(const CairoLines::Style& a, const CairoLines::Style& b) {
 
 }  // namespace
 
-CairoBands::CairoBands(cairo_t* context)
-    : context_(context),
+CairoBands::CairoBands(cairo_t* context, bool offset, int bands)
+    : bands_(std::max(1, bands)),
+      context_(context),
       surface_(cairo_get_target(context)),
       width_(cairo_image_surface_get_width(surface_)),
       height_(cairo_image_surface_get_height(surface_)),
       antialias_(cairo_get_antialias(context)),
       tolerance_(cairo_get_tolerance(context)),
-      fontOptions_(cairo_font_options_create()) {
+      fontOptions_(cairo_font_options_create()),
+      offset_(offset) {
     cairo_get_font_options(context, fontOptions_);
 }
 
 CairoBands::~CairoBands() {
+    for (const ShapeOp& shape : shapes_) cairo_path_destroy(shape.path);
+    if (paths_) cairo_destroy(paths_);
     for (PangoFontDescription* font : fonts_) pango_font_description_free(font);
     cairo_font_options_destroy(fontOptions_);
 }
@@ -124,17 +130,95 @@ bool CairoBands::Text(const std::string& utf8, const wxPoint& topLeft, int lineH
     return true;
 }
 
-// The band edges: every kBandRows rows, moved down where an edge would leave a band only a
-// few rows of the clip of a dashed line. Cairo 1.16 leaves out a dash whose two ends both lie
-// outside the rows a stroke is drawn in (the band's rows within the clip) although it crosses
-// them, which in one piece happens only where the clip itself is that thin: a band holds at
-// least a dash's height of such a clip, or none of it.
+// The paths are made as wx's cairo paths make them: on a context of their own over a 1 x 1
+// surface, copied out.
+bool CairoBands::FilledPolygon(const wxPoint* points, std::size_t count, const wxColour& colour) {
+    if (count == 0) return true;
+    if (!paths_) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        paths_ = cairo_create(surface);
+        cairo_surface_destroy(surface);
+    }
+    int top = points[0].y, bottom = points[0].y;
+    cairo_new_path(paths_);
+    cairo_move_to(paths_, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < count; ++i) {
+        cairo_line_to(paths_, points[i].x, points[i].y);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    if (points[count - 1] != points[0]) cairo_line_to(paths_, points[0].x, points[0].y);
+    cairo_close_path(paths_);
+    return AddShape(cairo_copy_path(paths_), top - 2, bottom + 2, colour);
+}
+
+bool CairoBands::FilledEllipse(const wxRect& bounds, const wxColour& colour) {
+    if (bounds.width <= 0 || bounds.height <= 0) return true;
+    if (!paths_) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        paths_ = cairo_create(surface);
+        cairo_surface_destroy(surface);
+    }
+    double x = bounds.x, y = bounds.y, w = bounds.width, h = bounds.height;
+    cairo_new_path(paths_);
+    cairo_move_to(paths_, x + w, y + h / 2.0);
+    w /= 2.0;
+    h /= 2.0;
+    cairo_save(paths_);
+    cairo_translate(paths_, x + w, y + h);
+    cairo_scale(paths_, w, h);
+    cairo_arc(paths_, 0.0, 0.0, 1.0, 0.0, 2 * M_PI);
+    cairo_restore(paths_);
+    cairo_close_path(paths_);
+    return AddShape(cairo_copy_path(paths_), bounds.y - 2, bounds.y + bounds.height + 2, colour);
+}
+
+bool CairoBands::AddShape(cairo_path_t* path, double top, double bottom, const wxColour& colour) {
+    const std::optional<Op> op = Place(Kind::Shape, shapes_.size(), top, bottom);
+    if (!op || op->top == op->bottom) {
+        cairo_path_destroy(path);
+        return op.has_value();
+    }
+    ops_.push_back(*op);
+    shapes_.push_back(ShapeOp{path, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                              colour.Alpha() / 255.0});
+    return true;
+}
+
+// The steps of wx's DrawPath with a solid brush and a one-pixel solid pen: the fill, then the
+// outline, each shifted by half a pixel where the DC shifts.
+void CairoBands::DrawShape(cairo_t* cr, const ShapeOp& shape) const {
+    const double shift = offset_ ? 0.5 : 0.0;
+    if (offset_) cairo_translate(cr, shift, shift);
+    cairo_append_path(cr, shape.path);
+    cairo_set_source_rgba(cr, shape.red, shape.green, shape.blue, shape.alpha);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+    if (offset_) cairo_translate(cr, -shift, -shift);
+    if (offset_) cairo_translate(cr, shift, shift);
+    cairo_append_path(cr, shape.path);
+    cairo_set_source_rgba(cr, shape.red, shape.green, shape.blue, shape.alpha);
+    cairo_set_line_width(cr, 1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_stroke(cr);
+    if (offset_) cairo_translate(cr, -shift, -shift);
+}
+
+// The band edges. The rows are shared out into at most `bands` bands of about the same work
+// (each row counts the segments of lines and the texts that cross it), so that the busy rows
+// of a dial are spread over the threads and empty rows cost nothing. An edge is moved down where it would
+// leave a band only a few rows of the clip of a dashed line: cairo 1.16 leaves out a dash whose
+// two ends both lie outside the rows a stroke is drawn in (the band's rows within the clip)
+// although it crosses them, which in one piece happens only where the clip itself is that thin.
+// So a band holds at least a dash's height of such a clip, or none of it.
 std::vector<int> CairoBands::Edges() const {
     struct Zone {
         int from, to;  // no edge strictly between
     };
     std::vector<Zone> zones;
-    int rows = kBandRows;
+    int rows = kMinBandRows;
     std::vector<std::pair<int, int>> seen;  // clip, dash height
     for (const Op& op : ops_) {
         if (op.kind != Kind::Stroke) continue;
@@ -156,8 +240,42 @@ std::vector<int> CairoBands::Edges() const {
             zones.push_back({bottom - height, bottom});
         }
     }
+    // The work of each row.
+    std::vector<std::int64_t> change(static_cast<std::size_t>(height_) + 1, 0);
+    auto add = [&](int from, int to, int weight) {
+        from = std::clamp(from, 0, height_);
+        to = std::clamp(to, 0, height_);
+        if (from >= to) return;
+        change[static_cast<std::size_t>(from)] += weight;
+        change[static_cast<std::size_t>(to)] -= weight;
+    };
+    for (const Op& op : ops_) {
+        if (op.kind != Kind::Stroke) {
+            add(op.top, op.bottom, 2);
+            continue;
+        }
+        const StrokeOp& s = strokes_[op.index];
+        for (std::size_t i = 1; i < s.count; ++i) {
+            const int a = points_[s.first + i - 1].y, b = points_[s.first + i].y;
+            add(std::max(std::min(a, b), op.top), std::min(std::max(a, b) + 1, op.bottom), 1);
+        }
+    }
+    std::vector<std::int64_t> work(static_cast<std::size_t>(height_));
+    std::int64_t level = 0, total = 0;
+    for (int r = 0; r < height_; ++r) {
+        level += change[static_cast<std::size_t>(r)];
+        work[static_cast<std::size_t>(r)] = level;
+        total += level;
+    }
+    // A small drawing is not worth waking the threads for: a band takes at least kWorkPerBand.
+    const std::int64_t bands = std::clamp<std::int64_t>(total / kWorkPerBand + 1, 1, bands_);
+    const std::int64_t share = total / bands + 1;
     std::vector<int> edges{0};
-    for (int edge = rows; edge < height_; edge = edges.back() + rows) {
+    std::int64_t done = 0;
+    for (int r = 0; r < height_; ++r) {
+        done += work[static_cast<std::size_t>(r)];
+        int edge = r + 1;
+        if (done < share || edge - edges.back() < rows || edge > height_ - rows) continue;
         for (bool moved = true; moved;) {
             moved = false;
             for (const Zone& z : zones)
@@ -166,8 +284,10 @@ std::vector<int> CairoBands::Edges() const {
                     moved = true;
                 }
         }
-        if (edge >= height_) break;
+        if (edge > height_ - rows) break;
         edges.push_back(edge);
+        done = 0;
+        r = edge - 1;
     }
     edges.push_back(height_);
     return edges;
@@ -183,6 +303,8 @@ void CairoBands::Draw() {
         cairo_surface_mark_dirty(surface_);
     }
     ops_.clear();
+    for (const ShapeOp& shape : shapes_) cairo_path_destroy(shape.path);
+    shapes_.clear();
     strokes_.clear();
     points_.clear();
     styles_.clear();
@@ -220,6 +342,8 @@ void CairoBands::DrawBand(int top, int bottom) const {
             const StrokeOp& s = strokes_[op.index];
             CairoLines::StrokeOn(cr, styles_[static_cast<std::size_t>(s.style)], points_.data() + s.first, s.count,
                                  width_, height_, &only);
+        } else if (op.kind == Kind::Shape) {
+            DrawShape(cr, shapes_[op.index]);
         } else {
             // The steps of wx's text on a cairo context: colour, a layout with the font, its
             // text, the position of its top left corner.

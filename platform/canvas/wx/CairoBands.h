@@ -3,12 +3,12 @@
 //
 // The lines and texts of a memory bitmap's DC are written down as they come (the DC's clip of
 // the moment, the pen as wx strokes it, the font and colour as wx draws text) and drawn later,
-// each band of kBandRows rows by its own plain cairo context on its own rows of the bitmap's
-// surface, in the order they came. No wx is called on the workers: what a band needs is taken
-// from wx when it is written down.
+// each band by its own plain cairo context on its own rows of the bitmap's surface, in the
+// order they came. No wx is called on the workers: what a band needs is taken from wx when it
+// is written down.
 //
-// The band edges are the same on every machine and for any number of threads, so the picture
-// is always the same bytes. It is not quite the picture drawn in one piece: cairo's antialiasing
+// The band edges depend only on what is drawn, never on the machine or the number of threads,
+// so the picture is always the same bytes. It is not quite the picture drawn in one piece: cairo's antialiasing
 // of a stroke depends a little on the first row it rasterizes, so a few pixels near a band edge
 // can differ by a level or two. That is why only the screen picture is drawn this way; saved
 // and copied pictures are drawn in one piece.
@@ -30,11 +30,16 @@ namespace qcanvas {
 
 class CairoBands {
 public:
-    // Rows of a band (the last band may have fewer; see Edges for the bands that have more).
-    static constexpr int kBandRows = 64;
+    // The fewest rows of a band.
+    static constexpr int kMinBandRows = 16;
+    // The least work of a band, in rows crossed by a segment or a text (about a millisecond of
+    // cairo's work): a drawing with less is drawn in one band, on the calling thread.
+    static constexpr int kWorkPerBand = 12000;
 
     // The bands of the image surface `context` draws on (the DC's own context, not owned).
-    explicit CairoBands(cairo_t* context);
+    // `offset`: the DC shifts shapes drawn with an odd-width pen by half a pixel. `bands`: how
+    // many bands the rows are shared out into at most (fewer for a small drawing).
+    CairoBands(cairo_t* context, bool offset, int bands);
     ~CairoBands();
     CairoBands(const CairoBands&) = delete;
     CairoBands& operator=(const CairoBands&) = delete;
@@ -52,6 +57,12 @@ public:
     // font is not one the bands draw.
     bool Text(const std::string& utf8, const wxPoint& topLeft, int lineHeight, const wxColour& colour);
 
+    // A polygon (closed back to its first point) or an ellipse in its bounding box, filled with a
+    // solid brush and outlined with a solid pen one pixel wide, both of `colour`, as the DC draws
+    // them (DrawPolygon, DrawEllipse). False as for Stroke.
+    bool FilledPolygon(const wxPoint* points, std::size_t count, const wxColour& colour);
+    bool FilledEllipse(const wxRect& bounds, const wxColour& colour);
+
     // Everything written down so far is drawn, and forgotten. Called before anything else draws
     // on the surface, and at the end.
     void Draw();
@@ -61,7 +72,7 @@ private:
         std::vector<cairo_rectangle_t> rectangles;  // none: no clip
         int top = 0, bottom = 0;                    // rows it lets through
     };
-    enum class Kind { Stroke, Text };
+    enum class Kind { Stroke, Text, Shape };
     struct Op {
         Kind kind;
         int clip;
@@ -79,6 +90,13 @@ private:
         std::string utf8;
     };
 
+    struct ShapeOp {
+        cairo_path_t* path;  // owned
+        double red, green, blue, alpha;
+    };
+    bool AddShape(cairo_path_t* path, double top, double bottom, const wxColour& colour);
+    void DrawShape(cairo_t* cr, const ShapeOp& shape) const;
+
     int CurrentClip();
     // The op of a stroke or text that may touch rows top .. bottom, within the clip (no rows:
     // nothing of it can show); none when the clip cannot be read.
@@ -86,6 +104,7 @@ private:
     std::vector<int> Edges() const;
     void DrawBand(int top, int bottom) const;
 
+    int bands_;
     cairo_t* context_;
     cairo_surface_t* surface_;
     int width_, height_;
@@ -101,6 +120,9 @@ private:
     std::vector<PangoFontDescription*> fonts_;  // owned
     int font_ = -1;
     std::vector<TextOp> texts_;
+    std::vector<ShapeOp> shapes_;
+    bool offset_;
+    cairo_t* paths_ = nullptr;  // where shapes' paths are made, as the DC makes them (owned)
     std::vector<Op> ops_;
 };
 

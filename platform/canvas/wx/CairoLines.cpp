@@ -85,6 +85,8 @@ CairoLines::CairoLines(wxGraphicsContext* gc, cairo_t* context)
       width_(cairo_image_surface_get_width(cairo_get_target(context))),
       height_(cairo_image_surface_get_height(cairo_get_target(context))) {}
 
+bool CairoLines::OffsetEnabled() const { return gc_->OffsetEnabled(); }
+
 void CairoLines::SetPen(const wxPen& pen) { penUsable_ = StyleOf(pen, gc_->OffsetEnabled(), style_); }
 
 bool CairoLines::Stroke(const wxPoint* points, std::size_t count) {

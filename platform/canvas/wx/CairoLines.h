@@ -44,6 +44,8 @@ public:
     void SendTo(CairoBands* bands) { bands_ = bands; }
     // The DC's own cairo context.
     cairo_t* Context() const { return context_; }
+    // The DC shifts what it draws with odd-width pens by half a pixel.
+    bool OffsetEnabled() const;
 
     // The distance beyond the surface at which dashed lines are cut, in device pixels.
     static constexpr double kDashCutMargin = 1024;

@@ -97,8 +97,8 @@ WxCanvas::WxCanvas(wxDC& dc, const WxCanvasOptions& options)
     dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc_.SetTextForeground(*wxBLACK);
     if (!printing_) lines_ = CairoLines::For(dc_);
-    if (options.bands && lines_) {
-        bands_ = std::make_unique<CairoBands>(lines_->Context());
+    if (options.bands > 0 && lines_) {
+        bands_ = std::make_unique<CairoBands>(lines_->Context(), lines_->OffsetEnabled(), options.bands);
         lines_->SendTo(bands_.get());
     }
     ApplyPen();
@@ -443,12 +443,15 @@ void WxCanvas::DrawBell(wxPoint topLeft, int size) {
     wxPoint body[] = {P(0.50, 0.12), P(0.66, 0.20), P(0.72, 0.40), P(0.74, 0.62), P(0.88, 0.78),
                       P(0.12, 0.78), P(0.26, 0.62), P(0.28, 0.40), P(0.34, 0.20)};
     wxColour colour = Colour(textColor_);
+    int r = std::max(1, static_cast<int>(std::lround(0.08 * s)));
+    wxPoint clapper = P(0.50, 0.86);
+    const wxRect clapperBox(clapper.x - r, clapper.y - r, 2 * r, 2 * r);  // as DrawCircle gives it
+    if (bands_ && bands_->FilledPolygon(body, std::size(body), colour) && bands_->FilledEllipse(clapperBox, colour))
+        return;
     DrawBands();
     dc_.SetPen(wxPen(colour, 1));
     dc_.SetBrush(wxBrush(colour));
     dc_.DrawPolygon(static_cast<int>(std::size(body)), body);
-    int r = std::max(1, static_cast<int>(std::lround(0.08 * s)));
-    wxPoint clapper = P(0.50, 0.86);
     dc_.DrawCircle(clapper, r);
     ApplyPen();
     ApplyBrush();

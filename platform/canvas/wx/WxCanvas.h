@@ -29,10 +29,10 @@ struct WxCanvasOptions {
     // Size of the surface in device pixels; (0, 0) takes the DC's size.
     wxSize deviceSize{0, 0};
     bool printing = false;
-    // Lines and texts drawn in bands side by side on the worker pool, where the DC draws on a
-    // memory bitmap (see CairoBands.h): for the screen picture only, whose bytes may differ
-    // slightly from the picture drawn in one piece.
-    bool bands = false;
+    // Lines and texts drawn in this many horizontal bands side by side on the worker pool, where
+    // the DC draws on a memory bitmap (see CairoBands.h); 0 draws in one piece. For the screen
+    // picture only, whose bytes may differ slightly from the picture drawn in one piece.
+    int bands = 0;
 };
 
 class WxCanvas : public Canvas {

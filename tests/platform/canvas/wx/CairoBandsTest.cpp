@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/threads/WorkerPool.h"
 
@@ -47,13 +48,25 @@ void Scene(Canvas& c, int width, int height) {
     c.Polyline({{0, -h}, {w, 0}});
     c.SetClipUnion(Rect{0, 0, 120 * kUnit, -h}, Rect{200 * kUnit, -10 * kUnit, w, -40 * kUnit});
     c.Polyline({{0, -h / 4}, {w, -h / 2}, {0, -3 * h / 4}});
-    // A clip that begins a few rows above a band edge, and dashed lines across it whose dashes
-    // are longer than those rows.
-    c.SetClip(Rect{0, -(CairoBands::kBandRows - 5) * kUnit, w, -h});
-    c.SetPen(Pen::Dash(0, Rgb(200, 0, 0)));
-    for (int x = 30; x < 400; x += 23) c.Polyline({{x * kUnit, 0}, {(x + 7) * kUnit, -h}});
-    c.SetPen(Pen::Dash(2 * kUnit, Rgb(0, 0, 200)));
-    c.Polyline({{390 * kUnit, 0}, {370 * kUnit, -h}});
+    // Dashed lines that come down from far above the picture and turn: a band strokes them from
+    // their start (their dashes depend on all that comes before) and ends them after its rows.
+    c.SetPen(Pen::Dash(0, Rgb(0, 110, 0)));
+    std::vector<Point> zigzag{{15 * kUnit, 900 * kUnit}, {25 * kUnit, 600 * kUnit}, {35 * kUnit, 300 * kUnit}};
+    for (int y = 0; y < height; y += 9) zigzag.push_back({(40 + (y / 9) % 2 * 7) * kUnit, -y * kUnit});
+    c.Polyline(zigzag);
+    c.SetPen(Pen::Dash(2 * kUnit, Rgb(110, 60, 0)));
+    c.Polyline({{395 * kUnit, 2000 * kUnit}, {300 * kUnit, -h / 3}, {310 * kUnit, -h}});
+    // A fine hatch over everything: work enough for many bands.
+    c.SetPen(Pen::Solid(0, Rgb(215, 215, 230)));
+    for (int k = 0; k < 800; ++k) c.Polyline({{k * w / 800, 0}, {(k * w / 800 + w / 3) % w, -h}});
+    // Clips that begin at many rows, some a few rows above a band edge, and dashed lines across
+    // them whose dashes are longer than those rows.
+    for (int k = 0; k * 29 + 11 < height - 20; ++k) {
+        const int left = (k % 9) * 44;
+        c.SetClip(Rect{left * kUnit, -(k * 29 + 11) * kUnit, (left + 44) * kUnit, -h});
+        c.SetPen(Pen::Dash(k % 2 * 2 * kUnit, Rgb(200, 0, 20 * k)));
+        for (int x = left + 3; x < left + 44; x += 9) c.Polyline({{x * kUnit, 0}, {(x + 5) * kUnit, -h}});
+    }
     c.SetClip(std::nullopt);
     struct Label {
         const char* face;
@@ -78,12 +91,12 @@ void Scene(Canvas& c, int width, int height) {
     // A box too narrow for its text: the text is clipped to it.
     c.SetFont(Font{"Arial", -14 * kUnit, 0, 0, false});
     c.DrawText("Solstizio d'estate", {300 * kUnit, -8 * kUnit, 360 * kUnit, -30 * kUnit}, kTextLeft);
-    // At every band edge: wide lines that reach over it only by their width (a horizontal run
-    // next to it, then away from it), and a text across it.
-    for (int edge = CairoBands::kBandRows; edge < height; edge += CairoBands::kBandRows) {
+    // Every few rows, so that some lie at band edges: wide lines that reach rows only by their
+    // width (a horizontal run, then away from it), and texts.
+    for (int edge = 23; edge < height; edge += 23) {
         c.SetPen(Pen::Solid(9 * kUnit, Rgb(90, 90, 250)));
         c.Polyline({{10 * kUnit, -(edge - 3) * kUnit}, {150 * kUnit, -(edge - 3) * kUnit}, {170 * kUnit, -(edge - 30) * kUnit}});
-        c.SetPen(Pen::Dash(5 * kUnit, Rgb(0, 90, 0)));
+        c.SetPen(Pen::Dash(2 * kUnit, Rgb(0, 90, 0)));
         c.Polyline({{160 * kUnit, -(edge + 2) * kUnit}, {290 * kUnit, -(edge + 2) * kUnit}, {300 * kUnit, -(edge + 40) * kUnit}});
         c.SetFont(Font{"Arial", -15 * kUnit, 0, 0, false});
         c.DrawText("Ottobre, gy", {200 * kUnit, -(edge - 9) * kUnit, 300 * kUnit, -(edge + 20) * kUnit}, kTextNoClip);
@@ -101,7 +114,7 @@ protected:
     }
     void TearDown() override { qthreads::SetWorkerThreads(threads_); }
 
-    static wxImage Picture(int width, int height, bool bands) {
+    static wxImage Picture(int width, int height, int bands) {
         wxBitmap bitmap(width, height, 24);
         {
             wxMemoryDC dc(bitmap);
@@ -134,9 +147,9 @@ private:
 // Within one band the lines and texts are what the DC draws, to the byte: the same pen, clip,
 // font, colour and position reach cairo and pango as wx gives them.
 TEST_F(CairoBandsTest, OneBandIsWhatTheDcDraws) {
-    const int height = CairoBands::kBandRows;
-    const wxImage whole = Picture(400, height, false);
-    const wxImage bands = Picture(400, height, true);
+    const int height = 100;
+    const wxImage whole = Picture(400, height, 0);
+    const wxImage bands = Picture(400, height, 1);
     const auto [largest, pixels] = Difference(whole, bands);
     EXPECT_EQ(pixels, 0) << "largest difference " << largest;
 }
@@ -144,16 +157,16 @@ TEST_F(CairoBandsTest, OneBandIsWhatTheDcDraws) {
 // Across band edges a few pixels of antialiasing may move by a level or two; nothing else
 // differs. The band edges do not depend on the threads: any number of them gives the same bytes.
 TEST_F(CairoBandsTest, BandEdgesChangeAFewPixelsByALevelOrTwoAndThreadsNothing) {
-    const int height = 5 * CairoBands::kBandRows + 7;
-    const wxImage whole = Picture(400, height, false);
+    const int height = 327, bands = 16;
+    const wxImage whole = Picture(400, height, 0);
     qthreads::SetWorkerThreads(1);
-    const wxImage one = Picture(400, height, true);
+    const wxImage one = Picture(400, height, bands);
     const auto [largest, pixels] = Difference(whole, one);
     EXPECT_LE(largest, 2);
     EXPECT_LE(pixels, 60);
     for (int threads : {3, 8}) {
         qthreads::SetWorkerThreads(threads);
-        const wxImage many = Picture(400, height, true);
+        const wxImage many = Picture(400, height, bands);
         EXPECT_EQ(Difference(one, many).second, 0) << threads << " threads";
     }
 }
