@@ -38,6 +38,12 @@ void ComputeDialCatchingMessage(DialData& dial, std::string& message);
 // Writes every computed point of the dial as CSV on standard output; returns the exit status.
 int WriteDialCsvToStdout(const DialData& dial);
 
+// Sets one field of the record from a NAME=VALUE argument (SetDialField). A value that is
+// well-formed UTF-8, as a terminal gives it, is stored in Windows-1252 as the project keeps its
+// texts; other bytes are stored as given. False when the argument has no name before '=' (error
+// left empty: the caller says what it expected) or the field refuses it (error says why).
+bool SetFieldArgument(DialData& dial, const std::string& arg, std::string& error);
+
 // The project file reader's limits on the fields (a latitude beyond 90, an empty drawing window,
 // ...): 0 when the dial's fields keep them; otherwise the reader's message and the first field
 // outside them on stderr, and the exit status 2. With `anyDialType` a dial type outside 0..14

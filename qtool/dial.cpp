@@ -39,14 +39,12 @@ int Run(const std::vector<std::string>& args) {
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
     for (const std::string& arg : args) {
-        const auto eq = arg.find('=');
-        if (eq == std::string::npos || eq == 0) {
-            std::fprintf(stderr, "qtool dial: expected NAME=VALUE, got '%s'\n", arg.c_str());
-            return 2;
-        }
         std::string error;
-        if (!SetDialField(*dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
-            std::fprintf(stderr, "qtool dial: %s\n", error.c_str());
+        if (!qtool::SetFieldArgument(*dial, arg, error)) {
+            if (error.empty())
+                std::fprintf(stderr, "qtool dial: expected NAME=VALUE, got '%s'\n", arg.c_str());
+            else
+                std::fprintf(stderr, "qtool dial: %s\n", error.c_str());
             return 2;
         }
     }

@@ -8,9 +8,33 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
 #include "platform/registry/AtomicFile.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/Utf8.h"
 #include "qtool/Command.h"
 
 namespace qtool {
+
+namespace {
+
+bool IsWellFormedUtf8(std::string_view s) {
+    while (!s.empty()) {
+        char32_t cp;
+        const std::size_t n = qtext::DecodeUtf8(s, cp);
+        if (n == 0) return false;
+        s.remove_prefix(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SetFieldArgument(DialData& dial, const std::string& arg, std::string& error) {
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    const std::string_view value = std::string_view(arg).substr(eq + 1);
+    const std::string stored = IsWellFormedUtf8(value) ? qtext::Utf8ToCp1252(value) : std::string(value);
+    return SetDialField(dial, std::string_view(arg).substr(0, eq), stored, error);
+}
 
 int CheckProjectLimits(const char* command, const DialData& dial, bool anyDialType) {
     DialParameters p;
@@ -38,9 +62,8 @@ int LoadProjectArguments(const char* command, const std::vector<std::string>& ar
         SetNewProjectDefaults(dial);
         for (; i < args.size() && args[i].find('=') != std::string::npos; ++i) {
             const std::string& arg = args[i];
-            const auto eq = arg.find('=');
             std::string error;
-            if (eq == 0 || !SetDialField(dial, arg.substr(0, eq), arg.substr(eq + 1), error)) {
+            if (!SetFieldArgument(dial, arg, error)) {
                 std::fprintf(stderr, "qtool %s: %s\n", command,
                              error.empty() ? ("bad parameter '" + arg + "'").c_str() : error.c_str());
                 return 2;

@@ -22,10 +22,8 @@ int WriteDefault(const std::vector<std::string>& args) {
         auto dial = std::make_unique<DialData>();
         SetNewProjectDefaults(*dial);
         for (std::size_t i = 1; i < args.size(); ++i) {
-            const auto eq = args[i].find('=');
             std::string error;
-            if (eq == std::string::npos || eq == 0 ||
-                !SetDialField(*dial, args[i].substr(0, eq), args[i].substr(eq + 1), error)) {
+            if (!qtool::SetFieldArgument(*dial, args[i], error)) {
                 std::fprintf(stderr, "qtool qdl-write-default: %s\n",
                              error.empty() ? ("expected NAME=VALUE, got '" + args[i] + "'").c_str() : error.c_str());
                 return 2;

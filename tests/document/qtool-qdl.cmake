@@ -1,5 +1,6 @@
 # qtool qdl-write-default writes the default project's 903 bytes; qdl-dump reads them back;
-# a truncated file gives "Formato file inatteso." and status 1; qtool dial FILE.qdl computes it.
+# a truncated file gives "Formato file inatteso." and status 1; qtool dial FILE.qdl computes it;
+# a place name typed in UTF-8 is stored in Windows-1252.
 #   cmake -DQTOOL=... -DSEED=.../default-23.10.qdl -DWORK=... -P qtool-qdl.cmake
 file(MAKE_DIRECTORY ${WORK})
 set(out ${WORK}/default.qdl)
@@ -38,4 +39,12 @@ endif()
 execute_process(COMMAND ${QTOOL} dial RESULT_VARIABLE rc OUTPUT_VARIABLE defaults)
 if(NOT csv STREQUAL defaults)
   message(FATAL_ERROR "the default project's CSV differs from qtool dial's defaults")
+endif()
+# A text typed on a terminal (UTF-8) is stored in Windows-1252, as the program stores it:
+# "Forlì" is one byte 0xEC at the end, not the two bytes of its UTF-8 form.
+execute_process(COMMAND ${QTOOL} qdl-write-default ${WORK}/forli.qdl "PlaceName=Forlì"
+                RESULT_VARIABLE rc)
+file(READ ${WORK}/forli.qdl bytes HEX)
+if(NOT rc EQUAL 0 OR NOT bytes MATCHES "466f726cec" OR bytes MATCHES "c3ac")
+  message(FATAL_ERROR "PlaceName=Forlì stored as ${bytes}")
 endif()
