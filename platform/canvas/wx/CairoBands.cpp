@@ -130,6 +130,18 @@ bool CairoBands::Text(const std::string& utf8, const wxPoint& topLeft, int lineH
     return true;
 }
 
+bool CairoBands::FillRectangle(const wxRect& r, const wxColour& colour) {
+    if (r.width == 0 || r.height == 0) return true;
+    const std::optional<Op> op = Place(Kind::Fill, fills_.size(), r.y, r.y + r.height);
+    if (!op) return false;
+    if (op->top == op->bottom) return true;
+    ops_.push_back(*op);
+    fills_.push_back(FillOp{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+                            static_cast<double>(r.height), colour.Red() / 255.0, colour.Green() / 255.0,
+                            colour.Blue() / 255.0, colour.Alpha() / 255.0});
+    return true;
+}
+
 // The paths are made as wx's cairo paths make them: on a context of their own over a 1 x 1
 // surface, copied out.
 bool CairoBands::FilledPolygon(const wxPoint* points, std::size_t count, const wxColour& colour) {
@@ -305,6 +317,7 @@ void CairoBands::Draw() {
     ops_.clear();
     for (const ShapeOp& shape : shapes_) cairo_path_destroy(shape.path);
     shapes_.clear();
+    fills_.clear();
     strokes_.clear();
     points_.clear();
     styles_.clear();
@@ -344,6 +357,12 @@ void CairoBands::DrawBand(int top, int bottom) const {
                                  width_, height_, &only);
         } else if (op.kind == Kind::Shape) {
             DrawShape(cr, shapes_[op.index]);
+        } else if (op.kind == Kind::Fill) {
+            // wx's DrawRectangle with a brush and no pen: the brush's colour, the rectangle.
+            const FillOp& f = fills_[op.index];
+            cairo_set_source_rgba(cr, f.red, f.green, f.blue, f.alpha);
+            cairo_rectangle(cr, f.x, f.y, f.width, f.height);
+            cairo_fill(cr);
         } else {
             // The steps of wx's text on a cairo context: colour, a layout with the font, its
             // text, the position of its top left corner.

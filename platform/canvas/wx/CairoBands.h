@@ -57,6 +57,9 @@ public:
     // font is not one the bands draw.
     bool Text(const std::string& utf8, const wxPoint& topLeft, int lineHeight, const wxColour& colour);
 
+    // A rectangle of device pixels filled with `colour`, as the DC fills it with a solid brush
+    // and no pen (DrawRectangle). False as for Stroke.
+    bool FillRectangle(const wxRect& r, const wxColour& colour);
     // A polygon (closed back to its first point) or an ellipse in its bounding box, filled with a
     // solid brush and outlined with a solid pen one pixel wide, both of `colour`, as the DC draws
     // them (DrawPolygon, DrawEllipse). False as for Stroke.
@@ -72,7 +75,7 @@ private:
         std::vector<cairo_rectangle_t> rectangles;  // none: no clip
         int top = 0, bottom = 0;                    // rows it lets through
     };
-    enum class Kind { Stroke, Text, Shape };
+    enum class Kind { Stroke, Text, Shape, Fill };
     struct Op {
         Kind kind;
         int clip;
@@ -92,6 +95,10 @@ private:
 
     struct ShapeOp {
         cairo_path_t* path;  // owned
+        double red, green, blue, alpha;
+    };
+    struct FillOp {
+        double x, y, width, height;
         double red, green, blue, alpha;
     };
     bool AddShape(cairo_path_t* path, double top, double bottom, const wxColour& colour);
@@ -121,6 +128,7 @@ private:
     int font_ = -1;
     std::vector<TextOp> texts_;
     std::vector<ShapeOp> shapes_;
+    std::vector<FillOp> fills_;
     bool offset_;
     cairo_t* paths_ = nullptr;  // where shapes' paths are made, as the DC makes them (owned)
     std::vector<Op> ops_;

@@ -383,8 +383,9 @@ void WxCanvas::Polygon(const std::vector<Point>& points) {
 
 void WxCanvas::FillRect(const Rect& r, ColorRef color) {
     FlushLines();
-    DrawBands();
     wxRect d = ToDevice(r);
+    if (bands_ && bands_->FillRectangle(d, Colour(color))) return;
+    DrawBands();
     dc_.SetPen(*wxTRANSPARENT_PEN);
     dc_.SetBrush(wxBrush(Colour(color)));
     dc_.DrawRectangle(d);
