@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ImageDifference.h"
 #include "platform/threads/WorkerPool.h"
 
 namespace qcanvas {
@@ -126,19 +127,6 @@ protected:
         }
         return bitmap.ConvertToImage();
     }
-    // Largest difference of a channel, and the number of pixels that differ.
-    static std::pair<int, int> Difference(const wxImage& a, const wxImage& b) {
-        const unsigned char* p = a.GetData();
-        const unsigned char* q = b.GetData();
-        int largest = 0, pixels = 0;
-        for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i) {
-            int d = 0;
-            for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(p[3 * i + c] - q[3 * i + c]));
-            largest = std::max(largest, d);
-            pixels += d > 0;
-        }
-        return {largest, pixels};
-    }
 
 private:
     int threads_ = 1;
@@ -150,7 +138,7 @@ TEST_F(CairoBandsTest, OneBandIsWhatTheDcDraws) {
     const int height = 100;
     const wxImage whole = Picture(400, height, 0);
     const wxImage bands = Picture(400, height, 1);
-    const auto [largest, pixels] = Difference(whole, bands);
+    const auto [largest, pixels] = ImageDifference(whole, bands);
     EXPECT_EQ(pixels, 0) << "largest difference " << largest;
 }
 
@@ -161,13 +149,13 @@ TEST_F(CairoBandsTest, BandEdgesChangeAFewPixelsByALevelOrTwoAndThreadsNothing) 
     const wxImage whole = Picture(400, height, 0);
     qthreads::SetWorkerThreads(1);
     const wxImage one = Picture(400, height, bands);
-    const auto [largest, pixels] = Difference(whole, one);
+    const auto [largest, pixels] = ImageDifference(whole, one);
     EXPECT_LE(largest, 2);
     EXPECT_LE(pixels, 60);
     for (int threads : {3, 8}) {
         qthreads::SetWorkerThreads(threads);
         const wxImage many = Picture(400, height, bands);
-        EXPECT_EQ(Difference(one, many).second, 0) << threads << " threads";
+        EXPECT_EQ(ImageDifference(one, many).second, 0) << threads << " threads";
     }
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "ImageDifference.h"
+
 namespace qcanvas {
 namespace {
 
@@ -80,19 +82,6 @@ protected:
             ASSERT_TRUE(lines->Stroke(line.data(), line.size()));
         });
     }
-    // Largest difference of a channel, and the number of pixels that differ.
-    static std::pair<int, int> Difference(const wxImage& a, const wxImage& b) {
-        const unsigned char* p = a.GetData();
-        const unsigned char* q = b.GetData();
-        int largest = 0, pixels = 0;
-        for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i) {
-            int d = 0;
-            for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(p[3 * i + c] - q[3 * i + c]));
-            largest = std::max(largest, d);
-            pixels += d > 0;
-        }
-        return {largest, pixels};
-    }
 };
 
 TEST_F(CairoLinesTest, StrokesEveryPenAndClipAsTheDcDoes) {
@@ -105,7 +94,7 @@ TEST_F(CairoLinesTest, StrokesEveryPenAndClipAsTheDcDoes) {
     for (const PenCase& pen : pens)
         for (ClipKind clip : {ClipKind::None, ClipKind::Rect, ClipKind::Region}) {
             const auto [largest, pixels] =
-                Difference(ThroughDc(MakePen(pen), clip, line), ThroughCairo(MakePen(pen), clip, line));
+                ImageDifference(ThroughDc(MakePen(pen), clip, line), ThroughCairo(MakePen(pen), clip, line));
             EXPECT_EQ(pixels, 0) << pen.name << " clip " << static_cast<int>(clip) << " largest " << largest;
         }
 }
@@ -122,7 +111,7 @@ TEST_F(CairoLinesTest, AFarDashedLineKeepsItsDashesOnTheSurface) {
     };
     for (const auto& line : lines) {
         const auto [largest, pixels] =
-            Difference(ThroughDc(MakePen(dash), ClipKind::None, line), ThroughCairo(MakePen(dash), ClipKind::None, line));
+            ImageDifference(ThroughDc(MakePen(dash), ClipKind::None, line), ThroughCairo(MakePen(dash), ClipKind::None, line));
         EXPECT_LE(largest, 16) << line.front().x << "," << line.front().y;
         EXPECT_LE(pixels, 60) << line.front().x << "," << line.front().y;
     }
