@@ -12,7 +12,7 @@
 // families differently call the others one by one.
 //
 // A family function works out the terms its records share and adds the records to a batch
-// (dial/RecordPool.h); they are written when the batch runs, side by side on the worker threads.
+// (platform/threads/WorkerPool.h); they are written when the batch runs, side by side on the worker threads.
 // A record reads the computation's inputs and the terms the family took by value, and writes
 // only itself: no family reads what another writes, so the batch holds them all.
 #include <array>
@@ -24,7 +24,7 @@
 #include "dial/DialData.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
-#include "dial/RecordPool.h"
+#include "platform/threads/WorkerPool.h"
 #include "dial/SunDirection.h"
 
 namespace dialfamilies {
@@ -139,7 +139,7 @@ inline void SetFrenchHours(DialData& d) {
 
 // French hour lines: the seven date points (their Aux is left to the type) and the curves.
 template <class Plane>
-void FillFrenchPoints(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillFrenchPoints(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const SunObserver o = MakeSunObserver(f.Latitude);
     batch.Add(49, [&d, f, plane, o, dates = DateLineTerms(o), curves = CurveDeclinations(o)](int k) {
         HourLineRecord& line = d.FrenchLines[k];
@@ -156,7 +156,7 @@ void FillFrenchPoints(RecordBatch& batch, DialData& d, const DialFrame& f, const
 
 // Date lines 0..6 and, with a chosen date, slot 7: the tip's shadow over the day.
 template <class Plane>
-void FillDateLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillDateLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const SunObserver o = MakeSunObserver(f.Latitude);
     const DateLineTerms dates(o);
     // The hours every tenth of an hour from 0, accumulated as the lines always were.
@@ -183,7 +183,7 @@ void FillDateLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Pl
 // works out what the time needs of a declination, once for each, and time(value, prepared) gives
 // the point's time. Date points on the seven date lines, curves by declination.
 template <class Plane, class Prepare, class TimeFn, class Lines, class Curves>
-void FillTimeFamily(RecordBatch& batch, Lines& lines, Curves& curves, const DialFrame& f,
+void FillTimeFamily(qthreads::WorkBatch& batch, Lines& lines, Curves& curves, const DialFrame& f,
                     const Plane& plane, Prepare prepare, TimeFn time) {
     const SunObserver o = MakeSunObserver(f.Latitude);
     const DateLineTerms dates(o);
@@ -213,7 +213,7 @@ void FillTimeFamily(RecordBatch& batch, Lines& lines, Curves& curves, const Dial
 inline double PlusDayWhenNegative(double T) { return T < 0 ? T + 24 : T; }
 
 template <class Plane>
-void FillItalianLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillItalianLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     FillTimeFamily(
         batch, d.ItalianLines, d.ItalianCurves, f, plane, [=](double delta) { return Sunset(phi, delta); },
@@ -221,7 +221,7 @@ void FillItalianLines(RecordBatch& batch, DialData& d, const DialFrame& f, const
 }
 
 template <class Plane>
-void FillBabylonianLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillBabylonianLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     FillTimeFamily(
         batch, d.BabylonianLines, d.BabylonianCurves, f, plane,
@@ -230,7 +230,7 @@ void FillBabylonianLines(RecordBatch& batch, DialData& d, const DialFrame& f, co
 }
 
 template <class Plane>
-void FillTemporalLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillTemporalLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     struct DayArc {
         double rise, set;
@@ -244,7 +244,7 @@ void FillTemporalLines(RecordBatch& batch, DialData& d, const DialFrame& f, cons
 }
 
 template <class Plane>
-void FillTwilightLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillTwilightLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     const double sinTwilight = std::sin(d.TwilightAngle * kDegToRad);
     const bool evening = d.MorningEvening != 0;
@@ -315,7 +315,7 @@ void FillRisingLine(LineRecord& line, CurveRecord& curve, const DialFrame& f, co
 
 // Ascendant lines: record k is the rising of the ecliptic point of longitude 15 k - 90.
 template <class Plane>
-void FillAscendantLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillAscendantLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     batch.Add(25, [&d, f, plane, phi, c, sun = RisingTerms(phi)](int k) {
         const double value = 0.5 * k;
@@ -334,7 +334,7 @@ void FillAscendantLines(RecordBatch& batch, DialData& d, const DialFrame& f, con
 // Ecliptic lines: record k is the moment at which the ecliptic point 7.5 k degrees beyond the
 // sun rises.
 template <class Plane>
-void FillEclipticLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillEclipticLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const double phi = f.Latitude, c = f.HoursCorrection;
     batch.Add(25, [&d, f, plane, phi, c, sun = RisingTerms(phi)](int k) {
         const double value = 0.5 * k;
@@ -352,7 +352,7 @@ void FillEclipticLines(RecordBatch& batch, DialData& d, const DialFrame& f, cons
 // Lemniscates (37 day marks) and analemmas (every day) of every French hour: the tip's shadow at
 // mean time Hour of the lemniscates' own time reference.
 template <class Plane>
-void FillLemniscates(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
+void FillLemniscates(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane) {
     const SunObserver o = MakeSunObserver(f.Latitude);
     std::array<SunDeclination, 365> days;
     std::array<double, 365> equation;  // hours
@@ -403,7 +403,7 @@ inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
 // a(Ak) is brought below 180 too unless `reducePlaneAzimuth` is false (it is then projected
 // and stored as it is).
 template <class Plane>
-void FillAzimuthLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane,
+void FillAzimuthLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane,
                       bool reducePlaneAzimuth = true) {
     const double phi = f.Latitude * kDegToRad;
     const double sinPhi = std::sin(phi);
@@ -452,7 +452,7 @@ void FillAzimuthLines(RecordBatch& batch, DialData& d, const DialFrame& f, const
 // The curves project the plane azimuth before bringing it into -180..180, or after it when
 // `projectReducedCurves` is set.
 template <class Plane>
-void FillElevationLines(RecordBatch& batch, DialData& d, const DialFrame& f, const Plane& plane,
+void FillElevationLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f, const Plane& plane,
                         bool projectReducedCurves = false) {
     const double phi = f.Latitude * kDegToRad;
     std::array<double, kElevationCurvePoints> cosA;
@@ -518,7 +518,7 @@ void FillElevationLines(RecordBatch& batch, DialData& d, const DialFrame& f, con
 // returns.
 template <class Plane>
 void FillAllFamilies(DialData& d, const DialFrame& f, const Plane& plane) {
-    RecordBatch batch;
+    qthreads::WorkBatch batch;
     FillFrenchPoints(batch, d, f, plane);
     FillDateLines(batch, d, f, plane);
     FillItalianLines(batch, d, f, plane);

@@ -9,7 +9,7 @@
 // date lines for the first day of every month. The elevation lines keep their morning branch in
 // branch 0 and their afternoon branch in branch 1.
 //
-// Each family works out what its records share and adds them to one batch (dial/RecordPool.h),
+// Each family works out what its records share and adds them to one batch (platform/threads/WorkerPool.h),
 // which writes them side by side on the worker threads once every family is in.
 #include <array>
 #include <cmath>
@@ -17,7 +17,7 @@
 
 #include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
-#include "dial/RecordPool.h"
+#include "platform/threads/WorkerPool.h"
 #include "dial/SunDirection.h"
 
 namespace {
@@ -124,16 +124,16 @@ private:
     }
 
     void Window();
-    void FrenchLines(dialfamilies::RecordBatch& batch);
-    void DateLines(dialfamilies::RecordBatch& batch);
+    void FrenchLines(qthreads::WorkBatch& batch);
+    void DateLines(qthreads::WorkBatch& batch);
     template <class BaseFn, class TimeFn>
-    void HourFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves, int count,
+    void HourFamily(qthreads::WorkBatch& batch, LineRecord* lines, CurveRecord* curves, int count,
                     BaseFn baseOf, TimeFn timeOf);
-    void EclipticFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves,
+    void EclipticFamily(qthreads::WorkBatch& batch, LineRecord* lines, CurveRecord* curves,
                         bool ascendant);
-    void Lemniscates(dialfamilies::RecordBatch& batch);
-    void AzimuthFamily(dialfamilies::RecordBatch& batch);
-    void ElevationFamily(dialfamilies::RecordBatch& batch);
+    void Lemniscates(qthreads::WorkBatch& batch);
+    void AzimuthFamily(qthreads::WorkBatch& batch);
+    void ElevationFamily(qthreads::WorkBatch& batch);
 
     DialData& d_;
     const DialFrame& f_;
@@ -156,7 +156,7 @@ void ShepherdDial::Window() {
     d_.YMin = 0;
 }
 
-void ShepherdDial::FrenchLines(dialfamilies::RecordBatch& batch) {
+void ShepherdDial::FrenchLines(qthreads::WorkBatch& batch) {
     batch.Add(49, [this](int k) {
         HourLineRecord& r = d_.FrenchLines[k];
         r.Hour = 0.5 * k;
@@ -172,7 +172,7 @@ void ShepherdDial::FrenchLines(dialfamilies::RecordBatch& batch) {
     });
 }
 
-void ShepherdDial::DateLines(dialfamilies::RecordBatch& batch) {
+void ShepherdDial::DateLines(qthreads::WorkBatch& batch) {
     struct DateLine {
         DateLineRecord* record;
         SunDate date;
@@ -204,7 +204,7 @@ void ShepherdDial::DateLines(dialfamilies::RecordBatch& batch) {
 // Italian, Babylonian, temporal and twilight hours: a time for each record value and date,
 // from what the date alone gives (baseOf(declination), worked out once per date).
 template <class BaseFn, class TimeFn>
-void ShepherdDial::HourFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves,
+void ShepherdDial::HourFamily(qthreads::WorkBatch& batch, LineRecord* lines, CurveRecord* curves,
                               int count, BaseFn baseOf, TimeFn timeOf) {
     using Base = decltype(baseOf(0.0));
     std::vector<Base> pointBases, curveBases;
@@ -235,7 +235,7 @@ void ShepherdDial::HourFamily(dialfamilies::RecordBatch& batch, LineRecord* line
 // ecliptic lines (the moment at which the point 7.5 k degrees beyond the sun rises). What
 // depends on the date alone (the sun's longitude, its right ascension, its declination and
 // place) is worked out once per date.
-void ShepherdDial::EclipticFamily(dialfamilies::RecordBatch& batch, LineRecord* lines, CurveRecord* curves,
+void ShepherdDial::EclipticFamily(qthreads::WorkBatch& batch, LineRecord* lines, CurveRecord* curves,
                                   bool ascendant) {
     const double c = f_.HoursCorrection;
     struct EclipticDate {
@@ -305,7 +305,7 @@ void ShepherdDial::EclipticFamily(dialfamilies::RecordBatch& batch, LineRecord* 
     });
 }
 
-void ShepherdDial::Lemniscates(dialfamilies::RecordBatch& batch) {
+void ShepherdDial::Lemniscates(qthreads::WorkBatch& batch) {
     batch.Add(49, [this](int k) {
         HourLineRecord& r = d_.FrenchLines[k];
         const double hour = 0.5 * k;  // r.Hour, which the French lines write side by side
@@ -319,7 +319,7 @@ void ShepherdDial::Lemniscates(dialfamilies::RecordBatch& batch) {
     });
 }
 
-void ShepherdDial::AzimuthFamily(dialfamilies::RecordBatch& batch) {
+void ShepherdDial::AzimuthFamily(qthreads::WorkBatch& batch) {
     // The sines of the latitude and of every date's declination, as the altitude at an azimuth
     // takes them.
     const double sinPhi = std::sin(phi_ * kDegToRad);
@@ -357,7 +357,7 @@ void ShepherdDial::AzimuthFamily(dialfamilies::RecordBatch& batch) {
     });
 }
 
-void ShepherdDial::ElevationFamily(dialfamilies::RecordBatch& batch) {
+void ShepherdDial::ElevationFamily(qthreads::WorkBatch& batch) {
     // Every date's position and the sine of its declination: the date points, then the 365
     // points of the curves (the days, or declinations from -23.44 in equal steps).
     struct Date {
@@ -416,7 +416,7 @@ void ShepherdDial::ElevationFamily(dialfamilies::RecordBatch& batch) {
 
 void ShepherdDial::Compute() {
     Window();
-    dialfamilies::RecordBatch batch;
+    qthreads::WorkBatch batch;
     FrenchLines(batch);
     DateLines(batch);
 

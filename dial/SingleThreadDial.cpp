@@ -10,7 +10,7 @@
 #include "dial/DialFamilies.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
-#include "dial/RecordPool.h"
+#include "platform/threads/WorkerPool.h"
 #include "dial/SingleThreadGeometry.h"
 #include "dial/SunDirection.h"
 
@@ -131,7 +131,7 @@ constexpr int kStepsPerRun = 50;
 // only its own day's points.
 template <typename Fn>
 void ForEachStep(Fn fn) {
-    dialfamilies::RunRecords((kYearSteps + kStepsPerRun - 1) / kStepsPerRun, [&](int run) {
+    qthreads::RunTasks((kYearSteps + kStepsPerRun - 1) / kStepsPerRun, [&](int run) {
         const int end = std::min(kYearSteps, (run + 1) * kStepsPerRun);
         for (int n = run * kStepsPerRun; n < end; ++n) fn(n);
     });
@@ -211,7 +211,7 @@ void PointGnomon(const Context& x, DialData& d) {
         delta += 0.4987234042553192;
     }
     // The 49 hour curves, then the 7 date lines.
-    dialfamilies::RunRecords(49 + 7, [&](int k) {
+    qthreads::RunTasks(49 + 7, [&](int k) {
         if (k < 49) {
             const double hour = k * 0.5;
             d.FrenchLines[k].Hour = hour;
@@ -311,7 +311,7 @@ void MonthDateLines(const Context& x, DialData& d) {
     }
     // Every line in runs of its points, side by side on the record pool.
     constexpr int runsPerLine = kDateLinePoints / kDateLinePointsPerRun;
-    dialfamilies::RunRecords(static_cast<int>(lines.size()) * runsPerLine, [&](int run) {
+    qthreads::RunTasks(static_cast<int>(lines.size()) * runsPerLine, [&](int run) {
         const DateLineOnFigure& l = lines[run / runsPerLine];
         const int first = run % runsPerLine * kDateLinePointsPerRun;
         for (int j = first; j < first + kDateLinePointsPerRun; ++j) {

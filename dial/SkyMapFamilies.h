@@ -54,7 +54,7 @@ template <class Plane>
 void FillSkyMap(DialData& d, const DialFrame& f, const Plane& plane, bool wall,
                 bool orthographic) {
     dialfamilies::SetFrenchHours(d);
-    dialfamilies::RecordBatch batch;
+    qthreads::WorkBatch batch;
     dialfamilies::FillFrenchPoints(batch, d, f, plane);
     dialfamilies::FillDateLines(batch, d, f, plane);
     dialfamilies::FillItalianLines(batch, d, f, plane);

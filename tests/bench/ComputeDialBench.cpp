@@ -7,7 +7,7 @@
 
 #include "astro/SolarPosition.h"
 #include "dial/DialData.h"
-#include "dial/RecordPool.h"
+#include "platform/threads/WorkerPool.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ void BM_NewRecord(benchmark::State& state) {
 BENCHMARK(BM_NewRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_ComputeDial(benchmark::State& state) {
-    const int threads = dialfamilies::RecordThreads();
-    dialfamilies::SetRecordThreads(static_cast<int>(state.range(1)));
+    const int threads = qthreads::WorkerThreads();
+    qthreads::SetWorkerThreads(static_cast<int>(state.range(1)));
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
     dial->DialType = static_cast<int>(state.range(0));
@@ -35,13 +35,13 @@ void BM_ComputeDial(benchmark::State& state) {
         benchmark::DoNotOptimize(dial->FrenchLines[24].DatePoints[3].Y);
         benchmark::ClobberMemory();
     }
-    dialfamilies::SetRecordThreads(threads);
+    qthreads::SetWorkerThreads(threads);
 }
 // threads 1 and the pool's default (the machine's hardware threads, at most 8), one after the
 // other for each type.
 BENCHMARK(BM_ComputeDial)
     ->ArgNames({"type", "threads"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, dialfamilies::RecordThreads()}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, qthreads::WorkerThreads()}})
     ->Unit(benchmark::kMillisecond);
 
 // The pool's computations again, with the CPU time of every thread of the process in the CPU
@@ -49,7 +49,7 @@ BENCHMARK(BM_ComputeDial)
 void BM_ComputeDialAllThreadsCpu(benchmark::State& state) { BM_ComputeDial(state); }
 BENCHMARK(BM_ComputeDialAllThreadsCpu)
     ->ArgNames({"type", "threads"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {dialfamilies::RecordThreads()}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {qthreads::WorkerThreads()}})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

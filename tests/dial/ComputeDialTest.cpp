@@ -17,7 +17,7 @@
 #include "dial/DailyTables.h"
 #include "dial/DialCsv.h"
 #include "dial/DialData.h"
-#include "dial/RecordPool.h"
+#include "platform/threads/WorkerPool.h"
 #include "dial/SunDirection.h"
 #include "tests/dial/DialGeometryCheck.h"
 
@@ -615,13 +615,13 @@ TEST(ComputeDialThreads, OneThreadAndManyGiveTheSameRecord) {
         double latitude, declination;
         bool variant;
     };
-    const int threads = dialfamilies::RecordThreads();
+    const int threads = qthreads::WorkerThreads();
     for (int type = 0; type <= 14; ++type)
         for (const Case& c : {Case{45, -35, false}, Case{-35, 20, true}}) {
             std::unique_ptr<DialData> d[2];
             std::string csv[2];
             for (int run = 0; run < 2; ++run) {
-                dialfamilies::SetRecordThreads(run == 0 ? 1 : 6);
+                qthreads::SetWorkerThreads(run == 0 ? 1 : 6);
                 d[run] = Compute({type, c.latitude, c.declination, type == 11 || type == 12 ? 60.0 : 90.0, 25,
                                   c.variant ? 1 : 99},
                                  [&](DialData& r) {
@@ -645,7 +645,7 @@ TEST(ComputeDialThreads, OneThreadAndManyGiveTheSameRecord) {
                 << "type " << type << " latitude " << c.latitude;
             EXPECT_TRUE(csv[0] == csv[1]) << "type " << type << " latitude " << c.latitude;
         }
-    dialfamilies::SetRecordThreads(threads);
+    qthreads::SetWorkerThreads(threads);
 }
 
 // The workers are started once for the program and stay: computing again starts no thread.
@@ -656,8 +656,8 @@ TEST(ComputeDialThreads, WorkersAreStartedOnceForTheProgram) {
             ids.insert(task.path().filename().string());
         return ids;
     };
-    const int threads = dialfamilies::RecordThreads();
-    dialfamilies::SetRecordThreads(4);
+    const int threads = qthreads::WorkerThreads();
+    qthreads::SetWorkerThreads(4);
     auto d = Compute({0, 45, 20});
     const std::set<std::string> started = threadIds();
     EXPECT_GE(started.size(), 4u);  // this thread and three workers
@@ -666,5 +666,5 @@ TEST(ComputeDialThreads, WorkersAreStartedOnceForTheProgram) {
         d->ComputeDial();
         EXPECT_EQ(threadIds(), started) << "type " << type;
     }
-    dialfamilies::SetRecordThreads(threads);
+    qthreads::SetWorkerThreads(threads);
 }
