@@ -7,13 +7,6 @@
 
 #include <cerrno>
 
-namespace {
-
-// Larger than any project file can be (its texts are bounded); a bigger file is not ours.
-constexpr std::uintmax_t kMaxProjectFileBytes = 16u * 1024u * 1024u;
-
-}  // namespace
-
 ProjectDocument::ProjectDocument(std::filesystem::path settingsFile, ComputeFn compute)
     : dial_(std::make_unique<DialData>()),
       settingsFile_(std::move(settingsFile)),
@@ -59,7 +52,7 @@ ProjectDocument::Result ProjectDocument::Open(const std::filesystem::path& file)
     std::string bytes;
     std::string error;
     int errorNumber = 0;
-    if (!qfile::ReadWhole(file, bytes, &error, kMaxProjectFileBytes, &errorNumber)) {
+    if (!qfile::ReadWhole(file, bytes, &error, qfile::kMaxTextFileBytes, &errorNumber)) {
         result.ok = false;
         // A file too large to be a project is not one.
         result.message = errorNumber == EFBIG ? qdl::kUnexpectedFormatMessage : kCannotOpenMessage;

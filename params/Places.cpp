@@ -140,18 +140,16 @@ namespace {
 
 enum class ReadStatus { Read, Missing, Failed };
 
-// As for project files: far beyond any list of places, so a larger file is not one.
-constexpr std::uintmax_t kMaxPlacesFileBytes = 16u * 1024u * 1024u;
 
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
     std::string text;
     int errorNumber = 0;
-    if (!qfile::ReadWhole(path, text, nullptr, kMaxPlacesFileBytes, &errorNumber)) {
+    if (!qfile::ReadWhole(path, text, nullptr, qfile::kMaxTextFileBytes, &errorNumber)) {
         if (errorNumber == ENOENT || errorNumber == ENOTDIR) return ReadStatus::Missing;
         if (errorNumber == EFBIG)
             error = qtext::Format(qtext::Translated("Il file \"%s\" è troppo grande per essere una lista di luoghi "
                                                     "(più di %d MB): non è stato letto."),
-                                  path, static_cast<int>(kMaxPlacesFileBytes >> 20));
+                                  path, static_cast<int>(qfile::kMaxTextFileBytes >> 20));
         else if (errorNumber == qfile::kNotRegularFile)
             error = qtext::Format(qtext::Translated("Il file \"%s\" non è un file regolare: non è stato letto."),
                                   path);

@@ -13,10 +13,6 @@
 
 namespace {
 
-// A KML text that a globe viewer copies is a few kilobytes; the limit of the program's other
-// whole-file reads keeps a wrong path from filling the memory.
-constexpr std::uintmax_t kMaxKmlBytes = 16u * 1024u * 1024u;
-
 int RunPlacesDump(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
     // The file is read as the places dialogs read the user's copy: a FIFO or a device is
@@ -50,7 +46,7 @@ int RunKmlParse(const std::vector<std::string>& args) {
     if (args.size() != 1) return 2;
     std::string bytes;
     int errorNumber = 0;
-    if (!qfile::ReadWhole(args[0], bytes, nullptr, kMaxKmlBytes, &errorNumber)) {
+    if (!qfile::ReadWhole(args[0], bytes, nullptr, qfile::kMaxTextFileBytes, &errorNumber)) {
         std::fprintf(stderr, "qtool: '%s': %s\n", args[0].c_str(), qfile::ReasonText(errorNumber).c_str());
         return 1;
     }

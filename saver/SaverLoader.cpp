@@ -10,9 +10,6 @@
 namespace qsaver {
 namespace {
 
-// Larger than any project the program writes (the six sheet texts at their limit and more).
-constexpr std::size_t kMaxProjectBytes = 16u * 1024u * 1024u;
-
 void Finish(const DialParameters& p, DialData& dial) {
     SetParameters(p, dial);
     dial.ParametersDefined = 1;
@@ -80,7 +77,7 @@ LoadOutcome LoadProjectBytes(const std::string& bytes, DialData& dial) {
 LoadOutcome LoadProjectForDisplay(const std::string& path, DialData& dial) {
     std::string bytes;
     // Only a regular file is read, and without waiting: a FIFO, a device or a folder is a file error.
-    const bool ok = !path.empty() && qfile::ReadWhole(path, bytes, nullptr, kMaxProjectBytes);
+    const bool ok = !path.empty() && qfile::ReadWhole(path, bytes, nullptr, qfile::kMaxTextFileBytes);
     if (!ok) {
         DialParameters p = DefaultParameters();
         ApplyDefaultDial(p);

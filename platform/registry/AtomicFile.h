@@ -31,6 +31,11 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
 // for a number it does not know. The interface translates it like any other Italian text.
 std::string ReasonText(int errorNumber);
 
+// The most bytes read of a file the program keeps itself (a project, the places, the settings)
+// or takes from the user as text (a placemark): far beyond any such file, so a larger one is
+// not one of them, and a wrong path cannot fill the memory.
+constexpr std::uintmax_t kMaxTextFileBytes = 16u * 1024u * 1024u;
+
 // Reads a whole file. False (and the reason in `error`, its error number in `errorNumber`)
 // when it cannot be opened or read. Files larger than `maxBytes` are refused with EFBIG, and
 // anything but a regular file with kNotRegularFile (EISDIR for a folder), without waiting.

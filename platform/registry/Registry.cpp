@@ -13,8 +13,6 @@ namespace {
 constexpr int kKindText = 1;    // REG_SZ
 constexpr int kKindDword = 4;   // REG_DWORD
 
-// Far beyond any settings file the program writes; a larger file is not ours to rewrite.
-constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
 
 const char kHex[] = "0123456789abcdef";
 
@@ -210,7 +208,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     std::string bytes;
     std::string error;
     int errorNumber = 0;
-    if (!qfile::ReadWhole(file_, bytes, &error, kMaxFileBytes, &errorNumber)) {
+    if (!qfile::ReadWhole(file_, bytes, &error, qfile::kMaxTextFileBytes, &errorNumber)) {
         // A missing file is an empty store; anything else is kept safe from Commit.
         if (errorNumber != ENOENT) loadError_ = error;
         return;
