@@ -14,25 +14,11 @@
 
 namespace qtool {
 
-namespace {
-
-bool IsWellFormedUtf8(std::string_view s) {
-    while (!s.empty()) {
-        char32_t cp;
-        const std::size_t n = qtext::DecodeUtf8(s, cp);
-        if (n == 0) return false;
-        s.remove_prefix(n);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool SetFieldArgument(DialData& dial, const std::string& arg, std::string& error) {
     const auto eq = arg.find('=');
     if (eq == std::string::npos || eq == 0) return false;
     const std::string_view value = std::string_view(arg).substr(eq + 1);
-    const std::string stored = IsWellFormedUtf8(value) ? qtext::Utf8ToCp1252(value) : std::string(value);
+    const std::string stored = qtext::IsWellFormedUtf8(value) ? qtext::Utf8ToCp1252(value) : std::string(value);
     return SetDialField(dial, std::string_view(arg).substr(0, eq), stored, error);
 }
 

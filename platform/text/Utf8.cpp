@@ -48,6 +48,15 @@ std::size_t DecodeUtf8(std::string_view s, char32_t& cp) {
     return extra + 1;
 }
 
+bool IsWellFormedUtf8(std::string_view s) {
+    for (char32_t cp = 0; !s.empty(); ) {
+        const std::size_t n = DecodeUtf8(s, cp);
+        if (n == 0) return false;
+        s.remove_prefix(n);
+    }
+    return true;
+}
+
 std::size_t Utf8Length(std::string_view s) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < s.size(); i += CharacterBytes(s.substr(i))) ++count;

@@ -12,6 +12,9 @@ namespace qtext {
 // point in `cp`, or 0 when `s` is empty or does not begin with a well-formed sequence.
 std::size_t DecodeUtf8(std::string_view s, char32_t& cp);
 
+// Whether every byte of `s` belongs to a well-formed character.
+bool IsWellFormedUtf8(std::string_view s);
+
 // The number of characters of `s`.
 std::size_t Utf8Length(std::string_view s);
 

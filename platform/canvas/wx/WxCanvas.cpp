@@ -361,14 +361,12 @@ void WxCanvas::Polyline(const std::vector<Point>& points) {
 }
 
 void WxCanvas::Rectangle(const Rect& r) {
-    FlushLines();
-    DrawBands();
+    Flush();
     dc_.DrawRectangle(ToDevice(r));
 }
 
 void WxCanvas::Ellipse(const Rect& r) {
-    FlushLines();
-    DrawBands();
+    Flush();
     dc_.DrawEllipse(ToDevice(r));
 }
 
