@@ -14,17 +14,6 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-// The word in the interface language, as the sheet stores it (Windows-1252).
-std::string InterfaceSheetString(int id) {
-    const std::string italian = qtext::Cp1252ToUtf8(ItalianSheetString(id));
-    return qtext::Utf8ToCp1252(qtext::Translated(italian.c_str()));
-}
-
-SheetStringLookup& InstalledLookup() {
-    static SheetStringLookup lookup = InterfaceSheetString;
-    return lookup;
-}
-
 }  // namespace
 
 std::string ItalianSheetString(int id) {
@@ -59,8 +48,9 @@ std::string ItalianSheetString(int id) {
     }
 }
 
-void SetSheetStringLookup(SheetStringLookup lookup) {
-    InstalledLookup() = lookup ? std::move(lookup) : SheetStringLookup(InterfaceSheetString);
+std::string SheetString(int id) {
+    const std::string italian = qtext::Cp1252ToUtf8(ItalianSheetString(id));
+    return qtext::Utf8ToCp1252(qtext::Translated(italian.c_str()));
 }
 
 double SheetInclination(int dialType, double latitude, double inclination) {
@@ -83,10 +73,8 @@ double SheetInclination(int dialType, double latitude, double inclination) {
     }
 }
 
-std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& in,
-                                                    const SheetStringLookup& lookupIn) {
-    const SheetStringLookup& lookup = lookupIn ? lookupIn : InstalledLookup();
-    auto S = [&lookup](int id) { return lookup(id); };
+std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& in) {
+    const auto S = SheetString;
     std::array<std::string, 6> texts;
 
     texts[0] = S(kSheetTitle);
@@ -177,5 +165,5 @@ void DialData::BuildTechnicalSheet() {
     in.SubstileDistance = SubstileDistance;
     in.SubstileHeight = SubstileHeight;
     in.ReferenceTime = ReferenceTime;
-    DataSheetText = BuildTechnicalSheetTexts(in, InstalledLookup());
+    DataSheetText = BuildTechnicalSheetTexts(in);
 }

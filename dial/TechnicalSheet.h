@@ -1,11 +1,9 @@
 #pragma once
 // The six texts of a dial's technical data sheet: title, place, coordinates and gnomon data,
 // the time the dial shows, the corrections to civil time, and a signature line. Lines end with
-// CR LF; numbers go through qtext::Format. Words come from the program's string table through a
-// lookup that the application installs (the core knows only the built-in Italian texts). Texts
-// are Windows-1252, like every text of the project.
+// CR LF; numbers go through qtext::Format. Words come from the program's string table in the
+// interface language (qtext::Translated). Texts are Windows-1252, like every text of the project.
 #include <array>
-#include <functional>
 #include <string>
 
 // String-table ids of the sheet's words.
@@ -36,16 +34,12 @@ enum TechnicalSheetString {
     kSheetMinutes = 40116,
 };
 
-// Returns the text of a string-table id (Windows-1252).
-using SheetStringLookup = std::function<std::string(int id)>;
-
 // The built-in Italian text of an id; empty for an id the sheet does not use.
 std::string ItalianSheetString(int id);
 
-// Installs the lookup that DialData::BuildTechnicalSheet uses. The default one, which an empty
-// lookup restores, gives each word in the interface language (qtext::Translated), in
-// Windows-1252 as the sheet's texts are stored: a letter outside it becomes '?'.
-void SetSheetStringLookup(SheetStringLookup lookup);
+// The word of an id in the interface language (qtext::Translated), in Windows-1252 as the
+// sheet's texts are stored: a letter outside it becomes '?'.
+std::string SheetString(int id);
 
 // What the sheet reads of the dial record.
 struct TechnicalSheetInput {
@@ -66,5 +60,4 @@ struct TechnicalSheetInput {
 // (90 = vertical, above 90 the face looks downwards).
 double SheetInclination(int dialType, double latitude, double inclination);
 
-std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& input,
-                                                    const SheetStringLookup& lookup);
+std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& input);

@@ -50,11 +50,6 @@ constexpr Text kTexts[] = {
     {kStrEcliptic, "eclittiche"}, {kStrEquationOfTime, "Equazione del Tempo"},
 };
 
-PrintStringLookup& Lookup() {
-    static PrintStringLookup lookup;
-    return lookup;
-}
-
 }  // namespace
 
 std::string ItalianPrintString(int id) {
@@ -63,10 +58,7 @@ std::string ItalianPrintString(int id) {
     return {};
 }
 
-void SetPrintStringLookup(PrintStringLookup lookup) { Lookup() = std::move(lookup); }
-
 std::string PrintString(int id) {
-    if (Lookup()) return Lookup()(id);
     const std::string italian = ItalianPrintString(id);
     return italian.empty() ? italian : qtext::Translated(italian.c_str());
 }

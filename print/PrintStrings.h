@@ -1,8 +1,6 @@
 #pragma once
 // The texts of the printed pages and of the illumination charts by string-table id (UTF-8), in
-// the interface language (the Italian text through qtext::Translated). A test may install a
-// lookup of its own in place of that. No wx.
-#include <functional>
+// the interface language (the Italian text through qtext::Translated). No wx.
 #include <string>
 
 namespace qprint {
@@ -64,13 +62,9 @@ enum PrintStringId : int {
     kStrEquationOfTime = 40362,  // "Equazione del Tempo"
 };
 
-using PrintStringLookup = std::function<std::string(int id)>;
-
 // The Italian text of an id the printed pages use; empty for any other id.
 std::string ItalianPrintString(int id);
-// Installs a lookup in place of the interface language (empty: the interface language again).
-void SetPrintStringLookup(PrintStringLookup lookup);
-// The text of `id`: through the installed lookup, or in the interface language.
+// The text of `id` in the interface language (qtext::Translated).
 std::string PrintString(int id);
 
 }  // namespace qprint

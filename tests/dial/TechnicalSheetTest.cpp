@@ -176,17 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UnboundedPolarStyle", 2, 45, 0, 0, 90, 1e49, 7, "Assostilo BD : 1E+049"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TechnicalSheet, WordsComeFromTheInstalledLookup) {
-    const std::map<int, std::string> english = {
-        {kSheetTitle, "sundial - technical sheet"}, {kSheetLatitude, "Latitude"},
-        {kSheetNorth, "north"}, {kSheetDesign, "design"}, {kSheetMaking, "making"}};
-    SetSheetStringLookup([&english](int id) {
-        auto it = english.find(id);
-        return it != english.end() ? it->second : ItalianSheetString(id);
+TEST(TechnicalSheet, WordsComeFromTheTextLookup) {
+    const std::map<std::string, std::string> english = {
+        {"orologio solare - scheda tecnica", "sundial - technical sheet"}, {"Latitudine", "Latitude"},
+        {"nord", "north"}, {"progetto", "design"}, {"realizzazione", "making"}};
+    qtext::SetTextLookup([&english](const char* italian) {
+        auto it = english.find(italian);
+        return it != english.end() ? it->second : std::string(italian);
     });
     auto dial = Torino();
     dial->BuildTechnicalSheet();
-    SetSheetStringLookup(nullptr);
+    qtext::SetTextLookup(nullptr);
     EXPECT_EQ(dial->DataSheetText[0], "sundial - technical sheet");
     EXPECT_EQ(Line(dial->DataSheetText[2], 0), "Latitude : 45:04:13  north");
     EXPECT_EQ(dial->DataSheetText[5], "design" + std::string(39, ' ') + "making");

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "PrintFixture.h"
+#include "platform/text/Translate.h"
 #include "print/LemniscatePages.h"
 #include "print/PrintJob.h"
 #include "print/PrintStrings.h"
@@ -33,9 +34,11 @@ TEST(LemniscatePages, SlicesAndDayLabels) {
                                                   {35, "21-dic"}, {36, "31-dic"}};
     for (const auto& [j, text] : labels) EXPECT_EQ(qprint::LemniscateDayLabel(j), text);
     // The month names of the loaded language.
-    qprint::SetPrintStringLookup([](int id) { return id == 40064 ? std::string("February") : qprint::ItalianPrintString(id); });
+    qtext::SetTextLookup([](const char* italian) {
+        return std::string(italian) == "febbraio" ? std::string("February") : std::string(italian);
+    });
     EXPECT_EQ(qprint::LemniscateDayLabel(4), "11-Feb");
-    qprint::SetPrintStringLookup({});
+    qtext::SetTextLookup(nullptr);
 }
 
 TEST(LemniscatePages, FourthPage) {

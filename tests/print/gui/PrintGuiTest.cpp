@@ -202,7 +202,6 @@ TEST_F(PrintGui, PreviewDrawsTheGnomonAndLineTablePages) {
         }
         EXPECT_EQ(printout.DrawnSections(), (std::vector<int>{2, 11, 15, 21}));
     }
-    qprint::SetPrintStringLookup({});
 }
 
 TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
