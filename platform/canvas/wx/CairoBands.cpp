@@ -125,9 +125,12 @@ bool CairoBands::Text(const std::string& utf8, const wxPoint& topLeft, int lineH
     if (!op) return false;
     if (op->top == op->bottom) return true;
     ops_.push_back(*op);
-    texts_.push_back(TextOp{font_, static_cast<double>(topLeft.x), static_cast<double>(topLeft.y), colour.Red() / 255.0,
-                            colour.Green() / 255.0, colour.Blue() / 255.0, colour.Alpha() / 255.0, utf8});
+    texts_.push_back(TextOp{font_, static_cast<double>(topLeft.x), static_cast<double>(topLeft.y), Rgba::Of(colour), utf8});
     return true;
+}
+
+CairoBands::Rgba CairoBands::Rgba::Of(const wxColour& colour) {
+    return {colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0, colour.Alpha() / 255.0};
 }
 
 bool CairoBands::FillRectangle(const wxRect& r, const wxColour& colour) {
@@ -137,8 +140,7 @@ bool CairoBands::FillRectangle(const wxRect& r, const wxColour& colour) {
     if (op->top == op->bottom) return true;
     ops_.push_back(*op);
     fills_.push_back(FillOp{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
-                            static_cast<double>(r.height), colour.Red() / 255.0, colour.Green() / 255.0,
-                            colour.Blue() / 255.0, colour.Alpha() / 255.0});
+                            static_cast<double>(r.height), Rgba::Of(colour)});
     return true;
 }
 
@@ -192,8 +194,7 @@ bool CairoBands::AddShape(cairo_path_t* path, double top, double bottom, const w
         return op.has_value();
     }
     ops_.push_back(*op);
-    shapes_.push_back(ShapeOp{path, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
-                              colour.Alpha() / 255.0});
+    shapes_.push_back(ShapeOp{path, Rgba::Of(colour)});
     return true;
 }
 
@@ -203,13 +204,10 @@ void CairoBands::DrawShape(cairo_t* cr, const ShapeOp& shape) const {
     const double shift = offset_ ? 0.5 : 0.0;
     if (offset_) cairo_translate(cr, shift, shift);
     cairo_append_path(cr, shape.path);
-    cairo_set_source_rgba(cr, shape.red, shape.green, shape.blue, shape.alpha);
+    shape.colour.SetSourceOn(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr);
-    if (offset_) cairo_translate(cr, -shift, -shift);
-    if (offset_) cairo_translate(cr, shift, shift);
     cairo_append_path(cr, shape.path);
-    cairo_set_source_rgba(cr, shape.red, shape.green, shape.blue, shape.alpha);
     cairo_set_line_width(cr, 1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -360,14 +358,14 @@ void CairoBands::DrawBand(int top, int bottom) const {
         } else if (op.kind == Kind::Fill) {
             // wx's DrawRectangle with a brush and no pen: the brush's colour, the rectangle.
             const FillOp& f = fills_[op.index];
-            cairo_set_source_rgba(cr, f.red, f.green, f.blue, f.alpha);
+            f.colour.SetSourceOn(cr);
             cairo_rectangle(cr, f.x, f.y, f.width, f.height);
             cairo_fill(cr);
         } else {
             // The steps of wx's text on a cairo context: colour, a layout with the font, its
             // text, the position of its top left corner.
             const TextOp& t = texts_[op.index];
-            cairo_set_source_rgba(cr, t.red, t.green, t.blue, t.alpha);
+            t.colour.SetSourceOn(cr);
             PangoLayout* layout = pango_cairo_create_layout(cr);
             pango_layout_set_font_description(layout, fonts_[static_cast<std::size_t>(t.font)]);
             pango_layout_set_text(layout, t.utf8.data(), static_cast<int>(t.utf8.size()));

@@ -86,20 +86,25 @@ private:
         int style;
         std::size_t first, count;  // in points_
     };
+    // A colour as cairo takes it (wx's channels / 255).
+    struct Rgba {
+        double red, green, blue, alpha;
+        static Rgba Of(const wxColour& colour);
+        void SetSourceOn(cairo_t* cr) const { cairo_set_source_rgba(cr, red, green, blue, alpha); }
+    };
     struct TextOp {
         int font;
         double x, y;
-        double red, green, blue, alpha;
+        Rgba colour;
         std::string utf8;
     };
-
     struct ShapeOp {
         cairo_path_t* path;  // owned
-        double red, green, blue, alpha;
+        Rgba colour;
     };
     struct FillOp {
         double x, y, width, height;
-        double red, green, blue, alpha;
+        Rgba colour;
     };
     bool AddShape(cairo_path_t* path, double top, double bottom, const wxColour& colour);
     void DrawShape(cairo_t* cr, const ShapeOp& shape) const;
