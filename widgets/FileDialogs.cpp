@@ -47,6 +47,13 @@ bool ConfirmReplace(const wxString& typed, const wxString& path, wxWindow* paren
                        wxYES_NO | wxICON_WARNING, parent) == wxYES;
 }
 
+wxString AskSavePathWithExtension(const SaveRequest& request, const wxString& extension) {
+    const wxString typed = AskSavePath(request);
+    if (typed.empty() || wxFileName(typed).HasExt()) return typed;
+    const wxString path = typed + extension;
+    return ConfirmReplace(typed, path, request.parent) ? path : wxString();
+}
+
 void SetSavePathHandler(std::function<wxString(const SaveRequest&)> handler) { Handler() = std::move(handler); }
 
 }  // namespace qui

@@ -26,6 +26,11 @@ wxString AskSavePath(const SaveRequest& request);
 // was typed, names nothing yet, or the user agrees to replace it.
 bool ConfirmReplace(const wxString& typed, const wxString& path, wxWindow* parent);
 
+// AskSavePath for a file of one kind: a name typed without an extension gets `extension`
+// (".dxf"), and replacing a file of the completed name is confirmed (ConfirmReplace). Empty when
+// the user cancels or keeps the file.
+wxString AskSavePathWithExtension(const SaveRequest& request, const wxString& extension);
+
 // Asks for an existing file to read. Empty when the user cancels.
 wxString AskOpenPath(const SaveRequest& request);
 

@@ -133,11 +133,8 @@ bool CScioteraDoc::OnSaveDocument(const wxString& path) {
 bool CScioteraDoc::SaveAs() {
     qui::SaveRequest request{qres::Str(qres::IDS_SAVE_TITLE), ProjectWildcard(), GetDocumentWindow()};
     request.defaultName = wxFileName(GetFilename()).GetFullName();
-    const wxString typed = qui::AskSavePath(request);
-    if (typed.empty()) return false;
-    wxString path = typed;
-    if (!wxFileName(path).HasExt()) path += qres::DocTemplateField(4);
-    if (!qui::ConfirmReplace(typed, path, GetDocumentWindow())) return false;
+    const wxString path = qui::AskSavePathWithExtension(request, qres::DocTemplateField(4));
+    if (path.empty()) return false;
     if (!OnSaveDocument(path)) return false;
     if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(path);
     return true;
@@ -172,10 +169,8 @@ bool ReadyToExport(const DialData& dial) {
 // The export's file: asked with `wildcard`, `extension` added when the name has none; empty
 // when cancelled, or when the completed name exists and the user keeps it.
 wxString AskExportPath(const wxString& wildcard, const wxString& extension, wxWindow* parent) {
-    const wxString typed = qui::AskSavePath(qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), wildcard, parent});
-    if (typed.empty() || wxFileName(typed).HasExt()) return typed;
-    const wxString path = typed + extension;
-    return qui::ConfirmReplace(typed, path, parent) ? path : wxString();
+    return qui::AskSavePathWithExtension(qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), wildcard, parent},
+                                         extension);
 }
 
 // The file reaches the path only once it is whole; a failure leaves what was there.

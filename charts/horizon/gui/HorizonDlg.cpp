@@ -326,12 +326,9 @@ private:
 
     void SaveHorizonProfile() {
         if (!idle_) return;
-        const wxString typed = qui::AskSavePath(
-            {qres::Tr("salva il profilo..."), "Elevation file (*.ele)|*.ele", this});
-        if (typed.empty()) return;
-        wxString path = typed;
-        if (!wxFileName(path).HasExt()) path += ".ele";
-        if (!qui::ConfirmReplace(typed, path, this)) return;
+        const wxString path = qui::AskSavePathWithExtension(
+            {qres::Tr("salva il profilo..."), "Elevation file (*.ele)|*.ele", this}, ".ele");
+        if (path.empty()) return;
         std::string error;
         if (!qhorizon::WriteProfileFile(path.utf8_string(), tool_.Latitude, tool_.Longitude,
                                         tool_.Profile, error))
