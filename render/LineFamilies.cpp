@@ -227,7 +227,9 @@ bool SunTest::operator()(const DialPoint& p) const {
         case By::WallAzimuth:
             // Some families store the azimuth from the wall a whole turn away (azimuth lines on a
             // wall facing away from the equator hold -350..-280 for 10..80): reduce it first.
-            value = std::remainder(p.Azimuth, 360.0);
+            // Within +-180 the remainder is the azimuth itself; most points are, and the
+            // remainder's call is a good part of a paint's cost.
+            value = std::fabs(p.Azimuth) <= 180 ? p.Azimuth : std::remainder(p.Azimuth, 360.0);
             return limitLit ? -limit <= value && value <= limit : -limit < value && value < limit;
         case By::Altitude:
             value = p.Altitude;

@@ -85,6 +85,27 @@ TEST(VerticalDial, AzimuthLinesAreLitWhereTheSunFacesTheWall) {
     }
 }
 
+// The wall's test reduces the azimuth to -180..180 first, ties included: 180 and -180 stay
+// where they are, 540 is -180, -350 is 10.
+TEST(VerticalDial, TheWallTestTakesTheAzimuthAWholeTurnAway) {
+    struct Case {
+        double azimuth, limit;
+        bool atLimitLit, lit;
+    } const cases[] = {
+        {-350, 15, false, true},   {350, 15, false, true},      {-340, 15, false, false},
+        {180, 180, true, true},    {-180, 180, true, true},     {180, 180, false, false},
+        {540, 180, true, true},    {540, 179.9, true, false},   {180.5, 179.9, false, true},
+        {-180.5, 179.9, false, true}, {179.95, 179.9, false, false}, {-720, 0, true, true},
+        {std::nan(""), 90, true, false},
+    };
+    for (const Case& c : cases) {
+        DialPoint p{};
+        p.Azimuth = c.azimuth;
+        const SunTest wall = c.atLimitLit ? SunTest::Wall(c.limit).OrAtLimit() : SunTest::Wall(c.limit);
+        EXPECT_EQ(wall(p), c.lit) << "azimuth " << c.azimuth << ", limit " << c.limit;
+    }
+}
+
 TEST(VerticalDial, StyleTriangleLaidFlat) {
     DialFixture f;
     f.dial->Latitude = 90;

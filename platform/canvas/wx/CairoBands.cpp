@@ -98,13 +98,16 @@ bool CairoBands::Stroke(const CairoLines::Style& style, const wxPoint* points, s
     return true;
 }
 
+wxFont CairoBands::AsDrawn(const wxFont& font) {
+    GdkScreen* screen = gdk_screen_get_default();
+    const float scaling = screen ? float(gdk_screen_get_resolution(screen) / 96.0) : 1.0f;
+    return scaling == 1.0f ? font : font.Scaled(scaling);
+}
+
 bool CairoBands::SetFont(const wxFont& font) {
     font_ = -1;
     if (!font.IsOk() || font.GetUnderlined() || font.GetStrikethrough()) return false;
-    // wx's cairo contexts scale every font by the screen's font resolution against 96 dpi.
-    GdkScreen* screen = gdk_screen_get_default();
-    const float scaling = screen ? float(gdk_screen_get_resolution(screen) / 96.0) : 1.0f;
-    const wxFont used = scaling == 1.0f ? font : font.Scaled(scaling);
+    const wxFont used = AsDrawn(font);
     const PangoFontDescription* description = used.GetNativeFontInfo()->description;
     for (std::size_t i = 0; i < fonts_.size(); ++i)
         if (pango_font_description_equal(fonts_[i], description)) {

@@ -52,6 +52,9 @@ public:
     // The DC's font, taken for the texts from now on. False for a font whose texts the bands do
     // not draw as wx does (underlined or struck through): the caller draws those through the DC.
     bool SetFont(const wxFont& font);
+    // A font as wx's cairo contexts draw and measure it: scaled by the screen's font resolution
+    // against 96 dpi.
+    static wxFont AsDrawn(const wxFont& font);
     // One line of UTF-8 text with its top left corner at `topLeft`, as the DC draws it with the
     // font set last (`lineHeight`: the font's, in device pixels). False as for Stroke, or when the
     // font is not one the bands draw.

@@ -4,13 +4,19 @@
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
 #include <wx/region.h>
 
+#include <pango/pangocairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/CairoBands.h"
@@ -79,6 +85,79 @@ wxImage PatternImage(const Pattern8& pattern) {
                          static_cast<unsigned char>(BlueOf(c)));
         }
     return image;
+}
+
+// Text measures taken on cairo image surfaces, kept for the life of the program: the screen
+// picture is drawn again after every change with mostly the same labels, and each measure
+// lays its text out anew. Each is keyed by everything it depends on (see MeasuresOf). When
+// full, all are forgotten at once.
+class SharedMeasures {
+public:
+    template <class Measure>
+    int Get(const std::string& key, Measure measure) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (auto known = sizes_.find(key); known != sizes_.end()) return known->second;
+        }
+        const int size = measure();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (sizes_.size() >= kMaxSizes) sizes_.clear();
+        sizes_.emplace(key, size);
+        return size;
+    }
+
+private:
+    static constexpr std::size_t kMaxSizes = 1 << 14;
+    std::mutex mutex_;
+    std::unordered_map<std::string, int> sizes_;
+};
+
+SharedMeasures& Measures() {
+    static SharedMeasures measures;
+    return measures;
+}
+
+void AppendBytes(std::string& key, const void* data, std::size_t size) {
+    key.append(static_cast<const char*>(data), size);
+}
+
+void AppendFontOptions(std::string& key, cairo_font_options_t* options) {
+    const int fields[] = {cairo_font_options_get_antialias(options), cairo_font_options_get_subpixel_order(options),
+                          cairo_font_options_get_hint_style(options), cairo_font_options_get_hint_metrics(options)};
+    AppendBytes(key, fields, sizeof fields);
+    const char* variations = cairo_font_options_get_variations(options);
+    key += variations ? variations : "";
+    key += '\0';
+}
+
+// What wx's measures of a text in `font` depend on besides the text, on a DC that draws with
+// the cairo context `cr`: the font as the context measures it, the context's matrix and font
+// options and its surface's, and the font resolution of this thread's cairo font map (wx lays
+// each text out with pango_cairo_create_layout on the DC's context).
+std::string MeasuresOf(const wxFont& font, cairo_t* cr) {
+    const wxFont drawn = CairoBands::AsDrawn(font);
+    const PangoFontDescription* description = drawn.GetNativeFontInfo()->description;
+    std::string key;
+    char* text = pango_font_description_to_string(description);
+    key += text;
+    g_free(text);
+    key += '\0';
+    const int size[] = {pango_font_description_get_size(description),
+                        pango_font_description_get_size_is_absolute(description) ? 1 : 0};
+    AppendBytes(key, size, sizeof size);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    AppendBytes(key, &matrix, sizeof matrix);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_get_font_options(cr, options);
+    AppendFontOptions(key, options);
+    cairo_surface_get_font_options(cairo_get_target(cr), options);
+    AppendFontOptions(key, options);
+    cairo_font_options_destroy(options);
+    const double resolution =
+        pango_cairo_font_map_get_resolution(PANGO_CAIRO_FONT_MAP(pango_cairo_font_map_get_default()));
+    AppendBytes(key, &resolution, sizeof resolution);
+    return key;
 }
 
 }  // namespace
@@ -159,8 +238,15 @@ void WxCanvas::ApplyPen() {
 }
 
 void WxCanvas::SelectPen(const wxPen& pen) {
-    dc_.SetPen(pen);
+    dcPen_ = pen;
+    dcPenSet_ = false;
     if (lines_) lines_->SetPen(pen);
+}
+
+void WxCanvas::PenToDc() {
+    if (dcPenSet_) return;
+    dc_.SetPen(dcPen_);
+    dcPenSet_ = true;
 }
 
 void WxCanvas::ApplyBrush() {
@@ -211,7 +297,8 @@ void WxCanvas::SetFont(const Font& font) {
     if (font.height > 0) {
         // A cell height: scale the em so that ascent + descent makes the cell.
         dc_.SetFont(wxf);
-        int cell = dc_.GetCharHeight();
+        measures_ = lines_ ? MeasuresOf(wxf, lines_->Context()) : std::string();
+        int cell = DcCharHeight();
         if (cell > 0) {
             em = em * em / cell;
             wxf.SetFractionalPointSize(std::max(0.5, em * 72.0 / dcPpi));
@@ -220,6 +307,7 @@ void WxCanvas::SetFont(const Font& font) {
     int px = std::max(1, static_cast<int>(std::lround(em)));
     fontPixelSize_ = px;
     dc_.SetFont(wxf);
+    measures_ = lines_ ? MeasuresOf(wxf, lines_->Context()) : std::string();
     if (bands_) bandsFont_ = bands_->SetFont(wxf);
     charHeight_ = -1;
     widths_.clear();
@@ -319,6 +407,7 @@ void WxCanvas::DrawPath(const std::vector<std::pair<double, double>>& path) {
 void WxCanvas::StrokeRun(const wxPoint* points, std::size_t count) {
     if (lines_ && lines_->Stroke(points, count)) return;
     DrawBands();
+    PenToDc();
     dc_.DrawLines(static_cast<int>(count), points);
 }
 
@@ -362,11 +451,13 @@ void WxCanvas::Polyline(const std::vector<Point>& points) {
 
 void WxCanvas::Rectangle(const Rect& r) {
     Flush();
+    PenToDc();
     dc_.DrawRectangle(ToDevice(r));
 }
 
 void WxCanvas::Ellipse(const Rect& r) {
     Flush();
+    PenToDc();
     dc_.DrawEllipse(ToDevice(r));
 }
 
@@ -376,6 +467,7 @@ void WxCanvas::Polygon(const std::vector<Point>& points) {
     DrawBands();
     std::vector<wxPoint> d;
     for (const Point& p : points) d.push_back(ToDevice(p));
+    PenToDc();
     dc_.DrawPolygon(static_cast<int>(d.size()), d.data(), 0, 0, wxODDEVEN_RULE);
 }
 
@@ -403,11 +495,22 @@ int WxCanvas::DeviceWidth(std::string_view line) {
     return width;
 }
 
+int WxCanvas::DcTextWidth(const wxString& text) {
+    if (measures_.empty()) return dc_.GetTextExtent(text).x;
+    const wxCharBuffer utf8 = text.utf8_str();
+    std::string key = measures_;
+    key += 'w';
+    key.append(utf8.data(), utf8.length());
+    return Measures().Get(key, [&] { return dc_.GetTextExtent(text).x; });
+}
+
+int WxCanvas::DcCharHeight() {
+    if (measures_.empty()) return dc_.GetCharHeight();
+    return Measures().Get(measures_ + 'h', [&] { return dc_.GetCharHeight(); });
+}
+
 int WxCanvas::MeasureLine(std::string_view line) {
-    if (!symbol_) {
-        wxString s = DeviceText(line);
-        return dc_.GetTextExtent(s).x;
-    }
+    if (!symbol_) return DcTextWidth(DeviceText(line));
     int width = 0;
     wxString run;
     for (char c : line) {
@@ -418,7 +521,7 @@ int WxCanvas::MeasureLine(std::string_view line) {
             run += w;
         }
     }
-    if (!run.empty()) width += dc_.GetTextExtent(run).x;
+    if (!run.empty()) width += DcTextWidth(run);
     return width;
 }
 
@@ -428,7 +531,7 @@ Extent WxCanvas::MeasureText(std::string_view text) {
 }
 
 int WxCanvas::LineHeight() {
-    if (charHeight_ < 0) charHeight_ = dc_.GetCharHeight();
+    if (charHeight_ < 0) charHeight_ = DcCharHeight();
     return static_cast<int>(std::lround(charHeight_ * kHimetricPerInch / ppiY_));
 }
 
@@ -477,7 +580,7 @@ void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
     auto flush = [&]() {
         if (run.empty()) return;
         DrawRun(run, wxPoint(x, topLeft.y));
-        x += dc_.GetTextExtent(run).x;
+        x += DcTextWidth(run);
         run.clear();
     };
     for (char c : line) {

@@ -6,6 +6,7 @@
 // Fonts: "Arial" is drawn with Liberation Sans (same metrics), "Wingdings" with DejaVu Sans
 // through a table of the symbols the dials use (zodiac signs; the bell is drawn).
 #include <wx/dc.h>
+#include <wx/pen.h>
 
 #include <map>
 #include <memory>
@@ -82,12 +83,18 @@ public:
 private:
     int DeviceWidth(std::string_view line);
     int MeasureLine(std::string_view line);
+    // The DC's measures of the selected font: a text's width, the height of a line.
+    int DcTextWidth(const wxString& text);
+    int DcCharHeight();
     void DrawLine(std::string_view line, wxPoint topLeft);
     // One run of text of the selected font, in the bands where they can draw it.
     void DrawRun(const wxString& run, wxPoint topLeft);
     void DrawBell(wxPoint topLeft, int size);
     void ApplyPen();
     void SelectPen(const wxPen& pen);
+    // The selected pen reaches the DC only when the DC itself draws with it: most lines go
+    // to cairo, and every pen the DC takes is turned into a graphics pen.
+    void PenToDc();
     // A polyline of device points, stroked on the DC's cairo context where it draws with
     // cairo on a memory bitmap, through the DC elsewhere.
     void StrokeRun(const wxPoint* points, std::size_t count);
@@ -113,6 +120,11 @@ private:
     int fontPixelSize_ = 0;
     int charHeight_ = -1;  // of the selected font, device pixels; -1 until measured
     std::map<std::string, int, std::less<>> widths_;  // device widths of lines in the selected font
+    // What the DC's measures of the selected font depend on, where they are kept across
+    // canvases (see WxCanvas.cpp); empty where they are not.
+    std::string measures_;
+    wxPen dcPen_;           // the selected pen as the DC takes it
+    bool dcPenSet_ = false;  // the DC holds dcPen_
     ColorRef textColor_ = 0;
     std::vector<Rect> clip_;  // the clip is their union; none when empty
     Point position_;
