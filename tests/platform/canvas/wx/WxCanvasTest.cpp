@@ -3,12 +3,17 @@
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace qcanvas {
 namespace {
@@ -145,6 +150,40 @@ TEST_F(WxCanvasTest, ArialTextHasTheRequestedCharacterHeight) {
     EXPECT_LE(line, 480);
     canvas.SetFont(Font{"Arial", 460, 0, 0, false});  // cell height 46 px
     EXPECT_NEAR(canvas.LineHeight(), 460, 20);
+}
+
+// The measures of texts on memory bitmaps are kept from one canvas to the next: each canvas
+// still gets what its own DC measures, with its own font options (hinted metrics or not).
+TEST_F(WxCanvasTest, TextMeasuresKeptAcrossCanvasesAreTheDcsOwn) {
+    const std::string texts[] = {"Mercoled\xC3\xAC 21 giugno", "ore 12:34:56 Forl\xC3\xAC", "iiiiiiiiiiiilllllll", "XII"};
+    const Font fonts[] = {{"Arial", -137, 0, 0, false}, {"Arial", 151, 0, 700, true}, {"Times New Roman", -93, 0, 0, false}};
+    std::map<std::pair<int, std::string>, int> hinted, unhinted;
+    for (int round = 0; round < 2; ++round) {
+        for (const bool hint : {true, false}) {
+            wxBitmap bitmap(400, 300, 24);
+            wxMemoryDC dc(bitmap);
+            ASSERT_NE(dc.GetGraphicsContext(), nullptr);
+            auto* cr = static_cast<cairo_t*>(dc.GetGraphicsContext()->GetNativeContext());
+            cairo_font_options_t* fontOptions = cairo_font_options_create();
+            cairo_get_font_options(cr, fontOptions);
+            cairo_font_options_set_hint_metrics(fontOptions, hint ? CAIRO_HINT_METRICS_ON : CAIRO_HINT_METRICS_OFF);
+            cairo_set_font_options(cr, fontOptions);
+            cairo_font_options_destroy(fontOptions);
+            WxCanvasOptions options;
+            options.ppiX = options.ppiY = 254;  // ten logical units a pixel
+            WxCanvas canvas(dc, options);
+            for (int f = 0; f < 3; ++f) {
+                canvas.SetFont(fonts[f]);
+                EXPECT_EQ(canvas.LineHeight(), dc.GetCharHeight() * 10) << f;
+                for (const std::string& text : texts) {
+                    const int width = canvas.MeasureText(text).cx;
+                    EXPECT_EQ(width, dc.GetTextExtent(wxString::FromUTF8(text)).x * 10) << f << " " << text;
+                    (hint ? hinted : unhinted)[{f, text}] = width;
+                }
+            }
+        }
+    }
+    EXPECT_NE(hinted, unhinted);  // else the options would show nothing here
 }
 
 }  // namespace
