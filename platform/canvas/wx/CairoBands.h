@@ -17,6 +17,7 @@
 #include <wx/gdicmn.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,6 +133,7 @@ private:
     std::vector<CairoLines::Style> styles_;
     std::vector<wxPoint> points_;
     std::vector<StrokeOp> strokes_;
+    std::vector<std::unique_ptr<CairoLines::DashPlan>> plans_;  // of the dashed strokes, at Draw
     std::vector<PangoFontDescription*> fonts_;  // owned
     int font_ = -1;
     std::vector<TextOp> texts_;
