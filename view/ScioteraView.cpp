@@ -17,6 +17,7 @@
 #include "params/gui/PictureLoad.h"
 #include "params/gui/UiSupport.h"
 #include "print/ScaleFactor.h"
+#include "platform/canvas/wx/WindowPicture.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "render/DialFrame.h"
 #include "resources/CommandIds.h"
@@ -77,11 +78,16 @@ void CScioteraCanvas::OnPaint(wxPaintEvent&) {
         pictureStale_ = false;
         pictureViewStart_ = GetViewStart();
         picturePpi_ = ppi;
-        picture_ = view_->DrawWindowPicture(ppi);
+        view_->DrawWindowPicture(picture_, ppi);
         ++drawCount_;
     }
     // The paint DC is clipped to the damaged region: only that part is copied.
-    if (picture_.IsOk()) dc.DrawBitmap(picture_, 0, 0, false);
+    qcanvas::CopyPicture(dc, picture_);
+}
+
+void CScioteraCanvas::GTKHandleRealized() {
+    wxScrolledWindow::GTKHandleRealized();
+    qcanvas::PaintStraightOntoWindow(*this);
 }
 
 void CScioteraCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
@@ -291,10 +297,20 @@ void CScioteraView::PaintWindow(wxDC& dc) {
 }
 
 wxBitmap CScioteraView::DrawWindowPicture(double ppi) {
-    if (!canvas_) return {};
-    const wxSize client = canvas_->GetClientSize();
-    if (client.x <= 0 || client.y <= 0) return {};
-    wxBitmap picture(client.x, client.y);
+    wxBitmap picture;
+    DrawWindowPicture(picture, ppi);
+    return picture;
+}
+
+void CScioteraView::DrawWindowPicture(wxBitmap& picture, double ppi) {
+    const wxSize client = canvas_ ? canvas_->GetClientSize() : wxSize();
+    if (client.x <= 0 || client.y <= 0) {
+        picture = wxBitmap();
+        return;
+    }
+    // The drawing starts by filling the whole client area, so a kept bitmap of the same size
+    // gives the same picture as a new one, without a new allocation of its pixels.
+    if (!picture.IsOk() || picture.GetSize() != client) picture = wxBitmap(client.x, client.y);
     {
         wxMemoryDC memory(picture);
         qcanvas::WxCanvasOptions options;
@@ -309,7 +325,6 @@ wxBitmap CScioteraView::DrawWindowPicture(double ppi) {
         doc->LogicalHeight = LogicalPageHeight;
     }
     ApplyScrollSizes(ppi);
-    return picture;
 }
 
 void CScioteraView::OnDraw(wxDC* dc) {

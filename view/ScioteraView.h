@@ -39,10 +39,12 @@ public:
     void DetachView() { view_ = nullptr; }
     // Something drawn changed: the next paint draws the window again.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
-    // Paints the window again with nothing changed, as when it is uncovered.
-    void RefreshUnchanged() { wxScrolledWindow::Refresh(false); }
+    // Paints the window (or `rect` of it) again with nothing changed, as when it is uncovered.
+    void RefreshUnchanged(const wxRect* rect = nullptr) { wxScrolledWindow::Refresh(false, rect); }
     // How many times the window was drawn (not copied) since it was made.
     int DrawCount() const { return drawCount_; }
+    // The window paints straight onto its own X window (see qcanvas::PaintStraightOntoWindow).
+    void GTKHandleRealized() override;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -99,6 +101,8 @@ public:
     // The drawing window's client area drawn at `ppi` into a bitmap in the screen's format
     // (what PaintWindow copies); an invalid bitmap for an empty window.
     wxBitmap DrawWindowPicture(double ppi);
+    // The same into `picture`, whose pixels are kept when it already has the client's size.
+    void DrawWindowPicture(wxBitmap& picture, double ppi);
     // What a paint draws, on any canvas of the client's size at `ppi` (tests record it).
     void PaintOn(qcanvas::Canvas& canvas, double ppi);
     // Draws the dial on any DC for `context` (its styles are filled in from the user settings

@@ -2,10 +2,12 @@
 // scrolling paint it again, "Zoom tutto il quadrante" fits it again, and a document change
 // hides the 1:X sheet grid.
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "BenchDial.h"
@@ -18,9 +20,64 @@
 #include "resources/CommandIds.h"
 #include "view/ScioteraView.h"
 
+// Last: Xlib's macros (None, Bool, Status) must not meet the headers above.
+#include <cairo-xlib.h>
+#include <cairo.h>
+#include <gdk/gdkx.h>
+
 namespace {
 
-class ViewPaintTest : public ViewAppTest {};
+class ViewPaintTest : public ViewAppTest {
+protected:
+    // Asks the drawing window for a paint and waits until its paint handler ran.
+    template <typename Ask>
+    bool PaintNow(CScioteraCanvas& canvas, Ask ask) {
+        if (counted_ != &canvas) {
+            canvas.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+                ++paints_;
+                event.Skip();
+            });
+            counted_ = &canvas;
+        }
+        const int before = paints_;
+        ask();
+        canvas.Update();
+        for (int i = 0; i < 200 && paints_ == before; ++i) Yield();
+        return paints_ > before;
+    }
+
+private:
+    CScioteraCanvas* counted_ = nullptr;
+    int paints_ = 0;
+};
+
+// What the drawing window shows, read back from the X server (through a cairo surface of its
+// own: the window's own surface may hold a copy that the server has not been sent yet).
+wxImage OnScreen(CScioteraCanvas& canvas) {
+    GdkWindow* window = canvas.GTKGetDrawingWindow();
+    const wxSize client = canvas.GetClientSize();
+    gdk_display_sync(gdk_window_get_display(window));
+    cairo_surface_t* shown =
+        cairo_xlib_surface_create(gdk_x11_display_get_xdisplay(gdk_window_get_display(window)), gdk_x11_window_get_xid(window),
+                                  gdk_x11_visual_get_xvisual(gdk_window_get_visual(window)), client.x, client.y);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.x, client.y);
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_surface(cr, shown, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(copy);
+    wxImage image(client.x, client.y);
+    const unsigned char* rows = cairo_image_surface_get_data(copy);
+    const int stride = cairo_image_surface_get_stride(copy);
+    for (int y = 0; y < client.y; ++y)
+        for (int x = 0; x < client.x; ++x) {
+            const auto pixel = reinterpret_cast<const std::uint32_t*>(rows + y * stride)[x];
+            image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+        }
+    cairo_surface_destroy(copy);
+    cairo_surface_destroy(shown);
+    return image;
+}
 
 TEST_F(ViewPaintTest, AnOpenedProjectsDialIsPaintedWithItsHourLines) {
     CScioteraView* view = OpenedView();
@@ -79,18 +136,7 @@ TEST_F(ViewPaintTest, AnUncoveredWindowIsCopiedAndAChangeDrawsItAgain) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
     CScioteraCanvas& canvas = *view->Canvas();
-    int paints = 0;
-    canvas.Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-        ++paints;
-        event.Skip();
-    });
-    auto paint = [&](auto ask) {
-        const int before = paints;
-        ask();
-        canvas.Update();
-        for (int i = 0; i < 200 && paints == before; ++i) Yield();
-        return paints > before;
-    };
+    auto paint = [&](auto ask) { return PaintNow(canvas, ask); };
     ASSERT_TRUE(paint([&] { canvas.Refresh(false); }));
     const int drawn = canvas.DrawCount();
 
@@ -109,6 +155,36 @@ TEST_F(ViewPaintTest, AnUncoveredWindowIsCopiedAndAChangeDrawsItAgain) {
     const int resized = canvas.DrawCount();
     ASSERT_TRUE(paint([&] { canvas.Scroll(5, 8); }));
     EXPECT_GT(canvas.DrawCount(), resized);
+}
+
+// The screen shows the window's picture: after a change, and after a part of the window was
+// spoilt and painted again (only that part is copied then).
+TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterAChangeAndAfterAPartialPaint) {
+    CScioteraView* view = OpenedView();
+    ASSERT_NE(view, nullptr);
+    CScioteraCanvas& canvas = *view->Canvas();
+    const double ppi = view->ScreenPpi();
+    ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
+    EXPECT_TRUE(SameImage(OnScreen(canvas), view->DrawWindowPicture(ppi).ConvertToImage()));
+
+    view->Zoomed = 1;
+    view->Zoom = 2.0;
+    ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
+    const wxImage zoomed = view->DrawWindowPicture(ppi).ConvertToImage();
+    EXPECT_TRUE(SameImage(OnScreen(canvas), zoomed));
+
+    const wxRect spoilt(150, 100, 200, 120);
+    {
+        wxClientDC dc(&canvas);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(wxColour(255, 0, 255)));
+        dc.DrawRectangle(spoilt);
+    }
+    ASSERT_FALSE(SameImage(OnScreen(canvas), zoomed));
+    const int drawn = canvas.DrawCount();
+    ASSERT_TRUE(PaintNow(canvas, [&] { canvas.RefreshUnchanged(&spoilt); }));
+    EXPECT_EQ(canvas.DrawCount(), drawn);
+    EXPECT_TRUE(SameImage(OnScreen(canvas), zoomed));
 }
 
 TEST_F(ViewPaintTest, ADocumentChangeHidesTheSheetGridAndForgetsSelectedSheets) {
