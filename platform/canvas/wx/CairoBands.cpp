@@ -82,7 +82,15 @@ std::optional<CairoBands::Op> CairoBands::Place(Kind kind, std::size_t index, do
 }
 
 bool CairoBands::Stroke(const CairoLines::Style& style, const wxPoint* points, std::size_t count) {
-    if (styles_.empty() || !SameStyle(styles_.back(), style)) styles_.push_back(style);
+    // Lines go back and forth between a few pens (whole and half hours): a style is looked for
+    // among the last ones kept.
+    std::size_t kept = styles_.size();
+    for (std::size_t i = styles_.size(); i > 0 && i + kStylesLookedAt > styles_.size(); --i)
+        if (SameStyle(styles_[i - 1], style)) {
+            kept = i - 1;
+            break;
+        }
+    if (kept == styles_.size()) styles_.push_back(style);
     int top = points[0].y, bottom = points[0].y;
     for (std::size_t i = 1; i < count; ++i) {
         top = std::min(top, points[i].y);
@@ -93,7 +101,7 @@ bool CairoBands::Stroke(const CairoLines::Style& style, const wxPoint* points, s
     if (!op) return false;
     if (op->top == op->bottom) return true;  // nothing of it can show
     ops_.push_back(*op);
-    strokes_.push_back(StrokeOp{static_cast<int>(styles_.size()) - 1, points_.size(), count});
+    strokes_.push_back(StrokeOp{static_cast<int>(kept), points_.size(), count});
     points_.insert(points_.end(), points, points + count);
     return true;
 }

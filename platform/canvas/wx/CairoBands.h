@@ -130,6 +130,7 @@ private:
 
     std::vector<Clip> clips_;
     int clip_ = -1;
+    static constexpr std::size_t kStylesLookedAt = 4;
     std::vector<CairoLines::Style> styles_;
     std::vector<wxPoint> points_;
     std::vector<StrokeOp> strokes_;

@@ -33,7 +33,17 @@ constexpr double kHimetricPerInch = 2540.0;
 // infinity".
 constexpr double kDrawableLimit = 1.0e6;
 
-int DeviceCoordinate(double v) { return static_cast<int>(std::lround(std::clamp(v, -kDrawableLimit, kDrawableLimit))); }
+// std::lround, with halves away from zero, done inline and without branches for a coordinate
+// within the drawable range (every point of every line passes here): its truncation and the
+// part it cut away are exact there.
+int RoundCoordinate(double v) {
+    if (!(std::fabs(v) <= kDrawableLimit)) return static_cast<int>(std::lround(v));
+    const int whole = static_cast<int>(v);
+    const double rest = v - whole;
+    return whole + static_cast<int>(rest >= 0.5) - static_cast<int>(rest <= -0.5);
+}
+
+int DeviceCoordinate(double v) { return RoundCoordinate(std::clamp(v, -kDrawableLimit, kDrawableLimit)); }
 
 // The faces the program asks for and the installed faces that draw them.
 wxString FaceFor(const std::string& face, bool& symbol) {
@@ -214,11 +224,21 @@ wxRect WxCanvas::ToDevice(const Rect& r) const {
                   wxSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
 }
 
+// A drawing goes back and forth between a few pens (whole and half hours, lines and labels):
+// each wx pen is made once.
 void WxCanvas::ApplyPen() {
-    if (pen_.style == PenStyle::Null) {
-        SelectPen(*wxTRANSPARENT_PEN);
-        return;
-    }
+    for (const auto& [pen, made] : pens_)
+        if (pen == pen_) {
+            SelectPen(made);
+            return;
+        }
+    if (pens_.size() >= kMaxPens) pens_.clear();
+    pens_.emplace_back(pen_, MakePen());
+    SelectPen(pens_.back().second);
+}
+
+wxPen WxCanvas::MakePen() const {
+    if (pen_.style == PenStyle::Null) return *wxTRANSPARENT_PEN;
     int width = std::max(1, static_cast<int>(std::lround(pen_.width * ppiX_ / kHimetricPerInch)));
     wxPen pen(Colour(pen_.color), width, wxPENSTYLE_SOLID);
     if (pen_.style == PenStyle::Dash) {
@@ -234,7 +254,7 @@ void WxCanvas::ApplyPen() {
         pen.SetCap(wxCAP_ROUND);
     }
     pen.SetJoin(wxJOIN_ROUND);
-    SelectPen(pen);
+    return pen;
 }
 
 void WxCanvas::SelectPen(const wxPen& pen) {
@@ -282,7 +302,22 @@ void WxCanvas::SetFont(const Font& font) {
     if (font == font_ && fontPixelSize_ > 0) return;
     FlushLines();
     font_ = font;
-    wxString face = FaceFor(font.face, symbol_);
+    auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& m) { return m.font == font; });
+    if (made == fonts_.end()) {
+        if (fonts_.size() >= kMaxFonts) fonts_.clear();
+        made = fonts_.insert(fonts_.end(), MakeFont(font));
+    }
+    selected_ = &*made;
+    symbol_ = selected_->symbol;
+    fontPixelSize_ = selected_->pixelSize;
+    dc_.SetFont(selected_->wx);
+    if (bands_) bandsFont_ = bands_->SetFont(selected_->wx);
+}
+
+WxCanvas::MadeFont WxCanvas::MakeFont(const Font& font) {
+    MadeFont made;
+    made.font = font;
+    wxString face = FaceFor(font.face, made.symbol);
     double em = font.height < 0 ? -font.height * ppiY_ / kHimetricPerInch
                                 : (font.height > 0 ? font.height * ppiY_ / kHimetricPerInch : 0.0);
     if (em <= 0) em = 12.0;
@@ -297,20 +332,16 @@ void WxCanvas::SetFont(const Font& font) {
     if (font.height > 0) {
         // A cell height: scale the em so that ascent + descent makes the cell.
         dc_.SetFont(wxf);
-        measures_ = lines_ ? MeasuresOf(wxf, lines_->Context()) : std::string();
-        int cell = DcCharHeight();
+        int cell = DcCharHeight(lines_ ? MeasuresOf(wxf, lines_->Context()) : std::string());
         if (cell > 0) {
             em = em * em / cell;
             wxf.SetFractionalPointSize(std::max(0.5, em * 72.0 / dcPpi));
         }
     }
-    int px = std::max(1, static_cast<int>(std::lround(em)));
-    fontPixelSize_ = px;
-    dc_.SetFont(wxf);
-    measures_ = lines_ ? MeasuresOf(wxf, lines_->Context()) : std::string();
-    if (bands_) bandsFont_ = bands_->SetFont(wxf);
-    charHeight_ = -1;
-    widths_.clear();
+    made.pixelSize = std::max(1, static_cast<int>(std::lround(em)));
+    made.measures = lines_ ? MeasuresOf(wxf, lines_->Context()) : std::string();
+    made.wx = wxf;
+    return made;
 }
 
 void WxCanvas::SetTextColor(ColorRef color) {
@@ -370,7 +401,7 @@ bool ClipSegment(std::pair<double, double>& a, std::pair<double, double>& b) {
 }
 
 wxPoint Rounded(const std::pair<double, double>& p) {
-    return wxPoint(static_cast<int>(std::lround(p.first)), static_cast<int>(std::lround(p.second)));
+    return wxPoint(RoundCoordinate(p.first), RoundCoordinate(p.second));
 }
 
 }  // namespace
@@ -488,25 +519,27 @@ void WxCanvas::FillRect(const Rect& r, ColorRef color) {
 int WxCanvas::DeviceWidth(std::string_view line) {
     // Each text is measured through a new layout of the toolkit; a label is measured several
     // times (its box, its lines, its words), so the widths of the selected font are kept.
-    auto known = widths_.find(line);
-    if (known != widths_.end()) return known->second;
+    auto& widths = selected_->widths;
+    auto known = widths.find(line);
+    if (known != widths.end()) return known->second;
     const int width = MeasureLine(line);
-    widths_.emplace(std::string(line), width);
+    widths.emplace(std::string(line), width);
     return width;
 }
 
 int WxCanvas::DcTextWidth(const wxString& text) {
-    if (measures_.empty()) return dc_.GetTextExtent(text).x;
+    const std::string& measures = selected_->measures;
+    if (measures.empty()) return dc_.GetTextExtent(text).x;
     const wxCharBuffer utf8 = text.utf8_str();
-    std::string key = measures_;
+    std::string key = measures;
     key += 'w';
     key.append(utf8.data(), utf8.length());
     return Measures().Get(key, [&] { return dc_.GetTextExtent(text).x; });
 }
 
-int WxCanvas::DcCharHeight() {
-    if (measures_.empty()) return dc_.GetCharHeight();
-    return Measures().Get(measures_ + 'h', [&] { return dc_.GetCharHeight(); });
+int WxCanvas::DcCharHeight(const std::string& measures) {
+    if (measures.empty()) return dc_.GetCharHeight();
+    return Measures().Get(measures + 'h', [&] { return dc_.GetCharHeight(); });
 }
 
 int WxCanvas::MeasureLine(std::string_view line) {
@@ -531,8 +564,9 @@ Extent WxCanvas::MeasureText(std::string_view text) {
 }
 
 int WxCanvas::LineHeight() {
-    if (charHeight_ < 0) charHeight_ = DcCharHeight();
-    return static_cast<int>(std::lround(charHeight_ * kHimetricPerInch / ppiY_));
+    int& charHeight = selected_->charHeight;
+    if (charHeight < 0) charHeight = DcCharHeight(selected_->measures);
+    return static_cast<int>(std::lround(charHeight * kHimetricPerInch / ppiY_));
 }
 
 void WxCanvas::DrawBell(wxPoint topLeft, int size) {
@@ -562,7 +596,7 @@ void WxCanvas::DrawBell(wxPoint topLeft, int size) {
 void WxCanvas::DrawRun(const wxString& run, wxPoint topLeft) {
     if (bands_ && bandsFont_ && run.find('\n') == wxString::npos) {
         const wxCharBuffer utf8 = run.utf8_str();
-        if (bands_->Text(std::string(utf8.data(), utf8.length()), topLeft, std::max(charHeight_, fontPixelSize_),
+        if (bands_->Text(std::string(utf8.data(), utf8.length()), topLeft, std::max(selected_->charHeight, fontPixelSize_),
                          Colour(textColor_)))
             return;
     }

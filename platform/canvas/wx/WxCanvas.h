@@ -8,10 +8,12 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
@@ -85,12 +87,13 @@ private:
     int MeasureLine(std::string_view line);
     // The DC's measures of the selected font: a text's width, the height of a line.
     int DcTextWidth(const wxString& text);
-    int DcCharHeight();
+    int DcCharHeight(const std::string& measures);
     void DrawLine(std::string_view line, wxPoint topLeft);
     // One run of text of the selected font, in the bands where they can draw it.
     void DrawRun(const wxString& run, wxPoint topLeft);
     void DrawBell(wxPoint topLeft, int size);
     void ApplyPen();
+    wxPen MakePen() const;  // the wx pen of pen_
     void SelectPen(const wxPen& pen);
     // The selected pen reaches the DC only when the DC itself draws with it: most lines go
     // to cairo, and every pen the DC takes is turned into a graphics pen.
@@ -116,13 +119,27 @@ private:
     Pen pen_ = Pen::Solid(0, 0);
     Brush brush_ = Brush::Solid(Rgb(255, 255, 255));
     Font font_;
-    bool symbol_ = false;
-    int fontPixelSize_ = 0;
-    int charHeight_ = -1;  // of the selected font, device pixels; -1 until measured
-    std::map<std::string, int, std::less<>> widths_;  // device widths of lines in the selected font
-    // What the DC's measures of the selected font depend on, where they are kept across
-    // canvases (see WxCanvas.cpp); empty where they are not.
-    std::string measures_;
+    // A font as the canvas selects it, made once: a drawing goes back and forth between a few.
+    struct MadeFont {
+        Font font;
+        wxFont wx;
+        bool symbol = false;
+        int pixelSize = 0;
+        // What the DC's measures of it depend on, where they are kept across canvases (see
+        // WxCanvas.cpp); empty where they are not.
+        std::string measures;
+        int charHeight = -1;                             // device pixels; -1 until measured
+        std::map<std::string, int, std::less<>> widths;  // device widths of lines
+    };
+    MadeFont MakeFont(const Font& font);
+    static constexpr std::size_t kMaxFonts = 32;
+    std::deque<MadeFont> fonts_;
+    MadeFont dcFont_;  // the DC's own font, until the canvas selects one
+    MadeFont* selected_ = &dcFont_;
+    bool symbol_ = false;    // of the selected font
+    int fontPixelSize_ = 0;  // of the selected font; 0 until one is selected
+    static constexpr std::size_t kMaxPens = 32;
+    std::vector<std::pair<Pen, wxPen>> pens_;  // the wx pens made so far
     wxPen dcPen_;           // the selected pen as the DC takes it
     bool dcPenSet_ = false;  // the DC holds dcPen_
     ColorRef textColor_ = 0;
