@@ -71,18 +71,18 @@ void CScioteraCanvas::OnPaint(wxPaintEvent&) {
     }
     const double ppi = view_->ScreenPpi();
     const wxSize client = GetClientSize();
-    if (pictureStale_ || !picture_.IsOk() || picture_.GetSize() != client || GetViewStart() != pictureViewStart_ ||
-        ppi != picturePpi_) {
+    if (pictureStale_ || picture_.Size() != client || GetViewStart() != pictureViewStart_ || ppi != picturePpi_) {
         // Drawing may set the scroll sizes, which can refresh the window: the picture is fresh
         // only from here.
         pictureStale_ = false;
         pictureViewStart_ = GetViewStart();
         picturePpi_ = ppi;
-        view_->DrawWindowPicture(picture_, ppi);
+        if (client.x > 0 && client.y > 0)
+            picture_.Draw(*this, client, [&](wxDC& memory) { view_->DrawWindowPicture(memory, ppi); });
         ++drawCount_;
     }
     // The paint DC is clipped to the damaged region: only that part is copied.
-    qcanvas::CopyPicture(dc, picture_);
+    picture_.CopyTo(dc);
 }
 
 void CScioteraCanvas::GTKHandleRealized() {
@@ -297,22 +297,18 @@ void CScioteraView::PaintWindow(wxDC& dc) {
 }
 
 wxBitmap CScioteraView::DrawWindowPicture(double ppi) {
-    wxBitmap picture;
-    DrawWindowPicture(picture, ppi);
+    const wxSize client = canvas_ ? canvas_->GetClientSize() : wxSize();
+    if (client.x <= 0 || client.y <= 0) return {};
+    wxBitmap picture(client.x, client.y);
+    {
+        wxMemoryDC memory(picture);
+        DrawWindowPicture(memory, ppi);
+    }
     return picture;
 }
 
-void CScioteraView::DrawWindowPicture(wxBitmap& picture, double ppi) {
-    const wxSize client = canvas_ ? canvas_->GetClientSize() : wxSize();
-    if (client.x <= 0 || client.y <= 0) {
-        picture = wxBitmap();
-        return;
-    }
-    // The drawing starts by filling the whole client area, so a kept bitmap of the same size
-    // gives the same picture as a new one, without a new allocation of its pixels.
-    if (!picture.IsOk() || picture.GetSize() != client) picture = wxBitmap(client.x, client.y);
+void CScioteraView::DrawWindowPicture(wxDC& memory, double ppi) {
     {
-        wxMemoryDC memory(picture);
         qcanvas::WxCanvasOptions options;
         options.ppiX = options.ppiY = ppi;
         options.bands = kScreenBands;

@@ -14,6 +14,7 @@
 
 #include "document/gui/ScioteraDoc.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/wx/WindowPicture.h"
 #include "render/ExportDrawing.h"
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
@@ -51,7 +52,7 @@ private:
     void OnScroll(wxScrollWinEvent& event);
     void OnColoursChanged(wxSysColourChangedEvent& event);
     CScioteraView* view_;
-    wxBitmap picture_;
+    qcanvas::WindowPicture picture_;
     wxPoint pictureViewStart_;
     double picturePpi_ = 0;
     bool pictureStale_ = true;
@@ -101,8 +102,8 @@ public:
     // The drawing window's client area drawn at `ppi` into a bitmap in the screen's format
     // (what PaintWindow copies); an invalid bitmap for an empty window.
     wxBitmap DrawWindowPicture(double ppi);
-    // The same into `picture`, whose pixels are kept when it already has the client's size.
-    void DrawWindowPicture(wxBitmap& picture, double ppi);
+    // The same on `memory`, a memory DC of the client's size (the window's kept picture).
+    void DrawWindowPicture(wxDC& memory, double ppi);
     // What a paint draws, on any canvas of the client's size at `ppi` (tests record it).
     void PaintOn(qcanvas::Canvas& canvas, double ppi);
     // Draws the dial on any DC for `context` (its styles are filled in from the user settings

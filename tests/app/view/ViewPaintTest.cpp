@@ -2,7 +2,6 @@
 // scrolling paint it again, "Zoom tutto il quadrante" fits it again, and a document change
 // hides the 1:X sheet grid.
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
@@ -51,18 +50,20 @@ private:
     int paints_ = 0;
 };
 
-// What the drawing window shows, read back from the X server (through a cairo surface of its
-// own: the window's own surface may hold a copy that the server has not been sent yet).
+// What the drawing window's place on the screen shows, read back from the X server (through a
+// cairo surface of its own: the window's own surface may hold a copy not sent yet).
 wxImage OnScreen(CScioteraCanvas& canvas) {
-    GdkWindow* window = canvas.GTKGetDrawingWindow();
+    GdkWindow* root = gdk_get_default_root_window();
     const wxSize client = canvas.GetClientSize();
-    gdk_display_sync(gdk_window_get_display(window));
+    const wxPoint origin = canvas.ClientToScreen(wxPoint(0, 0));
+    gdk_display_sync(gdk_window_get_display(root));
     cairo_surface_t* shown =
-        cairo_xlib_surface_create(gdk_x11_display_get_xdisplay(gdk_window_get_display(window)), gdk_x11_window_get_xid(window),
-                                  gdk_x11_visual_get_xvisual(gdk_window_get_visual(window)), client.x, client.y);
+        cairo_xlib_surface_create(gdk_x11_display_get_xdisplay(gdk_window_get_display(root)), gdk_x11_window_get_xid(root),
+                                  gdk_x11_visual_get_xvisual(gdk_window_get_visual(root)), gdk_window_get_width(root),
+                                  gdk_window_get_height(root));
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.x, client.y);
     cairo_t* cr = cairo_create(copy);
-    cairo_set_source_surface(cr, shown, 0, 0);
+    cairo_set_source_surface(cr, shown, -origin.x, -origin.y);
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(copy);
@@ -157,8 +158,8 @@ TEST_F(ViewPaintTest, AnUncoveredWindowIsCopiedAndAChangeDrawsItAgain) {
     EXPECT_GT(canvas.DrawCount(), resized);
 }
 
-// The screen shows the window's picture: after a change, and after a part of the window was
-// spoilt and painted again (only that part is copied then).
+// The screen shows the window's picture: after a change, and after another window covered a
+// part of it (only that part is copied again then).
 TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterAChangeAndAfterAPartialPaint) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
@@ -166,23 +167,31 @@ TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterAChangeAndAfterAPartialPaint)
     const double ppi = view->ScreenPpi();
     ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
     EXPECT_TRUE(SameImage(OnScreen(canvas), view->DrawWindowPicture(ppi).ConvertToImage()));
+    // Every family: every kind of line, label and mark the window draws.
+    DialData& dial = App().Document()->Dial();
+    SwitchEveryFamilyOn(dial);
+    dial.ComputeDial();
+    App().Document()->UpdateAllViews();
+    ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
+    EXPECT_TRUE(SameImage(OnScreen(canvas), view->DrawWindowPicture(ppi).ConvertToImage()));
 
     view->Zoomed = 1;
     view->Zoom = 2.0;
     ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
+    for (int i = 0; i < 10; ++i) Yield();  // the scroll bars come and the window shrinks
     const wxImage zoomed = view->DrawWindowPicture(ppi).ConvertToImage();
     EXPECT_TRUE(SameImage(OnScreen(canvas), zoomed));
 
-    const wxRect spoilt(150, 100, 200, 120);
-    {
-        wxClientDC dc(&canvas);
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(wxColour(255, 0, 255)));
-        dc.DrawRectangle(spoilt);
-    }
+    // Another window covers a part of the drawing window and goes: that part comes back.
+    const wxPoint corner = canvas.ClientToScreen(wxPoint(150, 100));
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "", corner, wxSize(200, 120), wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+    cover->SetBackgroundColour(wxColour(255, 0, 255));
+    cover->Show();
+    for (int i = 0; i < 50 && SameImage(OnScreen(canvas), zoomed); ++i) Yield();
     ASSERT_FALSE(SameImage(OnScreen(canvas), zoomed));
     const int drawn = canvas.DrawCount();
-    ASSERT_TRUE(PaintNow(canvas, [&] { canvas.RefreshUnchanged(&spoilt); }));
+    ASSERT_TRUE(PaintNow(canvas, [&] { cover->Destroy(); }));
+    for (int i = 0; i < 50 && !SameImage(OnScreen(canvas), zoomed); ++i) Yield();
     EXPECT_EQ(canvas.DrawCount(), drawn);
     EXPECT_TRUE(SameImage(OnScreen(canvas), zoomed));
 }
