@@ -117,7 +117,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxSizes = 1 << 14;
+    static constexpr std::size_t kMaxSizes = 1 << 12;  // a screen picture measures some tens
     std::mutex mutex_;
     std::unordered_map<std::string, int> sizes_;
 };
