@@ -158,42 +158,58 @@ TEST_F(ViewPaintTest, AnUncoveredWindowIsCopiedAndAChangeDrawsItAgain) {
     EXPECT_GT(canvas.DrawCount(), resized);
 }
 
-// The screen shows the window's picture: after a change, and after another window covered a
-// part of it (only that part is copied again then).
-TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterAChangeAndAfterAPartialPaint) {
+// The screen shows the window's picture: after a change, a new size and a scroll, and after
+// another window covered a part of it (only that part is copied again then).
+TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterChangesAndWhereAnotherWindowWas) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
     CScioteraCanvas& canvas = *view->Canvas();
     const double ppi = view->ScreenPpi();
+    // A window just shown or given a new size may be exposed once more by the X server: give
+    // it the time to settle.
+    auto showsThePicture = [&] {
+        for (int i = 0; i < 50; ++i) {
+            if (SameImage(OnScreen(canvas), view->DrawWindowPicture(ppi).ConvertToImage())) return true;
+            Yield();
+        }
+        return false;
+    };
     ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
-    EXPECT_TRUE(SameImage(OnScreen(canvas), view->DrawWindowPicture(ppi).ConvertToImage()));
+    EXPECT_TRUE(showsThePicture());
     // Every family: every kind of line, label and mark the window draws.
     DialData& dial = App().Document()->Dial();
     SwitchEveryFamilyOn(dial);
     dial.ComputeDial();
     App().Document()->UpdateAllViews();
     ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
-    EXPECT_TRUE(SameImage(OnScreen(canvas), view->DrawWindowPicture(ppi).ConvertToImage()));
+    EXPECT_TRUE(showsThePicture());
 
     view->Zoomed = 1;
     view->Zoom = 2.0;
     ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Refresh(false); }));
-    for (int i = 0; i < 10; ++i) Yield();  // the scroll bars come and the window shrinks
-    const wxImage zoomed = view->DrawWindowPicture(ppi).ConvertToImage();
-    EXPECT_TRUE(SameImage(OnScreen(canvas), zoomed));
+    EXPECT_TRUE(showsThePicture());
+
+    // A smaller window (a new picture of its size), scrolled.
+    wxFrame* frame = CScioteraView::HostFrame();
+    frame->Maximize(false);
+    ASSERT_TRUE(PaintNow(canvas, [&] { frame->SetSize(700, 500); }));
+    ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Scroll(5, 8); }));
+    EXPECT_TRUE(showsThePicture());
+    ASSERT_GT(view->ScrollPositionLogical().x, 0);
+    const wxImage scrolled = view->DrawWindowPicture(ppi).ConvertToImage();
 
     // Another window covers a part of the drawing window and goes: that part comes back.
     const wxPoint corner = canvas.ClientToScreen(wxPoint(150, 100));
     auto* cover = new wxFrame(nullptr, wxID_ANY, "", corner, wxSize(200, 120), wxBORDER_NONE | wxFRAME_NO_TASKBAR);
     cover->SetBackgroundColour(wxColour(255, 0, 255));
     cover->Show();
-    for (int i = 0; i < 50 && SameImage(OnScreen(canvas), zoomed); ++i) Yield();
-    ASSERT_FALSE(SameImage(OnScreen(canvas), zoomed));
+    for (int i = 0; i < 50 && SameImage(OnScreen(canvas), scrolled); ++i) Yield();
+    ASSERT_FALSE(SameImage(OnScreen(canvas), scrolled));
     const int drawn = canvas.DrawCount();
     ASSERT_TRUE(PaintNow(canvas, [&] { cover->Destroy(); }));
-    for (int i = 0; i < 50 && !SameImage(OnScreen(canvas), zoomed); ++i) Yield();
+    for (int i = 0; i < 50 && !SameImage(OnScreen(canvas), scrolled); ++i) Yield();
     EXPECT_EQ(canvas.DrawCount(), drawn);
-    EXPECT_TRUE(SameImage(OnScreen(canvas), zoomed));
+    EXPECT_TRUE(SameImage(OnScreen(canvas), scrolled));
 }
 
 TEST_F(ViewPaintTest, ADocumentChangeHidesTheSheetGridAndForgetsSelectedSheets) {
