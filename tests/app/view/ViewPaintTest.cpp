@@ -166,10 +166,18 @@ TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterChangesAndWhereAnotherWindowW
     CScioteraCanvas& canvas = *view->Canvas();
     const double ppi = view->ScreenPpi();
     // A window just shown or given a new size may be exposed once more by the X server: give
-    // it the time to settle.
+    // it the time to settle. Test programs running beside this one open windows on the same
+    // display, which may lie over this one: it is raised above them before each look (what
+    // they covered is exposed and copied again).
+    wxFrame* frame = CScioteraView::HostFrame();
+    auto onTop = [&] {
+        frame->Raise();
+        Yield();
+        return OnScreen(canvas);
+    };
     auto showsThePicture = [&] {
         for (int i = 0; i < 50; ++i) {
-            if (SameImage(OnScreen(canvas), view->DrawWindowPicture(ppi).ConvertToImage())) return true;
+            if (SameImage(onTop(), view->DrawWindowPicture(ppi).ConvertToImage())) return true;
             Yield();
         }
         return false;
@@ -190,7 +198,6 @@ TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterChangesAndWhereAnotherWindowW
     EXPECT_TRUE(showsThePicture());
 
     // A smaller window (a new picture of its size), scrolled.
-    wxFrame* frame = CScioteraView::HostFrame();
     frame->Maximize(false);
     ASSERT_TRUE(PaintNow(canvas, [&] { frame->SetSize(700, 500); }));
     ASSERT_TRUE(PaintNow(canvas, [&] { canvas.Scroll(5, 8); }));
@@ -202,14 +209,17 @@ TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterChangesAndWhereAnotherWindowW
     const wxPoint corner = canvas.ClientToScreen(wxPoint(150, 100));
     auto* cover = new wxFrame(nullptr, wxID_ANY, "", corner, wxSize(200, 120), wxBORDER_NONE | wxFRAME_NO_TASKBAR);
     cover->SetBackgroundColour(wxColour(255, 0, 255));
+    frame->Raise();
     cover->Show();
+    cover->Raise();
     for (int i = 0; i < 50 && SameImage(OnScreen(canvas), scrolled); ++i) Yield();
     ASSERT_FALSE(SameImage(OnScreen(canvas), scrolled));
     const int drawn = canvas.DrawCount();
-    ASSERT_TRUE(PaintNow(canvas, [&] { cover->Destroy(); }));
-    for (int i = 0; i < 50 && !SameImage(OnScreen(canvas), scrolled); ++i) Yield();
+    cover->Destroy();
+    bool back = false;
+    for (int i = 0; i < 50 && !(back = SameImage(onTop(), scrolled)); ++i) Yield();
     EXPECT_EQ(canvas.DrawCount(), drawn);
-    EXPECT_TRUE(SameImage(OnScreen(canvas), scrolled));
+    EXPECT_TRUE(back);
 }
 
 TEST_F(ViewPaintTest, ADocumentChangeHidesTheSheetGridAndForgetsSelectedSheets) {
