@@ -8,6 +8,8 @@
 #include <wx/image.h>
 #include <wx/printdlg.h>
 
+#include <cstdlib>
+
 #include "Version.h"
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
@@ -111,6 +113,14 @@ void CScioteraApp::ApplyLanguageChoice() {
     const qlang::LanguageChoice choice = qlang::ChoiceForCode(LanguageCode);
     if (frame_) frame_->Language = choice.language;
     HelpFile = choice.helpFile;
+}
+
+bool CScioteraApp::Initialize(int& argc, wxChar** argv) {
+    // The program draws with cairo alone. When GTK opens an X display it loads the system's
+    // OpenGL to choose its visuals: with Mesa's software renderer that maps some 50 MB the
+    // program never uses. A GDK_GL the user has set is left as it is.
+    setenv("GDK_GL", "disable", 0);
+    return wxApp::Initialize(argc, argv);
 }
 
 bool CScioteraApp::OnInit() {

@@ -46,6 +46,8 @@ public:
     wxPrintData PrintData;
     const wxPrintData& PrintSetup() const override { return PrintData; }
 
+    // Opens the display without OpenGL (see ScioteraApp.cpp), then wx's own start.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
     // Frees what the program left on the clipboard, then wx's own clean-up.

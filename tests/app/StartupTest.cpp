@@ -42,6 +42,18 @@ TEST_F(AppTest, StartWithoutArgumentsMakesAnUncomputedNewProject) {
     EXPECT_EQ(App().MainFrame()->Language, 0);
 }
 
+// The program draws with cairo alone: opening the display loads no OpenGL (Mesa's software
+// renderer alone maps some 50 MB).
+TEST_F(AppTest, TheDisplayIsOpenedWithoutOpenGl) {
+    ASSERT_TRUE(Start());
+    std::ifstream maps("/proc/self/maps");
+    ASSERT_TRUE(maps.is_open());
+    std::string line;
+    while (std::getline(maps, line))
+        for (const char* library : {"libGLX", "libLLVM", "_dri.so"})
+            EXPECT_EQ(line.find(library), std::string::npos) << line;
+}
+
 TEST_F(AppTest, SplashShowsForTwoSecondsThenTheMainWindow) {
     const wxLongLong start = wxGetLocalTimeMillis();
     ASSERT_TRUE(App().OnInit());
