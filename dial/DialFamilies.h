@@ -12,7 +12,8 @@
 // families differently call the others one by one.
 //
 // A family function works out the terms its records share and adds the records to a batch
-// (platform/threads/WorkerPool.h); they are written when the batch runs, side by side on the worker threads.
+// (platform/threads/WorkerPool.h); they are written when the batch runs, side by side on the
+// worker threads.
 // A record reads the computation's inputs and the terms the family took by value, and writes
 // only itself: no family reads what another writes, so the batch holds them all.
 #include <array>
@@ -24,8 +25,8 @@
 #include "dial/DialData.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
-#include "platform/threads/WorkerPool.h"
 #include "dial/SunDirection.h"
+#include "platform/threads/WorkerPool.h"
 
 namespace dialfamilies {
 

@@ -9,16 +9,17 @@
 // date lines for the first day of every month. The elevation lines keep their morning branch in
 // branch 0 and their afternoon branch in branch 1.
 //
-// Each family works out what its records share and adds them to one batch (platform/threads/WorkerPool.h),
-// which writes them side by side on the worker threads once every family is in.
+// Each family works out what its records share and adds them to one batch
+// (platform/threads/WorkerPool.h), which writes them side by side on the worker threads once
+// every family is in.
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
-#include "platform/threads/WorkerPool.h"
 #include "dial/SunDirection.h"
+#include "platform/threads/WorkerPool.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "dial/DialFamilies.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
-#include "platform/threads/WorkerPool.h"
 #include "dial/SingleThreadGeometry.h"
 #include "dial/SunDirection.h"
+#include "platform/threads/WorkerPool.h"
 
 using namespace singlethread;
 

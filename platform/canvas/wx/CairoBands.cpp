@@ -157,45 +157,46 @@ bool CairoBands::FillRectangle(const wxRect& r, const wxColour& colour) {
 
 // The paths are made as wx's cairo paths make them: on a context of their own over a 1 x 1
 // surface, copied out.
-bool CairoBands::FilledPolygon(const wxPoint* points, std::size_t count, const wxColour& colour) {
-    if (count == 0) return true;
+cairo_t* CairoBands::Paths() {
     if (!paths_) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
         paths_ = cairo_create(surface);
         cairo_surface_destroy(surface);
     }
+    return paths_;
+}
+
+bool CairoBands::FilledPolygon(const wxPoint* points, std::size_t count, const wxColour& colour) {
+    if (count == 0) return true;
+    cairo_t* paths = Paths();
     int top = points[0].y, bottom = points[0].y;
-    cairo_new_path(paths_);
-    cairo_move_to(paths_, points[0].x, points[0].y);
+    cairo_new_path(paths);
+    cairo_move_to(paths, points[0].x, points[0].y);
     for (std::size_t i = 1; i < count; ++i) {
-        cairo_line_to(paths_, points[i].x, points[i].y);
+        cairo_line_to(paths, points[i].x, points[i].y);
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
     }
-    if (points[count - 1] != points[0]) cairo_line_to(paths_, points[0].x, points[0].y);
-    cairo_close_path(paths_);
-    return AddShape(cairo_copy_path(paths_), top - 2, bottom + 2, colour);
+    if (points[count - 1] != points[0]) cairo_line_to(paths, points[0].x, points[0].y);
+    cairo_close_path(paths);
+    return AddShape(cairo_copy_path(paths), top - 2, bottom + 2, colour);
 }
 
 bool CairoBands::FilledEllipse(const wxRect& bounds, const wxColour& colour) {
     if (bounds.width <= 0 || bounds.height <= 0) return true;
-    if (!paths_) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-        paths_ = cairo_create(surface);
-        cairo_surface_destroy(surface);
-    }
+    cairo_t* paths = Paths();
     double x = bounds.x, y = bounds.y, w = bounds.width, h = bounds.height;
-    cairo_new_path(paths_);
-    cairo_move_to(paths_, x + w, y + h / 2.0);
+    cairo_new_path(paths);
+    cairo_move_to(paths, x + w, y + h / 2.0);
     w /= 2.0;
     h /= 2.0;
-    cairo_save(paths_);
-    cairo_translate(paths_, x + w, y + h);
-    cairo_scale(paths_, w, h);
-    cairo_arc(paths_, 0.0, 0.0, 1.0, 0.0, 2 * M_PI);
-    cairo_restore(paths_);
-    cairo_close_path(paths_);
-    return AddShape(cairo_copy_path(paths_), bounds.y - 2, bounds.y + bounds.height + 2, colour);
+    cairo_save(paths);
+    cairo_translate(paths, x + w, y + h);
+    cairo_scale(paths, w, h);
+    cairo_arc(paths, 0.0, 0.0, 1.0, 0.0, 2 * M_PI);
+    cairo_restore(paths);
+    cairo_close_path(paths);
+    return AddShape(cairo_copy_path(paths), bounds.y - 2, bounds.y + bounds.height + 2, colour);
 }
 
 bool CairoBands::AddShape(cairo_path_t* path, double top, double bottom, const wxColour& colour) {

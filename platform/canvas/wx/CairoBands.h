@@ -110,6 +110,7 @@ private:
         double x, y, width, height;
         Rgba colour;
     };
+    cairo_t* Paths();
     bool AddShape(cairo_path_t* path, double top, double bottom, const wxColour& colour);
     void DrawShape(cairo_t* cr, const ShapeOp& shape) const;
 

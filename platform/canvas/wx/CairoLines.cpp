@@ -133,6 +133,18 @@ void PointAt(const wxPoint* points, std::size_t i, double t, double& x, double& 
     y = ay + t * (points[i].y - ay);
 }
 
+// The points of the cut path as cairo is handed them: where the line comes within the margin,
+// the points between, where it leaves.
+template <class Add>
+void ForCutPoints(const wxPoint* points, const MarginCut& cut, Add add) {
+    double x = 0, y = 0;
+    PointAt(points, cut.first, cut.start, x, y);
+    add(x, y);
+    for (std::size_t i = cut.first; i < cut.last; ++i) add(points[i].x, points[i].y);
+    PointAt(points, cut.last, cut.end, x, y);
+    add(x, y);
+}
+
 // The dash offset at the cut's start: the length of the line before it, in periods.
 double CutOffset(const CairoLines::Style& style, const wxPoint* points, const MarginCut& cut) {
     if (cut.start == 0 && cut.first == 1) return 0.0;
@@ -170,12 +182,12 @@ void DashedPath(cairo_t* context, const CairoLines::Style& style, const wxPoint*
             cut.end = 1;
         }
     }
-    double x = 0, y = 0;
-    PointAt(points, cut.first, cut.start, x, y);
-    cairo_move_to(context, x, y);
-    for (std::size_t i = cut.first; i < cut.last; ++i) cairo_line_to(context, points[i].x, points[i].y);
-    PointAt(points, cut.last, cut.end, x, y);
-    cairo_line_to(context, x, y);
+    bool first = true;
+    ForCutPoints(points, cut, [&](double x, double y) {
+        if (first) cairo_move_to(context, x, y);
+        else cairo_line_to(context, x, y);
+        first = false;
+    });
     cairo_set_dash(context, style.dashes.data(), static_cast<int>(style.dashes.size()), offset);
 }
 
@@ -195,28 +207,24 @@ struct DashState {
     double left;
 
     // cairo_set_dash's offset, then the stroker's first dash.
-    DashState(const std::vector<double>& d, double offset) : dashes(&d), index(0), on(true) {
+    static DashState FromOffset(const std::vector<double>& d, double offset) {
         double total = 0;
         for (double length : d) total += length;
         if (d.size() % 2 == 1) total *= 2;
         offset = std::fmod(offset, total);
         if (offset < 0.0) offset += total;
         if (offset <= 0.0) offset = 0.0;
-        while (offset > 0.0 && offset >= d[index]) {
-            offset -= d[index];
-            on = !on;
-            if (++index == d.size()) index = 0;
+        DashState state{&d, 0, true, 0};
+        while (offset > 0.0 && offset >= d[state.index]) {
+            offset -= d[state.index];
+            state.on = !state.on;
+            if (++state.index == d.size()) state.index = 0;
         }
-        left = d[index] - offset;
-    }
-    // At the start of dash `index`, laid on.
-    static DashState At(const std::vector<double>& d, std::size_t index) {
-        DashState state(d, 0.0);
-        state.index = index;
-        state.on = true;
-        state.left = d[index];
+        state.left = d[state.index] - offset;
         return state;
     }
+    // At the start of dash `index`, laid on.
+    static DashState At(const std::vector<double>& d, std::size_t index) { return {&d, index, true, d[index]}; }
 
     // One step along a segment of which `remain` is left; true when it ends the dash.
     bool Step(double& remain) {
@@ -314,7 +322,8 @@ Planned StrokePlanned(cairo_t* context, const CairoLines::Style& style, const Ca
     thread_local std::vector<double> dashes;
     dashes.assign({0.0, gap});
     const std::size_t n = style.dashes.size();
-    for (long k = 0; k <= last - last % 2; ++k) dashes.push_back(style.dashes[(start.index + static_cast<std::size_t>(k)) % n]);
+    for (long k = 0; k <= last - last % 2; ++k)
+        dashes.push_back(style.dashes[(start.index + static_cast<std::size_t>(k)) % n]);
     dashes.push_back(kEndlessGap);
     const std::size_t from = v[start.segment].at, to = v[std::min(exit + 1, v.size() - 1)].at;
     cairo_move_to(context, path[from].x, path[from].y);
@@ -332,12 +341,7 @@ CairoLines::DashPlan::DashPlan(const Style& style, const wxPoint* points, std::s
     MarginCut cut;
     if (!CutAtMargin(points, count, shift, surfaceWidth, surfaceHeight, cut)) return;
     offset = CutOffset(style, points, cut);
-    double x = 0, y = 0;
-    PointAt(points, cut.first, cut.start, x, y);
-    path.push_back({x, y});
-    for (std::size_t i = cut.first; i < cut.last; ++i) path.push_back({double(points[i].x), double(points[i].y)});
-    PointAt(points, cut.last, cut.end, x, y);
-    path.push_back({x, y});
+    ForCutPoints(points, cut, [&](double x, double y) { path.push_back({x, y}); });
     // The points as cairo keeps them: fixed point (no origin offset), a point equal to the last
     // one dropped, a segment that goes on in the same direction as the last merged with it.
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -354,7 +358,7 @@ CairoLines::DashPlan::DashPlan(const Style& style, const wxPoint* points, std::s
     }
     // Along the segments step by step: the dashes that begin inside one, the gap before them
     // fully laid.
-    DashState dash(style.dashes, offset);
+    DashState dash = DashState::FromOffset(style.dashes, offset);
     for (std::size_t s = 0; s + 1 < vertices.size(); ++s) {
         const double length = SegmentLength(vertices[s + 1].x - vertices[s].x, vertices[s + 1].y - vertices[s].y);
         lengths.push_back(length);

@@ -299,7 +299,7 @@ void WxCanvas::SetBrush(const Brush& brush) {
 }
 
 void WxCanvas::SetFont(const Font& font) {
-    if (font == font_ && fontPixelSize_ > 0) return;
+    if (font == font_ && selected_->pixelSize > 0) return;
     FlushLines();
     font_ = font;
     auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& m) { return m.font == font; });
@@ -308,8 +308,6 @@ void WxCanvas::SetFont(const Font& font) {
         made = fonts_.insert(fonts_.end(), MakeFont(font));
     }
     selected_ = &*made;
-    symbol_ = selected_->symbol;
-    fontPixelSize_ = selected_->pixelSize;
     dc_.SetFont(selected_->wx);
     if (bands_) bandsFont_ = bands_->SetFont(selected_->wx);
 }
@@ -543,13 +541,13 @@ int WxCanvas::DcCharHeight(const std::string& measures) {
 }
 
 int WxCanvas::MeasureLine(std::string_view line) {
-    if (!symbol_) return DcTextWidth(DeviceText(line));
+    if (!selected_->symbol) return DcTextWidth(DeviceText(line));
     int width = 0;
     wxString run;
     for (char c : line) {
         wchar_t w = SymbolChar(static_cast<unsigned char>(c));
         if (w == 0) {
-            width += fontPixelSize_;
+            width += selected_->pixelSize;
         } else {
             run += w;
         }
@@ -596,8 +594,8 @@ void WxCanvas::DrawBell(wxPoint topLeft, int size) {
 void WxCanvas::DrawRun(const wxString& run, wxPoint topLeft) {
     if (bands_ && bandsFont_ && run.find('\n') == wxString::npos) {
         const wxCharBuffer utf8 = run.utf8_str();
-        if (bands_->Text(std::string(utf8.data(), utf8.length()), topLeft, std::max(selected_->charHeight, fontPixelSize_),
-                         Colour(textColor_)))
+        const int lineHeight = std::max(selected_->charHeight, selected_->pixelSize);
+        if (bands_->Text(std::string(utf8.data(), utf8.length()), topLeft, lineHeight, Colour(textColor_)))
             return;
     }
     DrawBands();
@@ -605,7 +603,7 @@ void WxCanvas::DrawRun(const wxString& run, wxPoint topLeft) {
 }
 
 void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
-    if (!symbol_) {
+    if (!selected_->symbol) {
         DrawRun(DeviceText(line), topLeft);
         return;
     }
@@ -621,8 +619,8 @@ void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
         wchar_t w = SymbolChar(static_cast<unsigned char>(c));
         if (w == 0) {
             flush();
-            DrawBell(wxPoint(x, topLeft.y), fontPixelSize_);
-            x += fontPixelSize_;
+            DrawBell(wxPoint(x, topLeft.y), selected_->pixelSize);
+            x += selected_->pixelSize;
         } else {
             run += w;
         }
@@ -632,7 +630,7 @@ void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
 
 void WxCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) {
     FlushLines();
-    if (fontPixelSize_ == 0) SetFont(font_);
+    if (selected_->pixelSize == 0) SetFont(font_);
     const int lineHeight = LineHeight();
     TextLayoutResult layout = LayoutText(text, box, flags, lineHeight, [this](std::string_view s) {
         return static_cast<int>(std::lround(DeviceWidth(s) * kHimetricPerInch / ppiX_));

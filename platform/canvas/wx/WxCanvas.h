@@ -134,10 +134,8 @@ private:
     MadeFont MakeFont(const Font& font);
     static constexpr std::size_t kMaxFonts = 32;
     std::deque<MadeFont> fonts_;
-    MadeFont dcFont_;  // the DC's own font, until the canvas selects one
+    MadeFont dcFont_;  // the DC's own font (pixel size 0), until the canvas selects one
     MadeFont* selected_ = &dcFont_;
-    bool symbol_ = false;    // of the selected font
-    int fontPixelSize_ = 0;  // of the selected font; 0 until one is selected
     static constexpr std::size_t kMaxPens = 32;
     std::vector<std::pair<Pen, wxPen>> pens_;  // the wx pens made so far
     wxPen dcPen_;           // the selected pen as the DC takes it
