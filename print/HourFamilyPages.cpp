@@ -84,7 +84,7 @@ const TableLayout kItalianSevenDates{
     Rules({0, 2, 5, 8, 11, 14, 17, 20, 23}, {1, 3, 4, 6, 7, 9, 10, 12, 13, 15, 16, 18, 19, 21, 22}), 250};
 // Babylonian hours, solstices.
 const TableLayout kBabylonianSolstices{Edges({1000, 2500}, {1300}, 13),
-                                       Rules({0, 1, 4, 7, 10, 12, 15}, {2, 3, 5, 6, 8, 9, 11, 13, 14}), 300, 1};
+                                       Rules({0, 1, 4, 7, 10, 12, 14}, {2, 3, 5, 6, 8, 9, 11, 13}), 300, 1};
 const TableLayout kBabylonianMonths{Edges({500, 1800}, {900, 1000, 1000}, 6),
                                     Rules({0, 1, 4, 7, 10, 13, 16, 19}, {2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}),
                                     300, 1};
