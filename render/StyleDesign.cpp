@@ -131,34 +131,49 @@ void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
     c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 162 : 163) : (phiBeta ? 165 : 164);
 }
 
+// Where the hour lines of the inclined dial meet: the polar style, the line through the tip D
+// parallel to the earth's axis, pierces the plane there. The plane's frame is the dial's (x along
+// its horizontal line, y down its line of greatest slope, the orthostyle AD along its normal);
+// the axis is turned into it as the dial turns the sun.
+Point2 InclinedStyleFoot(const DialData& d) {
+    const double sinPhi = std::sin(Rad(d.Latitude)), cosPhi = std::cos(Rad(d.Latitude));
+    const double sinD = std::sin(Rad(d.Declination)), cosD = std::cos(Rad(d.Declination));
+    const double sinI = std::sin(Rad(d.Inclination)), cosI = std::cos(Rad(d.Inclination));
+    // The north celestial pole (up sin phi, to the south -cos phi), turned by the declination,
+    // then tilted by the inclination.
+    const double across = -sinD * cosPhi;
+    const double south = -cosD * cosPhi;
+    const double normal = sinI * south + cosI * sinPhi;
+    const double slope = cosI * south - sinI * sinPhi;
+    const double L = d.OrthoStileLength;
+    // + 0.0: a coordinate that comes out as -0 is written 0.00.
+    return {-L * across / normal + 0.0, -L * slope / normal + 0.0};
+}
+
+// The picture with B where it lies from A: up-left 0, down-right 1, down-left 2, up-right 3 (y
+// grows downwards).
+int QuadrantOfB(const Point2& b) {
+    if (b.x < 0) return b.y < 0 ? 0 : 2;
+    return b.y < 0 ? 3 : 1;
+}
+
 void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
-    const double sinB = std::sin(Rad(q.beta)), cosB = std::cos(Rad(q.beta));
+    const Point2 b = InclinedStyleFoot(d);
+    constexpr int kTriangles[4] = {158, 159, 160, 161};
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
-        TriangleLines(c, q, SubstylePoint(q.beta, q.ab, q.alpha));
-        c.out.picture = sinB > 0 ? (cosB > 0 ? 158 : 160) : (cosB > 0 ? 161 : 159);
+        TriangleLines(c, q, b);
+        c.out.picture = kTriangles[QuadrantOfB(b)];
         return;
     }
     PlateLines(c, q, 11);
-    const PlateLengths p = Plate(11, q.ad, q.alpha);
-    const double s = std::fabs(sinB * q.ad), co = std::fabs(cosB * q.ad);
-    const double sb = std::fabs(sinB * q.ab), cb = std::fabs(cosB * q.ab);
-    const bool sPos = sinB * q.ad > 0, cPos = cosB * q.ad > 0, egLonger = p.eg > p.fh;
-    struct Row {
-        Point2 e, f, b;
-        int picture;
-    };
-    Row r;
-    if (sPos && cPos)
-        r = egLonger ? Row{{s, co}, {-s, -co}, {-sb, -cb}, 275} : Row{{s, co}, {-s, -co}, {sb, cb}, 278};
-    else if (sPos)
-        r = egLonger ? Row{{s, -co}, {-s, co}, {-sb, cb}, 164} : Row{{s, -co}, {-s, co}, {sb, -cb}, 163};
-    else if (cPos)
-        r = egLonger ? Row{{-s, co}, {s, -co}, q.alpha < 0 ? Point2{-sb, cb} : Point2{sb, -cb}, 276}
-                     : Row{{-s, co}, {s, -co}, {-sb, cb}, 277};
-    else
-        r = egLonger ? Row{{-s, -co}, {s, co}, {sb, cb}, 165} : Row{{-s, -co}, {s, co}, {-sb, -cb}, 162};
-    c.Add(3, FourPoints(r.e, r.f, r.b));
-    c.out.picture = r.picture;
+    // The plate's edge EF runs along the substyle AB, |AD| either side of A. The support at E is
+    // the longer one (EG >= FH), so E lies on the side away from B: the pictures with E and F
+    // exchanged.
+    constexpr int kPlates[4] = {275, 276, 277, 278};
+    const double toEdge = std::fabs(q.ad) / std::hypot(b.x, b.y);
+    const Point2 f{b.x * toEdge + 0.0, b.y * toEdge + 0.0};
+    c.Add(3, FourPoints({-f.x + 0.0, -f.y + 0.0}, f, b));
+    c.out.picture = kPlates[QuadrantOfB(b)];
 }
 
 void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {

@@ -1,6 +1,8 @@
 // The gnomon construction's text: layouts, number forms and pictures by dial type.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "dial/DialData.h"
@@ -94,34 +96,51 @@ TEST(StyleDesign, VerticalPicturesBySigns) {
     }
 }
 
+// A computed inclined dial (new-project defaults otherwise) with its style limit at `limit`.
+std::unique_ptr<DialData> Inclined(double latitude, double declination, double inclination, double ad,
+                                   double limit) {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->DialType = 11;
+    d->Latitude = latitude;
+    d->Declination = declination;
+    d->Inclination = inclination;
+    d->OrthoStileLength = ad;
+    d->ComputeDial();
+    d->StyleLimitAngle = limit;
+    return d;
+}
+
 TEST(StyleDesign, InclinedPlateRows) {
-    // beta = asin(sin|dec| cos(lat) / cos(alpha)); AD's sign and the sign of alpha pick the row.
+    // B where the hour lines meet; the edge EF along AB, |AD| either side of A, E away from B
+    // under the longer support EG; the picture with E and F exchanged that puts B where it lies.
     struct Case {
-        double ad, dec, alpha;
+        double lat, dec, incl, ad;
         const char* points;
         int picture;
     };
     const Case cases[] = {
-        {10, 30, 5, "A(0.00 ; 0.00)      E(3.84 ; 9.23)      F(-3.84 ; -9.23)      B(-43.95 ; -105.51)", 275},
-        {-10, 30, 5, "A(0.00 ; 0.00)      E(-3.84 ; -9.23)      F(3.84 ; 9.23)      B(43.95 ; 105.51)", 165},
-        {-10, 30, -5, "A(0.00 ; 0.00)      E(-3.84 ; -9.23)      F(3.84 ; 9.23)      B(43.95 ; 105.51)", 165},
-        // beta 0: s = 0 counts as not positive; the sign of alpha turns B over.
-        {10, 0, 5, "A(0.00 ; 0.00)      E(-0.00 ; 10.00)      F(0.00 ; -10.00)      B(0.00 ; -114.30)", 276},
-        {10, 0, -5, "A(0.00 ; 0.00)      E(-0.00 ; 10.00)      F(0.00 ; -10.00)      B(-0.00 ; 114.30)", 276},
+        {45.38, 30, 60, 25, "A(0.00 ; 0.00)      E(8.91 ; 23.36)      F(-8.91 ; -23.36)      B(-51.37 ; -134.66)", 275},
+        {45.38, 150, 60, 25, "A(0.00 ; 0.00)      E(-18.68 ; -16.61)      F(18.68 ; 16.61)      B(9.95 ; 8.84)", 276},
+        {-33.5, 40, 70, 25, "A(0.00 ; 0.00)      E(21.81 ; -12.22)      F(-21.81 ; 12.22)      B(-16.98 ; 9.51)", 277},
+        {45.38, -30, 60, 25, "A(0.00 ; 0.00)      E(-8.91 ; 23.36)      F(8.91 ; -23.36)      B(51.37 ; -134.66)", 278},
+        // A negative AD turns the dial's points over, B with them.
+        {45.38, 30, 60, -25, "A(0.00 ; 0.00)      E(-8.91 ; -23.36)      F(8.91 ; 23.36)      B(51.37 ; 134.66)", 276},
+        // Facing south: B on the plane's line of greatest slope, no negative zero.
+        {45.38, 0, 60, 25, "A(0.00 ; 0.00)      E(0.00 ; 25.00)      F(0.00 ; -25.00)      B(0.00 ; -95.84)", 278},
     };
     for (const Case& c : cases) {
-        auto d = Dial(11, 40, c.ad, 20, 0, c.alpha);
-        d->Declination = c.dec;
-        const auto t = BuildStyleDesign(*d);
+        const auto t = BuildStyleDesign(*Inclined(c.lat, c.dec, c.incl, c.ad, 90));
         ASSERT_TRUE(t);
         EXPECT_EQ(t->widthDivisor, 135);
-        EXPECT_EQ(t->lines.back().text, c.points) << c.ad << " " << c.alpha;
-        EXPECT_EQ(t->picture, c.picture) << c.ad << " " << c.alpha;
+        EXPECT_EQ(t->lines.back().text, c.points) << c.dec << " " << c.incl << " " << c.ad;
+        EXPECT_EQ(t->picture, c.picture) << c.dec << " " << c.incl << " " << c.ad;
     }
-    // alpha 0 makes EG equal to FH: the "no" rows.
-    auto d = Dial(11, 40, 10, 20, 0, 0);
-    d->Declination = 30;
-    EXPECT_EQ(BuildStyleDesign(*d)->picture, 278);
+    // The triangle's picture by the same quadrants of B.
+    EXPECT_EQ(BuildStyleDesign(*Inclined(45.38, 30, 60, 25, 0))->picture, 158);
+    EXPECT_EQ(BuildStyleDesign(*Inclined(45.38, 150, 60, 25, 0))->picture, 159);
+    EXPECT_EQ(BuildStyleDesign(*Inclined(-33.5, 40, 70, 25, 0))->picture, 160);
+    EXPECT_EQ(BuildStyleDesign(*Inclined(45.38, -30, 60, 25, 0))->picture, 161);
 }
 
 TEST(StyleDesign, HorizontalPlatePutsBOnTheGdLine) {
@@ -230,3 +249,69 @@ TEST(StylePictures, EveryPictureIsDrawnAtItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the dial's French hour lines meet: lines k and k + 8 through their winter and summer
+// points, crossed.
+std::pair<double, double> HourLinesMeet(const DialData& d, int k) {
+    const auto& a = d.FrenchLines[k].DatePoints;
+    const auto& b = d.FrenchLines[k + 8].DatePoints;
+    const double ax = a[6].X - a[0].X, ay = a[6].Y - a[0].Y, bx = b[6].X - b[0].X, by = b[6].Y - b[0].Y;
+    const double t = ((b[0].X - a[0].X) * by - (b[0].Y - a[0].Y) * bx) / (ax * by - ay * bx);
+    return {a[0].X + t * ax, a[0].Y + t * ay};
+}
+
+// The B the window writes, on its own line or at the end of the plate's point line.
+std::pair<double, double> PrintedB(const StyleDesignText& t) {
+    for (const auto& line : t.lines) {
+        const auto at = line.text.find("B(");
+        if (at == std::string::npos) continue;
+        double x = 0, y = 0;
+        if (std::sscanf(line.text.c_str() + at, "B(%lf ; %lf)", &x, &y) == 2) return {x, y};
+    }
+    ADD_FAILURE() << "no B";
+    return {0, 0};
+}
+
+}  // namespace
+
+// The style's foot B, where a maker sets the polar style, is where the dial's own hour lines meet,
+// on walls and inclined planes of every declination, both hemispheres and both layouts.
+TEST(StyleDesign, BIsWhereTheHourLinesMeet) {
+    struct Case {
+        int type;
+        double latitude, declination, inclination, gnomon;
+    } cases[] = {
+        {0, 45.38, 0, 90, 25},    {0, 45.38, 30, 90, 25},   {0, 45.38, -60, 90, 25},  {0, 45.38, 150, 90, 25},
+        {0, -33.5, 20, 90, 25},   {0, -33.5, -170, 90, 25}, {0, 45.38, 85, 90, 25},   {1, 45.38, 0, 0, 25},
+        {1, -33.5, 0, 0, 25},     {11, 45.38, 30, 60, 25},  {11, 45.38, -30, 60, 25}, {11, 45.38, 30, 120, 25},
+        {11, 45.38, 150, 60, 25}, {11, 45.38, -100, 30, 25}, {11, -33.5, 40, 70, 25}, {11, -33.5, -160, 45, 25},
+        {11, 45.38, 10, 40, 25},  {11, 45.38, 80, 80, 25},  {11, 20, 0, 35, 25},      {11, 45.38, 30, 60, -25},
+    };
+    for (const Case& c : cases) {
+        auto d = std::make_unique<DialData>();
+        SetNewProjectDefaults(*d);
+        d->DialType = c.type;
+        d->Latitude = c.latitude;
+        d->Declination = c.declination;
+        d->Inclination = c.inclination;
+        d->OrthoStileLength = c.gnomon;
+        d->ComputeDial();
+        const auto meet = HourLinesMeet(*d, 20);
+        EXPECT_NEAR(std::hypot(meet.first - HourLinesMeet(*d, 14).first, meet.second - HourLinesMeet(*d, 14).second),
+                    0, 1e-6);
+        for (const double limit : {0.0, 90.0}) {  // the triangle and the plate layout
+            d->StyleLimitAngle = limit;
+            const auto t = BuildStyleDesign(*d);
+            ASSERT_TRUE(t);
+            const auto b = PrintedB(*t);
+            const std::string what = "type " + std::to_string(c.type) + " lat " + std::to_string(c.latitude) +
+                                     " decl " + std::to_string(c.declination) + " incl " +
+                                     std::to_string(c.inclination) + " AD " + std::to_string(c.gnomon) +
+                                     " limit " + std::to_string(limit);
+            EXPECT_NEAR(b.first, meet.first, 0.006) << what;
+            EXPECT_NEAR(b.second, meet.second, 0.006) << what;
+        }
+    }
+}
