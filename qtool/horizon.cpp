@@ -17,18 +17,17 @@ int AscRead(const std::vector<std::string>& args) {
         std::fputs("usage: qtool asc-read GRID.asc\n", stderr);
         return 2;
     }
-    // The whole grid as float32, as a raster reader would keep it.
+    // The whole grid as float32, as a raster reader would keep it; it grows with the values
+    // read, never to what a header alone promises.
     std::vector<float> raster;
     qhorizon::AscHeader header;
     qhorizon::AscSink sink;
-    sink.Header = [&](const qhorizon::AscHeader& h, std::string&) {
+    sink.Header = [&](const qhorizon::AscHeader& h, qhorizon::AscColumns&, std::string&) {
         header = h;
-        raster.resize(static_cast<std::size_t>(h.ValueCount()));
         return true;
     };
-    sink.Row = [&](long long row, const float* values) {
-        std::copy(values, values + header.ncols,
-                  raster.begin() + static_cast<std::ptrdiff_t>(row * header.ncols));
+    sink.Values = [&](long long, long long, const float* values, long long count) {
+        raster.insert(raster.end(), values, values + count);
     };
     const qhorizon::AscResult result = qhorizon::ReadAscFile(args[0], sink);
     if (result.status != qhorizon::AscStatus::Read) {

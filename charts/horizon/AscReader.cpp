@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -26,6 +27,9 @@ namespace {
 constexpr std::size_t kBlockBytes = 1u << 20;
 // Longer tokens are refused rather than buffered without bound.
 constexpr std::size_t kMaxTokenBytes = 256;
+// The values a sink gets at a time: what the reader holds of a row however wide the grid.
+constexpr long long kRunValues = 4096;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kInvalid = "File DEM non valido: ";
 
 constexpr std::array<bool, 256> MakeSeparators() {
@@ -37,9 +41,12 @@ constexpr std::array<bool, 256> kSeparator = MakeSeparators();
 
 inline bool IsSeparator(char c) { return kSeparator[static_cast<unsigned char>(c)]; }
 
-// A finite number in the C locale, the whole token. Plain integers of up to nine digits, the
-// usual case, skip the general parser.
-bool ParseValue(const char* begin, const char* end, double& value) {
+enum class Parsed { Number, NotANumber, TooLarge };
+
+// A finite number in the C locale, the whole token, within the range of a float (the values
+// are kept as floats, where a larger one would become an infinity). Plain integers of up to
+// nine digits, the usual case, skip the general parser.
+Parsed ParseValue(const char* begin, const char* end, double& value) {
     const char* q = begin;
     const bool negative = q < end && *q == '-';
     if (negative) ++q;
@@ -49,16 +56,23 @@ bool ParseValue(const char* begin, const char* end, double& value) {
         while (d < end && static_cast<unsigned>(*d - '0') < 10u) v = v * 10 + (*d++ - '0');
         if (d == end) {
             value = static_cast<double>(negative ? -v : v);
-            return true;
+            return Parsed::Number;
         }
     }
     const auto r = std::from_chars(begin, end, value, std::chars_format::general);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(value);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) return Parsed::NotANumber;
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? Parsed::Number : Parsed::TooLarge;
 }
 
+// A token as a message shows it: at most 24 bytes, control characters (the zero bytes of a
+// sparse file among them) as \xNN so that they neither cut nor garble the message.
 std::string Quoted(std::string_view token) {
-    if (token.size() > 24) return "«" + std::string(token.substr(0, 24)) + "…»";
-    return "«" + std::string(token) + "»";
+    std::string shown = "«";
+    for (char c : token.substr(0, 24)) {
+        const auto u = static_cast<unsigned char>(c);
+        shown += u < 0x20 || u == 0x7F ? qtext::Format("\\x%02X", static_cast<unsigned>(u)) : std::string(1, c);
+    }
+    return shown + (token.size() > 24 ? "…»" : "»");
 }
 
 // The bytes of a source in a sliding buffer: a token that runs over a block's end is moved to
@@ -158,6 +172,9 @@ private:
     const char* p_;
     long long line_ = 1;
     bool afterCr_ = false;
+    AscColumns columns_;
+    std::vector<float> run_;  // wanted values of the current row not yet handed on
+    long long runOffset_ = 0, runCount_ = 0;
 
     bool Fail(std::string message) {
         result_.status = AscStatus::Refused;
@@ -235,11 +252,23 @@ private:
         }
     }
 
+    // Passes a UTF-8 byte-order mark at the start of the source, as some editors write one.
+    bool SkipByteOrderMark() {
+        while (static_cast<std::size_t>(stream_.end() - p_) < kByteOrderMark.size() && !stream_.ended()) {
+            const auto f = stream_.Refill(p_);
+            if (f == Stream::Fill::Error || f == Stream::Fill::Cancelled) return FailFill(f);
+        }
+        if (std::string_view(p_, static_cast<std::size_t>(stream_.end() - p_)).starts_with(kByteOrderMark))
+            p_ += kByteOrderMark.size();
+        return true;
+    }
+
     bool ReadHeader() {
         double values[kKeyCount] = {};
         bool seen[kKeyCount] = {};
         bool centre[kKeyCount] = {};
         long long lines[kKeyCount] = {};
+        if (!SkipByteOrderMark()) return false;
         for (;;) {
             bool failed = false;
             if (!SkipSeparators(false, failed)) {
@@ -272,9 +301,15 @@ private:
                 return Invalid("manca il valore di %s alla riga %lld.", Quoted(kKeyNames[key]), line_);
             }
             if (!TakeToken(value)) return false;
-            if (!ParseValue(value.data(), value.data() + value.size(), values[key]))
-                return Invalid("il valore di %s alla riga %lld non è un numero: %s.",
-                               Quoted(kKeyNames[key]), line_, Quoted(value));
+            switch (ParseValue(value.data(), value.data() + value.size(), values[key])) {
+                case Parsed::Number: break;
+                case Parsed::NotANumber:
+                    return Invalid("il valore di %s alla riga %lld non è un numero: %s.",
+                                   Quoted(kKeyNames[key]), line_, Quoted(value));
+                case Parsed::TooLarge:
+                    return Invalid("il valore di %s alla riga %lld è un numero troppo grande: %s.",
+                                   Quoted(kKeyNames[key]), line_, Quoted(value));
+            }
             if (SkipSeparators(true, failed)) {
                 std::string_view extra;
                 if (!TakeToken(extra)) return false;
@@ -322,17 +357,47 @@ private:
             return Invalid("%lld × %lld valori non stanno nei %llu byte dei dati.",
                            h.ncols, h.nrows,
                            static_cast<unsigned long long>(room));
-        if (sink_.Header && !sink_.Header(h, result_.message)) {
+        // No place on Earth lies in a grid wider than the 360 degrees of longitude or taller
+        // than the 180 of latitude; half a cell more is left to the rounding of the cell size.
+        const struct {
+            int key;
+            double degrees;
+            const char* message;
+        } extents[] = {{kNcols, 360, "%lld colonne di %s gradi coprono più di 360 gradi di longitudine."},
+                       {kNrows, 180, "%lld righe di %s gradi coprono più di 180 gradi di latitudine."}};
+        for (const auto& e : extents)
+            if (values[e.key] * values[kCellsize] - e.degrees > values[kCellsize] / 2)
+                return Invalid(e.message, static_cast<long long>(values[e.key]),
+                               qtext::Format("%.15g", values[kCellsize]));
+        if (sink_.Header && !sink_.Header(h, columns_, result_.message)) {
             result_.status = AscStatus::Refused;
             return false;
         }
+        if (columns_.count < 0 || columns_.count > h.ncols) columns_ = {0, h.ncols};
+        columns_.first = ((columns_.first % h.ncols) + h.ncols) % h.ncols;
         return true;
+    }
+
+    // Hands on the run of wanted values held.
+    void FlushRun(long long row) {
+        if (runCount_ > 0 && sink_.Values) sink_.Values(row, runOffset_, run_.data(), runCount_);
+        runCount_ = 0;
+    }
+
+    // Keeps the value of a grid column when the sink wants it.
+    void Take(long long row, long long column, float v) {
+        long long k = column - columns_.first;
+        if (k < 0) k += result_.header.ncols;
+        if (k >= columns_.count) return;
+        if (runCount_ > 0 && (k != runOffset_ + runCount_ || runCount_ == kRunValues)) FlushRun(row);
+        if (runCount_ == 0) runOffset_ = k;
+        run_[static_cast<std::size_t>(runCount_++)] = v;
     }
 
     bool ReadData() {
         const AscHeader& h = result_.header;
         const long long expected = h.ValueCount();
-        std::vector<float> row(static_cast<std::size_t>(h.ncols));
+        run_.resize(static_cast<std::size_t>(std::min(columns_.count, kRunValues)));
         long long count = 0, column = 0, rowIndex = 0;
         const long long progressStep = h.nrows / 256 + 1;
         long long nextProgress = progressStep;
@@ -360,15 +425,20 @@ private:
                 continue;
             }
             double v;
-            if (!ParseValue(t, q, v))
-                return Invalid("%s alla riga %lld non è un numero.",
-                               Quoted(std::string_view(t, static_cast<std::size_t>(q - t))),
-                               line_);
+            switch (ParseValue(t, q, v)) {
+                case Parsed::Number: break;
+                case Parsed::NotANumber:
+                    return Invalid("%s alla riga %lld non è un numero.",
+                                   Quoted(std::string_view(t, static_cast<std::size_t>(q - t))), line_);
+                case Parsed::TooLarge:
+                    return Invalid("%s alla riga %lld è un numero troppo grande.",
+                                   Quoted(std::string_view(t, static_cast<std::size_t>(q - t))), line_);
+            }
             p_ = q;
             if (count++ >= expected) continue;  // counted for the message only
-            row[static_cast<std::size_t>(column)] = static_cast<float>(v);
+            Take(rowIndex, column, static_cast<float>(v));
             if (++column == h.ncols) {
-                if (sink_.Row) sink_.Row(rowIndex, row.data());
+                FlushRun(rowIndex);
                 column = 0;
                 ++rowIndex;
                 if (rowIndex >= nextProgress) {

@@ -2,17 +2,19 @@
 // The reader of elevation grids in ArcInfo ASCII form (.asc).
 //
 // A file is a header of "keyword value" lines (ncols, nrows, xllcorner or xllcenter, yllcorner
-// or yllcenter, cellsize and the optional NODATA_value, keywords in any case and order) and then
-// ncols × nrows numbers, row by row from the north, each row from the west. The reader streams
-// the file in blocks: nothing holds the whole file. Every header value is checked before anything
-// is allocated, and the number of values is compared with the header at the end, so a sink that
-// fills a private copy and merges it only on success never shows a half-read grid.
+// or yllcenter, cellsize and the optional NODATA_value, keywords in any case and order, a UTF-8
+// byte-order mark before them skipped) and then ncols × nrows numbers, row by row from the
+// north, each row from the west. The reader streams the file in blocks: nothing holds the whole
+// file, nor a whole row unless the sink takes every column. Every header value is checked
+// before anything is allocated (a grid wider than 360° or taller than 180° is no place's), and
+// the number of values is compared with the header at the end, so a sink that fills a private
+// copy and merges it only on success never shows a half-read grid.
 //
 // Value k of the data goes to row k / ncols and column k mod ncols: line ends (LF, CRLF, CR),
 // blanks and tabs are all separators, however many of them follow each other and however the
 // rows are wrapped. A value is a decimal number in the C locale ("-12", "12.5", "1e3"); "-" is
-// only its leading sign; "nan", "inf" and anything else that is not a finite number refuse the
-// file with the line where it stands.
+// only its leading sign; "nan", "inf", numbers beyond the range of a float (the values' type)
+// and anything else that is not a finite number refuse the file with the line where it stands.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -35,13 +37,23 @@ struct AscHeader {
 // Pulls up to `size` bytes into `buffer`; returns how many (0 at the end), or -1 on a read error.
 using AscByteSource = std::function<long long(char* buffer, std::size_t size)>;
 
+// The columns a sink takes from each row: `count` columns from column `first` on, carried on
+// round the grid's east end to its west end when the run passes it (a grid all round the
+// Earth). A count below 0 takes every column.
+struct AscColumns {
+    long long first = 0;
+    long long count = -1;
+};
+
 // What the reader hands on. `Header` comes once, after every header value was checked, and may
-// refuse the grid (the coverage test) by returning false with a message. `Row` comes for every
-// complete row, north first, with its ncols values. `Progress` comes with the rows read so far,
-// at most a few hundred times a file.
+// refuse the grid (the coverage test) by returning false with a message; it chooses the columns
+// the sink takes, so that only they are held. `Values` comes for every value of those columns,
+// row by row from the north, in runs of consecutive wanted columns (at most a few thousand
+// values a run): `values[i]` belongs to wanted column `offset + i` (0 is column `first`) of
+// row `row`. `Progress` comes with the rows read so far, at most a few hundred times a file.
 struct AscSink {
-    std::function<bool(const AscHeader& header, std::string& message)> Header;
-    std::function<void(long long row, const float* values)> Row;
+    std::function<bool(const AscHeader& header, AscColumns& columns, std::string& message)> Header;
+    std::function<void(long long row, long long offset, const float* values, long long count)> Values;
     std::function<void(long long rowsRead, long long nrows)> Progress;
 };
 

@@ -1,5 +1,7 @@
 #include "charts/horizon/HeightWindow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "astro/AstroMath.h"
@@ -16,12 +18,44 @@ void HeightWindow::Reset(double latitude, double longitudeWest) {
     PlaceCovered = false;
 }
 
+namespace {
+
+// The grid's west edge moved by whole turns to the place's side of the Earth (east positive),
+// so that a grid across the ±180° meridian is read alike whichever sign its file gives the edge
+// and whichever the place's longitude has.
+double WestEdgeNear(const AscHeader& h, double longitudeEastDeg) {
+    const double w = static_cast<double>(h.ncols) * h.cellsizeDeg;
+    return h.xllcornerDeg + 360 * std::round((longitudeEastDeg - (h.xllcornerDeg + w / 2)) / 360);
+}
+
+// Whether the grid goes all round the Earth (to within half a cell), its columns carrying on
+// from its east end to its west end.
+bool GoesAllRound(const AscHeader& h) {
+    return std::fabs(static_cast<double>(h.ncols) * h.cellsizeDeg - 360) <= h.cellsizeDeg / 2;
+}
+
+// The first c in [low, high] for which `holds` is true (high + 1 when none), for a condition
+// that once true stays true as c grows.
+template <class Condition>
+long long FirstWhere(long long low, long long high, const Condition& holds) {
+    ++high;
+    while (low < high) {
+        const long long mid = low + (high - low) / 2;
+        if (holds(mid)) high = mid;
+        else low = mid + 1;
+    }
+    return low;
+}
+
+}  // namespace
+
 bool GridCoversPlace(const AscHeader& header, double latitudeDeg, double longitudeWestDeg, int margin) {
     const double lambda = -longitudeWestDeg;
+    const double west = WestEdgeNear(header, lambda);
     const double w = static_cast<double>(header.ncols) * header.cellsizeDeg;
     const double h = static_cast<double>(header.nrows) * header.cellsizeDeg;
     const double mw = margin ? w / margin : 0, mh = margin ? h / margin : 0;
-    return header.xllcornerDeg - mw <= lambda && lambda <= header.xllcornerDeg + w + mw &&
+    return west - mw <= lambda && lambda <= west + w + mw &&
            header.yllcornerDeg - mh <= latitudeDeg && latitudeDeg <= header.yllcornerDeg + h + mh;
 }
 
@@ -32,42 +66,48 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
                 const std::function<void(long long, long long)>& progress) {
     HeightWindow copy;
     AscHeader header;
-    std::vector<int> windowColumn;
-    long long firstColumn = 0, endColumn = 0;
+    double west = 0;
+    // The grid columns that land in the window, counted from the grid's west edge (beyond its
+    // ends for a grid all round the Earth).
+    long long firstColumn = 0;
     float nodata = 0;
     bool missesPlace = false;
     // Whether a grid column and a grid row land on the place's column and row, whether the
     // place's cell got a value and whether that value was marked as missing.
     bool placeColumn = false, placeRow = false, placeMissing = false;
+    // The window column of a grid column, by the west edge of the grid cell.
+    const auto windowColumnOf = [&](long long c) {
+        return RoundHalfAway((west + static_cast<double>(c) * header.cellsizeDeg + window.WindowWest) / CellSize);
+    };
     AscSink sink;
-    sink.Header = [&](const AscHeader& h, std::string& message) {
+    sink.Header = [&](const AscHeader& h, AscColumns& columns, std::string& message) {
         if (!GridCoversPlace(h, window.latitudeDeg, window.longitudeDeg)) {
             missesPlace = true;
             message = kGridMissesPlace;
             return false;
         }
         header = h;
+        west = WestEdgeNear(h, -window.longitudeDeg);
         nodata = static_cast<float>(h.NoDataValue);
-        // The window column of every grid column, by the west edge of the grid cell; only a run
-        // of grid columns lands inside the window.
-        windowColumn.resize(static_cast<std::size_t>(h.ncols));
-        firstColumn = h.ncols;
-        endColumn = 0;
-        for (long long c = 0; c < h.ncols; ++c) {
-            const int n = RoundHalfAway(
-                (h.xllcornerDeg + static_cast<double>(c) * h.cellsizeDeg + window.WindowWest) /
-                CellSize);
-            windowColumn[static_cast<std::size_t>(c)] = n;
-            placeColumn = placeColumn || n == kPlaceCell;
-            if (n >= 0 && n < WindowSize) {
-                if (firstColumn == h.ncols) firstColumn = c;
-                endColumn = c + 1;
-            }
+        // Only a run of grid columns lands inside the window, and only it is held.
+        const double cell = h.cellsizeDeg;
+        long long low = static_cast<long long>(std::floor((-window.WindowWest - west - CellSize) / cell)) - 1;
+        long long high =
+            static_cast<long long>(std::ceil((WindowSize * CellSize - window.WindowWest - west) / cell)) + 1;
+        if (!GoesAllRound(h)) {
+            low = std::max(low, 0LL);
+            high = std::min(high, h.ncols - 1);
         }
+        firstColumn = FirstWhere(low, high, [&](long long c) { return windowColumnOf(c) >= 0; });
+        const long long end = FirstWhere(low, high, [&](long long c) { return windowColumnOf(c) >= WindowSize; });
+        const long long place = FirstWhere(low, high, [&](long long c) { return windowColumnOf(c) >= kPlaceCell; });
+        placeColumn = place <= high && windowColumnOf(place) == kPlaceCell;
+        columns.first = firstColumn;
+        columns.count = std::max(0LL, end - firstColumn);
         copy = window;
         return true;
     };
-    sink.Row = [&](long long r, const float* values) {
+    sink.Values = [&](long long r, long long offset, const float* values, long long count) {
         // The row's window row, by the north edge of the grid cell.
         const int j = WindowSize -
                       RoundHalfAway((header.yllcornerDeg +
@@ -76,9 +116,9 @@ LoadResult Load(const std::function<AscResult(const AscSink&)>& read, HeightWind
                                     CellSize);
         if (j < 0 || j >= WindowSize) return;
         placeRow = placeRow || j == kPlaceCell;
-        for (long long c = firstColumn; c < endColumn; ++c) {
-            const int n = windowColumn[static_cast<std::size_t>(c)];
-            const float v = values[c];
+        for (long long i = 0; i < count; ++i) {
+            const int n = windowColumnOf(firstColumn + offset + i);
+            const float v = values[i];
             if (n < 0 || n >= WindowSize) continue;
             if (v == nodata) {
                 placeMissing = placeMissing || (j == kPlaceCell && n == kPlaceCell);

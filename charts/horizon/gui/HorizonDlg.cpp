@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "charts/horizon/BackgroundWork.h"
 #include "charts/horizon/ProfileFile.h"
 #include "charts/horizon/gui/HorizonPaint.h"
 #include "platform/text/Format.h"
@@ -183,6 +184,7 @@ private:
     wxTimer timer_;
     CProgressWnd* progress_ = nullptr;
     std::function<void()> finish_;
+    std::string failure_;  // why the work on the worker failed; empty when it ended
 
     void PaintMap() {
         wxAutoBufferedPaintDC dc(map_);
@@ -201,8 +203,9 @@ private:
         finish_ = std::move(finish);
         progress_ = new CProgressWnd(this, cancel_);
         progress_->Show();
+        failure_.clear();
         worker_ = std::thread([this, work = std::move(work)] {
-            work();
+            failure_ = qhorizon::RunCatchingFailure(work);
             done_ = true;
         });
         timer_.Start(40);
@@ -218,7 +221,10 @@ private:
         idle_ = true;
         auto finish = std::move(finish_);
         finish_ = nullptr;
-        if (finish) finish();
+        if (!failure_.empty())
+            qui::ShowMessage(wxString::FromUTF8(failure_), AppName(), wxOK | wxICON_ERROR, this);
+        else if (finish)
+            finish();
     }
 
     void StopWorker() {

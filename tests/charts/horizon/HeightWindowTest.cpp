@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "charts/horizon/HeightWindow.h"
 #include "platform/text/Format.h"
 #include "tests/charts/horizon/GridText.h"
@@ -152,6 +154,61 @@ TEST(HeightWindow, RefusedOrCancelledLoadLeavesTheWindowAsItWas) {
     EXPECT_EQ(cancelled.outcome, LoadOutcome::Cancelled);
     EXPECT_EQ(w.At(750, 750), 7);
     EXPECT_FALSE(HasHeight(w.At(751, 750)));
+}
+
+// Whether two windows hold the same heights, cells without one included.
+bool SameHeights(const HeightWindow& a, const HeightWindow& b) {
+    return std::equal(a.heights.begin(), a.heights.end(), b.heights.begin(), b.heights.end(),
+                      [](float x, float y) { return x == y || (!HasHeight(x) && !HasHeight(y)); });
+}
+
+// A grid across the ±180° meridian gives the same window whichever sign its west edge and the
+// place's longitude have.
+TEST(HeightWindow, AGridAcrossTheDateLineIsTheSameForBothSigns) {
+    // 6 × 4 cells of 3", the place 179.999° E (or 180.001° W) 2 cells from the grid's west
+    // edge, each value its column and row.
+    std::string rows;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c) rows += std::to_string(10 * r + c) + (c == 5 ? "\n" : " ");
+    const double west = 179.999 - 2 * CellSize;
+    const auto grid = [&](double xll) {
+        return qtext::Format("ncols 6\nnrows 4\nxllcorner %.15f\nyllcorner %.15f\ncellsize %.15f\n", xll,
+                             kLat - 2 * CellSize, CellSize) + rows;
+    };
+    HeightWindow reference;
+    reference.Reset(kLat, -179.999);
+    ASSERT_EQ(LoadText(grid(west), reference).outcome, LoadOutcome::Loaded);
+    ASSERT_TRUE(reference.PlaceCovered);
+    EXPECT_EQ(reference.At(750, 750), 22);
+    const struct {
+        double xll, placeWest;
+    } cases[] = {{west - 360, -179.999}, {west, 180.001}, {west - 360, 180.001}};
+    for (const auto& c : cases) {
+        HeightWindow w;
+        w.Reset(kLat, c.placeWest);
+        const LoadResult r = LoadText(grid(c.xll), w);
+        ASSERT_EQ(r.outcome, LoadOutcome::Loaded) << c.xll << " " << c.placeWest << ": " << r.message;
+        EXPECT_TRUE(w.PlaceCovered) << c.xll << " " << c.placeWest;
+        EXPECT_TRUE(SameHeights(w, reference)) << c.xll << " " << c.placeWest;
+    }
+}
+
+// A grid all round the Earth fills the window across its east and west ends.
+TEST(HeightWindow, AGridAllRoundTheEarthCarriesOnPastItsEnds) {
+    // 30" cells from 180° W, each value its column. Around 179.999° E the window takes the
+    // grid's last columns west of 180° and its first ones east of it; a 30" cell lands on every
+    // tenth window column, the grid's last one on column 741.
+    std::string text = qtext::Format("ncols 43200\nnrows 2\nxllcorner -180\nyllcorner %.15f\ncellsize %.15f\n",
+                                     kLat - 1 / 120.0, 1 / 120.0);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 43200; ++c) text += std::to_string(c) + (c == 43199 ? "\n" : " ");
+    for (double placeWest : {-179.999, 180.001}) {
+        HeightWindow w;
+        w.Reset(kLat, placeWest);
+        ASSERT_EQ(LoadText(text, w).outcome, LoadOutcome::Loaded) << placeWest;
+        for (int k = -75; k <= 74; ++k)
+            EXPECT_EQ(w.At(750, 751 + 10 * k), (43200 + k) % 43200) << placeWest << " " << k;
+    }
 }
 
 TEST(HeightWindow, ColourBandsAtEveryEdge) {
