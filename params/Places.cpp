@@ -13,17 +13,15 @@
 namespace qparams {
 
 std::vector<std::string> SplitPlacesText(std::string_view bytes) {
+    // Lists edited on Linux end their lines with LF alone: both ends are read.
     std::vector<std::string> lines;
-    do {
-        std::size_t end = bytes.find("\r\n");
-        if (end == std::string_view::npos) {
-            lines.emplace_back(bytes);
-            bytes = {};
-        } else {
-            lines.emplace_back(bytes.substr(0, end));
-            bytes.remove_prefix(end + 2);
-        }
-    } while (!bytes.empty());
+    while (!bytes.empty()) {
+        const std::size_t lf = bytes.find('\n');
+        std::string_view line = bytes.substr(0, lf);
+        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+    }
     return lines;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The list of places in "places.txt": single-byte text, one place per line, each line ended by
-// CR LF, no header. A line is name|latitude|longitude with the angles as "%03d:%02d:%02d" followed
+// CR LF (LF alone is read too), no header. A line is name|latitude|longitude with the angles as "%03d:%02d:%02d" followed
 // by a hemisphere letter: N or S for the latitude, E or O (ovest, west) for the longitude, e.g.
 //   Roma|041:53:24N|012:29:32E
 // The list in memory keeps every line, in the file's order, byte for byte (also lines that are no
@@ -15,8 +15,8 @@ namespace qparams {
 inline constexpr std::size_t kMaxPlaceNameLength = 50;
 
 // ---- file text -----------------------------------------------------------------------------
-// Splits the file's bytes into lines at each CR LF. An empty text gives one empty line; a final
-// CR LF adds no empty line; a last line without CR LF is a line like the others.
+// Splits the file's bytes into lines at each CR LF or LF. An empty text gives no line; a final
+// line end adds no empty line; a last line without one is a line like the others.
 std::vector<std::string> SplitPlacesText(std::string_view bytes);
 // Every line followed by CR LF.
 std::string JoinPlacesText(const std::vector<std::string>& lines);

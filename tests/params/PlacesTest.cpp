@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NoFinalCrLf", "Roma|041:53:24N|012:29:32E\r\nLast|001:00:00S|002:00:00O",
                   {"Roma|041:53:24N|012:29:32E", "Last|001:00:00S|002:00:00O"},
                   "Roma|041:53:24N|012:29:32E\r\nLast|001:00:00S|002:00:00O\r\n"},
-        SplitCase{"EmptyFile", "", {""}, "\r\n"},
+        SplitCase{"EmptyFile", "", {}, ""},
+        SplitCase{"OneEmptyLine", "\r\n", {""}, "\r\n"},
         SplitCase{"LineWithoutBar", "just a note\r\nRoma|041:53:24N|012:29:32E\r\n",
                   {"just a note", "Roma|041:53:24N|012:29:32E"},
                   "just a note\r\nRoma|041:53:24N|012:29:32E\r\n"},
@@ -52,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Forl\xEC|044:13:00N|012:03:00E"}, "Forl\xEC|044:13:00N|012:03:00E\r\n"},
         SplitCase{"NulByteKept", std::string("a\0b|1\r\n", 7), {std::string("a\0b|1", 5)},
                   std::string("a\0b|1\r\n", 7)},
-        SplitCase{"LoneLfStaysInTheLine", "a|1\nb|2\r\n", {"a|1\nb|2"}, "a|1\nb|2\r\n"}));
+        SplitCase{"LfLineEnds", "Roma|041:53:24N|012:29:32E\nTorino|045:04:00N|007:41:00E\n",
+                  {"Roma|041:53:24N|012:29:32E", "Torino|045:04:00N|007:41:00E"},
+                  "Roma|041:53:24N|012:29:32E\r\nTorino|045:04:00N|007:41:00E\r\n"},
+        SplitCase{"MixedLineEnds", "a|1\nb|2\r\n\nc|3", {"a|1", "b|2", "", "c|3"}, "a|1\r\nb|2\r\n\r\nc|3\r\n"},
+        SplitCase{"LoneCrStaysInTheLine", "a|1\rb|2\r\n", {"a|1\rb|2"}, "a|1\rb|2\r\n"}));
 
 TEST(Places, ALineWithoutBarShowsAnEmptyName) {
     PlacesList list(qparams::SplitPlacesText("just a note\r\nRoma|041:53:24N|012:29:32E"));
