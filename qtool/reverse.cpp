@@ -62,6 +62,7 @@ int RunReverse(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
     int type = 0, zone = 99, minutes = 0;
     if (fields.count("type") && !qtool::ParseInt(fields["type"], type)) return 2;
     if (fields.count("zone") && !qtool::ParseInt(fields["zone"], zone)) return 2;
@@ -124,6 +125,7 @@ int RunDump(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
     std::printf("version %d.%d\n", version.major, version.minor);
     for (int i = 0; i < kMeasuredSlots; ++i) {
         const CMeasuredLine& l = lines[i];

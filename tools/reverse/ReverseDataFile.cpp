@@ -1,6 +1,9 @@
 #include "tools/reverse/ReverseDataFile.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "Version.h"
@@ -50,6 +53,10 @@ private:
 
 bool IsFlag(int v) { return v == 0 || v == 1; }
 bool IsHour(int v) { return v >= 0 && v <= 24; }
+bool IsCoordinate(double v) { return std::fabs(v) <= kMaxMeasuredCoordinate; }  // false for NaN
+
+// "(x; y)" of a point refused, as the message shows it.
+std::string PointText(double x, double y) { return qtext::Format("(%g; %g)", x, y); }
 
 }  // namespace
 
@@ -158,9 +165,34 @@ bool DecodeReverseData(std::string_view bytes, MeasuredLines& lines, MeasuredPoi
             return false;
         }
     }
+    // The points in use, which the search takes: an infinite, undefined or huge coordinate
+    // would leave it nothing to compute with.
+    for (int i = 0; i < kMeasuredSlots; ++i) {
+        const CMeasuredLine& l = newLines[i];
+        for (int s = 0; s < l.PointCount; ++s)
+            if (!IsCoordinate(l.X[s]) || !IsCoordinate(l.Y[s])) {
+                message = qtext::Format(
+                    qtext::Translated("File dei dati non valido: linea %d, punto %d, coordinate %s fuori dai limiti"),
+                    i + 1, s + 1, PointText(l.X[s], l.Y[s]));
+                return false;
+            }
+    }
+    for (int i = 0; i < kMeasuredSlots; ++i) {
+        const CMeasuredPoint& q = newPoints[i];
+        if (q.Used == 1 && (!IsCoordinate(q.X) || !IsCoordinate(q.Y))) {
+            message = qtext::Format(
+                qtext::Translated("File dei dati non valido: punto %d, coordinate %s fuori dai limiti"), i + 1,
+                PointText(q.X, q.Y));
+            return false;
+        }
+    }
     lines = newLines;
     points = newPoints;
     if (versionOut) *versionOut = version;
+    message.clear();
+    if (bytes.size() > needed)
+        message = qtext::Format(qtext::Translated("Il file dei dati contiene altri %d byte dopo i dati: non sono stati letti"),
+                                static_cast<int>(std::min<std::size_t>(bytes.size() - needed, INT32_MAX)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "tools/reverse/ReverseDataFile.h"
@@ -189,6 +190,47 @@ TEST(ReverseDataFile, LongerFilesAreReadUpToTheirLayout) {
     std::string message;
     EXPECT_TRUE(DecodeReverseData(b.data, lines, points, message)) << message;
     EXPECT_EQ(lines[2].HalfHour, 1);
+    // The reader says so; a file of its layout's length has nothing to say.
+    EXPECT_EQ(message, "Il file dei dati contiene altri 14 byte dopo i dati: non sono stati letti");
+    EXPECT_TRUE(DecodeReverseData(Sample().data, lines, points, message));
+    EXPECT_EQ(message, "");
+    EXPECT_TRUE(DecodeReverseData(Sample(16, 1).data, lines, points, message));
+    EXPECT_EQ(message, "Il file dei dati contiene altri 80 byte dopo i dati: non sono stati letti");
+}
+
+// A point in use whose coordinate is not a number, infinite or beyond any wall is refused with
+// its line and point named; the search would have nothing to compute with. Points out of use
+// keep whatever they hold.
+TEST(ReverseDataFile, CoordinatesOfPointsInUseMustBeFinite) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::size_t at;
+        double value;
+        const char* message;  // empty: read
+    } cases[] = {
+        {Bytes::Slot(2, 1) + 4, nan, "File dei dati non valido: linea 3, punto 2, coordinate (nan; -2.25) fuori dai limiti"},
+        {Bytes::Slot(2, 2) + 12, inf, "File dei dati non valido: linea 3, punto 3, coordinate (3; inf) fuori dai limiti"},
+        {Bytes::Slot(2, 0) + 4, -inf, "File dei dati non valido: linea 3, punto 1, coordinate (-inf; -0) fuori dai limiti"},
+        {Bytes::Slot(2, 0) + 12, 1e308, "File dei dati non valido: linea 3, punto 1, coordinate (0; 1e+308) fuori dai limiti"},
+        {Bytes::Point(4) + 12, -1.5e9, "File dei dati non valido: punto 5, coordinate (-1.5e+009; -7.5) fuori dai limiti"},
+        {Bytes::Point(4) + 20, nan, "File dei dati non valido: punto 5, coordinate (3.125; nan) fuori dai limiti"},
+        {Bytes::Slot(2, 1) + 4, 1e9, ""},
+        {Bytes::Point(4) + 20, -1e9, ""},
+        {Bytes::Slot(2, 7) + 4, nan, ""},  // beyond the line's three points
+        {Bytes::Point(3) + 12, inf, ""},   // a point out of use
+    };
+    for (const auto& c : cases) {
+        Bytes b = Sample();
+        b.Real(c.at, c.value);
+        MeasuredLines lines{};
+        lines[0].PointCount = 2;
+        MeasuredPoints points{};
+        std::string message;
+        EXPECT_EQ(DecodeReverseData(b.data, lines, points, message), !*c.message) << c.at << " " << c.value;
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(lines[0].PointCount, *c.message ? 2 : 0) << c.at;
+    }
 }
 
 TEST(ReverseDataFile, FilesOnDisk) {

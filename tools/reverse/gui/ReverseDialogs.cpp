@@ -567,6 +567,7 @@ void CReverseDesignDlg::LoadReverseData() {
         return;
     }
     TransferDataToWindow();
+    if (!message.empty()) Say(this, message);  // bytes after the data, not read
 }
 
 void CReverseDesignDlg::InsertIntoProject() {
