@@ -1,5 +1,6 @@
 #include "platform/registry/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -7,6 +8,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 namespace qfile {
 namespace {
@@ -76,6 +80,11 @@ bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& file,
     return false;
 }
 
+// The fault a test set for the next rewrite in place: the bytes written before it (-1: none)
+// and its error number.
+std::atomic<long long> gRewriteFaultBytes{-1};
+std::atomic<int> gRewriteFaultError{0};
+
 bool WriteAll(int fd, std::string_view data) {
     const char* p = data.data();
     std::size_t left = data.size();
@@ -91,26 +100,107 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Writes `data` over the content of the existing file `file` (its other hard links see the
-// new content) and syncs it. Only called once the same content is safely beside it.
-bool WriteInPlace(const std::filesystem::path& file, std::string_view data, int& err) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+bool WriteAllAt(int fd, std::string_view data, off_t offset) {
+    while (!data.empty()) {
+        const ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+bool ReadAllAt(int fd, std::string& data) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(data.size()));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Writes `data` over the content of the existing file `file`, so that its other hard links see
+// the new content, and syncs it; only called once the same content is safely beside it. The
+// space the new content takes is reserved first, so that a full disk fails before a byte is
+// overwritten, and should the rewrite fail all the same, the old content is written back: the
+// other names never see half a file. False with the reason in `err`.
+bool RewriteInPlace(const std::filesystem::path& file, std::string_view data, int& err) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
         return false;
     }
-    const bool ok = WriteAll(fd, data) &&
-                    ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 && ::fsync(fd) == 0;
-    err = ok ? 0 : errno;
-    return ::close(fd) == 0 && ok;
+    auto fail = [&](int reason) {
+        ::close(fd);
+        err = reason;
+        return false;
+    };
+    std::string old;
+    if (!ReadAllAt(fd, old)) return fail(errno);
+    if (!data.empty()) {
+        if (const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(data.size())); reserved != 0) {
+            // A reservation that fell short may have lengthened the file, never changed its bytes.
+            if (::ftruncate(fd, static_cast<off_t>(old.size())) == 0) ::fsync(fd);
+            return fail(reserved);
+        }
+    }
+    bool written;
+    const long long faultAt = gRewriteFaultBytes.exchange(-1);
+    if (faultAt >= 0 && static_cast<std::size_t>(faultAt) < data.size()) {
+        WriteAllAt(fd, data.substr(0, static_cast<std::size_t>(faultAt)), 0);
+        errno = gRewriteFaultError.load();
+        written = false;
+    } else {
+        written = WriteAllAt(fd, data, 0) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0 &&
+                  ::fsync(fd) == 0;
+    }
+    if (!written) {
+        const int reason = errno;
+        // The old bytes go back where they were, on blocks the file holds already.
+        if (WriteAllAt(fd, old, 0) && ::ftruncate(fd, static_cast<off_t>(old.size())) == 0) ::fsync(fd);
+        return fail(reason);
+    }
+    if (::close(fd) != 0) {
+        err = errno;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+void FailNextRewriteInPlace(std::size_t bytes, int errorNumber) {
+    gRewriteFaultError = errorNumber;
+    gRewriteFaultBytes = static_cast<long long>(bytes);
+}
 
 std::string ReasonText(int errorNumber) {
     for (const Reason& r : kReasons)
         if (r.errorNumber == errorNumber) return r.text;
     return std::string();
+}
+
+std::string InterfaceReason(int errorNumber) {
+    const std::string reason = ReasonText(errorNumber);
+    if (!reason.empty()) return qtext::Translated(reason.c_str());
+    return qtext::Translated("errore di sistema") + " " + std::to_string(errorNumber);
+}
+
+std::string CannotWriteMessage(const std::string& path, int errorNumber) {
+    return qtext::Format(qtext::Translated("Impossibile scrivere il file \"%s\": %s."), path,
+                         InterfaceReason(errorNumber));
+}
+
+std::string CannotReadMessage(const std::string& path, int errorNumber) {
+    return qtext::Format(qtext::Translated("Impossibile leggere il file \"%s\": %s."), path,
+                         InterfaceReason(errorNumber));
 }
 
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
@@ -173,9 +263,10 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
     fd = -1;
     if (closed != 0) return fail(errno);
     // A file with other hard links keeps them: its content is rewritten in place, now that
-    // the whole new content is on the disk beside it. Should that fail, the new content is
-    // renamed over it after all, so that the file is never left half-written.
-    if (inPlace && WriteInPlace(file, data, err)) {
+    // the whole new content is on the disk beside it. Renaming over it instead would leave the
+    // other names with the old content, so a failed rewrite fails the write.
+    if (inPlace) {
+        if (!RewriteInPlace(file, data, err)) return fail(err);
         ::unlink(pattern.c_str());
         return true;
     }

@@ -4,6 +4,7 @@
 // On any failure the target keeps its previous content and the temporary file is removed.
 // Only regular files are read or written: a FIFO, a device or a folder is refused at once.
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,9 +20,11 @@ inline constexpr int kNotRegularFile = EINVAL;
 // `createFolders` is set. A new file gets the permissions 0666 less the umask; a replaced file
 // keeps its permissions. As editors do, a symbolic link is written through (its final target
 // gets the content, also when that does not exist yet), a file with several hard links keeps
-// them (its content is rewritten in place once the new content is safely beside it), and a
-// read-only file (no write permission at all) is refused with EACCES. On failure returns false,
-// puts the path and the reason into `error` and the error number into `errorNumber`.
+// them (its content is rewritten in place once the new content is safely beside it, with the
+// space it needs reserved first; should the rewrite fail all the same, the old content is put
+// back and the write fails), and a read-only file (no write permission at all) is refused with
+// EACCES. On failure returns false, puts the path and the reason into `error` and the error
+// number into `errorNumber`.
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
                      std::string* error = nullptr, bool createFolders = false,
                      int* errorNumber = nullptr);
@@ -30,6 +33,19 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
 // esiste", "permesso negato", "spazio esaurito sul disco", "non è un file regolare", ...); empty
 // for a number it does not know. The interface translates it like any other Italian text.
 std::string ReasonText(int errorNumber);
+
+// The reason for `errorNumber` in the interface language: ReasonText translated, or "errore di
+// sistema N" for a number it does not know, never the C library's English text.
+std::string InterfaceReason(int errorNumber);
+
+// The messages of a file that could not be written or read, in the interface language:
+// "Impossibile scrivere il file "PATH": REASON." and "Impossibile leggere il file ...".
+std::string CannotWriteMessage(const std::string& path, int errorNumber);
+std::string CannotReadMessage(const std::string& path, int errorNumber);
+
+// For tests: the next rewrite in place of a file with other hard links stops after `bytes`
+// bytes with `errorNumber`, as a disk that fills up part-way would.
+void FailNextRewriteInPlace(std::size_t bytes, int errorNumber);
 
 // The most bytes read of a file the program keeps itself (a project, the places, the settings)
 // or takes from the user as text (a placemark): far beyond any such file, so a larger one is

@@ -1,5 +1,6 @@
 #include "platform/registry/AtomicFile.h"
 #include "platform/registry/Registry.h"
+#include "tests/platform/registry/SmallDisk.h"
 #include "tests/platform/registry/TempFolder.h"
 #include "tests/platform/registry/fuzz/CheckSettingsBytes.h"
 
@@ -352,6 +353,54 @@ TEST(AtomicFile, AFileWithOtherHardLinksKeepsThem) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
     EXPECT_EQ(entries, 2);
+}
+
+// The temporary copy takes the disk's last free space and the rewrite in place stops half-way:
+// the write fails, and both names keep the old content whole.
+TEST(AtomicFile, AHardLinkedFileWhoseRewriteFailsKeepsItsOldContentUnderBothNames) {
+    TempFolder tmp;
+    const std::string old(5000, 'o');
+    const std::string next = std::string(3000, 'n') + std::string(4000, 'N');
+    for (const std::size_t stopAt : {std::size_t{0}, std::size_t{2500}, next.size() - 1}) {
+        WriteBytes(tmp / "a.qdl", old);
+        std::filesystem::remove(tmp / "b.qdl");
+        std::filesystem::create_hard_link(tmp / "a.qdl", tmp / "b.qdl");
+        qfile::FailNextRewriteInPlace(stopAt, ENOSPC);
+        int errorNumber = 0;
+        EXPECT_FALSE(qfile::WriteAtomically(tmp / "a.qdl", next, nullptr, false, &errorNumber)) << stopAt;
+        EXPECT_EQ(errorNumber, ENOSPC) << stopAt;
+        EXPECT_TRUE(FileText(tmp / "a.qdl") == old) << stopAt;
+        EXPECT_TRUE(FileText(tmp / "b.qdl") == old) << stopAt;
+        EXPECT_EQ(std::filesystem::hard_link_count(tmp / "a.qdl"), 2u) << stopAt;
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
+        EXPECT_EQ(entries, 2) << stopAt;
+    }
+    // The fault was for one write only.
+    ASSERT_TRUE(qfile::WriteAtomically(tmp / "a.qdl", next));
+    EXPECT_TRUE(FileText(tmp / "b.qdl") == next);
+}
+
+// The same on a real disk: the temporary copy fits, the longer content in place would not.
+TEST(AtomicFile, AHardLinkedFileOnANearlyFullDiskIsRefusedWhole) {
+    TempFolder tmp;
+    const std::string old(4096, 'o');
+    const std::string next(5 * 4096, 'n');
+    const auto answer = qtest::OnSmallDisk(tmp.Path(), 64 * 4096, [&] {
+        WriteBytes(tmp / "a.qdl", old);
+        std::filesystem::create_hard_link(tmp / "a.qdl", tmp / "b.qdl");
+        if (!qtest::FillDisk(tmp.Path(), 7 * 4096)) return std::string("the disk was not filled");
+        int errorNumber = 0;
+        const bool written = qfile::WriteAtomically(tmp / "a.qdl", next, nullptr, false, &errorNumber);
+        int entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
+        return std::string(written ? "written" : "refused") + (errorNumber == ENOSPC ? " for want of space" : "") +
+               (FileText(tmp / "a.qdl") == old ? ", a old" : ", a changed") +
+               (FileText(tmp / "b.qdl") == old ? ", b old" : ", b changed") + ", " + std::to_string(entries) +
+               " entries";
+    });
+    if (!answer) GTEST_SKIP() << "no small disk can be mounted here";
+    EXPECT_EQ(*answer, "refused for want of space, a old, b old, 3 entries");
 }
 
 TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
