@@ -152,8 +152,7 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
             error = qtext::Format(qtext::Translated("Il file \"%s\" non è un file regolare: non è stato letto."),
                                   path);
         else
-            error = qtext::Format(qtext::Translated("Impossibile leggere il file \"%s\": %s."), path,
-                                  std::strerror(errorNumber));
+            error = qfile::CannotReadMessage(path, errorNumber);
         return ReadStatus::Failed;
     }
     bytes = std::move(text);
@@ -202,12 +201,9 @@ PlacesReadResult ReadPlaces(const PlacesLocation& where, PlacesList& list) {
 std::string WritePlaces(const PlacesLocation& where, const PlacesList& list) {
     const std::string& path = where.UserFile;
     if (path.empty()) return "Impossibile scrivere la lista dei luoghi: cartella dei dati sconosciuta.";
-    std::string error;
-    if (qfile::WriteAtomically(path, JoinPlacesText(list.Lines()), &error, true)) return {};
-    // The reason comes after the name of the file or folder that failed.
-    const std::size_t colon = error.rfind(": ");
-    const std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
-    return qtext::Format(qtext::Translated("Impossibile scrivere il file \"%s\": %s."), path, reason);
+    int errorNumber = 0;
+    if (qfile::WriteAtomically(path, JoinPlacesText(list.Lines()), nullptr, true, &errorNumber)) return {};
+    return qfile::CannotWriteMessage(path, errorNumber);
 }
 
 }  // namespace qparams

@@ -20,14 +20,12 @@ std::string ProfileFileText(double latitudeDeg, double longitudeWestDeg, const H
 
 bool WriteProfileFile(const std::filesystem::path& file, double latitudeDeg,
                       double longitudeWestDeg, const HorizonProfile& profile, std::string& error) {
-    std::string detail;
     int errorNumber = 0;
-    if (qfile::WriteAtomically(file, ProfileFileText(latitudeDeg, longitudeWestDeg, profile),
-                               &detail, false, &errorNumber))
+    if (qfile::WriteAtomically(file, ProfileFileText(latitudeDeg, longitudeWestDeg, profile), nullptr, false,
+                               &errorNumber))
         return true;
-    std::string reason = qtext::Translated(qfile::ReasonText(errorNumber).c_str());
-    if (reason.empty()) reason = detail;
-    error = qtext::Format(qtext::Translated("Impossibile salvare il profilo in %s: %s."), file.string(), reason);
+    error = qtext::Format(qtext::Translated("Impossibile salvare il profilo in %s: %s."), file.string(),
+                          qfile::InterfaceReason(errorNumber));
     return false;
 }
 

@@ -11,7 +11,6 @@
 #include "export/dxf/DxfExport.h"
 #include "export/pdf/PdfExport.h"
 #include "platform/registry/AtomicFile.h"
-#include "platform/text/Format.h"
 #include "resources/CommandIds.h"
 #include "platform/registry/Registry.h"
 #include "print/gui/PdfScaleDlg.h"
@@ -175,11 +174,9 @@ wxString AskExportPath(const wxString& wildcard, const wxString& extension, wxWi
 
 // The file reaches the path only once it is whole; a failure leaves what was there.
 bool WriteExport(const wxString& path, const std::string& bytes, wxWindow* parent) {
-    std::string reason;
-    if (qfile::WriteAtomically(FsPath(path), bytes, &reason)) return true;
-    const std::string format = qres::Tr("Impossibile scrivere il file \"%s\": %s.").utf8_string();
-    qui::ShowMessage(wxString::FromUTF8(qtext::Format(format, std::string(path.utf8_str()),
-                                                      qres::Tr(reason.c_str()).utf8_string())),
+    int errorNumber = 0;
+    if (qfile::WriteAtomically(FsPath(path), bytes, nullptr, false, &errorNumber)) return true;
+    qui::ShowMessage(wxString::FromUTF8(qfile::CannotWriteMessage(path.utf8_string(), errorNumber)),
                      qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, parent);
     return false;
 }

@@ -206,11 +206,10 @@ std::filesystem::path Store::DefaultPath() {
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)) {
     std::string bytes;
-    std::string error;
     int errorNumber = 0;
-    if (!qfile::ReadWhole(file_, bytes, &error, qfile::kMaxTextFileBytes, &errorNumber)) {
+    if (!qfile::ReadWhole(file_, bytes, nullptr, qfile::kMaxTextFileBytes, &errorNumber)) {
         // A missing file is an empty store; anything else is kept safe from Commit.
-        if (errorNumber != ENOENT) loadError_ = error;
+        if (errorNumber != ENOENT) loadError_ = qfile::CannotReadMessage(file_.string(), errorNumber);
         return;
     }
     Parse(bytes);
@@ -448,7 +447,11 @@ bool Store::Commit(std::string* error) {
         if (error) *error = "the settings are tied to no file";
         return false;
     }
-    if (!qfile::WriteAtomically(file_, Text(), error, true)) return false;
+    int errorNumber = 0;
+    if (!qfile::WriteAtomically(file_, Text(), nullptr, true, &errorNumber)) {
+        if (error) *error = qfile::CannotWriteMessage(file_.string(), errorNumber);
+        return false;
+    }
     modified_ = false;
     return true;
 }

@@ -90,8 +90,8 @@ public:
     bool KeyExists(std::string_view path) const;
     bool DeleteKey(std::string_view path);
 
-    // Writes the file when something changed; false (and the reason) when it could not be
-    // written, in which case the file on disk is untouched.
+    // Writes the file when something changed; false (and the message, in the interface
+    // language) when it could not be written, in which case the file on disk is untouched.
     bool Commit(std::string* error = nullptr);
     bool Modified() const { return modified_; }
     // The whole file as Commit writes it.

@@ -8,6 +8,7 @@
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
+#include "resources/Translation.h"
 #include "widgets/FileDialogs.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +82,38 @@ TEST_F(ExportDxfTest, CancelWritesNothingAndAFailedWriteKeepsThePreviousFile) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
         if (e.path().string().find(".dxf") != std::string::npos) ++entries;
     EXPECT_EQ(entries, 1);  // no temporary file left beside it
+}
+
+// The path once, and the system's reason in the interface language, whichever it is.
+TEST_F(ExportDxfTest, AFailedWriteSaysWhyInTheInterfaceLanguage) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
+    fs::create_directory(dir / "folder.dxf");
+    std::ofstream(dir / "kept.dxf") << "kept";
+    fs::permissions(dir / "kept.dxf", fs::perms::owner_read);
+    const struct {
+        const char* bundle;  // none: the built-in Italian
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {nullptr, "folder.dxf", "Impossibile scrivere il file \"%s\": è una cartella."},
+        {nullptr, "kept.dxf", "Impossibile scrivere il file \"%s\": permesso negato."},
+        {"ENU", "folder.dxf", "Cannot write the file \"%s\": it is a folder."},
+        {"ENU", "kept.dxf", "Cannot write the file \"%s\": permission denied."},
+    };
+    for (const auto& c : cases) {
+        if (c.bundle) {
+            ASSERT_TRUE(qres::LoadLanguageCatalog(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio" + c.bundle + ".mo"));
+        }
+        messages.clear();
+        Export(dir / c.file);
+        qres::SetLanguageCatalog(nullptr);
+        ASSERT_EQ(messages.size(), 1u) << c.file;
+        std::string expected = c.message;
+        expected.replace(expected.find("%s"), 2, (dir / c.file).string());
+        EXPECT_EQ(messages[0].text.utf8_string(), expected);
+    }
+    EXPECT_EQ(Contents(dir / "kept.dxf"), "kept");
 }
 
 }  // namespace

@@ -200,13 +200,20 @@ bool ReadReverseDataFile(const std::filesystem::path& file, MeasuredLines& lines
                          std::string& message) {
     std::string bytes;
     // A data file is a few kilobytes; anything far larger is not one.
-    if (!qfile::ReadWhole(file, bytes, &message, 1u << 20)) return false;
+    int errorNumber = 0;
+    if (!qfile::ReadWhole(file, bytes, nullptr, 1u << 20, &errorNumber)) {
+        message = qfile::CannotReadMessage(file.string(), errorNumber);
+        return false;
+    }
     return DecodeReverseData(bytes, lines, points, message);
 }
 
 bool WriteReverseDataFile(const std::filesystem::path& file, const MeasuredLines& lines,
                           const MeasuredPoints& points, std::string& message) {
-    return qfile::WriteAtomically(file, EncodeReverseData(lines, points), &message);
+    int errorNumber = 0;
+    if (qfile::WriteAtomically(file, EncodeReverseData(lines, points), nullptr, false, &errorNumber)) return true;
+    message = qfile::CannotWriteMessage(file.string(), errorNumber);
+    return false;
 }
 
 }  // namespace qreverse
