@@ -4,6 +4,7 @@
 //   QTOOL_COMMAND("name", "ARGUMENTS ...", "one-line description", Run);
 // It writes its result to standard output and returns the process exit status.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct DialData;
@@ -57,6 +58,9 @@ int CheckProjectLimits(const char* command, const DialData& dial, bool anyDialTy
 int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
                          std::size_t& next, std::string& message, bool anyDialType = false);
 
+// Writes `bytes` as the whole file `path` (qfile::WriteAtomically: nothing reaches it
+// otherwise); on failure says why on stderr with `command` as its prefix. Returns the exit status.
+int WriteOutputFile(const char* command, const std::string& path, std::string_view bytes);
 // Writes an exported drawing file whole (nothing reaches `path` otherwise), after saying on
 // stderr when the dial type was unknown (the file then holds only the frame, axes and
 // substyle). Returns the exit status.

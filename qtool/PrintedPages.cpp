@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "platform/canvas/RecordingCanvas.h"
-#include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
 
 namespace qtool {
@@ -45,11 +44,7 @@ int WriteRecordedPages(const char* command, const std::string& out, qcanvas::Ext
         if (const std::string line = header(index); !line.empty()) text += line + "\n";
         text += canvas.Text();
     }
-    if (!qfile::WriteAtomically(out, text)) {
-        std::fprintf(stderr, "qtool %s: cannot write %s\n", command, out.c_str());
-        return 1;
-    }
-    return 0;
+    return WriteOutputFile(command, out, text);
 }
 
 int WritePdfPages(const char* command, const std::string& out, qcanvas::Extent printable, const std::vector<int>& pages,

@@ -75,18 +75,13 @@ int AscMake(const std::vector<std::string>& args) {
         return 2;
     }
     const char* eol = args.size() == 7 ? "\r\n" : "\n";
-    std::FILE* out = std::fopen(args[0].c_str(), "wb");
-    if (!out) {
-        std::perror(args[0].c_str());
-        return 1;
-    }
-    std::fprintf(out, "ncols %d%snrows %d%sxllcorner %.9f%syllcorner %.9f%scellsize %.12f%s"
-                      "NODATA_value -9999%s", ncols, eol, nrows, eol, xll, eol, yll, eol, cell, eol, eol);
+    char header[2048];
+    std::snprintf(header, sizeof header, "ncols %d%snrows %d%sxllcorner %.9f%syllcorner %.9f%scellsize %.12f%s"
+                                         "NODATA_value -9999%s", ncols, eol, nrows, eol, xll, eol, yll, eol, cell, eol, eol);
+    std::string grid = header;
     const double lonC = xll + ncols * cell / 2, latC = yll + nrows * cell / 2;
     const double halfW = ncols * cell / 2, halfH = nrows * cell / 2;
-    std::string line;
     for (int r = 0; r < nrows; ++r) {
-        line.clear();
         const double v = yll + (nrows - r - 0.5) * cell - latC;
         for (int c = 0; c < ncols; ++c) {
             const double u = xll + (c + 0.5) * cell - lonC;
@@ -104,16 +99,11 @@ int AscMake(const std::vector<std::string>& args) {
             }
             char buffer[16];
             const int n = std::snprintf(buffer, sizeof buffer, c ? " %ld" : "%ld", h);
-            line.append(buffer, static_cast<std::size_t>(n));
+            grid.append(buffer, static_cast<std::size_t>(n));
         }
-        line += eol;
-        std::fwrite(line.data(), 1, line.size(), out);
+        grid += eol;
     }
-    if (std::fclose(out) != 0) {
-        std::perror(args[0].c_str());
-        return 1;
-    }
-    return 0;
+    return qtool::WriteOutputFile("asc-make", args[0], grid);
 }
 
 int Horizon(const std::vector<std::string>& args) {

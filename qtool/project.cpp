@@ -69,14 +69,16 @@ int LoadProjectArguments(const char* command, const std::vector<std::string>& ar
     return 0;
 }
 
+int WriteOutputFile(const char* command, const std::string& path, std::string_view bytes) {
+    int errorNumber = 0;
+    if (qfile::WriteAtomically(path, bytes, nullptr, false, &errorNumber)) return 0;
+    std::fprintf(stderr, "qtool %s: %s\n", command, qfile::CannotWriteMessage(path, errorNumber).c_str());
+    return 1;
+}
+
 int WriteDrawingFile(const char* command, const std::string& path, const std::string& bytes, bool typeKnown) {
     if (!typeKnown) std::fprintf(stderr, "qtool %s: Error in the dial type number !\n", command);
-    std::string error;
-    if (!qfile::WriteAtomically(path, bytes, &error)) {
-        std::fprintf(stderr, "qtool %s: cannot write %s: %s\n", command, path.c_str(), error.c_str());
-        return 1;
-    }
-    return 0;
+    return WriteOutputFile(command, path, bytes);
 }
 
 }  // namespace qtool

@@ -31,12 +31,7 @@ int WriteDefault(const std::vector<std::string>& args) {
         }
         GetParameters(*dial, p);
     }
-    std::string error;
-    if (!qfile::WriteAtomically(args[0], qdl::EncodeProject(p), &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    return 0;
+    return qtool::WriteOutputFile("qdl-write-default", args[0], qdl::EncodeProject(p));
 }
 
 int Dump(const std::vector<std::string>& args) {

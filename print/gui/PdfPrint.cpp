@@ -6,11 +6,11 @@
 #include <wx/graphics.h>
 #include <wx/dcgraph.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <new>
 
 #include "platform/canvas/wx/WxCanvas.h"
+#include "platform/registry/AtomicFile.h"
 
 namespace qprint {
 
@@ -25,6 +25,16 @@ struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 };
 
+// cairo's output stream: the document grows in memory.
+cairo_status_t AppendToString(void* document, const unsigned char* data, unsigned int length) {
+    try {
+        static_cast<std::string*>(document)->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 bool PrintToPdf(const std::string& path, int width, int height, const std::vector<int>& sections,
@@ -34,22 +44,18 @@ bool PrintToPdf(const std::string& path, int width, int height, const std::vecto
         error = "no cairo renderer";
         return false;
     }
-    const std::string partial = path + ".part";
     const double widthPt = width / 2540.0 * kPointsPerInch;
     const double heightPt = height / 2540.0 * kPointsPerInch;
-    bool ok = true;
+    std::string document;
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
     {
         std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-            cairo_pdf_surface_create(partial.c_str(), widthPt, heightPt));
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-            error = "cannot write " + path;
-            std::remove(partial.c_str());
-            return false;
-        }
+            cairo_pdf_surface_create_for_stream(AppendToString, &document, widthPt, heightPt));
         if (!title.empty()) cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
         const wxSize device(static_cast<int>(width / 2540.0 * kDrawingPpi),
                             static_cast<int>(height / 2540.0 * kDrawingPpi));
         for (int section : sections) {
+            if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) break;
             cairo_t* cr = cairo_create(surface.get());
             cairo_scale(cr, kPointsPerInch / kDrawingPpi, kPointsPerInch / kDrawingPpi);
             {
@@ -66,13 +72,15 @@ bool PrintToPdf(const std::string& path, int width, int height, const std::vecto
             cairo_destroy(cr);
         }
         cairo_surface_finish(surface.get());
-        ok = cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+        status = cairo_surface_status(surface.get());
     }
-    std::error_code ec;
-    if (ok) std::filesystem::rename(partial, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(partial, ec);
-        error = "cannot write " + path;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = path + ": " + cairo_status_to_string(status);
+        return false;
+    }
+    int errorNumber = 0;
+    if (!qfile::WriteAtomically(path, document, nullptr, false, &errorNumber)) {
+        error = qfile::CannotWriteMessage(path, errorNumber);
         return false;
     }
     return true;

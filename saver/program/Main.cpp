@@ -21,6 +21,7 @@
 
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/Registry.h"
+#include "render/bitmap/RasterFile.h"
 #include "saver/SaverCommandLine.h"
 #include "saver/SaverSettings.h"
 #include "saver/program/ForeignWindow.h"
@@ -168,14 +169,12 @@ private:
 
 int Snapshot() {
     if (!qcanvas::StartWxForDrawing()) return 1;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     LiveDial live(gProjectPath, gOptions.at);
     live.Tick();
     const wxImage image = live.Paint(gOptions.width, gOptions.height).ConvertToImage();
-    const std::string tmp = gOptions.snapshot + ".part";
-    if (!image.SaveFile(tmp, wxBITMAP_TYPE_PNG) || std::rename(tmp.c_str(), gOptions.snapshot.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        std::fprintf(stderr, "noctilux: cannot write %s\n", gOptions.snapshot.c_str());
+    std::string error;
+    if (!qview::WriteRasterFile(image, gOptions.snapshot, qview::RasterFormat::Png, &error)) {
+        std::fprintf(stderr, "noctilux: cannot write %s: %s\n", gOptions.snapshot.c_str(), error.c_str());
         return 1;
     }
     return 0;

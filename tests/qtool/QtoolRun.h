@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built qtool with a subcommand and its arguments, for the tests that check a
-// subcommand's output and exit status. qtool is started directly with an argument vector, never
+// Runs the built qtool with a subcommand and its arguments (or another program of ours), for
+// the tests that check a subcommand's output and exit status. qtool is started directly with an argument vector, never
 // through a shell, so that no path or value is read as shell syntax.
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,13 +21,11 @@ struct ToolRun {
     std::string out;
 };
 
-// Standard error is discarded, or read with standard output when `withErrors` is set.
-inline ToolRun RunQtool(const std::string& subcommand, const std::vector<std::string>& arguments,
-                        bool withErrors = false) {
+// Runs `words` (the program's path first). Standard error is discarded, or read with standard
+// output when `withErrors` is set.
+inline ToolRun RunProgram(std::vector<std::string> words, bool withErrors) {
     ToolRun run{-1, ""};
-    const std::string tool = std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool";
-    std::vector<std::string> words{tool, subcommand};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+    const std::string tool = words.at(0);
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -64,6 +62,14 @@ inline ToolRun RunQtool(const std::string& subcommand, const std::vector<std::st
         if (errno != EINTR) return run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// qtool's `subcommand` with its `arguments`.
+inline ToolRun RunQtool(const std::string& subcommand, const std::vector<std::string>& arguments,
+                        bool withErrors = false) {
+    std::vector<std::string> words{std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool", subcommand};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunProgram(std::move(words), withErrors);
 }
 
 // The same with the arguments written as one text of blank-separated words (no quoting: a
