@@ -73,6 +73,11 @@ double SheetInclination(int dialType, double latitude, double inclination) {
     }
 }
 
+double SheetDeclination(int dialType, double declination) {
+    // The north face of the equator's plane looks north; every other face keeps the dial's own.
+    return dialType == 3 ? 180.0 : declination;
+}
+
 std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& in) {
     const auto S = SheetString;
     std::array<std::string, 6> texts;
@@ -95,9 +100,10 @@ std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& i
 
     const bool shepherd = in.DialType == 13 || in.DialType == 14;
     if (!shepherd) {
-        DegreesToDms(in.Declination, &d, &m, &s);
+        const double declination = SheetDeclination(in.DialType, in.Declination);
+        DegreesToDms(declination, &d, &m, &s);
         t += qtext::Format("%s : %02d:%02d %s", S(kSheetDeclination), std::abs(d), m,
-                           S(in.Declination > 0 ? kSheetWest : kSheetEast));
+                           S(declination > 0 ? kSheetWest : kSheetEast));
     }
     t += kCrLf;
     if (!shepherd) {

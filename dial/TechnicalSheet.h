@@ -59,5 +59,9 @@ struct TechnicalSheetInput {
 // The inclination of the dial's plane over the horizontal that the sheet prints, by dial type
 // (90 = vertical, above 90 the face looks downwards).
 double SheetInclination(int dialType, double latitude, double inclination);
+// The declination of the face the dial is on that the sheet prints (west positive): 180 for the
+// north face of the equator's plane (type 3), the dial's own otherwise. With the inclination
+// above, an inclined dial on that face draws the dial's lines.
+double SheetDeclination(int dialType, double declination);
 
 std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& input);

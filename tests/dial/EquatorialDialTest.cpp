@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "TypesTestSupport.h"
 #include "dial/TechnicalSheet.h"
@@ -139,11 +141,28 @@ INSTANTIATE_TEST_SUITE_P(Faces, EquatorialShadow,
                                            ShadowCase{"SouthFaceLowLatitude", 4, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The inclination printed on the technical sheet is the one an inclined dial needs to lie in
-// the equator's plane: with it (the north face looking north, the south face south) the inclined
-// dial draws the equatorial dial's lines, turned half round (its Y runs down the slope, the
-// equatorial dial's up).
+// The declination and inclination printed on the technical sheet are the ones an inclined dial
+// needs to lie on the equatorial dial's face (the north face looking north, the south face
+// south): with them the inclined dial draws the equatorial dial's lines, turned half round (its
+// Y runs down the slope, the equatorial dial's up).
 class EquatorialAsInclined : public ::testing::TestWithParam<double> {};
+
+// The plane as a user reads it off the sheet's text ("Declinazione : 180:00 ovest",
+// "Inclinazione : 45:00"): degrees and minutes, east negative.
+struct SheetPlane {
+    double declination, inclination;
+};
+SheetPlane PlaneOnTheSheet(DialData& dial) {
+    dial.BuildTechnicalSheet();
+    const std::string& text = dial.DataSheetText[2];
+    int dd = -1, dm = -1, id = -1, im = -1;
+    char side[16] = {};
+    EXPECT_EQ(std::sscanf(text.c_str() + text.find("Declinazione"), "Declinazione : %d:%d %15s", &dd, &dm, side), 3)
+        << text;
+    EXPECT_EQ(std::sscanf(text.c_str() + text.find("Inclinazione"), "Inclinazione : %d:%d", &id, &im), 2) << text;
+    const double declination = dd + dm / 60.0;
+    return {std::string(side) == "est" ? -declination : declination, id + im / 60.0};
+}
 
 bool SameLinesTurned(const DialData& equatorial, const DialData& inclined) {
     int compared = 0;
@@ -161,14 +180,15 @@ bool SameLinesTurned(const DialData& equatorial, const DialData& inclined) {
     return same && compared > 20;
 }
 
-TEST_P(EquatorialAsInclined, PrintedInclinationGivesTheSameHourLines) {
+TEST_P(EquatorialAsInclined, PrintedPlaneGivesTheSameHourLines) {
     const double phi = GetParam();
     for (int type : {3, 4}) {
         auto equatorial = MakeDial(type, phi);
         equatorial->ComputeDial();
+        const SheetPlane printed = PlaneOnTheSheet(*equatorial);
         auto inclined = MakeDial(11, phi);
-        inclined->Declination = type == 3 ? 180 : 0;
-        inclined->Inclination = SheetInclination(type, phi, 0);
+        inclined->Declination = printed.declination;
+        inclined->Inclination = printed.inclination;
         inclined->ComputeDial();
         EXPECT_TRUE(SameLinesTurned(*equatorial, *inclined)) << "type " << type;
 
