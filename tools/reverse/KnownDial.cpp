@@ -1,8 +1,38 @@
 #include "tools/reverse/KnownDial.h"
 
+#include <cmath>
+
+#include "dial/DialMath.h"
+#include "dial/SunDirection.h"
 #include "tools/reverse/ReverseDesign.h"
 
 namespace qreverse {
+
+namespace {
+
+// Whether the sun lights the dial's face at solar time T on date line k + 1: above the horizon
+// and on the face's side of the plane (the model's frame: a wall is inclined 90, the horizontal
+// dial 0). A user measures only the shadows the dial shows.
+bool Lit(const KnownDial& t, double T, int k) {
+    const double a = SunAltitudeByDateLine(T, k + 1, 0, t.latitude) * kDegToRad;
+    if (!(a > 0)) return false;
+    const double A = SunAzimuthByDateLine(T, k + 1, 0, t.latitude) * kDegToRad;
+    const double D = t.declination * kDegToRad;
+    const double I = (t.type == 0 ? 90 : t.type == 1 ? 0 : t.inclination) * kDegToRad;
+    const double east = -std::cos(a) * std::sin(A), south = std::cos(a) * std::cos(A);
+    const double facing = std::cos(D) * south - std::sin(D) * east;
+    return std::cos(I) * std::sin(a) + std::sin(I) * facing > 0;
+}
+
+// The solar time of Italian hour h (hours since sunset) on date line k + 1.
+double ItalianInstant(double h, double latitude, int k) {
+    const double sunset =
+        std::acos(-std::tan(latitude * kDegToRad) * std::tan(DateLineDeclination(k + 1) * kDegToRad)) * kRadToDeg;
+    const double T = (sunset + 15 * h - 360) / 15 + 12;
+    return T < 0 ? T + 24 : T;
+}
+
+}  // namespace
 
 void MeasureKnownDial(const KnownDial& t, MeasuredLines& lines, MeasuredPoints& points) {
     lines = {};
@@ -16,37 +46,50 @@ void MeasureKnownDial(const KnownDial& t, MeasuredLines& lines, MeasuredPoints& 
         CMeasuredPoint probe{1, 0, 0, kind, hour, 0};
         model.PointResidual(probe, v, X, Y);
     };
-    const int hours[] = {9, 10, 11, 13, 14, 15};
+    // A line keeps its lit points; one with fewer than two is not measured.
     int row = 0;
-    for (int h : hours) {
-        CMeasuredLine& l = lines[row++];
+    const auto keep = [&](const CMeasuredLine& l) {
+        if (l.PointCount >= 2) lines[row++] = l;
+    };
+    for (int h : {9, 10, 11, 13, 14, 15}) {
+        CMeasuredLine l{};
         l.Kind = kLineFrench;
         l.Hour = h;
         // French hour points on the winter solstice, -11.5, the equinox, +11.5, the summer solstice.
         for (int k : {0, 2, 3, 4, 6}) {
+            if (!Lit(t, h, k)) continue;
             double x, y;
             model.ModelFrenchHourPoint(h, t.latitude, k, t.declination, t.gnomon, t.inclination, x, y);
             l.X[l.PointCount] = x + t.footX;
             l.Y[l.PointCount] = t.distortion * y + t.footY;
             l.Used[l.PointCount++] = 1;
         }
+        // The search fits a French line through its dates -11.5, 0 and +11.5 and refuses a fit
+        // that puts the sun behind a wall on one of them: such a line is not measured.
+        if (Lit(t, h, 2) && Lit(t, h, 3) && Lit(t, h, 4)) keep(l);
     }
-    CMeasuredLine& noon = lines[row];
+    CMeasuredLine noon{};
     noon.Kind = kLineNoon;
     for (int k : {0, 3, 6}) {
+        if (!Lit(t, 12, k)) continue;
         double x, y;
         model.ModelTemporalHourPoint(6, t.latitude, k, t.declination, t.gnomon, t.inclination, x, y);
         noon.X[noon.PointCount] = x + t.footX;
         noon.Y[noon.PointCount] = t.distortion * y + t.footY;
         noon.Used[noon.PointCount++] = 1;
     }
-    // French 10 at the equinox, 14 in summer, noon in winter, Italian 21 at the equinox.
-    const int kinds[4][2] = {{0, 10}, {1, 14}, {2, 12}, {3, 21}};
-    for (int i = 0; i < 4; ++i) {
-        CMeasuredPoint& p = points[i];
+    keep(noon);
+    // French 10 at the equinox, 14 in summer, noon in winter, Italian 21 at the equinox (kind,
+    // hour, date line).
+    const int kinds[4][3] = {{0, 10, 3}, {1, 14, 6}, {2, 12, 0}, {3, 21, 3}};
+    int n = 0;
+    for (const auto& [kind, hour, k] : kinds) {
+        const double T = kind == 3 ? ItalianInstant(hour, t.latitude, k) : hour;
+        if (!Lit(t, T, k)) continue;
+        CMeasuredPoint& p = points[n++];
         p.Used = 1;
-        p.Kind = kinds[i][0];
-        p.Hour = kinds[i][1];
+        p.Kind = kind;
+        p.Hour = hour;
         predicted(p.Kind, p.Hour, p.X, p.Y);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Measurements made by the model from a dial whose parameters are known: the French hour lines
-// from 9 to 15 (but noon) through five date lines, the noon line and four points, carried into
-// the measuring frame. The checks of the reverse design (tests, qtool red-make) fit them back.
+// from 9 to 15 (but noon) through five date lines, the noon line and four points, only where the
+// sun lights the dial's face (as on a real dial), carried into the measuring frame. The checks of the reverse design (tests, qtool red-make) fit them back.
 // No wx.
 #include "dial/MeasuredData.h"
 

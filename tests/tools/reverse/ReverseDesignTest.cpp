@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,37 @@ TEST(ReverseDesign, ReportWarnsWhenTheSolutionLeavesTheDial) {
 
 // ---- recovery of known dials ----
 
+// Walls declined away from the south: the measured points are those the sun lights. At 45 N
+// on a wall declined 30 degrees west the 9 o'clock sun stands behind the wall from +11.5
+// degrees on, so the 9 o'clock line (which the search fits through -11.5, 0 and +11.5) is left
+// out; every other line keeps exactly its lit dates.
+TEST(ReverseDesign, KnownDialsMeasureOnlyLitPoints) {
+    for (const double declination : {30.0, -30.0, 60.0}) {
+        ReverseDesign d = Design(0);
+        Measure(d, {0, 45, declination, 25, 0, 0, 90});
+        std::map<int, int> counts;
+        for (const CMeasuredLine& l : d.Lines)
+            if (l.PointCount > 0 && l.Kind == kLineFrench) counts[l.Hour] = l.PointCount;
+        ReverseModel model;
+        model.DialType = 0;
+        for (int h : {9, 10, 11, 13, 14, 15}) {
+            int lit = 0;
+            bool middleLit = true;
+            for (int k : {0, 2, 3, 4, 6}) {
+                model.OutOfDial = 0;
+                double x = 0, y = 0;
+                model.ModelFrenchHourPoint(h, 45, k, declination, 25, 90, x, y);
+                lit += model.OutOfDial == 0;
+                if (k >= 2 && k <= 4) middleLit = middleLit && model.OutOfDial == 0;
+            }
+            EXPECT_EQ(counts.count(h) ? counts[h] : 0, middleLit ? lit : 0) << declination << " hour " << h;
+        }
+        if (declination == 30) {
+            EXPECT_EQ(counts.count(9), 0u);
+        }
+    }
+}
+
 struct Recovery {
     TrueDial dial;
     bool global;
@@ -420,6 +452,11 @@ TEST(ReverseDesign, RecoversKnownDials) {
         // near -180 and +180 alike.
         {{0, -33.5, 170, 30, 5, -3, 90}, false, {"-32", "0", "168", "28", "4", "-2", "90", "1"}},
         {{0, -33.5, 170, 30, 5, -3, 90}, true, {"", "0", "", "", "", "", "90", "1"}},
+        // Walls declined well away from the south: the morning (or evening) hours of summer fall
+        // behind them and are not measured.
+        {{0, 45, 30, 25, 0, 0, 90}, true, {"", "0", "", "", "", "", "90", "1"}},
+        {{0, 45, -30, 25, 0, 0, 90}, true, {"", "0", "", "", "", "", "90", "1"}},
+        {{0, 45.5, 60, 30, 5, -3, 90}, true, {"", "0", "", "", "", "", "90", "1"}},
     };
     for (const Recovery& c : cases) {
         ReverseDesign d = Design(c.dial.type);
