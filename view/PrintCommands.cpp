@@ -89,6 +89,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     const auto* setup = dynamic_cast<const qui::PrintSetupHolder*>(wxTheApp);
     wxPrintData data = setup ? setup->PrintSetup() : wxPrintData();
     if (!printerName.empty()) data.SetPrinterName(wxString::FromUTF8(printerName));
+    job.margins = qui::PrintMargins(data);
     wxPrintDialogData dialogData(data);
 
     if (mode == PrintMode::Preview) {

@@ -75,7 +75,7 @@ void CScioteraView::OnPrintOneToX(wxCommandEvent&) {
     const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
     job.printerStyles = settings && settings->DefaultsSet() ? settings->PrinterSettings : DefaultPrinterSettings();
     job.printable = qui::ApplicationPrintableArea();
-    CScaledPrintout printout(job);
+    CScaledPrintout printout(job, qui::ApplicationPrintMargins());
     if (printout.PageCount() == 0) return;
 
     bool printed = false;

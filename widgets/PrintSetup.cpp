@@ -67,7 +67,14 @@ bool PrinterAvailable() { return AvailableAnswer() ? AvailableAnswer()() : AskGt
 
 void SetPrinterAvailable(std::function<bool()> answer) { AvailableAnswer() = std::move(answer); }
 
-qcanvas::Extent PrintableArea(const wxPrintData& data) {
+namespace {
+
+struct Paper {
+    double width, height;  // hundredths of a millimetre, in the job's orientation
+    PageMargins margins;
+};
+
+Paper PaperOf(const wxPrintData& data) {
     // The paper in tenths of a millimetre, portrait.
     wxSize paper(2100, 2970);
     wxPaperSize id = data.GetPaperId();
@@ -82,12 +89,29 @@ qcanvas::Extent PrintableArea(const wxPrintData& data) {
                                                                                           : kSideMargin;
     double width = paper.x * 10.0, height = paper.y * 10.0;
     if (data.GetOrientation() == wxLANDSCAPE) std::swap(width, height);
-    return qcanvas::Extent{static_cast<int>(std::max(0.0, width - 2 * kSideMargin)),
-                           static_cast<int>(std::max(0.0, height - kSideMargin - bottom))};
+    return Paper{width, height, PageMargins{kSideMargin, kSideMargin, kSideMargin, bottom}};
+}
+
+const PrintSetupHolder* ApplicationHolder() { return dynamic_cast<const PrintSetupHolder*>(wxTheApp); }
+
+}  // namespace
+
+PageMargins PrintMargins(const wxPrintData& data) { return PaperOf(data).margins; }
+
+PageMargins ApplicationPrintMargins() {
+    const PrintSetupHolder* holder = ApplicationHolder();
+    return PrintMargins(holder ? holder->PrintSetup() : wxPrintData());
+}
+
+qcanvas::Extent PrintableArea(const wxPrintData& data) {
+    const Paper p = PaperOf(data);
+    const PageMargins& m = p.margins;
+    return qcanvas::Extent{static_cast<int>(std::max(0.0, p.width - m.left - m.right)),
+                           static_cast<int>(std::max(0.0, p.height - m.top - m.bottom))};
 }
 
 qcanvas::Extent ApplicationPrintableArea() {
-    const auto* holder = dynamic_cast<const PrintSetupHolder*>(wxTheApp);
+    const PrintSetupHolder* holder = ApplicationHolder();
     return PrintableArea(holder ? holder->PrintSetup() : wxPrintData());
 }
 

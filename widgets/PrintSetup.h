@@ -28,10 +28,20 @@ bool PrinterAvailable();
 // Replaces the answer (tests); an empty function asks GTK again.
 void SetPrinterAvailable(std::function<bool()> answer);
 
+// The margins GTK gives the paper of a print job on `data`, in hundredths of a millimetre, on the
+// paper in its orientation: a quarter of an inch at the sides and the top; 0.56 in at the bottom
+// of A4, Letter and Legal (A4 when no paper is named). The printed pages start at the printable
+// area's corner (left, top). No printer is asked: its own hardware margins are not known.
+struct PageMargins {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+PageMargins PrintMargins(const wxPrintData& data);
+// The same for the running application's set-up (A4 portrait without one).
+PageMargins ApplicationPrintMargins();
+
 // The printable area of the page a print job on `data` gets, in hundredths of a millimetre: the
-// paper in its orientation (A4 when none is named) less the margins GTK gives that paper (a
-// quarter of an inch at the sides and the top; 0.56 in at the bottom of A4, Letter and Legal).
-// No printer is asked: the 1:X grid shows the same sheets with or without one.
+// paper in its orientation less the margins above. The 1:X grid shows the same sheets with or
+// without a printer.
 qcanvas::Extent PrintableArea(const wxPrintData& data);
 // The same for the running application's set-up (A4 portrait without one).
 qcanvas::Extent ApplicationPrintableArea();

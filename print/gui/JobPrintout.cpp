@@ -1,8 +1,11 @@
 #include "print/gui/JobPrintout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/canvas/wx/WxCanvas.h"
 
-qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc) {
+qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc, const qui::PageMargins& margins) {
     int ppiX = 0, ppiY = 0;
     printout.GetPPIPrinter(&ppiX, &ppiY);
     int w = 0, h = 0;
@@ -18,7 +21,16 @@ qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc) {
     qcanvas::WxCanvasOptions options;
     options.ppiX = ppiX > 0 ? ppiX : 600;
     options.ppiY = ppiY > 0 ? ppiY : 600;
-    options.deviceSize = wxSize(w, h);
+    // GTK's printer DC (and the preview) puts the paper's corner at (0, 0), in the band of the
+    // margins that a printer may not reach.
+    const auto pixels = [](double hundredthsMm, double ppi) {
+        return static_cast<int>(std::lround(hundredthsMm * ppi / 2540));
+    };
+    const int left = pixels(margins.left, options.ppiX), top = pixels(margins.top, options.ppiY);
+    options.deviceOrigin = wxPoint(left, top);
+    if (w > 0 && h > 0)
+        options.deviceSize = wxSize(std::max(1, w - left - pixels(margins.right, options.ppiX)),
+                                    std::max(1, h - top - pixels(margins.bottom, options.ppiY)));
     options.printing = true;
     return options;
 }
@@ -45,7 +57,7 @@ bool CJobPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     const auto section = qprint::SectionOfPage(job_.sections, page);
     if (!dc || !job_.dial || !section) return dc != nullptr;
-    const qcanvas::WxCanvasOptions options = PreparePageDc(*this, *dc);
+    const qcanvas::WxCanvasOptions options = PreparePageDc(*this, *dc, job_.margins);
     qcanvas::WxCanvas canvas(*dc, options);
     qprint::PageContext ctx(canvas, *job_.dial);
     ctx.documentTitle = job_.documentTitle;

@@ -15,11 +15,13 @@
 #include "print/PrintJob.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
+#include "widgets/PrintSetup.h"
 
-// The page mapping of every printout: the printer's resolution, the origin at the printable
-// area's top-left corner, a preview DC scaled to the page. Prepares `dc` and returns the
-// options of the page's canvas.
-qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc);
+// The page mapping of every printout: the printer's resolution, the page's origin at the
+// printable area's top-left corner (the paper's corner moved in by the set-up's margins) and its
+// surface the paper within the margins, a preview DC scaled to the paper. Prepares `dc` and
+// returns the options of the page's canvas.
+qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc, const qui::PageMargins& margins);
 
 struct PrintJobData {
     qprint::Sections sections{};
@@ -30,6 +32,8 @@ struct PrintJobData {
     qview::DialViewState viewState{};
     // Where the pages report the logical page they choose (the view's scroll sizes).
     std::function<void(int width, int height)> setLogicalPage;
+    // The margins of the job's paper (none: the pages start at the paper's corner).
+    qui::PageMargins margins{};
 };
 
 class CJobPrintout : public wxPrintout {

@@ -3,8 +3,8 @@
 #include "platform/canvas/wx/WxCanvas.h"
 #include "print/gui/JobPrintout.h"
 
-CScaledPrintout::CScaledPrintout(const qprint::ScaledPrintJob& job)
-    : wxPrintout("Quadrelio"), job_(job), pages_(job.Pages()) {}
+CScaledPrintout::CScaledPrintout(const qprint::ScaledPrintJob& job, const qui::PageMargins& margins)
+    : wxPrintout("Quadrelio"), job_(job), margins_(margins), pages_(job.Pages()) {}
 
 void CScaledPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
     *minPage = *pageFrom = 1;
@@ -18,7 +18,7 @@ bool CScaledPrintout::OnPrintPage(int page) {
     if (!dc) return false;
     if (!HasPage(page)) return true;
     const int sheet = pages_[static_cast<std::size_t>(page - 1)];
-    qcanvas::WxCanvas canvas(*dc, PreparePageDc(*this, *dc));
+    qcanvas::WxCanvas canvas(*dc, PreparePageDc(*this, *dc, margins_));
     qprint::DrawScaledSheet(canvas, job_, sheet);
     canvas.Flush();
     drawn_.push_back(sheet);

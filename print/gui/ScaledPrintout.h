@@ -1,16 +1,19 @@
 #pragma once
 // The printout of the 1:X print: page n is the n-th selected sheet, in number order, drawn by
-// qprint::DrawScaledSheet on the printer's page. It holds its own copy of the job (the dial is
-// the document's), so that the view's mapping is never touched while the toolkit prints.
+// qprint::DrawScaledSheet on the printer's page, from the printable area's corner inside the
+// paper's margins. It holds its own copy of the job (the dial is the document's), so that the
+// view's mapping is never touched while the toolkit prints.
 #include <vector>
 
 #include <wx/print.h>
 
 #include "print/ScaledPrint.h"
+#include "widgets/PrintSetup.h"
 
 class CScaledPrintout : public wxPrintout {
 public:
-    explicit CScaledPrintout(const qprint::ScaledPrintJob& job);
+    // `margins`: those of the paper whose printable area the job's sheets are measured on.
+    CScaledPrintout(const qprint::ScaledPrintJob& job, const qui::PageMargins& margins);
 
     // The sheets drawn so far, in order (tests).
     const std::vector<int>& DrawnSheets() const { return drawn_; }
@@ -22,6 +25,7 @@ public:
 
 private:
     qprint::ScaledPrintJob job_;
+    qui::PageMargins margins_;
     std::vector<int> pages_;
     std::vector<int> drawn_;
 };

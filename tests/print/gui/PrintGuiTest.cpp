@@ -26,6 +26,7 @@
 #include "resources/Translation.h"
 #include "tests/resources/TestCatalog.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
+#include "widgets/PrintSetup.h"
 
 namespace {
 
@@ -202,6 +203,67 @@ TEST_F(PrintGui, PreviewDrawsTheGnomonAndLineTablePages) {
         }
         EXPECT_EQ(printout.DrawnSections(), (std::vector<int>{2, 11, 15, 21}));
     }
+}
+
+// The printable area's corner, GTK's page set-up margins in from the paper's corner, is where
+// every page (and every 1:X sheet) has its (0, 0); the page's surface is the paper within the
+// margins. On A4 at 100 ppi: 0.25 in = 25 pixels at the left and the top, 0.56 in at the bottom.
+TEST_F(PrintGui, PagesStartAtTheSetUpsMarginCorner) {
+    const qui::PageMargins margins = qui::PrintMargins(wxPrintData());
+    EXPECT_DOUBLE_EQ(margins.left, 635);
+    EXPECT_DOUBLE_EQ(margins.top, 635);
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    PrintJobData job;
+    job.sections[25] = 1;  // the equation of time: its table's left border at x = 700
+    job.dial = dial.get();
+    job.documentTitle = "prova";
+    job.margins = margins;
+    constexpr int w = 827, h = 1169;
+    const auto prepare = [&](wxPrintout& printout) {
+        printout.SetPPIPrinter(100, 100);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPageSizePixels(w, h);
+        printout.SetPageSizeMM(210, 297);
+    };
+    {
+        CJobPrintout printout(job, false);
+        prepare(printout);
+        wxBitmap page(w, h, 24);
+        wxMemoryDC dc(page);
+        const qcanvas::WxCanvasOptions options = PreparePageDc(printout, dc, margins);
+        EXPECT_EQ(options.deviceOrigin, wxPoint(25, 25));
+        EXPECT_EQ(options.deviceSize, wxSize(w - 50, h - 25 - 56));
+    }
+    CJobPrintout printout(job, false);
+    prepare(printout);
+    printout.OnPreparePrinting();
+    wxBitmap page(w, h, 24);
+    {
+        wxMemoryDC dc(page);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        printout.SetDC(&dc);
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        printout.SetDC(nullptr);
+    }
+    const wxImage image = page.ConvertToImage();
+    const auto ink = [&](int x, int y) { return image.GetRed(x, y) < 250; };
+    int left = w;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < left; ++x)
+            if (ink(x, y)) left = x;
+    // The table's top rule (y = -2000): the first row inked across most of the table.
+    int top = -1;
+    for (int y = 0; y < h && top < 0; ++y) {
+        int inked = 0;
+        for (int x = 0; x < w; ++x) inked += ink(x, y);
+        if (inked > w / 2) top = y;
+    }
+    EXPECT_NEAR(left, 25 + 700 * 100 / 2540.0, 1.0);
+    EXPECT_NEAR(top, 25 + 2000 * 100 / 2540.0, 1.0);
 }
 
 TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
