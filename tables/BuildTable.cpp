@@ -153,11 +153,9 @@ private:
     }
 
     Group Refused() const {
-        if (!Has(s_.markedRefusalTypes, d_.DialType)) return RefusedGroup(CellsOf(cells_));
-        Group g;
-        g.shown = false;
-        g.refusedWindow = s_.refusedWindowMark;
-        g.refusedClip = s_.refusedClipMark;
+        Group g = RefusedGroup(CellsOf(cells_));
+        if (Has(s_.markedRefusalTypes, d_.DialType)) g.refusedWindow = s_.refusedWindowMark;
+        if (s_.refusedClipMark) g.refusedClip = s_.refusedClipMark;
         return g;
     }
 

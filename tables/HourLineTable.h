@@ -103,7 +103,8 @@ struct HourLineTable {
     TypeSet clipInterceptTypes = 0;
     int interceptPoints = 95;
     GroupTests interceptTests = kStandardInterceptTests;
-    // Refused points of these types write their own marks.
+    // A refused point writes the window's own mark on these types, and the clipboard's own mark
+    // (when there is one) on every type.
     TypeSet markedRefusalTypes = 0;
     const char* refusedWindowMark = nullptr;
     const char* refusedClipMark = nullptr;

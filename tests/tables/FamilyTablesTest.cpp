@@ -88,6 +88,32 @@ TEST(FamilyTables, WindowFormsOfTheirOwnMarks) {
               "|capric.|\t|\t|\t|");
 }
 
+struct MarkCase {
+    int type;
+    double latitude;
+    int columns;
+    std::string intercepts;
+};
+
+class AscendantClipboardMarks : public ::testing::TestWithParam<MarkCase> {};
+
+// The clipboard marks a refused ascendant point with blanks on every dial type, where the window
+// marks it by the type's group.
+TEST_P(AscendantClipboardMarks, RefusedPointIsBlanksOnEveryType) {
+    const MarkCase& c = GetParam();
+    auto dial = Refused(c.type);
+    dial->Latitude = c.latitude;
+    const std::string clip = *BuildTable(Family::Ascendant, Form::Clipboard, *dial, {});
+    EXPECT_EQ(Line(clip, 2), "capric." + Repeat("     \t     \t     \t", c.columns) + c.intercepts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, AscendantClipboardMarks,
+                         ::testing::Values(MarkCase{1, 45, 12, "\t\t\t\t"}, MarkCase{9, 45, 12, ""},
+                                           MarkCase{2, 0, 12, "\t\t\t\t"}, MarkCase{3, 45, 12, "\t\t\t\t"},
+                                           MarkCase{4, -45, 12, "\t\t\t\t"}, MarkCase{11, 45, 12, "\t\t\t\t"},
+                                           MarkCase{12, 45, 13, ""}, MarkCase{14, 45, 13, ""}),
+                         [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+
 struct LabelCase {
     Family family;
     int type;
