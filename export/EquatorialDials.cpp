@@ -8,6 +8,14 @@
 
 namespace qexport {
 
+namespace {
+
+// The PDF page draws the style's cross and the folded triangle of these types dashed in the
+// colour in force (black).
+constexpr Stroke kMarks = Stroke::DashedInForce;
+
+}  // namespace
+
 void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
     const double pi = 4 * std::atan(1.0);
@@ -24,9 +32,9 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     sink.SetLayer("style");
     Path(sink, Stroke::Solid, {o, o});
     sink.Circle(o, s.circle);
-    Cross(sink, o, s.crossX, -s.crossY);
+    Cross(sink, kMarks, o, s.crossX, -s.crossY);
     sink.SetLayer("folded triangle");
-    if (d.DrawTriangle) Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
+    if (d.DrawTriangle) Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
 
     ClipWindow clip = PlainWindow(d);
     if (d.Orizzonte) clip.yMax = std::min(d.YMax, d.TemporalCurves[0].Points[94].Y);

@@ -12,22 +12,45 @@ namespace {
 
 bool AboveHorizon(const SpanPoint& p) { return p.Altitude > 0; }
 
+// The PDF page draws the gnomon's crosses and the folded triangle of these types dotted grey.
+constexpr Stroke kMarks = Stroke::Dotted;
+
+// What each output draws its own way on these types.
+struct HorizontalOutput {
+    bool labelsBelow;  // labels hang just below their point (the DXF's stand at it)
+    bool chords;       // type 1's straight families are stroked as chords
+    bool azimuthCopies;  // types 7 and 8 copy their azimuth lines
+    // Types 7 and 8: the ascendant lines are walked as the other families, over points 0..47
+    // (and 47..94), an absent point ending the run.
+    bool ascendantAsOthers;
+};
+constexpr HorizontalOutput kOutputs[2] = {
+    {false, false, true, false},  // DXF
+    {true, true, false, true},    // PDF
+};
+
 struct HorizontalRules {
     PassRules lines;       // every hour family but the ascendant ones
     PassRules ascendant;   // the ascendant families and their copies
-    Vec2 labelOffset;      // the PDF's labels stand just below their point
-    bool chords = false;   // the PDF's straight families of type 1 are stroked as chords
+    int ascendant1Last = 46;
+    Vec2 labelOffset;
+    bool chords = false;
 };
 
-HorizontalRules RulesOf(const DialData& d, Target target, bool ascendantHorizon) {
+// `horizontal`: type 1 (else 7 or 8).
+HorizontalRules RulesOf(const DialData& d, const HorizontalOutput& out, bool horizontal) {
     HorizontalRules r;
     r.lines.usable = AboveHorizon;
     r.lines.window = PlainWindow(d);
     r.lines.absent = AbsentRule::EndsRun;
     r.ascendant.usable = AboveHorizon;
-    r.ascendant.window = ascendantHorizon ? WindowAboveAxis(d) : PlainWindow(d);
-    if (target == Target::Pdf) r.labelOffset = {0, SizesOf(d).labelDrop};
-    r.chords = target == Target::Pdf;
+    r.ascendant.window = horizontal ? WindowAboveAxis(d) : PlainWindow(d);
+    if (!horizontal && out.ascendantAsOthers) {
+        r.ascendant.absent = AbsentRule::EndsRun;
+        r.ascendant1Last = 47;
+    }
+    if (out.labelsBelow) r.labelOffset = {0, SizesOf(d).labelDrop};
+    r.chords = out.chords;
     return r;
 }
 
@@ -47,6 +70,7 @@ void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const Horizonta
         // An absent point ends a chord where it ends the curve (not in the ascendant lines).
         p.chords.on = copy && rules.chords;
         p.chords.absentEndsRun = pass.absent == AbsentRule::EndsRun;
+        if (&row == &kAscendant1Family) p.lastPoint = rules.ascendant1Last;
         if (&row == &kAscendant2Family) p.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
         if (&row == &kAzimuthFamily) p.extension = azimuthCopies ? Extension::Straight : Extension::None;
         if (&row == &kElevationFamily) PlanElevationLines(p, lit);
@@ -73,21 +97,21 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
 
     sink.SetLayer("style");
-    DrawPlaneGnomon(sink, s, meets, st, p, q);
+    DrawPlaneGnomon(sink, s, kMarks, meets, st, p, q);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         if (meets) {
-            Path(sink, Stroke::DashedInForce, {o, tr, st});
+            Path(sink, kMarks, {o, tr, st});
         } else {
-            Path(sink, Stroke::DashedInForce, {o, tr});
+            Path(sink, kMarks, {o, tr});
             const Vec2 n{std::cos(b), -std::sin(b)};
-            FoldedOutline(sink, p, q, n, std::fabs(l) * (1 + std::tan(h)), std::fabs(l) * (1 - std::tan(h)));
+            FoldedOutline(sink, kMarks, p, q, n, std::fabs(l) * (1 + std::tan(h)), std::fabs(l) * (1 - std::tan(h)));
         }
     }
 
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     DrawFaceHorizon(sink, d, AboveHorizon, OutsideRule::PassedOver);
-    const HorizontalRules rules = RulesOf(d, target, true);
+    const HorizontalRules rules = RulesOf(d, RowOf(kOutputs, target), true);
     DrawHorizontalFamilies(sink, d, rules, true, true, false, s.labelHeight);
 
     sink.SetLayer("analemma");
@@ -101,9 +125,9 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target ta
     sink.SetLayer("style");
     Path(sink, Stroke::Solid, {o, o});
     sink.Circle(o, s.circle);
-    Cross(sink, o, s.crossX, s.crossY);
+    Cross(sink, kMarks, o, s.crossX, s.crossY);
     sink.SetLayer("folded triangle");
-    if (d.DrawTriangle) Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
+    if (d.DrawTriangle) Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
 
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     if (std::fabs(d.Latitude) >= 66.5) {
@@ -123,8 +147,8 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target ta
         horizon.absent = AbsentRule::Unusable;
         DrawHorizonLines(sink, d, horizon);
     }
-    // The PDF page has no copies of the azimuth lines for these types.
-    DrawHorizontalFamilies(sink, d, RulesOf(d, target, false), false, target == Target::Dxf, true, s.labelHeight);
+    const HorizontalOutput& out = RowOf(kOutputs, target);
+    DrawHorizontalFamilies(sink, d, RulesOf(d, out, false), false, out.azimuthCopies, true, s.labelHeight);
 }
 
 }  // namespace qexport

@@ -9,6 +9,14 @@
 
 namespace qexport {
 
+namespace {
+
+// The PDF page draws the style's crosses, the folded triangle and the noon line of this type
+// dotted grey.
+constexpr Stroke kMarks = Stroke::Dotted;
+
+}  // namespace
+
 void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
     const double pi = 4 * std::atan(1.0);
@@ -24,20 +32,20 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
 
     sink.SetLayer("style");
     if (meets) {
-        Cross(sink, o, s.crossX, -s.crossY);
-        Cross(sink, c, s.crossX, -s.crossY);
+        Cross(sink, kMarks, o, s.crossX, -s.crossY);
+        Cross(sink, kMarks, c, s.crossX, -s.crossY);
         sink.Circle(o, s.circle);
         sink.Circle(c, s.circle);
         Path(sink, Stroke::Solid, {o, c});
     } else {
-        Cross(sink, pm, s.crossX, -s.crossY);
-        Cross(sink, pp, s.crossX, -s.crossY);
+        Cross(sink, kMarks, pm, s.crossX, -s.crossY);
+        Cross(sink, kMarks, pp, s.crossX, -s.crossY);
         Path(sink, Stroke::Solid, {pm, pp});
         sink.Circle(o, s.circle);
-        Cross(sink, o, s.crossX, -s.crossY);
+        Cross(sink, kMarks, o, s.crossX, -s.crossY);
     }
     sink.SetLayer("folded triangle");
-    if (d.DrawTriangle) DrawFoldedTriangle(sink, d, true);
+    if (d.DrawTriangle) DrawFoldedTriangle(sink, d, kMarks, true);
 
     const ClipWindow clip = WindowCutAtSunrise(d);
     // The PDF's labels hang below their point; the DXF's stand at it.
@@ -83,7 +91,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(lit, clip, offset), s.labelHeight);
     sink.SetLayer("noon line");
-    DrawNoonLine(sink, d, {}, s.labelHeight);
+    DrawNoonLine(sink, d, kMarks, {}, s.labelHeight);
 }
 
 }  // namespace qexport

@@ -18,9 +18,9 @@ private:
     double sinD_, cosD_, sinI_, cosI_;
 };
 
-// The folded triangle of a plane dial: the orthogonal style folded to T = (L cos b, -L sin b),
-// then (with `toFoot`) on to the style's foot C when the style meets the plane, or else the
-// outline of the nearly parallel style.
-void DrawFoldedTriangle(VectorSink& sink, const DialData& dial, bool toFoot);
+// The folded triangle of a plane dial in the stroke `dashes`: the orthogonal style folded to
+// T = (L cos b, -L sin b), then (with `toFoot`) on to the style's foot C when the style meets
+// the plane, or else the outline of the nearly parallel style.
+void DrawFoldedTriangle(VectorSink& sink, const DialData& dial, Stroke dashes, bool toFoot);
 
 }  // namespace qexport

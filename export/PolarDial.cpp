@@ -8,6 +8,13 @@
 
 namespace qexport {
 
+namespace {
+
+// The PDF page draws the gnomon's cross and the folded triangle of this type dotted grey.
+constexpr Stroke kMarks = Stroke::Dotted;
+
+}  // namespace
+
 void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength, phi = Rad(d.Latitude);
@@ -21,13 +28,13 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 o{0, 0}, p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
 
     sink.SetLayer("style");
-    DrawPlaneGnomon(sink, s, false, o, p, q);
+    DrawPlaneGnomon(sink, s, kMarks, false, o, p, q);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         const Vec2 n{std::cos(b), -std::sin(b)};
         const double k = std::fabs(l);
-        Path(sink, Stroke::DashedInForce, {o, {l * std::cos(b), -l * std::sin(b)}});
-        FoldedOutline(sink, p, q, n, k, k);
+        Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
+        FoldedOutline(sink, kMarks, p, q, n, k, k);
     }
 
     const ClipWindow polar = WindowCutAtSunrise(d);

@@ -252,7 +252,7 @@ void IntervalLabels::After(VectorSink& sink, const SpanPoint& end, bool usable, 
     if (write && kept_ && window.Inside(mid) && (!placement.requireXDiffers || end_.X != end.X) && usable && whole) {
         const Vec2 anchor = placement.atEnd ? At(end) : mid;
         sink.Text({anchor.x + placement.offset.x, anchor.y + placement.offset.y}, numeral_, height,
-                  TextAnchor::TopCenter);
+                  placement.anchor);
     }
     if (usable) {
         numeral_ = qview::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
@@ -386,13 +386,13 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
     }
 }
 
-void DrawNoonLine(VectorSink& sink, const DialData& dial, Vec2 bellOffset, double height) {
+void DrawNoonLine(VectorSink& sink, const DialData& dial, Stroke dashes, Vec2 bellOffset, double height) {
     if (!dial.Campana) return;
     const DialPoint& a = dial.TemporalCurves[12].Points[0];
     const DialPoint& b = dial.TemporalCurves[12].Points[94];
     for (const DialPoint* p : {&a, &b})
         if (IsAbsentCoordinate(p->X, p->Y) || !std::isfinite(p->X) || !std::isfinite(p->Y)) return;
-    sink.BeginRun(Stroke::DashedInForce);
+    sink.BeginRun(dashes);
     sink.Segment({a.X, a.Y}, {b.X, b.Y});
     sink.EndRun();
     sink.SymbolText({b.X + bellOffset.x, b.Y + bellOffset.y}, qtext::Format("%c", 0x25), height);
@@ -403,28 +403,29 @@ DrawingSizes SizesOf(const DialData& dial) {
     return DrawingSizes{0.02 * h, 0.0005 * 1.1 * w, 0.02 * w, 0.02 * h, 0.005 * h, 1.1 * w};
 }
 
-void Cross(VectorSink& sink, Vec2 c, double dx, double firstDy) {
-    Path(sink, Stroke::DashedInForce, {{c.x - dx, c.y}, {c.x + dx, c.y}});
-    Path(sink, Stroke::DashedInForce, {{c.x, c.y + firstDy}, {c.x, c.y - firstDy}});
+void Cross(VectorSink& sink, Stroke dashes, Vec2 c, double dx, double firstDy) {
+    Path(sink, dashes, {{c.x - dx, c.y}, {c.x + dx, c.y}});
+    Path(sink, dashes, {{c.x, c.y + firstDy}, {c.x, c.y - firstDy}});
 }
 
-void DrawPlaneGnomon(VectorSink& sink, const DrawingSizes& sizes, bool meets, Vec2 foot, Vec2 p, Vec2 q) {
+void DrawPlaneGnomon(VectorSink& sink, const DrawingSizes& sizes, Stroke dashes, bool meets, Vec2 foot, Vec2 p,
+                     Vec2 q) {
     const Vec2 o{0, 0};
     if (meets) {
         Path(sink, Stroke::Solid, {o, foot});
         sink.Circle(o, sizes.circle);
         sink.Circle(foot, sizes.circle);
-        Cross(sink, o, sizes.crossX, sizes.crossY);
-        Cross(sink, foot, sizes.crossX, sizes.crossY);
+        Cross(sink, dashes, o, sizes.crossX, sizes.crossY);
+        Cross(sink, dashes, foot, sizes.crossX, sizes.crossY);
     } else {
         Path(sink, Stroke::Solid, {p, q});
         sink.Circle(o, sizes.circle);
-        Cross(sink, o, sizes.crossX, sizes.crossY);
+        Cross(sink, dashes, o, sizes.crossX, sizes.crossY);
     }
 }
 
-void FoldedOutline(VectorSink& sink, Vec2 p, Vec2 q, Vec2 n, double k1, double k2) {
-    Path(sink, Stroke::DashedInForce, {p, {p.x + k1 * n.x, p.y + k1 * n.y}, {q.x + k2 * n.x, q.y + k2 * n.y}, q});
+void FoldedOutline(VectorSink& sink, Stroke dashes, Vec2 p, Vec2 q, Vec2 n, double k1, double k2) {
+    Path(sink, dashes, {p, {p.x + k1 * n.x, p.y + k1 * n.y}, {q.x + k2 * n.x, q.y + k2 * n.y}, q});
 }
 
 void Path(VectorSink& sink, Stroke stroke, std::initializer_list<Vec2> points) {

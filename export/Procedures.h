@@ -22,6 +22,13 @@ namespace qexport {
 // DXF file are decided inside the drawings on this.
 enum class Target { Dxf, Pdf };
 
+// A drawing's record of what each output draws its own way, as a table of two rows (the DXF
+// file's, then the PDF page's): the row of `target`.
+template <class Row>
+const Row& RowOf(const Row (&rows)[2], Target target) {
+    return rows[static_cast<int>(target)];
+}
+
 // One point of a span: a DialPoint's coordinates and sun, and the Defined flag of an
 // elevation point (1 for every other point).
 struct SpanPoint {
@@ -201,6 +208,7 @@ public:
         Vec2 offset;                // added to the anchor
         bool atEnd = false;         // the anchor is this record's end point, not the midpoint
         bool requireXDiffers = true;  // no label when both ends have the same x
+        TextAnchor anchor = TextAnchor::TopCenter;
     };
     // `usable`: whether the record's end counts (it moves the numeral on); `write`: whether the
     // family writes its numerals at all.
@@ -269,10 +277,10 @@ LemniscateRules LemniscatesLitIn(const PointTest& lit, const ClipWindow& window,
 // The lemniscates (records and days by the lemniscate switches) with their hour labels.
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
 
-// The noon line of the bell: points 0 and 94 of temporal record 12, with no test of light or
-// window, and the bell glyph at point 94 + `bellOffset`. Skipped (line and bell) when an end
-// does not exist or is not a finite number.
-void DrawNoonLine(VectorSink& sink, const DialData& dial, Vec2 bellOffset, double height);
+// The noon line of the bell: points 0 and 94 of temporal record 12 in the stroke `dashes`, with
+// no test of light or window, and the bell glyph at point 94 + `bellOffset`. Skipped (line and
+// bell) when an end does not exist or is not a finite number.
+void DrawNoonLine(VectorSink& sink, const DialData& dial, Stroke dashes, Vec2 bellOffset, double height);
 
 // The sizes every drawing takes from the window.
 struct DrawingSizes {
@@ -285,15 +293,20 @@ struct DrawingSizes {
 };
 DrawingSizes SizesOf(const DialData& dial);
 
-// A small cross of two dashed runs at c: the horizontal arm first, then the vertical one from
-// c.y + firstDy to c.y - firstDy.
-void Cross(VectorSink& sink, Vec2 c, double dx, double firstDy);
+// The dotted marks of the gnomon (crosses, folded triangle, noon line) are drawn in a stroke of
+// the dial type's: the PDF page keeps the colour in force for some types and greys them on the
+// others (Stroke::DashedInForce or Stroke::Dotted), the DXF file dots them all.
+
+// A small cross of two runs in `dashes` at c: the horizontal arm first, then the vertical one
+// from c.y + firstDy to c.y - firstDy.
+void Cross(VectorSink& sink, Stroke dashes, Vec2 c, double dx, double firstDy);
 // The gnomon of a plane dial as seen on the plane. When the style meets the plane: the segment
 // from the origin (the orthogonal style's foot) to the polar style's foot, each end marked by a
 // circle and a cross; otherwise the nearly parallel style from p to q and the origin marked.
-void DrawPlaneGnomon(VectorSink& sink, const DrawingSizes& sizes, bool meets, Vec2 foot, Vec2 p, Vec2 q);
+void DrawPlaneGnomon(VectorSink& sink, const DrawingSizes& sizes, Stroke dashes, bool meets, Vec2 foot, Vec2 p,
+                     Vec2 q);
 // The outline of a nearly parallel style folded onto the plane: p, p + k1 n, q + k2 n, q.
-void FoldedOutline(VectorSink& sink, Vec2 p, Vec2 q, Vec2 n, double k1, double k2);
+void FoldedOutline(VectorSink& sink, Stroke dashes, Vec2 p, Vec2 q, Vec2 n, double k1, double k2);
 // A run of straight segments through `points` (one vertex each).
 void Path(VectorSink& sink, Stroke stroke, std::initializer_list<Vec2> points);
 

@@ -29,6 +29,8 @@ public:
     void Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) override;
     void SymbolText(Vec2 at, const std::string& text, double height) override;
     void Circle(Vec2 centre, double radius) override;
+    double ChosenTextSize() const override { return chosenTextSize_; }
+    void SetChosenTextSize(double size) { chosenTextSize_ = size; }
 
     const std::vector<Entry>& Entries() const { return entries_; }
     // Entries of one kind, optionally on one layer only.
@@ -41,6 +43,7 @@ private:
     std::string layer_;
     Stroke stroke_ = Stroke::Solid;
     std::vector<Entry> entries_;
+    double chosenTextSize_ = 0;
 };
 
 }  // namespace qexport

@@ -36,13 +36,67 @@ enum class LabelPoint {
     LastPassed,       // the last point that passed the test
 };
 
+// Where a family's labels stand: offsets from the label point in the output's label unit, one
+// for the records up to `lastEarly` and one for those after; the interval labels stand at the
+// midpoint between two lines, or at this line's label point when `atEnd`.
+struct Placement {
+    Vec2 early;
+    Vec2 late;
+    int lastEarly = 48;
+    TextAnchor anchor = TextAnchor::TopCenter;
+    bool atEnd = false;
+    Vec2 Offset(int record, double unit) const {
+        const Vec2 o = record <= lastEarly ? early : late;
+        return {o.x * unit, o.y * unit};
+    }
+};
+
+// What each output draws its own way on these types.
+struct ShepherdOutput {
+    bool dateLabels;        // the signs and the month numbers between the date lines
+    double courseBreakDeg;  // the ascendant 2 and ecliptic lines break below this altitude
+    bool unitIsTextSize;    // label offsets in the chosen text size (else in W)
+    Placement hours;        // Italian, Babylonian, twilight
+    Placement temporal;
+    Placement ecliptic1;
+    Placement ecliptic2;
+    Placement azimuth;
+    Placement elevation;
+    Placement french;       // and the lemniscates
+};
+
+// clang-format off
+const ShepherdOutput kOutputs[2] = {
+    // DXF: offsets in W.
+    {true, 0, false,
+     {},
+     {{-0.025, -0.0175}, {-0.025, 0.0175}, 12},
+     {{}, {}, 48, TextAnchor::TopCenter, true},
+     {{-0.025, -0.0175}, {-0.025, 0.0175}, 12},
+     {{0, -0.0175}, {0, 0}, 18},
+     {{-0.0375, 0}, {-0.0375, 0}},
+     {{-0.025, 0.025}, {-0.025, 0}, 24}},
+    // PDF: offsets in the chosen text size.
+    {false, -0.1, true,
+     {{-1, -1}, {-1, -1}},
+     {{-2, 0}, {-2, 1}, 12, TextAnchor::Center},
+     {{-1, 0}, {-1, 1}, 12, TextAnchor::Center},
+     {{-1, 0}, {-1, 1}, 12, TextAnchor::Center},
+     {{-1, -1}, {-1, 0}, 18},
+     {{-1, 1}, {-1, 1}},
+     {{-1, -1}, {-1, 0}, 24}},
+};
+// clang-format on
+
 }  // namespace
 
-void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
+void DrawShepherdDials(VectorSink& sink, const DialData& d, Target target) {
+    const ShepherdOutput& out = RowOf(kOutputs, target);
     const DrawingSizes s = SizesOf(d);
     const bool yearly = d.DialType == 14;
     const int n = yearly ? 365 : 95;
     const double w = s.pageWidth;
+    const double unit = out.unitIsTextSize ? sink.ChosenTextSize() : w;
     ClipWindow inside = PlainWindow(d);
     inside.inclusive = true;
     const double leap = 0.5 * (d.XMax - d.XMin);
@@ -63,22 +117,21 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
         const int sum = qview::TruncToInt(d.DateLines[s1].Points[p1].X + d.DateLines[s2].Points[p2].X);
         return Vec2{static_cast<double>(sum / 2), 0.001 * w};
     };
-    if (!yearly) {
-        struct Pair {
-            const char* format;
-            char a, b;
-            int s1, p1, s2, p2;
-        };
-        static constexpr Pair kPairs[] = {
-            {"%c%c", 'g', 'f', 0, 0, 1, 0}, {"%c%c", 'h', 'e', 2, 0, 1, 1}, {"%c%c", 'i', 'd', 3, 0, 2, 2},
-            {"%c %c", '^', 'c', 3, 3, 4, 0}, {"%c%c", '_', 'b', 5, 0, 4, 4}, {"%c%c", '`', 'a', 6, 0, 5, 5},
-        };
+    struct Pair {
+        const char* format;
+        char a, b;
+        int s1, p1, s2, p2;
+    };
+    static constexpr Pair kPairs[] = {
+        {"%c%c", 'g', 'f', 0, 0, 1, 0}, {"%c%c", 'h', 'e', 2, 0, 1, 1}, {"%c%c", 'i', 'd', 3, 0, 2, 2},
+        {"%c %c", '^', 'c', 3, 3, 4, 0}, {"%c%c", '_', 'b', 5, 0, 4, 4}, {"%c%c", '`', 'a', 6, 0, 5, 5},
+    };
+    if (out.dateLabels && !yearly)
         for (const Pair& pr : kPairs)
             sink.SymbolText(between(pr.s1, pr.p1, pr.s2, pr.p2), qtext::Format(pr.format, pr.a, pr.b), s.labelHeight);
-    } else {
+    if (out.dateLabels && yearly)
         for (int k = 1; k <= 12; ++k)
             sink.Text(between(k, 0, k - 1, 0), qtext::Format("%2d", k), s.labelHeight, TextAnchor::TopCenter);
-    }
 
     struct Block {
         const FamilyRow* row;
@@ -89,31 +142,34 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
         double limit;
         LabelPoint label;
         int labelIndex;
+        const Placement* place;
     };
+    const double course = out.courseBreakDeg;
     const int last13 = n - 1;
     const std::vector<Block> blocks = {
         {&kItalianFamily, kItalianFamily.on(d), {0, 47}, {0, 34}, {34, 47}, 0, last13, false, 0,
-         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181, &out.hours},
         {&kBabylonianFamily, kBabylonianFamily.on(d), {0, 47}, {0, 14}, {14, 47}, 0, last13, false, 0,
-         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181, &out.hours},
         {&kTwilightFamily, kTwilightFamily.on(d), {0, 47}, {0, 32}, {32, 47}, 0, last13, false, 0,
-         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181, &out.hours},
         {&kTemporalFamily, kTemporalFamily.on(d), {0, 24}, {0, 12}, {12, 24}, 0, last13, false, 0,
-         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181},
+         yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181, &out.temporal},
         {&kAscendant1Family, d.Ascendenti1 != 0, {0, 24}, {0, 12}, {12, 24}, 0, yearly ? 364 : 47, true, -0.1,
-         LabelPoint::LastRead, 0},
-        {&kAscendant2Family, d.Ascendenti2 && !yearly, {0, 24}, {0, 12}, {12, 24}, 47, 94, false, 0,
-         LabelPoint::LastRead, 0},
+         LabelPoint::LastRead, 0, nullptr},
+        {&kAscendant2Family, d.Ascendenti2 && !yearly, {0, 24}, {0, 12}, {12, 24}, 47, 94, false, course,
+         LabelPoint::LastRead, 0, nullptr},
         {&kEcliptic1Family, d.Eclittiche1 || (yearly && d.Eclittiche2), {0, 24}, {0, 12}, {12, 24}, 0,
-         yearly ? 364 : 46, true, 0, yearly ? LabelPoint::FixedIfPresent : LabelPoint::LastRead, 183},
-        {&kEcliptic2Family, d.Eclittiche2 && !yearly, {0, 24}, {0, 12}, {12, 24}, 47, 94, false, 0,
-         LabelPoint::Fixed, 47},
+         yearly ? 364 : 46, true, course, yearly ? LabelPoint::FixedIfPresent : LabelPoint::LastRead, 183,
+         &out.ecliptic1},
+        {&kEcliptic2Family, d.Eclittiche2 && !yearly, {0, 24}, {0, 12}, {12, 24}, 47, 94, false, course,
+         LabelPoint::Fixed, 47, &out.ecliptic2},
         {&kAzimuthFamily, kAzimuthFamily.on(d), {0, 36}, {18, 36}, {0, 18}, 0, last13, false, 0,
-         yearly ? LabelPoint::LastPresentBelow : LabelPoint::LastRead, n / 2},
+         yearly ? LabelPoint::LastPresentBelow : LabelPoint::LastRead, n / 2, &out.azimuth},
         {&kElevationFamily, kElevationFamily.on(d), {0, 18}, {0, 18}, {0, 18}, 0, 364, false, 0, LabelPoint::LastPassed,
-         0},
+         0, &out.elevation},
         {&kFrenchFamily, kFrenchFamily.on(d), {0, 47}, {0, 24}, {24, 47}, 0, last13, false, 0,
-         yearly ? LabelPoint::LastPresentBelow : LabelPoint::LastRead, n / 2},
+         yearly ? LabelPoint::LastPresentBelow : LabelPoint::LastRead, n / 2, &out.french},
     };
 
     for (const Block& b : blocks) {
@@ -190,19 +246,18 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
                     if ((&row == &kItalianFamily && d.ReverseItalic) ||
                         (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
                         shown = 24 - shown;
-                    Vec2 at = At(p);
-                    if (row.label == LabelKind::Azimuth && r <= 18) at.y -= 0.0175 * w;
-                    if (row.label == LabelKind::Elevation) at.x -= 0.0375 * w;
-                    if (&row == &kFrenchFamily) at = {p.X - 0.025 * w, p.Y + (r <= 24 ? 0.025 * w : 0)};
-                    sink.Text(at, IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
-                              TextAnchor::TopCenter);
+                    const Vec2 offset = b.place->Offset(r, unit);
+                    sink.Text({p.X + offset.x, p.Y + offset.y},
+                              IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
+                              b.place->anchor);
                     break;
                 }
                 case LabelKind::Interval: {
                     IntervalLabels::Placement place;
                     place.requireXDiffers = false;
-                    place.atEnd = &row == &kEcliptic1Family;
-                    if (!place.atEnd) place.offset = {-0.025 * w, (r <= 12 ? -0.0175 : 0.0175) * w};
+                    place.atEnd = b.place->atEnd;
+                    place.offset = b.place->Offset(r, unit);
+                    place.anchor = b.place->anchor;
                     const bool usable = &row == &kEcliptic2Family ? res.valid : has;
                     const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
                     numerals.After(sink, p, usable, whole, value, inside, write, place, s.labelHeight);
@@ -232,7 +287,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target) {
     lemniscates.labelWindow = inside;
     lemniscates.labelLit = atLeast(0);
     lemniscates.labelLitDay = 121;
-    lemniscates.labelOffsetOf = [w](int r) { return Vec2{-0.025 * w, r <= 24 ? 0.025 * w : 0}; };
+    lemniscates.labelOffsetOf = [&out, unit](int r) { return out.french.Offset(r, unit); };
     lemniscates.recordDrawn = [&d](int r) {
         return (!d.AmHoursOnly && !d.PmHoursOnly) || (d.AmHoursOnly && r <= 24) || (d.PmHoursOnly && r >= 24);
     };

@@ -62,11 +62,13 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, Target target) {
     const ClipWindow plain = PlainWindow(d);
     const Vec2 below{0, 0.005 * s.pageWidth};
 
+    // The PDF page draws the style, its circle and the folded triangle with the pen left by the
+    // shared part (frame, axes, substyle).
     sink.SetLayer("style");
     const Vec2 top{d.Style_P2_x, d.Style_P2_y};
-    Path(sink, Stroke::Dotted, {{0, 0}, top});
+    Path(sink, Stroke::InForce, {{0, 0}, top});
     sink.Circle(top, s.circle);
-    if (d.DrawTriangle) DrawFoldedTriangle(sink, d, false);
+    if (d.DrawTriangle) DrawFoldedTriangle(sink, d, Stroke::InForce, false);
 
     PassRules lines;
     lines.usable = lit;

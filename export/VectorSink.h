@@ -26,6 +26,7 @@ enum class Stroke {
     Solid,          // black, continuous
     Dotted,         // the half-hour style: DXF dotted line type, PDF dashed grey
     DashedInForce,  // PDF: dashes in the colour last set (axes, crosses); DXF: dotted
+    InForce,        // PDF: the dash and the colour last set, neither changed; DXF: dotted
 };
 
 // Where a text stands relative to its anchor. The DXF always writes the top centre (its
@@ -52,6 +53,11 @@ public:
     // face), its top centre at `at`.
     virtual void SymbolText(Vec2 at, const std::string& text, double height) = 0;
     virtual void Circle(Vec2 centre, double radius) = 0;
+
+    // The size the user chose for the output's texts, in dial units (the PDF page's one font,
+    // from the line styles' font percentage); 0 when there is none (the DXF file sizes each
+    // text, and a PDF page without a chosen percentage takes a size of its own).
+    virtual double ChosenTextSize() const { return 0; }
 };
 
 }  // namespace qexport

@@ -9,6 +9,14 @@
 
 namespace qexport {
 
+namespace {
+
+// The PDF page draws the gnomon's crosses, the folded triangle and the noon line of these types
+// dashed in the colour in force.
+constexpr Stroke kMarks = Stroke::DashedInForce;
+
+}  // namespace
+
 void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
     const bool point = d.DialType != 0;  // types 9 and 10: the gnomon's foot is the style
@@ -22,17 +30,17 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     const Vec2 p1{-std::sin(sd) * osl, -std::cos(sd) * osl}, p2{std::sin(sd) * osl, std::cos(sd) * osl};
 
     sink.SetLayer("style");
-    DrawPlaneGnomon(sink, s, !flat, t, p1, p2);
+    DrawPlaneGnomon(sink, s, kMarks, !flat, t, p1, p2);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         const Vec2 f{std::cos(sd) * osl, -std::sin(sd) * osl};
         if (!flat) {
-            Path(sink, Stroke::DashedInForce, {o, f, t});
+            Path(sink, kMarks, {o, f, t});
         } else {
-            Path(sink, Stroke::DashedInForce, {o, f});
+            Path(sink, kMarks, {o, f});
             const double k1 = std::fabs(osl) * (1 - std::tan(Rad(d.SubstileHeight)));
             const double k2 = std::fabs(osl) * (1 + std::tan(Rad(d.SubstileHeight)));
-            FoldedOutline(sink, p1, p2, {std::cos(sd), -std::sin(sd)}, k1, k2);
+            FoldedOutline(sink, kMarks, p1, p2, {std::cos(sd), -std::sin(sd)}, k1, k2);
         }
     }
 
@@ -90,7 +98,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(inFront, clip, drop), s.labelHeight);
     sink.SetLayer("noon line");
-    DrawNoonLine(sink, d, drop, s.labelHeight);
+    DrawNoonLine(sink, d, kMarks, drop, s.labelHeight);
 }
 
 }  // namespace qexport

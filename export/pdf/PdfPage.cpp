@@ -57,7 +57,8 @@ PageSetup PageSetupOf(const DialData& d, double factor, const std::string& unit,
     s.heightPt = s.H * s.cmPerUnit * kPointsPerCm;
     const double side = std::fmax(s.widthPt, s.heightPt);
     if (side > kMaxPageSide) s.userUnit = static_cast<int>(std::ceil(side / kMaxPageSide));
-    s.fontSize = fontPercentage != 0 ? fontPercentage * s.H * 0.001 : s.H / 65;
+    s.chosenFontSize = fontPercentage * s.H * 0.001;
+    s.fontSize = fontPercentage != 0 ? s.chosenFontSize : s.H / 65;
     s.lineWidth = 0.0005 * s.W;
     s.tx = 0.05 * s.W - d.XMin;
     s.ty = 0.05 * s.H - d.YMin;

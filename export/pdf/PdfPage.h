@@ -22,6 +22,7 @@ struct PageSetup {
     double heightPt = 0;
     int userUnit = 1;        // points per default unit: > 1 only for a page beyond kMaxPageSide
     double fontSize = 0;     // dial units
+    double chosenFontSize = 0;  // fontSize when the user chose a percentage, else 0
     double lineWidth = 0;    // dial units: 0.0005 W
     double tx = 0;           // the translation that puts (XMin, YMin) at the margin
     double ty = 0;

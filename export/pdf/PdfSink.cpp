@@ -50,6 +50,7 @@ void PdfSink::BeginRun(qexport::Stroke stroke) {
         case qexport::Stroke::DashedInForce:
             if (Call("HPDF_Page_SetDash")) HPDF_Page_SetDash(page_, kDash, 2, 0);
             break;
+        case qexport::Stroke::InForce: break;
     }
     pathOpen_ = false;
     pathStarted_ = false;

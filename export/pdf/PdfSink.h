@@ -1,7 +1,8 @@
 #pragma once
 // The PDF back end of the vector sink: one libharu page opened top-down in dial units (see
-// PdfPage.h). Solid runs are black and continuous, dotted runs grey with the dash [1 1], and
-// "dashed in force" runs set the dash alone and keep the colour last set. A segment is a move
+// PdfPage.h). Solid runs are black and continuous, dotted runs grey with the dash [1 1],
+// "dashed in force" runs set the dash alone and keep the colour last set, and "in force" runs
+// keep both. A segment is a move
 // and a line, a run one stroke. Texts stand upright in Helvetica at the page's one size, the
 // size folded into the text matrix (the font itself is set at size 1, so no window is too
 // large for libharu's limits); symbol texts are not written (the page has no symbol face).
@@ -41,6 +42,7 @@ public:
     void Text(qexport::Vec2 at, const std::string& text, double height, qexport::TextAnchor anchor) override;
     void SymbolText(qexport::Vec2, const std::string&, double) override {}
     void Circle(qexport::Vec2 centre, double radius) override;
+    double ChosenTextSize() const override { return setup_.chosenFontSize; }
 
 private:
     // Names the libharu call about to be made; false once an error was recorded.

@@ -251,7 +251,7 @@ TEST_P(NoonLine, DrawnUnlessAnEndIsMissing) {
     dial->TemporalCurves[12].Points[0] = DialPoint{0, 50, 60, 95, -3};  // outside any window, in the shade
     dial->TemporalCurves[12].Points[94] = DialPoint{0, GetParam().x94, GetParam().y94, 0, 0};
     RecordingSink sink;
-    qexport::DrawNoonLine(sink, *dial, {0, 0.25}, 2);
+    qexport::DrawNoonLine(sink, *dial, qexport::Stroke::DashedInForce, {0, 0.25}, 2);
     if (!GetParam().drawn) {
         EXPECT_TRUE(sink.Entries().empty());
         return;

@@ -11,12 +11,14 @@
 #include "export/VectorDrawing.h"
 #include "export/pdf/PdfExport.h"
 #include "export/pdf/PdfPage.h"
+#include "tests/export/pdf/ComputedDial.h"
 
 namespace {
 
 using qexport::RecordingSink;
 using qexport::Stroke;
 using qexport::Target;
+using pdftest::Computed;
 
 std::unique_ptr<DialData> Window(double xMin, double xMax, double yMin, double yMax) {
     auto d = std::make_unique<DialData>();
@@ -24,16 +26,6 @@ std::unique_ptr<DialData> Window(double xMin, double xMax, double yMin, double y
     d->XMax = xMax;
     d->YMin = yMin;
     d->YMax = yMax;
-    return d;
-}
-
-std::unique_ptr<DialData> Computed(int type, void (*change)(DialData&) = nullptr) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = type;
-    if (change) change(*d);
-    d->ComputeDial();
-    d->ParametersDefined = 1;
     return d;
 }
 
