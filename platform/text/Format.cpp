@@ -1,8 +1,10 @@
 #include "platform/text/Format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -50,107 +52,132 @@ struct Directive {
     char conv = 0;
 };
 
-// Digits of a non-negative finite value: `digits` holds the decimal digits, `point` the number
-// of them before the decimal point (may be <= 0 or beyond the digits).
-struct Decimal {
-    std::string digits;
-    int point = 0;
+// A positive finite double as m x 2^e with m odd: its decimal expansion ends at the digit of
+// 10^e when e < 0 (that digit a 5), and it is an integer when e >= 0.
+struct Binary {
+    std::uint64_t m = 0;
+    int e = 0;
 };
 
-// The exact decimal expansion of a non-negative finite double (at most 767 significant digits).
-Decimal ExactDecimal(double a) {
-    Decimal d;
-    if (a == 0.0) {
-        d.digits = "0";
-        d.point = 1;
-        return d;
-    }
-    static thread_local char buffer[1200];
-    auto res = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 800);
-    std::string_view s(buffer, res.ptr - buffer);
-    std::size_t e = s.find('e');
-    std::string mant(s.substr(0, e));
-    int exp = std::atoi(std::string(s.substr(e + 1)).c_str());
-    d.digits.reserve(mant.size());
-    for (char c : mant)
-        if (c != '.') d.digits.push_back(c);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    d.point = exp + 1;
-    return d;
+Binary BinaryOf(double a) {
+    int exponent = 0;
+    const double fraction = std::frexp(a, &exponent);  // a = fraction x 2^exponent, 0.5 <= fraction < 1
+    Binary b{static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
+    const int zeros = std::countr_zero(b.m);
+    b.m >>= zeros;
+    b.e += zeros;
+    return b;
 }
 
-// Rounds to keep `keep` digits (keep may be <= 0), ties away from zero. The result's digits may
-// be empty (the value rounded to zero) or carry into a new leading digit (point grows).
-void RoundDigits(Decimal& d, int keep) {
-    if (keep >= static_cast<int>(d.digits.size())) return;
-    if (keep < 0) {
-        d.digits = "0";
-        d.point = 1;
-        return;
+// Whether the exact decimal expansion of `a` (> 0) ends with a 5 at the digit of 10^position:
+// the only values that lie halfway between two roundings at the digit above, where rounding to
+// nearest (std::to_chars, ties to even) and the program's ties away from zero can differ.
+bool EndsInFiveAt(double a, int position) {
+    const Binary b = BinaryOf(a);
+    if (b.e != position) return false;
+    if (b.e < 0) return true;
+    // An integer m x 2^e ends in 5 at 10^e when 5^(e+1) divides m.
+    std::uint64_t m = b.m;
+    for (int i = 0; i <= b.e; ++i) {
+        if (m % 5 != 0) return false;
+        m /= 5;
     }
-    bool up = d.digits[keep] >= '5';
-    d.digits.resize(keep);
-    if (up) {
-        int i = keep - 1;
-        while (i >= 0 && d.digits[i] == '9') {
-            d.digits[i] = '0';
-            --i;
+    return true;
+}
+
+// Adds one unit of the last digit of `digits` (a decimal point skipped); true when the carry
+// leaves the first digit (the caller puts a 1 in front).
+bool IncrementLastDigit(char* first, char* last) {
+    for (char* p = last; p-- != first;) {
+        if (*p == '.') continue;
+        if (*p != '9') {
+            ++*p;
+            return false;
         }
-        if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
-            d.point += 1;
-        } else {
-            d.digits[i] += 1;
-        }
+        *p = '0';
     }
-    if (d.digits.empty()) {
-        d.digits = "0";
-        d.point = 1;
-    }
+    return true;
 }
 
-char DigitAt(const Decimal& d, int index) {  // index 0 = first digit of d.digits
-    if (index < 0 || index >= static_cast<int>(d.digits.size())) return '0';
-    return d.digits[index];
-}
-
-// Fixed notation of |value| with `prec` decimals.
+// Fixed notation of |value| with `prec` decimals, ties away from zero.
 std::string FixedBody(double a, int prec) {
-    Decimal d = ExactDecimal(a);
-    RoundDigits(d, d.point + prec);
-    std::string out;
-    if (d.point <= 0) {
-        out = "0";
-    } else {
-        for (int i = 0; i < d.point; ++i) out.push_back(DigitAt(d, i));
+    // The integer part of a double has at most 309 digits.
+    std::string out(static_cast<std::size_t>(prec) + 316, '\0');
+    char* const first = out.data();
+    if (a == 0.0 || !EndsInFiveAt(a, -prec - 1)) {
+        const auto res = std::to_chars(first, first + out.size(), a, std::chars_format::fixed, prec);
+        out.resize(static_cast<std::size_t>(res.ptr - first));
+        return out;
     }
-    if (prec > 0) {
-        out.push_back('.');
-        for (int i = 0; i < prec; ++i) out.push_back(DigitAt(d, d.point + i));
-    }
+    // A tie: the expansion to one more decimal is exact and ends in that 5.
+    const auto res = std::to_chars(first, first + out.size(), a, std::chars_format::fixed, prec + 1);
+    char* end = res.ptr - 1;  // drops the 5
+    if (prec == 0) --end;     // and the point before it
+    out.resize(static_cast<std::size_t>(end - first));
+    if (IncrementLastDigit(out.data(), out.data() + out.size())) out.insert(out.begin(), '1');
     return out;
 }
 
-// Exponent notation of |value| with `prec` decimals in the mantissa; returns mantissa digits
-// and sets the decimal exponent.
-std::string ExpBody(double a, int prec, bool upper, bool alt, bool stripZeros) {
-    Decimal d = ExactDecimal(a);
+// |a| (> 0) rounded to `keep` significant digits, ties away from zero: the digits and the
+// decimal exponent of the first.
+struct Significant {
+    std::string digits;
     int exponent = 0;
-    if (a != 0.0) {
-        RoundDigits(d, prec + 1);
-        exponent = d.point - 1;
+};
+
+Significant SignificantDigits(double a, int keep) {
+    // The significant digits of a double end within 767 digits.
+    char buffer[800];
+    const auto scientific = [&](int decimals, Significant& s) {
+        const auto res = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
+                                       std::min(decimals, 780));
+        const std::string_view text(buffer, static_cast<std::size_t>(res.ptr - buffer));
+        const std::size_t e = text.find('e');
+        s.digits.clear();
+        for (char c : text.substr(0, e))
+            if (c != '.') s.digits.push_back(c);
+        s.digits.resize(static_cast<std::size_t>(decimals) + 1, '0');
+        std::string_view exponent = text.substr(e + 1);
+        if (exponent.front() == '+') exponent.remove_prefix(1);
+        std::from_chars(exponent.data(), exponent.data() + exponent.size(), s.exponent);
+    };
+    Significant s;
+    scientific(keep - 1, s);
+    // A tie ends its expansion at the digit just after the kept ones; the digits asked for are
+    // the exact ones only if the rounding did not carry into a new first digit.
+    for (int first : {s.exponent, s.exponent - 1}) {
+        if (!EndsInFiveAt(a, first - keep)) continue;
+        Significant exact;
+        scientific(keep, exact);
+        if (exact.exponent != first) continue;
+        exact.digits.pop_back();  // the 5
+        if (IncrementLastDigit(exact.digits.data(), exact.digits.data() + exact.digits.size())) {
+            exact.digits.insert(exact.digits.begin(), '1');
+            exact.digits.pop_back();
+            exact.exponent += 1;
+        }
+        return exact;
     }
+    return s;
+}
+
+// Exponent notation of |value| with `prec` decimals in the mantissa.
+std::string ExpBody(double a, int prec, bool upper, bool alt, bool stripZeros) {
+    Significant d;
+    if (a == 0.0)
+        d.digits.assign(static_cast<std::size_t>(prec) + 1, '0');
+    else
+        d = SignificantDigits(a, prec + 1);
     std::string out;
-    out.push_back(DigitAt(d, 0));
-    std::string frac;
-    for (int i = 1; i <= prec; ++i) frac.push_back(a == 0.0 ? '0' : DigitAt(d, i));
+    out.push_back(d.digits[0]);
+    std::string frac = d.digits.substr(1);
     if (stripZeros)
         while (!frac.empty() && frac.back() == '0') frac.pop_back();
     if (!frac.empty() || alt) out.push_back('.');
     out += frac;
     out.push_back(upper ? 'E' : 'e');
-    out.push_back(exponent < 0 ? '-' : '+');
-    std::string ed = std::to_string(std::abs(exponent));
+    out.push_back(d.exponent < 0 ? '-' : '+');
+    std::string ed = std::to_string(std::abs(d.exponent));
     while (ed.size() < 3) ed.insert(ed.begin(), '0');
     out += ed;
     return out;
@@ -158,12 +185,7 @@ std::string ExpBody(double a, int prec, bool upper, bool alt, bool stripZeros) {
 
 std::string GeneralBody(double a, int prec, bool upper, bool alt) {
     if (prec == 0) prec = 1;
-    int exponent = 0;
-    if (a != 0.0) {
-        Decimal d = ExactDecimal(a);
-        RoundDigits(d, prec);
-        exponent = d.point - 1;
-    }
+    const int exponent = a != 0.0 ? SignificantDigits(a, prec).exponent : 0;
     if (exponent < prec && exponent >= -4) {
         std::string s = FixedBody(a, prec - 1 - exponent);
         if (!alt && s.find('.') != std::string::npos) {

@@ -1,0 +1,46 @@
+// The vector exports of a computed dial with every family on: the DXF file and the PDF page
+// made in memory, for every dial type (the dial computed once, outside the timing). Compare
+// with GDAL reading the same files back (`ogrinfo -al -so`, see the README's figures).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "BenchDial.h"
+#include "export/dxf/DxfExport.h"
+#include "export/pdf/PdfExport.h"
+
+namespace {
+
+std::unique_ptr<DialData> ExportedDial(int type) {
+    auto dial = BenchDial(type);
+    SwitchEveryFamilyOn(*dial);
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    return dial;
+}
+
+void BM_ExportDxf(benchmark::State& state) {
+    const auto dial = ExportedDial(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const qdxf::DxfFile file = qdxf::MakeDxfFile(*dial);
+        bytes = file.bytes.size();
+        benchmark::DoNotOptimize(file.bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ExportDxf)->ArgName("type")->DenseRange(0, 14, 1)->Unit(benchmark::kMillisecond);
+
+void BM_ExportPdf(benchmark::State& state) {
+    const auto dial = ExportedDial(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const qpdf::PdfFile file = qpdf::MakePdfFile(*dial, {});
+        bytes = file.bytes.size();
+        benchmark::DoNotOptimize(file.bytes.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ExportPdf)->ArgName("type")->DenseRange(0, 14, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
