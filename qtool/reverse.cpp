@@ -1,10 +1,12 @@
 // qtool reverse, red-dump, red-make: the reverse design's search from a .red file as the dialog
 // runs it, the records of a .red file, and a .red file measured from a known dial.
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "platform/registry/AtomicFile.h"
+#include "platform/threads/WorkerPool.h"
 #include "qtool/Command.h"
 #include "tools/reverse/KnownDial.h"
 #include "tools/reverse/ReverseDataFile.h"
@@ -47,10 +49,30 @@ bool SetHolds(const std::string& list, int value, ReverseDesign& d) {
     return true;
 }
 
-int RunReverse(const std::vector<std::string>& args) {
+// Takes "--threads N" out of the arguments, wherever it stands, and sets the worker threads that
+// a global search's nodes share; false (and a message) for a count that is not 1 or more.
+bool TakeThreads(std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--threads") continue;
+        int threads = 0;
+        if (i + 1 >= args.size() || !qtool::ParseInt(args[i + 1], threads) || threads < 1) {
+            std::fprintf(stderr, "qtool reverse: --threads needs a count of 1 or more\n");
+            return false;
+        }
+        qthreads::SetWorkerThreads(threads);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
+    }
+    return true;
+}
+
+int RunReverse(const std::vector<std::string>& arguments) {
+    std::vector<std::string> args = arguments;
+    if (!TakeThreads(args)) return 2;
     if (args.empty()) {
         std::fputs("usage: qtool reverse FILE.red [type=0|1|11] [zone=H] [minutes=M] [search=local|global] "
-                   "[lat= lon= decl= incl= gnomon= footx= footy= dist=] [hold=NAME,...] [free=NAME,...]\n",
+                   "[lat= lon= decl= incl= gnomon= footx= footy= dist=] [hold=NAME,...] [free=NAME,...] "
+                   "[--threads N]\n",
                    stderr);
         return 2;
     }
@@ -186,8 +208,10 @@ int RunMake(const std::vector<std::string>& args) {
 
 QTOOL_COMMAND("reverse",
               "FILE.red [type=0|1|11] [zone=H] [minutes=M] [search=local|global] [lat= lon= decl= incl= gnomon= "
-              "footx= footy= dist=] [hold=NAME,...] [free=NAME,...]",
-              "the reverse design's search on measured data, its report and the fitted parameters", RunReverse);
+              "footx= footy= dist=] [hold=NAME,...] [free=NAME,...] [--threads N]",
+              "the reverse design's search on measured data, its report and the fitted parameters (a global "
+              "search fits its grid nodes on N threads, the machine's by default, with the same result)",
+              RunReverse);
 QTOOL_COMMAND("red-dump", "FILE.red", "the records of a reverse-design data file", RunDump);
 QTOOL_COMMAND("red-make", "OUT.red [type=0|1|11] [lat= decl= incl= gnomon= footx= footy= dist=]",
               "a reverse-design data file measured from a known dial", RunMake);

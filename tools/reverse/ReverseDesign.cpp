@@ -6,6 +6,7 @@
 #include "params/Scan.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
+#include "platform/threads/WorkerPool.h"
 #include "tools/reverse/Levmar.h"
 
 namespace qreverse {
@@ -41,6 +42,14 @@ constexpr const char* kSlotNames[kSlotCount] = {"latitudine",   "longitudine",  
                                                 "posizione y del piede", "inclinazione", "distorsione verticale"};
 constexpr const char* kHoldKeywords[kHoldCount] = {"latitude", "longitude", "declination", "gnomon",
                                                    "foot",     "inclination", "distortion"};
+
+// What judging a grid node needs of its fit.
+struct NodeFit {
+    double error = 0;  // normalised
+    int reason = 0;
+    int outOfDial = 0;  // as the model left it at the fitted parameters
+    std::array<double, kSlotCount> fitted{};
+};
 
 // Start values of the grid walk's non-grid slots, and of a final fit without a best node.
 constexpr std::array<double, kSlotCount> kWalkStart{0, 0, 0, 20, 0, 0, 90, 1};
@@ -376,7 +385,58 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
         bool found = false;
         std::array<double, kSlotCount> best{};
         bool stop = false;
-        std::vector<double> hx(n);
+        // The nodes are walked, shown and asked about STOP here, in walk order, and gathered in
+        // batches whose fits run side by side on the worker pool; each batch is then judged in
+        // walk order, so the best node is the one a walk fitting node by node would choose.
+        const int batchSize = hooks.fit ? 1 : kNodesPerThread * qthreads::WorkerThreads();
+        std::vector<std::array<double, kSlotCount>> batch;
+        std::vector<NodeFit> fits;
+        auto fitBatch = [&] {
+            fits.assign(batch.size(), NodeFit{});
+            auto fitNode = [&](ReverseDesign& model, int i) {
+                NodeFit& f = fits[i];
+                std::vector<double> q = unknowns(batch[i]);
+                double nodeInfo[kLevmarInfoSize] = {};
+                model.Fit(hooks, q.data(), m, n, kNodeIterations, nodeInfo);
+                const double L = model.Values(q.data())[kGnomon];
+                f.error = nodeInfo[1] / (L * L);
+                f.reason = static_cast<int>(nodeInfo[6]);
+                // Judged at the fitted parameters.
+                std::vector<double> hx(n);
+                FitModel(q.data(), hx.data(), m, n, &model);
+                f.outOfDial = model.OutOfDial;
+                f.fitted = model.Values(q.data());
+            };
+            // A stand-in fit works on this design itself, in turn; the real fits each on a copy
+            // of it, whose model state (the zone correction, OutOfDial) is their own.
+            if (hooks.fit) {
+                for (std::size_t i = 0; i < batch.size(); ++i) fitNode(*this, static_cast<int>(i));
+            } else {
+                qthreads::RunTasks(static_cast<int>(batch.size()), [&](int i) {
+                    ReverseDesign model = *this;
+                    fitNode(model, i);
+                });
+            }
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                const NodeFit& f = fits[i];
+                const double e = f.error;
+                ++result.nodes;
+                bool good = std::fabs(e) < 1e10 && std::isfinite(e) && e < bestError;
+                if (!Held[kLatitude]) good = good && f.fitted[kLatitude] >= -95 && f.fitted[kLatitude] <= 95;
+                if (!Held[kLongitude]) good = good && f.fitted[kLongitude] >= -185 && f.fitted[kLongitude] <= 185;
+                if (!Held[kInclination])
+                    good = good && f.fitted[kInclination] >= -5 && f.fitted[kInclination] <= 185;
+                if (!Held[kGnomon]) good = good && f.fitted[kGnomon] > 0;
+                if (!Held[kDistortion]) good = good && f.fitted[kDistortion] > 0;
+                good = good && f.reason != kStopIterations && f.reason != kStopNotFinite && f.outOfDial == 0;
+                if (good) {
+                    found = true;
+                    bestError = e;
+                    best = batch[i];
+                }
+            }
+            batch.clear();
+        };
         // A grid loop: a free slot walks its range, a held slot makes one pass at its value.
         // Bounds and steps are read at every test; a step that is not above 0, or a bound that
         // is not finite, ends the loop.
@@ -410,33 +470,13 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
                             if (hooks.confirmStop && hooks.confirmStop()) stop = true;
                             else StopRequested = 0;
                         }
-                        std::vector<double> q = unknowns(node);
-                        const int r = Fit(hooks, q.data(), m, n, kNodeIterations, info);
-                        (void)r;
-                        ++result.nodes;
-                        const double e = normalised(q.data());
-                        // Judged at the fitted parameters.
-                        FitModel(q.data(), hx.data(), m, n, this);
-                        const std::array<double, kSlotCount> fitted = Values(q.data());
-                        const int reason = static_cast<int>(info[6]);
-                        bool good = std::fabs(e) < 1e10 && std::isfinite(e) && e < bestError;
-                        if (!Held[kLatitude]) good = good && fitted[kLatitude] >= -95 && fitted[kLatitude] <= 95;
-                        if (!Held[kLongitude])
-                            good = good && fitted[kLongitude] >= -185 && fitted[kLongitude] <= 185;
-                        if (!Held[kInclination])
-                            good = good && fitted[kInclination] >= -5 && fitted[kInclination] <= 185;
-                        if (!Held[kGnomon]) good = good && fitted[kGnomon] > 0;
-                        if (!Held[kDistortion]) good = good && fitted[kDistortion] > 0;
-                        good = good && reason != kStopIterations && reason != kStopNotFinite && OutOfDial == 0;
-                        if (good) {
-                            found = true;
-                            bestError = e;
-                            best = node;
-                        }
+                        batch.push_back(node);
+                        if (stop || static_cast<int>(batch.size()) >= batchSize) fitBatch();
                     }
                 }
             }
         }
+        fitBatch();
         std::array<double, kSlotCount> from = found ? best : kWalkStart;
         if (!found)
             for (int s = 0; s < kSlotCount; ++s)

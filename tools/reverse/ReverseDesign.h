@@ -3,9 +3,11 @@
 // their hold-fixed boxes, the residuals between measured and predicted lines and points, the
 // Levenberg-Marquardt fit, the local search (one fit from the typed values) and the global
 // search (a fit from every node of a grid of latitude, longitude, declination and inclination,
-// then a final fit from the best node), and the report. The dialog (gui/) fills the texts and
-// boxes, runs a search through its hooks (messages, the node shown, STOP) and shows the report;
-// qtool runs the same without a window. No wx.
+// then a final fit from the best node), and the report. The grid's nodes are walked, shown and
+// checked for STOP on the calling thread and fitted in batches on the worker pool, with the
+// result of a walk that fits them one by one. The dialog (gui/) fills the texts and boxes, runs a
+// search through its hooks (messages, the node shown, STOP) and shows the report; qtool runs the
+// same without a window. No wx.
 //
 // Parameter slots: 0 latitude, 1 longitude (west positive), 2 declination, 3 gnomon length,
 // 4 foot x, 5 foot y, 6 inclination, 7 vertical distortion. A dial point (x, y) lies at
@@ -46,6 +48,10 @@ inline constexpr std::array<double, 12> kDefaultSearchRanges{-90, 90, 15, -180, 
 inline constexpr int kLocalIterations = 10000;
 inline constexpr int kNodeIterations = 300;
 inline constexpr int kFinalIterations = 1000;
+// A global search fits its grid nodes in batches of this many nodes per worker thread: enough to
+// keep every thread busy while the fits' lengths differ, few enough that STOP, looked at between
+// nodes as they are walked, ends the search within one batch.
+inline constexpr int kNodesPerThread = 4;
 // The fit's options: tau, eps1, eps2, eps3 and a negative delta for central differences.
 inline constexpr std::array<double, 5> kFitOptions{1e-3, 1e-15, 1e-15, 1e-20, -1e-6};
 
@@ -77,7 +83,8 @@ struct SearchHooks {
     std::function<void()> showNode;
     // STOP was pressed: true to end the walk after this node.
     std::function<bool()> confirmStop;
-    // Stands in for the fit (tests); empty: the Levenberg-Marquardt fit of FitModel.
+    // Stands in for the fit (tests); empty: the Levenberg-Marquardt fit of FitModel. A stand-in
+    // runs on the calling thread, one node at a time, on the design itself.
     FitFn fit;
 };
 

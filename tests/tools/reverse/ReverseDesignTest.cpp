@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/threads/WorkerPool.h"
 #include "tools/reverse/KnownDial.h"
 #include "tools/reverse/Levmar.h"
 #include "tools/reverse/MeasuredEdit.h"
@@ -335,6 +337,73 @@ TEST(ReverseDesign, NonFiniteOrIterationLimitedNodesAreNeverBest) {
             EXPECT_NE(r.report.find("valori non finiti nei residui"), std::string::npos);
         }
     }
+}
+
+// ---- the grid's fits on the worker pool ----
+
+// The worker threads for one test, given back at its end.
+class WorkerThreads {
+public:
+    explicit WorkerThreads(int threads) : saved_(qthreads::WorkerThreads()) { qthreads::SetWorkerThreads(threads); }
+    ~WorkerThreads() { qthreads::SetWorkerThreads(saved_); }
+
+private:
+    int saved_;
+};
+
+// A global search with the real fits on an inclined dial over a coarse grid (latitude and
+// declination by 45 and 90 degrees, inclination by 90: 5 x 5 x 3 = 75 nodes), on `threads`
+// threads; `stopAt` > 0 presses STOP, answered Yes, when that node is shown. The texts of every
+// node shown are kept in `shown`.
+SearchResult CoarseInclinedSearch(int threads, int stopAt, std::vector<std::string>* shown = nullptr,
+                                  ReverseDesign* out = nullptr) {
+    const WorkerThreads use(threads);
+    ReverseDesign d = Design(11);
+    Measure(d, {11, 44, -20, 25, 0, 0, 60});
+    d.SearchRanges = {-90, 90, 45, -180, 180, 60, -180, 180, 90, 0, 180, 90};
+    SearchHooks hooks;
+    int count = 0;
+    hooks.showNode = [&] {
+        if (shown) shown->push_back(d.Texts[kLatitude] + " " + d.Texts[kDeclination] + " " + d.Texts[kInclination]);
+        if (++count == stopAt) d.StopRequested = 1;
+    };
+    hooks.confirmStop = [] { return true; };
+    SearchResult r = d.SearchAndFit(true, hooks);
+    if (out) *out = d;
+    return r;
+}
+
+TEST(ReverseDesign, GlobalSearchGivesTheSameResultOnOneThreadAndOnMany) {
+    ReverseDesign one, many;
+    const SearchResult r1 = CoarseInclinedSearch(1, 0, nullptr, &one);
+    for (const int threads : {3, 8}) {
+        const SearchResult rn = CoarseInclinedSearch(threads, 0, nullptr, &many);
+        EXPECT_EQ(rn.nodes, 75);
+        EXPECT_EQ(rn.report, r1.report) << threads;
+        EXPECT_EQ(rn.iterations, r1.iterations);
+        EXPECT_EQ(rn.reason, r1.reason);
+        // Bit for bit: the parameters found, the error and every residual.
+        EXPECT_EQ(std::memcmp(rn.values.data(), r1.values.data(), sizeof r1.values), 0) << threads;
+        EXPECT_EQ(std::memcmp(&rn.error, &r1.error, sizeof r1.error), 0);
+        ASSERT_EQ(rn.residuals.size(), r1.residuals.size());
+        EXPECT_EQ(std::memcmp(rn.residuals.data(), r1.residuals.data(), r1.residuals.size() * sizeof(double)), 0);
+        EXPECT_EQ(many.Texts, one.Texts);
+    }
+}
+
+TEST(ReverseDesign, StopOnManyThreadsEndsAfterTheNodeAsOnOne) {
+    // Every node's start values are shown in walk order before its fit, and STOP answered Yes
+    // at the seventh node leaves seven nodes fitted, whatever the batches.
+    std::vector<std::string> shownOne, shownMany;
+    const SearchResult r1 = CoarseInclinedSearch(1, 7, &shownOne);
+    const SearchResult r4 = CoarseInclinedSearch(4, 7, &shownMany);
+    EXPECT_EQ(r1.nodes, 7);
+    EXPECT_EQ(r4.nodes, 7);
+    EXPECT_EQ(r4.report, r1.report);
+    EXPECT_EQ(shownMany, shownOne);
+    ASSERT_EQ(shownOne.size(), 7u);
+    EXPECT_EQ(shownOne[0], "-90.00 -180.00 0.00");
+    EXPECT_EQ(shownOne[6], "-90.00 0.00 0.00");
 }
 
 // ---- the report ----

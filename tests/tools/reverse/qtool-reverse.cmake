@@ -1,6 +1,7 @@
 # qtool red-make measures a wall at 45.5 N declining 12.25 W (gnomon 30, foot (5, -3)); red-dump
-# lists its records; reverse fits it back by a local and a global search; a damaged file and a
-# search with nothing to fit are refused with status 1 and the message on stderr.
+# lists its records; reverse fits it back by a local and a global search, the global one on one
+# thread and on eight with the same output; a damaged file and a search with nothing to fit are
+# refused with status 1 and the message on stderr.
 #   cmake -DQTOOL=... -DWORK=... -P qtool-reverse.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -27,6 +28,21 @@ foreach(search local global)
     message(FATAL_ERROR "reverse ${search} gave ${rc}: ${err}\n${out}")
   endif()
 endforeach()
+# The global search's grid nodes fitted on one thread and on eight give the same bytes.
+foreach(threads 1 8)
+  execute_process(COMMAND ${QTOOL} reverse ${red} type=0 search=global --threads ${threads}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out${threads} ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out${threads} MATCHES "\nDeclination=12\\.(25|24999999|25000000)")
+    message(FATAL_ERROR "reverse --threads ${threads} gave ${rc}: ${err}\n${out${threads}}")
+  endif()
+endforeach()
+if(NOT out1 STREQUAL out8)
+  message(FATAL_ERROR "one thread and eight differ:\n${out1}\n----\n${out8}")
+endif()
+execute_process(COMMAND ${QTOOL} reverse ${red} --threads 0 RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "--threads")
+  message(FATAL_ERROR "--threads 0: status ${rc}, '${err}'")
+endif()
 execute_process(COMMAND ${QTOOL} reverse ${red} hold=latitude,declination,gnomon,foot
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "Il numero di incognite è zero")
