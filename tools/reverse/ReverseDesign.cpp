@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 #include "platform/threads/WorkerPool.h"
+#include "tools/reverse/FitResiduals.h"
 #include "tools/reverse/Levmar.h"
 
 namespace qreverse {
@@ -149,21 +150,27 @@ std::array<double, kSlotCount> ReverseDesign::Values(const double* p) const {
     return v;
 }
 
+std::array<double, kSlotCount> ReverseDesign::TrialValues(const double* p) const {
+    std::array<double, kSlotCount> v = Values(p);
+    if (!Held[kLatitude]) v[kLatitude] = Fold(v[kLatitude], 90, -90);
+    if (!Held[kLongitude]) v[kLongitude] = Fold(v[kLongitude], 180, -180);
+    if (!Held[kDeclination]) v[kDeclination] = Fold(v[kDeclination], 180, -180);
+    if (!Held[kInclination]) v[kInclination] = Fold(v[kInclination], 181, -1);
+    if (!Held[kDistortion]) v[kDistortion] = std::min(std::max(v[kDistortion], 0.1), 2.0);
+    return v;
+}
+
+double ReverseDesign::ZoneCorrection(double longitude) const {
+    if (ZoneHours == 99) return 0;
+    const double sign = ZoneHours >= 0 ? 1.0 : -1.0;
+    return ZoneHours * 15 + std::abs(ZoneMinutes) * 0.25 * sign + longitude;
+}
+
 void ReverseDesign::FitModel(double* p, double* hx, int, int n, void* data) {
     ReverseDesign& d = *static_cast<ReverseDesign*>(data);
     d.OutOfDial = 0;
-    std::array<double, kSlotCount> v = d.Values(p);
-    if (!d.Held[kLatitude]) v[kLatitude] = Fold(v[kLatitude], 90, -90);
-    if (!d.Held[kLongitude]) v[kLongitude] = Fold(v[kLongitude], 180, -180);
-    if (!d.Held[kDeclination]) v[kDeclination] = Fold(v[kDeclination], 180, -180);
-    if (!d.Held[kInclination]) v[kInclination] = Fold(v[kInclination], 181, -1);
-    if (!d.Held[kDistortion]) v[kDistortion] = std::min(std::max(v[kDistortion], 0.1), 2.0);
-    if (d.ZoneHours == 99) {
-        d.LongitudeCorrection = 0;
-    } else {
-        const double sign = d.ZoneHours >= 0 ? 1.0 : -1.0;
-        d.LongitudeCorrection = d.ZoneHours * 15 + std::abs(d.ZoneMinutes) * 0.25 * sign + v[kLongitude];
-    }
+    const std::array<double, kSlotCount> v = d.TrialValues(p);
+    d.LongitudeCorrection = d.ZoneCorrection(v[kLongitude]);
     int i = 0;
     for (const CMeasuredLine& line : d.Lines) {
         if (line.PointCount == 0) continue;
@@ -306,7 +313,8 @@ bool ReverseDesign::InsertionValues(double& latitude, double& longitude, double&
 
 int ReverseDesign::Fit(const SearchHooks& hooks, double* p, int m, int n, int itmax, double* info) {
     if (hooks.fit) return hooks.fit(*this, p, m, n, itmax, info);
-    return LevmarDif(&ReverseDesign::FitModel, p, nullptr, m, n, itmax, kFitOptions.data(), info, this);
+    FitResiduals residuals(*this);
+    return LevmarDif(&FitResiduals::Evaluate, p, nullptr, m, n, itmax, kFitOptions.data(), info, &residuals);
 }
 
 SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) {

@@ -126,8 +126,13 @@ public:
     double EquinoctialLineResidual(const CMeasuredLine& line, const std::array<double, kSlotCount>& v) const;
     double SubstyleLineResidual(const CMeasuredLine& line, const std::array<double, kSlotCount>& v) const;
     void PointResidual(const CMeasuredPoint& point, const std::array<double, kSlotCount>& v, double& rx, double& ry);
-    // The eight values that FitModel uses for the unknowns p (held slots from HeldValues).
+    // The eight values for the unknowns p (held slots from HeldValues).
     std::array<double, kSlotCount> Values(const double* p) const;
+    // The eight values that FitModel uses for the unknowns p: the free angles folded by whole
+    // turns, a free distortion clamped to [0.1, 2].
+    std::array<double, kSlotCount> TrialValues(const double* p) const;
+    // The French hours' correction of the trial longitude for the zone (0 in local true time).
+    double ZoneCorrection(double longitude) const;
 
     // The whole search: texts read, the fit(s), the free texts rewritten and the report.
     SearchResult SearchAndFit(bool global, const SearchHooks& hooks);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "dial/DialMath.h"
-#include "dial/SunDirection.h"
 
 namespace qreverse {
 namespace {
@@ -18,62 +17,130 @@ double FoldOnce(double angle) {
 double DefinedAzimuth(double A) { return A <= 1e40 && A >= -1e40 ? A : 180; }
 double DefinedAltitude(double a) { return a <= 1e40 && a >= -1e40 ? a : 0; }
 
-// Sunset hour angle (degrees) on declination delta.
-double SunsetHourAngle(double phi, double delta) {
-    return std::acos(-std::tan(phi * kDegToRad) * std::tan(delta * kDegToRad)) * kRadToDeg;
-}
-
 // A negative instant belongs to the day before; a NaN stays NaN.
 double WrapDay(double T) { return T < 0 ? T + 24 : T; }
 
 }  // namespace
 
-void ReverseModel::Project(double A, double a, double D, double L, double I, double& x, double& y) const {
+Instant NoonInstant(double h) { return Instant{InstantFamily::Noon, h, 0, std::cos(h * 15 * kDegToRad)}; }
+
+LatitudeTerms MakeLatitudeTerms(double phi) { return LatitudeTerms{MakeSunObserver(phi), std::tan(phi * kDegToRad)}; }
+
+DayTerms MakeDayTerms(const LatitudeTerms& latitude, double declination) {
+    return DayTerms{MakeSunDeclination(latitude.observer, declination),
+                    std::acos(-latitude.tanPhi * std::tan(declination * kDegToRad))};
+}
+
+double NoonDeclination(const LatitudeTerms& latitude, const Instant& noon) {
+    return std::atan(-noon.noonCosine / latitude.tanPhi) * kRadToDeg;
+}
+
+double InstantTime(const Instant& instant, const DayTerms& day) {
+    const double h = instant.h;
+    switch (instant.family) {
+    case InstantFamily::French:
+        return h;
+    case InstantFamily::Italian:
+        return WrapDay((day.sunsetArc * kRadToDeg + 15 * h - 360) / 15 + 12);
+    case InstantFamily::Babylonian:
+        return WrapDay((15 * h - 360 - day.sunsetArc * kRadToDeg) / 15 + 12);
+    case InstantFamily::Temporal: {
+        // Half the day's length in hours; sunrise and sunset.
+        const double H0h = day.sunsetArc * 12 / kDialPi;
+        const double s1 = 12 - H0h, s2 = 12 + H0h;
+        return WrapDay(s1 + (s2 - s1) / 12 * h);
+    }
+    case InstantFamily::Twilight: {
+        // The hour angle of the end of civil twilight (degrees).
+        const double Ht =
+            std::acos((std::sin(-6 * kDegToRad) - day.sun.sinPhiSinD) / day.sun.cosDcosPhi) * kRadToDeg;
+        return WrapDay(Ht / 15 + h - 12);
+    }
+    case InstantFamily::Noon:
+        break;
+    }
+    return 12;
+}
+
+SunPlace SunAt(const SunObserver& observer, const SunDeclination& day, const SunHour& hour) {
+    return SunPlace{FoldOnce(SunAzimuthAt(observer, day, hour)), FoldOnce(SunAltitudeAt(day, hour))};
+}
+
+SunTerms ReverseModel::MakeSunTerms(const SunPlace& sun) const {
+    if (DialType == 0 || DialType == 1) return SunTerms{sun.A, std::tan(sun.a * kDegToRad), 0, 0, 0};
+    const double Ar = sun.A * kDegToRad, ar = sun.a * kDegToRad;
+    return SunTerms{sun.A, std::cos(ar), std::sin(ar), std::sin(Ar), std::cos(Ar)};
+}
+
+PlaneTerms ReverseModel::MakePlaneTerms(double D, double I) const {
+    if (DialType == 0 || DialType == 1) return PlaneTerms{D, 0, 0, 0, 0};
+    const double Dr = D * kDegToRad, Ir = I * kDegToRad;
+    return PlaneTerms{D, std::cos(Dr), std::sin(Dr), std::cos(Ir), std::sin(Ir)};
+}
+
+Shadow ReverseModel::ShadowOf(const SunTerms& sun, const PlaneTerms& plane) const {
     if (DialType == 0) {
-        const double d = (A - D) * kDegToRad;
-        x = L * std::tan(d);
-        y = L * std::tan(a * kDegToRad) / std::cos(d);
-    } else if (DialType == 1) {
-        const double d = (A - D) * kDegToRad;
-        const double t = std::tan(a * kDegToRad);
-        x = L * std::sin(d) / t;
-        y = -L * std::cos(d) / t;
+        const double d = (sun.A - plane.D) * kDegToRad;
+        return Shadow{std::tan(d), sun.c0, std::cos(d)};
+    }
+    if (DialType == 1) {
+        const double d = (sun.A - plane.D) * kDegToRad;
+        return Shadow{std::sin(d), std::cos(d), sun.c0};
+    }
+    // The sun's unit vector turned into the plane's frame.
+    const double cosar = sun.c0, sinar = sun.c1, sinAr = sun.c2, cosAr = sun.c3;
+    const double u = -cosar * sinAr;
+    const double v = cosar * cosAr;
+    const double p = plane.cosD * u + plane.sinD * v;
+    const double q = plane.cosD * v - plane.sinD * u;
+    const double r = plane.cosI * sinar + plane.sinI * q;
+    const double w = plane.cosI * q - plane.sinI * sinar;
+    const double ap = std::atan(r / std::sqrt(w * w + p * p));
+    const double Ap = std::atan2(-p, w);
+    return Shadow{std::sin(Ap), std::cos(Ap), std::tan(ap)};
+}
+
+void ReverseModel::ShadowPoint(const Shadow& shadow, double L, double& x, double& y) const {
+    if (DialType == 0) {
+        x = L * shadow.f1;
+        y = L * shadow.f2 / shadow.g;
     } else {
-        const double Ar = A * kDegToRad, ar = a * kDegToRad, Dr = D * kDegToRad, Ir = I * kDegToRad;
-        const double u = -std::cos(ar) * std::sin(Ar);
-        const double v = std::cos(ar) * std::cos(Ar);
-        const double p = std::cos(Dr) * u + std::sin(Dr) * v;
-        const double q = std::cos(Dr) * v - std::sin(Dr) * u;
-        const double r = std::cos(Ir) * std::sin(ar) + std::sin(Ir) * q;
-        const double w = std::cos(Ir) * q - std::sin(Ir) * std::sin(ar);
-        const double ap = std::atan(r / std::sqrt(w * w + p * p));
-        const double Ap = std::atan2(-p, w);
-        x = L * std::sin(Ap) / std::tan(ap);
-        y = -L * std::cos(Ap) / std::tan(ap);
+        x = L * shadow.f1 / shadow.g;
+        y = -L * shadow.f2 / shadow.g;
     }
 }
 
-void ReverseModel::PointAtDateLine(double T, int k, double D, double L, double I, double phi, double& x,
-                                   double& y) const {
-    const double A = FoldOnce(SunAzimuthByDateLine(T, k + 1, 0, phi));
-    const double a = FoldOnce(SunAltitudeByDateLine(T, k + 1, 0, phi));
-    Project(A, a, D, L, I, x, y);
+bool ReverseModel::BehindTheWall(double A, double D) const {
+    // Either way round: a wall facing north (D near 180) has the sun in front at A near -170.
+    return DialType == 0 && std::fabs(std::remainder(A - D, 360.0)) > 90;
+}
+
+void ReverseModel::Project(double A, double a, double D, double L, double I, double& x, double& y) const {
+    ShadowPoint(ShadowOf(MakeSunTerms(SunPlace{A, a}), MakePlaneTerms(D, I)), L, x, y);
+}
+
+void ReverseModel::PointOf(const Instant& instant, double phi, double corr, double D, double L, double I, double& x,
+                           double& y) const {
+    const LatitudeTerms latitude = MakeLatitudeTerms(phi);
+    const double declination = instant.family == InstantFamily::Noon ? NoonDeclination(latitude, instant)
+                                                                     : DateLineDeclination(instant.k + 1);
+    const DayTerms day = MakeDayTerms(latitude, declination);
+    const SunPlace sun = SunAt(latitude.observer, day.sun, MakeSunHour(InstantTime(instant, day), corr));
+    Project(sun.A, sun.a, D, L, I, x, y);
 }
 
 void ReverseModel::ModelFrenchHourPoint(double h, double phi, int k, double D, double L, double I, double& x,
                                         double& y) {
-    const double A = FoldOnce(SunAzimuthByDateLine(h, k + 1, LongitudeCorrection, phi));
-    const double a = FoldOnce(SunAltitudeByDateLine(h, k + 1, LongitudeCorrection, phi));
-    // The sun is behind the wall when its azimuth lies more than 90 degrees from the wall's normal
-    // either way round: a wall facing north (D near 180) has the sun in front at A near -170.
-    if (DialType == 0 && std::fabs(std::remainder(A - D, 360.0)) > 90) OutOfDial = 1;
-    Project(A, a, D, L, I, x, y);
+    const LatitudeTerms latitude = MakeLatitudeTerms(phi);
+    const DayTerms day = MakeDayTerms(latitude, DateLineDeclination(k + 1));
+    const SunPlace sun = SunAt(latitude.observer, day.sun, MakeSunHour(h, LongitudeCorrection));
+    if (BehindTheWall(sun.A, D)) OutOfDial = 1;
+    Project(sun.A, sun.a, D, L, I, x, y);
 }
 
 void ReverseModel::ModelItalianHourPoint(double h, double phi, int k, double D, double L, double I, double& x,
                                          double& y) const {
-    const double H0 = SunsetHourAngle(phi, DateLineDeclination(k + 1));
-    PointAtDateLine(WrapDay((H0 + 15 * h - 360) / 15 + 12), k, D, L, I, phi, x, y);
+    PointOf(Instant{InstantFamily::Italian, h, k}, phi, 0, D, L, I, x, y);
 }
 
 void ReverseModel::ModelBellTowerHourPoint(double h, double phi, int k, double D, double L, double I, double& x,
@@ -83,26 +150,17 @@ void ReverseModel::ModelBellTowerHourPoint(double h, double phi, int k, double D
 
 void ReverseModel::ModelBabylonianHourPoint(double h, double phi, int k, double D, double L, double I, double& x,
                                             double& y) const {
-    const double H0 = SunsetHourAngle(phi, DateLineDeclination(k + 1));
-    PointAtDateLine(WrapDay((15 * h - 360 - H0) / 15 + 12), k, D, L, I, phi, x, y);
+    PointOf(Instant{InstantFamily::Babylonian, h, k}, phi, 0, D, L, I, x, y);
 }
 
 void ReverseModel::ModelTwilightHourPoint(double h, double phi, int k, double D, double L, double I, double& x,
                                           double& y) const {
-    const double delta = DateLineDeclination(k + 1) * kDegToRad, p = phi * kDegToRad;
-    const double Ht =
-        std::acos((std::sin(-6 * kDegToRad) - std::sin(p) * std::sin(delta)) / (std::cos(p) * std::cos(delta))) *
-        kRadToDeg;
-    PointAtDateLine(WrapDay(Ht / 15 + h - 12), k, D, L, I, phi, x, y);
+    PointOf(Instant{InstantFamily::Twilight, h, k}, phi, 0, D, L, I, x, y);
 }
 
 void ReverseModel::ModelTemporalHourPoint(double h, double phi, int k, double D, double L, double I, double& x,
                                           double& y) const {
-    const double delta = DateLineDeclination(k + 1);
-    const double H0h =
-        std::acos(-std::tan(phi * kDegToRad) * std::tan(delta * kDegToRad)) * 12 / kDialPi;
-    const double s1 = 12 - H0h, s2 = 12 + H0h;
-    PointAtDateLine(WrapDay(s1 + (s2 - s1) / 12 * h), k, D, L, I, phi, x, y);
+    PointOf(Instant{InstantFamily::Temporal, h, k}, phi, 0, D, L, I, x, y);
 }
 
 void ReverseModel::ModelMeridianPoint(double T, double phi, double delta, double D, double L, double I, double& x,
@@ -114,23 +172,18 @@ void ReverseModel::ModelMeridianPoint(double T, double phi, double delta, double
 
 void ReverseModel::ModelItalianMeridianPoint(double h, double phi, double D, double L, double I, double& x,
                                              double& y) const {
-    const double delta = std::atan(-std::cos((24 - h) * 15 * kDegToRad) / std::tan(phi * kDegToRad)) * kRadToDeg;
-    ModelMeridianPoint(12, phi, delta, D, L, I, x, y);
+    PointOf(NoonInstant(24 - h), phi, 0, D, L, I, x, y);
 }
 
 void ReverseModel::ModelBellTowerMeridianPoint(double h, double phi, double D, double L, double I, double& x,
                                                double& y) const {
-    const double delta =
-        std::atan(-std::cos((24 - (h + 0.5)) * 15 * kDegToRad) / std::tan(phi * kDegToRad)) * kRadToDeg;
-    ModelMeridianPoint(12, phi, delta, D, L, I, x, y);
+    PointOf(NoonInstant(24 - (h + 0.5)), phi, 0, D, L, I, x, y);
 }
 
 void ReverseModel::ModelBabylonianMeridianPoint(double h, double phi, double D, double L, double I, double& x,
                                                 double& y) const {
-    const double delta = std::atan(-std::cos(h * 15 * kDegToRad) / std::tan(phi * kDegToRad)) * kRadToDeg;
-    ModelMeridianPoint(12, phi, delta, D, L, I, x, y);
+    PointOf(NoonInstant(h), phi, 0, D, L, I, x, y);
 }
-
 void ReverseModel::ModelEquinoctialLine(double phi, double D, double L, double I, double& x, double& y) const {
     const double p = phi * kDegToRad, Dr = D * kDegToRad;
     if (DialType == 0) {
