@@ -6,36 +6,102 @@
 #include <cstddef>
 #include <vector>
 
-extern "C" void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a,
-                        const int* lda, double* s, double* u, const int* ldu, double* vt, const int* ldvt,
-                        double* work, const int* lwork, int* info, std::size_t jobuLength,
-                        std::size_t jobvtLength);
+extern "C" {
+void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a, const int* lda, double* s,
+             double* u, const int* ldu, double* vt, const int* ldvt, double* work, const int* lwork, int* info,
+             std::size_t jobuLength, std::size_t jobvtLength);
+double dlamch_(const char* cmach, std::size_t cmachLength);
+double dlange_(const char* norm, const int* m, const int* n, const double* a, const int* lda, double* work,
+               std::size_t normLength);
+void dlascl_(const char* type, const int* kl, const int* ku, const double* cfrom, const double* cto, const int* m,
+             const int* n, double* a, const int* lda, int* info, std::size_t typeLength);
+void dgebd2_(const int* m, const int* n, double* a, const int* lda, double* d, double* e, double* tauq,
+             double* taup, double* work, int* info);
+void dorg2r_(const int* m, const int* n, const int* k, double* a, const int* lda, const double* tau, double* work,
+             int* info);
+void dorgl2_(const int* m, const int* n, const int* k, double* a, const int* lda, const double* tau, double* work,
+             int* info);
+void dbdsqr_(const char* uplo, const int* n, const int* ncvt, const int* nru, const int* ncc, double* d, double* e,
+             double* vt, const int* ldvt, double* u, const int* ldu, double* c, const int* ldc, double* work,
+             int* info, std::size_t uploLength);
+}
 
 namespace qreverse {
-namespace {
 
-// Solves the symmetric m x m system a x = b through the SVD of a, ignoring the singular values
-// below the machine precision relative to the largest (the pseudo-inverse). False when LAPACK
-// fails.
-bool SolveBySvd(std::vector<double> a, const std::vector<double>& b, std::vector<double>& x, int m) {
-    std::vector<double> s(m), u(static_cast<std::size_t>(m) * m), vt(static_cast<std::size_t>(m) * m);
-    const int lwork = 8 * m + 64;
-    std::vector<double> work(lwork);
+bool SquareSvd(int m, double* a, double* s, double* u, double* vt, double* work) {
+    const int lwork = SquareSvdWork(m);
     int info = 0;
-    // a is symmetric, so its row-major and column-major forms are the same matrix.
-    dgesvd_("A", "A", &m, &m, a.data(), &m, s.data(), u.data(), &m, vt.data(), &m, work.data(), &lwork, &info, 1,
-            1);
-    if (info != 0) return false;
-    const double threshold = DBL_EPSILON * s[0];
-    std::fill(x.begin(), x.end(), 0.0);
-    for (int k = 0; k < m && s[k] > threshold; ++k) {
-        double ub = 0;
-        for (int j = 0; j < m; ++j) ub += u[j + static_cast<std::size_t>(k) * m] * b[j];
-        const double w = ub / s[k];
-        for (int i = 0; i < m; ++i) x[i] += vt[k + static_cast<std::size_t>(i) * m] * w;
+    // dgesvd takes a matrix of order 1 by another path (its threshold for a tall matrix,
+    // 1.6 times the width, is not above the height).
+    if (m < 2) {
+        dgesvd_("A", "A", &m, &m, a, &m, s, u, &m, vt, &m, work, &lwork, &info, 1, 1);
+        return info == 0;
     }
+    static const double eps = dlamch_("P", 1);
+    static const double smallest = std::sqrt(dlamch_("S", 1)) / eps;
+    static const double largest = 1 / smallest;
+    const int zero = 0, one = 1, order = m - 1;
+    double none[1] = {0};
+    // Scaled when its largest element lies outside [smallest, largest].
+    const double norm = dlange_("M", &m, &m, a, &m, none, 1);
+    const bool small = norm > 0 && norm < smallest, large = norm > largest;
+    if (small) dlascl_("G", &zero, &zero, &norm, &smallest, &m, &m, a, &m, &info, 1);
+    else if (large) dlascl_("G", &zero, &zero, &norm, &largest, &m, &m, a, &m, &info, 1);
+    // Bidiagonal form; Q from its lower part, P^T from its upper part shifted one row down.
+    double* e = work;
+    double* tauq = work + m;
+    double* taup = work + 2 * m;
+    dgebd2_(&m, &m, a, &m, s, e, tauq, taup, work + 3 * m, &info);
+    for (int j = 0; j < m; ++j)
+        for (int i = j; i < m; ++i) u[i + j * m] = a[i + j * m];
+    dorg2r_(&m, &m, &m, u, &m, tauq, work + 3 * m, &info);
+    for (int j = 0; j < m; ++j)
+        for (int i = 0; i <= j; ++i) vt[i + j * m] = a[i + j * m];
+    vt[0] = 1;
+    for (int i = 1; i < m; ++i) vt[i] = 0;
+    for (int j = 1; j < m; ++j) {
+        for (int i = j - 1; i >= 1; --i) vt[i + j * m] = vt[i - 1 + j * m];
+        vt[j * m] = 0;
+    }
+    dorgl2_(&order, &order, &order, vt + 1 + m, &m, taup, work + 3 * m, &info);
+    dbdsqr_("U", &m, &m, &m, &zero, s, e, vt, &m, u, &m, none, &one, work + m, &info, 1);
+    if (info != 0) return false;
+    if (large) dlascl_("G", &zero, &zero, &largest, &norm, &m, &one, s, &m, &info, 1);
+    if (small) dlascl_("G", &zero, &zero, &smallest, &norm, &m, &one, s, &m, &info, 1);
     return true;
 }
+
+namespace {
+
+// The linear systems of one fit, solved with storage taken once.
+class SvdSolver {
+public:
+    explicit SvdSolver(int m)
+        : m_(m), a_(static_cast<std::size_t>(m) * m), s_(m), u_(a_.size()), vt_(a_.size()), work_(SquareSvdWork(m)) {}
+
+    // Solves the symmetric m x m system a x = b through the SVD of a, ignoring the singular
+    // values below the machine precision relative to the largest (the pseudo-inverse). False when
+    // LAPACK fails.
+    bool Solve(const std::vector<double>& a, const std::vector<double>& b, std::vector<double>& x) {
+        const int m = m_;
+        // a is symmetric, so its row-major and column-major forms are the same matrix.
+        std::copy(a.begin(), a.end(), a_.begin());
+        if (!SquareSvd(m, a_.data(), s_.data(), u_.data(), vt_.data(), work_.data())) return false;
+        const double threshold = DBL_EPSILON * s_[0];
+        std::fill(x.begin(), x.end(), 0.0);
+        for (int k = 0; k < m && s_[k] > threshold; ++k) {
+            double ub = 0;
+            for (int j = 0; j < m; ++j) ub += u_[j + static_cast<std::size_t>(k) * m] * b[j];
+            const double w = ub / s_[k];
+            for (int i = 0; i < m; ++i) x[i] += vt_[k + static_cast<std::size_t>(i) * m] * w;
+        }
+        return true;
+    }
+
+private:
+    int m_;
+    std::vector<double> a_, s_, u_, vt_, work_;
+};
 
 // The Jacobian of the model at p (n x m, row-major) by finite differences; `hx` is f(p) for the
 // forward form. The step of parameter j is 1e-4 |p_j|, at least delta.
@@ -87,6 +153,7 @@ int LevmarDif(LevmarModel model, double* p, const double* x, int m, int n, int i
     std::vector<double> hx(n), e(n), hxNew(n), plus(n), minus(n), jac(nm), jtj(static_cast<std::size_t>(m) * m),
         jte(m), diag(m), dp(m), pdp(m);
     auto target = [&](int i) { return x ? x[i] : 0.0; };
+    SvdSolver solver(m);
 
     model(p, hx.data(), m, n, data);
     int evaluations = 1, jacobians = 0, systems = 0;
@@ -146,7 +213,7 @@ int LevmarDif(LevmarModel model, double* p, const double* x, int m, int n, int i
         if (k == 0) mu = tau * *std::max_element(diag.begin(), diag.end());
 
         for (int a = 0; a < m; ++a) jtj[static_cast<std::size_t>(a) * m + a] += mu;
-        const bool solved = SolveBySvd(jtj, jte, dp, m);
+        const bool solved = solver.Solve(jtj, jte, dp);
         ++systems;
         if (solved) {
             dpL2 = 0;

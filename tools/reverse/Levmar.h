@@ -29,6 +29,14 @@ enum LevmarStop : int {
     kStopNotFinite = 7,      // the model gave values that are not finite
 };
 
+// The singular value decomposition a = U diag(s) V^T of the m x m matrix a (column-major,
+// overwritten), as LAPACK's dgesvd gives it with every singular vector, bit for bit: for m of 2
+// or more the same routines dgesvd runs for a square matrix, on the same arguments, without the
+// workspace queries and dispatch it repeats on every call. `work` holds SquareSvdWork(m) values.
+// False when dgesvd would fail.
+bool SquareSvd(int m, double* a, double* s, double* u, double* vt, double* work);
+inline constexpr int SquareSvdWork(int m) { return 8 * m + 64; }
+
 // Minimises ||x - f(p)||^2 from the start `p` (replaced by the estimate). `x` may be null for a
 // zero target. `opts` (tau, eps1, eps2, eps3, delta) may be null for the defaults. `info`, when
 // not null, receives ten values: ||e||^2 at the start and at the end, ||J^T e||_inf, the last

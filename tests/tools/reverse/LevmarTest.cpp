@@ -2,11 +2,59 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "tools/reverse/Levmar.h"
 
+extern "C" void dgesvd_(const char* jobu, const char* jobvt, const int* m, const int* n, double* a, const int* lda,
+                        double* s, double* u, const int* ldu, double* vt, const int* ldvt, double* work,
+                        const int* lwork, int* info, std::size_t jobuLength, std::size_t jobvtLength);
+
 namespace qreverse {
 namespace {
+
+// The fit's decomposition against LAPACK's dgesvd, bit for bit: symmetric matrices of every order
+// a fit meets, full and rank-deficient, at scales that dgesvd scales first, and zero.
+TEST(Levmar, SquareSvdIsDgesvdBitForBit) {
+    std::mt19937 random(42);
+    std::uniform_real_distribution<double> uniform(-1, 1);
+    int compared = 0;
+    for (int m = 1; m <= 8; ++m) {
+        for (const double scale : {1.0, 1e-160, 1e160, 1e300, 0.0}) {
+            for (int trial = 0; trial < 20; ++trial) {
+                const std::size_t size = static_cast<std::size_t>(m) * m;
+                std::vector<double> a(size);
+                const int rank = trial % 4 == 3 ? (m + 1) / 2 : m;
+                // Sum of `rank` outer products, plus a diagonal now and then: symmetric.
+                for (int r = 0; r < rank; ++r) {
+                    std::vector<double> v(m);
+                    for (double& x : v) x = uniform(random);
+                    for (int i = 0; i < m; ++i)
+                        for (int j = 0; j < m; ++j) a[i + j * m] += v[i] * v[j] * scale;
+                }
+                if (trial % 4 == 1)
+                    for (int i = 0; i < m; ++i) a[i + i * m] += 1e-3 * scale;
+                std::vector<double> a1 = a, s1(m), u1(size), vt1(size), w1(SquareSvdWork(m));
+                std::vector<double> a2 = a, s2(m), u2(size), vt2(size), w2(SquareSvdWork(m));
+                int info = 0;
+                const int lwork = SquareSvdWork(m);
+                dgesvd_("A", "A", &m, &m, a1.data(), &m, s1.data(), u1.data(), &m, vt1.data(), &m, w1.data(), &lwork,
+                        &info, 1, 1);
+                const bool ours = SquareSvd(m, a2.data(), s2.data(), u2.data(), vt2.data(), w2.data());
+                ASSERT_EQ(ours, info == 0) << m << " " << scale << " " << trial;
+                if (!ours) continue;
+                ++compared;
+                EXPECT_EQ(std::memcmp(s1.data(), s2.data(), m * sizeof(double)), 0) << m << " " << scale << " " << trial;
+                EXPECT_EQ(std::memcmp(u1.data(), u2.data(), size * sizeof(double)), 0) << m << " " << scale;
+                EXPECT_EQ(std::memcmp(vt1.data(), vt2.data(), size * sizeof(double)), 0) << m << " " << scale;
+            }
+        }
+    }
+    EXPECT_GT(compared, 700);
+}
 
 // Rosenbrock as residuals: 10 (x2 - x1^2), 1 - x1; minimum at (1, 1).
 void Rosenbrock(double* p, double* hx, int, int, void*) {
