@@ -188,12 +188,8 @@ void FitResiduals::Run(const double* p, double* hx, int n) {
                 r1 = l.a * (x + Fx) + l.b * (s * y + Fy) + l.c;
                 d.ShadowPoint(slots_[l.p1[1]].shadow, L, x, y);
                 r2 = l.a * (x + Fx) + l.b * (s * y + Fy) + l.c;
-            } else if (line.Kind == kLineEquinoctial) {
-                r1 = d.LineResidual(line, 3, v);
-                r2 = d.EquinoctialLineResidual(line, v);
-            } else if (line.Kind == kLineSubstyle) {
-                r1 = d.LineResidual(line, 3, v);
-                r2 = d.SubstyleLineResidual(line, v);
+            } else {
+                d.DirectionLineResiduals(line, v, r1, r2);
             }
         } else {
             const CMeasuredPoint& point = d.Points[entry.row];

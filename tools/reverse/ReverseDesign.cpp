@@ -178,12 +178,8 @@ void ReverseDesign::FitModel(double* p, double* hx, int, int n, void* data) {
         if (line.Kind >= kLineFrench && line.Kind <= kLineNoon) {
             r1 = d.LineResidual(line, 2, v);
             r2 = d.LineResidual(line, 4, v);
-        } else if (line.Kind == kLineEquinoctial) {
-            r1 = d.LineResidual(line, 3, v);
-            r2 = d.EquinoctialLineResidual(line, v);
-        } else if (line.Kind == kLineSubstyle) {
-            r1 = d.LineResidual(line, 3, v);
-            r2 = d.SubstyleLineResidual(line, v);
+        } else {
+            d.DirectionLineResiduals(line, v, r1, r2);
         }
         if (i + 1 < n) {
             hx[i] = r1;
@@ -200,6 +196,17 @@ void ReverseDesign::FitModel(double* p, double* hx, int, int n, void* data) {
             hx[i + 1] = ry;
         }
         i += 2;
+    }
+}
+
+void ReverseDesign::DirectionLineResiduals(const CMeasuredLine& line, const std::array<double, kSlotCount>& v,
+                                           double& r1, double& r2) {
+    if (line.Kind == kLineEquinoctial) {
+        r1 = LineResidual(line, 3, v);
+        r2 = EquinoctialLineResidual(line, v);
+    } else if (line.Kind == kLineSubstyle) {
+        r1 = LineResidual(line, 3, v);
+        r2 = SubstyleLineResidual(line, v);
     }
 }
 

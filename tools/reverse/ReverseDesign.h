@@ -126,6 +126,10 @@ public:
     double EquinoctialLineResidual(const CMeasuredLine& line, const std::array<double, kSlotCount>& v) const;
     double SubstyleLineResidual(const CMeasuredLine& line, const std::array<double, kSlotCount>& v) const;
     void PointResidual(const CMeasuredPoint& point, const std::array<double, kSlotCount>& v, double& rx, double& ry);
+    // The two residuals of a line of kind 6 (equinoctial) or 7 (substyle): its equation at the
+    // predicted point and the angle to the predicted direction; 0 and 0 for a kind above 7.
+    void DirectionLineResiduals(const CMeasuredLine& line, const std::array<double, kSlotCount>& v, double& r1,
+                                double& r2);
     // The eight values for the unknowns p (held slots from HeldValues).
     std::array<double, kSlotCount> Values(const double* p) const;
     // The eight values that FitModel uses for the unknowns p: the free angles folded by whole

@@ -112,7 +112,10 @@ void ReverseModel::ShadowPoint(const Shadow& shadow, double L, double& x, double
 
 bool ReverseModel::BehindTheWall(double A, double D) const {
     // Either way round: a wall facing north (D near 180) has the sun in front at A near -170.
-    return DialType == 0 && std::fabs(std::remainder(A - D, 360.0)) > 90;
+    // Within 90 degrees the remainder is the difference itself.
+    if (DialType != 0) return false;
+    const double d = A - D;
+    return !(std::fabs(d) <= 90) && std::fabs(std::remainder(d, 360.0)) > 90;
 }
 
 void ReverseModel::Project(double A, double a, double D, double L, double I, double& x, double& y) const {
