@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "print/PrintStrings.h"
 #include "render/Mapping.h"
+#include "render/StyleDesign.h"
 #include "render/StylePictures.h"
 
 namespace qprint {
@@ -142,24 +143,12 @@ std::string HorizonCell(Point2 p) {
     return Format(Large(p.y) ? "%s %.2E)" : "%s %.2lf)", text, p.y);
 }
 
-int OrdinaryPicture(int type, double alpha, double beta) {
-    if (type == 11) {
-        const bool s = SinD(beta) > 0, c = CosD(beta) > 0;
-        return c ? (s ? 158 : 161) : (s ? 160 : 159);
-    }
+int OrdinaryPicture(double alpha, double beta) {
     if (alpha >= 0) return beta >= 0 ? 158 : 161;
     return beta < 0 ? 160 : 159;
 }
 
-int ShallowPicture(int type, double L, double alpha, double beta, double eg, double fh) {
-    if (type == 11) {
-        const bool s = L * SinD(beta) > -L * SinD(beta), c = L * CosD(beta) > -L * CosD(beta);
-        const bool egLonger = eg > fh;
-        if (s && c) return egLonger ? 275 : 278;
-        if (s) return egLonger ? 164 : 163;
-        if (c) return egLonger ? 276 : 277;
-        return egLonger ? 165 : 162;
-    }
+int ShallowPicture(double alpha, double beta) {
     if (alpha >= 0) return beta >= 0 ? 162 : 163;
     return beta < 0 ? 164 : 165;
 }
@@ -221,8 +210,10 @@ void ConstructionTable(Page& p, const DialData& d) {
     const bool ordinary = std::fabs(alpha) >= d.StyleLimitAngle || shepherd;
     const Point2 farB{-v * SinD(beta), -v * CosD(beta)};
     const Point2 nearB{v * SinD(beta), v * CosD(beta)};
+    // The inclined dial's B is where its hour lines meet, as the gnomon window writes it.
+    const qview::StyleFoot foot = type == 11 ? qview::InclinedStyleFoot(d) : qview::StyleFoot{};
     if (ordinary) {
-        const Point2 B = alpha >= 0 ? farB : nearB;
+        const Point2 B = type == 11 ? Point2{foot.x, foot.y} : alpha >= 0 ? farB : nearB;
         p.Cell(8, 1, 4, shepherd ? Unknown("B") : TwoStepPoint("B", B));
         p.Cell(8, 4, 6, shepherd ? Unknown("C") : TwoStepPoint("C", {B.x, 0}));
         p.Cell(8, 6, 9, Unknown("E"));
@@ -231,7 +222,7 @@ void ConstructionTable(Page& p, const DialData& d) {
         p.Cell(9, 2, 5, "GD = DH = ....");
         p.Cell(9, 5, 8, "EG = ....");
         p.Cell(9, 8, 10, "FH = ....");
-        p.out.picture = OrdinaryPicture(type, alpha, beta);
+        p.out.picture = OrdinaryPicture(alpha, beta);
     } else {
         const double t = std::tan(Rad(std::fabs(alpha)));
         const double eg = std::fabs(L) * (1 + t), fh = std::fabs(L) * (1 - t);
@@ -242,15 +233,20 @@ void ConstructionTable(Page& p, const DialData& d) {
         Point2 E{-L * SinD(beta), -L * CosD(beta)}, F{L * SinD(beta), L * CosD(beta)};
         Point2 B = alpha >= 0 ? farB : nearB;
         if (type == 11) {
-            std::swap(E, F);
-            B = eg > fh ? farB : nearB;
+            // E away from B under the longer support, F towards it, |AD| from A along AB.
+            B = {foot.x, foot.y};
+            const double toEdge = std::fabs(L) / std::hypot(B.x, B.y);
+            F = {B.x * toEdge + 0.0, B.y * toEdge + 0.0};
+            E = {-F.x + 0.0, -F.y + 0.0};
         }
         p.Cell(8, 6, 9, OneStepPoint("E", E));
         p.Cell(8, 9, 10, OneStepPoint("F", F));
         p.Cell(8, 1, 4, TwoStepPoint("B", B));
         p.Cell(8, 4, 6, TwoStepPoint("C", {B.x, 0}));
-        p.out.picture = ShallowPicture(type, L, alpha, beta, eg, fh);
+        p.out.picture = ShallowPicture(alpha, beta);
     }
+    // The inclined dial shows the window's picture, the one with B where it lies.
+    if (type == 11) p.out.picture = qview::BuildStyleDesign(d)->picture;
     if (type == 2) p.out.picture = 208;
     if (type == 3 || type == 4 || (type >= 7 && type <= 10)) p.out.picture = 209;
     if (shepherd) p.out.picture = 258;

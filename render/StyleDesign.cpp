@@ -131,25 +131,6 @@ void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
     c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 162 : 163) : (phiBeta ? 165 : 164);
 }
 
-// Where the hour lines of the inclined dial meet: the polar style, the line through the tip D
-// parallel to the earth's axis, pierces the plane there. The plane's frame is the dial's (x along
-// its horizontal line, y down its line of greatest slope, the orthostyle AD along its normal);
-// the axis is turned into it as the dial turns the sun.
-Point2 InclinedStyleFoot(const DialData& d) {
-    const double sinPhi = std::sin(Rad(d.Latitude)), cosPhi = std::cos(Rad(d.Latitude));
-    const double sinD = std::sin(Rad(d.Declination)), cosD = std::cos(Rad(d.Declination));
-    const double sinI = std::sin(Rad(d.Inclination)), cosI = std::cos(Rad(d.Inclination));
-    // The north celestial pole (up sin phi, to the south -cos phi), turned by the declination,
-    // then tilted by the inclination.
-    const double across = -sinD * cosPhi;
-    const double south = -cosD * cosPhi;
-    const double normal = sinI * south + cosI * sinPhi;
-    const double slope = cosI * south - sinI * sinPhi;
-    const double L = d.OrthoStileLength;
-    // + 0.0: a coordinate that comes out as -0 is written 0.00.
-    return {-L * across / normal + 0.0, -L * slope / normal + 0.0};
-}
-
 // The picture with B where it lies from A: up-left 0, down-right 1, down-left 2, up-right 3 (y
 // grows downwards).
 int QuadrantOfB(const Point2& b) {
@@ -158,7 +139,8 @@ int QuadrantOfB(const Point2& b) {
 }
 
 void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
-    const Point2 b = InclinedStyleFoot(d);
+    const StyleFoot foot = InclinedStyleFoot(d);
+    const Point2 b{foot.x, foot.y};
     constexpr int kTriangles[4] = {158, 159, 160, 161};
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
         TriangleLines(c, q, b);
@@ -227,6 +209,25 @@ void ShepherdsDial(Column& c, const Quantities& q) {
 }
 
 }  // namespace
+
+// Where the hour lines of the inclined dial meet: the polar style, the line through the tip D
+// parallel to the earth's axis, pierces the plane there. The plane's frame is the dial's (x along
+// its horizontal line, y down its line of greatest slope, the orthostyle AD along its normal);
+// the axis is turned into it as the dial turns the sun.
+StyleFoot InclinedStyleFoot(const DialData& d) {
+    const double sinPhi = std::sin(Rad(d.Latitude)), cosPhi = std::cos(Rad(d.Latitude));
+    const double sinD = std::sin(Rad(d.Declination)), cosD = std::cos(Rad(d.Declination));
+    const double sinI = std::sin(Rad(d.Inclination)), cosI = std::cos(Rad(d.Inclination));
+    // The north celestial pole (up sin phi, to the south -cos phi), turned by the declination,
+    // then tilted by the inclination.
+    const double across = -sinD * cosPhi;
+    const double south = -cosD * cosPhi;
+    const double normal = sinI * south + cosI * sinPhi;
+    const double slope = cosI * south - sinI * sinPhi;
+    const double L = d.OrthoStileLength;
+    // + 0.0: a coordinate that comes out as -0 is written 0.00.
+    return {-L * across / normal + 0.0, -L * slope / normal + 0.0};
+}
 
 std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWords& words) {
     if (d.DialType < 0 || d.DialType > 14) return std::nullopt;

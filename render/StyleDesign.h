@@ -38,4 +38,11 @@ using StyleWords = std::function<std::string(const char* italian)>;
 // The construction of `dial`; nothing for a dial type outside 0..14.
 std::optional<StyleDesignText> BuildStyleDesign(const DialData& dial, const StyleWords& words = {});
 
+// The foot B of the inclined dial's (type 11) polar style, where its hour lines meet, in the
+// dial's coordinates.
+struct StyleFoot {
+    double x, y;
+};
+StyleFoot InclinedStyleFoot(const DialData& dial);
+
 }  // namespace qview

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "PrintFixture.h"
 #include "print/StyleDesignPage.h"
+#include "render/StyleDesign.h"
 
 namespace {
 
@@ -123,36 +125,41 @@ TEST(StyleDesignPage, PolarDialWithoutStyleHeight) {
     EXPECT_LT(at("GD = DH = 10.00"), at(CellAt(l, 11400, R(8))));
 }
 
-TEST(StyleDesignPage, InclinedDialPictures) {
+// The inclined dial's printed construction is the window's: B where the dial's hour lines meet
+// (declination 30, inclination 60: the lines meet at (-51.38 ; -134.69)), C under it, E and F
+// |AD| from A along AB with E away from B, and the window's picture for B's place.
+TEST(StyleDesignPage, InclinedDialAsTheWindow) {
     struct Case {
-        double alpha, beta;
+        double lat, dec, incl, limit;
+        const char* b;
+        const char* e;
+        const char* f;
         int picture;
     } cases[] = {
-        // Ordinary construction by the signs of sin and cos of beta.
-        {30, 45, 158}, {30, -45, 161}, {30, 135, 160}, {30, -135, 159},
-        // Shallow construction: EG longer than FH whenever alpha is not 0.
-        {0.05, 45, 275}, {0, 45, 278}, {0.05, 135, 164}, {0, 135, 163},
-        {0.05, -45, 276}, {0, -45, 277}, {0.05, -135, 165}, {0, -135, 162},
+        {45.3825, 30, 60, 0, "B = (-51.38 ; -134.69)", "E = (.... ; ....)", "F = (.... ; ....)", 158},
+        {45.3825, -30, 60, 0, "B = (51.38 ; -134.69)", "E = (.... ; ....)", "F = (.... ; ....)", 161},
+        {45.3825, 150, 60, 0, "B = (9.95 ; 8.85)", "E = (.... ; ....)", "F = (.... ; ....)", 159},
+        {45.3825, 30, 60, 90, "B = (-51.38 ; -134.69)", "E = (8.91 ; 23.36)", "F = (-8.91 ; -23.36)", 275},
+        {-33.5, 40, 70, 90, "B = (-16.98 ; 9.51)", "E = (21.81 ; -12.22)", "F = (-21.81 ; 12.22)", 277},
     };
     for (const Case& c : cases) {
-        auto d = Dial(11);
-        d->Inclination = 60;
-        d->SubstileHeight = c.alpha;
-        d->SubstileDistance = c.beta;
-        EXPECT_EQ(BuildStyleDesignLayout(*d, kPortrait, true).picture, c.picture) << c.alpha << " " << c.beta;
+        auto d = std::make_unique<DialData>();
+        SetNewProjectDefaults(*d);
+        d->DialType = 11;
+        d->Latitude = c.lat;
+        d->Declination = c.dec;
+        d->Inclination = c.incl;
+        d->ComputeDial();
+        d->ParametersDefined = 1;
+        d->StyleLimitAngle = c.limit;
+        const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+        const std::string what = std::to_string(c.dec) + " " + std::to_string(c.incl);
+        EXPECT_EQ(CellAt(l, 3800, R(8)), c.b) << what;
+        EXPECT_EQ(CellAt(l, 11400, R(8)), c.e) << what;
+        EXPECT_EQ(CellAt(l, 15200, R(8)), c.f) << what;
+        EXPECT_EQ(l.picture, c.picture) << what;
+        EXPECT_EQ(l.picture, qview::BuildStyleDesign(*d)->picture) << what;
     }
-    // Shallow: E and F on the other sides than on the wall; B on E's side when EG > FH.
-    auto d = Dial(11);
-    d->SubstileHeight = 0.05;
-    d->SubstileDistance = 90;
-    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
-    EXPECT_EQ(CellAt(l, 11400, R(8)), "E = (10.00 ; 0.00)");
-    EXPECT_EQ(CellAt(l, 15200, R(8)), "F = (-10.00 ; -0.00)");
-    EXPECT_EQ(CellAt(l, 3800, R(8)), "B = (-1E+004 ; -0.00)");
-    EXPECT_EQ(CellAt(l, 7600, R(8)), "C = (-1E+004 ; 0.00)");
-    EXPECT_EQ(CellAt(l, 12666, R(6)), "Sustilare AB = 1E+004");
-    EXPECT_EQ(CellAt(l, 9500, R(9)), "EG = 10.01");
-    EXPECT_EQ(CellAt(l, 14250, R(9)), "FH = 9.99");
 }
 
 TEST(StyleDesignPage, AnalemmaticShepherdsAndSingleThreadDials) {
