@@ -70,6 +70,7 @@ public:
         Zoom = 1.0;
         Zoomed = 0;
     }
+    void SetPictureScale(double pixelsPerUnit) override { PictureScale = pixelsPerUnit; }
 
     // Print sections chosen for printing: the first four on.
     std::array<int, 26> PrintSections{1, 1, 1, 1};

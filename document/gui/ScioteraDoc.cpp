@@ -1,5 +1,6 @@
 #include "document/gui/ScioteraDoc.h"
 
+#include <optional>
 #include <string>
 
 #include <wx/app.h>
@@ -10,6 +11,7 @@
 #include "document/ProjectDocument.h"
 #include "export/dxf/DxfExport.h"
 #include "export/pdf/PdfExport.h"
+#include "params/gui/PictureLoad.h"
 #include "platform/registry/AtomicFile.h"
 #include "resources/CommandIds.h"
 #include "platform/registry/Registry.h"
@@ -98,6 +100,10 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
         qui::ShowMessage(ProblemText(result, path), caption, wxOK | wxICON_EXCLAMATION);
         return result.message == kCannotOpenMessage ? OpenResult::CannotOpen : OpenResult::BadFile;
     }
+    // The picture is loaded and placed as the parameters sheet's OK does.
+    const std::optional<double> pictureScale = qparams::gui::LoadBackgroundPicture(Dial());
+    if (auto* view = dynamic_cast<ProjectView*>(GetFirstView()); view && pictureScale)
+        view->SetPictureScale(*pictureScale);
     ResetViewZoom();
     return OpenResult::Opened;
 }

@@ -20,6 +20,9 @@ public:
     virtual ~ProjectView() = default;
     // Shows the whole drawing again (zoom factor 1).
     virtual void ResetZoom() = 0;
+    // The opened project's background picture was loaded, `pixelsPerUnit` pixels of it to one
+    // dial unit.
+    virtual void SetPictureScale(double pixelsPerUnit) = 0;
 };
 
 class CScioteraDoc : public wxDocument, public qui::DialState {
@@ -58,8 +61,8 @@ public:
         BadFile,     // damaged ("Formato file inatteso.") or with values out of range
                      // ("Error while reading file")
     };
-    // Reads the project file `path`; a failure is reported in a message box and leaves the
-    // project as it was.
+    // Reads the project file `path` and loads the background picture it names; a failure is
+    // reported in a message box and leaves the project as it was.
     OpenResult OpenProject(const wxString& path);
     // The result of the latest OpenProject of any document (the start-up's document is
     // deleted by the frame when its opening fails, so this tells why).

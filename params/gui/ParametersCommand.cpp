@@ -1,6 +1,7 @@
 #include "params/gui/ParametersCommand.h"
 
 #include "dial/DialData.h"
+#include "params/gui/PictureLoad.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "params/gui/UiSupport.h"
@@ -40,15 +41,7 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
         wxBusyCursor wait;
         dial.ComputeDial();
     }
-    if (!dial.ImageFile.empty() && loadPicture) {
-        if (loadPicture(dial)) {
-            outcome.PictureScale =
-                qparams::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
-            if (!outcome.PictureScale) dial.ActivateImage = 0;
-        } else {
-            dial.ActivateImage = 0;
-        }
-    }
+    outcome.PictureScale = LoadBackgroundPicture(dial, loadPicture);
     return outcome;
 }
 

@@ -8,6 +8,7 @@
 //                                   doc.Modify(true); canvas->Refresh(false); }
 //   frame: qparams::gui::RunPlacesCommand(this, currentDialOrNull, FormatsOf(...));
 #include "params/SheetModel.h"
+#include "params/gui/PictureLoad.h"
 #include "params/gui/UiSupport.h"
 #include "settings/UserSettings.h"
 
@@ -32,15 +33,13 @@ struct ParametersOutcome {
     std::optional<double> PictureScale;
 };
 
-// Loads dial.ImageFile into dial.BackgroundImage; false when it cannot be loaded.
-using PictureLoader = std::function<bool(DialData& dial)>;
 // Runs the sheet; true when it closed with OK. The default shows it modally.
 using SheetRunner = std::function<bool(CPropSheet& sheet)>;
 
 // Fills the sheet from `dial`, runs it, and on OK writes the pages back, warns when the time
 // zone does not fit the longitude, computes the dial (wait cursor) and reloads the background
-// picture through `loadPicture` (none: the picture is left as it is). A picture that cannot be
-// loaded, or whose reference points give no scale, is switched off. Cancel changes nothing. The caller marks the document modified and redraws.
+// picture through `loadPicture` (none: the picture is left as it is; see LoadBackgroundPicture).
+// Cancel changes nothing. The caller marks the document modified and redraws.
 ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const qparams::AngleFormats& formats,
                                        const PictureLoader& loadPicture,

@@ -1,6 +1,7 @@
 #include "params/gui/PictureLoad.h"
 
 #include "dial/DialData.h"
+#include "params/SheetModel.h"
 #include "platform/text/Cp1252.h"
 
 #include <wx/image.h>
@@ -33,6 +34,14 @@ bool LoadDialPicture(DialData& dial) {
         picture.Rgba[4 * i + 3] = alpha ? alpha[i] : 255;
     }
     return true;
+}
+
+std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load) {
+    if (dial.ImageFile.empty() || !load) return std::nullopt;
+    std::optional<double> scale;
+    if (load(dial)) scale = qparams::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
+    if (!scale) dial.ActivateImage = 0;
+    return scale;
 }
 
 }  // namespace qparams::gui

@@ -1,11 +1,24 @@
 #pragma once
 // Loads a project's background picture (JPEG, PNG, TIFF, GIF, PCX, BMP; the format is found
 // from the file's contents) into DialData::BackgroundImage.
+#include <functional>
+#include <optional>
+
 struct DialData;
 
 namespace qparams::gui {
 
 // Loads dial.ImageFile; false (and an empty picture) when it cannot be read.
 bool LoadDialPicture(DialData& dial);
+
+// Loads dial.ImageFile into dial.BackgroundImage; false when it cannot be loaded.
+using PictureLoader = std::function<bool(DialData& dial)>;
+
+// The picture of a project whose parameters were just set (the parameters sheet's OK, an
+// opening): loaded through `load`, and its scale, pixels per dial unit, from the reference
+// points P1 and P2 and their distance P1P2, which the view keeps as its PictureScale. A picture
+// that cannot be loaded, or whose reference points give no scale, is switched off
+// (ActivateImage 0). No scale when the project names no picture or it was switched off.
+std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load = LoadDialPicture);
 
 }  // namespace qparams::gui

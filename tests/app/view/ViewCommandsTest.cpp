@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,7 +23,10 @@
 #include "charts/illumination/gui/IlluminationDlg.h"
 #include "ModalAnswer.h"
 #include "dial/DialData.h"
+#include "document/Parameters.h"
+#include "document/ProjectFile.h"
 #include "document/gui/ScioteraDoc.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "render/RasterExport.h"
 #include "resources/CommandIds.h"
 #include "view/ScioteraView.h"
@@ -253,6 +257,84 @@ TEST_F(ViewCommandsTest, SnapshotsRememberTheFolderAndNeverReplace) {
     EXPECT_EQ(view->SaveSimulationSnapshot(10, 20, 31, 21, 6, 2026),
               (dir / "shots" / "snap-20260621-102031-2.jpg").string());
     EXPECT_EQ(pathQuestions, 0);
+}
+
+// A project naming a background picture, opened: the picture lies under the dial in the window
+// and in the "with picture" raster file, its point C on the gnomon's foot, at the scale its
+// reference points give (P1 to P2, 50 pixels, is 100 dial units).
+TEST_F(ViewCommandsTest, AnOpenedProjectShowsItsBackgroundPicture) {
+    // 40 x 20 pixels, red on the left half and blue on the right, C at the centre.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    wxImage image(40, 20);
+    image.SetRGB(wxRect(0, 0, 20, 20), 220, 0, 0);
+    image.SetRGB(wxRect(20, 0, 20, 20), 0, 0, 220);
+    const fs::path png = dir / "muro.png";
+    ASSERT_TRUE(image.SaveFile(png.string(), wxBITMAP_TYPE_PNG));
+    DialParameters p = DefaultParameters();
+    p.ImageFile = png.string();
+    p.ActivateImage = 1;
+    p.P1 = {0, 0};
+    p.P2 = {30, 40};
+    p.C = {20, 10};
+    p.P1def = p.P2def = p.Cdef = 1;
+    p.P1P2 = 100;
+    ASSERT_TRUE(Start({WriteBytes("muro.qdl", qdl::EncodeProject(p)).string()}));
+    CScioteraView* view = View();
+    EXPECT_EQ(view->PictureScale, 0.5);
+    EXPECT_EQ(Dial().ActivateImage, 1);
+    EXPECT_FALSE(App().Document()->IsModified());
+    Yield();
+
+    // The window: the whole picture, 80 x 40 dial units, C (20, 10) on the foot.
+    const double ppi = view->ScreenPpi();
+    const wxSize client = view->Canvas()->GetClientSize();
+    qcanvas::RecordingCanvas window({static_cast<int>(client.x * 2540 / ppi), static_cast<int>(client.y * 2540 / ppi)},
+                                    2540 / ppi);
+    view->PaintOn(window, ppi);
+    int pictures = 0;
+    for (const std::string& line : window.Log()) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (std::sscanf(line.c_str(), "picture 40x20 0,0,39,19 -> %d,%d,%d,%d", &left, &top, &right, &bottom) != 4)
+            continue;
+        ++pictures;
+        const qview::DialMapping m = view->ScreenMapping();
+        const double unit = m.record.Scale * m.record.Zoom;  // logical units per dial unit
+        // The picture is placed to its whole pixels: within one of the foot's place.
+        EXPECT_NEAR(left, m.DialToDeviceX(-40), unit / 0.5 + 1);
+        EXPECT_NEAR(top, m.DialToDeviceY(-20), unit / 0.5 + 1);
+        EXPECT_NEAR(right - left, 39 / 0.5 * unit, 2);
+        EXPECT_NEAR(top - bottom, 19 / 0.5 * unit, 2);
+    }
+    EXPECT_EQ(pictures, 1);
+
+    // The raster file of the visible area: red left of the foot, blue right of it, neither
+    // beyond the picture.
+    AnswerSize(0);
+    const fs::path out = dir / "muro-export.png";
+    AnswerPath(out.string());
+    const qview::VisibleRectangle area = view->VisibleRect;
+    ASSERT_TRUE(Enabled(qres::ID_EXPORT_DIAL_WITH_PICTURE));
+    Command(qres::ID_EXPORT_DIAL_WITH_PICTURE);
+    wxImage back;
+    ASSERT_TRUE(back.LoadFile(out.string()));
+    const double perUnit = back.GetWidth() / (area.x2 - area.x1);
+    // Pixels of a 9 x 9 patch about the dial point (x, y) in the picture's red or blue.
+    auto count = [&](double x, double y, bool red) {
+        const int cx = static_cast<int>((x - area.x1) * perUnit), cy = static_cast<int>((y - area.y1) * perUnit);
+        int n = 0;
+        for (int py = cy - 4; py <= cy + 4; ++py)
+            for (int px = cx - 4; px <= cx + 4; ++px) {
+                if (px < 0 || py < 0 || px >= back.GetWidth() || py >= back.GetHeight()) continue;
+                const int r = back.GetRed(px, py), b = back.GetBlue(px, py), g = back.GetGreen(px, py);
+                n += red ? (r > 180 && g < 60 && b < 60) : (b > 180 && g < 60 && r < 60);
+            }
+        return n;
+    };
+    EXPECT_GT(count(-20, -10, true), 60);
+    EXPECT_GT(count(-20, 10, true), 60);
+    EXPECT_GT(count(20, -10, false), 60);
+    EXPECT_GT(count(20, 10, false), 60);
+    EXPECT_EQ(count(-60, 0, true) + count(60, 0, false) + count(0, -40, true) + count(0, 40, false), 0);
 }
 
 TEST_F(ViewCommandsTest, IlluminationChartWindowsOpenOnAComputedDialOnly) {
