@@ -157,6 +157,9 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
     if (!outcome.Confirmed) return;
     if (outcome.PictureScale) PictureScale = *outcome.PictureScale;
     if (wxDocument* doc = GetDocument()) doc->Modify(true);
+}
+
+void CScioteraView::ShowChangedProject() {
     if (canvas_) canvas_->Refresh(false);
 }
 

@@ -71,6 +71,7 @@ public:
         Zoomed = 0;
     }
     void SetPictureScale(double pixelsPerUnit) override { PictureScale = pixelsPerUnit; }
+    void ShowChangedProject() override;
 
     // Print sections chosen for printing: the first four on.
     std::array<int, 26> PrintSections{1, 1, 1, 1};

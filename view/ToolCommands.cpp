@@ -37,7 +37,6 @@ void CScioteraView::OnComputeDeclination(wxCommandEvent&) {
         dial->ComputeDial();
     }
     if (wxDocument* doc = GetDocument()) doc->Modify(true);
-    if (canvas_) canvas_->Refresh(true);
 }
 
 void CScioteraView::OnSimulation(wxCommandEvent&) {

@@ -145,6 +145,12 @@ bool CScioteraDoc::SaveAs() {
     return true;
 }
 
+void CScioteraDoc::Modify(bool modified) {
+    wxDocument::Modify(modified);
+    if (!modified) return;
+    if (auto* view = dynamic_cast<ProjectView*>(GetFirstView())) view->ShowChangedProject();
+}
+
 bool CScioteraDoc::OnSaveModified() {
     if (!IsModified()) return true;
     wxString text = qres::Str(qres::IDS_SAVE_CHANGES);

@@ -23,6 +23,8 @@ public:
     // The opened project's background picture was loaded, `pixelsPerUnit` pixels of it to one
     // dial unit.
     virtual void SetPictureScale(double pixelsPerUnit) = 0;
+    // The project was changed: show it as it now is.
+    virtual void ShowChangedProject() = 0;
 };
 
 class CScioteraDoc : public wxDocument, public qui::DialState {
@@ -48,6 +50,9 @@ public:
     bool OnSaveDocument(const wxString& path) override;
     // Reads a project file into the record (see OpenProject).
     bool OnOpenDocument(const wxString& path) override;
+    // Marks the project changed or saved. A change redraws the view, whichever command or tool
+    // wrote the project, also from inside a tool's window that stays open or is cancelled.
+    void Modify(bool modified) override;
     // Asks "Salvare le modifiche a %1?" when the project is modified.
     bool OnSaveModified() override;
     bool SaveAs() override;

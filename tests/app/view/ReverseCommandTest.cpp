@@ -102,6 +102,32 @@ TEST_F(ReverseCommandTest, InsertChangesTheProjectEvenOnCancel) {
     EXPECT_EQ(View()->MeasuredLines[0].PointCount, 0);
 }
 
+// "Inserisci nel progetto" draws the changed dial at once, behind the dialog, and Annulla keeps
+// it: the window's kept picture is drawn again.
+TEST_F(ReverseCommandTest, InsertDrawsTheChangedDialBehindTheDialog) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    WriteRed();
+    CScioteraCanvas* canvas = View()->Canvas();
+    // Waits until the window was drawn more than `count` times; false when it was not.
+    auto drawnAfter = [&](int count) {
+        canvas->Update();
+        for (int i = 0; i < 200 && canvas->DrawCount() <= count; ++i) Yield();
+        return canvas->DrawCount() > count;
+    };
+    drawnAfter(-1);
+    Yield();
+    const int before = canvas->DrawCount();
+    bool drawnBehind = false;
+    View()->RunReverseDialog = [&](CReverseDesignDlg& dlg) {
+        FitAndInsert(dlg);
+        drawnBehind = drawnAfter(before);
+        return int(wxID_CANCEL);
+    };
+    Command(qres::ID_REVERSE_DESIGN);
+    EXPECT_EQ(Dial().Latitude, 45.5);
+    EXPECT_TRUE(drawnBehind);
+}
+
 // The main window after an insertion and OK, the measured data drawn over the fitted dial
 // (QUADRELIO_REVERSE_VIEW_SHOT=file.png).
 TEST_F(ReverseCommandTest, Screenshot) {

@@ -120,10 +120,14 @@ TEST_F(ToolCommandsTest, CalculatorOpensOverTheProgram) {
 }
 
 // The wizard over the program: page by page to Finish with "Inserisci nel progetto", which
-// changes the project's declination and marks it modified.
+// changes the project's declination, marks it modified and draws it again.
 TEST_F(ToolCommandsTest, DeclinationWizardInsertsIntoTheProject) {
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
     const double before = App().Document()->Dial().Declination;
+    CScioteraCanvas* canvas = View()->Canvas();
+    canvas->Update();
+    for (int i = 0; i < 200 && canvas->DrawCount() == 0; ++i) Yield();
+    const int drawn = canvas->DrawCount();
     auto next = [](CComputeDeclination& w) {
         wxCommandEvent e(wxEVT_BUTTON, wxID_FORWARD);
         e.SetEventObject(w.FindWindow(wxID_FORWARD));
@@ -148,6 +152,10 @@ TEST_F(ToolCommandsTest, DeclinationWizardInsertsIntoTheProject) {
         [this](int id) { Command(id); });
     EXPECT_NE(App().Document()->Dial().Declination, before);
     EXPECT_TRUE(App().Document()->IsModified());
+    // The window shows the changed dial.
+    canvas->Update();
+    for (int i = 0; i < 200 && canvas->DrawCount() == drawn; ++i) Yield();
+    EXPECT_GT(canvas->DrawCount(), drawn);
 }
 
 }  // namespace
