@@ -15,6 +15,7 @@
 #include "app/MainFrame.h"
 #include "app/Splash.h"
 #include "app/logic/CommandLine.h"
+#include "app/logic/RecentFiles.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/UiSupport.h"
@@ -51,6 +52,20 @@ public:
     wxFileHistory* OnCreateFileHistory() override {
         return new wxFileHistory(kRecentFiles, WxId(ID_FILE_MRU_FIRST));
     }
+    // Every way a file joins the list (opening, the command line, Save As) passes here.
+    void AddFileToHistory(const wxString& file) override {
+        const std::string path = qapp::AbsoluteProjectPath(file.utf8_string());
+        wxDocManager::AddFileToHistory(wxString::FromUTF8(path));
+        Session.Used(path);
+    }
+    void RemoveFileFromHistory(size_t i) override {
+        if (wxFileHistory* history = GetFileHistory(); history && i < history->GetCount())
+            Session.Removed(history->GetHistoryFile(i).utf8_string());
+        wxDocManager::RemoveFileFromHistory(i);
+    }
+
+    // This run's part of the list, merged into the stored one at exit.
+    qapp::RecentFilesSession Session;
 };
 
 // Files dropped on the main window open as projects.
@@ -367,7 +382,7 @@ void CScioteraApp::OnRecentFile(wxCommandEvent& event) {
         wxString text = Str(IDS_RECENT_MISSING);
         text.Replace("%1", path);
         qui::ShowMessage(text, Str(IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION, frame_);
-        history->RemoveFileFromHistory(n);
+        docManager_->RemoveFileFromHistory(n);
         return;
     }
     OpenProject(path);
@@ -381,28 +396,41 @@ void CScioteraApp::OnHelpContents(wxCommandEvent&) {
     qui::ShowHelpTopic(frame_, HelpFile, "html\\introduzione.htm");
 }
 
+namespace {
+
+// The stored list, newest first (File1 .. File5).
+std::vector<std::string> StoredRecentFiles(qreg::Store& store) {
+    std::vector<std::string> files;
+    auto key = store.OpenKey(kRecentFilesKey);
+    if (!key) return files;
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        std::string path;
+        if (key->ReadText("File" + std::to_string(i), path, 4096) && !path.empty()) files.push_back(path);
+    }
+    return files;
+}
+
+}  // namespace
+
 void CScioteraApp::LoadRecentFiles(qreg::Store& store) {
     wxFileHistory* history = docManager_->GetFileHistory();
     if (!history) return;
-    auto key = store.OpenKey(kRecentFilesKey);
-    if (!key) return;
+    const std::vector<std::string> files = StoredRecentFiles(store);
     // Oldest first, so that File1 ends up at the top.
-    for (int i = kRecentFiles; i >= 1; --i) {
-        std::string path;
-        if (key->ReadText("File" + std::to_string(i), path, 4096) && !path.empty())
-            history->AddFileToHistory(wxString::FromUTF8(path));
-    }
+    for (auto file = files.rbegin(); file != files.rend(); ++file) history->AddFileToHistory(wxString::FromUTF8(*file));
 }
 
 bool CScioteraApp::SaveRecentFiles(qreg::Store& store) {
-    wxFileHistory* history = docManager_ ? docManager_->GetFileHistory() : nullptr;
-    if (!history) return false;
+    auto* manager = dynamic_cast<CScioteraDocManager*>(docManager_.get());
+    if (!manager) return false;
+    // Another copy of the program may have stored files since this one started: they stay.
+    const std::vector<std::string> files = manager->Session.Merge(StoredRecentFiles(store), kRecentFiles);
     auto key = store.CreateKey(kRecentFilesKey);
     if (!key) return false;
     for (int i = 1; i <= kRecentFiles; ++i) {
         const std::string name = "File" + std::to_string(i);
-        if (static_cast<size_t>(i) <= history->GetCount())
-            key->WriteText(name, history->GetHistoryFile(i - 1).utf8_string());
+        if (static_cast<size_t>(i) <= files.size())
+            key->WriteText(name, files[i - 1]);
         else
             key->DeleteValue(name);
     }
@@ -417,7 +445,11 @@ void CScioteraApp::SaveAtExit() {
     const bool recentWritten = SaveRecentFiles(store);
     // Only a start-up that got as far as setting the settings may overwrite the stored ones.
     if (SettingsSet) SaveSettings(store);
-    if (recentWritten || SettingsSet) store.Commit();
+    if (!recentWritten && !SettingsSet) return;
+    // A full disk or a settings file that cannot be replaced would otherwise lose them unseen.
+    std::string error;
+    if (!store.Commit(&error))
+        qui::ShowMessage(wxString::FromUTF8(error), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR);
 }
 
 int CScioteraApp::OnExit() {
