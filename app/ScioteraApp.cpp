@@ -135,6 +135,7 @@ bool CScioteraApp::Initialize(int& argc, wxChar** argv) {
     // OpenGL to choose its visuals: with Mesa's software renderer that maps some 50 MB the
     // program never uses. A GDK_GL the user has set is left as it is.
     setenv("GDK_GL", "disable", 0);
+    qui::PrepareToolkitLanguage();
     return wxApp::Initialize(argc, argv);
 }
 

@@ -162,11 +162,16 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::strin
 }  // namespace
 
 PlacesLocation DefaultPlacesLocation(const std::string& programDir) {
+    return DefaultPlacesLocation(programDir, [](const char* name) { return std::getenv(name); });
+}
+
+PlacesLocation DefaultPlacesLocation(const std::string& programDir,
+                                     const std::function<const char*(const char* name)>& environment) {
     PlacesLocation where;
     std::string dataHome;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    if (const char* xdg = environment("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
         dataHome = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && home[0]) {
+    } else if (const char* home = environment("HOME"); home && home[0]) {
         dataHome = std::string(home) + "/.local/share";
     }
     if (!dataHome.empty()) where.UserFile = dataHome + "/quadrelio/places.txt";

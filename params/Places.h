@@ -5,6 +5,7 @@
 //   Roma|041:53:24N|012:29:32E
 // The list in memory keeps every line, in the file's order, byte for byte (also lines that are no
 // place); a place is found by its name exactly.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,7 +82,10 @@ struct PlacesLocation {
 
 // The user's copy in $XDG_DATA_HOME/quadrelio/places.txt (or ~/.local/share/quadrelio), the
 // installed copies in `programDir`/../share/quadrelio/places.txt and `programDir`/places.txt.
+// The variables come from `environment` (a table in tests, which never change their own).
 PlacesLocation DefaultPlacesLocation(const std::string& programDir);
+PlacesLocation DefaultPlacesLocation(const std::string& programDir,
+                                     const std::function<const char*(const char* name)>& environment);
 
 struct PlacesReadResult {
     bool Found = false;   // a file was read

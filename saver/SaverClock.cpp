@@ -33,8 +33,7 @@ LiveSun TickAt(const LocalDateTime& t, long bias, double latitude, double longit
     return sun;
 }
 
-LocalDateTime LocalTimeOf(std::int64_t epochSeconds, long* bias) {
-    const qclock::SystemClock clock;
+LocalDateTime LocalTimeOf(const qclock::LocalClock& clock, std::int64_t epochSeconds, long* bias) {
     *bias = clock.BiasMinutesWest();
     return clock.Local(epochSeconds);
 }

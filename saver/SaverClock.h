@@ -32,8 +32,8 @@ struct LiveSun {
 // longitude (west positive).
 LiveSun TickAt(const LocalDateTime& t, long biasMinutesWest, double latitudeDeg, double longitudeDeg);
 
-// The local time and the standard-time bias of the machine at `epochSeconds` (the computer's
-// clock of the tools).
-LocalDateTime LocalTimeOf(std::int64_t epochSeconds, long* biasMinutesWest);
+// The local time and the standard-time bias of `clock` (the computer's clock of the tools) at
+// `epochSeconds`.
+LocalDateTime LocalTimeOf(const qclock::LocalClock& clock, std::int64_t epochSeconds, long* biasMinutesWest);
 
 }  // namespace qsaver

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/time/LocalClock.h"
 
 namespace qsaver {
 namespace {
@@ -81,7 +80,7 @@ std::optional<std::int64_t> ParseWindowId(std::string_view t) {
     return v;
 }
 
-std::optional<std::int64_t> ParseLocalInstant(std::string_view text) {
+std::optional<std::int64_t> ParseLocalInstant(std::string_view text, const qclock::LocalClock& clock) {
     const std::string s(text);
     int Y = 0, M = 0, D = 0, h = 0, m = 0, sec = 0, used = 0;
     if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d%n", &Y, &M, &D, &h, &m, &used) != 5) return std::nullopt;
@@ -92,7 +91,7 @@ std::optional<std::int64_t> ParseLocalInstant(std::string_view text) {
     }
     if (M < 1 || M > 12 || D < 1 || D > 31 || h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59)
         return std::nullopt;
-    return qclock::ExactLocalInstant(Y, M, D, h, m, sec);
+    return qclock::ExactLocalInstant(clock, Y, M, D, h, m, sec);
 }
 
 NoctiluxOptions ParseNoctiluxArguments(const std::vector<std::string>& args, const char* xscreensaverWindow) {
@@ -139,7 +138,7 @@ NoctiluxOptions ParseNoctiluxArguments(const std::vector<std::string>& args, con
         } else if (a == "--at") {
             const std::string* v = value("instant");
             if (!v) return o;
-            o.at = ParseLocalInstant(*v);
+            o.at = ParseLocalInstant(*v, qclock::SystemClock());
             if (!o.at) {
                 o.error = "not an instant (YYYY-MM-DD HH:MM[:SS]): " + *v;
                 return o;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/time/LocalClock.h"
+
 namespace qsaver {
 
 enum class SaverMode {
@@ -38,8 +40,8 @@ struct NoctiluxOptions {
 
 // An X window id as xscreensaver passes it: decimal or 0x hexadecimal, nothing else.
 std::optional<std::int64_t> ParseWindowId(std::string_view text);
-// "YYYY-MM-DD HH:MM[:SS]" as local time, seconds since the epoch.
-std::optional<std::int64_t> ParseLocalInstant(std::string_view text);
+// "YYYY-MM-DD HH:MM[:SS]" as a local time of `clock`, seconds since the epoch.
+std::optional<std::int64_t> ParseLocalInstant(std::string_view text, const qclock::LocalClock& clock);
 
 // argv without the program name. `xscreensaverWindow` is the environment's value (null when
 // unset); it wins over the drawing switches.

@@ -20,8 +20,10 @@ std::string SeparatorFromAnswer(std::string_view answer, bool utf8) {
     return std::string(answer.substr(0, n));
 }
 
-std::string UserDecimalSeparator() {
-    const locale_t user = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+std::string UserDecimalSeparator() { return LocaleDecimalSeparator(""); }
+
+std::string LocaleDecimalSeparator(const char* localeName) {
+    const locale_t user = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, localeName, static_cast<locale_t>(nullptr));
     if (user == static_cast<locale_t>(nullptr)) return ".";
     const char* answer = nl_langinfo_l(RADIXCHAR, user);
     const char* codeset = nl_langinfo_l(CODESET, user);

@@ -8,6 +8,9 @@ namespace qtables {
 
 // One character, UTF-8; "." when the locale cannot be read or answers nothing usable.
 std::string UserDecimalSeparator();
+// The same of the locale named `localeName` ("it_IT.UTF-8", "C"); "" is the one the environment
+// names.
+std::string LocaleDecimalSeparator(const char* localeName);
 
 // The separator a locale answered (`answer` in the locale's character set, `utf8` when that is
 // UTF-8): its first character, or "." when that is a control character, malformed, or not

@@ -36,12 +36,16 @@ void UseToolkitLanguage(int language) {
     wxTranslations::Set(translations);
 
     // gettext honours LANGUAGE unless the messages are in the "C" locale; setting the category
-    // again also makes it forget the translations it has looked up.
+    // again also makes it forget the translations it has looked up. The variable is there since
+    // PrepareToolkitLanguage: the C library replaces its value where it stands, and a thread
+    // reading the environment meanwhile finds the old value or the new one.
     setenv("LANGUAGE", l.gettext, 1);
     const char* current = std::setlocale(LC_MESSAGES, nullptr);
     std::string messages = current ? current : "C";
     if (messages == "C" || messages == "POSIX") messages = "C.UTF-8";
     std::setlocale(LC_MESSAGES, messages.c_str());
 }
+
+void PrepareToolkitLanguage() { setenv("LANGUAGE", "", 0); }
 
 }  // namespace qui

@@ -193,12 +193,16 @@ std::vector<std::string> Key::ValueNames() const { return store_->Names(path_); 
 // Store
 
 std::filesystem::path Store::DefaultPath() {
+    return DefaultPath([](const char* name) { return std::getenv(name); });
+}
+
+std::filesystem::path Store::DefaultPath(const Environment& environment) {
     std::filesystem::path folder;
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* xdg = environment("XDG_CONFIG_HOME");
     if (xdg && *xdg == '/') {
         folder = xdg;
     } else {
-        const char* home = std::getenv("HOME");
+        const char* home = environment("HOME");
         folder = std::filesystem::path(home && *home ? home : ".") / ".config";
     }
     return folder / "quadrelio" / "registry.ini";

@@ -22,6 +22,7 @@
 // commit it at once: two Stores kept open on one file would overwrite each other's changes.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +68,11 @@ private:
 
 class Store {
 public:
-    // $XDG_CONFIG_HOME/quadrelio/registry.ini, or $HOME/.config/quadrelio/registry.ini.
+    // $XDG_CONFIG_HOME/quadrelio/registry.ini, or $HOME/.config/quadrelio/registry.ini; the
+    // variables come from `environment` (a table in tests, which never change their own).
+    using Environment = std::function<const char*(const char* name)>;
     static std::filesystem::path DefaultPath();
+    static std::filesystem::path DefaultPath(const Environment& environment);
 
     // Reads `file` when it exists; a missing file is an empty store. A file that cannot be
     // read whole (no access, not a regular file, too large) also starts empty (LoadError()

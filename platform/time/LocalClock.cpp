@@ -44,16 +44,14 @@ std::int64_t SystemClock::Instant(int year, int month, int day, int hour, int mi
     return static_cast<std::int64_t>(std::mktime(&tm));
 }
 
-std::optional<std::int64_t> ExactLocalInstant(int year, int month, int day, int hour, int minute, int second) {
-    std::tm tm = LocalTm(year, month, day, hour, minute, second);
-    // mktime answers -1 both for a failure and for the second before the epoch; the week day it
-    // fills in tells them apart.
-    tm.tm_wday = -1;
-    const std::time_t t = std::mktime(&tm);
-    if (tm.tm_wday < 0) return std::nullopt;
-    // A day that the month does not have (30 February) would have run into the next month.
-    if (tm.tm_year != year - 1900 || tm.tm_mon != month - 1 || tm.tm_mday != day) return std::nullopt;
-    return static_cast<std::int64_t>(t);
+std::optional<std::int64_t> ExactLocalInstant(const LocalClock& clock, int year, int month, int day, int hour,
+                                              int minute, int second) {
+    const std::int64_t instant = clock.Instant(year, month, day, hour, minute, second);
+    // A day that the month does not have (30 February) runs into the next month, and the C
+    // library's failure (-1) reads back as the last second of 1969.
+    const LocalDateTime back = clock.Local(instant);
+    if (back.year != year || back.month != month || back.day != day) return std::nullopt;
+    return instant;
 }
 
 long SystemClock::BiasMinutesWest() const {

@@ -37,9 +37,10 @@ public:
     long BiasMinutesWest() const override;
 };
 
-// The instant of a local date and time with the process's TZ, taken only as given: a day the
-// month does not have (30 February) or a time the C library cannot represent gives nothing.
-std::optional<std::int64_t> ExactLocalInstant(int year, int month, int day, int hour, int minute, int second);
+// The instant of a local date and time on `clock`, taken only as given: a day the month does
+// not have (30 February) or a time the clock cannot represent gives nothing.
+std::optional<std::int64_t> ExactLocalInstant(const LocalClock& clock, int year, int month, int day, int hour,
+                                              int minute, int second);
 
 // The zone of a bias, as hours east of Greenwich (bias / -60, toward zero) and the extra
 // minutes |-bias - 60 x hours|: India's -330 gives 5 and 30, Newfoundland's 210 gives -3 and 30.

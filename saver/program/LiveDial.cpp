@@ -28,7 +28,7 @@ void LiveDial::Tick() {
     EnsureLoaded();
     long bias = 0;
     const std::int64_t now = fixed_ ? *fixed_ : static_cast<std::int64_t>(std::time(nullptr));
-    const LocalDateTime t = LocalTimeOf(now, &bias);
+    const LocalDateTime t = LocalTimeOf(qclock::SystemClock(), now, &bias);
     sun_ = TickAt(t, bias, dial_->Latitude, dial_->Longitude);
 }
 

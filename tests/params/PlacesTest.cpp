@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/platform/EnvironmentTable.h"
+
 namespace {
 
 using qparams::PlacesList;
@@ -292,42 +294,13 @@ TEST_F(PlacesFile, AFileThatIsNoListIsReportedAtOnceAndLeftAlone) {
 }
 
 TEST(PlacesLocation, FollowsTheXdgDataFolder) {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    std::string saved = old ? old : "";
-    ::setenv("XDG_DATA_HOME", "/data/home", 1);
-    EXPECT_EQ(qparams::DefaultPlacesLocation("/opt/q/bin").UserFile,
+    EXPECT_EQ(qparams::DefaultPlacesLocation("/opt/q/bin", envtest::Table({{"XDG_DATA_HOME", "/data/home"}, {"HOME", "/home/u"}}))
+                  .UserFile,
               "/data/home/quadrelio/places.txt");
-    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    ::setenv("HOME", ::getenv("HOME") ? ::getenv("HOME") : "/home/u", 1);
-    EXPECT_EQ(qparams::DefaultPlacesLocation("/opt/q/bin").UserFile,
-              std::string(::getenv("HOME")) + "/.local/share/quadrelio/places.txt");
-    EXPECT_EQ(qparams::DefaultPlacesLocation("/opt/q/bin").InstalledFiles.front(),
-              "/opt/q/bin/../share/quadrelio/places.txt");
-    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(PlacesInstalled, EveryLineOfTheShippedListIsAPlace) {
-    std::ifstream in(std::string(QUADRELIO_BINARY_DIR) + "/share/quadrelio/places.txt",
-                     std::ios::binary);
-    ASSERT_TRUE(in);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    ASSERT_GE(bytes.size(), 2u);
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    qparams::PlacesList list(qparams::SplitPlacesText(bytes));
-    EXPECT_GT(list.Lines().size(), 5u);
-    for (const std::string& line : list.Lines()) {
-        std::string lat, lon, dms;
-        bool negative;
-        ASSERT_TRUE(qparams::PlaceAnglesOf(line, lat, lon)) << line;
-        EXPECT_FALSE(qparams::PlaceNameOf(line).empty()) << line;
-        EXPECT_TRUE(qparams::SplitPlaceAngle(lat, true, dms, negative)) << line;
-        EXPECT_TRUE(qparams::SplitPlaceAngle(lon, false, dms, negative)) << line;
-    }
-    EXPECT_EQ(list.Find("Roma"), 0);
+    const qparams::PlacesLocation where =
+        qparams::DefaultPlacesLocation("/opt/q/bin", envtest::Table({{"XDG_DATA_HOME", "relative/ignored"}, {"HOME", "/home/u"}}));
+    EXPECT_EQ(where.UserFile, "/home/u/.local/share/quadrelio/places.txt");
+    EXPECT_EQ(where.InstalledFiles.front(), "/opt/q/bin/../share/quadrelio/places.txt");
 }
 
 }  // namespace

@@ -21,14 +21,34 @@ struct ToolRun {
     std::string out;
 };
 
+// The process's environment with the "NAME=value" entries of `changes` set in it, for a child:
+// a test never changes its own, which the toolkit's threads may be reading.
+inline std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {
+    std::vector<std::string> entries = changes;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool changed = false;
+        for (const std::string& c : changes) changed = changed || c.compare(0, name.size(), name) == 0;
+        if (!changed) entries.push_back(entry);
+    }
+    return entries;
+}
+
 // Runs `words` (the program's path first). Standard error is discarded, or read with standard
-// output when `withErrors` is set.
-inline ToolRun RunProgram(std::vector<std::string> words, bool withErrors) {
+// output when `withErrors` is set. The child's environment is this process's with
+// `environment` ("NAME=value" entries) set in it.
+inline ToolRun RunProgram(std::vector<std::string> words, bool withErrors,
+                          const std::vector<std::string>& environment = {}) {
     ToolRun run{-1, ""};
     const std::string tool = words.at(0);
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
+    std::vector<std::string> entries = EnvironmentWith(environment);
+    std::vector<char*> envp;
+    for (std::string& e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     int fds[2];
     if (::pipe(fds) != 0) return run;
@@ -42,7 +62,7 @@ inline ToolRun RunProgram(std::vector<std::string> words, bool withErrors) {
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (spawned != 0) {
@@ -66,20 +86,20 @@ inline ToolRun RunProgram(std::vector<std::string> words, bool withErrors) {
 
 // qtool's `subcommand` with its `arguments`.
 inline ToolRun RunQtool(const std::string& subcommand, const std::vector<std::string>& arguments,
-                        bool withErrors = false) {
+                        bool withErrors = false, const std::vector<std::string>& environment = {}) {
     std::vector<std::string> words{std::string(QUADRELIO_BINARY_DIR) + "/qtool/qtool", subcommand};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    return RunProgram(std::move(words), withErrors);
+    return RunProgram(std::move(words), withErrors, environment);
 }
 
 // The same with the arguments written as one text of blank-separated words (no quoting: a
 // word cannot hold a blank).
 inline ToolRun RunQtool(const std::string& subcommand, const std::string& arguments,
-                        bool withErrors = false) {
+                        bool withErrors = false, const std::vector<std::string>& environment = {}) {
     std::vector<std::string> words;
     std::istringstream in(arguments);
     for (std::string w; in >> w;) words.push_back(w);
-    return RunQtool(subcommand, words, withErrors);
+    return RunQtool(subcommand, words, withErrors, environment);
 }
 
 }  // namespace qtooltest

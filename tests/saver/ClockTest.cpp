@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "saver/SaverClock.h"
+#include "tests/platform/time/ZoneClock.h"
 
 namespace qsaver {
 namespace {
@@ -58,13 +57,12 @@ TEST(SaverClock, NoonSunAtTheEquinox) {
 }
 
 TEST(SaverClock, LocalTimeOfFollowsTheZone) {
-    setenv("TZ", "Europe/Rome", 1);
     long bias = 0;
-    const LocalDateTime t = LocalTimeOf(1782036000, &bias);  // 2026-06-21 10:00:00 UTC
+    const LocalDateTime t =
+        LocalTimeOf(clocktest::ZoneClock(clocktest::kCentralEurope), 1782036000, &bias);  // 2026-06-21 10:00:00 UTC
     EXPECT_EQ(bias, -60);
     EXPECT_TRUE(t.daylightSaving);
     EXPECT_EQ(t.hour, 12);
-    unsetenv("TZ");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "saver/SaverCommandLine.h"
+#include "tests/platform/time/ZoneClock.h"
 
 namespace qsaver {
 namespace {
@@ -94,19 +93,18 @@ TEST(SaverCommandLine, LinuxForms) {
 }
 
 TEST(SaverCommandLine, LocalInstantReadsSeconds) {
-    const auto a = ParseLocalInstant("2026-06-21 11:00");
-    const auto b = ParseLocalInstant("2026-06-21 11:00:30");
+    const clocktest::ZoneClock clock(clocktest::kCentralEurope);
+    const auto a = ParseLocalInstant("2026-06-21 11:00", clock);
+    const auto b = ParseLocalInstant("2026-06-21 11:00:30", clock);
     ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, 1782032400);
     EXPECT_EQ(*b - *a, 30);
 }
 
 // The clock's instant is read on the machine's zone; here UTC, so that the second before the
 // epoch is -1, the value the C library also uses for "no such time".
 TEST(SaverCommandLine, LocalInstantTakesEveryRealDayAndNoOther) {
-    const char* saved = std::getenv("TZ");
-    const std::string before = saved ? saved : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
+    const clocktest::ZoneClock utc("UTC0");
     const struct Row {
         const char* text;
         std::optional<std::int64_t> instant;
@@ -118,12 +116,7 @@ TEST(SaverCommandLine, LocalInstantTakesEveryRealDayAndNoOther) {
         {"2025-02-30 10:30", std::nullopt},
         {"2025-04-31 10:30", std::nullopt},
     };
-    for (const Row& row : rows) EXPECT_EQ(ParseLocalInstant(row.text), row.instant) << row.text;
-    if (saved)
-        setenv("TZ", before.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
+    for (const Row& row : rows) EXPECT_EQ(ParseLocalInstant(row.text, utc), row.instant) << row.text;
 }
 
 }  // namespace

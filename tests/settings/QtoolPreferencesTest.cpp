@@ -1,7 +1,6 @@
 // qtool preferences: the settings store's line styles as the preferences sheet shows them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -16,14 +15,16 @@ protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("quadrelio-qtool-prefs-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
+    qtooltest::ToolRun Run(const std::string& arguments) {
+        return qtooltest::RunQtool("preferences", arguments, false, {"XDG_CONFIG_HOME=" + folder.string()});
+    }
     std::filesystem::path folder;
 };
 
 TEST_F(QtoolPreferences, ShowsPixelsAndTheWidthsOkGivesBack) {
-    const qtooltest::ToolRun run = qtooltest::RunQtool("preferences", "96 600");
+    const qtooltest::ToolRun run = Run("96 600");
     ASSERT_EQ(run.status, 0);
     for (const char* line : {"Schermo\tlinea dello stilo\t100\t4\t106\t#000000\n",
                              "Schermo\tlinee orarie francesi\t1\t1\t26\t#EEBF1A\n",
@@ -36,8 +37,8 @@ TEST_F(QtoolPreferences, ShowsPixelsAndTheWidthsOkGivesBack) {
 }
 
 TEST_F(QtoolPreferences, RefusesAResolutionThatIsNotOne) {
-    EXPECT_EQ(qtooltest::RunQtool("preferences", "0").status, 2);
-    EXPECT_EQ(qtooltest::RunQtool("preferences", "96 x").status, 2);
+    EXPECT_EQ(Run("0").status, 2);
+    EXPECT_EQ(Run("96 x").status, 2);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // qtool table writes exactly the bytes of a table, and refuses the families a dial type lacks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "../qtool/QtoolRun.h"
@@ -31,8 +30,7 @@ TEST(QtoolTable, WritesTheTablesBytes) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, *qtables::BuildTable(qtables::Family::French, qtables::Form::Clipboard, *dial, options));
     // The separator of a C locale is the point.
-    setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(RunQtool("table", "DialType=1 french clip --sep locale").out,
+    EXPECT_EQ(RunQtool("table", "DialType=1 french clip --sep locale", false, {"LC_ALL=C"}).out,
               RunQtool("table", "DialType=1 french clip").out);
 }
 

@@ -142,17 +142,9 @@ TEST(DecimalSeparator, FirstCharacterOfTheLocalesAnswer) {
         EXPECT_EQ(SeparatorFromAnswer(c.answer, c.utf8), c.separator) << c.answer;
 }
 
-TEST(DecimalSeparator, FollowsTheEnvironmentNotTheProgramsLocale) {
-    const char* saved = std::getenv("LC_ALL");
-    const std::string keep = saved ? saved : "";
-    setenv("LC_ALL", "C", 1);
-    EXPECT_EQ(UserDecimalSeparator(), ".");
-    setenv("LC_ALL", "no_SUCH.locale", 1);
-    EXPECT_EQ(UserDecimalSeparator(), ".");
-    if (saved)
-        setenv("LC_ALL", keep.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
+TEST(DecimalSeparator, ALocaleWithoutOneGivesThePoint) {
+    EXPECT_EQ(LocaleDecimalSeparator("C"), ".");
+    EXPECT_EQ(LocaleDecimalSeparator("no_SUCH.locale"), ".");
 }
 
 }  // namespace

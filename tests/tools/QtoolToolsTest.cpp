@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "tests/platform/time/ZoneClock.h"
 #include "tests/qtool/QtoolRun.h"
-#include "tests/tools/ScopedTimeZone.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ TEST(QtoolWallDeclination, RefusesBadArguments) {
 }
 
 TEST(QtoolSolarValues, ReadsTheInstantOnTheMachinesClock) {
-    toolstest::ScopedTimeZone zone("IST-5:30");
-    const auto run = RunQtool("solar-values", "20 -82.5 2014-03-20 12:00:00");
+    const auto run = RunQtool("solar-values", "20 -82.5 2014-03-20 12:00:00", false, {"TZ=IST-5:30"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, run.out.find("Equazione")), "h legale\t0\nfuso\tGMT+5:30\nDeltaT\tDeltaT = 68.6\n");
     EXPECT_NE(run.out.find("\nErrore di longitudine :\t 00:00:00\n"), std::string::npos) << run.out;
@@ -39,8 +38,8 @@ TEST(QtoolSolarValues, ReadsTheInstantOnTheMachinesClock) {
 }
 
 TEST(QtoolSolarValues, MarksDaylightSaving) {
-    toolstest::ScopedTimeZone zone(toolstest::kCentralEurope);
-    const auto run = RunQtool("solar-values", "45 -7.69 2014-06-21 12:00:00");
+    const auto run = RunQtool("solar-values", "45 -7.69 2014-06-21 12:00:00", false,
+                              {std::string("TZ=") + clocktest::kCentralEurope});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, 25), "h legale\t1\nfuso\tTMEC\nDelt");
 }

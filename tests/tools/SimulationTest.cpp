@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tools/ScopedTimeZone.h"
+#include "tests/platform/time/ZoneClock.h"
 
 namespace {
 
 using qclock::LocalDateTime;
-using qclock::SystemClock;
-using toolstest::ScopedTimeZone;
+using clocktest::kCentralEurope;
+using clocktest::ZoneClock;
 
 struct TimeSlider {
     int pos, hour, minute;
@@ -89,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CalendarTicks,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimulationCalendar, ADayBeyondTheMonthRunsIntoTheNext) {
-    ScopedTimeZone zone("UTC0");
-    const SystemClock clock;
+    const ZoneClock clock("UTC0");
     const LocalDateTime t = qtools::CalendarTick(Date(2014, 4, 29), 10);
     const LocalDateTime local = clock.Local(clock.Instant(t.year, t.month, t.day, t.hour, t.minute, t.second));
     EXPECT_EQ(local.month, 5);
@@ -98,8 +97,7 @@ TEST(SimulationCalendar, ADayBeyondTheMonthRunsIntoTheNext) {
 }
 
 TEST(SimulationDaylightSaving, KeepsTheSolarTimeAcrossTheChange) {
-    ScopedTimeZone zone(toolstest::kCentralEurope);
-    const SystemClock clock;
+    const ZoneClock clock(kCentralEurope);
     const std::int64_t winter = clock.Instant(2014, 1, 15, 12, 0, 0);
     const std::int64_t summer = clock.Instant(2014, 7, 15, 12, 0, 0);
     ASSERT_TRUE(clock.Local(summer).daylightSaving);
@@ -114,8 +112,7 @@ TEST(SimulationDaylightSaving, KeepsTheSolarTimeAcrossTheChange) {
 }
 
 TEST(SimulationDaylightSaving, HalfPastMidnightInSummerIsInDaylightSaving) {
-    ScopedTimeZone zone(toolstest::kCentralEurope);
-    const SystemClock clock;
+    const ZoneClock clock(kCentralEurope);
     const LocalDateTime t = clock.Local(clock.Instant(2014, 7, 15, 0, 30, 0));
     EXPECT_TRUE(t.daylightSaving);
     EXPECT_EQ(t.day, 15);

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "astro/SolarPosition.h"
-#include "tests/tools/ScopedTimeZone.h"
+#include "tests/platform/time/ZoneClock.h"
 
 namespace {
 
-using qclock::SystemClock;
 using qtools::ComputeSolarValues;
 using qtools::SolarValues;
 using qtools::SunPosition;
-using toolstest::ScopedTimeZone;
+using clocktest::kCentralEurope;
+using clocktest::ZoneClock;
 
 struct SunCall {
     int year, month, day, hour, minute;
@@ -36,9 +36,8 @@ struct FixedSun {
 
 SolarValues At(const char* tz, int y, int mo, int d, int h, int mi, int s, double latitude, double longitude,
                const SunPosition& sun, std::vector<SunCall>* calls = nullptr) {
-    ScopedTimeZone zone(tz);
     std::vector<SunCall> ignored;
-    const SystemClock clock;
+    const ZoneClock clock(tz);
     return ComputeSolarValues(clock.Instant(y, mo, d, h, mi, s), latitude, longitude, clock,
                               FixedSun{sun, calls ? calls : &ignored});
 }
@@ -141,7 +140,7 @@ TEST(SolarValues, AtTheEquatorItalianAndBabylonianHoursAreTwelveHoursApart) {
 
 TEST(SolarValues, InDaylightSavingTheSunIsAnHourEarlierAndTheTimesAnHourLater) {
     std::vector<SunCall> calls;
-    const SolarValues v = At(toolstest::kCentralEurope, 2014, 7, 15, 12, 0, 0, 45, -15, Sun(0), &calls);
+    const SolarValues v = At(kCentralEurope, 2014, 7, 15, 12, 0, 0, 45, -15, Sun(0), &calls);
     EXPECT_EQ(v.daylightSaving, 1);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0].hour, 11);
@@ -155,7 +154,7 @@ TEST(SolarValues, InDaylightSavingTheSunIsAnHourEarlierAndTheTimesAnHourLater) {
 
 TEST(SolarValues, JustAfterMidnightInDaylightSavingTheSunIsTakenAtHourMinusOne) {
     std::vector<SunCall> calls;
-    At(toolstest::kCentralEurope, 2014, 7, 15, 0, 30, 0, 45, -15, Sun(0), &calls);
+    At(kCentralEurope, 2014, 7, 15, 0, 30, 0, 45, -15, Sun(0), &calls);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0].day, 15);
     EXPECT_EQ(calls[0].hour, -1);
@@ -178,9 +177,8 @@ struct CountingSun {
 };
 
 TEST(SolarValues, EachRefinementRecomputesTheSunTwiceFromWhatThePreviousLeft) {
-    ScopedTimeZone zone("UTC0");
     std::vector<SunCall> calls;
-    const SystemClock clock;
+    const ZoneClock clock("UTC0");
     const SolarValues v =
         ComputeSolarValues(clock.Instant(2014, 3, 20, 9, 0, 0), 0, 0, clock, CountingSun{&calls});
     // The instant, then two calls each for noon, sunrise, sunset and twilight.
@@ -206,8 +204,7 @@ TEST(SolarValues, EachRefinementRecomputesTheSunTwiceFromWhatThePreviousLeft) {
 
 TEST(SolarValues, DaysWithoutSunsetShowNoTimes) {
     // Latitude 70 at midsummer, with the real sun: the sun neither sets nor reaches -6.
-    ScopedTimeZone zone("CET-1");
-    const SystemClock clock;
+    const ZoneClock clock("CET-1");
     const SolarValues v = ComputeSolarValues(clock.Instant(2014, 6, 21, 12, 0, 0), 70, -20, clock);
     for (const std::string* text : {&v.italianHour, &v.bellTowerHour, &v.babylonianHour, &v.twilightHour,
                                     &v.sunrise, &v.sunset, &v.twilightEnd})
@@ -218,8 +215,7 @@ TEST(SolarValues, DaysWithoutSunsetShowNoTimes) {
 }
 
 TEST(SolarValues, PolarNightStillHasItsTwilight) {
-    ScopedTimeZone zone("CET-1");
-    const SystemClock clock;
+    const ZoneClock clock("CET-1");
     const SolarValues v = ComputeSolarValues(clock.Instant(2014, 12, 21, 12, 0, 0), 70, -20, clock);
     EXPECT_EQ(v.sunrise, " --:--:--");
     EXPECT_NE(v.twilightEnd, " --:--:--");

@@ -1,5 +1,6 @@
 #include "platform/registry/AtomicFile.h"
 #include "platform/registry/Registry.h"
+#include "tests/platform/EnvironmentTable.h"
 #include "tests/platform/registry/SmallDisk.h"
 #include "tests/platform/registry/TempFolder.h"
 #include "tests/platform/registry/fuzz/CheckSettingsBytes.h"
@@ -27,24 +28,13 @@ std::string FileText(const std::filesystem::path& p) {
 }
 
 TEST(RegistryStore, DefaultPathFollowsXdgConfigHomeThenHome) {
-    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedXdg = oldXdg ? oldXdg : "";
-    const std::string savedHome = oldHome ? oldHome : "";
-
-    ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
-    EXPECT_EQ(Store::DefaultPath(), std::filesystem::path("/tmp/xdg-test/quadrelio/registry.ini"));
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::setenv("HOME", "/tmp/home-test", 1);
-    EXPECT_EQ(Store::DefaultPath(),
+    EXPECT_EQ(Store::DefaultPath(envtest::Table({{"XDG_CONFIG_HOME", "/tmp/xdg-test"}, {"HOME", "/tmp/home-test"}})),
+              std::filesystem::path("/tmp/xdg-test/quadrelio/registry.ini"));
+    EXPECT_EQ(Store::DefaultPath(envtest::Table({{"HOME", "/tmp/home-test"}})),
               std::filesystem::path("/tmp/home-test/.config/quadrelio/registry.ini"));
     // A relative XDG_CONFIG_HOME is invalid and ignored.
-    ::setenv("XDG_CONFIG_HOME", "relative", 1);
-    EXPECT_EQ(Store::DefaultPath(),
+    EXPECT_EQ(Store::DefaultPath(envtest::Table({{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/tmp/home-test"}})),
               std::filesystem::path("/tmp/home-test/.config/quadrelio/registry.ini"));
-
-    if (oldXdg) ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
-    if (oldHome) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
 }
 
 TEST(RegistryStore, MissingFileIsEmptyAndMissingKeyCannotBeOpened) {

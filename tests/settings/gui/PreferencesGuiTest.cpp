@@ -29,6 +29,9 @@
 
 namespace {
 
+// The screenshots switch the toolkit's language: its variable is made before the toolkit starts.
+[[maybe_unused]] const bool kToolkitLanguagePrepared = (qui::PrepareToolkitLanguage(), true);
+
 using qprefs::kLineRows;
 
 class PreferencesGui : public ::testing::Test {

@@ -30,7 +30,7 @@
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
 #include "tests/params/gui/RunSteps.h"
-#include "tests/tools/ScopedTimeZone.h"
+#include "tests/platform/time/ZoneClock.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
@@ -39,16 +39,6 @@
 #include "widgets/MessageBox.h"
 
 namespace {
-
-// The machine's clock with a fixed "now".
-class FixedClock : public qclock::SystemClock {
-public:
-    explicit FixedClock(std::int64_t now) : now_(now) {}
-    std::int64_t Now() const override { return now_; }
-
-private:
-    std::int64_t now_;
-};
 
 // With QUADRELIO_SHOTS set, a picture of `window` goes into that folder.
 void Shot(wxWindow* window, const std::string& name) {
@@ -186,8 +176,7 @@ void Press(CComputeDeclination& w, int id) {
 }
 
 TEST_F(ToolsGui, WizardWalkedToFinishInsertsTheDeclination) {
-    toolstest::ScopedTimeZone zone(toolstest::kCentralEurope);
-    const FixedClock clock(1403344800);  // 2014-06-21 10:00:00 UTC, 12:00 on the clock
+    const clocktest::ZoneClock clock(clocktest::kCentralEurope, 1403344800);  // 2014-06-21 10:00:00 UTC, 12:00 on the clock
     DialData dial;
     dial.Latitude = 45.07;
     dial.Longitude = -7.69;
@@ -251,8 +240,7 @@ TEST_F(ToolsGui, WizardReadsTheTranslatedZoneByItsPlaceInTheList) {
     const std::filesystem::path mo = std::filesystem::path(::testing::TempDir()) / "zones.mo";
     ASSERT_TRUE(qtest::MakeCatalog(mo, {{"GMT +1 (TMEC)", "CET (GMT +1)"}}));
     ASSERT_TRUE(qres::LoadLanguageCatalog(mo.string()));
-    toolstest::ScopedTimeZone zone("UTC0");
-    const FixedClock clock(1403344800);  // 2014-06-21 10:00:00 UTC, on the clock too
+    const clocktest::ZoneClock clock("UTC0", 1403344800);  // 2014-06-21 10:00:00 UTC, on the clock too
     DialData dial;
     dial.Latitude = 45.5;
     dial.Longitude = -7.69;
@@ -282,8 +270,7 @@ TEST_F(ToolsGui, WizardReadsTheTranslatedZoneByItsPlaceInTheList) {
 }
 
 TEST_F(ToolsGui, WizardInsertThenCancelStillWritesButKeepsTheMethod) {
-    toolstest::ScopedTimeZone zone("UTC0");
-    const FixedClock clock(1403344800);
+    const clocktest::ZoneClock clock("UTC0", 1403344800);
     DialData dial;
     dial.Latitude = -33.9;
     dial.Longitude = -18.4;
@@ -331,8 +318,7 @@ TEST_F(ToolsGui, WizardInsertThenCancelStillWritesButKeepsTheMethod) {
 }
 
 TEST_F(ToolsGui, WizardCancelledChangesNothing) {
-    toolstest::ScopedTimeZone zone("UTC0");
-    const FixedClock clock(1403344800);
+    const clocktest::ZoneClock clock("UTC0", 1403344800);
     DialData dial;
     dial.Latitude = 10;
     dial.Longitude = 0;
@@ -360,8 +346,7 @@ TEST_F(ToolsGui, WizardCancelledChangesNothing) {
 // page only, so each page opens a wizard of its own).
 TEST_F(ToolsGui, WizardPagesScreenshots) {
     if (!std::getenv("QUADRELIO_SHOTS")) GTEST_SKIP() << "QUADRELIO_SHOTS not set";
-    toolstest::ScopedTimeZone zone(toolstest::kCentralEurope);
-    const FixedClock clock(1403344800);
+    const clocktest::ZoneClock clock(clocktest::kCentralEurope, 1403344800);
     DialData dial;
     dial.Latitude = 45.07;
     dial.Longitude = -7.69;
@@ -402,8 +387,7 @@ protected:
 };
 
 TEST_F(SimulationGui, TicksInDataModeMoveTheViewsSun) {
-    toolstest::ScopedTimeZone zone(toolstest::kCentralEurope);
-    const FixedClock clock(1395316800);  // 2014-03-20 12:00 UTC
+    const clocktest::ZoneClock clock(clocktest::kCentralEurope, 1395316800);  // 2014-03-20 12:00 UTC
     state.SimulationActive = 1;
     state.SimulationMode = 3;
     {
@@ -441,8 +425,7 @@ TEST_F(SimulationGui, TicksInDataModeMoveTheViewsSun) {
 }
 
 TEST_F(SimulationGui, StoppedClockFollowsTheSlidersAndPickers) {
-    toolstest::ScopedTimeZone zone("UTC0");
-    const FixedClock clock(1395316800);
+    const clocktest::ZoneClock clock("UTC0", 1395316800);
     CSimulationDlg dlg(frame, View(), clock);
     dlg.DialType = 13;
     dlg.InitDialog();
@@ -470,8 +453,7 @@ TEST_F(SimulationGui, StoppedClockFollowsTheSlidersAndPickers) {
 }
 
 TEST_F(SimulationGui, CollapseAndRestoreKeepWidthAndCentring) {
-    toolstest::ScopedTimeZone zone("UTC0");
-    const FixedClock clock(1395316800);
+    const clocktest::ZoneClock clock("UTC0", 1395316800);
     CSimulationDlg dlg(frame, View(), clock);
     dlg.InitDialog();
     dlg.OnTick();
