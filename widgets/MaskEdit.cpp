@@ -40,10 +40,19 @@ void CMaskEdit::PushToWindow() {
 
 void CMaskEdit::HandleChar(int ch) {
     PullFromWindow();
+    const std::string before = model_.WindowText();
     const int beeps = model_.Beeps();
     model_.OnChar(ch);
     PushToWindow();
     if (model_.Beeps() != beeps) wxBell();
+    // The window text is written with ChangeValue, which tells nobody: a key that changed it
+    // is a change by the user, which the dialogs listening for text changes must hear of.
+    if (model_.WindowText() != before) {
+        wxCommandEvent changed(wxEVT_TEXT, GetId());
+        changed.SetEventObject(this);
+        changed.SetString(GetValue());
+        ProcessWindowEvent(changed);
+    }
 }
 
 bool CMaskEdit::HandleKeyDown(int key) {

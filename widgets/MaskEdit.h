@@ -1,8 +1,9 @@
 #pragma once
 // CMaskEdit: a single-line text control that accepts a key only where its mask allows it,
 // overwrites instead of inserting, types the separators itself and keeps the numeric fields
-// under their maxima (the rules are those of qmask::MaskEditModel). CAngleEdit is its
-// degrees:minutes:seconds form "000:00:00".
+// under their maxima (the rules are those of qmask::MaskEditModel). A key that changes the text
+// raises wxEVT_TEXT as typing in any edit does; a text put in by the program raises none.
+// CAngleEdit is its degrees:minutes:seconds form "000:00:00".
 #include "widgets/mask/MaskEditModel.h"
 
 #include <string>

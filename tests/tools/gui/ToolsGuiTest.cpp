@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/datectrl.h>
+#include <wx/dialog.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -145,6 +146,59 @@ TEST_F(ToolsGui, CalculatorConvertsAndSolves) {
     dlg.OnDecimalToDms();
     dlg.Show();
     Shot(&dlg, "calculator.png");
+}
+
+// Typed characters, each through the edit's own key handling as a key press delivers it.
+void Type(wxTextCtrl* edit, const std::string& keys) {
+    for (char c : keys) {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = static_cast<unsigned char>(c);
+        key.m_uniChar = static_cast<unsigned char>(c);
+        key.SetEventObject(edit);
+        edit->ProcessWindowEvent(key);
+    }
+}
+
+// Enter in a field presses the dialog's default button.
+void PressEnter(wxDialog& dialog) {
+    auto* button = wxDynamicCast(dialog.GetDefaultItem(), wxButton);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+// Enter converts from the field just typed in, the d:m:s field as well as the decimal one.
+TEST_F(ToolsGui, EnterConvertsFromTheFieldJustTypedIn) {
+    CToolsDlg dlg(frame);
+    dlg.Show();
+    wxTextCtrl* decimal = dlg.Field(CToolsDlg::kDecimalId);
+    wxTextCtrl* dms = dlg.AngleEdit();
+    struct Step {
+        wxTextCtrl* field;
+        const char* keys;
+        const char* decimalAfter;
+        const char* dmsAfter;
+    } steps[] = {
+        {dms, "010:00:00", "10.000", "010:00:00"},
+        {decimal, "-30", "330.000", "330:00:00"},
+        {dms, "045:30:00", "45.500", "045:30:00"},
+        {dms, "1", "145.500", "145:30:00"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.keys);
+        s.field->SetFocus();
+        if (s.field == decimal) {
+            decimal->SelectAll();
+            decimal->WriteText(s.keys);  // a plain edit: the toolkit reports the change itself
+        } else {
+            dms->SetInsertionPoint(0);
+            Type(dms, s.keys);
+        }
+        PressEnter(dlg);
+        EXPECT_EQ(Value(decimal), s.decimalAfter);
+        EXPECT_EQ(Value(dms), s.dmsAfter);
+    }
 }
 
 // Walks the wizard with its own buttons inside its modal loop; `steps` run on the pages.
