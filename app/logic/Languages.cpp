@@ -43,6 +43,9 @@ constexpr KnownCode kCodes[] = {
     {"ro", "RO", "ROM"}, {"ca", "ES", "CAT"}, {"uk", "UA", "UKR"},
 };
 
+// The language of the program's own texts.
+constexpr std::string_view kProgramLanguage = "it";
+
 bool AllAlpha(std::string_view s) {
     return std::all_of(s.begin(), s.end(),
                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
@@ -152,21 +155,28 @@ std::vector<std::string> BundlePaths(const std::string& programPath, const std::
 BundleSearch FindLanguageBundle(const std::string& programPath, const std::optional<Locale>& preferred,
                                 const CandidateList& candidates,
                                 const std::function<bool(const std::string& path)>& tryLoad) {
-    std::vector<Locale> sequence;
-    if (preferred) sequence.push_back(*preferred);
-    for (const auto& c : candidates.Entries()) sequence.push_back(c);
     BundleSearch result;
-    for (const auto& candidate : sequence) {
-        auto code = Abbreviation(candidate);
-        if (!code) return result;
+    // Looks for the bundle of `locale`; false when the search ends (a bundle loaded, or no code).
+    const auto goOn = [&](const Locale& locale) {
+        const auto code = Abbreviation(locale);
+        if (!code) return false;
         result.code = *code;
         for (const std::string& path : BundlePaths(programPath, *code)) {
             if (tryLoad(path)) {
                 result.path = path;
-                return result;
+                return false;
             }
         }
+        return true;
+    };
+    if (preferred) {
+        if (!goOn(*preferred)) return result;
+        // The program's own texts are Italian: Italian chosen needs no bundle, and the desktop's
+        // language must not come back in its place.
+        if (preferred->language == kProgramLanguage) return result;
     }
+    for (const auto& candidate : candidates.Entries())
+        if (!goOn(candidate)) return result;
     return result;
 }
 

@@ -76,7 +76,8 @@ struct BundleSearch {
 
 // Tries `preferred` first (when given), then every candidate in order: builds the bundle path
 // of each code and asks `tryLoad` to load it; the first that loads ends the search. A
-// candidate without a code ends the search without a bundle, keeping the code tried before.
+// candidate without a code ends the search without a bundle, keeping the code tried before. A
+// preferred Italian without a bundle ends it too, with its code: the program's own texts.
 BundleSearch FindLanguageBundle(const std::string& programPath, const std::optional<Locale>& preferred,
                                 const CandidateList& candidates,
                                 const std::function<bool(const std::string& path)>& tryLoad);

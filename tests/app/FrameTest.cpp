@@ -2,8 +2,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include <libintl.h>
+
+#include <gtk/gtk.h>
 
 #include <wx/bitmap.h>
 #include <wx/stockitem.h>
@@ -21,6 +25,8 @@
 #include "app/Splash.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/gui/ParametersCommand.h"
+#include "params/gui/PropSheet.h"
 #include "params/gui/UiSupport.h"
 #include "resources/CommandIds.h"
 #include "widgets/Help.h"
@@ -174,6 +180,93 @@ TEST_F(AppTest, StockLabelsFollowTheInterfaceLanguage) {
         EXPECT_STREQ(dgettext("gtk30", "_Cancel"), c.gtk) << c.language;
     }
 }
+
+void CollectLabels(GtkWidget* widget, gpointer texts) {
+    if (GTK_IS_LABEL(widget)) *static_cast<std::string*>(texts) += gtk_label_get_text(GTK_LABEL(widget));
+    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), CollectLabels, texts);
+}
+
+// What a button shows as GTK draws it (a stock button's label is GTK's own).
+std::string Shown(wxWindow* button) {
+    std::string texts;
+    CollectLabels(static_cast<GtkWidget*>(button->GetHandle()), &texts);
+    return texts;
+}
+
+// The environment variable `name` set to `value` (unset for null) while the object lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* was = std::getenv(name)) was_ = was;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (was_) setenv(name_, was_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> was_;
+};
+
+// Each language chosen in the menu, however many came before, gives its stock buttons to the
+// dialogs opened after it (here the parameters sheet's). The desktop names a locale the C
+// library lacks: wx, loading its catalog, sets the desktop's locale and back, which made gettext
+// forget its translations wherever that locale exists, and nowhere else.
+TEST_F(AppTest, StockButtonsFollowEveryLanguageChosenInTheMenu) {
+    const ScopedEnv all("LC_ALL", nullptr), lcMessages("LC_MESSAGES", nullptr), lang("LANG", "xx_XX.UTF-8");
+    for (const char* bundle : {"quadrelioENU.mo", "quadrelioCSY.mo"})
+        ASSERT_TRUE(qtest::MakeCatalog(dir / bundle, {{"&Copia", "&Copy"}}));
+    ASSERT_TRUE(Start());
+    const struct {
+        int command;
+        const char* cancel;
+        const char* ok;
+    } steps[] = {{qres::ID_LANGUAGE_ENGLISH, "Cancel", "OK"},
+                 {qres::ID_LANGUAGE_CZECH, "Zrušit", "Budiž"},
+                 {qres::ID_LANGUAGE_ENGLISH, "Cancel", "OK"},
+                 {qres::ID_LANGUAGE_ITALIAN, "Annulla", "OK"},
+                 {qres::ID_LANGUAGE_CZECH, "Zrušit", "Budiž"}};
+    for (const auto& step : steps) {
+        Command(step.command);
+        std::string cancel, ok;
+        qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+            cancel = Shown(sheet.FindWindow(wxID_CANCEL));
+            ok = Shown(sheet.FindWindow(wxID_OK));
+            return false;
+        });
+        Command(qres::ID_FILE_NEW);
+        qparams::gui::SetSheetRunner({});
+        EXPECT_EQ(cancel, step.cancel) << step.command;
+        EXPECT_EQ(ok, step.ok) << step.command;
+    }
+}
+
+// On a desktop whose language has a bundle, Italian chosen in the menu (Ctrl+I) is Italian: the
+// program's own texts, its help file and its stock buttons.
+class ItalianChosenOnADesktop : public AppTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ItalianChosenOnADesktop, GivesItalian) {
+    for (const char* bundle : {"quadrelioENU.mo", "quadrelioCSY.mo", "quadrelioPTB.mo"})
+        ASSERT_TRUE(qtest::MakeCatalog(dir / bundle, {{"&Copia", "&Copy"}}));
+    const std::string desktop = GetParam();
+    App().CandidateLanguages = qlang::CandidatesFromEnvironment(
+        [&](const char* name) -> const char* { return std::string(name) == "LANG" ? desktop.c_str() : nullptr; });
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = App().MainFrame();
+    ASSERT_EQ(frame->GetMenuBar()->GetMenuLabel(1), "&Copy");
+    Command(qres::ID_LANGUAGE_ITALIAN);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(1), "&Copia");
+    EXPECT_EQ(frame->Language, 0);
+    EXPECT_TRUE(Checked(frame, qres::ID_LANGUAGE_ITALIAN));
+    EXPECT_EQ(App().HelpFile, "QuadrelioHelp.chm");
+    EXPECT_EQ(wxGetStockLabel(wxID_CANCEL), "&Annulla");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ItalianChosenOnADesktop,
+                         ::testing::Values("en_US.UTF-8", "cs_CZ.UTF-8", "pt_BR.UTF-8"));
 
 TEST_F(AppTest, StartUpLoadsTheBundleOfTheEnvironmentsLanguage) {
     ASSERT_TRUE(qtest::MakeCatalog(dir / "quadrelioCSY.mo", {{"&Copia", "&Kopírovat"}}));

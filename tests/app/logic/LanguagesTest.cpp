@@ -84,6 +84,30 @@ TEST(LanguagesTest, SearchTakesPreferredFirstThenCandidates) {
                                                 "/p/quadrelioCSY.mo"}));
 }
 
+// Italian is the program's own language: chosen without a bundle of its own, it is what the
+// interface gets, whatever the desktop's language has.
+TEST(LanguagesTest, ItalianChosenNeedsNoBundleAndKeepsTheDesktopsOut) {
+    for (const char* desktop : {"en_US.UTF-8", "cs_CZ.UTF-8", "pt_BR.UTF-8"}) {
+        SCOPED_TRACE(desktop);
+        const auto list = FromEnv({{"LANG", desktop}});
+        std::vector<std::string> tried;
+        auto result = qlang::FindLanguageBundle("/p/quadrelio", qlang::PreferredLocale(0), list,
+                                                [&](const std::string& path) {
+                                                    tried.push_back(path);
+                                                    return path.find("ITA") == std::string::npos;  // all but Italian
+                                                });
+        EXPECT_FALSE(result.path.has_value());
+        EXPECT_EQ(result.code, "ITA");
+        EXPECT_EQ(qlang::ChoiceForCode(result.code).language, 0);
+        EXPECT_EQ(tried, (std::vector<std::string>{"/p/quadrelioITA.mo", "/p/../share/quadrelio/quadrelioITA.mo"}));
+    }
+    // An Italian bundle beside the program is still taken.
+    auto result = qlang::FindLanguageBundle("/p/quadrelio", qlang::PreferredLocale(0), FromEnv({{"LANG", "en_US"}}),
+                                            [](const std::string& path) { return path == "/p/quadrelioITA.mo"; });
+    ASSERT_TRUE(result.path.has_value());
+    EXPECT_EQ(result.code, "ITA");
+}
+
 TEST(LanguagesTest, AnInstalledBundleIsFoundInTheDataFolder) {
     const auto list = FromEnv({{"LANG", "pt_BR.UTF-8"}});
     auto result = qlang::FindLanguageBundle("/usr/bin/quadrelio", std::nullopt, list, [](const std::string& path) {
