@@ -102,6 +102,7 @@ void PreferencesModel::Fill(const UserSettings& settings, int screenPpi, int pri
     for (int p = 0; p < 3; ++p) {
         const LineStyleSettings& s = *sets[p];
         LinePage& page = Lines[static_cast<std::size_t>(p)];
+        FilledWidths& filled = Filled[static_cast<std::size_t>(p)];
         for (int r = 0; r < kRowCount; ++r) {
             const LineRow& row = kLineRows[static_cast<std::size_t>(r)];
             page.Colors[static_cast<std::size_t>(r)] = s.*row.color;
@@ -110,7 +111,10 @@ void PreferencesModel::Fill(const UserSettings& settings, int screenPpi, int pri
             // A thin line stays visible; the gnomon's 0 hides the gnomon and stays 0.
             if (r > 0 && device < 1) device = 1;
             page.Widths[static_cast<std::size_t>(r)] = device;
+            filled.Stored[static_cast<std::size_t>(r)] = s.*row.width;
+            filled.Shown[static_cast<std::size_t>(r)] = device;
         }
+        filled.Known = true;
         page.RoofShadow = s.RoofShadow;
         page.FontPercentage = s.FontPercentage;
     }
@@ -124,11 +128,15 @@ void PreferencesModel::CopyBack(UserSettings& settings) const {
     for (int p = 0; p < 3; ++p) {
         LineStyleSettings& s = *sets[p];
         const LinePage& page = Lines[static_cast<std::size_t>(p)];
+        const FilledWidths& filled = Filled[static_cast<std::size_t>(p)];
         for (int r = 0; r < kRowCount; ++r) {
             const LineRow& row = kLineRows[static_cast<std::size_t>(r)];
             s.*row.color = page.Colors[static_cast<std::size_t>(r)];
-            if (row.width)
-                s.*row.width = DeviceToLogical(page.Widths[static_cast<std::size_t>(r)], PagePpi[static_cast<std::size_t>(p)]);
+            if (!row.width) continue;
+            const std::size_t i = static_cast<std::size_t>(r);
+            s.*row.width = filled.Known && page.Widths[i] == filled.Shown[i]
+                               ? filled.Stored[i]
+                               : DeviceToLogical(page.Widths[i], PagePpi[static_cast<std::size_t>(p)]);
         }
         s.RoofShadow = page.RoofShadow;
         s.FontPercentage = page.FontPercentage;
@@ -152,6 +160,7 @@ bool PreferencesModel::Restore(int page) {
     const LineStyleSettings& factory = FactorySet(page);
     const LineStyleSettings& widths = FactorySet(kScreenPage);
     LinePage& p = Lines[static_cast<std::size_t>(page)];
+    Filled[static_cast<std::size_t>(page)].Known = false;
     for (int r = 0; r < kRowCount; ++r) {
         const LineRow& row = kLineRows[static_cast<std::size_t>(r)];
         p.Colors[static_cast<std::size_t>(r)] = factory.*row.color;

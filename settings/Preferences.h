@@ -96,6 +96,14 @@ struct Refusal {
     int Field = 0;
 };
 
+// The widths of a line-style page as Fill found them: stored (hundredths of a millimetre) and
+// the pixels shown for them.
+struct FilledWidths {
+    std::array<std::int32_t, kWidthRows> Stored{};
+    std::array<std::int32_t, kWidthRows> Shown{};
+    bool Known = false;
+};
+
 struct PreferencesModel {
     std::array<LinePage, 3> Lines{};  // screen, printer, clipboard
     GeneralPage General;
@@ -103,16 +111,19 @@ struct PreferencesModel {
     // the view, on every page).
     std::array<int, 3> PagePpi{96, 96, 96};
     int RestorePpi = 96;
+    std::array<FilledWidths, 3> Filled{};
 
     // From the settings: widths to pixels at each page's resolution, every width but the
     // gnomon's at least one pixel.
     void Fill(const UserSettings& settings, int screenPpi, int printerPpi);
     // Back into the settings: widths to logical units at the same resolutions; the general
-    // page's five choices. The wizard's values of GeneralSettings stay.
+    // page's five choices. The wizard's values of GeneralSettings stay. A width still at the
+    // pixels Fill showed goes back as it was stored: pixels cannot carry every size (1 and 26
+    // hundredths both show as 1 px at 96 ppi), and a sheet confirmed unchanged changes nothing.
     void CopyBack(UserSettings& settings) const;
 
-    // "Ripristina" on page `page`: the factory values of that page only. False (nothing
-    // restored) for an index outside 0..3.
+    // "Ripristina" on page `page`: the factory values of that page only, its widths then
+    // converted back as pixels. False (nothing restored) for an index outside 0..3.
     bool Restore(int page);
 
     // Takes a line-style page's texts and the roof-shadow list's choice (-1: none) into page

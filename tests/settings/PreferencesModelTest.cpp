@@ -78,21 +78,51 @@ TEST(PreferencesModel, FillShowsPixelsAndConfirmingUnchangedGivesTheSizesBack) {
     EXPECT_EQ(screen.Colors[19], Rgb(240, 240, 240)) << "row 20: the window's background";
     EXPECT_EQ(m.Lines[kClipboardPage].FontPercentage, 20);
 
+    // Confirmed unchanged, every value comes back as it was stored, the widths that pixels
+    // cannot carry too (100 shows as 4 px, which are 106; 1 is raised to 1 px, which is 26).
     UserSettings back = s;
     m.CopyBack(back);
-    EXPECT_EQ(back.DisplaySettings.GnomonWidth, 0);
-    EXPECT_EQ(back.DisplaySettings.ShadowWidth, 106);
-    EXPECT_EQ(back.DisplaySettings.FrenchHoursWidth, 26) << "1 px";
-    EXPECT_EQ(back.PrinterSettings.GnomonWidth, 13);
-    EXPECT_EQ(back.PrinterSettings.DayLinesWidth, 4);
-    EXPECT_EQ(back.ClipboardSettings.ShadowWidth, 106);
-    // Everything but the widths comes back as it was.
     for (const auto& f : kLineStyleFields) {
-        if (std::string_view(f.name).ends_with("Width")) continue;
         EXPECT_EQ(back.DisplaySettings.*f.member, s.DisplaySettings.*f.member) << f.name;
         EXPECT_EQ(back.PrinterSettings.*f.member, s.PrinterSettings.*f.member) << f.name;
+        EXPECT_EQ(back.ClipboardSettings.*f.member, s.ClipboardSettings.*f.member) << f.name;
     }
     EXPECT_EQ(back.GeneralSettings, s.GeneralSettings);
+}
+
+// A width typed on a page converts as a size at the page's resolution, beside widths left as
+// they were, even where the typed pixels are those another stored width showed.
+TEST(PreferencesModel, OnlyTheWidthsChangedOnAPageAreConverted) {
+    UserSettings s = Factory();
+    s.DisplaySettings.ShadowWidth = 100;        // 4 px
+    s.DisplaySettings.DayLinesWidth = 127;      // 5 px
+    s.DisplaySettings.FrenchHoursWidth = 1;     // 1 px
+    s.PrinterSettings.FrenchHoursWidth = 13;    // 3 px at 600 ppi
+    PreferencesModel m;
+    m.Fill(s, 96, 600);
+    const auto row = [](std::int32_t LineStyleSettings::*w) { return static_cast<std::size_t>(RowOf(w)); };
+    struct Case {
+        int page;
+        std::int32_t LineStyleSettings::*width;
+        std::int32_t typed;     // pixels; 0: left as shown
+        std::int32_t back;
+    } cases[] = {
+        {kScreenPage, &LineStyleSettings::ShadowWidth, 5, 132},
+        {kScreenPage, &LineStyleSettings::DayLinesWidth, 4, 106},
+        {kScreenPage, &LineStyleSettings::FrenchHoursWidth, 0, 1},
+        {kPrinterPage, &LineStyleSettings::FrenchHoursWidth, 4, 17},
+        {kPrinterPage, &LineStyleSettings::ShadowWidth, 0, s.PrinterSettings.ShadowWidth},
+    };
+    for (const Case& c : cases)
+        if (c.typed) {
+            LinePageTexts t = TextsOf(m.Lines[static_cast<std::size_t>(c.page)]);
+            t.Widths[row(c.width)] = std::to_string(c.typed);
+            ASSERT_FALSE(m.TakeLinePage(c.page, t, m.Lines[static_cast<std::size_t>(c.page)].RoofShadow));
+        }
+    UserSettings back = s;
+    m.CopyBack(back);
+    const LineStyleSettings* sets[] = {&back.DisplaySettings, &back.PrinterSettings};
+    for (const Case& c : cases) EXPECT_EQ(sets[c.page]->*c.width, c.back) << c.page << " " << c.typed;
 }
 
 TEST(PreferencesModel, RowsFollowTheirOwnOrderAndCarryEveryField) {

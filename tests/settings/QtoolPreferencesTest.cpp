@@ -26,8 +26,8 @@ protected:
 TEST_F(QtoolPreferences, ShowsPixelsAndTheWidthsOkGivesBack) {
     const qtooltest::ToolRun run = Run("96 600");
     ASSERT_EQ(run.status, 0);
-    for (const char* line : {"Schermo\tlinea dello stilo\t100\t4\t106\t#000000\n",
-                             "Schermo\tlinee orarie francesi\t1\t1\t26\t#EEBF1A\n",
+    for (const char* line : {"Schermo\tlinea dello stilo\t100\t4\t100\t#000000\n",
+                             "Schermo\tlinee orarie francesi\t1\t1\t1\t#EEBF1A\n",
                              "Stampante\tlinea dello stilo\t13\t3\t13\t#000000\n",
                              "Stampante\tlinee diurne\t4\t1\t4\t#000000\n",
                              "Clipboard e files\tsfondo della finestra\t-\t-\t-\t#F0F0F0\n",

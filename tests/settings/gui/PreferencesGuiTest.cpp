@@ -160,6 +160,23 @@ TEST_F(PreferencesGui, OkOnTheSecondPageKeepsTheFirstPagesEditsAndPagesNeverOpen
     EXPECT_EQ(back.GeneralSettings, settings.GeneralSettings);
 }
 
+// OK on every page without a change gives back the stored settings, widths that pixels cannot
+// carry included (the factory 1 and 100 hundredths show as 1 and 4 px).
+TEST_F(PreferencesGui, OkWithoutAChangeGivesBackTheStoredSettings) {
+    settings.PrinterSettings.ShadowWidth = 7;
+    model.Fill(settings, 96, 600);
+    CPreferences sheet(frame, model);
+    for (int page = 0; page < sheet.PageCount(); ++page) ASSERT_TRUE(sheet.GoToPage(page));
+    ASSERT_TRUE(sheet.Confirm());
+    UserSettings back = settings;
+    model.CopyBack(back);
+    EXPECT_EQ(back.DisplaySettings, settings.DisplaySettings);
+    EXPECT_EQ(back.PrinterSettings, settings.PrinterSettings);
+    EXPECT_EQ(back.ClipboardSettings, settings.ClipboardSettings);
+    EXPECT_EQ(back.GeneralSettings, settings.GeneralSettings);
+    sheet.Hide();
+}
+
 TEST_F(PreferencesGui, ASwatchClickOpensTheColourDialogAtItsColour) {
     CPreferences sheet(frame, model);
     sheet.SetSize(sheet.GetBestSize());
