@@ -30,6 +30,16 @@ struct AngleFormats {
     int Inclination = 0;
 };
 
+// The label over a pair of angle fields names the unit of the one shown.
+struct AngleLabels {
+    const char* dms;
+    const char* decimal;
+    const char* For(bool decimalForm) const { return decimalForm ? decimal : dms; }
+};
+inline constexpr AngleLabels kLatitudeLabels{"Latitudine [g:m:s]", "Latitudine [gradi]"};
+inline constexpr AngleLabels kLongitudeLabels{"Longitudine [g:m:s]", "Longitudine [gradi]"};
+inline constexpr AngleLabels kWallAngleLabels{"[g:m:s]", "[gradi]"};  // under the group's name
+
 // Standard prompts of the platform's data exchange.
 std::string PromptNumber();                            // "Digitare un numero."
 std::string PromptRange(double low, double high);      // "Digitare un numero compreso tra %1 e %2."

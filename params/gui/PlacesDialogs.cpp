@@ -1,5 +1,6 @@
 #include "params/gui/PlacesDialogs.h"
 
+#include "params/SheetModel.h"
 #include "params/gui/UiSupport.h"
 #include "resources/Strings.h"
 #include "widgets/Help.h"
@@ -162,10 +163,10 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
     grid->Add(name_, 1, wxEXPAND);
     grid->AddSpacer(0);
 
-    auto angleRow = [&](const char* text, wxWindowID dmsId, wxWindowID decId, wxWindowID hemiId,
+    auto angleRow = [&](const qparams::AngleLabels& labels, wxWindowID dmsId, wxWindowID decId, wxWindowID hemiId,
                         CAngleEdit*& dms, wxTextCtrl*& dec, wxChoice*& hemi, const char* a,
                         const char* b, bool decimal) {
-        label(text);
+        label(labels.For(decimal));
         auto* cell = new wxBoxSizer(wxHORIZONTAL);
         dms = new CAngleEdit(panel, dmsId, wxDefaultPosition, FromDIP(wxSize(110, -1)));
         dec = new wxTextCtrl(panel, decId, wxString(), wxDefaultPosition, FromDIP(wxSize(110, -1)));
@@ -180,9 +181,9 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
         hemi = new wxChoice(panel, hemiId, wxDefaultPosition, wxDefaultSize, 2, items);
         grid->Add(hemi, 0, wxALIGN_CENTER_VERTICAL);
     };
-    angleRow("Latitudine [g:m:s]", ID_LAT_DMS, ID_LAT_DEC, ID_LAT_HEMI, latDms_, latDec_, latHemi_,
+    angleRow(qparams::kLatitudeLabels, ID_LAT_DMS, ID_LAT_DEC, ID_LAT_HEMI, latDms_, latDec_, latHemi_,
              "nord", "sud", Model.LatitudeDecimalForm());
-    angleRow("Longitudine [g:m:s]", ID_LON_DMS, ID_LON_DEC, ID_LON_HEMI, lonDms_, lonDec_, lonHemi_,
+    angleRow(qparams::kLongitudeLabels, ID_LON_DMS, ID_LON_DEC, ID_LON_HEMI, lonDms_, lonDec_, lonHemi_,
              "est", "ovest", Model.LongitudeDecimalForm());
     box->Add(grid, 1, wxEXPAND | wxALL, FromDIP(8));
     paste_ = new wxButton(panel, ID_PASTE, Tr("Incolla da Google Earth"));

@@ -63,12 +63,17 @@ wxSize FieldSize(wxWindow* w) { return w->FromDIP(wxSize(110, -1)); }
 
 wxString Number(double v) { return ToUi(qparams::ShowNumber(v)); }
 
-// A d:m:s angle edit and a decimal edit at the same place; the format switch shows one of them.
+// A d:m:s angle edit and a decimal edit at the same place under their label; the format switch
+// shows one of them and the label names its unit.
 struct AngleField {
     CAngleEdit* dms = nullptr;
     wxTextCtrl* dec = nullptr;
+    wxStaticText* label = nullptr;
+    qparams::AngleLabels labels{};
 
-    void Create(const Group& g, wxWindowID dmsId, wxWindowID decId) {
+    void Create(const Group& g, const qparams::AngleLabels& texts, wxWindowID dmsId, wxWindowID decId) {
+        labels = texts;
+        label = Label(g, labels.dms);
         auto* cell = new wxBoxSizer(wxHORIZONTAL);
         dms = new CAngleEdit(g.panel, dmsId, wxDefaultPosition, FieldSize(g.panel));
         dec = new wxTextCtrl(g.panel, decId, wxString(), wxDefaultPosition, FieldSize(g.panel));
@@ -77,6 +82,7 @@ struct AngleField {
         g.grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL);
     }
     void ShowForm(bool decimal) {
+        label->SetLabel(Tr(labels.For(decimal)));
         dms->Show(!decimal);
         dms->Enable(!decimal);
         dec->Show(decimal);
@@ -193,11 +199,9 @@ public:
         name_ = new wxTextCtrl(g.panel, 1262, wxString(), wxDefaultPosition, FromDIP(wxSize(220, -1)));
         g.grid->Add(name_, 1, wxEXPAND);
         g.grid->AddSpacer(0);
-        Label(g, "Latitudine [g:m:s]");
-        lat_.Create(g, 1002, 1004);
+        lat_.Create(g, qparams::kLatitudeLabels, 1002, 1004);
         latHemi_ = SideChoice(g, 1027, "nord", "sud");
-        Label(g, "Longitudine [g:m:s]");
-        lon_.Create(g, 1003, 1005);
+        lon_.Create(g, qparams::kLongitudeLabels, 1003, 1005);
         lonHemi_ = SideChoice(g, 1028, "est", "ovest");
         top->Add(g.box, 0, wxEXPAND | wxALL, FromDIP(10));
 
@@ -275,13 +279,13 @@ public:
         auto* top = new wxBoxSizer(wxVERTICAL);
         auto* planes = new wxBoxSizer(wxHORIZONTAL);
         Group decl = MakeGroup(this, "Declinazione della parete", 3);
-        Label(decl, "[g:m:s]");
-        decl_.Create(decl, 1001, 1006);
+        decl_.Create(decl, qparams::kWallAngleLabels, 1001, 1006);
         side_ = SideChoice(decl, 1029, "est", "ovest");
         planes->Add(decl.box, 1, wxEXPAND | wxRIGHT, FromDIP(10));
         Group incl = MakeGroup(this, "Inclinazione della parete", 2);
-        Label(incl, "[g:m:s]");
-        incl_.Create(incl, 1094, 1095);
+        incl_.Create(incl, qparams::kWallAngleLabels, 1094, 1095);
+        decl_.ShowForm(model_.Quadrante.DeclinationDecimalForm());
+        incl_.ShowForm(model_.Quadrante.InclinationDecimalForm());
         planes->Add(incl.box, 1, wxEXPAND);
         top->Add(planes, 0, wxEXPAND | wxALL, FromDIP(10));
 

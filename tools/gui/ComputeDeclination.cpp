@@ -152,10 +152,10 @@ void CComputeDeclination::BuildPlacePage(wxWizardPageSimple* page) {
     eastWest_ = new wxChoice(box, kEastWestId);
     eastWest_->Append(Tr(qtools::kEast));
     eastWest_->Append(Tr(qtools::kWest));
-    grid->Add(Label(box, "Latitudine [g:m:s]"), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(Label(box, qparams::kLatitudeLabels.dms), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(latitude_);
     grid->Add(northSouth_);
-    grid->Add(Label(box, "Longitudine [g:m:s]"), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(Label(box, qparams::kLongitudeLabels.dms), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(longitude_);
     grid->Add(eastWest_);
     group->Add(grid, 0, wxALL, 8);

@@ -41,6 +41,7 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -286,6 +287,53 @@ TEST_F(ParamsGui, CylinderPageShowsTheDiameter) {
     });
     ASSERT_TRUE(outcome.Confirmed);
     EXPECT_DOUBLE_EQ(d->XMax - d->XMin, 31.415);
+}
+
+// Every static text under `window`, its children's included.
+void StaticTexts(wxWindow* window, std::vector<wxString>& out) {
+    if (auto* text = dynamic_cast<wxStaticText*>(window)) out.push_back(text->GetLabel());
+    for (wxWindow* child : window->GetChildren()) StaticTexts(child, out);
+}
+
+bool Shows(wxWindow* window, const char* label) {
+    std::vector<wxString> texts;
+    StaticTexts(window, texts);
+    return std::find(texts.begin(), texts.end(), wxString::FromUTF8(label)) != texts.end();
+}
+
+// The label of each angle names the unit of the field shown under the preferences' choice, in
+// the sheet's place and wall pages and in the place editor.
+TEST_F(ParamsGui, AngleLabelsFollowTheAngleForm) {
+    struct Case {
+        qparams::AngleFormats formats;
+        const char *latitude, *longitude, *declination, *inclination;
+    } cases[] = {
+        {{0, 0, 0, 0}, "Latitudine [g:m:s]", "Longitudine [g:m:s]", "[g:m:s]", "[g:m:s]"},
+        {{1, 1, 1, 1}, "Latitudine [gradi]", "Longitudine [gradi]", "[gradi]", "[gradi]"},
+        {{1, 0, 0, 1}, "Latitudine [gradi]", "Longitudine [g:m:s]", "[g:m:s]", "[gradi]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        auto d = NewDial();
+        d->DialType = 11;
+        qparams::SheetModel model;
+        model.Fill(*d, c.formats, qparams::CivilDate{2026, 12, 12});
+        CPropSheet sheet(frame_, model);
+        ASSERT_TRUE(sheet.GoToPage(1));
+        EXPECT_TRUE(Shows(sheet.Page(1), c.latitude));
+        EXPECT_TRUE(Shows(sheet.Page(1), c.longitude));
+        ASSERT_TRUE(sheet.GoToPage(2));
+        auto* declination = sheet.Page(2)->FindWindow(1001)->GetParent();  // the group's box
+        auto* inclination = sheet.Page(2)->FindWindow(1094)->GetParent();
+        EXPECT_TRUE(Shows(declination, c.declination));
+        EXPECT_TRUE(Shows(inclination, c.inclination));
+
+        qparams::PlaceEditModel place;
+        place.Formats = c.formats;
+        CPlaceEditDlg editor(frame_, place);
+        EXPECT_TRUE(Shows(&editor, c.latitude));
+        EXPECT_TRUE(Shows(&editor, c.longitude));
+    }
 }
 
 TEST_F(ParamsGui, AngleEditTypesLikeTheMask) {
