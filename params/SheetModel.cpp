@@ -62,7 +62,8 @@ std::string PromptMaxChars(int count) {
     return qtext::Format(qtext::Translated("Non digitare più di %d caratteri."), count);
 }
 
-std::string ShowNumber(double value) { return qtext::Format("%.15g", value); }
+// A zero is shown without a sign: the shares of a window starting at the gnomon's foot are -0.
+std::string ShowNumber(double value) { return qtext::Format("%.15g", value == 0 ? 0.0 : value); }
 
 std::string TakeNumber(std::string_view text, double shownFrom, double& value) {
     if (text == ShowNumber(shownFrom)) {

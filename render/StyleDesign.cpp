@@ -1,5 +1,6 @@
 #include "render/StyleDesign.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "dial/DialData.h"
@@ -25,12 +26,27 @@ struct Point2 {
     double x, y;
 };
 
+// A value that rounds to zero is written "-0.00" by "%.2lf" when it is negative (a point on the
+// axis, a distance of -1e-15 degrees): a maker would read it as a side. Every number of the
+// window has two decimals, or an exponent from 10000 on.
+std::string WithoutNegativeZeros(std::string line) {
+    for (std::size_t at = line.find("-0.00"); at != std::string::npos; at = line.find("-0.00", at)) {
+        const std::size_t end = at + 5;
+        if (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) {
+            ++at;
+            continue;
+        }
+        line.erase(at, 1);
+    }
+    return line;
+}
+
 // The lines of one construction as they are added, each with its gap.
 class Column {
 public:
     Column(const StyleWords& words) : words_(words) {}
     std::string Word(const char* italian) const { return words_ ? words_(italian) : std::string(italian); }
-    void Add(double gapU, std::string text) { out.lines.push_back({gapU, std::move(text)}); }
+    void Add(double gapU, std::string text) { out.lines.push_back({gapU, WithoutNegativeZeros(std::move(text))}); }
     // A label (string table text) `gapU` below the previous line and its value `valueGapU` below it.
     void Pair(double gapU, const char* label, std::string value, double valueGapU = 2) {
         Add(gapU, Word(label));

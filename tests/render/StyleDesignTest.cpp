@@ -47,7 +47,7 @@ TEST(StyleDesign, AlphaEqualToTheLimitIsATriangle) {
     EXPECT_EQ(Texts(*t),
               (std::vector<std::string>{"Ortostilo AD", "10.00", "Assostilo BD", "14.14", "Distanza sustilare beta",
                                         "0.00 gradi", "Altezza sustilare alfa", "10.00 gradi", "Sustilare AB", "56.71",
-                                        "A(0.00 ; 0.00)", "B(-0.00 ; -56.71)"}));
+                                        "A(0.00 ; 0.00)", "B(0.00 ; -56.71)"}));
     EXPECT_EQ(Gaps(*t), (std::vector<double>{2, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5, 2}));
     EXPECT_EQ(t->picture, 158);
     d->SubstileHeight = 9.99;
@@ -60,7 +60,7 @@ TEST(StyleDesign, AlphaEqualToTheLimitIsATriangle) {
     EXPECT_EQ(plate->lines[12].text, "FH = 11.76");
     EXPECT_EQ(plate->lines[13].text, "GD = DH = 10.15");
     EXPECT_EQ(plate->lines[14].text,
-              "A(0.00 ; 0.00)      E(-0.00 ; -10.00)      F(0.00 ; 10.00)      B(-0.00 ; -56.77)");
+              "A(0.00 ; 0.00)      E(0.00 ; -10.00)      F(0.00 ; 10.00)      B(0.00 ; -56.77)");
     EXPECT_EQ(plate->lines[2].gapU, 3);
 }
 
@@ -201,6 +201,38 @@ TEST(StyleDesign, OtherTypes) {
     EXPECT_EQ(t->picture, 258);
     d->DialType = 15;
     EXPECT_FALSE(BuildStyleDesign(*d));
+}
+
+// A value that rounds to zero reads 0.00 whatever its sign: a wall facing due south, a point on
+// an axis, a thread above the foot.
+TEST(StyleDesign, NoNumberIsANegativeZero) {
+    struct Case {
+        int type;
+        double beta, alpha, p2x, p2y;
+        std::size_t line;
+        const char* text;
+    } cases[] = {
+        {0, -1e-12, 30, 0, 0, 5, "0.00 gradi"},
+        {0, -0.004, 30, 0, 0, 5, "0.00 gradi"},
+        {0, -0.006, 30, 0, 0, 5, "-0.01 gradi"},
+        {5, 0, 0, 0, 0, 1, "(0.00 , 0.00)"},
+        {1, -1e-12, 30, 0, 0, 5, "0.00 gradi"},
+        {12, 0, 0, -0.0, 4, 7, "0.00 gradi"},
+        {12, 0, 0, -0.001, 4, 3, "(0.00 , 4.00 , 15.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " type " + std::to_string(c.type));
+        auto d = Dial(c.type, 45, 10, 14.142, c.beta, c.alpha);
+        d->Style_P1_z = 10;
+        d->Style_P2_x = c.p2x;
+        d->Style_P2_y = c.p2y;
+        d->Style_P2_z = 15;
+        d->AnalemmaticScale[0] = {-1e-9, 0};
+        const auto t = BuildStyleDesign(*d);
+        ASSERT_TRUE(t);
+        ASSERT_LT(c.line, t->lines.size());
+        EXPECT_EQ(t->lines[c.line].text, c.text);
+    }
 }
 
 TEST(StyleDesign, WordsComeFromTheInterfaceLanguage) {

@@ -42,6 +42,7 @@
 #include <wx/timer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -287,6 +288,30 @@ TEST_F(ParamsGui, CylinderPageShowsTheDiameter) {
     });
     ASSERT_TRUE(outcome.Confirmed);
     EXPECT_DOUBLE_EQ(d->XMax - d->XMin, 31.415);
+}
+
+// A shepherd's dial starts its window at the gnomon's foot: its shares read 0, not -0, and OK
+// writes the window back as it was.
+TEST_F(ParamsGui, ShepherdsSharesShowNoNegativeZero) {
+    for (int type : {13, 14}) {
+        SCOPED_TRACE(type);
+        auto d = NewDial();
+        d->DialType = type;
+        d->XMin = 0;
+        d->XMax = 31.4159;
+        d->YMin = 0;
+        d->YMax = 20;
+        auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+            EXPECT_TRUE(sheet.GoToPage(2));
+            EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(2), 1008)->GetValue(), "0");
+            EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(2), 1010)->GetValue(), "0");
+            return sheet.Confirm();
+        });
+        ASSERT_TRUE(outcome.Confirmed);
+        EXPECT_EQ(d->XMin, 0);
+        EXPECT_FALSE(std::signbit(d->XMin));
+        EXPECT_FALSE(std::signbit(d->YMin));
+    }
 }
 
 // Every static text under `window`, its children's included.
