@@ -33,8 +33,8 @@ using namespace qres;
 
 namespace {
 
-// The version block's texts.
-constexpr const char* kCompanyText = "Vellanor";
+// The version block's texts: the company text is the maker's name and its web address.
+constexpr const char* kCompanyText = "Vellanor www.vellanor.example";
 constexpr const char* kLegalText = "Copyright (C) Vellanor";
 constexpr const char* kRecentFilesKey = "Software\\Vellanor\\sciotera\\Recent File List";
 constexpr int kRecentFiles = 5;

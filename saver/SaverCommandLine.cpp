@@ -59,6 +59,24 @@ SaverMode ParseSaverCommandLine(std::string_view s, std::int64_t* handle, std::i
     }
 }
 
+const char* const kNoctiluxUsage =
+    "usage: noctilux [OPTION]...\n"
+    "Shows a stored sundial project as a live dial.\n"
+    "\n"
+    "  --configure, /c       choose the project to show (also with no option)\n"
+    "  --example, /d         show the example project installed with noctilux\n"
+    "  -root                 draw into the root window, as xscreensaver runs its savers\n"
+    "  -window-id ID, /p ID  draw into the window ID (decimal or 0x hexadecimal);\n"
+    "                        XSCREENSAVER_WINDOW in the environment does the same\n"
+    "  --fullscreen, /s      full screen, until a key, a button or a move of the mouse\n"
+    "  --window              in an ordinary window\n"
+    "  --file P.qdl          show this project without storing it\n"
+    "  --at \"YYYY-MM-DD HH:MM[:SS]\"\n"
+    "                        stop the clock at this local time\n"
+    "  --snapshot OUT.png    paint once into this PNG picture and exit\n"
+    "  --size WxH            the snapshot's size in pixels (800x600)\n"
+    "  --help, -h            print this text and exit\n";
+
 std::optional<std::int64_t> ParseWindowId(std::string_view t) {
     int base = 10;
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
@@ -110,7 +128,10 @@ NoctiluxOptions ParseNoctiluxArguments(const std::vector<std::string>& args, con
             }
             return &args[++i];
         };
-        if (a == "-root" || a == "--root") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        } else if (a == "-root" || a == "--root") {
             setMode(SaverMode::ModePreview);
             o.root = true;
         } else if (a == "-window-id" || a == "--window-id") {

@@ -35,8 +35,12 @@ struct NoctiluxOptions {
     std::optional<std::int64_t> at;  // --at: the fixed clock, seconds since the epoch (local)
     std::string snapshot;       // --snapshot: paint once into this PNG and exit
     int width = 800, height = 600;  // --size
+    bool help = false;          // --help, -h: print kNoctiluxUsage and do nothing else
     std::string error;          // non-empty: the arguments are wrong (the message)
 };
+
+// What `noctilux --help` prints.
+extern const char* const kNoctiluxUsage;
 
 // An X window id as xscreensaver passes it: decimal or 0x hexadecimal, nothing else.
 std::optional<std::int64_t> ParseWindowId(std::string_view text);

@@ -22,6 +22,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -99,6 +100,15 @@ struct AngleField {
         decText = FromUi(dec->GetValue());
     }
 };
+
+// A drop-down at least as wide as its widest item needs, in the interface's language. GTK tells
+// the room around the text in full only once the box is on the screen: called again then.
+void FitToItems(wxComboBox* box) {
+    int width = box->GetSize().x;
+    for (const wxString& item : box->GetStrings())
+        width = std::max(width, box->GetSizeFromTextSize(box->GetTextExtent(item).x).x);
+    box->SetMinSize(wxSize(width, -1));
+}
 
 wxChoice* SideChoice(const Group& g, wxWindowID id, const char* a, const char* b) {
     wxString items[] = {Tr(a), Tr(b)};
@@ -500,6 +510,7 @@ public:
         wxString times[] = {Tr("mattino"), Tr("sera")};
         morning_ = new wxComboBox(tp, 1267, wxString(), wxDefaultPosition, FromDIP(wxSize(100, -1)),
                                   2, times, wxCB_DROPDOWN);
+        FitToItems(morning_);
         wxString angles[] = {"-6", "-12", "-18"};
         twilightAngle_ = new wxComboBox(tp, 1266, wxString(), wxDefaultPosition,
                                         FromDIP(wxSize(70, -1)), 3, angles, wxCB_DROPDOWN);
@@ -568,6 +579,8 @@ public:
             return;
         }
         ApplyStates(this, m.States);
+        FitToItems(morning_);
+        Layout();
     }
     std::string Save() override {
         qparams::PageLineeOrarie& m = model_.LineeOrarie;

@@ -200,6 +200,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "noctilux: %s\n", gOptions.error.c_str());
         return 2;
     }
+    if (gOptions.help) {
+        std::fputs(qsaver::kNoctiluxUsage, stdout);
+        return 0;
+    }
     switch (gOptions.mode) {
         case SaverMode::ModeExit: return 0;
         case SaverMode::ModeChangePassword:

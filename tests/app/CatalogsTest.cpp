@@ -8,6 +8,7 @@
 #include <string>
 
 #include <wx/bookctrl.h>
+#include <wx/combobox.h>
 #include <wx/ctrlsub.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -22,12 +23,14 @@
 #include "dial/DialData.h"
 #include "dial/TechnicalSheet.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/PageHourLines.h"
 #include "params/Places.h"
 #include "params/SheetModel.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/Utf8.h"
 #include "print/PrintJob.h"
 #include "print/PrintStrings.h"
 #include "print/gui/PdfScaleDlg.h"
@@ -38,6 +41,7 @@
 #include "resources/Strings.h"
 #include "resources/Translation.h"
 #include "settings/gui/PreferencesSheet.h"
+#include "tables/BuildTable.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
 #include "platform/time/LocalClock.h"
@@ -241,6 +245,69 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
         qres::MoCatalog catalog;
         ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
         for (const std::string& text : texts) EXPECT_NE(catalog.Find(text), nullptr) << bundle << ": " << text;
+    }
+}
+
+// Every header of every table window, in every language, fits its cell: the window cuts a text
+// to its cell's width ("distance" would read "distanc"). The Italian "distanza" is cut so.
+TEST_F(CatalogsTest, EveryTableHeaderFitsItsCellInEveryLanguage) {
+    ASSERT_TRUE(Start());
+    DialData& dial = App().Document()->Dial();
+    dial.ParametersDefined = 1;
+    for (const char* bundle : kBundles) {
+        qres::MoCatalog catalog;
+        ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
+        const qtables::Texts texts = [&](const char* italian) {
+            const std::string* text = catalog.Find(italian);
+            return text ? *text : std::string(italian);
+        };
+        std::set<std::string> cut;
+        const auto check = [&](const std::string& text, int width) {
+            if (width > 0 && qtext::Utf8Length(text) > static_cast<std::size_t>(width)) cut.insert(text);
+        };
+        for (int type = 0; type <= 14; ++type) {
+            dial.DialType = type;
+            dial.ComputeDial();
+            for (int f = 0; f < qtables::kFamilyCount; ++f)
+                for (bool sun : {false, true}) {
+                    qtables::TableOptions options;
+                    options.sunCoordinates = sun;
+                    const auto table = qtables::BuildTableModel(static_cast<qtables::Family>(f), qtables::Form::Window,
+                                                                dial, options, texts);
+                    if (!table) continue;
+                    for (const auto& head : table->head1) check(head.window, head.width);
+                    for (const auto& head : table->head2) check(head.window, head.width);
+                }
+        }
+        EXPECT_TRUE(cut.empty()) << bundle << ": " << testing::PrintToString(cut);
+    }
+}
+
+// The twilight lines' time of day ("mattino", "sera") shows whole in its box in every language:
+// the box is as wide as the Italian needs, and "evening" read "evenin".
+TEST_F(CatalogsTest, TheTwilightsTimeOfDayFitsItsBoxInEveryLanguage) {
+    qui::SetProgramPath(ProgramInBuildTree());
+    ASSERT_TRUE(Start());
+    for (int language : {0, 1, 2, 3}) {
+        App().SwitchLanguage(language);
+        std::vector<std::string> cut;
+        qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
+            // As the user sees it: the sheet on the screen, then the page chosen.
+            sheet.Show();
+            wxTheApp->Yield(true);
+            EXPECT_TRUE(sheet.GoToPage(4));
+            wxTheApp->Yield(true);
+            auto* box = dynamic_cast<wxComboBox*>(sheet.Page(4)->FindWindow(qparams::hourlines::kMorningEvening));
+            EXPECT_NE(box, nullptr);
+            if (!box) return false;
+            for (const wxString& item : box->GetStrings())
+                if (box->GetSizeFromTextSize(box->GetTextExtent(item).x).x > box->GetSize().x)
+                    cut.push_back(item.utf8_string());
+            return false;
+        });
+        Command(qres::ID_FILE_NEW);
+        qparams::gui::SetSheetRunner({});
+        EXPECT_TRUE(cut.empty()) << language << ": " << testing::PrintToString(cut);
     }
 }
 

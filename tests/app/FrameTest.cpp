@@ -351,7 +351,7 @@ TEST_F(AppTest, AboutBoxShowsProgramNameVersionAndLegalTexts) {
     CAboutDlg dlg(App().MainFrame());
     App().FillAbout(dlg);
     EXPECT_EQ(dlg.VersionLine, "\"quadrelio\" versione 23.10");
-    EXPECT_EQ(dlg.LegalLine, "Copyright (C) Vellanor - Vellanor");
+    EXPECT_EQ(dlg.LegalLine, "Copyright (C) Vellanor - Vellanor www.vellanor.example");
     EXPECT_TRUE(dlg.Disclaimer.EndsWith("riscontrati.\r\n"));
     EXPECT_TRUE(dlg.TransferDataToWindow());
     EXPECT_EQ(CStartupSplash::VersionText(23, 10), "v. 23.10 LE");

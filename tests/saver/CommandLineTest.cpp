@@ -78,6 +78,9 @@ TEST(SaverCommandLine, LinuxForms) {
     EXPECT_EQ(parse({"--example"}).mode, SaverMode::ModeExampleProject);
     EXPECT_EQ(parse({"/D"}).mode, SaverMode::ModeExit);
     EXPECT_EQ(parse({"/a"}).mode, SaverMode::ModeChangePassword);
+    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_TRUE(parse({"--window", "-h", "bogus"}).help) << "the usage asked for, whatever follows";
+    EXPECT_FALSE(parse({"--window"}).help);
     o = parse({"--file", "a.qdl", "--snapshot", "o.png", "--size", "640x480", "--at", "2026-03-20 12:00"});
     EXPECT_EQ(o.mode, SaverMode::ModeWindow);
     EXPECT_EQ(o.file, "a.qdl");

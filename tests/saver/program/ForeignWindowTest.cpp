@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,6 +113,25 @@ TEST(NoctiluxForeignWindow, PasswordModeCollectsNothing) {
     const pid_t pid = Spawn({kNoctilux, "/a", "42"});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(WaitFor(pid, 20), 0);
+}
+
+TEST(NoctiluxForeignWindow, HelpPrintsTheUsageAndDoesNothingElse) {
+    const std::string picture = testing::TempDir() + "noctilux-help.png";
+    for (const char* option : {"--help", "-h"}) {
+        std::remove(picture.c_str());
+        FILE* out = popen(("'" + kNoctilux + "' " + option + " --file '" + kExample + "' --snapshot '" + picture + "'").c_str(),
+                          "r");
+        ASSERT_NE(out, nullptr);
+        std::string text;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+        EXPECT_EQ(pclose(out), 0) << option;
+        EXPECT_EQ(std::fopen(picture.c_str(), "rb"), nullptr) << option << ": nothing drawn";
+        EXPECT_EQ(text.rfind("usage: noctilux", 0), 0u) << option << ": " << text;
+        for (const char* named : {"--configure", "--example", "-root", "-window-id", "--fullscreen", "--window",
+                                  "--file", "--at", "--snapshot", "--size", "--help"})
+            EXPECT_NE(text.find(named), std::string::npos) << named;
+    }
 }
 
 TEST(NoctiluxForeignWindow, SnapshotWritesAPicture) {

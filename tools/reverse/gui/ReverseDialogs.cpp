@@ -15,6 +15,7 @@
 
 #include "dial/DialData.h"
 #include "params/Scan.h"
+#include "params/SheetModel.h"
 #include "params/gui/UiSupport.h"
 #include "platform/text/Format.h"
 #include "resources/CommandIds.h"
@@ -240,12 +241,12 @@ bool CSearchRangeDlg::TransferDataFromWindow() {
         const RangeLimit& limit = kRangeLimits[i];
         double v;
         if (!qparams::ReadNumber(Utf8(edits_[i]->GetValue()), v)) {
-            Say(this, "Inserire un numero.");
+            Say(this, qparams::PromptNumber());
             edits_[i]->SetFocus();
             return false;
         }
         if (limit.checked && (v < limit.low || v > limit.high)) {
-            Say(this, qtext::Format(Utf8(qres::Tr("Inserire un numero compreso tra %g e %g.")), limit.low, limit.high));
+            Say(this, qparams::PromptRange(limit.low, limit.high));
             edits_[i]->SetFocus();
             return false;
         }

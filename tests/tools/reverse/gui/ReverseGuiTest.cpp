@@ -210,13 +210,22 @@ TEST(SearchRangeDlg, RestoreAndRefusals) {
     lonStep->ChangeValue("0");
     EXPECT_FALSE(dlg.TransferDataFromWindow());
     lonStep->ChangeValue("60");
+    // The refusals are the program's standard prompts.
     static_cast<wxTextCtrl*>(dlg.FindWindow(1160))->ChangeValue("95");
     EXPECT_FALSE(dlg.TransferDataFromWindow());
+    EXPECT_EQ(said.back(), "Digitare un numero compreso tra -90 e 90.");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(1171))->ChangeValue("0.5");
     static_cast<wxTextCtrl*>(dlg.FindWindow(1160))->ChangeValue("10");
+    EXPECT_FALSE(dlg.TransferDataFromWindow());
+    EXPECT_EQ(said.back(), "Digitare un numero compreso tra 1 e 90.");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(1171))->ChangeValue("passo");
+    EXPECT_FALSE(dlg.TransferDataFromWindow());
+    EXPECT_EQ(said.back(), "Digitare un numero.");
+    static_cast<wxTextCtrl*>(dlg.FindWindow(1171))->ChangeValue("45");
     static_cast<wxTextCtrl*>(dlg.FindWindow(1161))->ChangeValue("-10");  // minimum above maximum: accepted
     EXPECT_TRUE(dlg.TransferDataFromWindow());
     EXPECT_EQ(dlg.Ranges[0], 10);
-    EXPECT_EQ(said.size(), 2u);
+    EXPECT_EQ(said.size(), 4u);
     qui::SetMessageHandler({});
 }
 
