@@ -193,30 +193,12 @@ std::string Shown(wxWindow* button) {
     return texts;
 }
 
-// The environment variable `name` set to `value` (unset for null) while the object lives.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* was = std::getenv(name)) was_ = was;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (was_) setenv(name_, was_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> was_;
-};
-
 // Each language chosen in the menu, however many came before, gives its stock buttons to the
-// dialogs opened after it (here the parameters sheet's). The desktop names a locale the C
-// library lacks: wx, loading its catalog, sets the desktop's locale and back, which made gettext
-// forget its translations wherever that locale exists, and nowhere else.
+// dialogs opened after it (here the parameters sheet's). wx, loading its catalog, sets the
+// desktop's locale and back, which made gettext forget its translations wherever that locale
+// exists: tests/app/CMakeLists.txt runs this test once more on a desktop whose locale the C
+// library lacks, where nothing else did.
 TEST_F(AppTest, StockButtonsFollowEveryLanguageChosenInTheMenu) {
-    const ScopedEnv all("LC_ALL", nullptr), lcMessages("LC_MESSAGES", nullptr), lang("LANG", "xx_XX.UTF-8");
     for (const char* bundle : {"quadrelioENU.mo", "quadrelioCSY.mo"})
         ASSERT_TRUE(qtest::MakeCatalog(dir / bundle, {{"&Copia", "&Copy"}}));
     ASSERT_TRUE(Start());
