@@ -85,6 +85,9 @@ void CloseOnEscape(wxDialog* dialog) {
         auto* keys = new wxWindow(dialog, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxBORDER_NONE);
         keys->SetBackgroundColour(dialog->GetBackgroundColour());
         keys->SetFocus();
+        // wx stretches a window's only child over its whole client area at every new size, which
+        // covered the window's drawing: an (empty) sizer of its own keeps the pixel a pixel.
+        if (!dialog->GetSizer()) dialog->SetSizer(new wxBoxSizer(wxVERTICAL));
     });
     dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) {
         if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers()) {

@@ -6,7 +6,6 @@
 #include <wx/frame.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
 #include "BenchDial.h"
@@ -20,9 +19,7 @@
 #include "view/ScioteraView.h"
 
 // Last: Xlib's macros (None, Bool, Status) must not meet the headers above.
-#include <cairo-xlib.h>
-#include <cairo.h>
-#include <gdk/gdkx.h>
+#include "tests/widgets/gui/ScreenPixels.h"
 
 namespace {
 
@@ -49,36 +46,6 @@ private:
     CScioteraCanvas* counted_ = nullptr;
     int paints_ = 0;
 };
-
-// What the drawing window's place on the screen shows, read back from the X server (through a
-// cairo surface of its own: the window's own surface may hold a copy not sent yet).
-wxImage OnScreen(CScioteraCanvas& canvas) {
-    GdkWindow* root = gdk_get_default_root_window();
-    const wxSize client = canvas.GetClientSize();
-    const wxPoint origin = canvas.ClientToScreen(wxPoint(0, 0));
-    gdk_display_sync(gdk_window_get_display(root));
-    cairo_surface_t* shown =
-        cairo_xlib_surface_create(gdk_x11_display_get_xdisplay(gdk_window_get_display(root)), gdk_x11_window_get_xid(root),
-                                  gdk_x11_visual_get_xvisual(gdk_window_get_visual(root)), gdk_window_get_width(root),
-                                  gdk_window_get_height(root));
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, client.x, client.y);
-    cairo_t* cr = cairo_create(copy);
-    cairo_set_source_surface(cr, shown, -origin.x, -origin.y);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(copy);
-    wxImage image(client.x, client.y);
-    const unsigned char* rows = cairo_image_surface_get_data(copy);
-    const int stride = cairo_image_surface_get_stride(copy);
-    for (int y = 0; y < client.y; ++y)
-        for (int x = 0; x < client.x; ++x) {
-            const auto pixel = reinterpret_cast<const std::uint32_t*>(rows + y * stride)[x];
-            image.SetRGB(x, y, (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
-        }
-    cairo_surface_destroy(copy);
-    cairo_surface_destroy(shown);
-    return image;
-}
 
 TEST_F(ViewPaintTest, AnOpenedProjectsDialIsPaintedWithItsHourLines) {
     CScioteraView* view = OpenedView();
@@ -173,7 +140,7 @@ TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterChangesAndWhereAnotherWindowW
     auto onTop = [&] {
         frame->Raise();
         Yield();
-        return OnScreen(canvas);
+        return ClientOnScreen(canvas);
     };
     auto showsThePicture = [&] {
         for (int i = 0; i < 50; ++i) {
@@ -212,8 +179,8 @@ TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterChangesAndWhereAnotherWindowW
     frame->Raise();
     cover->Show();
     cover->Raise();
-    for (int i = 0; i < 50 && SameImage(OnScreen(canvas), scrolled); ++i) Yield();
-    ASSERT_FALSE(SameImage(OnScreen(canvas), scrolled));
+    for (int i = 0; i < 50 && SameImage(ClientOnScreen(canvas), scrolled); ++i) Yield();
+    ASSERT_FALSE(SameImage(ClientOnScreen(canvas), scrolled));
     const int drawn = canvas.DrawCount();
     cover->Destroy();
     bool back = false;

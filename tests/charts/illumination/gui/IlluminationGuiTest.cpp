@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +10,15 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/timer.h>
 
 #include "charts/illumination/gui/IlluminationDlg.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "tests/params/gui/RunSteps.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
+
+// Last: Xlib's macros (None, Bool, Status) must not meet the headers above.
+#include "tests/widgets/gui/ScreenPixels.h"
 
 namespace {
 
@@ -103,6 +105,25 @@ TEST_F(IlluminationGui, PolarBitmapFillsItsSquare) {
     EXPECT_TRUE(Is(image, 5, 5, 0xF0, 0xF0, 0xF0));
 }
 
+// Pixels of the sun's paths (golden yellow, 238, 191, 26) and of the chart's black lines.
+struct ChartInk {
+    int paths = 0;
+    int black = 0;
+    bool Drawn() const { return paths > 100 && black > 500; }
+};
+ChartInk InkOf(const wxImage& image) {
+    ChartInk ink;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            ink.paths += r > 200 && g > 150 && g < 220 && b < 90;
+            ink.black += r < 40 && g < 40 && b < 40;
+        }
+    return ink;
+}
+
+// Opens the window, gives it two sizes and looks at the screen after each: the chart is drawn
+// again at the new size. Each step returns true when it is done.
 template <class Dlg>
 void OpenResizeAndClose(const DialData& dial, const char* name, std::vector<std::string>& launched,
                         std::vector<std::string>& messages) {
@@ -110,21 +131,28 @@ void OpenResizeAndClose(const DialData& dial, const char* name, std::vector<std:
     dlg.Dial = &dial;
     const char* shots = std::getenv("QUADRELIO_CHART_SHOTS_DIR");
     const wxSize sizes[] = {{700, 420}, {1000, 760}};
-    std::vector<std::function<void()>> steps;
-    steps.push_back([] {});
+    std::vector<std::function<bool()>> steps;
+    steps.push_back([] { return true; });
     for (int i = 0; i < 2; ++i) {
-        steps.push_back([&dlg, size = sizes[i]] { dlg.SetClientSize(size); });
-        steps.push_back([&dlg, size = sizes[i]] { EXPECT_EQ(dlg.GetClientSize(), size); });
-        if (shots) steps.insert(steps.end(), 4, [&dlg] { dlg.Refresh(); });  // let the window be drawn
-        steps.push_back([&dlg, shots, name, i] {
-            dlg.Update();
-            if (!shots) return;
-            // The screen as the X server holds it, and the window's place on it.
-            const wxRect r = dlg.GetScreenRect();
-            const std::string base = std::string(shots) + "/" + name + "-" + std::to_string(i + 1);
-            const std::string command = "xwd -root -silent -out '" + base + ".xwd'";
-            EXPECT_EQ(std::system(command.c_str()), 0);
-            std::ofstream(base + ".rect") << r.x << "," << r.y << "," << r.x + r.width << "," << r.y + r.height;
+        steps.push_back([&dlg, size = sizes[i]] {
+            dlg.SetClientSize(size);
+            return true;
+        });
+        steps.push_back([&dlg, size = sizes[i]] {
+            EXPECT_EQ(dlg.GetClientSize(), size);
+            return true;
+        });
+        // The screen shows the chart within three seconds, not a blank window.
+        steps.push_back([&dlg, shots, name, i, looks = 0]() mutable {
+            dlg.Raise();
+            const wxImage shown = ClientOnScreen(dlg);
+            const ChartInk ink = InkOf(shown);
+            if (!ink.Drawn() && ++looks < 20) return false;
+            EXPECT_TRUE(ink.Drawn()) << name << " at size " << i + 1 << ": " << ink.paths << " path and "
+                                     << ink.black << " black pixels";
+            if (shots)
+                shown.SaveFile(wxString(shots) + "/" + name + "-" + std::to_string(i + 1) + ".png", wxBITMAP_TYPE_PNG);
+            return true;
         });
     }
     steps.push_back([&dlg] {
@@ -133,12 +161,16 @@ void OpenResizeAndClose(const DialData& dial, const char* name, std::vector<std:
         f1.m_keyCode = WXK_F1;
         f1.SetEventObject(&dlg);
         dlg.GetEventHandler()->ProcessEvent(f1);
+        return true;
     });
-    steps.push_back([&dlg] { dlg.EndModal(wxID_OK); });
+    steps.push_back([&dlg] {
+        dlg.EndModal(wxID_OK);
+        return true;
+    });
     wxTimer timer;
     std::size_t next = 0;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (next < steps.size()) steps[next++]();
+        if (next < steps.size() && steps[next]()) ++next;
     });
     timer.Start(150);
     EXPECT_EQ(dlg.ShowModal(), wxID_OK);
