@@ -20,6 +20,7 @@
 #include "platform/text/Format.h"
 #include "resources/Strings.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -78,6 +79,7 @@ public:
             Refresh(false);
             e.Skip();
         });
+        qui::CloseOnEscape(this);
         CentreOnParent();
     }
 

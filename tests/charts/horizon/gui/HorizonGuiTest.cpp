@@ -151,7 +151,15 @@ TEST_F(HorizonGui, LoadComputePlotAndSave) {
             wxDialog* plot = Plot();
             if (!plot) return false;
             EXPECT_TRUE(plot->IsShownOnScreen());
-            plot->EndModal(wxID_CANCEL);
+            // Esc closes it, as it closes every window of the program.
+            wxKeyEvent esc(wxEVT_CHAR_HOOK);
+            esc.m_keyCode = WXK_ESCAPE;
+            esc.SetEventObject(plot);
+            plot->ProcessWindowEvent(esc);
+            if (plot->IsModal()) {
+                ADD_FAILURE() << "Esc left the plot open";
+                plot->EndModal(wxID_CANCEL);
+            }
             return true;
         },
         [&] {
@@ -275,3 +283,4 @@ TEST_F(HorizonGui, MapAndPlotPictures) {
 }
 
 }  // namespace
+
