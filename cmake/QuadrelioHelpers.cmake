@@ -17,7 +17,7 @@ endfunction()
 # q_test(NAME DIR dir [LIBS lib...] [XVFB])
 # One GoogleTest program from every .cpp directly inside tests/<dir>.
 function(q_test name)
-  cmake_parse_arguments(Q "XVFB" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(Q "XVFB;SERIAL" "DIR" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${Q_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -37,8 +37,14 @@ function(q_test name)
   # testing::TempDir() is a folder of this build tree, so that two builds' runs at the same
   # time never share a file.
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
+  # SERIAL: tests that read their windows back from the screen run alone, where the windows of
+  # tests running beside them could lie over theirs.
+  set(serial "")
+  if(Q_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 300 ENVIRONMENT TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp)
+    PROPERTIES TIMEOUT 300 ENVIRONMENT TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp ${serial})
 endfunction()
 
 # q_add_children(): add_subdirectory() for every direct sub-folder that has a CMakeLists.txt,
