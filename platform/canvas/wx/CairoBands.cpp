@@ -33,7 +33,8 @@ CairoBands::CairoBands(cairo_t* context, bool offset, int bands)
       antialias_(cairo_get_antialias(context)),
       tolerance_(cairo_get_tolerance(context)),
       fontOptions_(cairo_font_options_create()),
-      offset_(offset) {
+      offset_(offset),
+      plansDashes_(CairoLines::DashPlansHold()) {
     cairo_get_font_options(context, fontOptions_);
 }
 
@@ -324,7 +325,7 @@ void CairoBands::Draw() {
         for (std::size_t i = 0; i < strokes_.size(); ++i)
             if (!styles_[static_cast<std::size_t>(strokes_[i].style)].dashes.empty()) dashed.push_back(i);
         plans_.resize(strokes_.size());
-        if (edges.size() > 2)
+        if (edges.size() > 2 && plansDashes_)
             qthreads::RunTasks(static_cast<int>(dashed.size()), [this, &dashed](int k) {
                 const std::size_t i = dashed[static_cast<std::size_t>(k)];
                 const StrokeOp& s = strokes_[i];

@@ -70,6 +70,10 @@ public:
     bool FilledPolygon(const wxPoint* points, std::size_t count, const wxColour& colour);
     bool FilledEllipse(const wxRect& bounds, const wxColour& colour);
 
+    // Dashed lines are started near each band's rows by plan; false where this cairo's dashes
+    // do not match the plans (CairoLines::DashPlansHold) and every band strokes them whole.
+    bool PlansDashes() const { return plansDashes_; }
+
     // Everything written down so far is drawn, and forgotten. Called before anything else draws
     // on the surface, and at the end.
     void Draw();
@@ -142,6 +146,7 @@ private:
     std::vector<ShapeOp> shapes_;
     std::vector<FillOp> fills_;
     bool offset_;
+    bool plansDashes_;
     cairo_t* paths_ = nullptr;  // where shapes' paths are made, as the DC makes them (owned)
     std::vector<Op> ops_;
 };

@@ -6,8 +6,10 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "platform/canvas/wx/CairoBands.h"
@@ -247,6 +249,10 @@ double SegmentLength(std::int32_t dx, std::int32_t dy) {
     return std::hypot(x, y);
 }
 
+std::atomic<bool> misplanDashes{false};
+enum class Probe { NotRun, Holds, Differs };
+std::atomic<Probe> dashProbe{Probe::NotRun};
+
 enum class Planned { Stroke, Nothing, Whole };
 
 // A band's part of a planned dashed line: the path from the start of the segment in which the
@@ -358,7 +364,8 @@ CairoLines::DashPlan::DashPlan(const Style& style, const wxPoint* points, std::s
     }
     // Along the segments step by step: the dashes that begin inside one, the gap before them
     // fully laid.
-    DashState dash = DashState::FromOffset(style.dashes, offset);
+    const double laid = misplanDashes.load(std::memory_order_relaxed) ? offset + 0.5 : offset;
+    DashState dash = DashState::FromOffset(style.dashes, laid);
     for (std::size_t s = 0; s + 1 < vertices.size(); ++s) {
         const double length = SegmentLength(vertices[s + 1].x - vertices[s].x, vertices[s + 1].y - vertices[s].y);
         lengths.push_back(length);
@@ -406,6 +413,58 @@ void CairoLines::StrokeOn(cairo_t* context, const Style& style, const wxPoint* p
     cairo_set_line_join(context, style.join);
     cairo_stroke(context);
     if (style.offset) cairo_translate(context, -shift, -shift);
+}
+
+namespace {
+
+// A dashed line from far above a small surface, with a turn, stroked band by band by plan and
+// whole: the same bytes, and at least one band must have started the line late (else the plan
+// was never put to the test).
+bool ProbeDashPlans() {
+    constexpr int kWidth = 64, kHeight = 64;
+    const wxPoint line[] = {{-700, -900}, {30, 20}, {60, 45}, {3, 61}};
+    const int edges[] = {0, 19, 40, 64};
+    CairoLines::Style style;
+    style.cap = CAIRO_LINE_CAP_BUTT;
+    style.dashes = {18, 6};
+    style.offset = true;
+    const CairoLines::DashPlan plan(style, line, std::size(line), kWidth, kHeight);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kWidth);
+    int planned = 0;
+    for (std::size_t b = 0; b + 1 < std::size(edges); ++b) {
+        const int top = edges[b], bottom = edges[b + 1];
+        std::vector<unsigned char> bytes[2];
+        for (int way = 0; way < 2; ++way) {
+            bytes[way].assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(bottom - top), 235);
+            cairo_surface_t* rows =
+                cairo_image_surface_create_for_data(bytes[way].data(), CAIRO_FORMAT_RGB24, kWidth, bottom - top, stride);
+            cairo_surface_set_device_offset(rows, 0, -top);
+            cairo_t* cr = cairo_create(rows);
+            const CairoLines::Rows only{top, bottom};
+            CairoLines::StrokeOn(cr, style, line, std::size(line), kWidth, kHeight, &only, way == 0 ? &plan : nullptr);
+            planned += way == 0 && cairo_get_dash_count(cr) > static_cast<int>(style.dashes.size());
+            cairo_destroy(cr);
+            cairo_surface_destroy(rows);
+        }
+        if (bytes[0] != bytes[1]) return false;
+    }
+    return planned > 0;
+}
+
+}  // namespace
+
+bool CairoLines::DashPlansHold() {
+    Probe probe = dashProbe.load();
+    if (probe == Probe::NotRun) {
+        probe = ProbeDashPlans() ? Probe::Holds : Probe::Differs;
+        dashProbe.store(probe);
+    }
+    return probe == Probe::Holds;
+}
+
+void CairoLines::MisplanDashesForTest(bool misplan) {
+    misplanDashes.store(misplan);
+    dashProbe.store(Probe::NotRun);
 }
 
 }  // namespace qcanvas

@@ -108,6 +108,14 @@ public:
     // and the antialiasing.
     static double Reach(const Style& style) { return style.width + 2; }
 
+    // Whether dash plans give what this cairo gives for the whole line. The plans copy cairo
+    // 1.16's arithmetic, so a probe line is stroked by plan and whole once, at the first call;
+    // where the bytes differ (another cairo), the bands stroke every dashed line whole.
+    static bool DashPlansHold();
+    // For tests: plans made from now on lay their dashes half a pixel off, as a cairo with other
+    // arithmetic would, and the probe runs again at the next DashPlansHold.
+    static void MisplanDashesForTest(bool misplan);
+
 private:
     CairoLines(wxGraphicsContext* gc, cairo_t* context);
 
