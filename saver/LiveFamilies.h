@@ -39,10 +39,8 @@ inline bool LemniscateRecords(const DialData& d, int& first, int& last) {
     if (!d.Lemniscata_12 && !d.Lemniscata_tutte) return false;
     first = 0;
     last = 47;
-    if (!d.Lemniscata_12) return true;
-    if (d.LemniscataHour < 0 || d.LemniscataHour > 24) return false;  // checked before it is doubled
-    first = last = 2 * d.LemniscataHour + (d.LemniscataHalfHour ? 1 : 0);
-    return first <= 48;
+    if (d.Lemniscata_12) first = last = 2 * d.LemniscataHour + (d.LemniscataHalfHour ? 1 : 0);
+    return first >= 0 && first <= 48;
 }
 
 inline const DialPoint& PointAt(const CurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)]; }

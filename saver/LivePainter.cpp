@@ -155,8 +155,7 @@ LiveFrame::LiveFrame(qcanvas::Canvas& canvas, const DialData& d, const LiveSun& 
       ShadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), caption_(std::move(caption)) {}
 
 void LiveFrame::Disc(qcanvas::Point at, double hw, double hh) {
-    // Negated as a double: a point beyond the window stops at INT_MIN, which has no int negative.
-    const double x = at.x, y = -static_cast<double>(at.y);
+    const int x = at.x, y = -at.y;
     c.Ellipse(Box(TruncToInt(x - hw), TruncToInt(y - hh), TruncToInt(x + hw), TruncToInt(y + hh)));
 }
 

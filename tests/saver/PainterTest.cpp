@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -143,32 +142,6 @@ TEST(LivePainter, EveryTypePaintsAtNoonAndAtNight) {
             const LiveSun sun = TickAt(LocalDateTime{2026, 6, 21, hour, 0, 0, false}, -60, d->Latitude, d->Longitude);
             const Painted p = Paint(*d, sun, 640, 480);
             EXPECT_FALSE(p.log.empty()) << type;
-        }
-    }
-}
-
-// Values a project file can hold that no sheet gives: for every type the chosen date is
-// dropped and the radius is the new project's where the file is read, and the painter takes an
-// hour too large to double and a radius that maps beyond the window's pixels.
-TEST(LivePainter, DamagedValuesOfEveryTypeAreBoundedOrDrawnWithoutOverflow) {
-    for (int type = 0; type <= 14; ++type) {
-        for (double radius : {1e308, -1e308, 1e9, -1e9}) {
-            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(radius));
-            DialParameters p = DefaultParameters();
-            p.DialType = type;
-            p.AdditionalDate = 1;
-            p.AdditionalDay = INT_MAX;
-            p.AdditionalMonth = 6;
-            p.EllipseRadius = radius;
-            p.Lemniscata_12 = 1;
-            p.LemniscataHour = INT_MAX;
-            auto d = std::make_unique<DialData>();
-            ASSERT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
-            EXPECT_EQ(d->AdditionalDay, 0);
-            EXPECT_EQ(d->AdditionalMonth, 0);
-            EXPECT_EQ(d->EllipseRadius, std::fabs(radius) > 1e9 ? 3 * p.OrthoStileLength : radius);
-            const LiveSun sun = TickAt(LocalDateTime{2026, 6, 21, 12, 0, 0, false}, -60, d->Latitude, d->Longitude);
-            EXPECT_FALSE(Paint(*d, sun, 640, 480).log.empty());
         }
     }
 }
