@@ -192,7 +192,7 @@ private:
             return false;
         }
         return Fail(qtext::Format(qtext::Translated("Impossibile leggere il file DEM: %s."),
-                                  qtext::Translated(qfile::ReasonText(errno == 0 ? EIO : errno).c_str())));
+                                  qfile::InterfaceReason(errno == 0 ? EIO : errno)));
     }
 
     // Passes one separator, counting lines (LF, CR LF and a lone CR each end one).
@@ -470,7 +470,7 @@ AscResult ReadAscFile(const std::filesystem::path& file, const AscSink& sink,
         const int e = fd < 0 ? errno : (S_ISDIR(st.st_mode) ? EISDIR : qfile::kNotRegularFile);
         if (fd >= 0) ::close(fd);
         refused.message = qtext::Format(qtext::Translated("Impossibile aprire il file DEM %s: %s."), file.string(),
-                                        qtext::Translated(qfile::ReasonText(e).c_str()));
+                                        qfile::InterfaceReason(e));
         return refused;
     }
     const AscByteSource source = [fd](char* buffer, std::size_t size) -> long long {
