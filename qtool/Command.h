@@ -8,7 +8,6 @@
 #include <vector>
 
 struct DialData;
-class ProjectDocument;
 namespace qview {
 struct DialViewState;
 }
@@ -50,14 +49,6 @@ bool SetFieldArgument(DialData& dial, const std::string& arg, std::string& error
 // outside them on stderr, and the exit status 2. With `anyDialType` a dial type outside 0..14
 // passes (the exports show what the program does with one).
 int CheckProjectLimits(const char* command, const DialData& dial, bool anyDialType = false);
-// The project of a drawing command's first arguments: a project file read through the
-// document's opening (which computes it), or the new-project defaults with NAME=VALUE fields
-// changed, computed and marked defined. `next` receives the index of the first argument left;
-// `message` a message the computation reported. Returns 0, or the exit status after an error
-// printed on stderr with `command` as its prefix.
-int LoadProjectArguments(const char* command, const std::vector<std::string>& args, ProjectDocument& doc,
-                         std::size_t& next, std::string& message, bool anyDialType = false);
-
 // Writes `bytes` as the whole file `path` (qfile::WriteAtomically: nothing reaches it
 // otherwise); on failure says why on stderr with `command` as its prefix. Returns the exit status.
 int WriteOutputFile(const char* command, const std::string& path, std::string_view bytes);

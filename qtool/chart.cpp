@@ -11,11 +11,11 @@
 #include "charts/illumination/IlluminationCharts.h"
 #include "charts/illumination/gui/IlluminationDlg.h"
 #include "dial/DialData.h"
-#include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "render/RasterExport.h"
 #include "render/bitmap/RasterFile.h"
 
@@ -27,27 +27,18 @@ int Fail(const char* text, const std::string& detail = {}) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("chart", args, doc, i, message, true)) return status;
-    if (i + 2 > args.size()) return Fail("expected cart|polar and OUT.png|OUT.txt");
-    const std::string kind = args[i++];
+    qtool::ProjectArguments project("chart", args, {.anyDialType = true});
+    if (const int status = project.Load()) return status;
+    if (project.Left() < 2) return Fail("expected cart|polar and OUT.png|OUT.txt");
+    const std::string kind = project.Take();
     if (kind != "cart" && kind != "polar") return Fail("the chart is cart or polar, not ", kind);
     const bool cartesian = kind == "cart";
-    const std::string out = args[i++];
+    const std::string out = project.Take();
     int k = 1;
-    if (i < args.size()) {
-        if (!qtool::ParseInt(args[i], k)) return 2;
-        if (k < 1 || k > 4) return Fail("K must be 1 to 4");
-        ++i;
-    }
-    if (i < args.size()) return Fail("unexpected argument ", args[i]);
-    if (!message.empty()) {
-        std::fprintf(stderr, "qtool chart: %s\n", message.c_str());
-        return 1;
-    }
-    const DialData& dial = doc.Dial();
+    if (const int status = project.TakeOptionalInt(k, 1, 4, "K must be 1 to 4")) return status;
+    if (const int status = project.NoneLeft()) return status;
+    if (project.ReportComputeMessage()) return 1;
+    const DialData& dial = project.Dial();
     const qview::ChartKind chartKind = cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar;
     const qview::PixelSize size = qview::ResolutionChoices(qview::ChartBaseSize(chartKind))[k - 1];
     const qview::ChartRect r = qview::ChartRectangle(chartKind, size);

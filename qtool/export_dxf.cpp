@@ -7,28 +7,22 @@
 #include <cstdio>
 
 #include "dial/DialData.h"
-#include "document/ProjectDocument.h"
 #include "export/dxf/DxfExport.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 
 namespace {
 
 int Run(const std::vector<std::string>& args) {
     std::setlocale(LC_ALL, "");
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("export-dxf", args, doc, i, message, true))
-        return status;
-    if (i + 1 != args.size()) {
-        std::fprintf(stderr, "qtool export-dxf: expected one OUT.dxf after the project\n");
-        return 2;
-    }
-    if (!message.empty()) std::fprintf(stderr, "qtool export-dxf: %s\n", message.c_str());
-    DialData& dial = doc.Dial();
+    qtool::ProjectArguments project("export-dxf", args, {.anyDialType = true});
+    if (const int status = project.Load()) return status;
+    if (project.Left() != 1) return project.Fail("expected one OUT.dxf after the project");
+    project.ReportComputeMessage();
+    DialData& dial = project.Dial();
     dial.ParametersDefined = 1;
     const qdxf::DxfFile file = qdxf::MakeDxfFile(dial);
-    return qtool::WriteDrawingFile("export-dxf", args[i], file.bytes, file.typeKnown);
+    return qtool::WriteDrawingFile("export-dxf", project.Take(), file.bytes, file.typeKnown);
 }
 
 }  // namespace

@@ -7,51 +7,42 @@
 // store, as in the program; the title is the project file's name (none for NAME=VALUE).
 #include <clocale>
 #include <cstdio>
-#include <filesystem>
 
 #include "dial/DialData.h"
-#include "document/ProjectDocument.h"
 #include "export/pdf/PdfExport.h"
 #include "platform/registry/Registry.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "settings/UserSettings.h"
 
 namespace {
 
 int Run(const std::vector<std::string>& args) {
     std::setlocale(LC_ALL, "");
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("export-pdf", args, doc, i, message)) return status;
-    if (i >= args.size() || args.size() - i > 3) {
-        std::fprintf(stderr, "qtool export-pdf: expected OUT.pdf [FACTOR [UNIT]] after the project\n");
-        return 2;
-    }
+    qtool::ProjectArguments project("export-pdf", args);
+    if (const int status = project.Load()) return status;
+    if (project.Left() < 1 || project.Left() > 3)
+        return project.Fail("expected OUT.pdf [FACTOR [UNIT]] after the project");
+    const std::string out = project.Take();
     qpdf::PdfRequest request;
-    if (i + 1 < args.size() && !qtool::ParseDouble(args[i + 1], request.factor)) return 2;
-    if (i + 2 < args.size()) request.unit = args[i + 2];
-    if (!(request.factor > 0)) {
-        std::fprintf(stderr, "qtool export-pdf: the factor must be a positive number\n");
-        return 2;
-    }
-    if (!args.empty() && args[0].find('=') == std::string::npos)
-        request.titleUtf8 = std::filesystem::path(args[0]).filename().string();
+    if (project.Left() > 0 && !qtool::ParseDouble(project.Take(), request.factor)) return 2;
+    if (project.Left() > 0) request.unit = project.Take();
+    if (!(request.factor > 0)) return project.Fail("the factor must be a positive number");
+    request.titleUtf8 = project.FileName();
     UserSettings settings;
     settings.SetDefaultSettings();
     qreg::Store store;
     settings.LoadSettings(store);
     request.fontPercentage = settings.ClipboardSettings.FontPercentage;
 
-    if (!message.empty()) std::fprintf(stderr, "qtool export-pdf: %s\n", message.c_str());
-    DialData& dial = doc.Dial();
+    project.ReportComputeMessage();
+    DialData& dial = project.Dial();
     dial.ParametersDefined = 1;
     const qpdf::PdfFile file = qpdf::MakePdfFile(dial, request);
     if (!file.error.empty()) {
-        std::fprintf(stderr, "qtool export-pdf: %s\n", file.error.c_str());
-        return 1;
+        return project.Fail(file.error, 1);
     }
-    return qtool::WriteDrawingFile("export-pdf", args[i], file.bytes, file.typeKnown);
+    return qtool::WriteDrawingFile("export-pdf", out, file.bytes, file.typeKnown);
 }
 
 }  // namespace

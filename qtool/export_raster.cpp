@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "dial/DialData.h"
-#include "document/ProjectDocument.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/Registry.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "render/ExportDrawing.h"
 #include "render/RasterExport.h"
 #include "render/bitmap/DialBitmap.h"
@@ -31,32 +31,14 @@ LineStyleSettings UserClipboardStyles() {
 }
 
 int Export(const std::vector<std::string>& args) {
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("export", args, doc, i, message)) return status;
-    if (i >= args.size()) {
-        std::fprintf(stderr, "qtool export: expected OUT.EXT\n");
-        return 2;
-    }
-    const std::string out = args[i++];
+    qtool::ProjectArguments project("export", args);
+    if (const int status = project.Load()) return status;
+    if (project.Left() == 0) return project.Fail("expected OUT.EXT");
+    const std::string out = project.Take();
     int k = 1;
-    if (i < args.size()) {
-        if (!qtool::ParseInt(args[i], k)) return 2;
-        if (k < 1 || k > 4) {
-            std::fprintf(stderr, "qtool export: K must be 1 to 4\n");
-            return 2;
-        }
-        ++i;
-    }
-    if (i < args.size()) {
-        std::fprintf(stderr, "qtool export: unexpected argument '%s'\n", args[i].c_str());
-        return 2;
-    }
-    if (!message.empty()) {
-        std::fprintf(stderr, "qtool export: %s\n", message.c_str());
-        return 1;
-    }
+    if (const int status = project.TakeOptionalInt(k, 1, 4, "K must be 1 to 4")) return status;
+    if (const int status = project.NoneLeft()) return status;
+    if (project.ReportComputeMessage()) return 1;
     // No filter here: a name without a known extension is refused as the view refuses it.
     const std::size_t dot = out.find_last_of('.');
     const std::size_t slash = out.find_last_of('/');
@@ -68,7 +50,7 @@ int Export(const std::vector<std::string>& args) {
         return 1;
     }
     if (!qcanvas::StartWxForDrawing()) return 1;
-    const DialData& dial = doc.Dial();
+    const DialData& dial = project.Dial();
     const qview::PixelSize size = qview::ResolutionChoices(qview::DialExportBaseSize(dial))[k - 1];
     const LineStyleSettings styles = UserClipboardStyles();
     qview::DialViewState view;
@@ -86,30 +68,19 @@ int Export(const std::vector<std::string>& args) {
 }
 
 int Snapshot(const std::vector<std::string>& args) {
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("snapshot", args, doc, i, message)) return status;
-    if (args.size() != i + 7) {
-        std::fprintf(stderr, "qtool snapshot: expected FOLDER HOUR MINUTE SECOND DAY MONTH YEAR\n");
-        return 2;
-    }
-    std::string folder = args[i++];
+    qtool::ProjectArguments project("snapshot", args);
+    if (const int status = project.Load()) return status;
+    if (project.Left() != 7) return project.Fail("expected FOLDER HOUR MINUTE SECOND DAY MONTH YEAR");
+    std::string folder = project.Take();
     int v[6];
     for (int& n : v)
-        if (!qtool::ParseInt(args[i++], n)) return 2;
-    if (!message.empty()) {
-        std::fprintf(stderr, "qtool snapshot: %s\n", message.c_str());
-        return 1;
-    }
-    if (!std::filesystem::is_directory(folder)) {
-        std::fprintf(stderr, "qtool snapshot: %s is not a folder\n", folder.c_str());
-        return 2;
-    }
+        if (!qtool::ParseInt(project.Take(), n)) return 2;
+    if (project.ReportComputeMessage()) return 1;
+    if (!std::filesystem::is_directory(folder)) return project.Fail(folder + " is not a folder");
     if (!qcanvas::StartWxForDrawing()) return 1;
     if (!folder.ends_with('/')) folder += '/';
     const qview::SnapshotInstant instant{v[0], v[1], v[2], v[3], v[4], v[5]};
-    const DialData& dial = doc.Dial();
+    const DialData& dial = project.Dial();
     qview::DialViewState view;
     view.VisibleRect = qview::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
     view.Scale = 1.0;

@@ -17,12 +17,12 @@
 
 #include "charts/illumination/IlluminationCharts.h"
 #include "dial/DialData.h"
-#include "document/ProjectDocument.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/AtomicFile.h"
 #include "print/PrintJob.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "qtool/PrintedPages.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
@@ -106,17 +106,13 @@ int Run(const std::vector<std::string>& commandLine) {
     std::vector<std::string> args = commandLine;
     Options o;
     if (const int status = TakeOptions(args, o)) return status;
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("print", args, doc, i, message)) return status;
-    const DialData& dial = doc.Dial();
-    std::string title;
-    if (!args.empty() && args[0].ends_with(".qdl"))
-        title = std::filesystem::path(args[0]).filename().string();
-    if (args.size() - i != 2) return Fail("expected (SECTION | job) and OUT.txt, OUT.png or OUT.pdf");
-    const std::string what = args[i];
-    const std::string out = args[i + 1];
+    qtool::ProjectArguments project("print", args);
+    if (const int status = project.Load()) return status;
+    const DialData& dial = project.Dial();
+    const std::string title = project.FileName();
+    if (project.Left() != 2) return Fail("expected (SECTION | job) and OUT.txt, OUT.png or OUT.pdf");
+    const std::string what = project.Take();
+    const std::string out = project.Take();
 
     // The pages: (job page number, section).
     std::vector<std::pair<int, int>> pages;
@@ -128,7 +124,7 @@ int Run(const std::vector<std::string>& commandLine) {
             std::fprintf(stderr, "qtool print: Nessuna sezione scelta: non c'è nulla da stampare.\n");
             return 1;
         }
-        if (sections[0]) qprint::PrepareDataSheetTexts(doc.Dial());
+        if (sections[0]) qprint::PrepareDataSheetTexts(project.Dial());
         int n = o.from;
         for (int k : qprint::SectionsOfPages(sections, o.from, o.to)) pages.emplace_back(n++, k);
     } else {
@@ -139,7 +135,7 @@ int Run(const std::vector<std::string>& commandLine) {
     }
     if (!out.ends_with(".txt") && !out.ends_with(".png") && !out.ends_with(".pdf"))
         return Fail("the output must end in .txt, .png or .pdf");
-    if (!message.empty()) std::fprintf(stderr, "qtool print: %s\n", message.c_str());
+    project.ReportComputeMessage();
 
     const LineStyleSettings printer = DefaultPrinterSettings();
     qview::DialViewState view;

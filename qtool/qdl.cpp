@@ -4,11 +4,11 @@
 
 #include "dial/DialFields.h"
 #include "document/Parameters.h"
-#include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
 #include "platform/registry/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 
 namespace {
 
@@ -21,13 +21,11 @@ int WriteDefault(const std::vector<std::string>& args) {
     if (args.size() > 1) {
         auto dial = std::make_unique<DialData>();
         SetNewProjectDefaults(*dial);
-        for (std::size_t i = 1; i < args.size(); ++i) {
-            std::string error;
-            if (!qtool::SetFieldArgument(*dial, args[i], error)) {
-                std::fprintf(stderr, "qtool qdl-write-default: %s\n",
-                             error.empty() ? ("expected NAME=VALUE, got '" + args[i] + "'").c_str() : error.c_str());
-                return 2;
-            }
+        std::size_t next = 1;
+        if (const int status = qtool::SetFieldArguments("qdl-write-default", *dial, args, 1, next)) return status;
+        if (next < args.size()) {
+            std::fprintf(stderr, "qtool qdl-write-default: expected NAME=VALUE, got '%s'\n", args[next].c_str());
+            return 2;
         }
         GetParameters(*dial, p);
     }
@@ -64,29 +62,6 @@ int Dump(const std::vector<std::string>& args) {
 }
 
 }  // namespace
-
-namespace qtool {
-
-// Opens the project as the program does (read, check, compute) and writes the dial's CSV.
-int RunDialProjectFile(const std::string& file) {
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) {
-        ComputeDialCatchingMessage(dial, message);
-    });
-    doc.NewDocument();
-    const ProjectDocument::Result r = doc.Open(file);
-    if (!r.ok) {
-        std::fprintf(stderr, "qtool dial: %s\n%s\n", r.message.c_str(), r.detail.c_str());
-        return 1;
-    }
-    if (!message.empty()) {
-        std::fprintf(stderr, "qtool dial: %s\n", message.c_str());
-        return 1;
-    }
-    return WriteDialCsvToStdout(doc.Dial());
-}
-
-}  // namespace qtool
 
 QTOOL_COMMAND("qdl-write-default", "FILE [NAME=VALUE ...]",
               "writes a new project's default parameters, with the named fields changed, as a project file (.qdl)",

@@ -10,11 +10,11 @@
 #include <cstdio>
 
 #include "dial/DialData.h"
-#include "document/ProjectDocument.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/AtomicFile.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
@@ -26,42 +26,18 @@ int Run(const std::vector<std::string>& commandLine) {
     qview::DialViewState view;
     std::vector<std::string> args = commandLine;
     if (const int status = qtool::TakeSimulationFields("render", args, view)) return status;
-    // The project: a project file read through the document's opening (which computes it), or
-    // the new-project defaults with the named fields changed.
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) {
-        qtool::ComputeDialCatchingMessage(dial, message);
-    });
-    DialData* dial = &doc.Dial();
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("render", args, doc, i, message)) return status;
-    if (i >= args.size()) {
-        std::fprintf(stderr, "qtool render: expected OUT.png or OUT.txt\n");
-        return 2;
-    }
-    const std::string out = args[i++];
+    qtool::ProjectArguments project("render", args);
+    if (const int status = project.Load()) return status;
+    DialData* dial = &project.Dial();
+    if (project.Left() == 0) return project.Fail("expected OUT.png or OUT.txt");
+    const std::string out = project.Take();
     int width = 0;
-    if (i < args.size()) {
-        if (!qtool::ParseInt(args[i], width)) return 2;
-        if (width < 16 || width > 20000) {
-            std::fprintf(stderr, "qtool render: WIDTH must be 16 to 20000 pixels\n");
-            return 2;
-        }
-        ++i;
-    }
-    if (i < args.size()) {
-        std::fprintf(stderr, "qtool render: unexpected argument '%s'\n", args[i].c_str());
-        return 2;
-    }
+    if (const int status = project.TakeOptionalInt(width, 16, 20000, "WIDTH must be 16 to 20000 pixels"))
+        return status;
+    if (const int status = project.NoneLeft()) return status;
     const bool png = out.ends_with(".png");
-    if (!png && !out.ends_with(".txt")) {
-        std::fprintf(stderr, "qtool render: the output must end in .png or .txt\n");
-        return 2;
-    }
-    if (!message.empty()) {
-        std::fprintf(stderr, "qtool render: %s\n", message.c_str());
-        return 1;
-    }
+    if (!png && !out.ends_with(".txt")) return project.Fail("the output must end in .png or .txt");
+    if (project.ReportComputeMessage()) return 1;
 
     const LineStyleSettings styles = DefaultClipboardSettings();
     qview::PixelSize size = width > 0 ? qview::DialExportSizeForWidth(*dial, width) : qview::DialExportBaseSize(*dial);

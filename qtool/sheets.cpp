@@ -11,10 +11,10 @@
 #include <cstdio>
 
 #include "dial/DialData.h"
-#include "document/ProjectDocument.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "print/ScaledPrint.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "qtool/PrintedPages.h"
 
 namespace {
@@ -73,18 +73,16 @@ int Run(const std::vector<std::string>& commandLine) {
     std::vector<std::string> args = commandLine;
     Options o;
     if (const int status = TakeOptions(args, o)) return status;
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("sheets", args, doc, i, message)) return status;
-    if (args.size() - i > 1) return Fail("expected at most one OUT.pdf or OUT.txt");
-    const std::string out = args.size() > i ? args[i] : std::string();
+    qtool::ProjectArguments project("sheets", args);
+    if (const int status = project.Load()) return status;
+    if (project.Left() > 1) return Fail("expected at most one OUT.pdf or OUT.txt");
+    const std::string out = project.Left() > 0 ? project.Take() : std::string();
     if (!out.empty() && !out.ends_with(".pdf") && !out.ends_with(".txt"))
         return Fail("the output must end in .pdf or .txt");
-    if (!message.empty()) std::fprintf(stderr, "qtool sheets: %s\n", message.c_str());
+    project.ReportComputeMessage();
 
     qprint::ScaledPrintJob job;
-    job.dial = &doc.Dial();
+    job.dial = &project.Dial();
     job.printable = o.printable;
     job.printerStyles = DefaultPrinterSettings();
     job.view.PrintScaleFactor = o.factor;

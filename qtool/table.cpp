@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "widgets/commands/CommandState.h"
-#include "document/ProjectDocument.h"
 #include "platform/text/Utf8.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "tables/BuildTable.h"
 #include "tables/DecimalSeparator.h"
 
@@ -15,49 +15,38 @@ constexpr const char* kFamilies =
     "french italian babylonian temporal twilight ascendant ecliptic azimuth elevation lemniscate eot";
 
 int Run(const std::vector<std::string>& args) {
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("table", args, doc, i, message)) return status;
-    if (!message.empty()) {
-        std::fprintf(stderr, "qtool table: %s\n", message.c_str());
-        return 1;
-    }
-    if (i + 2 > args.size()) {
-        std::fprintf(stderr, "qtool table: expected FAMILY (%s) and window or clip\n", kFamilies);
-        return 2;
-    }
-    const auto family = qtables::FamilyNamed(args[i]);
-    if (!family) {
-        std::fprintf(stderr, "qtool table: unknown family '%s' (%s)\n", args[i].c_str(), kFamilies);
-        return 2;
-    }
-    const std::string& formName = args[i + 1];
-    if (formName != "window" && formName != "clip") {
-        std::fprintf(stderr, "qtool table: expected window or clip, got '%s'\n", formName.c_str());
-        return 2;
-    }
+    qtool::ProjectArguments project("table", args);
+    if (const int status = project.Load()) return status;
+    if (project.ReportComputeMessage()) return 1;
+    if (project.Left() < 2)
+        return project.Fail(std::string("expected FAMILY (") + kFamilies + ") and window or clip");
+    const std::string familyName = project.Take();
+    const auto family = qtables::FamilyNamed(familyName);
+    if (!family) return project.Fail("unknown family '" + familyName + "' (" + kFamilies + ")");
+    const std::string formName = project.Take();
+    if (formName != "window" && formName != "clip")
+        return project.Fail("expected window or clip, got '" + formName + "'");
     const qtables::Form form = formName == "window" ? qtables::Form::Window : qtables::Form::Clipboard;
     qtables::TableOptions options;
-    for (i += 2; i < args.size(); ++i) {
-        if (args[i] == "--sun") {
+    while (project.Left() > 0) {
+        if (project.Peek() == "--sun") {
+            project.Take();
             options.sunCoordinates = true;
-        } else if (args[i] == "--sep" && i + 1 < args.size()) {
-            const std::string& sep = args[++i];
+        } else if (project.Peek() == "--sep" && project.Left() > 1) {
+            project.Take();
+            const std::string sep = project.Take();
             if (sep == "locale") {
                 options.decimalSeparator = qtables::UserDecimalSeparator();
             } else if (qtext::Utf8Length(sep) == 1) {
                 options.decimalSeparator = sep;
             } else {
-                std::fprintf(stderr, "qtool table: --sep takes one character or 'locale'\n");
-                return 2;
+                return project.Fail("--sep takes one character or 'locale'");
             }
         } else {
-            std::fprintf(stderr, "qtool table: unexpected argument '%s'\n", args[i].c_str());
-            return 2;
+            return project.NoneLeft();
         }
     }
-    const DialData& dial = doc.Dial();
+    const DialData& dial = project.Dial();
     const qtables::FamilyInfo& info = qtables::InfoOf(*family);
     const auto rule = qui::RuleForCommand(info.windowCommand);
     if (rule && !qui::CommandEnabled(*rule, true, dial.DialType)) {

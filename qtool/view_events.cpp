@@ -12,10 +12,10 @@
 
 #include "dial/DialData.h"
 #include "document/Parameters.h"
-#include "document/ProjectDocument.h"
 #include "params/SheetModel.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "qtool/Command.h"
+#include "qtool/ProjectArguments.h"
 #include "render/DialFrame.h"
 #include "settings/UserSettings.h"
 #include "view/interaction/ViewInteraction.h"
@@ -86,23 +86,20 @@ bool ParsePoint(const std::string& text, int& x, int& y) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    std::string message;
-    ProjectDocument doc({}, [&message](DialData& dial) { qtool::ComputeDialCatchingMessage(dial, message); });
-    std::size_t i = 0;
-    if (const int status = qtool::LoadProjectArguments("view-events", args, doc, i, message)) return status;
-    if (!message.empty()) std::fprintf(stderr, "qtool view-events: %s\n", message.c_str());
-    DialData& dial = doc.Dial();
+    qtool::ProjectArguments project("view-events", args);
+    if (const int status = project.Load()) return status;
+    project.ReportComputeMessage();
+    DialData& dial = project.Dial();
     int clientW = 1000, clientH = 700;
-    if (i + 1 < args.size() && args[i] == "--client") {
-        const std::string& size = args[i + 1];
+    if (project.Left() > 1 && project.Peek() == "--client") {
+        project.Take();
+        const std::string size = project.Take();
         const auto x = size.find('x');
         if (x == std::string::npos || !qtool::ParseInt(size.substr(0, x), clientW) ||
             !qtool::ParseInt(size.substr(x + 1), clientH) || clientW < 1 || clientH < 1 || clientW > 20000 ||
             clientH > 20000) {
-            std::fprintf(stderr, "qtool view-events: --client expects WxH pixels, 1 to 20000 each\n");
-            return 2;
+            return project.Fail("--client expects WxH pixels, 1 to 20000 each");
         }
-        i += 2;
     }
 
     qview::DialViewState view;
@@ -123,8 +120,8 @@ int Run(const std::vector<std::string>& args) {
     ToolHost host(dial);
     qview::ViewInteraction input(view, dial, host);
     int repaints = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& event = args[i];
+    while (project.Left() > 0) {
+        const std::string event = project.Take();
         const auto colon = event.find(':');
         const std::string kind = event.substr(0, colon == std::string::npos ? event.size() : colon);
         const std::string value = colon == std::string::npos ? std::string() : event.substr(colon + 1);
