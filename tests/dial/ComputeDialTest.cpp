@@ -20,6 +20,7 @@
 #include "platform/threads/WorkerPool.h"
 #include "dial/SunDirection.h"
 #include "tests/dial/DialGeometryCheck.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -36,18 +37,7 @@ struct Params {
 
 std::unique_ptr<DialData> Compute(const Params& p,
                                   const std::function<void(DialData&)>& extra = {}) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = p.type;
-    d->Latitude = p.phi;
-    d->Declination = p.D;
-    d->Inclination = p.I;
-    d->OrthoStileLength = p.L;
-    d->ReferenceTime = p.zone;
-    d->LReferenceTime = p.zone;
-    if (extra) extra(*d);
-    d->ComputeDial();
-    return d;
+    return qtest::TestDial(p.type).Latitude(p.phi).Wall(p.D, p.I).Gnomon(p.L).Zone(p.zone).With(extra).Computed();
 }
 
 const DialPoint& NoonPoint(const DialData& d, int dateLine) {

@@ -12,6 +12,7 @@
 #include "dial/DialData.h"
 #include "dial/DialFields.h"
 #include "platform/text/Format.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialFieldErrors,
                                            BadField{"FrenchLines", "0"}));
 
 TEST(DialCsv, WritesEveryComputedPointOfAPlaneDial) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->Latitude = 45;
-    d->ComputeDial();
+    auto d = qtest::TestDial().Latitude(45).Computed();
     std::ostringstream out;
     WriteDialCsv(*d, out);
     std::istringstream in(out.str());
@@ -117,13 +115,7 @@ int CountRows(const std::string& csv, const std::string& prefix) {
 }
 
 std::string CsvOf(int dialType, bool chosenDate) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->Latitude = 45;
-    d->DialType = dialType;
-    d->AdditionalDay = chosenDate ? 9 : 0;
-    d->AdditionalMonth = chosenDate ? 4 : 0;
-    d->ComputeDial();
+    auto d = qtest::TestDial(dialType).Latitude(45).ChosenDate(chosenDate ? 9 : 0, chosenDate ? 4 : 0).Computed();
     std::ostringstream out;
     WriteDialCsv(*d, out);
     return out.str();

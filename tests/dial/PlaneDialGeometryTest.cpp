@@ -13,6 +13,7 @@
 #include "dial/DailyTables.h"
 #include "dial/DialData.h"
 #include "tests/dial/DialGeometryCheck.h"
+#include "tests/dial/TestDial.h"
 
 using namespace dialcheck;
 
@@ -51,22 +52,15 @@ std::vector<Config> RandomConfigs(int type, unsigned seed, int count) {
 }
 
 std::unique_ptr<DialData> Compute(const Config& c, double L = 25) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = c.type;
-    d->Latitude = c.phi;
-    d->Declination = c.D;
-    d->Inclination = c.I;
-    d->OrthoStileLength = L;
-    d->ReferenceTime = c.zone;
-    d->AdditionalMinutes = c.minutes;
-    d->LReferenceTime = c.zone;
-    d->LAdditionalMinutes = c.minutes;
-    d->Longitude = c.longitude;
-    d->AdditionalDay = 15;
-    d->AdditionalMonth = 5;
-    d->ComputeDial();
-    return d;
+    return qtest::TestDial(c.type)
+        .Latitude(c.phi)
+        .Longitude(c.longitude)
+        .Wall(c.D, c.I)
+        .Gnomon(L)
+        .Zone(c.zone)
+        .ZoneMinutes(c.minutes)
+        .ChosenDate(15, 5)
+        .Computed();
 }
 
 double LongitudeErrorOf(const Config& c) {

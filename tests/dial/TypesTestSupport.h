@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dial/DialData.h"
+#include "tests/dial/TestDial.h"
 
 namespace typetest {
 
@@ -46,24 +47,20 @@ inline void TipShadow(const PlaneFrame& f, const Vec& s, double L, double* X, do
 
 // A dial with the common parameters of a test (local true time, no chosen date).
 inline std::unique_ptr<DialData> MakeDial(int type, double latitude, double L = 1.0) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = type;
-    dial->Latitude = latitude;
-    dial->Longitude = 0;
-    dial->Declination = 0;
-    dial->Inclination = 0;
-    dial->ReferenceTime = 99;
-    dial->AdditionalMinutes = 0;
-    dial->LReferenceTime = 99;
-    dial->LAdditionalMinutes = 0;
-    dial->OrthoStileLength = L;
-    dial->EllipseRadius = 10;
-    dial->AdditionalDay = 0;
-    dial->AdditionalMonth = 0;
-    dial->TwilightAngle = -6;
-    dial->MorningEvening = 0;
-    return dial;
+    return qtest::TestDial(type)
+        .Latitude(latitude)
+        .Longitude(0)
+        .Wall(0, 0)
+        .Zone(99)
+        .ZoneMinutes(0)
+        .Gnomon(L)
+        .ChosenDate(0, 0)
+        .With([](DialData& d) {
+            d.EllipseRadius = 10;
+            d.TwilightAngle = -6;
+            d.MorningEvening = 0;
+        })
+        .Uncomputed();
 }
 
 // Calls fn for every stored point of the families the plane dials share with the frame

@@ -15,6 +15,7 @@
 #include "export/RecordingSink.h"
 #include "export/VectorDrawing.h"
 #include "export/dxf/DxfExport.h"
+#include "tests/dial/TestDial.h"
 #include "tests/export/DxfLines.h"
 
 namespace {
@@ -122,16 +123,14 @@ Structure Read(const std::string& bytes) {
 }
 
 std::unique_ptr<DialData> Computed(int type, const std::vector<std::pair<const char*, const char*>>& fields) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = type;
-    for (const auto& [name, value] : fields) {
-        std::string error;
-        EXPECT_TRUE(SetDialField(*dial, name, value, error)) << error;
-    }
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
+    return qtest::TestDial(type)
+        .With([&fields](DialData& dial) {
+            for (const auto& [name, value] : fields) {
+                std::string error;
+                EXPECT_TRUE(SetDialField(dial, name, value, error)) << error;
+            }
+        })
+        .Defined();
 }
 
 const std::set<std::string> kLayers = {

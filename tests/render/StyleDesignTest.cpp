@@ -8,6 +8,7 @@
 #include "dial/DialData.h"
 #include "render/Mapping.h"
 #include "render/StyleDesign.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -99,14 +100,7 @@ TEST(StyleDesign, VerticalPicturesBySigns) {
 // A computed inclined dial (new-project defaults otherwise) with its style limit at `limit`.
 std::unique_ptr<DialData> Inclined(double latitude, double declination, double inclination, double ad,
                                    double limit) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = 11;
-    d->Latitude = latitude;
-    d->Declination = declination;
-    d->Inclination = inclination;
-    d->OrthoStileLength = ad;
-    d->ComputeDial();
+    auto d = qtest::TestDial(11).Latitude(latitude).Wall(declination, inclination).Gnomon(ad).Computed();
     d->StyleLimitAngle = limit;
     return d;
 }
@@ -322,14 +316,8 @@ TEST(StyleDesign, BIsWhereTheHourLinesMeet) {
         {11, 45.38, 10, 40, 25},  {11, 45.38, 80, 80, 25},  {11, 20, 0, 35, 25},      {11, 45.38, 30, 60, -25},
     };
     for (const Case& c : cases) {
-        auto d = std::make_unique<DialData>();
-        SetNewProjectDefaults(*d);
-        d->DialType = c.type;
-        d->Latitude = c.latitude;
-        d->Declination = c.declination;
-        d->Inclination = c.inclination;
-        d->OrthoStileLength = c.gnomon;
-        d->ComputeDial();
+        auto d =
+            qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, c.inclination).Gnomon(c.gnomon).Computed();
         const auto meet = HourLinesMeet(*d, 20);
         EXPECT_NEAR(std::hypot(meet.first - HourLinesMeet(*d, 14).first, meet.second - HourLinesMeet(*d, 14).second),
                     0, 1e-6);

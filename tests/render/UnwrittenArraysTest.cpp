@@ -11,16 +11,16 @@
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
 std::unique_ptr<DialData> ComputedDial(int type, double latitude, bool poisoned) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = type;
-    d->Latitude = latitude;
-    d->Declination = -35;
-    d->Inclination = type == 11 || type == 12 ? 60 : 90;
+    auto d = qtest::TestDial(type)
+                 .Latitude(latitude)
+                 .Wall(-35, type == 11 || type == 12 ? 60 : 90)
+                 .ChosenDate(15, 5)
+                 .Uncomputed();
     for (int DialData::*flag :
          {&DialData::OreFrancesi, &DialData::OreItaliche, &DialData::OreBabilonesi, &DialData::OreTemporali,
           &DialData::OreCampanile, &DialData::OreCrepuscolari, &DialData::Ascendenti1, &DialData::Ascendenti2,
@@ -30,8 +30,6 @@ std::unique_ptr<DialData> ComputedDial(int type, double latitude, bool poisoned)
           &DialData::Lemniscata_tutte, &DialData::Orizzonte, &DialData::DrawXyAxes, &DialData::DrawSubstyle,
           &DialData::DrawTriangle, &DialData::ExtendLines, &DialData::AdditionalDate})
         (*d).*flag = 1;
-    d->AdditionalDay = 15;
-    d->AdditionalMonth = 5;
     if (poisoned) PoisonComputedArrays(*d);
     d->ComputeDial();
     d->ParametersDefined = 1;

@@ -7,6 +7,7 @@
 
 #include "Fixture.h"
 #include "render/LineFamilies.h"
+#include "tests/dial/TestDial.h"
 
 namespace qview::test {
 namespace {
@@ -60,12 +61,13 @@ TEST_F(VerticalGnomon, SimulationOfTheOrthogonalStyleHidesTheLineButKeepsTheDot)
 TEST(VerticalDial, AzimuthLinesAreLitWhereTheSunFacesTheWall) {
     for (double latitude : {35.0, -35.0}) {
         for (int declination = -180; declination <= 180; declination += 30) {
-            auto dial = std::make_unique<DialData>();
-            SetNewProjectDefaults(*dial);
-            dial->Latitude = latitude;
-            dial->Declination = declination;
-            dial->LineeAzimut = 1;
-            dial->ComputeDial();
+            auto dial = qtest::TestDial()
+                            .Latitude(latitude)
+                            .With([declination](DialData& d) {
+                                d.Declination = declination;
+                                d.LineeAzimut = 1;
+                            })
+                            .Computed();
             const SunTest wall = SunTest::Wall(90);  // the vertical dial's lit test
             int lit = 0;
             for (const CurveRecord& line : dial->AzimuthCurves) {

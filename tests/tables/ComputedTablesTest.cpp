@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tables/BuildTable.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -177,10 +178,7 @@ TEST_P(ComputedTables, ShapeAlignmentAndTheSameNumbersInBothForms) {
 INSTANTIATE_TEST_SUITE_P(EveryType, ComputedTables, ::testing::Range(0, 15));
 
 TEST(FrenchTableLocale, TheUsersLocaleChangesNoByte) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    auto dial = qtest::TestDial().Defined();
     const std::string before = *BuildTable(Family::French, Form::Clipboard, *dial, {});
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) GTEST_SKIP() << "it_IT.UTF-8 is not installed";

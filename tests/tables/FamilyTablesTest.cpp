@@ -8,6 +8,7 @@
 
 #include "RefusedDial.h"
 #include "tables/BuildTable.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -158,12 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{Family::Ascendant, 0, 0, 0, 11, "|sagitt.|", "sagitt."}));
 
 TEST(FamilyTables, AzimuthTableOfTheNorthFacingWall) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->Latitude = -35;
-    dial->Declination = 170;
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    auto dial = qtest::TestDial().Latitude(-35).With([](DialData& d) { d.Declination = 170; }).Defined();
     // Row 190: the sun 20 degrees from the wall's normal, stored one turn off.
     const DialPoint& noon = dial->AzimuthLines[19].DatePoints[3];
     ASSERT_LT(noon.Azimuth, -180);

@@ -5,18 +5,14 @@
 
 #include "../qtool/QtoolRun.h"
 #include "tables/BuildTable.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
 using qtooltest::RunQtool;
 
 std::unique_ptr<DialData> DefaultDial(int type) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = type;
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
+    return qtest::TestDial(type).Defined();
 }
 
 TEST(QtoolTable, WritesTheTablesBytes) {

@@ -9,6 +9,7 @@
 
 #include "tables/DecimalSeparator.h"
 #include "tables/TableCommands.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ struct RecordingUi : TableCommandUi {
 };
 
 std::unique_ptr<DialData> Computed() {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
+    return qtest::TestDial().Defined();
 }
 
 TEST(TableCommands, EveryCommandRefusesADialWithoutParameters) {

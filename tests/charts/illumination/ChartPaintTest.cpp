@@ -9,6 +9,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/text/Translate.h"
 #include "print/PrintJob.h"
+#include "tests/dial/TestDial.h"
 
 namespace qcharts {
 namespace {
@@ -58,15 +59,7 @@ TEST(PolarProjection, PrintedPlacements) {
 }
 
 std::unique_ptr<DialData> Computed(int type, double declination, double latitude = 45) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = type;
-    dial->Declination = declination;
-    dial->Latitude = latitude;
-    dial->Inclination = type == 11 ? 40 : 90;
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
+    return qtest::TestDial(type).Latitude(latitude).Wall(declination, type == 11 ? 40 : 90).Defined();
 }
 
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }

@@ -4,17 +4,12 @@
 #include <memory>
 
 #include "dial/DialData.h"
+#include "tests/dial/TestDial.h"
 
 namespace pdftest {
 
 inline std::unique_ptr<DialData> Computed(int type, void (*change)(DialData&) = nullptr) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = type;
-    if (change) change(*d);
-    d->ComputeDial();
-    d->ParametersDefined = 1;
-    return d;
+    return qtest::TestDial(type).With(change).Defined();
 }
 
 }  // namespace pdftest

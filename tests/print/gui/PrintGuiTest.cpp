@@ -27,6 +27,7 @@
 #include "tests/resources/TestCatalog.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "widgets/PrintSetup.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -112,10 +113,7 @@ TEST_F(PrintGui, ClickEnablesTheZodiacBoxAndOkReadsEveryBox) {
 }
 
 TEST_F(PrintGui, PrintoutDrawsTheChosenSectionsInOrder) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    auto dial = qtest::TestDial().Defined();
     PrintJobData job;
     job.sections = qprint::SectionsFromBoxes(
         [] {
@@ -163,10 +161,7 @@ namespace {
 // of the preview's printout drawn (with QUADRELIO_SHOTS set, as pictures), their texts in the
 // interface language's lookup.
 TEST_F(PrintGui, PreviewDrawsTheGnomonAndLineTablePages) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    auto dial = qtest::TestDial().Defined();
     PrintJobData job;
     for (int k : {2, 11, 15, 21}) job.sections[k] = 1;
     job.dial = dial.get();
@@ -212,10 +207,7 @@ TEST_F(PrintGui, PagesStartAtTheSetUpsMarginCorner) {
     const qui::PageMargins margins = qui::PrintMargins(wxPrintData());
     EXPECT_DOUBLE_EQ(margins.left, 635);
     EXPECT_DOUBLE_EQ(margins.top, 635);
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    auto dial = qtest::TestDial().Defined();
     PrintJobData job;
     job.sections[25] = 1;  // the equation of time: its table's left border at x = 700
     job.dial = dial.get();
@@ -296,11 +288,7 @@ TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
     ASSERT_TRUE(qtest::MakeCatalog(mo, {{"gradi", "stup\xC5\x88\xC5\xAF"}, {"Intercetto", "Pr\xC5\xAFse\xC4\x8D\xC3\xADk"},
                                         {"ottobre", "\xC5\x99\xC3\xADjen"}}));
     ASSERT_TRUE(qres::LoadLanguageCatalog(mo));
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->PlaceName = "Forl\xEC";
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    auto dial = qtest::TestDial().With([](DialData& d) { d.PlaceName = "Forl\xEC"; }).Defined();
     std::string drawn;
     for (int section : {2, 3, 15}) {
         qcanvas::RecordingCanvas canvas({20000, 28700}, 2540.0 / 600, true);

@@ -16,6 +16,7 @@
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
+#include "tests/dial/TestDial.h"
 
 namespace qview {
 namespace {
@@ -38,15 +39,14 @@ protected:
 
     void Prepare(TypeCase c) {
         ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
-        dial = std::make_unique<DialData>();
-        SetNewProjectDefaults(*dial);
-        dial->DialType = c.type;
-        dial->Latitude = c.latitude;
-        dial->Declination = 20;
-        dial->Mezzore = 1;
-        dial->Orizzonte = 0;  // no horizon clip: every primitive reaches the bitmap
-        dial->ComputeDial();
-        dial->ParametersDefined = 1;
+        dial = qtest::TestDial(c.type)
+                   .Latitude(c.latitude)
+                   .With([](DialData& d) {
+                       d.Declination = 20;
+                       d.Mezzore = 1;
+                       d.Orizzonte = 0;  // no horizon clip: every primitive reaches the bitmap
+                   })
+                   .Defined();
         styles = DefaultClipboardSettings();
     }
 

@@ -12,6 +12,7 @@
 #include "platform/canvas/wx/WxHeadless.h"
 #include "render/bitmap/RasterFile.h"
 #include "settings/UserSettings.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ TEST_F(RasterFile, AFailedWriteReportsAndLeavesNothing) {
 }
 
 TEST_F(RasterFile, SnapshotIsStamped) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->ComputeDial();
+    auto dial = qtest::TestDial().Computed();
     DialViewState view;
     view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
     const LineStyleSettings styles = DefaultClipboardSettings();

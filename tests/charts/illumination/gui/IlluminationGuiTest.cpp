@@ -19,15 +19,12 @@
 
 // Last: Xlib's macros (None, Bool, Status) must not meet the headers above.
 #include "tests/widgets/gui/ScreenPixels.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
 std::unique_ptr<DialData> SouthWall() {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
+    return qtest::TestDial().Defined();
 }
 
 class IlluminationGui : public ::testing::Test {
