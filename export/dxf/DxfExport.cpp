@@ -13,7 +13,7 @@ DxfFile MakeDxfFile(const DialData& dial) {
     DxfSink sink(text);
     const bool known = qexport::DrawDialVector(sink, dial, qexport::Target::Dxf);
     text.WriteDxfEnd();
-    return DxfFile{text.Bytes(), known};
+    return DxfFile{text.TakeBytes(), known};
 }
 
 }  // namespace qdxf

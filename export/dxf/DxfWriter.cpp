@@ -13,17 +13,29 @@ constexpr std::string_view kDottedType = "ACAD_ISO07W100";
 
 }  // namespace
 
-std::string Number(double value) {
+namespace {
+
+void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) value = 0;
-    return qtext::Format(std::fabs(value) < 10000 ? "%lf" : "%le", value);
+    qtext::FormatTo(out, std::fabs(value) < 10000 ? "%lf" : "%le", value);
+}
+
+}  // namespace
+
+std::string Number(double value) {
+    std::string out;
+    AppendNumber(out, value);
+    return out;
 }
 
 void DxfText::Line(std::string_view line) {
-    text_.append(line);
-    text_.append("\r\n");
+    text_.append(line).append("\r\n", 2);
 }
 
-void DxfText::NumberLine(double value) { Line(Number(value)); }
+void DxfText::NumberLine(double value) {
+    AppendNumber(text_, value);
+    text_.append("\r\n", 2);
+}
 
 void DxfText::WriteDxfHeader(double xMin, double yMin, double xMax, double yMax) {
     const double mx = 0.02 * (xMax - xMin), my = 0.02 * (yMax - yMin);
@@ -78,9 +90,7 @@ void DxfText::PolylineHead(std::string_view layer, std::string_view lineType) {
 void DxfText::WriteDxfPolylineBegin(std::string_view layer) { PolylineHead(layer, {}); }
 
 void DxfText::WriteDxfVertex(double x, double y, std::string_view layer) {
-    Line("  0");
-    Line("VERTEX");
-    Line("  8");
+    text_.append("  0\r\nVERTEX\r\n  8\r\n");
     Line(layer);
     WriteDxfPoint(x, y, "0.0");
 }
@@ -95,10 +105,9 @@ void DxfText::WriteDxfPolylineEnd(std::string_view layer) {
 void DxfText::WriteDxfDottedPolylineBegin(std::string_view layer) { PolylineHead(layer, kDottedType); }
 
 void DxfText::WriteDxfDottedVertex(double x, double y, std::string_view layer) {
-    for (std::string_view l : {"  0", "VERTEX", "  5", "54", "  8"}) Line(l);
+    text_.append("  0\r\nVERTEX\r\n  5\r\n54\r\n  8\r\n");
     Line(layer);
-    Line("  6");
-    Line(kDottedType);
+    text_.append("  6\r\nACAD_ISO07W100\r\n");
     WriteDxfPoint(x, y, "0.0");
 }
 
@@ -109,11 +118,11 @@ void DxfText::WriteDxfDottedPolylineEnd(std::string_view layer) {
 }
 
 void DxfText::WriteDxfPoint(double x, double y, std::string_view z) {
-    Line(" 10");
+    text_.append(" 10\r\n");
     NumberLine(x);
-    Line(" 20");
+    text_.append(" 20\r\n");
     NumberLine(y);
-    Line(" 30");
+    text_.append(" 30\r\n");
     Line(z);
 }
 

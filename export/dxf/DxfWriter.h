@@ -10,6 +10,7 @@
 // styles and line types of the records are literals and stay as they are.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qdxf {
 
@@ -38,6 +39,8 @@ public:
     void WriteDxfEnd();
 
     const std::string& Bytes() const { return text_; }
+    // The text, moved out (the writer is left empty).
+    std::string TakeBytes() { return std::move(text_); }
 
 private:
     void Line(std::string_view line);

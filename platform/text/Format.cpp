@@ -101,19 +101,23 @@ bool IncrementLastDigit(char* first, char* last) {
 
 // Fixed notation of |value| with `prec` decimals, ties away from zero.
 std::string FixedBody(double a, int prec) {
-    // The integer part of a double has at most 309 digits.
-    std::string out(static_cast<std::size_t>(prec) + 316, '\0');
-    char* const first = out.data();
-    if (a == 0.0 || !EndsInFiveAt(a, -prec - 1)) {
-        const auto res = std::to_chars(first, first + out.size(), a, std::chars_format::fixed, prec);
-        out.resize(static_cast<std::size_t>(res.ptr - first));
-        return out;
+    // The usual numbers are written on the stack; the integer part of a double has at most 309
+    // digits.
+    char small[64];
+    std::string large;
+    char* first = small;
+    std::size_t size = sizeof small;
+    if (!(a < 1e16 && prec <= 40)) {
+        large.resize(static_cast<std::size_t>(prec) + 316);
+        first = large.data();
+        size = large.size();
     }
+    if (a == 0.0 || !EndsInFiveAt(a, -prec - 1))
+        return std::string(first, std::to_chars(first, first + size, a, std::chars_format::fixed, prec).ptr);
     // A tie: the expansion to one more decimal is exact and ends in that 5.
-    const auto res = std::to_chars(first, first + out.size(), a, std::chars_format::fixed, prec + 1);
-    char* end = res.ptr - 1;  // drops the 5
-    if (prec == 0) --end;     // and the point before it
-    out.resize(static_cast<std::size_t>(end - first));
+    char* end = std::to_chars(first, first + size, a, std::chars_format::fixed, prec + 1).ptr - 1;  // drops the 5
+    if (prec == 0) --end;  // and the point before it
+    std::string out(first, end);
     if (IncrementLastDigit(out.data(), out.data() + out.size())) out.insert(out.begin(), '1');
     return out;
 }
@@ -282,6 +286,11 @@ void FormatInteger(std::string& out, const Directive& d, const FormatArg& arg) {
 std::string FormatList(std::string_view format, std::initializer_list<FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 16);
+    FormatListTo(out, format, args);
+    return out;
+}
+
+void FormatListTo(std::string& out, std::string_view format, std::initializer_list<FormatArg> args) {
     const FormatArg* next = args.begin();
     const FormatArg* end = args.end();
     std::size_t i = 0;
@@ -363,7 +372,6 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArg>
             break;
         }
     }
-    return out;
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -57,10 +57,17 @@ private:
 
 // Formats with a C format string. Arguments must outlive the call (they are views).
 std::string FormatList(std::string_view format, std::initializer_list<FormatArg> args);
+// The same, appended to `out`.
+void FormatListTo(std::string& out, std::string_view format, std::initializer_list<FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     return FormatList(format, {FormatArg(args)...});
+}
+
+template <class... Args>
+void FormatTo(std::string& out, std::string_view format, const Args&... args) {
+    FormatListTo(out, format, {FormatArg(args)...});
 }
 
 // Fixed notation with `decimals` decimals, ties away from zero (the "%.Nf" of Format).
