@@ -80,11 +80,31 @@ public:
     }
 };
 
+// The one template: the document and the view it makes get the application's services.
+class CScioteraDocTemplate : public wxDocTemplate {
+public:
+    CScioteraDocTemplate(wxDocManager* manager, const qui::AppServices& services)
+        : wxDocTemplate(manager, DocTemplateField(3).BeforeFirst('(').Trim(), "*.qdl", wxString(),
+                        DocTemplateField(4).Mid(1), DocTemplateField(5), DocTemplateField(6),
+                        CLASSINFO(CScioteraDoc), CLASSINFO(CScioteraView), wxTEMPLATE_VISIBLE),
+          services_(services) {}
+
+protected:
+    wxDocument* DoCreateDocument() override { return new CScioteraDoc(services_); }
+    wxView* DoCreateView() override { return new CScioteraView(services_); }
+
+private:
+    const qui::AppServices& services_;
+};
+
 }  // namespace
 
 CScioteraApp& TheApp() { return *static_cast<CScioteraApp*>(wxTheApp); }
 
 CScioteraApp::CScioteraApp() {
+    services_.settings = this;
+    services_.printSetup = &PrintData;
+    services_.helpFile = [this] { return HelpFile; };
     SetAppName("sciotera");
     SetAppDisplayName(Str(IDS_PRODUCT_NAME));
     Bind(wxEVT_MENU, &CScioteraApp::OnAppAbout, this, WxId(ID_APP_ABOUT));
@@ -181,9 +201,9 @@ bool CScioteraApp::StartUpBegin() {
     // their own: one made now is GTK's.
     PrintData = wxPrintData();
     // The dialogs of the other windows open the help file of the current language.
-    qparams::gui::SetHelpFileSource([] { return TheApp().HelpFile; });
-    SetDialMessageHandler([](const std::string& message) {
-        qui::ShowMessage(wxString::FromUTF8(message), Str(IDS_APP_TITLE), wxOK | wxICON_ERROR);
+    qparams::gui::SetHelpFileSource(services_.helpFile);
+    SetDialMessageHandler([this](const std::string& message) {
+        services_.Message(wxString::FromUTF8(message), Str(IDS_APP_TITLE), wxOK | wxICON_ERROR);
     });
     return true;
 }
@@ -195,10 +215,7 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
     docManager_ = std::make_unique<CScioteraDocManager>();
     docManager_->Initialize();
     docManager_->SetMaxDocsOpen(1);
-    new wxDocTemplate(docManager_.get(), DocTemplateField(3).BeforeFirst('(').Trim(), "*.qdl",
-                      wxString(), DocTemplateField(4).Mid(1), DocTemplateField(5),
-                      DocTemplateField(6), CLASSINFO(CScioteraDoc), CLASSINFO(CScioteraView),
-                      wxTEMPLATE_VISIBLE);
+    new CScioteraDocTemplate(docManager_.get(), services_);
     // The recent files and the user settings come from one reading of the settings store.
     qreg::Store store;
     LoadRecentFiles(store);
@@ -210,7 +227,7 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
         return false;
     }
     SetTopWindow(frame_);
-    CScioteraView::SetHostFrame(frame_);
+    services_.hostFrame = frame_;
     if (wxFileHistory* history = docManager_->GetFileHistory()) {
         history->UseMenu(frame_->RecentFilesMenu());
         history->AddFilesToMenu(frame_->RecentFilesMenu());
@@ -477,5 +494,5 @@ void CScioteraApp::ShutDown() {
     DeletePendingObjects();
     SaveAtExit();
     docManager_.reset();
-    CScioteraView::SetHostFrame(nullptr);
+    services_.hostFrame = nullptr;
 }

@@ -15,13 +15,13 @@
 
 #include "app/logic/Languages.h"
 #include "settings/UserSettings.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/AppServices.h"
 
 class CMainFrame;
 class CScioteraDoc;
 class CStartupSplash;
 
-class CScioteraApp : public wxApp, public UserSettings, public qui::PrintSetupHolder {
+class CScioteraApp : public wxApp, public UserSettings {
 public:
     CScioteraApp();
     ~CScioteraApp() override;
@@ -44,7 +44,11 @@ public:
 
     // Printer setup chosen with "Imposta stampante...".
     wxPrintData PrintData;
-    const wxPrintData& PrintSetup() const override { return PrintData; }
+    const wxPrintData& PrintSetup() const { return PrintData; }
+
+    // What the document and the view are given: these settings, the set-up, the help file, the
+    // main frame and the message boxes (tests replace some of its fields).
+    qui::AppServices& Services() { return services_; }
 
     // Opens the display without OpenGL (see ScioteraApp.cpp), then wx's own start.
     bool Initialize(int& argc, wxChar** argv) override;
@@ -103,6 +107,8 @@ private:
     bool SaveRecentFiles(qreg::Store& store);
     void HookDropTargets();
 
+    // Before the document manager: its document and view outlive neither.
+    qui::AppServices services_;
     std::unique_ptr<wxDocManager> docManager_;
     CMainFrame* frame_ = nullptr;
     CStartupSplash* splash_ = nullptr;

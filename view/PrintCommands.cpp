@@ -19,18 +19,11 @@
 
 namespace {
 
-CScioteraView::DataSheetEditor& Editor() {
-    static CScioteraView::DataSheetEditor editor;
-    return editor;
-}
-
-void Tell(wxWindow* owner, const char* italian) {
-    qui::ShowMessage(qres::Tr(italian), qres::Str(qres::IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION, owner);
+void Tell(const qui::AppServices& services, wxWindow* owner, const char* italian) {
+    services.Message(qres::Tr(italian), qres::Str(qres::IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION, owner);
 }
 
 }  // namespace
-
-void CScioteraView::SetDataSheetEditor(DataSheetEditor editor) { Editor() = std::move(editor); }
 
 void CScioteraView::OnPrintCommand(wxCommandEvent& event) {
     const int id = qres::CommandOf(event.GetId());
@@ -47,7 +40,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     // Without the print dialog GTK takes the job for the printer it picks and, with no printer
     // at all, waits for one for ever: the job is refused first, as the 1:X print does.
     if (mode == PrintMode::Direct && !qui::PrinterAvailable()) {
-        Tell(owner, "Nessuna stampante disponibile: il documento non è stato stampato.");
+        Tell(services_, owner, "Nessuna stampante disponibile: il documento non è stato stampato.");
         return;
     }
 
@@ -57,15 +50,15 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     if (options.ShowModal() != wxID_OK) return;
     PrintSections = qprint::SectionsFromBoxes(options.Values, dial->DialType);
     if (qprint::PageCount(PrintSections) == 0) {
-        Tell(owner, "Nessuna sezione di stampa scelta: non c'è nulla da stampare.");
+        Tell(services_, owner, "Nessuna sezione di stampa scelta: non c'è nulla da stampare.");
         return;
     }
     if (PrintSections[0]) {
         qprint::PrepareDataSheetTexts(*dial);
         const std::array<std::string, 6> before = dial->DataSheetText;
-        if (Editor()) {
+        if (services_.dataSheetEditor) {
             std::array<std::string, 6> texts = before;
-            if (!Editor()(nullptr, texts)) return;
+            if (!services_.dataSheetEditor(nullptr, texts)) return;
             dial->DataSheetText = texts;
         } else if (!RunDataSheetDialog(owner, *dial)) {
             return;
@@ -77,7 +70,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     job.sections = PrintSections;
     job.dial = dial;
     job.documentTitle = doc->GetUserReadableName().utf8_string();
-    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const UserSettings* settings = services_.settings;
     job.showCoordParam = settings ? settings->GeneralSettings.ShowCoordParam : 0;
     job.printerStyles = settings && settings->DefaultsSet() ? settings->PrinterSettings : DefaultPrinterSettings();
     job.viewState = static_cast<const qview::DialViewState&>(*this);
@@ -86,8 +79,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
         LogicalPageHeight = doc->LogicalHeight = h;
     };
 
-    const auto* setup = dynamic_cast<const qui::PrintSetupHolder*>(wxTheApp);
-    wxPrintData data = setup ? setup->PrintSetup() : wxPrintData();
+    wxPrintData data = services_.PrintSetup();
     if (!printerName.empty()) data.SetPrinterName(wxString::FromUTF8(printerName));
     job.margins = qui::PrintMargins(data);
     wxPrintDialogData dialogData(data);
@@ -96,7 +88,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
         auto* preview = new wxPrintPreview(new CJobPrintout(job, true), new CJobPrintout(job, false), &dialogData);
         if (!preview->IsOk()) {
             delete preview;
-            Tell(owner, "Impossibile mostrare l'anteprima di stampa: nessuna stampante disponibile.");
+            Tell(services_, owner, "Impossibile mostrare l'anteprima di stampa: nessuna stampante disponibile.");
             return;
         }
         PrintPreview = 1;
@@ -111,7 +103,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     wxPrinter printer(&dialogData);
     PrintPreview = 0;
     if (!printer.Print(owner, &printout, mode == PrintMode::Dialog)) {
-        if (wxPrinter::GetLastError() == wxPRINTER_ERROR) Tell(owner, "Errore durante la stampa: il documento non è stato stampato.");
+        if (wxPrinter::GetLastError() == wxPRINTER_ERROR) Tell(services_, owner, "Errore durante la stampa: il documento non è stato stampato.");
         return;  // cancelled: nothing to say
     }
     PrintLandscape = printout.Landscape();

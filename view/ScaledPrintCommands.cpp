@@ -20,16 +20,9 @@ namespace {
 
 using namespace qres;
 
-CScioteraView::ScaledPrinter& Printer() {
-    static CScioteraView::ScaledPrinter printer;
-    return printer;
-}
-
 bool Defined(const DialData* dial) { return dial && dial->ParametersDefined; }
 
 }  // namespace
-
-void CScioteraView::SetScaledPrinter(ScaledPrinter printer) { Printer() = std::move(printer); }
 
 void CScioteraView::BindScaledPrintCommands() {
     Bind(wxEVT_MENU, &CScioteraView::OnScaleFactor, this, WxId(ID_SCALE_FACTOR));
@@ -72,28 +65,28 @@ void CScioteraView::OnPrintOneToX(wxCommandEvent&) {
     qprint::ScaledPrintJob job;
     job.dial = dial;
     job.view = static_cast<const qview::DialViewState&>(*this);
-    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const UserSettings* settings = services_.settings;
     job.printerStyles = settings && settings->DefaultsSet() ? settings->PrinterSettings : DefaultPrinterSettings();
-    job.printable = qui::ApplicationPrintableArea();
-    CScaledPrintout printout(job, qui::ApplicationPrintMargins());
+    const wxPrintData setup = services_.PrintSetup();
+    job.printable = qui::PrintableArea(setup);
+    CScaledPrintout printout(job, qui::PrintMargins(setup));
     if (printout.PageCount() == 0) return;
 
     bool printed = false;
-    if (Printer()) {
-        printed = Printer()(printout);
+    if (services_.scaledPrinter) {
+        printed = services_.scaledPrinter(printout);
     } else if (!qui::PrinterAvailable()) {
-        qui::ShowMessage(Tr("Nessuna stampante disponibile: la stampa 1:X non è possibile."), Str(IDS_APP_TITLE),
+        services_.Message(Tr("Nessuna stampante disponibile: la stampa 1:X non è possibile."), Str(IDS_APP_TITLE),
                          wxOK | wxICON_EXCLAMATION, owner);
         return;
     } else {
-        const auto* setup = dynamic_cast<const qui::PrintSetupHolder*>(wxTheApp);
-        wxPrintDialogData dialogData(setup ? setup->PrintSetup() : wxPrintData());
+        wxPrintDialogData dialogData(setup);
         wxPrinter printer(&dialogData);
         printed = printer.Print(owner, &printout, false);
     }
     if (printed) return;
     // Cancelled: nothing to say.
     if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED) return;
-    qui::ShowMessage(Tr("Errore durante la stampa 1:X: i fogli non sono stati stampati."),
+    services_.Message(Tr("Errore durante la stampa 1:X: i fogli non sono stati stampati."),
                      Str(IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION, owner);
 }

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/cmndata.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -15,7 +16,6 @@
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PictureLoad.h"
-#include "params/gui/UiSupport.h"
 #include "print/ScaleFactor.h"
 #include "platform/canvas/wx/WindowPicture.h"
 #include "platform/canvas/wx/WxCanvas.h"
@@ -27,12 +27,11 @@
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
 #include "view/ViewInput.h"
-#include "widgets/MessageBox.h"
+#include "widgets/Help.h"
 #include "widgets/PrintSetup.h"
 
 namespace {
 
-wxFrame* g_hostFrame = nullptr;
 constexpr double kHimetricPerInch = 2540.0;
 constexpr int kScrollStep = 10;  // pixels per scroll unit
 // The drawing window's picture is drawn in this many bands side by side (twice the threads of
@@ -41,7 +40,7 @@ constexpr int kScreenBands = 16;
 
 }  // namespace
 
-wxIMPLEMENT_DYNAMIC_CLASS(CScioteraView, wxView);
+wxIMPLEMENT_CLASS(CScioteraView, wxView);
 
 // ---- drawing window ----
 
@@ -107,14 +106,11 @@ void CScioteraCanvas::OnScroll(wxScrollWinEvent& event) {
 
 // ---- view ----
 
-CScioteraView::CScioteraView() = default;
-
-void CScioteraView::SetHostFrame(wxFrame* frame) { g_hostFrame = frame; }
-wxFrame* CScioteraView::HostFrame() { return g_hostFrame; }
+CScioteraView::CScioteraView(const qui::AppServices& services) : services_(services) {}
 
 bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     if (!wxView::OnCreate(doc, flags)) return false;
-    wxFrame* frame = g_hostFrame;
+    wxFrame* frame = HostFrame();
     if (!frame) return false;
     SetFrame(frame);
     canvas_ = new CScioteraCanvas(this, frame);
@@ -125,18 +121,17 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
     Bind(wxEVT_MENU, &CScioteraView::OnParameters, this, qres::WxId(qres::ID_FILE_NEW));
     TableDlg.SetParent(frame);
-    TableDlg.SetHelpOpener([](wxWindow* owner, const std::string& topic) {
-        qparams::gui::OpenHelpTopic(owner, topic);
-    });
+    const auto openHelp = [this](wxWindow* owner, const std::string& topic) {
+        qui::ShowHelpTopic(owner, services_.HelpFile(), topic);
+    };
+    TableDlg.SetHelpOpener(openHelp);
     for (int family = 0; family < qtables::kFamilyCount; ++family) {
         const qtables::FamilyInfo& info = qtables::InfoOf(static_cast<qtables::Family>(family));
         for (int id : {info.windowCommand, info.clipboardCommand})
             Bind(wxEVT_MENU, &CScioteraView::OnTableCommand, this, qres::WxId(id));
     }
     Bind(wxEVT_MENU, &CScioteraView::OnPreferences, this, qres::WxId(qres::ID_PREFERENCES));
-    HorizonDlg.SetHelpOpener([](wxWindow* owner, const std::string& topic) {
-        qparams::gui::OpenHelpTopic(owner, topic);
-    });
+    HorizonDlg.SetHelpOpener(openHelp);
     Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
     BindViewCommands();
     BindScaledPrintCommands();
@@ -149,7 +144,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
 void CScioteraView::OnParameters(wxCommandEvent&) {
     DialData* dial = Dial();
     if (!dial) return;
-    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const UserSettings* settings = services_.settings;
     const qparams::gui::ParametersOutcome outcome = qparams::gui::RunParametersCommand(
         HostFrame(), *dial,
         settings ? qparams::gui::FormatsOf(settings->GeneralSettings) : qparams::AngleFormats{},
@@ -166,7 +161,7 @@ void CScioteraView::ShowChangedProject() {
 void CScioteraView::OnTableCommand(wxCommandEvent& event) {
     const auto command = qtables::TableCommandOf(qres::CommandOf(event.GetId()));
     if (!command) return;
-    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const UserSettings* settings = services_.settings;
     const bool sunCoordinates = settings && settings->GeneralSettings.ShowCoordParam != 0;
     qtables::gui::CTableCommandUi ui(canvas_, TableDlg);
     qtables::RunTableCommand(*command, Dial(), sunCoordinates, ui, qtables::gui::InterfaceText);
@@ -182,13 +177,13 @@ void CScioteraView::OnHorizonProfile(wxCommandEvent&) {
 }
 
 void CScioteraView::OnPreferences(wxCommandEvent&) {
-    auto* settings = dynamic_cast<UserSettings*>(wxTheApp);
+    UserSettings* settings = services_.settings;
     if (!settings) return;
     // Widths are shown in pixels: the screen's and clipboard's at the resolution the view
     // draws with, the printer's at the printer's.
     const int screenPpi = static_cast<int>(std::lround(ScreenPpi()));
-    if (!qprefs::gui::RunPreferences(HostFrame(), *settings, screenPpi, qui::ApplicationPrinterPpi(),
-                                     qparams::gui::HelpFileName()))
+    if (!qprefs::gui::RunPreferences(HostFrame(), *settings, screenPpi, qui::PrinterPpi(services_.PrintSetup()),
+                                     services_.HelpFile()))
         return;
     if (canvas_) canvas_->Refresh(true);
 }
@@ -232,7 +227,7 @@ const LineStyleSettings& CScioteraView::StylesFor(qview::RenderTarget target) co
     static const LineStyleSettings kDisplay = DefaultDisplaySettings();
     static const LineStyleSettings kPrinter = DefaultPrinterSettings();
     static const LineStyleSettings kClipboard = DefaultClipboardSettings();
-    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+    const UserSettings* settings = services_.settings;
     const bool usable = settings && settings->DefaultsSet();
     switch (target) {
         case qview::RenderTarget::Screen: return usable ? settings->DisplaySettings : kDisplay;
@@ -244,8 +239,8 @@ const LineStyleSettings& CScioteraView::StylesFor(qview::RenderTarget target) co
 }
 
 void CScioteraView::ReportProblem(const std::string& message) const {
-    qui::ShowMessage(wxString::FromUTF8(message), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio"),
-                     wxOK, canvas_);
+    services_.Message(wxString::FromUTF8(message),
+                      wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio"), wxOK, canvas_);
 }
 
 void CScioteraView::ApplyScrollSizes(double ppi) {
@@ -270,7 +265,7 @@ void CScioteraView::Draw(qcanvas::Canvas& canvas, qview::RenderContext context) 
     if (!context.styles) context.styles = &StylesFor(context.target);
     if (!context.report) context.report = [this](const std::string& m) { ReportProblem(m); };
     // The 1:X sheets on screen and in pictures are those the print will give.
-    context.printerPage = qui::ApplicationPrintableArea();
+    context.printerPage = qui::PrintableArea(services_.PrintSetup());
     if (DialData* dial = Dial()) {
         qview::DrawDialView(canvas, *dial, *this, context);
     } else if (context.target == qview::RenderTarget::Screen) {

@@ -18,6 +18,7 @@
 #include "render/ExportDrawing.h"
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
+#include "widgets/AppServices.h"
 #include "charts/horizon/gui/HorizonDlg.h"
 #include "tables/gui/HourTableDlg.h"
 
@@ -63,7 +64,8 @@ private:
 // of DialViewState, which the drawing routine reads and writes.
 class CScioteraView : public wxView, public qview::DialViewState, public ProjectView {
 public:
-    CScioteraView();
+    // The view lives on `services` (the application's, or a test's), which outlive it.
+    explicit CScioteraView(const qui::AppServices& services);
 
     // ProjectView
     void ResetZoom() override {
@@ -178,10 +180,6 @@ public:
     // The simulation's dialog while it runs (its caption says whether the simulated sun lights
     // the dial); null otherwise.
     wxWindow* SimulationDlg = nullptr;
-    // The illumination charts' painters (the charts' windows' own by default): the chart of
-    // `dial` drawn on `dc` into the rectangle. Without one, its two commands stay greyed.
-    using ChartPainter = std::function<void(wxDC& dc, const DialData& dial, const wxRect& chart)>;
-    static void SetChartPainter(bool cartesian, ChartPainter painter);
 
     // Print, print without the print dialog (also the command line's print verbs, on `printer`
     // when one is named) and print preview: the options dialog, the technical sheet's texts
@@ -189,10 +187,6 @@ public:
     enum class PrintMode { Dialog, Direct, Preview };
     void RunPrintJob(PrintMode mode, const std::string& printer = {});
     void OnPrintCommand(wxCommandEvent& event);
-    // The texts dialog of the technical sheet: true on OK with `texts` edited. Without one the
-    // view's own "Contenuto della scheda tecnica" window asks for them.
-    using DataSheetEditor = std::function<bool(wxWindow* owner, std::array<std::string, 6>& texts)>;
-    static void SetDataSheetEditor(DataSheetEditor editor);
 
     // ---- the 1:X print (ScaledPrintCommands.cpp) ----
     // "Fattore di scala...": the scale and the numbering of the sheets.
@@ -203,14 +197,10 @@ public:
     void OnPrintOneToX(wxCommandEvent& event);
     void OnUpdateViewPages(wxUpdateUIEvent& event);
     void OnUpdatePrintOneToX(wxUpdateUIEvent& event);
-    // Runs a 1:X printout in place of the printer (tests): the result the printer would give.
-    using ScaledPrinter = std::function<bool(wxPrintout& printout)>;
-    static void SetScaledPrinter(ScaledPrinter printer);
 
-    // The window the view's drawing window is created in (the main frame). Set by the
-    // application before the document and its view are created.
-    static void SetHostFrame(wxFrame* frame);
-    static wxFrame* HostFrame();
+    const qui::AppServices& Services() const { return services_; }
+    // The window the view's drawing window is created in (the main frame).
+    wxFrame* HostFrame() const { return services_.hostFrame; }
 
 private:
     const LineStyleSettings& StylesFor(qview::RenderTarget target) const;
@@ -231,10 +221,11 @@ private:
     // or in a raster file.
     void MakePicture(int command);
 
+    const qui::AppServices& services_;
     CScioteraCanvas* canvas_ = nullptr;
     wxSize scrollSizeInPixels_;
 
-    wxDECLARE_DYNAMIC_CLASS(CScioteraView);
+    wxDECLARE_CLASS(CScioteraView);
 };
 
 // The main view of `doc`, if it has one.

@@ -29,7 +29,7 @@ void CScioteraView::BindToolCommands() {
 
 void CScioteraView::OnComputeDeclination(wxCommandEvent&) {
     DialData* dial = Dial();
-    auto* settings = dynamic_cast<UserSettings*>(wxTheApp);
+    UserSettings* settings = services_.settings;
     if (!dial || !settings) return;
     if (!RunComputeDeclination(HostFrame(), *dial, settings->GeneralSettings, Clock())) return;
     {

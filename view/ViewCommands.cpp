@@ -30,8 +30,14 @@ namespace {
 
 using namespace qres;
 
-CScioteraView::ChartPainter g_chartPainters[2] = {CIlluminationCartesianDlg::DrawChart,
-                                                  CIlluminationPolarDlg::DrawChart};  // cartesian, polar
+using ChartPainter = qui::AppServices::ChartPainter;
+
+// The painter of the chart (cartesian or polar) that `services` give, else the chart window's.
+ChartPainter PainterOf(const qui::AppServices& services, bool cartesian) {
+    const std::optional<ChartPainter>& given = services.chartPainters[cartesian ? 0 : 1];
+    if (given) return *given;
+    return cartesian ? ChartPainter(CIlluminationCartesianDlg::DrawChart) : ChartPainter(CIlluminationPolarDlg::DrawChart);
+}
 
 // The save dialog's wildcard: the filter without its closing "||".
 wxString RasterWildcard() {
@@ -68,10 +74,6 @@ constexpr ChartCommand kChartCommands[] = {
 
 }  // namespace
 
-void CScioteraView::SetChartPainter(bool cartesian, ChartPainter painter) {
-    g_chartPainters[cartesian ? 0 : 1] = std::move(painter);
-}
-
 void CScioteraView::BindViewCommands() {
     Bind(wxEVT_MENU, &CScioteraView::OnStyleDesign, this, WxId(ID_STYLE_DESIGN));
     Bind(wxEVT_MENU, &CScioteraView::OnKeyboardHelp, this, WxId(ID_KEYBOARD_HELP));
@@ -100,9 +102,9 @@ void CScioteraView::BindViewCommands() {
 
 namespace {
 bool Computed(const DialData* d) { return d && d->ParametersDefined; }
-bool ChartReady(int wxId) {
+bool ChartReady(const qui::AppServices& services, int wxId) {
     for (const ChartCommand& c : kChartCommands)
-        if (WxId(c.id) == wxId) return static_cast<bool>(g_chartPainters[c.cartesian ? 0 : 1]);
+        if (WxId(c.id) == wxId) return static_cast<bool>(PainterOf(services, c.cartesian));
     return true;
 }
 }  // namespace
@@ -114,11 +116,11 @@ void CScioteraView::OnUpdatePictureActive(wxUpdateUIEvent& event) {
 
 void CScioteraView::OnUpdateNotMonofilar(wxUpdateUIEvent& event) {
     const DialData* d = Dial();
-    event.Enable(Computed(d) && d->DialType != 12 && ChartReady(event.GetId()));
+    event.Enable(Computed(d) && d->DialType != 12 && ChartReady(services_, event.GetId()));
 }
 
 void CScioteraView::OnUpdateDialDefined(wxUpdateUIEvent& event) {
-    event.Enable(Computed(Dial()) && ChartReady(event.GetId()));
+    event.Enable(Computed(Dial()) && ChartReady(services_, event.GetId()));
 }
 
 void CScioteraView::OnUpdateReverseDesign(wxUpdateUIEvent& event) {
@@ -131,7 +133,7 @@ void CScioteraView::OnUpdateReverseDesign(wxUpdateUIEvent& event) {
 void CScioteraView::OnStyleDesign(wxCommandEvent&) {
     const DialData* d = Dial();
     if (!Computed(d)) {
-        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        services_.Message(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
         return;
     }
     CStyleDesignDlg dlg(HostFrame());
@@ -142,22 +144,22 @@ void CScioteraView::OnStyleDesign(wxCommandEvent&) {
 namespace {
 // The chart's window for the document's dial, or the refusal of an uncomputed dial.
 template <class ChartDlg>
-void RunChartWindow(const DialData* d, wxWindow* owner) {
+void RunChartWindow(const qui::AppServices& services, const DialData* d, wxWindow* owner) {
     if (!Computed(d)) {
-        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, owner);
+        services.Message(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, owner);
         return;
     }
-    ChartDlg dlg(CScioteraView::HostFrame());
+    ChartDlg dlg(services.hostFrame);
     dlg.Dial = d;
     dlg.ShowModal();
 }
 }  // namespace
 
 void CScioteraView::OnIlluminationCartesian(wxCommandEvent&) {
-    RunChartWindow<CIlluminationCartesianDlg>(Dial(), canvas_);
+    RunChartWindow<CIlluminationCartesianDlg>(services_, Dial(), canvas_);
 }
 
-void CScioteraView::OnIlluminationPolar(wxCommandEvent&) { RunChartWindow<CIlluminationPolarDlg>(Dial(), canvas_); }
+void CScioteraView::OnIlluminationPolar(wxCommandEvent&) { RunChartWindow<CIlluminationPolarDlg>(services_, Dial(), canvas_); }
 
 void CScioteraView::OnKeyboardHelp(wxCommandEvent&) {
     CKeyboardHelpDlg dlg(HostFrame());
@@ -179,7 +181,7 @@ wxImage CScioteraView::DrawPicture(bool withBackground, qview::PixelSize size) {
 }
 
 wxImage CScioteraView::DrawChart(bool cartesian, qview::PixelSize size) {
-    const ChartPainter& painter = g_chartPainters[cartesian ? 0 : 1];
+    const ChartPainter painter = PainterOf(services_, cartesian);
     const DialData* d = Dial();
     if (!painter || !d) return wxImage();
     wxBitmap bitmap(size.width, size.height, 24);
@@ -208,7 +210,7 @@ void CScioteraView::OnExportIlluminationPolarImage(wxCommandEvent&) { MakePictur
 void CScioteraView::MakePicture(int command) {
     const DialData* d = Dial();
     if (!Computed(d)) {
-        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        services_.Message(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
         return;
     }
     bool toFile = false, chart = false, cartesian = false, withBackground = false;
@@ -216,7 +218,7 @@ void CScioteraView::MakePicture(int command) {
         if (c.id == command) toFile = c.toFile, withBackground = c.withBackground;
     for (const ChartCommand& c : kChartCommands)
         if (c.id == command) chart = true, toFile = c.toFile, cartesian = c.cartesian;
-    if (chart && !g_chartPainters[cartesian ? 0 : 1]) return;
+    if (chart && !PainterOf(services_, cartesian)) return;
 
     const qview::PixelSize base =
         chart ? qview::ChartBaseSize(cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar)
@@ -238,7 +240,7 @@ void CScioteraView::MakePicture(int command) {
         if (typed.empty()) return;
         target = qview::ResolveRasterTarget(typed.utf8_string(), filter);
         if (!target) {
-            qui::ShowMessage("File format not supported !", wxTheApp ? wxTheApp->GetAppDisplayName() : "quadrelio",
+            services_.Message("File format not supported !", wxTheApp ? wxTheApp->GetAppDisplayName() : "quadrelio",
                              wxOK, canvas_);
             return;
         }
@@ -248,13 +250,13 @@ void CScioteraView::MakePicture(int command) {
     wxBusyCursor busy;
     const wxImage image = chart ? DrawChart(cartesian, size) : DrawPicture(withBackground, size);
     if (!image.IsOk()) {
-        qui::ShowMessage(Tr("Impossibile creare l'immagine."), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        services_.Message(Tr("Impossibile creare l'immagine."), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
         return;
     }
     if (target) {
         std::string error;
         if (!qview::WriteRasterFile(image, target->path, target->format, &error))
-            qui::ShowMessage(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(target->path) + ":\n" +
+            services_.Message(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(target->path) + ":\n" +
                                  Tr(error.c_str()),
                              Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
         return;
@@ -262,14 +264,14 @@ void CScioteraView::MakePicture(int command) {
     wxClipboardLocker lock;
     if (!lock) return;  // a clipboard that cannot be opened is left alone
     if (!qui::SetClipboardData(new wxBitmapDataObject(wxBitmap(image))))
-        qui::ShowMessage(Tr("Impossibile copiare l'immagine negli appunti."), Str(IDS_ERROR_CAPTION),
+        services_.Message(Tr("Impossibile copiare l'immagine negli appunti."), Str(IDS_ERROR_CAPTION),
                          wxOK | wxICON_ERROR, canvas_);
 }
 
 std::string CScioteraView::SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year) {
     const DialData* d = Dial();
     if (!Computed(d)) {
-        qui::ShowMessage(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
+        services_.Message(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
         return {};
     }
     const qview::SnapshotInstant instant{hour, minute, second, day, month, year};
@@ -292,7 +294,7 @@ std::string CScioteraView::SaveSimulationSnapshot(int hour, int minute, int seco
     const wxImage image = qview::DrawSnapshot(*d, *this, StylesFor(qview::RenderTarget::Export), instant, ScreenPpi());
     std::string error = "immagine non disponibile";
     if (!image.IsOk() || !qview::WriteRasterFile(image, path, qview::RasterFormat::Jpeg, &error)) {
-        qui::ShowMessage(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(path) + ":\n" +
+        services_.Message(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(path) + ":\n" +
                              Tr(error.c_str()),
                          Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
         return {};

@@ -27,7 +27,7 @@ public:
     }
     void Repaint() override { canvas_.Refresh(false); }
     void SetStatusText(int pane, const std::string& text) override {
-        wxFrame* frame = CScioteraView::HostFrame();
+        wxFrame* frame = view_.HostFrame();
         wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
         if (!bar || pane >= bar->GetFieldsCount()) return;
         bar->SetStatusText(wxString::FromUTF8(text), pane);

@@ -1,6 +1,5 @@
 #include "widgets/PrintSetup.h"
 
-#include <wx/app.h>
 #include <wx/cmndata.h>
 #include <wx/paper.h>
 
@@ -21,11 +20,6 @@ int PrinterPpi(const wxPrintData& data) {
     // Positive qualities are resolutions; the named ones (high, medium, ...) are negative.
     const int quality = data.GetQuality();
     return quality > 0 ? quality : kUnknownPrinterPpi;
-}
-
-int ApplicationPrinterPpi() {
-    const auto* holder = dynamic_cast<const PrintSetupHolder*>(wxTheApp);
-    return holder ? PrinterPpi(holder->PrintSetup()) : kUnknownPrinterPpi;
 }
 
 namespace {
@@ -92,27 +86,15 @@ Paper PaperOf(const wxPrintData& data) {
     return Paper{width, height, PageMargins{kSideMargin, kSideMargin, kSideMargin, bottom}};
 }
 
-const PrintSetupHolder* ApplicationHolder() { return dynamic_cast<const PrintSetupHolder*>(wxTheApp); }
-
 }  // namespace
 
 PageMargins PrintMargins(const wxPrintData& data) { return PaperOf(data).margins; }
-
-PageMargins ApplicationPrintMargins() {
-    const PrintSetupHolder* holder = ApplicationHolder();
-    return PrintMargins(holder ? holder->PrintSetup() : wxPrintData());
-}
 
 qcanvas::Extent PrintableArea(const wxPrintData& data) {
     const Paper p = PaperOf(data);
     const PageMargins& m = p.margins;
     return qcanvas::Extent{static_cast<int>(std::max(0.0, p.width - m.left - m.right)),
                            static_cast<int>(std::max(0.0, p.height - m.top - m.bottom))};
-}
-
-qcanvas::Extent ApplicationPrintableArea() {
-    const PrintSetupHolder* holder = ApplicationHolder();
-    return PrintableArea(holder ? holder->PrintSetup() : wxPrintData());
 }
 
 }  // namespace qui

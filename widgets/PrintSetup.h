@@ -1,6 +1,6 @@
 #pragma once
-// The printer set-up the application keeps ("Imposta stampante..."), for the windows that
-// need the printer's resolution before anything is printed.
+// What the printer set-up ("Imposta stampante...") tells the windows that need the printer's
+// resolution, margins or printable area before anything is printed.
 #include <functional>
 
 #include "platform/canvas/Canvas.h"
@@ -9,17 +9,9 @@ class wxPrintData;
 
 namespace qui {
 
-class PrintSetupHolder {
-public:
-    virtual ~PrintSetupHolder() = default;
-    virtual const wxPrintData& PrintSetup() const = 0;
-};
-
 // The resolution of the printer that `data` names, in pixels per inch: its print quality when
 // that is a resolution, 600 when none is known.
 int PrinterPpi(const wxPrintData& data);
-// The same for the running application's set-up (600 without one).
-int ApplicationPrinterPpi();
 
 // Whether GTK knows a real printer (not a virtual one such as "Print to File"), asked of GTK's
 // print back ends, waiting for them; false when GTK's printing is not there. A job without a
@@ -36,14 +28,9 @@ struct PageMargins {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 PageMargins PrintMargins(const wxPrintData& data);
-// The same for the running application's set-up (A4 portrait without one).
-PageMargins ApplicationPrintMargins();
 
 // The printable area of the page a print job on `data` gets, in hundredths of a millimetre: the
 // paper in its orientation less the margins above. The 1:X grid shows the same sheets with or
 // without a printer.
 qcanvas::Extent PrintableArea(const wxPrintData& data);
-// The same for the running application's set-up (A4 portrait without one).
-qcanvas::Extent ApplicationPrintableArea();
-
 }  // namespace qui

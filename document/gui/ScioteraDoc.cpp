@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -21,7 +20,7 @@
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CScioteraDoc, wxDocument);
+wxIMPLEMENT_CLASS(CScioteraDoc, wxDocument);
 
 namespace {
 
@@ -51,13 +50,17 @@ std::filesystem::path FsPath(const wxString& path) {
     return std::filesystem::path(path.utf8_string());
 }
 
+void ComputeWithBusyCursor(DialData& dial) {
+    wxBusyCursor wait;
+    dial.ComputeDial();
+}
+
 }  // namespace
 
-CScioteraDoc::CScioteraDoc()
-    : Model_(std::make_unique<ProjectDocument>(qreg::Store::DefaultPath(), [](DialData& dial) {
-          wxBusyCursor wait;
-          dial.ComputeDial();
-      })) {
+CScioteraDoc::CScioteraDoc(const qui::AppServices& services)
+    : services_(services),
+      Model_(std::make_unique<ProjectDocument>(services.settingsStore.value_or(qreg::Store::DefaultPath()),
+                                               ComputeWithBusyCursor)) {
     // The record starts as a new project would, so that a document whose file cannot be read
     // at start-up (and which is then deleted) keeps the stored parameters as they were.
     Model_->NewDocument();
@@ -97,7 +100,7 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
     if (!result.ok) {
         const wxString caption =
             result.caption.empty() ? AppTitle() : qres::Tr(result.caption.c_str());
-        qui::ShowMessage(ProblemText(result, path), caption, wxOK | wxICON_EXCLAMATION);
+        services_.Message(ProblemText(result, path), caption, wxOK | wxICON_EXCLAMATION);
         return result.message == kCannotOpenMessage ? OpenResult::CannotOpen : OpenResult::BadFile;
     }
     // The picture is loaded and placed as the parameters sheet's OK does.
@@ -128,7 +131,7 @@ bool CScioteraDoc::OnSaveDocument(const wxString& path) {
     if (!result.ok) {
         const wxString caption =
             result.caption.empty() ? AppTitle() : qres::Tr(result.caption.c_str());
-        qui::ShowMessage(ProblemText(result, path), caption, wxOK | wxICON_ERROR);
+        services_.Message(ProblemText(result, path), caption, wxOK | wxICON_ERROR);
         return false;
     }
     TakeFile(path);
@@ -155,7 +158,7 @@ bool CScioteraDoc::OnSaveModified() {
     if (!IsModified()) return true;
     wxString text = qres::Str(qres::IDS_SAVE_CHANGES);
     text.Replace("%1", GetUserReadableName());
-    switch (qui::ShowMessage(text, AppTitle(), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION,
+    switch (services_.Message(text, AppTitle(), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION,
                              GetDocumentWindow())) {
         case wxYES:
             return Save();
@@ -171,9 +174,9 @@ namespace {
 
 // The exports' common start: false (after "Definire prima i parametri dell'orologio !") while
 // the dial is not computed.
-bool ReadyToExport(const DialData& dial) {
+bool ReadyToExport(const qui::AppServices& services, const DialData& dial) {
     if (dial.ParametersDefined) return true;
-    qui::ShowMessage(qres::Str(qres::IDS_DEFINE_PARAMETERS), qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR);
+    services.Message(qres::Str(qres::IDS_DEFINE_PARAMETERS), qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR);
     return false;
 }
 
@@ -185,10 +188,10 @@ wxString AskExportPath(const wxString& wildcard, const wxString& extension, wxWi
 }
 
 // The file reaches the path only once it is whole; a failure leaves what was there.
-bool WriteExport(const wxString& path, const std::string& bytes, wxWindow* parent) {
+bool WriteExport(const qui::AppServices& services, const wxString& path, const std::string& bytes, wxWindow* parent) {
     int errorNumber = 0;
     if (qfile::WriteAtomically(FsPath(path), bytes, nullptr, false, &errorNumber)) return true;
-    qui::ShowMessage(wxString::FromUTF8(qfile::CannotWriteMessage(path.utf8_string(), errorNumber)),
+    services.Message(wxString::FromUTF8(qfile::CannotWriteMessage(path.utf8_string(), errorNumber)),
                      qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, parent);
     return false;
 }
@@ -197,35 +200,27 @@ bool WriteExport(const wxString& path, const std::string& bytes, wxWindow* paren
 
 void CScioteraDoc::OnExportDxf(wxCommandEvent&) {
     const DialData& dial = Dial();
-    if (!ReadyToExport(dial)) return;
+    if (!ReadyToExport(services_, dial)) return;
     const wxString path = AskExportPath("DXF Files (*.dxf)|*.dxf;*.DXF", ".dxf", GetDocumentWindow());
     if (path.empty()) return;
     const qdxf::DxfFile file = qdxf::MakeDxfFile(dial);
-    if (!file.typeKnown) qui::ShowMessage("Error in the dial type number !", AppTitle());
-    WriteExport(path, file.bytes, GetDocumentWindow());
+    if (!file.typeKnown) services_.Message("Error in the dial type number !", AppTitle());
+    WriteExport(services_, path, file.bytes, GetDocumentWindow());
 }
 
 namespace {
 
-std::function<void(const wxString&)>& PdfViewer() {
-    static std::function<void(const wxString&)> viewer;
-    return viewer;
-}
-
-// The text size of the exported page: the clipboard line styles of the running program.
-int ExportFontPercentage() {
-    const auto* settings = dynamic_cast<const UserSettings*>(wxTheApp);
+// The text size of the exported page: the clipboard line styles of the user settings.
+int ExportFontPercentage(const UserSettings* settings) {
     return settings && settings->DefaultsSet() ? settings->ClipboardSettings.FontPercentage
                                                : DefaultClipboardSettings().FontPercentage;
 }
 
 }  // namespace
 
-void CScioteraDoc::SetPdfViewer(std::function<void(const wxString&)> viewer) { PdfViewer() = std::move(viewer); }
-
 void CScioteraDoc::OnExportPdf(wxCommandEvent&) {
     const DialData& dial = Dial();
-    if (!ReadyToExport(dial)) return;
+    if (!ReadyToExport(services_, dial)) return;
     CPdfScaleDlg scale;
     scale.ScaleFactor = 1.0;
     scale.ScaleUnit = "cm.";
@@ -235,19 +230,19 @@ void CScioteraDoc::OnExportPdf(wxCommandEvent&) {
     qpdf::PdfRequest request;
     request.factor = scale.ScaleFactor;
     request.unit = std::string(scale.ScaleUnit.utf8_str());
-    request.fontPercentage = ExportFontPercentage();
+    request.fontPercentage = ExportFontPercentage(services_.settings);
     request.titleUtf8 = std::string(GetUserReadableName().utf8_str());
     const qpdf::PdfFile file = qpdf::MakePdfFile(dial, request);
-    if (!file.typeKnown) qui::ShowMessage("Error in the dial type number !", AppTitle());
+    if (!file.typeKnown) services_.Message("Error in the dial type number !", AppTitle());
     // Nothing reaches the path unless the whole document was made.
     if (!file.error.empty()) {
-        qui::ShowMessage(wxString::FromUTF8(file.error), AppTitle(), wxOK | wxICON_ERROR, GetDocumentWindow());
+        services_.Message(wxString::FromUTF8(file.error), AppTitle(), wxOK | wxICON_ERROR, GetDocumentWindow());
         return;
     }
-    if (!WriteExport(path, file.bytes, GetDocumentWindow())) return;
+    if (!WriteExport(services_, path, file.bytes, GetDocumentWindow())) return;
     // The viewer gets the path as one argument, without a shell, and the program does not wait.
-    if (PdfViewer())
-        PdfViewer()(path);
+    if (services_.pdfViewer)
+        services_.pdfViewer(path);
     else
         wxLaunchDefaultApplication(path);
 }

@@ -9,6 +9,7 @@
 
 #include <wx/docview.h>
 
+#include "widgets/AppServices.h"
 #include "widgets/DialState.h"
 
 struct DialData;
@@ -29,7 +30,8 @@ public:
 
 class CScioteraDoc : public wxDocument, public qui::DialState {
 public:
-    CScioteraDoc();
+    // The document lives on `services` (the application's, or a test's), which outlive it.
+    explicit CScioteraDoc(const qui::AppServices& services);
     ~CScioteraDoc() override;
 
     // The project record; never replaced.
@@ -77,11 +79,8 @@ public:
     // whole or not at all.
     void OnExportDxf(wxCommandEvent& event);
     // File > Export > PDF: asks for the scale and a file, writes the computed dial's page there
-    // whole or not at all, and opens it in the desktop's PDF viewer.
+    // whole or not at all, and opens it in the PDF viewer of the services.
     void OnExportPdf(wxCommandEvent& event);
-    // Replaces the viewer started after a PDF export (tests); an empty one brings back the
-    // desktop's default application.
-    static void SetPdfViewer(std::function<void(const wxString& path)> viewer);
 
     // qui::DialState
     bool DialComputed() const override;
@@ -91,7 +90,8 @@ private:
     OpenResult ReadProject(const wxString& path);
     void ResetViewZoom();
 
+    const qui::AppServices& services_;
     std::unique_ptr<ProjectDocument> Model_;
 
-    wxDECLARE_DYNAMIC_CLASS(CScioteraDoc);
+    wxDECLARE_CLASS(CScioteraDoc);
 };

@@ -27,12 +27,12 @@ class PdfExportCommand : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        CScioteraDoc::SetPdfViewer([this](const wxString& path) { viewed.push_back(path.utf8_string()); });
+        App().Services().pdfViewer = [this](const wxString& path) { viewed.push_back(path.utf8_string()); };
     }
     void TearDown() override {
         CPdfScaleDlg::SetRunHandler(nullptr);
         qui::SetSavePathHandler(nullptr);
-        CScioteraDoc::SetPdfViewer(nullptr);
+        App().Services().pdfViewer = nullptr;
         AppTest::TearDown();
     }
     // Opens a project, answers the scale dialog with `factor` and `unit` and the save dialog

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         return 4;
     }
     Yield();
-    wxFrame* frame = CScioteraView::HostFrame();
+    wxFrame* frame = App().Services().hostFrame;
     frame->Maximize(false);
     CScioteraCanvas& canvas = *View()->Canvas();
     const wxSize frameSize = frame->GetSize(), client = canvas.GetClientSize();

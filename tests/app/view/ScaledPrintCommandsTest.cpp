@@ -24,7 +24,7 @@ class ScaledPrintCommandsTest : public ViewAppTest {
 protected:
     void TearDown() override {
         CScaleFactorDlg::SetRunHandler(nullptr);
-        CScioteraView::SetScaledPrinter(nullptr);
+        App().Services().scaledPrinter = nullptr;
         ViewAppTest::TearDown();
     }
     struct UiState {
@@ -170,7 +170,7 @@ TEST_F(ScaledPrintCommandsTest, TheSelectedSheetsPrintInNumberOrderAndTheViewKee
     const qview::DialViewState before = *view;
     std::vector<int> drawn;
     wxString title;
-    CScioteraView::SetScaledPrinter([&](wxPrintout& printout) {
+    App().Services().scaledPrinter = [&](wxPrintout& printout) {
         auto& scaled = dynamic_cast<CScaledPrintout&>(printout);
         title = printout.GetTitle();
         wxBitmap page(200, 280);
@@ -183,7 +183,7 @@ TEST_F(ScaledPrintCommandsTest, TheSelectedSheetsPrintInNumberOrderAndTheViewKee
         for (int n = minPage; n <= maxPage; ++n) printout.OnPrintPage(n);
         drawn = scaled.DrawnSheets();
         return true;
-    });
+    };
     Command(view, qres::ID_PRINT_ONE_TO_X);
     EXPECT_EQ(drawn, (std::vector<int>{2, 5, 9}));
     EXPECT_EQ(title, "Quadrelio");
@@ -215,7 +215,7 @@ TEST_F(ScaledPrintCommandsTest, AFailedJobIsReported) {
     ASSERT_NE(view, nullptr);
     view->ShowPages = 1;
     view->SelectedPages[0] = 1;
-    CScioteraView::SetScaledPrinter([](wxPrintout&) { return false; });
+    App().Services().scaledPrinter = [](wxPrintout&) { return false; };
     Command(view, qres::ID_PRINT_ONE_TO_X);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text.utf8_string(), "Errore durante la stampa 1:X: i fogli non sono stati stampati.");

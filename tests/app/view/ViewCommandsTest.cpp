@@ -167,13 +167,13 @@ TEST_F(ViewCommandsTest, UpdateHandlersFollowTypeAndState) {
         EXPECT_EQ(Enabled(qres::ID_EXPORT_ILLUMINATION_POLAR), c.parametersDefined != 0) << c.type;
     }
     // Without a painter a chart's two commands are greyed.
-    CScioteraView::SetChartPainter(true, {});
+    App().Services().chartPainters[0] = qui::AppServices::ChartPainter();
     d.ParametersDefined = 1;
     d.DialType = 0;
     EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
     EXPECT_FALSE(Enabled(qres::ID_EXPORT_ILLUMINATION_CARTESIAN));
     EXPECT_TRUE(Enabled(qres::ID_COPY_ILLUMINATION_POLAR));
-    CScioteraView::SetChartPainter(true, CIlluminationCartesianDlg::DrawChart);
+    App().Services().chartPainters[0] = CIlluminationCartesianDlg::DrawChart;
     EXPECT_TRUE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
 }
 

@@ -127,7 +127,7 @@ TEST_F(ViewInputTest, ScreenshotOfKeysAndAnEdgeDrag) {
     EXPECT_LT(dial.XMax, xmax);
     sim.MouseMove(pixelOf(dial.XMax / 2, 0));
     settle();
-    const wxString pane = CScioteraView::HostFrame()->GetStatusBar()->GetStatusText(1);
+    const wxString pane = App().Services().hostFrame->GetStatusBar()->GetStatusText(1);
     EXPECT_TRUE(pane.StartsWith("(x , y) = (")) << pane;
     ASSERT_TRUE(ShootScreen(wxRect(wxPoint(0, 0), wxGetDisplaySize()), target));
 }

@@ -74,7 +74,7 @@ TEST_F(ViewPaintTest, ZoomAndScrollPaintTheDialAgainAndZoomAllFitsIt) {
     EXPECT_DOUBLE_EQ(view->Scale, scale);  // zooming keeps the fitted scale
 
     // A window smaller than the logical page, so that there is something to scroll.
-    wxFrame* frame = CScioteraView::HostFrame();
+    wxFrame* frame = App().Services().hostFrame;
     frame->Maximize(false);
     frame->SetSize(700, 500);
     Yield();
@@ -116,7 +116,7 @@ TEST_F(ViewPaintTest, AnUncoveredWindowIsCopiedAndAChangeDrawsItAgain) {
     ASSERT_TRUE(paint([&] { canvas.Refresh(false); }));
     EXPECT_EQ(canvas.DrawCount(), drawn + 1);
 
-    wxFrame* frame = CScioteraView::HostFrame();
+    wxFrame* frame = App().Services().hostFrame;
     frame->Maximize(false);
     ASSERT_TRUE(paint([&] { frame->SetSize(700, 500); }));
     EXPECT_EQ(canvas.DrawCount(), drawn + 2);
@@ -136,7 +136,7 @@ TEST_F(ViewPaintTest, TheScreenShowsThePictureAfterChangesAndWhereAnotherWindowW
     // it the time to settle. Test programs running beside this one open windows on the same
     // display, which may lie over this one: it is raised above them before each look (what
     // they covered is exposed and copied again).
-    wxFrame* frame = CScioteraView::HostFrame();
+    wxFrame* frame = App().Services().hostFrame;
     auto onTop = [&] {
         frame->Raise();
         Yield();
@@ -216,7 +216,7 @@ TEST_F(ViewPaintTest, WithoutADefinedDialTheWindowShowsOnlyItsColour) {
 TEST_F(ViewPaintTest, TheWindowsPictureInBandsIsThePictureInOnePieceWithinALevelOrTwo) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
-    wxFrame* frame = CScioteraView::HostFrame();
+    wxFrame* frame = App().Services().hostFrame;
     frame->Maximize(false);
     frame->SetSize(1300, 1000);
     Yield();

@@ -6,6 +6,7 @@
 #include "settings/gui/ColorSwatch.h"
 #include "settings/gui/PreferencesSheet.h"
 #include "tests/params/gui/RunSteps.h"
+#include "widgets/AppServices.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PrintSetup.h"
@@ -305,7 +306,7 @@ TEST_F(PreferencesGui, ThePrinterResolutionComesFromThePrintSetUp) {
     EXPECT_EQ(qui::PrinterPpi(data), 600);
     data.SetQuality(300);
     EXPECT_EQ(qui::PrinterPpi(data), 300);
-    EXPECT_EQ(qui::ApplicationPrinterPpi(), 600) << "no application holding a set-up";
+    EXPECT_EQ(qui::PrinterPpi(qui::AppServices().PrintSetup()), 600) << "services without a set-up";
 }
 
 // ---- screenshots (QUADRELIO_PREFS_SHOTS_DIR=folder QUADRELIO_PREFS_SHOT=page1..page4) ----
