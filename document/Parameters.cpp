@@ -44,6 +44,10 @@ bool Between(double v, double low, double high) { return v >= low && v <= high; 
 bool Between(int v, int low, int high) { return v >= low && v <= high; }
 bool TimeZone(int v) { return Between(v, -11, 12) || v == 99; }
 bool SubstileAngle(double v) { return v > -360 && v < 360; }
+// A length of the drawing (a window bound, the ellipse's radius), in the dial's unit.
+bool Length(double v) { return std::fabs(v) <= kMaxDialLength; }  // false for NaN
+// The window's side: from the sheet's smallest step up.
+bool Span(double low, double high) { return Length(low) && Length(high) && high - low >= kMinWindowSpan; }
 
 }  // namespace
 
@@ -56,16 +60,18 @@ const std::vector<ParameterLimit>& ParameterLimits() {
         {"Longitude", [](P p) { return Between(p.Longitude, -180.0, 180.0); }},
         {"Inclination", [](P p) { return Between(p.Inclination, 0.0, 180.0); }},
         {"OrthoStileLength", [](P p) { return std::isfinite(p.OrthoStileLength) && p.OrthoStileLength > 0; }},
-        {"EllipseRadius", [](P p) { return std::isfinite(p.EllipseRadius); }},
+        {"EllipseRadius", [](P p) { return Length(p.EllipseRadius); }},
         {"SubstileDistance", [](P p) { return SubstileAngle(p.SubstileDistance); }},
         {"SubstileHeight", [](P p) { return SubstileAngle(p.SubstileHeight); }},
         {"ReferenceTime", [](P p) { return TimeZone(p.ReferenceTime); }},
         {"LReferenceTime", [](P p) { return TimeZone(p.LReferenceTime); }},
         {"LemniscataHour", [](P p) { return Between(p.LemniscataHour, 0, 24); }},
-        {"XMin", [](P p) { return std::isfinite(p.XMin) && p.XMin < p.XMax; }},
-        {"XMax", [](P p) { return std::isfinite(p.XMax) && p.XMin < p.XMax; }},
-        {"YMin", [](P p) { return std::isfinite(p.YMin) && p.YMin < p.YMax; }},
-        {"YMax", [](P p) { return std::isfinite(p.YMax) && p.YMin < p.YMax; }},
+        {"XMin", [](P p) { return Span(p.XMin, p.XMax); }},
+        {"XMax", [](P p) { return Span(p.XMin, p.XMax); }},
+        {"YMin", [](P p) { return Span(p.YMin, p.YMax); }},
+        {"YMax", [](P p) { return Span(p.YMin, p.YMax); }},
+        {"AdditionalDay", [](P p) { return Between(p.AdditionalDay, 0, 31); }},
+        {"AdditionalMonth", [](P p) { return Between(p.AdditionalMonth, 0, 12); }},
         {"RoofPoints", [](P p) { return Between(p.RoofPoints, 0, 5); }},
         {"BuildingPoints", [](P p) { return Between(p.BuildingPoints, 0, 10); }},
     };

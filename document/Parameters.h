@@ -54,10 +54,14 @@ void ResetPictureAndObstacles(DialParameters& p);
 // settings store (such a value is not taken; the field keeps what it held) and the developer
 // tool's NAME=VALUE. Not-a-number fails every check. Checked: DialType 0..14, Declination and
 // Longitude -180..180, Latitude -90..90, Inclination 0..180, OrthoStileLength finite and > 0,
-// EllipseRadius finite, SubstileDistance and SubstileHeight strictly inside -360..360,
-// ReferenceTime and LReferenceTime -11..12 or 99, LemniscataHour 0..24, the window bounds finite
-// with XMin < XMax and YMin < YMax, RoofPoints 0..5, BuildingPoints 0..10. The computation and
-// the drawing can then take every int as it stands and multiply it without overflow.
+// SubstileDistance and SubstileHeight strictly inside -360..360, ReferenceTime and
+// LReferenceTime -11..12 or 99, LemniscataHour 0..24, the window bounds and EllipseRadius
+// within ±kMaxDialLength with XMax − XMin and YMax − YMin at least kMinWindowSpan
+// (the parameters sheet's smallest size), AdditionalDay 0..31 and AdditionalMonth 0..12 (0: no
+// chosen date), RoofPoints 0..5, BuildingPoints 0..10. The computation and the drawing can then
+// take every int as it stands and multiply it without overflow, and scale the window to a screen.
+inline constexpr double kMaxDialLength = 1e9;
+inline constexpr double kMinWindowSpan = 0.001;
 struct ParameterLimit {
     const char* field;                     // the field's name, as in DialData
     bool (*holds)(const DialParameters&);  // whether the field's value is within its limits

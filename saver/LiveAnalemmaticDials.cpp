@@ -51,7 +51,7 @@ void HourPoints(LiveFrame& f, bool byAzimuth) {
     ForEachRecord(f, 0, 48, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
         bool drawn = false;
-        int x = 0, y = 0;
+        WindowPos x = 0, y = 0;
         for (int i = 0; i <= 6; ++i) {
             const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(i)];
             if (!ValidXY(p)) continue;
@@ -80,9 +80,9 @@ void DateScale(LiveFrame& f) {
     for (int slot = 0; slot <= lastSlot; ++slot) {
         const ScalePoint& s = d.AnalemmaticScale[static_cast<std::size_t>(slot)];
         f.Dot(s.X, s.Y);
-        const int x = f.X(s.X), y = f.Y(s.Y);
+        const WindowPos x = f.X(s.X), y = f.Y(s.Y);
         std::string text;
-        int ax = x - 10 * u, ay = y + 2 * v;
+        WindowPos ax = x - 10 * u, ay = y + 2 * v;
         if (slot == 0) {
             text = qtext::Format("%c", qview::glyph::kCapricorn);
             ax = x;

@@ -39,8 +39,10 @@ inline bool LemniscateRecords(const DialData& d, int& first, int& last) {
     if (!d.Lemniscata_12 && !d.Lemniscata_tutte) return false;
     first = 0;
     last = 47;
-    if (d.Lemniscata_12) first = last = 2 * d.LemniscataHour + (d.LemniscataHalfHour ? 1 : 0);
-    return first >= 0 && first <= 48;
+    if (!d.Lemniscata_12) return true;
+    if (d.LemniscataHour < 0 || d.LemniscataHour > 24) return false;  // checked before it is doubled
+    first = last = 2 * d.LemniscataHour + (d.LemniscataHalfHour ? 1 : 0);
+    return first <= 48;
 }
 
 inline const DialPoint& PointAt(const CurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)]; }
@@ -55,7 +57,7 @@ inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[stati
 struct RecordEnd {
     bool down = false;
     bool found = false;
-    int x = 0, y = 0;
+    WindowPos x = 0, y = 0;
 };
 
 // Points first..last of a record (first <= last). onLit(point, x, y) after every lit point.
@@ -91,9 +93,9 @@ RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Li
 // numeral of the previous kept line is drawn at the midpoint of its end and this line's end.
 struct NumeralAnchor {
     bool set = false;
-    int x = -1, y = -1;
+    WindowPos x = -1, y = -1;
     std::string text;
-    void Keep(int atX, int atY, double value) {
+    void Keep(WindowPos atX, WindowPos atY, double value) {
         set = true;
         x = atX;
         y = atY;

@@ -10,6 +10,7 @@
 // pens, label and lit test) and walked by one procedure each.
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -73,6 +74,12 @@ struct LiveFonts {
 };
 LiveFonts MakeLiveFonts(int height);
 
+// A window position in a label's arithmetic. A point beyond the window stops at the int range's
+// ends; its label's box lies a few label sizes away and a numeral between two lines sits at
+// their ends' mean, which int arithmetic could not reach from there. Text and Glyph bring such
+// a position back within range.
+using WindowPos = std::int64_t;
+
 class LiveFrame {
 public:
     LiveFrame(qcanvas::Canvas& canvas, const DialData& dial, const LiveSun& sun, const SaverFit& fit, int width,
@@ -106,11 +113,11 @@ public:
     void Marker(double x, double y) { Mark(x, y, 2.0 * u, 8.0 * v / 3); }
     void Mark(double x, double y, double halfWidth, double halfHeight);
     // Text in a window-pixel box (left, top, right, bottom) by the classic rules; `chars` bytes
-    // of it (all when npos).
-    void Text(const std::string& text, int left, int top, int right, int bottom, unsigned flags,
-              std::size_t chars = std::string::npos);
+    // of it (all when npos). Each edge beyond the int range stops at its end.
+    void Text(const std::string& text, WindowPos left, WindowPos top, WindowPos right, WindowPos bottom,
+              unsigned flags, std::size_t chars = std::string::npos);
     // Glyphs of the symbol font centred on a window point, the font in force put back.
-    void Glyph(const std::string& text, int x, int y);
+    void Glyph(const std::string& text, WindowPos x, WindowPos y);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
     void ClipDialRows(double top, double bottom);
     void NoClip() { c.SetClip(std::nullopt); }

@@ -1,6 +1,7 @@
 #include "saver/LivePainter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/text/Format.h"
@@ -20,6 +21,9 @@ double Deg(double rad) { return rad * 180 / kPi; }
 
 // Window rectangle (pixels, y down) as a logical rectangle.
 qcanvas::Rect Box(int left, int top, int right, int bottom) { return qcanvas::Rect{left, -top, right, -bottom}; }
+
+// A label's edge within the range whose every value has an int negative.
+int LabelEdge(WindowPos v) { return static_cast<int>(std::clamp<WindowPos>(v, -INT_MAX, INT_MAX)); }
 
 // A text on an opaque black background, its box's top-left corner at (x, y) (window pixels);
 // align: 0 left, 1 centred on x, 2 right end at x.
@@ -155,7 +159,8 @@ LiveFrame::LiveFrame(qcanvas::Canvas& canvas, const DialData& d, const LiveSun& 
       ShadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), caption_(std::move(caption)) {}
 
 void LiveFrame::Disc(qcanvas::Point at, double hw, double hh) {
-    const int x = at.x, y = -at.y;
+    // Negated as a double: a point beyond the window stops at INT_MIN, which has no int negative.
+    const double x = at.x, y = -static_cast<double>(at.y);
     c.Ellipse(Box(TruncToInt(x - hw), TruncToInt(y - hh), TruncToInt(x + hw), TruncToInt(y + hh)));
 }
 
@@ -164,13 +169,13 @@ void LiveFrame::Mark(double x, double y, double hw, double hh) {
     Disc(P(x, y), hw, hh);
 }
 
-void LiveFrame::Text(const std::string& text, int left, int top, int right, int bottom, unsigned flags,
-                     std::size_t chars) {
-    c.DrawText(chars == std::string::npos ? text : text.substr(0, chars), Box(left, top, right, bottom),
-               flags | qcanvas::kTextNoClip);
+void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, WindowPos right, WindowPos bottom,
+                     unsigned flags, std::size_t chars) {
+    c.DrawText(chars == std::string::npos ? text : text.substr(0, chars),
+               Box(LabelEdge(left), LabelEdge(top), LabelEdge(right), LabelEdge(bottom)), flags | qcanvas::kTextNoClip);
 }
 
-void LiveFrame::Glyph(const std::string& text, int x, int y) {
+void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {
     if (text.empty()) return;
     const qcanvas::Font kept = c.CurrentFont();
     c.SetFont(fonts.SymbolFont);

@@ -210,7 +210,7 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
         const bool shown = rules.lemniscateLabelOnLastPoint ? lastHandled && rules.lemniscateLabel(*lastHandled)
                                                             : rules.lemniscateLabel(anchor);
         if (!shown) return;
-        const int x = f.X(anchor.X), y = f.Y(anchor.Y);
+        const WindowPos x = f.X(anchor.X), y = f.Y(anchor.Y);
         const std::string text = LemniscateHourText(rec.Hour);
         const std::size_t chars = text.size() == 2 ? 2 : 4;
         if (type == 4) f.Text(text, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter, chars);
@@ -227,7 +227,7 @@ void NoonLine(LiveFrame& f) {
     const auto& points = d.TemporalCurves[12].Points;
     f.c.MoveTo(f.P(points[0]));
     f.c.LineTo(f.P(points[94]));
-    const int x = f.X(points[94].X), y = f.Y(points[94].Y);
+    const WindowPos x = f.X(points[94].X), y = f.Y(points[94].Y);
     const qcanvas::Font kept = f.c.CurrentFont();
     f.c.SetFont(f.fonts.SymbolFont);
     f.Text(qtext::Format("%c", qview::glyph::kBell), x, y + 10 * f.u, x, y + 10 * f.v,
@@ -336,7 +336,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                 value = fam.curves[r].Value;
                 end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit);
             }
-            const int x = end.x, y = end.y;
+            const WindowPos x = end.x, y = end.y;
             const bool labelled = end.down && whole;
             switch (fam.label) {
                 case L::HourNumber: {
@@ -358,7 +358,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                     break;
                 case L::Temporal:
                     if (anchor.set && labelled) {
-                        const int mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Text(anchor.text, mx - 2 * u, my - temporalTop * v, mx + 2 * u, my - 4 * v,
                                qcanvas::kTextVCenter);
                     }
@@ -366,7 +366,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                     break;
                 case L::Ecliptic:
                     if (anchor.set && anchor.x != x && labelled && !(fam.secondEcliptic && d.Eclittiche1)) {
-                        const int mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Text(anchor.text, mx, my, mx, my, qcanvas::kTextVCenter | qcanvas::kTextCenter);
                     }
                     if (end.down) anchor.Keep(x, y, value);

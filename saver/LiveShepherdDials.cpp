@@ -47,12 +47,12 @@ void ColumnLabels(LiveFrame& f, bool byDay) {
     f.c.SetTextColor(Rgb(103, 196, 20));
     f.c.SetFont(byDay ? f.fonts.LabelFont : f.fonts.SymbolFont);
     static const char kSigns[6][2] = {{'g', 'f'}, {'h', 'e'}, {'i', 'd'}, {'^', 'c'}, {'_', 'b'}, {'`', 'a'}};
-    const int y = f.Y(0) + 2 * f.v;
+    const WindowPos y = WindowPos{f.Y(0)} + 2 * f.v;
     const int labels = byDay ? 12 : 6;
     for (int i = 1; i <= labels; ++i) {
-        const int x = (f.X(d.DateLines[static_cast<std::size_t>(i - 1)].Points[0].X) +
-                       f.X(d.DateLines[static_cast<std::size_t>(i)].Points[0].X)) /
-                      2;
+        const WindowPos x = (WindowPos{f.X(d.DateLines[static_cast<std::size_t>(i - 1)].Points[0].X)} +
+                             f.X(d.DateLines[static_cast<std::size_t>(i)].Points[0].X)) /
+                            2;
         const std::string text =
             byDay ? qtext::Format("%2d", i) : qtext::Format("%c\n%c", kSigns[i - 1][0], kSigns[i - 1][1]);
         f.Text(text, x, y, x, y, qcanvas::kTextVCenter | qcanvas::kTextCenter);
@@ -245,9 +245,9 @@ void LineFamilies(LiveFrame& f) {
                     value = fam.curves[r].Value;
                     end = WalkShepherdRecord(f, fam, fam.curves[r], onLit);
                 }
-                const int x = end.x, y = end.y;
+                const WindowPos x = end.x, y = end.y;
                 const bool shown = whole && end.labelFound && InDialWindow(f, x, y);
-                const auto hour = [&](int top, int bottom, bool reversible) {
+                const auto hour = [&](WindowPos top, WindowPos bottom, bool reversible) {
                     int h = static_cast<int>(value);
                     if (reversible && d.ReverseItalic) h = 24 - h;
                     f.Text(qtext::Format("%2d", h), x + 4 * v, top, x, bottom, left, 2);
@@ -280,10 +280,10 @@ void LineFamilies(LiveFrame& f) {
                         const bool drawn = whole && InDialWindow(f, x, y) &&
                                            (second ? end.down && !d.Eclittiche1 : end.labelFound);
                         if (anchor.set && drawn) {
-                            const int mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                            const int at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
-                            const int top = r <= 12 ? my - (second ? 8 : 6) * v : my;
-                            const int bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
+                            const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                            const WindowPos at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
+                            const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
+                            const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
                             f.Text(anchor.text, at, top, at, bottom, centred);
                         }
                         const bool keep = fam.label == L::Ecliptic1 ? end.labelFound : end.down;
@@ -326,7 +326,7 @@ void Lemniscates(LiveFrame& f) {
         if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole ||
             !(rec.Analemma[121].Altitude >= 0))
             return;
-        const int x = f.X(rec.Analemma[171].X), y = f.Y(rec.Analemma[171].Y);
+        const WindowPos x = f.X(rec.Analemma[171].X), y = f.Y(rec.Analemma[171].Y);
         const std::string text = LemniscateHourText(rec.Hour);
         const std::size_t chars = text.size() == 2 ? 2 : 4;
         if (k <= 24) f.Text(text, x + 4 * v, y - 2 * v, x, y, qcanvas::kTextVCenter, chars);

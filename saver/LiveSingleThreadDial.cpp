@@ -131,7 +131,7 @@ void MonthLines(LiveFrame& f, const MonoLit& lit) {
             if (!pen.Step(f, p, lit(p))) continue;
             if (qview::StrictlyInsideWindow(d, p)) ++count;
             if (count == 3 && !label.empty()) {
-                const int x = f.X(p.X), y = f.Y(p.Y);
+                const WindowPos x = f.X(p.X), y = f.Y(p.Y);
                 f.c.SetTextColor(Rgb(103, 196, 20));
                 f.Text(label, x - 2 * f.u, y + 4 * f.u, x + 2 * f.u, y - 4 * f.v,
                        qcanvas::kTextVCenter | qcanvas::kTextCenter);
@@ -227,7 +227,7 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                     f.Glyph(std::string(1, qview::AscendantGlyph(r)), x, y);
                 }
             });
-            const int x = end.x, y = end.y;
+            const WindowPos x = end.x, y = end.y;
             const bool labelled = end.down && whole;
             switch (fam.label) {
                 case L::HourNumber: {
@@ -244,14 +244,14 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                     break;
                 case L::Temporal:
                     if (anchor.set && anchor.x != x && labelled) {
-                        const int mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Text(anchor.text, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v, centred);
                     }
                     if (labelled) anchor.Keep(x, y, rec.Value);
                     break;
                 case L::Ecliptic:
                     if (anchor.set && anchor.x != x && labelled) {
-                        const int mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Text(anchor.text, mx, my, mx, my, centred);
                     }
                     if (end.down) anchor.Keep(x, y, rec.Value);

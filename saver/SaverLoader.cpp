@@ -70,6 +70,10 @@ LoadOutcome LoadProjectBytes(const std::string& bytes, DialData& dial) {
     // The outline counts index fixed arrays: a damaged count draws no outline.
     if (!ParameterInRange("RoofPoints", p)) p.RoofPoints = 0;
     if (!ParameterInRange("BuildingPoints", p)) p.BuildingPoints = 0;
+    // A damaged chosen date is no chosen date; a damaged radius is the one a new project has.
+    if (!ParameterInRange("AdditionalDay", p) || !ParameterInRange("AdditionalMonth", p))
+        p.AdditionalDay = p.AdditionalMonth = 0;
+    if (!ParameterInRange("EllipseRadius", p)) p.EllipseRadius = 3 * p.OrthoStileLength;
     Finish(p, dial);
     return outcome;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The project Noctilux shows, read leniently over the project file reader: it never refuses a
 // project. A header value out of range gives the default dial over the header and the drawing
-// switches (the rest as read); a file that cannot be opened, ends early or is not a project
-// gives the whole default dial. The record always ends computed. No wx.
+// switches (the rest as read); a chosen date, an ellipse radius or an outline count out of range
+// gives no date, 3 × the style's length and no outline; a file that cannot be opened, ends early
+// or is not a project gives the whole default dial. The record always ends computed. No wx.
 #include <string>
 
 #include "dial/DialData.h"

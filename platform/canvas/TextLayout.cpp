@@ -1,5 +1,9 @@
 #include "platform/canvas/TextLayout.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace qcanvas {
 
 std::vector<std::string> SplitTextLines(std::string_view text, unsigned flags) {
@@ -27,6 +31,12 @@ std::vector<std::string> SplitTextLines(std::string_view text, unsigned flags) {
 }
 
 namespace {
+
+// A box may reach the ends of the int range (a point far beyond a window stops there), where
+// its width, its middle or a line's offset does not fit an int: they are worked out in 64 bits
+// and a position stops at the range's ends.
+using Wide = std::int64_t;
+int Saturated(Wide v) { return static_cast<int>(std::clamp<Wide>(v, INT_MIN, INT_MAX)); }
 
 // One line cut at blanks into lines no wider than `width` (a longer word stays whole).
 void AppendWrapped(const std::string& line, int width, const std::function<int(std::string_view)>& measure,
@@ -62,27 +72,28 @@ TextLayoutResult LayoutText(std::string_view text, const Rect& box, unsigned fla
     if (text.empty()) return result;
     std::vector<std::string> lines = SplitTextLines(text, flags);
     const bool single = (flags & kTextSingleLine) != 0;
+    const Wide width = Wide{box.right} - box.left;
     if (!single && (flags & kTextWordBreak)) {
         std::vector<std::string> wrapped;
-        for (const std::string& line : lines) AppendWrapped(line, box.right - box.left, measure, wrapped);
+        for (const std::string& line : lines) AppendWrapped(line, Saturated(width), measure, wrapped);
         lines = std::move(wrapped);
     }
     // Top of the first line (y up: lines go toward smaller y).
-    int top = box.top;
+    Wide top = box.top;
     if (single && (flags & kTextVCenter))
-        top = box.top - (box.top - box.bottom - lineHeight) / 2;
+        top = box.top - (Wide{box.top} - box.bottom - lineHeight) / 2;
     else if (single && (flags & kTextBottom))
-        top = box.bottom + lineHeight;
+        top = Wide{box.bottom} + lineHeight;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         TextLine line;
         line.text = lines[i];
         line.width = measure(line.text);
-        int x = box.left;
+        Wide x = box.left;
         if (flags & kTextCenter)
-            x = box.left + (box.right - box.left - line.width) / 2;
+            x = box.left + (width - line.width) / 2;
         else if (flags & kTextRight)
-            x = box.right - line.width;
-        line.topLeft = Point{x, top - static_cast<int>(i) * lineHeight};
+            x = Wide{box.right} - line.width;
+        line.topLeft = Point{Saturated(x), Saturated(top - static_cast<Wide>(i) * lineHeight)};
         result.lines.push_back(std::move(line));
     }
     return result;

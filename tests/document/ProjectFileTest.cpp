@@ -56,6 +56,8 @@ DialParameters Unusual() {
     p.YMax = 99.5;
     p.RoofPoints = 4;
     p.BuildingPoints = 9;
+    p.AdditionalDay = 29;
+    p.AdditionalMonth = 2;
     p.ActivateImage = 1;
     return p;
 }
@@ -171,7 +173,7 @@ TEST(ProjectFile, EveryFieldStandsAtItsPlaceInTheHandBuiltLayout) {
     D(p.P1P2);
     D(p.StyleLimitAngle);                                   // 14.11
     I(p.DrawReverseData);                                   // 15.3
-    I(p.AdditionalDate); I(p.AdditionalDay); I(p.AdditionalMonth);  // 16.5
+    I(p.AdditionalDate); b.I32(p.AdditionalDay = 28).I32(p.AdditionalMonth = 11);  // 16.5
     U(p.AdditionalMinutes);                                 // 16.13
     I(p.LReferenceTimeUsed); b.I32(p.LReferenceTime = 3); U(p.LAdditionalMinutes);  // 17.7
     D(p.Style_P1_x); D(p.Style_P1_y); D(p.Style_P1_z);      // 17.19
@@ -448,7 +450,25 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"lemniscate hour INT_MAX", [](DialParameters& p) { p.LemniscataHour = INT_MAX; }, false},
         RangeCase{"lemniscate hour -1", [](DialParameters& p) { p.LemniscataHour = -1; }, false},
         RangeCase{"ymax inf", [](DialParameters& p) { p.YMax = kInf; }, false},
-        RangeCase{"ymax 1e308", [](DialParameters& p) { p.YMax = 1e308; }, true},
+        RangeCase{"ymax 1e9", [](DialParameters& p) { p.YMax = 1e9; }, true},
+        RangeCase{"ymax 1e308", [](DialParameters& p) { p.YMax = 1e308; }, false},
+        RangeCase{"xmin -1e308", [](DialParameters& p) { p.XMin = -1e308; }, false},
+        RangeCase{"window 0.001 wide", [](DialParameters& p) { p.XMax = p.XMin + 0.001; }, true},
+        RangeCase{"window 0.0009 high", [](DialParameters& p) { p.YMax = p.YMin + 0.0009; }, false},
+        RangeCase{"window a denormal wide",
+                  [](DialParameters& p) { p.XMin = 0, p.XMax = std::numeric_limits<double>::denorm_min(); }, false},
+        RangeCase{"ellipse 1e9", [](DialParameters& p) { p.EllipseRadius = 1e9; }, true},
+        RangeCase{"ellipse -1e9", [](DialParameters& p) { p.EllipseRadius = -1e9; }, true},
+        RangeCase{"ellipse 1e308", [](DialParameters& p) { p.EllipseRadius = 1e308; }, false},
+        RangeCase{"ellipse -1e308", [](DialParameters& p) { p.EllipseRadius = -1e308; }, false},
+        RangeCase{"ellipse NaN", [](DialParameters& p) { p.EllipseRadius = kNaN; }, false},
+        RangeCase{"no chosen date", [](DialParameters& p) { p.AdditionalDay = p.AdditionalMonth = 0; }, true},
+        RangeCase{"31 December", [](DialParameters& p) { p.AdditionalDay = 31, p.AdditionalMonth = 12; }, true},
+        RangeCase{"day 32", [](DialParameters& p) { p.AdditionalDay = 32, p.AdditionalMonth = 1; }, false},
+        RangeCase{"day -1", [](DialParameters& p) { p.AdditionalDay = -1, p.AdditionalMonth = 1; }, false},
+        RangeCase{"day INT_MAX", [](DialParameters& p) { p.AdditionalDay = INT_MAX, p.AdditionalMonth = 6; }, false},
+        RangeCase{"month 13", [](DialParameters& p) { p.AdditionalDay = 1, p.AdditionalMonth = 13; }, false},
+        RangeCase{"month INT_MIN", [](DialParameters& p) { p.AdditionalDay = 1, p.AdditionalMonth = INT_MIN; }, false},
         RangeCase{"ymin -inf", [](DialParameters& p) { p.YMin = -kInf; }, false},
         RangeCase{"xmin -inf", [](DialParameters& p) { p.XMin = -kInf; }, false},
         RangeCase{"style inf", [](DialParameters& p) { p.OrthoStileLength = kInf; }, false},

@@ -86,6 +86,8 @@ TEST(SaverLoader, BadHeaderGivesTheDefaultDialOverTheRest) {
         {"XMin = XMax", [](DialParameters& p) { p.XMin = p.XMax; }},
         {"type 15", [](DialParameters& p) { p.DialType = 15; }},
         {"zone 13", [](DialParameters& p) { p.ReferenceTime = 13; }},
+        {"window 1e308 high", [](DialParameters& p) { p.YMax = 1e308; }},
+        {"window a denormal wide", [](DialParameters& p) { p.XMin = 0, p.XMax = 5e-324; }},
     };
     for (const auto& c : cases) {
         DialParameters p = Project();

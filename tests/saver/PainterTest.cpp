@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -142,6 +143,48 @@ TEST(LivePainter, EveryTypePaintsAtNoonAndAtNight) {
             const LiveSun sun = TickAt(LocalDateTime{2026, 6, 21, hour, 0, 0, false}, -60, d->Latitude, d->Longitude);
             const Painted p = Paint(*d, sun, 640, 480);
             EXPECT_FALSE(p.log.empty()) << type;
+        }
+    }
+}
+
+// The largest width or height of a text's box in a paint's log ("text L,T,R,B ..."): a label's
+// box is a few label sizes about its point, or the caption's text.
+long long LargestTextBox(const std::string& log) {
+    long long largest = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        long long l = 0, t = 0, r = 0, b = 0;
+        if (std::sscanf(line.c_str(), "text %lld,%lld,%lld,%lld", &l, &t, &r, &b) != 4) continue;
+        largest = std::max({largest, std::llabs(r - l), std::llabs(b - t)});
+    }
+    return largest;
+}
+
+// Values a project file can hold that no sheet gives: for every type the chosen date is
+// dropped and the radius is the new project's where the file is read, and the painter takes an
+// hour too large to double and a radius that maps beyond the window's pixels, whose labels
+// stay at the window's far side instead of wrapping round to the other.
+TEST(LivePainter, DamagedValuesOfEveryTypeAreBoundedOrDrawnWithoutOverflow) {
+    for (int type = 0; type <= 14; ++type) {
+        for (double radius : {1e308, -1e308, 1e9, -1e9}) {
+            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(radius));
+            DialParameters p = DefaultParameters();
+            p.DialType = type;
+            p.AdditionalDate = 1;
+            p.AdditionalDay = INT_MAX;
+            p.AdditionalMonth = 6;
+            p.EllipseRadius = radius;
+            p.Lemniscata_12 = 1;
+            p.LemniscataHour = INT_MAX;
+            auto d = std::make_unique<DialData>();
+            ASSERT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
+            EXPECT_EQ(d->AdditionalDay, 0);
+            EXPECT_EQ(d->AdditionalMonth, 0);
+            EXPECT_EQ(d->EllipseRadius, std::fabs(radius) > 1e9 ? 3 * p.OrthoStileLength : radius);
+            const LiveSun sun = TickAt(LocalDateTime{2026, 6, 21, 12, 0, 0, false}, -60, d->Latitude, d->Longitude);
+            const std::string log = Paint(*d, sun, 640, 480).log;
+            EXPECT_FALSE(log.empty());
+            EXPECT_LE(LargestTextBox(log), 640);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/canvas/RecordingCanvas.h"
 
 namespace qcanvas {
@@ -65,7 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, 0}, {0, -50}}},
         // The single-line flag wins over word break.
         BoxCase{"WordBreakSingleLine", "ab cd efgh", {0, 0, 40, -200},
-                kTextWordBreak | kTextSingleLine | kTextNoClip, {{0, 0}}}),
+                kTextWordBreak | kTextSingleLine | kTextNoClip, {{0, 0}}},
+        // Boxes at the ends of the int range (the labels of points far beyond a window): a
+        // position past an end stops there, and a box as wide as the range is centred in it.
+        BoxCase{"CentredOnAPointAtTheRangesEnds", "12", {-INT_MAX, INT_MAX, -INT_MAX, INT_MAX},
+                kTextCenter | kTextVCenter | kTextSingleLine | kTextNoClip, {{INT_MIN, INT_MAX}}},
+        BoxCase{"BottomAtTheTopEnd", "abc", {0, INT_MAX, 100, INT_MAX - 10}, kTextBottom | kTextSingleLine,
+                {{0, INT_MAX}}},
+        BoxCase{"TheWholeRangeWide", "a\nb", {INT_MIN, INT_MIN + 10, INT_MAX, INT_MIN},
+                kTextCenter | kTextWordBreak | kTextNoClip, {{-6, INT_MIN + 10}, {-6, INT_MIN}}}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawText, ClipsUnlessNoClip) {
