@@ -9,43 +9,6 @@ namespace {
 // The same bits: a parameter that did not move, NaN included.
 bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Date index of the point kinds on a date line: equinox, summer, winter.
-constexpr int kDate[3] = {3, 6, 0};
-
-// The instant of a measured point of kind 0..20, as ReverseDesign::PointResidual finds it.
-Instant PointInstant(const CMeasuredPoint& point) {
-    const double h = point.HourValue();
-    const int kind = point.Kind;
-    if (kind <= 2) return Instant{InstantFamily::French, h, kDate[kind]};
-    if (kind <= 5) return Instant{InstantFamily::Italian, h, kDate[kind - 3]};
-    if (kind == 6) return NoonInstant(24 - h);
-    if (kind <= 9) return Instant{InstantFamily::Babylonian, h, kDate[kind - 7]};
-    if (kind == 10) return NoonInstant(h);
-    if (kind <= 13) return Instant{InstantFamily::Temporal, h, kDate[kind - 11]};
-    if (kind <= 16) return Instant{InstantFamily::Italian, h + 0.5, kDate[kind - 14]};
-    if (kind == 17) return NoonInstant(24 - (h + 0.5));
-    return Instant{InstantFamily::Twilight, h, kDate[kind - 18]};
-}
-
-// The instant of an hour line of kind 0..5 on date index k, as ReverseDesign::LineResidual finds it.
-Instant LineInstant(const CMeasuredLine& line, int k) {
-    const double h = line.HourValue();
-    switch (line.Kind) {
-    case kLineFrench:
-        return Instant{InstantFamily::French, h, k};
-    case kLineItalian:
-        return Instant{InstantFamily::Italian, h, k};
-    case kLineBabylonian:
-        return Instant{InstantFamily::Babylonian, h, k};
-    case kLineTemporal:
-        return Instant{InstantFamily::Temporal, h, k};
-    case kLineBellTower:
-        return Instant{InstantFamily::Italian, h + 0.5, k};
-    default:  // the noon line: temporal hour 6
-        return Instant{InstantFamily::Temporal, 6, k};
-    }
-}
-
 }  // namespace
 
 FitResiduals::FitResiduals(ReverseDesign& design) : design_(design) {
@@ -56,9 +19,9 @@ FitResiduals::FitResiduals(ReverseDesign& design) : design_(design) {
         if (line.Kind >= kLineFrench && line.Kind <= kLineNoon) {
             Line l{r, 0, 0, 0, {0, 0}, 0};
             line.FitLine(l.a, l.b, l.c);
-            l.p1[0] = SlotOf(LineInstant(line, 2));
-            l.p1[1] = SlotOf(LineInstant(line, 4));
-            l.check = SlotOf(LineInstant(line, line.Kind == kLineNoon ? 6 : 3));
+            l.p1[0] = SlotOf(MeasuredLineInstant(line, 2));
+            l.p1[1] = SlotOf(MeasuredLineInstant(line, 4));
+            l.check = SlotOf(MeasuredLineInstant(line, CheckDateOf(line)));
             std::vector<double> norms;
             for (int s = 0; s < line.PointCount && s < kMeasuredSlots; ++s)
                 norms.push_back(std::sqrt(line.X[s] * line.X[s] + line.Y[s] * line.Y[s]));
@@ -74,7 +37,7 @@ FitResiduals::FitResiduals(ReverseDesign& design) : design_(design) {
         Entry entry{false, r, -1};
         if (point.Kind >= 0 && point.Kind < kPointKindCount) {
             entry.fast = static_cast<int>(points_.size());
-            points_.push_back(Point{r, SlotOf(PointInstant(point))});
+            points_.push_back(Point{r, SlotOf(MeasuredPointInstant(point))});
         }
         entries_.push_back(entry);
     }

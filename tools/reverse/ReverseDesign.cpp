@@ -214,45 +214,18 @@ double ReverseDesign::LineResidual(const CMeasuredLine& line, int k, const std::
     double a, b, c;
     line.FitLine(a, b, c);
     const double phi = v[kLatitude], D = v[kDeclination], L = v[kGnomon], I = v[kInclination];
-    const double h = line.HourValue();
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    switch (line.Kind) {
-    case kLineFrench:
-        ModelFrenchHourPoint(h, phi, k, D, L, I, x1, y1);
-        ModelFrenchHourPoint(h, phi, 3, D, L, I, x2, y2);
-        break;
-    case kLineItalian:
-        ModelItalianHourPoint(h, phi, k, D, L, I, x1, y1);
-        ModelItalianHourPoint(h, phi, 3, D, L, I, x2, y2);
-        break;
-    case kLineBabylonian:
-        ModelBabylonianHourPoint(h, phi, k, D, L, I, x1, y1);
-        ModelBabylonianHourPoint(h, phi, 3, D, L, I, x2, y2);
-        break;
-    case kLineTemporal:
-        ModelTemporalHourPoint(h, phi, k, D, L, I, x1, y1);
-        ModelTemporalHourPoint(h, phi, 3, D, L, I, x2, y2);
-        break;
-    case kLineBellTower:
-        ModelBellTowerHourPoint(h, phi, k, D, L, I, x1, y1);
-        ModelBellTowerHourPoint(h, phi, 3, D, L, I, x2, y2);
-        break;
-    case kLineNoon:
-        ModelTemporalHourPoint(6, phi, k, D, L, I, x1, y1);
-        ModelTemporalHourPoint(6, phi, 6, D, L, I, x2, y2);
-        break;
-    case kLineEquinoctial:
-        ModelEquinoctialLine(phi, D, L, I, x1, y1);
-        break;
-    default:  // the substyle passes through the foot
-        break;
-    }
+    double x1 = 0, y1 = 0;
     if (line.Kind >= kLineFrench && line.Kind <= kLineNoon) {
+        ModelInstantPoint(MeasuredLineInstant(line, k), phi, D, L, I, x1, y1);
+        double x2 = 0, y2 = 0;
+        ModelInstantPoint(MeasuredLineInstant(line, CheckDateOf(line)), phi, D, L, I, x2, y2);
         for (int s = 0; s < line.PointCount && s < kMeasuredSlots; ++s) {
             const double x = line.X[s], y = line.Y[s];
             if (std::hypot(x - x2, y - y2) > L * 1e6 || std::sqrt(x * x + y * y) / L > 1000) OutOfDial = 1;
         }
-    }
+    } else if (line.Kind == kLineEquinoctial) {
+        ModelEquinoctialLine(phi, D, L, I, x1, y1);
+    }  // the substyle passes through the foot
     return a * (x1 + v[kFootX]) + b * (v[kDistortion] * y1 + v[kFootY]) + c;
 }
 
@@ -285,20 +258,8 @@ double ReverseDesign::SubstyleLineResidual(const CMeasuredLine& line, const std:
 void ReverseDesign::PointResidual(const CMeasuredPoint& point, const std::array<double, kSlotCount>& v, double& rx,
                                   double& ry) {
     const double phi = v[kLatitude], D = v[kDeclination], L = v[kGnomon], I = v[kInclination];
-    const double h = point.HourValue();
-    // Date index of the kinds on a date line: equinox, summer, winter.
-    static constexpr int kDate[3] = {3, 6, 0};
     double x = 0, y = 0;
-    const int kind = point.Kind;
-    if (kind <= 2) ModelFrenchHourPoint(h, phi, kDate[kind], D, L, I, x, y);
-    else if (kind <= 5) ModelItalianHourPoint(h, phi, kDate[kind - 3], D, L, I, x, y);
-    else if (kind == 6) ModelItalianMeridianPoint(h, phi, D, L, I, x, y);
-    else if (kind <= 9) ModelBabylonianHourPoint(h, phi, kDate[kind - 7], D, L, I, x, y);
-    else if (kind == 10) ModelBabylonianMeridianPoint(h, phi, D, L, I, x, y);
-    else if (kind <= 13) ModelTemporalHourPoint(h, phi, kDate[kind - 11], D, L, I, x, y);
-    else if (kind <= 16) ModelBellTowerHourPoint(h, phi, kDate[kind - 14], D, L, I, x, y);
-    else if (kind == 17) ModelBellTowerMeridianPoint(h, phi, D, L, I, x, y);
-    else ModelTwilightHourPoint(h, phi, kDate[(kind - 18) % 3], D, L, I, x, y);
+    ModelInstantPoint(MeasuredPointInstant(point), phi, D, L, I, x, y);
     rx = x + v[kFootX] - point.X;
     ry = v[kDistortion] * y + v[kFootY] - point.Y;
 }

@@ -24,6 +24,42 @@ double WrapDay(double T) { return T < 0 ? T + 24 : T; }
 
 Instant NoonInstant(double h) { return Instant{InstantFamily::Noon, h, 0, std::cos(h * 15 * kDegToRad)}; }
 
+Instant MeasuredPointInstant(const CMeasuredPoint& point) {
+    // Date index of the kinds on a date line: equinox, summer, winter.
+    static constexpr int kDate[3] = {3, 6, 0};
+    const double h = point.HourValue();
+    const int kind = point.Kind;
+    if (kind <= 2) return Instant{InstantFamily::French, h, kDate[kind]};
+    if (kind <= 5) return Instant{InstantFamily::Italian, h, kDate[kind - 3]};
+    if (kind == 6) return NoonInstant(24 - h);
+    if (kind <= 9) return Instant{InstantFamily::Babylonian, h, kDate[kind - 7]};
+    if (kind == 10) return NoonInstant(h);
+    if (kind <= 13) return Instant{InstantFamily::Temporal, h, kDate[kind - 11]};
+    if (kind <= 16) return Instant{InstantFamily::Italian, h + 0.5, kDate[kind - 14]};
+    if (kind == 17) return NoonInstant(24 - (h + 0.5));
+    return Instant{InstantFamily::Twilight, h, kDate[(kind - 18) % 3]};
+}
+
+Instant MeasuredLineInstant(const CMeasuredLine& line, int k) {
+    const double h = line.HourValue();
+    switch (line.Kind) {
+    case kLineFrench:
+        return Instant{InstantFamily::French, h, k};
+    case kLineItalian:
+        return Instant{InstantFamily::Italian, h, k};
+    case kLineBabylonian:
+        return Instant{InstantFamily::Babylonian, h, k};
+    case kLineTemporal:
+        return Instant{InstantFamily::Temporal, h, k};
+    case kLineBellTower:
+        return Instant{InstantFamily::Italian, h + 0.5, k};
+    default:  // the noon line: temporal hour 6
+        return Instant{InstantFamily::Temporal, 6, k};
+    }
+}
+
+int CheckDateOf(const CMeasuredLine& line) { return line.Kind == kLineNoon ? 6 : 3; }
+
 LatitudeTerms MakeLatitudeTerms(double phi) { return LatitudeTerms{MakeSunObserver(phi), std::tan(phi * kDegToRad)}; }
 
 DayTerms MakeDayTerms(const LatitudeTerms& latitude, double declination) {
@@ -139,6 +175,12 @@ void ReverseModel::ModelFrenchHourPoint(double h, double phi, int k, double D, d
     const SunPlace sun = SunAt(latitude.observer, day.sun, MakeSunHour(h, LongitudeCorrection));
     if (BehindTheWall(sun.A, D)) OutOfDial = 1;
     Project(sun.A, sun.a, D, L, I, x, y);
+}
+
+void ReverseModel::ModelInstantPoint(const Instant& instant, double phi, double D, double L, double I, double& x,
+                                     double& y) {
+    if (instant.family == InstantFamily::French) ModelFrenchHourPoint(instant.h, phi, instant.k, D, L, I, x, y);
+    else PointOf(instant, phi, 0, D, L, I, x, y);
 }
 
 void ReverseModel::ModelItalianHourPoint(double h, double phi, int k, double D, double L, double I, double& x,

@@ -9,6 +9,7 @@
 // Arguments: h hours (the half hour as .5), phi latitude, D declination of the plane (west
 // positive), I inclination of the plane (90 vertical), L gnomon length; angles in degrees;
 // k 0..6 the date line k + 1 (0 winter solstice, 3 equinoxes, 6 summer solstice).
+#include "dial/MeasuredData.h"
 #include "dial/SunDirection.h"
 
 namespace qreverse {
@@ -36,6 +37,12 @@ struct Instant {
     double noonCosine = 0;  // Noon: cos(h x 15 degrees)
 };
 Instant NoonInstant(double h);
+// The instant a measured point of kind 0..kPointKindCount-1 stands for.
+Instant MeasuredPointInstant(const CMeasuredPoint& point);
+// The instant where an hour line of kind kLineFrench..kLineNoon meets date index k.
+Instant MeasuredLineInstant(const CMeasuredLine& line, int k);
+// The date index of the point against which such a line's measured points are checked.
+int CheckDateOf(const CMeasuredLine& line);
 
 // What depends on the latitude alone.
 struct LatitudeTerms {
@@ -93,6 +100,10 @@ public:
                                 double& y) const;
     void ModelTwilightHourPoint(double h, double phi, int k, double D, double L, double I, double& x,
                                 double& y) const;
+    // The point of any instant: a French hour goes through ModelFrenchHourPoint (the zone
+    // correction, the check behind the wall), the others through the same stages as the
+    // routines above.
+    void ModelInstantPoint(const Instant& instant, double phi, double D, double L, double I, double& x, double& y);
     // The sun at solar time T with declination delta (local true solar time).
     void ModelMeridianPoint(double T, double phi, double delta, double D, double L, double I, double& x,
                             double& y) const;
