@@ -1,10 +1,14 @@
 // The dial computation: a new record, ComputeDial for every dial type (one full computation per
 // iteration) on one thread and on the record pool's threads side by side, and the sun's position
 // for one instant. The CPU column is the calling thread's; the wall column what a caller waits.
+// BM_ComputeDial computes a record that was computed before, as every change in the program does;
+// BM_ComputeDialFirstTouch the first computation of a new record, which writes the pages of the
+// type's arrays for the first time (every thread's CPU in its CPU column).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "BenchDial.h"
 #include "astro/SolarPosition.h"
 #include "dial/DialData.h"
 #include "platform/threads/WorkerPool.h"
@@ -19,17 +23,18 @@ void BM_NewRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_NewRecord)->Unit(benchmark::kMicrosecond);
 
+// The benchmarks' dial, the single-thread dial inclined as the inclined dial.
+std::unique_ptr<DialData> MeasuredDial(int dialType) {
+    auto dial = BenchDial(dialType);
+    if (dialType == 12) dial->Inclination = 60;
+    return dial;
+}
+
 void BM_ComputeDial(benchmark::State& state) {
     const int threads = qthreads::WorkerThreads();
     qthreads::SetWorkerThreads(static_cast<int>(state.range(1)));
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = static_cast<int>(state.range(0));
-    dial->Latitude = 45;
-    dial->Declination = 20;
-    dial->Inclination = dial->DialType == 11 || dial->DialType == 12 ? 60 : 90;
-    dial->AdditionalDay = 15;
-    dial->AdditionalMonth = 5;
+    auto dial = MeasuredDial(static_cast<int>(state.range(0)));
+    dial->ComputeDial();  // the first writes of the record's pages, timed below on their own
     for (auto _ : state) {
         dial->ComputeDial();
         benchmark::DoNotOptimize(dial->FrenchLines[24].DatePoints[3].Y);
@@ -51,6 +56,30 @@ BENCHMARK(BM_ComputeDialAllThreadsCpu)
     ->ArgNames({"type", "threads"})
     ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {qthreads::WorkerThreads()}})
     ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Making and freeing the record are not timed.
+void BM_ComputeDialFirstTouch(benchmark::State& state) {
+    const int threads = qthreads::WorkerThreads();
+    qthreads::SetWorkerThreads(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dial = MeasuredDial(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        dial->ComputeDial();
+        benchmark::DoNotOptimize(dial->FrenchLines[24].DatePoints[3].Y);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        dial.reset();
+        state.ResumeTiming();
+    }
+    qthreads::SetWorkerThreads(threads);
+}
+BENCHMARK(BM_ComputeDialFirstTouch)
+    ->ArgNames({"type", "threads"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, qthreads::WorkerThreads()}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_SolarPositionAt(benchmark::State& state) {
