@@ -1,5 +1,7 @@
 #include "platform/threads/WorkerPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -96,7 +98,7 @@ private:
         }
     }
 
-    std::atomic<int> threads_{static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u))};
+    std::atomic<int> threads_{DefaultWorkerThreads()};
     std::mutex runMutex_;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -116,6 +118,16 @@ Pool& ThePool() {
 
 void SetWorkerThreads(int threads) { ThePool().SetThreads(threads); }
 int WorkerThreads() { return ThePool().Threads(); }
+
+// The hardware threads count every processor of the machine, also those the program may not
+// use: 8 threads on 2 allowed processors only wait for each other.
+int DefaultWorkerThreads() {
+    cpu_set_t allowed;
+    const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                               ? CPU_COUNT(&allowed)
+                               : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(processors, 1, 8);
+}
 
 void WorkBatch::Run() {
     ThePool().Run(parts_);

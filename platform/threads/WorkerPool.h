@@ -12,9 +12,11 @@
 namespace qthreads {
 
 // Threads that share a batch, the calling thread included; 1 runs the tasks in turn on the
-// caller. The default is the machine's hardware threads, at most 8.
+// caller. The default is DefaultWorkerThreads() when the pool is first used.
 void SetWorkerThreads(int threads);
 int WorkerThreads();
+// The processors the calling thread may run on (taskset, a container's share), at most 8.
+int DefaultWorkerThreads();
 
 // Tasks gathered so that the workers are woken once and waited for once. A part adds its tasks
 // with what they read (taken by value: it may outlive the function that adds it).
