@@ -1,11 +1,25 @@
 // One paint of a computed dial into a 1000 x 700 memory bitmap, every line family on, for one
-// dial type of each renderer: what a repaint of the window costs.
+// dial type of each renderer: what a repaint of the window costs. And the drawing window's
+// picture at 1600 x 1111 drawn the ways the window can draw it, on 8, 4, 3 and 2 processors.
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchDial.h"
+#include "platform/canvas/wx/CairoLines.h"
+#include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "platform/threads/WorkerPool.h"
+#include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
 #include "settings/UserSettings.h"
@@ -42,6 +56,70 @@ BENCHMARK(BM_DrawDial)
     ->Arg(12)
     ->Arg(14)
     ->Unit(benchmark::kMillisecond);
+
+// Every thread of the process, the pool's workers included, on the processors of `set`, as
+// taskset would have started it.
+void RunOn(const cpu_set_t& set) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        sched_setaffinity(std::stoi(task.path().filename().string()), sizeof set, &set);
+}
+
+// The drawing window's full redraw, the new-project dial with every family on, in a picture of
+// the window's size: in one piece (0), in bands (1), in bands with every dashed line stroked
+// whole (2). On the first `cores` processors the benchmark may use, with as many threads.
+// Run with --benchmark_enable_random_interleaving and repetitions: the variants alternate. On a
+// busy machine the least of the runs is nearer what an idle one gives than their median.
+void BM_RedrawWindow(benchmark::State& state) {
+    const int variant = static_cast<int>(state.range(0)), cores = static_cast<int>(state.range(1));
+    static const std::unique_ptr<DialData> dial = [] {
+        auto d = std::make_unique<DialData>();
+        SetNewProjectDefaults(*d);
+        SwitchEveryFamilyOn(*d);
+        d->ParametersDefined = 1;
+        d->ComputeDial();
+        return d;
+    }();
+    cpu_set_t allowed, used;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    CPU_ZERO(&used);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &used);
+            ++taken;
+        }
+    RunOn(used);
+    const int threads = qthreads::WorkerThreads();
+    qthreads::SetWorkerThreads(qthreads::DefaultWorkerThreads());
+    qcanvas::CairoLines::MisplanDashesForTest(variant == 2);
+    const LineStyleSettings styles = DefaultDisplaySettings();
+    qview::RenderContext context;
+    context.target = qview::RenderTarget::Screen;
+    context.styles = &styles;
+    const int width = 1600, height = 1111;
+    wxBitmap picture(width, height, 24);
+    for (auto _ : state) {
+        qview::DialViewState view;
+        wxMemoryDC memory(picture);
+        qcanvas::WxCanvasOptions options;
+        options.ppiX = options.ppiY = qview::kBitmapPpi;
+        options.bands = variant == 0 ? 0 : 16;
+        qcanvas::WxCanvas canvas(memory, options);
+        qview::DrawDialView(canvas, *dial, view, context);
+    }
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
+    qcanvas::CairoLines::MisplanDashesForTest(false);
+    qthreads::SetWorkerThreads(threads);
+    RunOn(allowed);
+}
+
+BENCHMARK(BM_RedrawWindow)
+    ->ArgNames({"variant", "cores"})
+    ->ArgsProduct({{0, 1, 2}, {8, 4, 3, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 }  // namespace
 
