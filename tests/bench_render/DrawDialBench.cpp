@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "BenchDial.h"
-#include "platform/canvas/wx/CairoLines.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/threads/WorkerPool.h"
@@ -65,8 +64,8 @@ void RunOn(const cpu_set_t& set) {
 }
 
 // The drawing window's full redraw, the new-project dial with every family on, in a picture of
-// the window's size: in one piece (0), in bands (1), in bands with every dashed line stroked
-// whole (2). On the first `cores` processors the benchmark may use, with as many threads.
+// the window's size: in one piece (0) and in bands (1). On the first `cores` processors the
+// benchmark may use, with as many threads.
 // Run with --benchmark_enable_random_interleaving and repetitions: the variants alternate. On a
 // busy machine the least of the runs is nearer what an idle one gives than their median.
 void BM_RedrawWindow(benchmark::State& state) {
@@ -90,7 +89,6 @@ void BM_RedrawWindow(benchmark::State& state) {
     RunOn(used);
     const int threads = qthreads::WorkerThreads();
     qthreads::SetWorkerThreads(qthreads::DefaultWorkerThreads());
-    qcanvas::CairoLines::MisplanDashesForTest(variant == 2);
     const LineStyleSettings styles = DefaultDisplaySettings();
     qview::RenderContext context;
     context.target = qview::RenderTarget::Screen;
@@ -108,14 +106,13 @@ void BM_RedrawWindow(benchmark::State& state) {
     }
     double load[1] = {0};
     if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
-    qcanvas::CairoLines::MisplanDashesForTest(false);
     qthreads::SetWorkerThreads(threads);
     RunOn(allowed);
 }
 
 BENCHMARK(BM_RedrawWindow)
     ->ArgNames({"variant", "cores"})
-    ->ArgsProduct({{0, 1, 2}, {8, 4, 3, 2}})
+    ->ArgsProduct({{0, 1}, {8, 4, 3, 2}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -33,8 +33,7 @@ CairoBands::CairoBands(cairo_t* context, bool offset, int bands)
       antialias_(cairo_get_antialias(context)),
       tolerance_(cairo_get_tolerance(context)),
       fontOptions_(cairo_font_options_create()),
-      offset_(offset),
-      plansDashes_(CairoLines::DashPlansHold()) {
+      offset_(offset) {
     cairo_get_font_options(context, fontOptions_);
 }
 
@@ -320,18 +319,6 @@ void CairoBands::Draw() {
     if (!ops_.empty()) {
         cairo_surface_flush(surface_);
         const std::vector<int> edges = Edges();
-        // Each dashed line is followed once for all the bands it crosses.
-        std::vector<std::size_t> dashed;
-        for (std::size_t i = 0; i < strokes_.size(); ++i)
-            if (!styles_[static_cast<std::size_t>(strokes_[i].style)].dashes.empty()) dashed.push_back(i);
-        plans_.resize(strokes_.size());
-        if (edges.size() > 2 && plansDashes_)
-            qthreads::RunTasks(static_cast<int>(dashed.size()), [this, &dashed](int k) {
-                const std::size_t i = dashed[static_cast<std::size_t>(k)];
-                const StrokeOp& s = strokes_[i];
-                plans_[i] = std::make_unique<CairoLines::DashPlan>(styles_[static_cast<std::size_t>(s.style)],
-                                                                   points_.data() + s.first, s.count, width_, height_);
-            });
         qthreads::RunTasks(static_cast<int>(edges.size()) - 1, [this, &edges](int band) {
             DrawBand(edges[static_cast<std::size_t>(band)], edges[static_cast<std::size_t>(band) + 1]);
         });
@@ -342,7 +329,6 @@ void CairoBands::Draw() {
     shapes_.clear();
     fills_.clear();
     strokes_.clear();
-    plans_.clear();
     points_.clear();
     styles_.clear();
     texts_.clear();
@@ -378,7 +364,7 @@ void CairoBands::DrawBand(int top, int bottom) const {
         if (op.kind == Kind::Stroke) {
             const StrokeOp& s = strokes_[op.index];
             CairoLines::StrokeOn(cr, styles_[static_cast<std::size_t>(s.style)], points_.data() + s.first, s.count,
-                                 width_, height_, &only, plans_[op.index].get());
+                                 width_, height_, &only);
         } else if (op.kind == Kind::Shape) {
             DrawShape(cr, shapes_[op.index]);
         } else if (op.kind == Kind::Fill) {

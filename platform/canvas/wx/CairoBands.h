@@ -17,7 +17,6 @@
 #include <wx/gdicmn.h>
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,10 +68,6 @@ public:
     // them (DrawPolygon, DrawEllipse). False as for Stroke.
     bool FilledPolygon(const wxPoint* points, std::size_t count, const wxColour& colour);
     bool FilledEllipse(const wxRect& bounds, const wxColour& colour);
-
-    // Dashed lines are started near each band's rows by plan; false where this cairo's dashes
-    // do not match the plans (CairoLines::DashPlansHold) and every band strokes them whole.
-    bool PlansDashes() const { return plansDashes_; }
 
     // Everything written down so far is drawn, and forgotten. Called before anything else draws
     // on the surface, and at the end.
@@ -139,14 +134,12 @@ private:
     std::vector<CairoLines::Style> styles_;
     std::vector<wxPoint> points_;
     std::vector<StrokeOp> strokes_;
-    std::vector<std::unique_ptr<CairoLines::DashPlan>> plans_;  // of the dashed strokes, at Draw
     std::vector<PangoFontDescription*> fonts_;  // owned
     int font_ = -1;
     std::vector<TextOp> texts_;
     std::vector<ShapeOp> shapes_;
     std::vector<FillOp> fills_;
     bool offset_;
-    bool plansDashes_;
     cairo_t* paths_ = nullptr;  // where shapes' paths are made, as the DC makes them (owned)
     std::vector<Op> ops_;
 };

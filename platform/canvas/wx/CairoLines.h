@@ -16,7 +16,6 @@
 #include <cairo.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,58 +62,18 @@ public:
     struct Rows {
         int top, bottom;
     };
-    // How far beyond the pen's reach from a band's rows the dashes of its lines are laid.
-    static constexpr double kBandDashMargin = 8;
-
-    // A dashed line with butt caps as cairo lays its dashes, followed once along the whole line
-    // so that each band can start the line just before its rows (see StrokeOn). Made on any
-    // thread, read by many.
-    struct DashPlan {
-        DashPlan(const Style& style, const wxPoint* points, std::size_t count, double surfaceWidth,
-                 double surfaceHeight);
-
-        struct Point {
-            double x, y;
-        };
-        struct Vertex {
-            std::int32_t x, y;  // cairo's fixed point, on a surface without an origin offset
-            std::size_t at;     // in path
-        };
-        // Where a dash begins inside a segment with nothing left of the gap before it.
-        struct Start {
-            std::size_t segment;
-            double left;  // what is left of the segment there, as cairo computes it
-            std::size_t index;
-        };
-        std::vector<Point> path;  // as handed to cairo: cut kDashCutMargin beyond the surface
-        double offset = 0;        // the dash offset at path[0]
-        std::vector<Vertex> vertices;  // the path as cairo keeps it (equal points dropped,
-                                       // straight runs merged); none: the bands stroke it whole
-        std::vector<double> lengths;   // of the segments between vertices
-        std::vector<Start> starts;
-    };
-
     // The stroke of a polyline on `context` (identity matrix) whose target surface is
     // surfaceWidth x surfaceHeight device pixels. Plain cairo: callable from any thread. With
     // `only`, a band's rows, what cannot reach them is left out: the segments of a solid line
     // that stay farther than the pen's reach (the rest is still one path: where its pieces
     // cross, the stroke darkens once), and the end of a dashed line after the last segment that
-    // comes near. With `plan` too (the line's), a dashed line starts shortly before the rows
-    // and its dashes stop after them, with the same bytes on the rows as the whole line.
+    // comes near (its dashes depend on everything before, so it still starts where the whole
+    // line starts).
     static void StrokeOn(cairo_t* context, const Style& style, const wxPoint* points, std::size_t count,
-                         double surfaceWidth, double surfaceHeight, const Rows* only = nullptr,
-                         const DashPlan* plan = nullptr);
+                         double surfaceWidth, double surfaceHeight, const Rows* only = nullptr);
     // How far a stroke's pixels can reach beyond its points: caps, joins, the half-pixel shift
     // and the antialiasing.
     static double Reach(const Style& style) { return style.width + 2; }
-
-    // Whether dash plans give what this cairo gives for the whole line. The plans copy cairo
-    // 1.16's arithmetic, so a probe line is stroked by plan and whole once, at the first call;
-    // where the bytes differ (another cairo), the bands stroke every dashed line whole.
-    static bool DashPlansHold();
-    // For tests: plans made from now on lay their dashes half a pixel off, as a cairo with other
-    // arithmetic would, and the probe runs again at the next DashPlansHold.
-    static void MisplanDashesForTest(bool misplan);
 
 private:
     CairoLines(wxGraphicsContext* gc, cairo_t* context);

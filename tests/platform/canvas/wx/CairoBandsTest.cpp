@@ -113,10 +113,7 @@ protected:
         ASSERT_TRUE(StartWxForDrawing()) << "no display";
         threads_ = qthreads::WorkerThreads();
     }
-    void TearDown() override {
-        qthreads::SetWorkerThreads(threads_);
-        CairoLines::MisplanDashesForTest(false);
-    }
+    void TearDown() override { qthreads::SetWorkerThreads(threads_); }
 
     static wxImage Picture(int width, int height, int bands) {
         wxBitmap bitmap(width, height, 24);
@@ -160,29 +157,6 @@ TEST_F(CairoBandsTest, BandEdgesChangeAFewPixelsByALevelOrTwoAndThreadsNothing) 
         const wxImage many = Picture(400, height, bands);
         EXPECT_EQ(ImageDifference(one, many).second, 0) << threads << " threads";
     }
-}
-
-// A cairo that lays dashes otherwise than the plans reckon (here: plans half a pixel off) fails
-// the probe, and the bands stroke their dashed lines whole: the picture is the bytes of the
-// bands with plans that hold, and as close to the one-piece picture as ever.
-TEST_F(CairoBandsTest, WhereThePlansMisplaceDashesTheBandsStrokeWhole) {
-    const int height = 327, bands = 16;
-    qthreads::SetWorkerThreads(4);
-    ASSERT_TRUE(CairoLines::DashPlansHold());
-    const wxImage planned = Picture(400, height, bands);
-    CairoLines::MisplanDashesForTest(true);
-    EXPECT_FALSE(CairoLines::DashPlansHold());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 40);
-    cairo_t* cr = cairo_create(surface);
-    EXPECT_FALSE(CairoBands(cr, false, bands).PlansDashes());
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    const wxImage whole = Picture(400, height, 0);
-    const wxImage fallback = Picture(400, height, bands);
-    EXPECT_EQ(ImageDifference(planned, fallback).second, 0);
-    const auto [largest, pixels] = ImageDifference(whole, fallback);
-    EXPECT_LE(largest, 2);
-    EXPECT_LE(pixels, 60);
 }
 
 }  // namespace

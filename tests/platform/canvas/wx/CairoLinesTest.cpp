@@ -11,7 +11,6 @@
 #include <wx/region.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -132,76 +131,6 @@ TEST_F(CairoLinesTest, ScaledContextsAreLeftToTheDc) {
         lines->SetPen(*wxTRANSPARENT_PEN);
         EXPECT_FALSE(lines->Stroke(line, 2));
     });
-}
-
-
-// A band strokes a dashed line from shortly before its rows, with dashes that end after them:
-// its rows get the same bytes as when the band strokes the whole line, for long single
-// segments from far away, straight runs that cairo merges, curves of many short segments,
-// odd and even widths and every dash style.
-TEST(CairoLinesBandTest, ABandStartsADashedLineNearItsRowsWithTheSameBytes) {
-    constexpr int kWidth = 400, kHeight = 300;
-    struct Pen {
-        const char* name;
-        double width;
-        std::vector<double> dashes;
-    };
-    const Pen pens[] = {{"dash1", 1, {18, 6}}, {"dash2", 2, {36, 12}}, {"dot1", 1, {1, 3}}, {"dot3", 3, {3, 5}}};
-    std::vector<wxPoint> circle;
-    for (int k = 0; k <= 180; ++k)
-        circle.push_back({200 + static_cast<int>(std::lround(120 * std::cos(k * M_PI / 90))),
-                          150 + static_cast<int>(std::lround(120 * std::sin(k * M_PI / 90)))});
-    std::vector<std::vector<wxPoint>> lines = {
-        {{-5000, -3001}, {6000, 4003}},                                                    // far to far
-        {{-300000, 101}, {350, 101}},                                                      // horizontal, ends here
-        {{10, -2000}, {20, -1000}, {30, 0}, {40, 100}, {50, 200}, {380, 250}, {390, 290}}, // straight runs
-        {{-3000, -1000}, {-2000, -667}, {1000, 333}, {3000, 1000}},                          // nearly straight
-        {{0, -3000}, {10, -2000}, {40, 1000}, {390, 250}},                                   // a run of 1 and 3
-        {{395, -100}, {5, 310}, {395, 290}, {5, -5}},                                      // turns outside the rows
-        circle,
-    };
-    std::vector<wxPoint> traced;  // a straight line traced point by point
-    for (int k = -400; k <= 400; ++k) traced.push_back({200 + 7 * k, 150 + 3 * k});
-    lines.push_back(traced);
-    const int edges[] = {0, 17, 40, 80, 96, 157, 200, 231, 300};
-    int planned = 0, strokes = 0;
-    for (const Pen& pen : pens)
-        for (const auto& line : lines) {
-            CairoLines::Style style;
-            style.width = pen.width;
-            style.cap = CAIRO_LINE_CAP_BUTT;
-            style.dashes = pen.dashes;
-            style.offset = static_cast<int>(pen.width) % 2 == 1;
-            const CairoLines::DashPlan plan(style, line.data(), line.size(), kWidth, kHeight);
-            for (std::size_t b = 0; b + 1 < std::size(edges); ++b) {
-                const int top = edges[b], bottom = edges[b + 1];
-                std::vector<unsigned char> bytes[2];
-                for (int way = 0; way < 2; ++way) {
-                    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kWidth);
-                    bytes[way].assign(static_cast<std::size_t>(stride) * (bottom - top), 235);
-                    cairo_surface_t* rows = cairo_image_surface_create_for_data(bytes[way].data(), CAIRO_FORMAT_RGB24,
-                                                                                kWidth, bottom - top, stride);
-                    cairo_surface_set_device_offset(rows, 0, -top);
-                    cairo_t* cr = cairo_create(rows);
-                    const CairoLines::Rows only{top, bottom};
-                    if (way == 0) {
-                        CairoLines::StrokeOn(cr, style, line.data(), line.size(), kWidth, kHeight, &only, &plan);
-                        std::vector<double> dashes(static_cast<std::size_t>(cairo_get_dash_count(cr)));
-                        cairo_get_dash(cr, dashes.data(), nullptr);
-                        ++strokes;
-                        planned += dashes.size() > pen.dashes.size() && dashes[0] == 0;
-                    } else {
-                        CairoLines::StrokeOn(cr, style, line.data(), line.size(), kWidth, kHeight);
-                    }
-                    cairo_destroy(cr);
-                    cairo_surface_destroy(rows);
-                }
-                EXPECT_TRUE(bytes[0] == bytes[1]) << pen.name << ", line from " << line.front().x << ","
-                                                  << line.front().y << ", rows " << top << "-" << bottom;
-            }
-        }
-    // Most bands start their lines late: the test is not passed by stroking everything whole.
-    EXPECT_GT(planned, strokes / 2) << planned << " of " << strokes;
 }
 
 }  // namespace
