@@ -19,6 +19,7 @@
 #include "print/ScaleFactor.h"
 #include "platform/canvas/wx/WindowPicture.h"
 #include "platform/canvas/wx/WxCanvas.h"
+#include "platform/threads/WorkerPool.h"
 #include "render/DialFrame.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
@@ -37,6 +38,11 @@ constexpr int kScrollStep = 10;  // pixels per scroll unit
 // The drawing window's picture is drawn in this many bands side by side (twice the threads of
 // an 8-core machine, so that one slow band does not hold up the rest).
 constexpr int kScreenBands = 16;
+// Bands take nearly twice the CPU of the picture in one piece (what crosses a band edge is drawn
+// by each band it reaches). A full redraw with every family at 1600 x 1111 takes 12 ms in bands
+// on 8 threads and 17 ms on 4, against 29 ms in one piece; on 3 threads 21 ms and on 2 as long as
+// in one piece. With fewer threads than this the picture is drawn in one piece.
+constexpr int kBandThreads = 4;
 
 }  // namespace
 
@@ -309,7 +315,7 @@ void CScioteraView::DrawWindowPicture(wxDC& memory, double ppi) {
     {
         qcanvas::WxCanvasOptions options;
         options.ppiX = options.ppiY = ppi;
-        options.bands = kScreenBands;
+        options.bands = qthreads::WorkerThreads() >= kBandThreads ? kScreenBands : 0;
         qcanvas::WxCanvas canvas(memory, options);
         PaintOn(canvas, ppi);
     }

@@ -210,9 +210,11 @@ TEST_F(ViewPaintTest, WithoutADefinedDialTheWindowShowsOnlyItsColour) {
     for (int i = 3; i < shown.GetWidth() * shown.GetHeight() * 3; i += 3) ASSERT_EQ(p[i], p[0]);
 }
 
-// The window's picture is drawn in bands side by side on the worker pool. Against the picture
-// drawn in one piece, a few antialiased pixels near band edges may move by a level or two; the
-// band edges do not depend on the threads, so neither does the picture.
+// With four threads or more the window's picture is drawn in bands side by side on the worker
+// pool. Against the picture drawn in one piece, a few antialiased pixels near band edges may
+// move by a level or two; the band edges do not depend on the threads, so neither does the
+// picture. With fewer threads the bands would cost nearly twice the CPU for little time, and the
+// picture is the one drawn in one piece.
 TEST_F(ViewPaintTest, TheWindowsPictureInBandsIsThePictureInOnePieceWithinALevelOrTwo) {
     CScioteraView* view = OpenedView();
     ASSERT_NE(view, nullptr);
@@ -254,16 +256,20 @@ TEST_F(ViewPaintTest, TheWindowsPictureInBandsIsThePictureInOnePieceWithinALevel
             qcanvas::WxCanvas canvas(dc, options);
             view->PaintOn(canvas, ppi);
         }
-        qthreads::SetWorkerThreads(1);
-        const wxImage one = view->DrawWindowPicture(ppi).ConvertToImage();
+        const wxImage inOnePiece = whole.ConvertToImage();
+        for (int few : {1, 3}) {
+            qthreads::SetWorkerThreads(few);
+            EXPECT_TRUE(SameImage(view->DrawWindowPicture(ppi).ConvertToImage(), inOnePiece)) << c.name << ", " << few;
+        }
+        qthreads::SetWorkerThreads(4);
+        const wxImage four = view->DrawWindowPicture(ppi).ConvertToImage();
         qthreads::SetWorkerThreads(8);
         const wxImage many = view->DrawWindowPicture(ppi).ConvertToImage();
-        const wxImage inOnePiece = whole.ConvertToImage();
-        ASSERT_EQ(one.GetSize(), inOnePiece.GetSize());
+        ASSERT_EQ(four.GetSize(), inOnePiece.GetSize());
         int largest = 0, pixels = 0;
         const unsigned char* p = inOnePiece.GetData();
-        const unsigned char* q = one.GetData();
-        for (int i = 0; i < one.GetWidth() * one.GetHeight() * 3; i += 3) {
+        const unsigned char* q = four.GetData();
+        for (int i = 0; i < four.GetWidth() * four.GetHeight() * 3; i += 3) {
             int d = 0;
             for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(p[i + k] - q[i + k]));
             largest = std::max(largest, d);
@@ -271,7 +277,7 @@ TEST_F(ViewPaintTest, TheWindowsPictureInBandsIsThePictureInOnePieceWithinALevel
         }
         EXPECT_LE(largest, 2) << c.name;
         EXPECT_LE(pixels, 40) << c.name;
-        EXPECT_TRUE(SameImage(one, many)) << c.name;
+        EXPECT_TRUE(SameImage(four, many)) << c.name;
     }
     qthreads::SetWorkerThreads(threads);
 }
