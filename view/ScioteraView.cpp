@@ -142,6 +142,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     BindViewCommands();
     BindScaledPrintCommands();
     BindToolCommands();
+    exports_.Bind(*this);
     frame->SendSizeEvent();
     Activate(true);
     return true;
@@ -192,6 +193,12 @@ void CScioteraView::OnPreferences(wxCommandEvent&) {
                                      services_.HelpFile()))
         return;
     if (canvas_) canvas_->Refresh(true);
+}
+
+wxWindow* CScioteraView::DrawingWindow() const { return canvas_; }
+
+void CScioteraView::Redraw(bool erase) {
+    if (canvas_) canvas_->Refresh(erase);
 }
 
 DialData* CScioteraView::Dial() const {

@@ -21,6 +21,8 @@
 #include "widgets/AppServices.h"
 #include "charts/horizon/gui/HorizonDlg.h"
 #include "tables/gui/HourTableDlg.h"
+#include "view/ExportCommands.h"
+#include "view/ViewCommandHost.h"
 
 class CScioteraView;
 class CReverseDesignDlg;
@@ -62,7 +64,7 @@ private:
 
 // The view's own fields (Scale, OriginX, OriginY, Zoom, Zoomed, DeviceOffsetX, ...) are those
 // of DialViewState, which the drawing routine reads and writes.
-class CScioteraView : public wxView, public qview::DialViewState, public ProjectView {
+class CScioteraView : public wxView, public qview::DialViewState, public ProjectView, public ViewCommandHost {
 public:
     // The view lives on `services` (the application's, or a test's), which outlive it.
     explicit CScioteraView(const qui::AppServices& services);
@@ -139,8 +141,13 @@ public:
     // "Orizzonte locale...": the tool around the dial's place, ignoring 180 m around it.
     void OnHorizonProfile(wxCommandEvent& event);
 
-    // The document's dial, or nullptr.
-    DialData* Dial() const;
+    // ViewCommandHost
+    DialData* Dial() const override;
+    wxDocument* Document() const override { return GetDocument(); }
+    qview::DialViewState& DrawingState() override { return *this; }
+    wxWindow* DrawingWindow() const override;
+    void Redraw(bool erase) override;
+    const qui::AppServices& Services() const override { return services_; }
 
     // ---- the view's windows and pictures (ViewCommands.cpp) ----
     // "Progetto dello stilo", "Tastiera e mouse".
@@ -198,7 +205,6 @@ public:
     void OnUpdateViewPages(wxUpdateUIEvent& event);
     void OnUpdatePrintOneToX(wxUpdateUIEvent& event);
 
-    const qui::AppServices& Services() const { return services_; }
     // The window the view's drawing window is created in (the main frame).
     wxFrame* HostFrame() const { return services_.hostFrame; }
 
@@ -223,6 +229,7 @@ private:
 
     const qui::AppServices& services_;
     CScioteraCanvas* canvas_ = nullptr;
+    ExportCommands exports_{*this};
     wxSize scrollSizeInPixels_;
 
     wxDECLARE_CLASS(CScioteraView);

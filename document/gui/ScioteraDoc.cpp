@@ -8,15 +8,9 @@
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
-#include "export/dxf/DxfExport.h"
-#include "export/pdf/PdfExport.h"
 #include "params/gui/PictureLoad.h"
-#include "platform/registry/AtomicFile.h"
-#include "resources/CommandIds.h"
 #include "platform/registry/Registry.h"
-#include "print/gui/PdfScaleDlg.h"
 #include "resources/Strings.h"
-#include "settings/UserSettings.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -64,8 +58,6 @@ CScioteraDoc::CScioteraDoc(const qui::AppServices& services)
     // The record starts as a new project would, so that a document whose file cannot be read
     // at start-up (and which is then deleted) keeps the stored parameters as they were.
     Model_->NewDocument();
-    Bind(wxEVT_MENU, &CScioteraDoc::OnExportDxf, this, qres::WxId(qres::ID_EXPORT_DXF));
-    Bind(wxEVT_MENU, &CScioteraDoc::OnExportPdf, this, qres::WxId(qres::ID_EXPORT_PDF));
 }
 
 // The model keeps the parameters in the settings store as it goes.
@@ -159,7 +151,7 @@ bool CScioteraDoc::OnSaveModified() {
     wxString text = qres::Str(qres::IDS_SAVE_CHANGES);
     text.Replace("%1", GetUserReadableName());
     switch (services_.Message(text, AppTitle(), wxYES_NO | wxCANCEL | wxICON_EXCLAMATION,
-                             GetDocumentWindow())) {
+                              GetDocumentWindow())) {
         case wxYES:
             return Save();
         case wxNO:
@@ -168,81 +160,4 @@ bool CScioteraDoc::OnSaveModified() {
         default:
             return false;
     }
-}
-
-namespace {
-
-// The exports' common start: false (after "Definire prima i parametri dell'orologio !") while
-// the dial is not computed.
-bool ReadyToExport(const qui::AppServices& services, const DialData& dial) {
-    if (dial.ParametersDefined) return true;
-    services.Message(qres::Str(qres::IDS_DEFINE_PARAMETERS), qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR);
-    return false;
-}
-
-// The export's file: asked with `wildcard`, `extension` added when the name has none; empty
-// when cancelled, or when the completed name exists and the user keeps it.
-wxString AskExportPath(const wxString& wildcard, const wxString& extension, wxWindow* parent) {
-    return qui::AskSavePathWithExtension(qui::SaveRequest{qres::Str(qres::IDS_SAVE_TITLE), wildcard, parent},
-                                         extension);
-}
-
-// The file reaches the path only once it is whole; a failure leaves what was there.
-bool WriteExport(const qui::AppServices& services, const wxString& path, const std::string& bytes, wxWindow* parent) {
-    int errorNumber = 0;
-    if (qfile::WriteAtomically(FsPath(path), bytes, nullptr, false, &errorNumber)) return true;
-    services.Message(wxString::FromUTF8(qfile::CannotWriteMessage(path.utf8_string(), errorNumber)),
-                     qres::Str(qres::IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, parent);
-    return false;
-}
-
-}  // namespace
-
-void CScioteraDoc::OnExportDxf(wxCommandEvent&) {
-    const DialData& dial = Dial();
-    if (!ReadyToExport(services_, dial)) return;
-    const wxString path = AskExportPath("DXF Files (*.dxf)|*.dxf;*.DXF", ".dxf", GetDocumentWindow());
-    if (path.empty()) return;
-    const qdxf::DxfFile file = qdxf::MakeDxfFile(dial);
-    if (!file.typeKnown) services_.Message("Error in the dial type number !", AppTitle());
-    WriteExport(services_, path, file.bytes, GetDocumentWindow());
-}
-
-namespace {
-
-// The text size of the exported page: the clipboard line styles of the user settings.
-int ExportFontPercentage(const UserSettings* settings) {
-    return settings && settings->DefaultsSet() ? settings->ClipboardSettings.FontPercentage
-                                               : DefaultClipboardSettings().FontPercentage;
-}
-
-}  // namespace
-
-void CScioteraDoc::OnExportPdf(wxCommandEvent&) {
-    const DialData& dial = Dial();
-    if (!ReadyToExport(services_, dial)) return;
-    CPdfScaleDlg scale;
-    scale.ScaleFactor = 1.0;
-    scale.ScaleUnit = "cm.";
-    if (scale.Run() != wxID_OK) return;
-    const wxString path = AskExportPath("PDF Files (*.pdf)|*.pdf;*.PDF", ".pdf", GetDocumentWindow());
-    if (path.empty()) return;
-    qpdf::PdfRequest request;
-    request.factor = scale.ScaleFactor;
-    request.unit = std::string(scale.ScaleUnit.utf8_str());
-    request.fontPercentage = ExportFontPercentage(services_.settings);
-    request.titleUtf8 = std::string(GetUserReadableName().utf8_str());
-    const qpdf::PdfFile file = qpdf::MakePdfFile(dial, request);
-    if (!file.typeKnown) services_.Message("Error in the dial type number !", AppTitle());
-    // Nothing reaches the path unless the whole document was made.
-    if (!file.error.empty()) {
-        services_.Message(wxString::FromUTF8(file.error), AppTitle(), wxOK | wxICON_ERROR, GetDocumentWindow());
-        return;
-    }
-    if (!WriteExport(services_, path, file.bytes, GetDocumentWindow())) return;
-    // The viewer gets the path as one argument, without a shell, and the program does not wait.
-    if (services_.pdfViewer)
-        services_.pdfViewer(path);
-    else
-        wxLaunchDefaultApplication(path);
 }

@@ -75,13 +75,6 @@ public:
     // deleted by the frame when its opening fails, so this tells why).
     static OpenResult LastOpenResult();
 
-    // File > Export > DXF: asks for a file and writes the computed dial's DXF drawing there,
-    // whole or not at all.
-    void OnExportDxf(wxCommandEvent& event);
-    // File > Export > PDF: asks for the scale and a file, writes the computed dial's page there
-    // whole or not at all, and opens it in the PDF viewer of the services.
-    void OnExportPdf(wxCommandEvent& event);
-
     // qui::DialState
     bool DialComputed() const override;
     int CurrentDialType() const override;
