@@ -1,7 +1,6 @@
-// The view's 1:X print: the scale dialog, the grid of sheets shown or hidden, and the print of
-// the selected sheets on the printer of the print set-up, without a dialog, one page a sheet.
-#include <wx/app.h>
-#include <wx/frame.h>
+#include "view/ScaledPrintCommands.h"
+
+#include <wx/cmndata.h>
 #include <wx/print.h>
 
 #include "dial/DialData.h"
@@ -12,8 +11,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
-#include "view/ScioteraView.h"
-#include "widgets/MessageBox.h"
+#include "view/ViewCommandHost.h"
 #include "widgets/PrintSetup.h"
 
 namespace {
@@ -24,59 +22,59 @@ bool Defined(const DialData* dial) { return dial && dial->ParametersDefined; }
 
 }  // namespace
 
-void CScioteraView::BindScaledPrintCommands() {
-    Bind(wxEVT_MENU, &CScioteraView::OnScaleFactor, this, WxId(ID_SCALE_FACTOR));
-    Bind(wxEVT_MENU, &CScioteraView::OnViewPages, this, WxId(ID_VIEW_PAGES));
-    Bind(wxEVT_MENU, &CScioteraView::OnPrintOneToX, this, WxId(ID_PRINT_ONE_TO_X));
-    Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateDialDefined, this, WxId(ID_SCALE_FACTOR));
-    Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateViewPages, this, WxId(ID_VIEW_PAGES));
-    Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdatePrintOneToX, this, WxId(ID_PRINT_ONE_TO_X));
+void ScaledPrintCommands::Bind(wxEvtHandler& handler) {
+    handler.Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChooseScale(); }, WxId(ID_SCALE_FACTOR));
+    handler.Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleSheets(); }, WxId(ID_VIEW_PAGES));
+    handler.Bind(wxEVT_MENU, [this](wxCommandEvent&) { Print(); }, WxId(ID_PRINT_ONE_TO_X));
+    handler.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(Defined(view_.Dial())); },
+                 WxId(ID_SCALE_FACTOR));
+    handler.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        event.Check(view_.DrawingState().ShowPages != 0);
+        event.Enable(Defined(view_.Dial()));
+    }, WxId(ID_VIEW_PAGES));
+    handler.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        event.Enable(qprint::PrintOneToXEnabled(Defined(view_.Dial()), view_.DrawingState()));
+    }, WxId(ID_PRINT_ONE_TO_X));
 }
 
-void CScioteraView::OnUpdateViewPages(wxUpdateUIEvent& event) {
-    event.Check(ShowPages != 0);
-    event.Enable(Defined(Dial()));
+void ScaledPrintCommands::ToggleSheets() {
+    qview::DialViewState& state = view_.DrawingState();
+    state.ShowPages = state.ShowPages ? 0 : 1;
+    view_.Redraw(true);
 }
 
-void CScioteraView::OnUpdatePrintOneToX(wxUpdateUIEvent& event) {
-    event.Enable(qprint::PrintOneToXEnabled(Defined(Dial()), *this));
-}
-
-void CScioteraView::OnViewPages(wxCommandEvent&) {
-    ShowPages = ShowPages ? 0 : 1;
-    if (canvas_) canvas_->Refresh(true);
-}
-
-void CScioteraView::OnScaleFactor(wxCommandEvent&) {
-    CScaleFactorDlg dlg(HostFrame());
-    const qprint::ScaleChoice before = qprint::ScaleChoiceOf(*this);
+void ScaledPrintCommands::ChooseScale() {
+    qview::DialViewState& state = view_.DrawingState();
+    CScaleFactorDlg dlg(view_.Services().hostFrame);
+    const qprint::ScaleChoice before = qprint::ScaleChoiceOf(state);
     dlg.ScaleFactor = before.factor;
     dlg.NumberSheets = before.numberSheets;
     dlg.ScaleUnit = wxString::FromUTF8(before.unitText);
     if (dlg.Run() != wxID_OK) return;
-    qprint::ApplyScaleChoice(*this, qprint::ScaleChoice{dlg.NumberSheets, dlg.ScaleFactor, dlg.ScaleUnit.utf8_string()});
-    if (canvas_) canvas_->Refresh(true);
+    qprint::ApplyScaleChoice(state, qprint::ScaleChoice{dlg.NumberSheets, dlg.ScaleFactor, dlg.ScaleUnit.utf8_string()});
+    view_.Redraw(true);
 }
 
-void CScioteraView::OnPrintOneToX(wxCommandEvent&) {
-    DialData* dial = Dial();
-    if (!qprint::PrintOneToXEnabled(Defined(dial), *this)) return;
-    wxWindow* owner = HostFrame();
+void ScaledPrintCommands::Print() {
+    const qui::AppServices& services = view_.Services();
+    DialData* dial = view_.Dial();
+    if (!qprint::PrintOneToXEnabled(Defined(dial), view_.DrawingState())) return;
+    wxWindow* owner = services.hostFrame;
     qprint::ScaledPrintJob job;
     job.dial = dial;
-    job.view = static_cast<const qview::DialViewState&>(*this);
-    const UserSettings* settings = services_.settings;
+    job.view = view_.DrawingState();
+    const UserSettings* settings = services.settings;
     job.printerStyles = settings && settings->DefaultsSet() ? settings->PrinterSettings : DefaultPrinterSettings();
-    const wxPrintData setup = services_.PrintSetup();
+    const wxPrintData setup = services.PrintSetup();
     job.printable = qui::PrintableArea(setup);
     CScaledPrintout printout(job, qui::PrintMargins(setup));
     if (printout.PageCount() == 0) return;
 
     bool printed = false;
-    if (services_.scaledPrinter) {
-        printed = services_.scaledPrinter(printout);
+    if (services.scaledPrinter) {
+        printed = services.scaledPrinter(printout);
     } else if (!qui::PrinterAvailable()) {
-        services_.Message(Tr("Nessuna stampante disponibile: la stampa 1:X non è possibile."), Str(IDS_APP_TITLE),
+        services.Message(Tr("Nessuna stampante disponibile: la stampa 1:X non è possibile."), Str(IDS_APP_TITLE),
                          wxOK | wxICON_EXCLAMATION, owner);
         return;
     } else {
@@ -87,6 +85,6 @@ void CScioteraView::OnPrintOneToX(wxCommandEvent&) {
     if (printed) return;
     // Cancelled: nothing to say.
     if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED) return;
-    services_.Message(Tr("Errore durante la stampa 1:X: i fogli non sono stati stampati."),
-                     Str(IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION, owner);
+    services.Message(Tr("Errore durante la stampa 1:X: i fogli non sono stati stampati."), Str(IDS_APP_TITLE),
+                     wxOK | wxICON_EXCLAMATION, owner);
 }

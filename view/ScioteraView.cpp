@@ -140,9 +140,9 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     HorizonDlg.SetHelpOpener(openHelp);
     Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
     BindViewCommands();
-    BindScaledPrintCommands();
     BindToolCommands();
     exports_.Bind(*this);
+    scaledPrint_.Bind(*this);
     frame->SendSizeEvent();
     Activate(true);
     return true;

@@ -22,6 +22,7 @@
 #include "charts/horizon/gui/HorizonDlg.h"
 #include "tables/gui/HourTableDlg.h"
 #include "view/ExportCommands.h"
+#include "view/ScaledPrintCommands.h"
 #include "view/ViewCommandHost.h"
 
 class CScioteraView;
@@ -195,16 +196,6 @@ public:
     void RunPrintJob(PrintMode mode, const std::string& printer = {});
     void OnPrintCommand(wxCommandEvent& event);
 
-    // ---- the 1:X print (ScaledPrintCommands.cpp) ----
-    // "Fattore di scala...": the scale and the numbering of the sheets.
-    void OnScaleFactor(wxCommandEvent& event);
-    // "Visualizza pagine" (and the P key): shows or hides the grid of sheets.
-    void OnViewPages(wxCommandEvent& event);
-    // "Stampa 1:X": the selected sheets on the printer of the print set-up, without a dialog.
-    void OnPrintOneToX(wxCommandEvent& event);
-    void OnUpdateViewPages(wxUpdateUIEvent& event);
-    void OnUpdatePrintOneToX(wxUpdateUIEvent& event);
-
     // The window the view's drawing window is created in (the main frame).
     wxFrame* HostFrame() const { return services_.hostFrame; }
 
@@ -217,7 +208,6 @@ private:
     void ApplyScrollSizes(double ppi);
     void ReportProblem(const std::string& message) const;
     void BindViewCommands();
-    void BindScaledPrintCommands();
     void BindToolCommands();
     // The dial drawn into a bitmap of `size`: the drawing window, or the visible area with the
     // background picture. An empty image when it cannot be made.
@@ -230,6 +220,7 @@ private:
     const qui::AppServices& services_;
     CScioteraCanvas* canvas_ = nullptr;
     ExportCommands exports_{*this};
+    ScaledPrintCommands scaledPrint_{*this};
     wxSize scrollSizeInPixels_;
 
     wxDECLARE_CLASS(CScioteraView);
