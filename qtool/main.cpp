@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/canvas/wx/WxHeadless.h"
+
 namespace qtool {
 namespace {
 
@@ -62,6 +64,8 @@ std::string FullDouble(double value) {
 }  // namespace qtool
 
 int main(int argc, char** argv) {
+    // A failed wx assertion is a line on stderr and a failed run, in every command.
+    qcanvas::HandleWxAssertions(qcanvas::WxAssertions::ReportAndFail);
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
         qtool::PrintUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/registry/Registry.h"
+#include "settings/Preferences.h"
 
 #define Q_FIELD(name) LineStyleField{#name, &LineStyleSettings::name}
 
@@ -147,12 +148,41 @@ const GeneralField kGeneralFields[] = {
     {"ShowCoordParam", &GeneralSettings::ShowCoordParam},
 };
 
+// The stored values the preferences sheet limits, with its limits: the character height is
+// typed from 1 to 1000, the roof shadow is one of three list items and the angle forms and the
+// tables' coordinates are a choice of two. A damaged store's value outside them is not taken
+// (a character height of 0xFF000000 stopped the drawing of labels). Any whole number is a
+// width on the sheet.
+struct StoredLimit {
+    std::string_view name;
+    std::int32_t low, high;
+};
+constexpr StoredLimit kStoredLimits[] = {
+    {"FontPercentage", qprefs::kFontMin, qprefs::kFontMax},
+    {"RoofShadow", 0, 2},
+    {"LatitudeAngleType", 0, 1},
+    {"LongitudeAngleType", 0, 1},
+    {"DeclinationAngleType", 0, 1},
+    {"InclinationAngleType", 0, 1},
+    {"ShowCoordParam", 0, 1},
+};
+
+bool WithinStoredLimits(std::string_view name, std::int32_t value) {
+    for (const StoredLimit& l : kStoredLimits)
+        if (l.name == name) return value >= l.low && value <= l.high;
+    return true;
+}
+
 // The two directions: how a key is opened and how one value moves.
 struct Reading {
     qreg::Store& store;
     std::optional<qreg::Key> Key(std::string_view path) const { return store.OpenKey(path); }
+    // A value outside its limits is read but not taken: the field keeps what it held.
     static bool Value(const qreg::Key& key, std::string_view name, std::int32_t& value) {
-        return key.ReadInt(name, value);
+        std::int32_t stored = value;
+        if (!key.ReadInt(name, stored)) return false;
+        if (WithinStoredLimits(name, stored)) value = stored;
+        return true;
     }
     static bool Value(const qreg::Key& key, std::string_view name, double& value) {
         return key.ReadDouble(name, value);

@@ -91,7 +91,9 @@ struct UserSettings {
     void SetDefaultSettings();
     // Reads the four records from the store as far as the values are there: the first key or
     // value that cannot be read ends the reading, and that field and every later one keep what
-    // they held. Values are taken without range checks. True when everything was read.
+    // they held. A value outside the limits the preferences sheet sets (the character height,
+    // the roof shadow, the general page's choices) is not taken: its field keeps what it held.
+    // True when everything was read.
     bool LoadSettings(qreg::Store& store);
     // Writes the four records (the caller commits the store). The first value that cannot be
     // written ends the writing. True when everything was written.

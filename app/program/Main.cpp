@@ -1,4 +1,11 @@
 // quadrelio's entry point.
 #include "app/ScioteraApp.h"
+#include "platform/canvas/wx/WxHeadless.h"
 
-wxIMPLEMENT_APP(CScioteraApp);
+wxIMPLEMENT_APP_NO_MAIN(CScioteraApp);
+
+int main(int argc, char** argv) {
+    // A failed wx assertion is told on stderr; a modal dialog would hold the user's work.
+    qcanvas::HandleWxAssertions(qcanvas::WxAssertions::Report);
+    return wxEntry(argc, argv);
+}

@@ -194,6 +194,8 @@ wxIMPLEMENT_APP_NO_MAIN(CDialSaverApp);
 #endif
 
 int main(int argc, char** argv) {
+    // A failed wx assertion is told on stderr; a modal dialog would hold the screen.
+    qcanvas::HandleWxAssertions(qcanvas::WxAssertions::Report);
     std::vector<std::string> args(argv + 1, argv + argc);
     gOptions = qsaver::ParseNoctiluxArguments(args, std::getenv("XSCREENSAVER_WINDOW"));
     if (!gOptions.error.empty()) {

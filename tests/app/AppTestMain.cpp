@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
-#include <wx/debug.h>
 
 #include "app/ScioteraApp.h"
 #include "platform/canvas/wx/WxHeadless.h"
@@ -28,13 +27,8 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", dir, 1);
     setenv("XDG_DATA_HOME", dir, 1);  // the desktop's recent-file list too
 
-    // A failed wx assertion fails the test instead of opening a dialog.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        ADD_FAILURE_AT(file.utf8_string().c_str(), line)
-            << "wx assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": "
-            << msg.utf8_string();
-    });
+    // A failed wx assertion is told on stderr and fails the test instead of opening a dialog.
+    qcanvas::HandleWxAssertions(qcanvas::WxAssertions::ReportAndFail);
     wxApp::SetInstance(new CScioteraApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};

@@ -5,6 +5,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/registry/AtomicFile.h"
+
 #include "tests/qtool/QtoolRun.h"
 
 namespace {
@@ -34,6 +36,26 @@ TEST_F(QtoolPreferences, ShowsPixelsAndTheWidthsOkGivesBack) {
                              "Clipboard e files\taltezza dei caratteri\t20\n",
                              "Opzioni generali\tlatitudine\t0\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+}
+
+// A damaged store's character height (0xFF000000 in the clipboard set) is not taken: the
+// picture is the one of a store holding the factory height, where wx's modal assertion dialog
+// held the run for ever.
+TEST_F(QtoolPreferences, ADamagedCharacterHeightIsNotTaken) {
+    std::filesystem::create_directories(folder / "quadrelio");
+    const std::string seeds = QUADRELIO_USER_SETTINGS_SEEDS;
+    std::string pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        std::filesystem::copy_file(seeds + (i ? "/out-of-range-clipboard-font-0xff000000.ini" : "/factory-like.ini"),
+                                   folder / "quadrelio" / "registry.ini",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string out = (folder / "dial.png").string();
+        const qtooltest::ToolRun run =
+            qtooltest::RunQtool("export", {"DialType=5", out, "1"}, true, {"XDG_CONFIG_HOME=" + folder.string()});
+        ASSERT_EQ(run.status, 0) << run.out;
+        ASSERT_TRUE(qfile::ReadWhole(out, pictures[i]));
+    }
+    EXPECT_EQ(pictures[1], pictures[0]);
 }
 
 TEST_F(QtoolPreferences, RefusesAResolutionThatIsNotOne) {

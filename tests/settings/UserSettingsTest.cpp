@@ -1,8 +1,13 @@
+#include "platform/registry/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "settings/UserSettings.h"
 #include "tests/platform/registry/TempFolder.h"
+#include "tests/settings/fuzz/CheckUserSettingsBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -16,12 +21,17 @@ const std::vector<std::string> kGeneralNames = {
     "LatitudeAngleType", "LongitudeAngleType", "DeclinationAngleType", "InclinationAngleType",
     "DeclMeasMethod", "DeclMethodStyleLength1", "DeclMethodStyleLength2", "ShowCoordParam"};
 
-// Every field different from its factory value.
+// Every field different from its factory value and within what the preferences sheet lets a
+// user set: the roof shadow one of its three items and the character height 1..1000, one of
+// each set's own.
 UserSettings Changed() {
     UserSettings s;
-    std::int32_t v = 1000;
-    for (LineStyleSettings* set : {&s.DisplaySettings, &s.PrinterSettings, &s.ClipboardSettings})
+    std::int32_t v = 1000, k = 0;
+    for (LineStyleSettings* set : {&s.DisplaySettings, &s.PrinterSettings, &s.ClipboardSettings}) {
         for (const auto& f : kLineStyleFields) set->*f.member = -(v++);
+        set->RoofShadow = k % 2;
+        set->FontPercentage = 500 + k++;
+    }
     s.GeneralSettings = {1, 1, 1, 1, 1, 3, 12.75};
     return s;
 }
@@ -217,21 +227,74 @@ TEST(UserSettings, MissingHighHalfKeepsTheDoubleAndWhatFollows) {
     EXPECT_EQ(loaded.GeneralSettings.ShowCoordParam, 0);
 }
 
-TEST(UserSettings, StoredValuesAreTakenWithoutRangeChecks) {
-    TempFolder tmp;
-    qreg::Store store(tmp / "r.ini");
-    UserSettings s;
-    s.SetDefaultSettings();
-    s.DisplaySettings.RoofShadow = 5;
-    s.DisplaySettings.FontPercentage = 0;
-    s.GeneralSettings.LatitudeAngleType = -3;
-    ASSERT_TRUE(s.SaveSettings(store));
-    UserSettings loaded;
-    loaded.SetDefaultSettings();
-    EXPECT_TRUE(loaded.LoadSettings(store));
-    EXPECT_EQ(loaded.DisplaySettings.RoofShadow, 5);
-    EXPECT_EQ(loaded.DisplaySettings.FontPercentage, 0);
-    EXPECT_EQ(loaded.GeneralSettings.LatitudeAngleType, -3);
+// A damaged store's value outside what the preferences sheet lets a user set is not taken; the
+// field keeps what it held and the reading goes on. Widths are whole numbers of any size there.
+TEST(UserSettings, StoredValuesOutsideTheSheetsLimitsAreNotTaken) {
+    const struct {
+        const char* what;
+        void (*damage)(UserSettings&);
+        bool (*kept)(const UserSettings& loaded, const UserSettings& stored);
+    } cases[] = {
+        {"character height 0xFF000000",
+         [](UserSettings& s) { s.ClipboardSettings.FontPercentage = static_cast<std::int32_t>(0xFF000000u); },
+         [](const UserSettings& l, const UserSettings&) { return l.ClipboardSettings.FontPercentage == 20; }},
+        {"character height 0", [](UserSettings& s) { s.DisplaySettings.FontPercentage = 0; },
+         [](const UserSettings& l, const UserSettings&) { return l.DisplaySettings.FontPercentage == 15; }},
+        {"character height 1001", [](UserSettings& s) { s.PrinterSettings.FontPercentage = 1001; },
+         [](const UserSettings& l, const UserSettings&) { return l.PrinterSettings.FontPercentage == 15; }},
+        {"character height 1 and 1000 taken",
+         [](UserSettings& s) { s.DisplaySettings.FontPercentage = 1, s.PrinterSettings.FontPercentage = 1000; },
+         [](const UserSettings& l, const UserSettings&) {
+             return l.DisplaySettings.FontPercentage == 1 && l.PrinterSettings.FontPercentage == 1000;
+         }},
+        {"roof shadow 5", [](UserSettings& s) { s.DisplaySettings.RoofShadow = 5; },
+         [](const UserSettings& l, const UserSettings&) { return l.DisplaySettings.RoofShadow == 2; }},
+        {"roof shadow -1 and 0", [](UserSettings& s) { s.DisplaySettings.RoofShadow = -1, s.PrinterSettings.RoofShadow = 0; },
+         [](const UserSettings& l, const UserSettings&) {
+             return l.DisplaySettings.RoofShadow == 2 && l.PrinterSettings.RoofShadow == 0;
+         }},
+        {"angle form -3 and 1",
+         [](UserSettings& s) { s.GeneralSettings.LatitudeAngleType = -3, s.GeneralSettings.InclinationAngleType = 1; },
+         [](const UserSettings& l, const UserSettings&) {
+             return l.GeneralSettings.LatitudeAngleType == 0 && l.GeneralSettings.InclinationAngleType == 1;
+         }},
+        {"table coordinates 2", [](UserSettings& s) { s.GeneralSettings.ShowCoordParam = 2; },
+         [](const UserSettings& l, const UserSettings&) { return l.GeneralSettings.ShowCoordParam == 0; }},
+        {"widths of any size taken",
+         [](UserSettings& s) { s.ClipboardSettings.GnomonWidth = INT32_MAX, s.DisplaySettings.BellWidth = -3; },
+         [](const UserSettings& l, const UserSettings&) {
+             return l.ClipboardSettings.GnomonWidth == INT32_MAX && l.DisplaySettings.BellWidth == -3;
+         }},
+    };
+    for (const auto& c : cases) {
+        TempFolder tmp;
+        qreg::Store store(tmp / "r.ini");
+        UserSettings s;
+        s.SetDefaultSettings();
+        s.GeneralSettings.DeclMethodStyleLength = 12.5;  // after every limited value
+        c.damage(s);
+        ASSERT_TRUE(s.SaveSettings(store));
+        UserSettings loaded;
+        loaded.SetDefaultSettings();
+        EXPECT_TRUE(loaded.LoadSettings(store)) << c.what;
+        EXPECT_TRUE(c.kept(loaded, s)) << c.what;
+        EXPECT_EQ(loaded.GeneralSettings.DeclMethodStyleLength, 12.5) << c.what;
+    }
+}
+
+// The fuzzer's seeds, damaged values among them, are read to their end and hold what it checks.
+TEST(UserSettings, EverySettingsSeedIsReadWithinTheSheetsLimits) {
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUADRELIO_USER_SETTINGS_SEEDS)) {
+        std::string bytes;
+        ASSERT_TRUE(qfile::ReadWhole(entry.path(), bytes));
+        UserSettings s;
+        s.SetDefaultSettings();
+        EXPECT_TRUE(s.LoadSettings(*qreg::Store::FromText(bytes))) << entry.path();
+        CheckUserSettingsBytes(bytes);
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 3);
 }
 
 TEST(UserSettings, WritingStopsAtTheFirstFailure) {

@@ -6,13 +6,36 @@
 #include <cstdlib>
 
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/init.h>
 
 namespace qcanvas {
 
+namespace {
+
+bool failOnAssertion = false;
+bool assertionsHandled = false;
+
+void OnWxAssertion(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+    std::fprintf(stderr, "%s: wx assertion \"%s\" failed in %s() at %s:%d%s%s\n", program_invocation_short_name,
+                 cond.utf8_string().c_str(), func.utf8_string().c_str(), file.utf8_string().c_str(), line,
+                 msg.empty() ? "" : ": ", msg.utf8_string().c_str());
+    std::fflush(stderr);
+    if (failOnAssertion) std::_Exit(kWxAssertionStatus);
+}
+
+}  // namespace
+
+void HandleWxAssertions(WxAssertions what) {
+    failOnAssertion = what == WxAssertions::ReportAndFail;
+    assertionsHandled = true;
+    wxSetAssertHandler(OnWxAssertion);
+}
+
 bool StartWxForDrawing() {
     static int state = 0;  // 0 not tried, 1 running, -1 failed
     if (state != 0) return state > 0;
+    if (!assertionsHandled) HandleWxAssertions(WxAssertions::ReportAndFail);
     if (!wxTheApp) wxApp::SetInstance(new wxApp());
     static int argc = 1;
     static char name[] = "quadrelio";

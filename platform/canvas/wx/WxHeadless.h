@@ -10,4 +10,13 @@ bool StartWxForDrawing();
 // (for programs that start wx themselves).
 void ReportWxStartFailure();
 
+// What a failed wx assertion does instead of wx's modal dialog, which would hold the program
+// until someone answered it: a line on stderr, and for the programs that check (qtool, the
+// tests) then the end of the process with kWxAssertionStatus, so that it cannot pass unseen.
+// StartWxForDrawing sets ReportAndFail unless a program chose before; quadrelio and Noctilux
+// choose Report before wx starts.
+enum class WxAssertions { Report, ReportAndFail };
+void HandleWxAssertions(WxAssertions what);
+inline constexpr int kWxAssertionStatus = 70;
+
 }  // namespace qcanvas
