@@ -36,7 +36,7 @@ constexpr int kPageHourLines = 4, kPageDateLines = 5, kPageOptions = 6;
 class LinePagesGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         qui::SetMessageHandler([this](const qui::MessageRecord& m) {
             messages_.push_back(m.text.ToStdString(wxConvUTF8));
             return wxOK;

@@ -53,7 +53,7 @@ namespace fs = std::filesystem;
 class ParamsGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         qui::SetMessageHandler([this](const qui::MessageRecord& m) {
             messages_.push_back(m.text.ToStdString(wxConvUTF8));
             return wxOK;

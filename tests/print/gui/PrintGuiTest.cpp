@@ -34,7 +34,7 @@ namespace {
 class PrintGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         frame = new wxFrame(nullptr, wxID_ANY, "test");
     }
     void TearDown() override {

@@ -68,7 +68,7 @@ int BlackPixels(Display* dpy, Window w, int width, int height) {
 
 TEST(NoctiluxForeignWindow, DrawsIntoTheWindowAndEndsWithIt) {
     Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) GTEST_SKIP() << "no X display";
+    ASSERT_NE(dpy, nullptr) << "no X display";
     const int screen = DefaultScreen(dpy);
     // Override-redirect and raised at each look: other tests' windows share the server.
     XSetWindowAttributes attributes{};

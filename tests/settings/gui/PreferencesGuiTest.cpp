@@ -38,7 +38,7 @@ using qprefs::kLineRows;
 class PreferencesGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         qui::SetMessageHandler([this](const qui::MessageRecord& m) {
             messages.push_back(m.text.utf8_string());
             return wxOK;

@@ -60,7 +60,7 @@ void Shot(wxWindow* window, const std::string& name) {
 class ToolsGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         qui::SetMessageHandler([this](const qui::MessageRecord& m) {
             messages.push_back(m.text.utf8_string());
             return wxOK;
@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         qui::SetMessageHandler({});
         if (frame) frame->Destroy();
-        // Without a display the set-up skipped and wx has no application object.
+        // Without a display the set-up failed and wx has no application object.
         if (wxTheApp)
             for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
     }

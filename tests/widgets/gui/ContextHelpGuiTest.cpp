@@ -33,7 +33,7 @@ struct Popup {
 class ContextHelpGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         folder_ = fs::temp_directory_path() / ("cshelp-" + std::to_string(::getpid()));
         fs::create_directories(folder_ / "help/QuadrelioHelpENU");
         fs::create_directories(folder_ / "help/QuadrelioHelp/html");  // pages, but no cshelp.txt

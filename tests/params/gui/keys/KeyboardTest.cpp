@@ -19,7 +19,7 @@
 namespace {
 
 TEST(AngleEditKeyboard, TypingFollowsTheMask) {
-    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
     auto* dialog = new wxDialog(nullptr, wxID_ANY, "mask");
     auto* edit = new CAngleEdit(dialog, wxID_ANY, wxPoint(10, 10), wxSize(150, -1));
     edit->SetProgramText("045:30:00");
@@ -46,7 +46,7 @@ TEST(AngleEditKeyboard, TypingFollowsTheMask) {
 }
 
 TEST(AngleEditKeyboard, RefusedKeyOverASelectionChangesNothing) {
-    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
     auto* dialog = new wxDialog(nullptr, wxID_ANY, "mask");
     auto* edit = new CAngleEdit(dialog, wxID_ANY, wxPoint(10, 10), wxSize(150, -1));
     edit->SetProgramText("045:30:00");
@@ -79,7 +79,7 @@ TEST(AngleEditKeyboard, RefusedKeyOverASelectionChangesNothing) {
 // Enter presses OK and Esc presses Cancel in the parameters sheet, whatever control of the first
 // page has the focus (a choice there would otherwise take Enter to open its list).
 TEST(ParametersSheetKeyboard, EnterConfirmsAndEscapeCancels) {
-    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
     // Esc first: when even Esc does not end the sheet, the display does not deliver the keys.
     for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
         auto dial = std::make_unique<DialData>();
@@ -138,7 +138,7 @@ bool EscEnds(wxDialog* dialog) {
 // button or field of its own, and GTK hands a window's keys only to a child that can take the
 // focus: a real Esc must still close it.
 TEST(WindowWithoutButtonsKeyboard, EscClosesIt) {
-    if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
     auto* look = new wxDialog(nullptr, wxID_ANY, "look", wxDefaultPosition, wxSize(300, 200));
     qui::CloseOnEscape(look);
     if (EscEnds(look)) return;
