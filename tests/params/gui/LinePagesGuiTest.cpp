@@ -10,6 +10,7 @@
 #include "platform/canvas/wx/WxHeadless.h"
 #include "render/DialFrame.h"
 #include "settings/UserSettings.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "widgets/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -33,21 +34,12 @@ namespace op = qparams::options;
 
 constexpr int kPageHourLines = 4, kPageDateLines = 5, kPageOptions = 6;
 
-class LinePagesGui : public ::testing::Test {
+class LinePagesGui : public qtest::GuiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            messages_.push_back(m.text.ToStdString(wxConvUTF8));
-            return wxOK;
-        });
-        frame_ = new wxFrame(nullptr, wxID_ANY, "test");
+        GuiTest::SetUp();
         dial_ = std::make_unique<DialData>();
         SetNewProjectDefaults(*dial_);
-    }
-    void TearDown() override {
-        qui::SetMessageHandler({});
-        if (frame_) frame_->Destroy();
     }
 
     template <class T>
@@ -69,11 +61,9 @@ protected:
 
     // Runs the parameters command on the record with `steps` as the user's work on the sheet.
     bool Run(const std::function<bool(CPropSheet&)>& steps) {
-        return qparams::gui::RunParametersCommand(frame_, *dial_, {}, {}, steps).Confirmed;
+        return qparams::gui::RunParametersCommand(frame, *dial_, {}, {}, steps).Confirmed;
     }
 
-    std::vector<std::string> messages_;
-    wxFrame* frame_ = nullptr;
     std::unique_ptr<DialData> dial_;
 };
 
@@ -94,7 +84,7 @@ TEST_F(LinePagesGui, AnalemmaticDialOffersOnlyFrenchHours) {
         EXPECT_TRUE(Enabled(sheet.Page(kPageDateLines), dl::kAdditionalDate));
         return false;
     });
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(LinePagesGui, LemniscateControlsFollowTheHalvesAndEachOther) {
@@ -197,8 +187,8 @@ TEST_F(LinePagesGui, HourOutOfRangeKeepsThePage) {
         EXPECT_EQ(sheet.ActivePage(), kPageHourLines);
         return false;
     });
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], "Digitare un numero compreso tra 0 e 24.");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Digitare un numero compreso tra 0 e 24.");
     EXPECT_EQ(dial_->LemniscataHour, 12);
 }
 

@@ -10,6 +10,7 @@
 #include "render/bitmap/DialBitmap.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
@@ -50,22 +51,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ParamsGui : public ::testing::Test {
+class ParamsGui : public qtest::GuiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            messages_.push_back(m.text.ToStdString(wxConvUTF8));
-            return wxOK;
-        });
+        GuiTest::SetUp();
         qparams::gui::SetClipboardSource([this] { return clipboard_; });
-        frame_ = new wxFrame(nullptr, wxID_ANY, "test");
     }
     void TearDown() override {
-        qui::SetMessageHandler({});
         qparams::gui::SetClipboardSource({});
         qparams::gui::ResetPlacesFileLocation();
-        if (frame_) frame_->Destroy();
+        GuiTest::TearDown();
     }
 
     static void Choose(wxWindow* page, int id, int index) {
@@ -86,9 +81,7 @@ protected:
         return dynamic_cast<T*>(page->FindWindow(id));
     }
 
-    std::vector<std::string> messages_;
     std::string clipboard_;
-    wxFrame* frame_ = nullptr;
 };
 
 // The dial as the view draws it, into an 800-pixel-wide bitmap.
@@ -113,7 +106,7 @@ TEST_F(ParamsGui, SheetHasItsSevenPagesInOrder) {
     qparams::SheetModel model;
     auto d = NewDial();
     model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
-    CPropSheet sheet(frame_, model);
+    CPropSheet sheet(frame, model);
     EXPECT_EQ(sheet.GetTitle(), wxString::FromUTF8("Parametri orologio"));
     ASSERT_EQ(sheet.PageCount(), 7);
     const char* captions[] = {"Tipo", "Coordinate", "Quadrante", "Stilo", "Linee orarie",
@@ -147,7 +140,7 @@ TEST_F(ParamsGui, HelpButtonOpensThePagesTopicAndF1TheFieldsText) {
     qparams::SheetModel model;
     auto d = NewDial();
     model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
-    CPropSheet sheet(frame_, model);
+    CPropSheet sheet(frame, model);
     ASSERT_TRUE(sheet.GoToPage(1));
     sheet.Show();
     const auto pressF1 = [&](wxWindow* focus) {
@@ -177,7 +170,7 @@ TEST_F(ParamsGui, HelpButtonOpensThePagesTopicAndF1TheFieldsText) {
         EXPECT_EQ(argv[1], "file://" + std::string(QUADRELIO_BINARY_DIR) +
                                "/app/help/QuadrelioHelp/html/Parametri%20Orologio.htm#pagina2");
     }
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
@@ -188,7 +181,7 @@ TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
     const wxImage drawnBefore = Drawing(*d);
     d->ParametersDefined = 0;
     auto outcome = qparams::gui::RunParametersCommand(
-        frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        frame, *d, {}, {}, [&](CPropSheet& sheet) {
             Choose(sheet.Page(0), 1091, 1);  // "orizzontale"
             EXPECT_TRUE(sheet.GoToPage(1));
             auto* lat = Find<CAngleEdit>(sheet.Page(1), 1002);
@@ -215,12 +208,12 @@ TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
     EXPECT_TRUE(!sameSize || std::memcmp(drawnBefore.GetData(), drawnAfter.GetData(),
                                          3u * drawnAfter.GetWidth() * drawnAfter.GetHeight()) != 0)
         << "the drawing changed";
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ParamsGui, AWrongLatitudeKeepsThePageAndTheSheet) {
     auto d = NewDial();
-    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         EXPECT_TRUE(sheet.GoToPage(1));
         Find<CAngleEdit>(sheet.Page(1), 1002)->ChangeValue("045:60:00");
         EXPECT_FALSE(sheet.GoToPage(2));
@@ -229,8 +222,8 @@ TEST_F(ParamsGui, AWrongLatitudeKeepsThePageAndTheSheet) {
         return false;  // Cancel
     });
     EXPECT_FALSE(outcome.Confirmed);
-    ASSERT_EQ(messages_.size(), 2u);
-    EXPECT_EQ(messages_[0], "Errore nel parametro Latitudine");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Errore nel parametro Latitudine");
     EXPECT_EQ(d->Latitude, 45.3825) << "Cancel changes nothing";
     EXPECT_EQ(d->ParametersDefined, 0);
 }
@@ -238,7 +231,7 @@ TEST_F(ParamsGui, AWrongLatitudeKeepsThePageAndTheSheet) {
 TEST_F(ParamsGui, ZoneWarningAfterOk) {
     auto d = NewDial();
     d->Longitude = -12;
-    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         Choose(sheet.Page(0), 1005, 2);  // "GMT +1 (TMEC)"
         Find<wxComboBox>(sheet.Page(0), 1152)->SetValue("45");
         return sheet.Confirm();
@@ -246,8 +239,8 @@ TEST_F(ParamsGui, ZoneWarningAfterOk) {
     ASSERT_TRUE(outcome.Confirmed);
     EXPECT_EQ(d->ReferenceTime, 1);
     EXPECT_EQ(d->AdditionalMinutes, 45u);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], "Attenzione: il fuso orario scelto per l'ora visualizzata non "
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Attenzione: il fuso orario scelto per l'ora visualizzata non "
                             "corrisponde alla longitudine inserita !");
 }
 
@@ -255,7 +248,7 @@ TEST_F(ParamsGui, PasteFromTheClipboard) {
     clipboard_ = "<name>KmlFile</name><Placemark><name>Colosseo</name><Point><coordinates>"
                  "12.4924,41.8902,0</coordinates></Point></Placemark>";
     auto d = NewDial();
-    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         EXPECT_TRUE(sheet.GoToPage(1));
         wxWindow* paste = sheet.Page(1)->FindWindow(1062);
         EXPECT_TRUE(paste->IsEnabled());
@@ -276,7 +269,7 @@ TEST_F(ParamsGui, CylinderPageShowsTheDiameter) {
     d->DialType = 13;
     d->XMin = 0;
     d->XMax = 31.4159;
-    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         for (int visit = 0; visit < 3; ++visit) {
             EXPECT_TRUE(sheet.GoToPage(2));
             EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(2), 1007)->GetValue(), "9.999");
@@ -301,7 +294,7 @@ TEST_F(ParamsGui, ShepherdsSharesShowNoNegativeZero) {
         d->XMax = 31.4159;
         d->YMin = 0;
         d->YMax = 20;
-        auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+        auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
             EXPECT_TRUE(sheet.GoToPage(2));
             EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(2), 1008)->GetValue(), "0");
             EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(2), 1010)->GetValue(), "0");
@@ -343,7 +336,7 @@ TEST_F(ParamsGui, AngleLabelsFollowTheAngleForm) {
         d->DialType = 11;
         qparams::SheetModel model;
         model.Fill(*d, c.formats, qparams::CivilDate{2026, 12, 12});
-        CPropSheet sheet(frame_, model);
+        CPropSheet sheet(frame, model);
         ASSERT_TRUE(sheet.GoToPage(1));
         EXPECT_TRUE(Shows(sheet.Page(1), c.latitude));
         EXPECT_TRUE(Shows(sheet.Page(1), c.longitude));
@@ -355,14 +348,14 @@ TEST_F(ParamsGui, AngleLabelsFollowTheAngleForm) {
 
         qparams::PlaceEditModel place;
         place.Formats = c.formats;
-        CPlaceEditDlg editor(frame_, place);
+        CPlaceEditDlg editor(frame, place);
         EXPECT_TRUE(Shows(&editor, c.latitude));
         EXPECT_TRUE(Shows(&editor, c.longitude));
     }
 }
 
 TEST_F(ParamsGui, AngleEditTypesLikeTheMask) {
-    auto* edit = new CAngleEdit(frame_, wxID_ANY);
+    auto* edit = new CAngleEdit(frame, wxID_ANY);
     edit->SetProgramText("045:30:00");
     Type(edit, "1234559");
     EXPECT_EQ(edit->GetValue(), "123:45:59");
@@ -391,7 +384,7 @@ bool Enabled(wxWindow* page, int id) { return page->FindWindow(id)->IsEnabled();
 TEST_F(ParamsGui, SingleThreadTypeIsOfferedOnlyWhileTheRecordHasIt) {
     auto d = NewDial();
     d->DialType = 12;
-    qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+    qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         auto* type = Find<wxChoice>(sheet.Page(0), 1091);
         EXPECT_EQ(type->GetCount(), 1u);
         EXPECT_EQ(type->GetStringSelection(), "monofilare");
@@ -411,7 +404,7 @@ TEST_F(ParamsGui, HourLinesPageRules) {
     d->DialType = 13;
     d->Lemniscata_tutte = 1;
     d->Lemniscata_12 = 0;
-    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         EXPECT_TRUE(sheet.GoToPage(4));
         wxWindow* p = sheet.Page(4);
         EXPECT_TRUE(Enabled(p, 1023)) << "a shepherd's dial enables the hour choices";
@@ -439,7 +432,7 @@ TEST_F(ParamsGui, HourLinesPageRules) {
 TEST_F(ParamsGui, OptionsAndDateLinesByType) {
     auto d = NewDial();
     d->Orizzonte = 1;
-    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, {}, [&](CPropSheet& sheet) {
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         Choose(sheet.Page(0), 1026, 1);  // "azimutali": "analemmatico orizzontale" (type 5)
         EXPECT_TRUE(sheet.GoToPage(5));
         EXPECT_TRUE(Enabled(sheet.Page(5), 1013));
@@ -471,7 +464,7 @@ TEST_F(ParamsGui, PictureIsReloadedAndAZeroScaleSwitchesItOff) {
     d->P2 = PixelPoint{30, 40};
     d->P1P2 = 10;
     auto ok = [](CPropSheet& sheet) { return sheet.Confirm(); };
-    auto outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, qparams::gui::LoadDialPicture, ok);
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qparams::gui::LoadDialPicture, ok);
     ASSERT_TRUE(outcome.PictureScale.has_value());
     EXPECT_DOUBLE_EQ(*outcome.PictureScale, 5.0);
     EXPECT_EQ(d->BackgroundImage.Width, 40);
@@ -479,16 +472,16 @@ TEST_F(ParamsGui, PictureIsReloadedAndAZeroScaleSwitchesItOff) {
     EXPECT_EQ(d->ActivateImage, 1);
 
     d->P2 = d->P1;  // both reference points on the same pixel
-    outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, qparams::gui::LoadDialPicture, ok);
+    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qparams::gui::LoadDialPicture, ok);
     EXPECT_FALSE(outcome.PictureScale.has_value());
     EXPECT_EQ(d->ActivateImage, 0);
 
     d->ActivateImage = 1;
     d->P2 = PixelPoint{30, 40};
     d->ImageFile = file + ".missing";
-    outcome = qparams::gui::RunParametersCommand(frame_, *d, {}, qparams::gui::LoadDialPicture, ok);
+    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qparams::gui::LoadDialPicture, ok);
     EXPECT_EQ(d->ActivateImage, 0) << "a picture that cannot be loaded is switched off";
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages.empty());
     std::remove(file.c_str());
 }
 
@@ -527,7 +520,7 @@ protected:
 };
 
 TEST_F(PlacesGui, PickerFindsTheExactName) {
-    CPlacePickDlg picker(frame_);
+    CPlacePickDlg picker(frame);
     ASSERT_EQ(picker.List()->GetCount(), 4u);
     EXPECT_EQ(picker.List()->GetString(0), "") << "the line without a bar";
     Select(picker.List(), "Roma");
@@ -541,7 +534,7 @@ TEST_F(PlacesGui, ManagerDeletesEditsAddsAndWrites) {
     auto d = NewDial();
     d->ParametersDefined = 1;
     d->PlaceName = "Torino";
-    CPlacesDlg dlg(frame_, d.get());
+    CPlacesDlg dlg(frame, d.get());
     Select(dlg.List(), "Roma");
     dlg.DeleteSelected([](const std::string& name) { return name == "Roma"; });
     Select(dlg.List(), "Bari");
@@ -560,16 +553,16 @@ TEST_F(PlacesGui, ManagerDeletesEditsAddsAndWrites) {
     EXPECT_EQ(FileText(),
               "Roma Nord|041:55:00N|012:30:00E\r\nnota\r\nBari|041:08:00N|016:52:00E\r\n"
               "Torino|045:22:57N|007:42:48E\r\n");
-    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(PlacesGui, ManagerReportsAFailedWriteAndStaysOpen) {
-    CPlacesDlg dlg(frame_);
+    CPlacesDlg dlg(frame);
     fs::remove(where_.UserFile);
     fs::create_directories(where_.UserFile + "/blocked");
     EXPECT_FALSE(dlg.Save());
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_NE(messages_[0].find("places.txt"), std::string::npos) << messages_[0];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("places.txt"), std::string::npos) << messages[0];
 }
 
 // ---- screenshots (QUADRELIO_PARAMS_SHOTS_DIR=folder) ----
@@ -595,18 +588,18 @@ TEST_F(ParamsGui, Screenshot) {
     model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
     wxDialog* window = nullptr;
     if (name.rfind("page", 0) == 0) {
-        auto* sheet = new CPropSheet(frame_, model);
+        auto* sheet = new CPropSheet(frame, model);
         EXPECT_TRUE(sheet->GoToPage(std::atoi(name.c_str() + 4) - 1));
         window = sheet;
     } else if (name == "places") {
         qparams::PlacesLocation where;
         where.InstalledFiles = {std::string(QUADRELIO_BINARY_DIR) + "/share/quadrelio/places.txt"};
         qparams::gui::SetPlacesFileLocation(where);
-        window = new CPlacesDlg(frame_);
+        window = new CPlacesDlg(frame);
     } else {
         qparams::PlaceEditModel place;
         place.LoadPlace("Roma", "041:53:24N", "012:29:32E");
-        window = new CPlaceEditDlg(frame_, place);
+        window = new CPlaceEditDlg(frame, place);
     }
     RunSteps({[&] { window->Show(); }, [] {},
               [&] { Shoot(window, folder + "/" + wxString::FromUTF8(name) + ".png"); },
@@ -628,19 +621,19 @@ TEST_F(ParamsGui, EveryFieldOfTheSheetHasItsContextHelp) {
     qparams::SheetModel model;
     auto d = NewDial();
     model.Fill(*d, {}, qparams::CivilDate{2026, 12, 12});
-    CPropSheet sheet(frame_, model);
+    CPropSheet sheet(frame, model);
     const std::size_t paired[7] = {4, 9, 10, 2, 21, 5, 11};
     for (int page = 0; page < 7; ++page) {
         const qtest::ContextHelpSurvey survey = qtest::SurveyContextHelp(sheet.Page(page));
         EXPECT_EQ(survey.pairedControls.size(), paired[page]) << "page " << page;
         EXPECT_TRUE(survey.missing.empty()) << Joined(survey.missing);
     }
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PlacesGui, EveryPlacesWindowHasItsContextHelp) {
-    CPlacePickDlg picker(frame_);
-    CPlacesDlg manager(frame_);
+    CPlacePickDlg picker(frame);
+    CPlacesDlg manager(frame);
     qtest::ContextHelpSurvey edit;
     manager.AddNew([&](CPlaceEditDlg& editor) {
         edit = qtest::SurveyContextHelp(&editor);

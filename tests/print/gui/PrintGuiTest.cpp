@@ -24,24 +24,15 @@
 #include "print/gui/PrintOptionsDlg.h"
 #include "print/gui/ScaleFactorDlg.h"
 #include "resources/Translation.h"
+#include "tests/dial/TestDial.h"
 #include "tests/resources/TestCatalog.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "widgets/PrintSetup.h"
-#include "tests/dial/TestDial.h"
 
 namespace {
 
-class PrintGui : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
-        frame = new wxFrame(nullptr, wxID_ANY, "test");
-    }
-    void TearDown() override {
-        if (frame) frame->Destroy();
-    }
-    wxFrame* frame = nullptr;
-};
+class PrintGui : public qtest::GuiTest {};
 
 qprint::BoxValues Initial() { return qprint::BoxValuesFromSections(qprint::InitialSections()); }
 

@@ -6,6 +6,7 @@
 #include "settings/gui/ColorSwatch.h"
 #include "settings/gui/PreferencesSheet.h"
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "widgets/AppServices.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
@@ -35,22 +36,16 @@ namespace {
 
 using qprefs::kLineRows;
 
-class PreferencesGui : public ::testing::Test {
+class PreferencesGui : public qtest::GuiTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            messages.push_back(m.text.utf8_string());
-            return wxOK;
-        });
+        GuiTest::SetUp();
         settings.SetDefaultSettings();
         model.Fill(settings, 96, 600);
-        frame = new wxFrame(nullptr, wxID_ANY, "test");
     }
     void TearDown() override {
-        qui::SetMessageHandler({});
         CColorSwatch::SetChooser({});
-        if (frame) frame->Destroy();
+        GuiTest::TearDown();
     }
     CPreferenceLinePage* LinePage(CPreferences& sheet, int i) {
         return static_cast<CPreferenceLinePage*>(sheet.Page(i));
@@ -66,8 +61,6 @@ protected:
 
     UserSettings settings;
     qprefs::PreferencesModel model;
-    std::vector<std::string> messages;
-    wxFrame* frame = nullptr;
 };
 
 TEST_F(PreferencesGui, FourPagesWithTheirRowsAndASwatchBesideEveryEdit) {

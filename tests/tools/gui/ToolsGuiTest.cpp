@@ -33,6 +33,7 @@
 #include "tests/params/gui/RunSteps.h"
 #include "tests/platform/time/ZoneClock.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
@@ -57,26 +58,15 @@ void Shot(wxWindow* window, const std::string& name) {
     }
 }
 
-class ToolsGui : public ::testing::Test {
+class ToolsGui : public qtest::GuiTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            messages.push_back(m.text.utf8_string());
-            return wxOK;
-        });
-        frame = new wxFrame(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(1000, 800));
-        frame->Show();
-    }
+    ToolsGui() : GuiTest({.position = wxPoint(0, 0), .size = wxSize(1000, 800), .show = true}) {}
     void TearDown() override {
-        qui::SetMessageHandler({});
-        if (frame) frame->Destroy();
+        GuiTest::TearDown();
         // Without a display the set-up failed and wx has no application object.
         if (wxTheApp)
             for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
     }
-    std::vector<std::string> messages;
-    wxFrame* frame = nullptr;
 };
 
 std::string Value(wxTextCtrl* t) { return t->GetValue().utf8_string(); }

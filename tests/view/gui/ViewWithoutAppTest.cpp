@@ -21,7 +21,7 @@ namespace {
 class ViewWithoutApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!qcanvas::StartWxForDrawing()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
         settings.SetDefaultSettings();
         services.settings = &settings;
         services.settingsStore = std::filesystem::path();  // nothing kept between runs

@@ -1,5 +1,6 @@
 // Context help on a real display (Xvfb): which popup a help request on a field brings up.
 #include "platform/canvas/wx/WxHeadless.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/Help.h"
 #include "widgets/MessageBox.h"
@@ -30,10 +31,12 @@ struct Popup {
     std::string text;
 };
 
-class ContextHelpGui : public ::testing::Test {
+class ContextHelpGui : public qtest::GuiTest {
 protected:
+    ContextHelpGui() : GuiTest({.make = false}) {}
     void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing()) << "no display";
+        GuiTest::SetUp();
+        if (HasFatalFailure()) return;
         folder_ = fs::temp_directory_path() / ("cshelp-" + std::to_string(::getpid()));
         fs::create_directories(folder_ / "help/QuadrelioHelpENU");
         fs::create_directories(folder_ / "help/QuadrelioHelp/html");  // pages, but no cshelp.txt
@@ -44,10 +47,6 @@ protected:
         qui::SetHelpFileSource([this] { return helpFile_; });
         qui::SetContextPopupHandler([this](wxWindow* control, int, const wxString& text) {
             if (!text.empty()) popups_.push_back({control, text.utf8_string()});
-        });
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            boxes_.push_back(m.text.utf8_string());
-            return wxOK;
         });
         dialog_ = new wxDialog(nullptr, wxID_ANY, "test");
         name_ = new wxTextCtrl(dialog_, 1270, "");
@@ -65,10 +64,10 @@ protected:
     void TearDown() override {
         if (dialog_) dialog_->Destroy();
         qui::SetContextPopupHandler({});
-        qui::SetMessageHandler({});
         qui::SetHelpFileSource({});
         qui::SetProgramPath({});
         if (!folder_.empty()) fs::remove_all(folder_);
+        GuiTest::TearDown();
     }
 
     // A help request on `control`, as the click after Shift+F1 makes it.
@@ -81,7 +80,6 @@ protected:
     fs::path folder_;
     std::string helpFile_ = "QuadrelioHelpENU.chm";
     std::vector<Popup> popups_;
-    std::vector<std::string> boxes_;
     wxDialog* dialog_ = nullptr;
     wxTextCtrl* name_ = nullptr;
     wxTextCtrl* unpaired_ = nullptr;
@@ -101,7 +99,7 @@ TEST_F(ContextHelpGui, AFieldWithAPairShowsItsText) {
     EXPECT_EQ(popups_[0].text, "Name of the place.");
     EXPECT_EQ(popups_[1].control, help_);
     EXPECT_EQ(popups_[1].text, "Opens the help page.");
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 // A page answers with its own pairs, not the dialog's; a part of a compound control is answered
@@ -127,7 +125,7 @@ TEST_F(ContextHelpGui, WithoutAPairOrATextNothingHappens) {
     helpFile_ = "Missing.chm";
     AskAbout(name_);
     EXPECT_TRUE(popups_.empty());
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 // F1 asks about the field that has the focus.
@@ -168,7 +166,7 @@ TEST_F(ContextHelpGui, ThePopupOpensUnderTheField) {
     EXPECT_TRUE(tip->IsShown());
     const wxRect field = name_->GetScreenRect();
     EXPECT_NEAR(tip->GetScreenPosition().y, field.GetBottom() + 2, 2);
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(messages.empty());
     tip->Close();
     wxTheApp->Yield(true);
 }

@@ -23,6 +23,7 @@
 #include "platform/text/Format.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -48,18 +49,16 @@ std::string RidgeGrid() {
     return text;
 }
 
-class HorizonGui : public ::testing::Test {
+class HorizonGui : public qtest::GuiTest {
 protected:
+    HorizonGui() : GuiTest({.make = false}) {}
     void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing());
+        GuiTest::SetUp();
+        if (HasFatalFailure()) return;
         folder = fs::temp_directory_path() / ("quadrelio-horizon-gui-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         grid = folder / "ridge.asc";
         std::ofstream(grid, std::ios::binary) << RidgeGrid();
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            messages.push_back(m.text.utf8_string());
-            return wxOK;
-        });
         qui::SetOpenPathHandler([this](const qui::SaveRequest&) { return wxString(openPath); });
         qui::SetSavePathHandler([this](const qui::SaveRequest&) { return wxString(savePath); });
         tool.Latitude = 45;
@@ -68,10 +67,10 @@ protected:
         tool.ObserverHeight = 2;
     }
     void TearDown() override {
-        qui::SetMessageHandler({});
         qui::SetOpenPathHandler({});
         qui::SetSavePathHandler({});
-        fs::remove_all(folder);
+        if (!folder.empty()) fs::remove_all(folder);
+        GuiTest::TearDown();
     }
 
     wxWindow* Control(int id) { return tool.Window() ? tool.Window()->FindWindow(id) : nullptr; }
@@ -104,7 +103,6 @@ protected:
 
     fs::path folder, grid;
     std::string openPath, savePath;
-    std::vector<std::string> messages;
     CHorizonDlg tool;
 };
 

@@ -18,8 +18,9 @@
 #include "widgets/MessageBox.h"
 
 // Last: Xlib's macros (None, Bool, Status) must not meet the headers above.
-#include "tests/widgets/gui/ScreenPixels.h"
 #include "tests/dial/TestDial.h"
+#include "tests/widgets/gui/GuiTest.h"
+#include "tests/widgets/gui/ScreenPixels.h"
 
 namespace {
 
@@ -27,28 +28,26 @@ std::unique_ptr<DialData> SouthWall() {
     return qtest::TestDial().Defined();
 }
 
-class IlluminationGui : public ::testing::Test {
+class IlluminationGui : public qtest::GuiTest {
 protected:
+    IlluminationGui() : GuiTest({.make = false}) {}
     void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing());
+        GuiTest::SetUp();
+        if (HasFatalFailure()) return;
         wxInitAllImageHandlers();
         dial = SouthWall();
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            messages.push_back(m.text.utf8_string());
-            return wxOK;
-        });
         qui::SetHelpLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv.back());
             return true;
         });
     }
     void TearDown() override {
-        qui::SetMessageHandler({});
         qui::SetHelpLauncher({});
+        GuiTest::TearDown();
     }
 
     std::unique_ptr<DialData> dial;
-    std::vector<std::string> messages, launched;
+    std::vector<std::string> launched;
 };
 
 wxImage PaintOnSentinel(int w, int h, const std::function<void(wxDC&)>& paint) {

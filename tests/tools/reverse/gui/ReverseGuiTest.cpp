@@ -17,6 +17,7 @@
 #include "dial/DialData.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/GuiTest.h"
 #include "tools/reverse/KnownDial.h"
 #include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
@@ -28,10 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReverseGui : public ::testing::Test {
+class ReverseGui : public qtest::GuiTest {
 protected:
+    ReverseGui() : GuiTest({.make = false}) {}
     void SetUp() override {
-        ASSERT_TRUE(qcanvas::StartWxForDrawing());
+        GuiTest::SetUp();
+        if (HasFatalFailure()) return;
         folder = fs::temp_directory_path() / ("quadrelio-reverse-gui-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         red = folder / "wall.red";
@@ -40,18 +43,14 @@ protected:
         qreverse::MeasureKnownDial({0, 45.5, 12.25, 30, 5, -3, 90, 1}, lines, points);
         std::string message;
         ASSERT_TRUE(qreverse::WriteReverseDataFile(red, lines, points, message)) << message;
-        qui::SetMessageHandler([this](const qui::MessageRecord& m) {
-            messages.push_back(m.text.utf8_string());
-            return wxOK;
-        });
         qui::SetOpenPathHandler([this](const qui::SaveRequest&) { return wxString(red.string()); });
         SetNewProjectDefaults(dial);
         dial.DialType = 0;
     }
     void TearDown() override {
-        qui::SetMessageHandler({});
         qui::SetOpenPathHandler({});
-        fs::remove_all(folder);
+        if (!folder.empty()) fs::remove_all(folder);
+        GuiTest::TearDown();
     }
 
     // The dialog of a wall in local true solar time; the report goes to `report`.
@@ -66,7 +65,6 @@ protected:
     }
 
     fs::path folder, red;
-    std::vector<std::string> messages;
     DialData dial;
 };
 
