@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kRadToHours = 3.819718634205488;  // 12 / pi
 constexpr double kDegToHours = 0.06666666666666667;  // 1 / 15
 constexpr double kArcMinute = 0.016666666666666666;
@@ -39,8 +37,6 @@ constexpr int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31
 
 }  // namespace
 
-double DegToRad(double x) { return x * kDegToRad; }
-double RadToDeg(double x) { return x * kRadToDeg; }
 double RadToHours(double x) { return x * kRadToHours; }
 double DegToHours(double x) { return x * kDegToHours; }
 double Normalize360(double x) { return WrapClosed(x, 360.0); }

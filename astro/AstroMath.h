@@ -4,8 +4,10 @@
 // Angles are doubles in degrees unless a name says radians or hours.
 #include <climits>
 
-double DegToRad(double x);
-double RadToDeg(double x);
+#include "astro/Angles.h"
+
+using qastro::DegToRad;
+using qastro::RadToDeg;
 double RadToHours(double x);
 double DegToHours(double x);
 double Normalize360(double x);  // into [0, 360]

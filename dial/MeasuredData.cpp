@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/Angles.h"
+
 namespace {
 
 struct Sums {
@@ -42,7 +44,7 @@ double CMeasuredLine::SlopeAngle() const {
     const double num = s.n * s.sxy - s.sx * s.sy;
     const double den = s.n * s.sxx - s.sx * s.sx;
     if (num == 0 && den == 0) return 90;
-    return std::atan2(num, den) * 180 / (4 * std::atan(1.0));
+    return qastro::RadTimes180OverPi(std::atan2(num, den));
 }
 
 void CMeasuredLine::FitLine(double& a, double& b, double& c) const {

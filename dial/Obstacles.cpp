@@ -8,9 +8,6 @@
 
 namespace {
 
-const double kPi = 4.0 * std::atan(1.0);
-const double kObstacleDegToRad = kPi / 180.0;
-
 constexpr int kMaxRoofPoints = 5;
 constexpr int kMaxBuildingPoints = 10;
 // Cutting an outline of n points at the wall's line gives at most 2 n points.
@@ -18,15 +15,15 @@ constexpr int kMaxClippedPoints = 2 * kMaxBuildingPoints;
 
 // On the horizon a shadow has no finite length; a sun a hair above it casts a long one.
 double ShadowTangent(double altitudeDeg) {
-    double t = std::tan(altitudeDeg * kObstacleDegToRad);
-    if (t == 0.0) t = std::tan(1e-7 * kObstacleDegToRad);
+    double t = std::tan(DegToRad(altitudeDeg));
+    if (t == 0.0) t = std::tan(DegToRad(1e-7));
     return t;
 }
 
 // Crossing of the edge P -> Q with the wall's line (through the plan's origin, direction D).
 ObstacleCorner WallCrossing(const ObstacleCorner& p, const ObstacleCorner& q, double declination) {
     ObstacleCorner i{};
-    const double tanD = std::tan(declination * kObstacleDegToRad);
+    const double tanD = std::tan(DegToRad(declination));
     if (std::fabs(declination) == 90.0) {
         i.X = 0.0;
         i.Y = p.Y - (q.Y - p.Y) * p.X / (q.X - p.X);
@@ -53,8 +50,8 @@ ObstacleCorner WallCrossing(const ObstacleCorner& p, const ObstacleCorner& q, do
 // line through C: the distance from P to it and the position along the wall from C.
 void ProjectOnWall(const ObstacleCorner& p, const ObstacleCorner& c, double declination,
                    double azimuth, double* dist, double* along) {
-    const double d = declination * kObstacleDegToRad;
-    const double a = (azimuth + 90.0) * kObstacleDegToRad;
+    const double d = DegToRad(declination);
+    const double a = DegToRad(azimuth + 90.0);
     if (std::fabs(declination) == 90.0) {
         // The wall's line runs north-south; intersect the two lines in vector form.
         const double wx = std::cos(d), wy = std::sin(d);
@@ -88,9 +85,9 @@ int OriginInQuadrilateral(const ObstacleCorner v[4]) {
 
 int RoofLit(double declination, const ObstacleCorner* roof, int count, double azimuth,
             double altitude) {
-    const double a = (azimuth - declination) * kObstacleDegToRad;
+    const double a = DegToRad(azimuth - declination);
     const double t = std::tan(a);
-    const double s = std::tan(altitude * kObstacleDegToRad) / std::cos(a);
+    const double s = std::tan(DegToRad(altitude)) / std::cos(a);
     for (int k = 0; k + 1 < count; ++k) {
         const ObstacleCorner& p = roof[k];
         const ObstacleCorner& q = roof[k + 1];
@@ -107,7 +104,7 @@ int RoofLit(double declination, const ObstacleCorner* roof, int count, double az
 
 int BuildingLitOnWall(double declination, const ObstacleCorner* building, int count,
                       const ObstacleCorner& center, double azimuth, double altitude) {
-    const double d = declination * kObstacleDegToRad;
+    const double d = DegToRad(declination);
     const double cosD = std::cos(d), sinD = std::sin(d);
 
     // The part of the outline in front of the wall.
@@ -143,7 +140,7 @@ int BuildingLitOnWall(double declination, const ObstacleCorner* building, int co
 
 int BuildingLitOnGround(const ObstacleCorner* building, int count, const ObstacleCorner& center,
                         double azimuth, double altitude) {
-    const double b = (90.0 - azimuth) * kObstacleDegToRad;
+    const double b = DegToRad(90.0 - azimuth);
     const double tanH = ShadowTangent(altitude);
     const double cosB = std::cos(b), sinB = std::sin(b);
     for (int k = 0; k + 1 < count; ++k) {

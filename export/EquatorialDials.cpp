@@ -18,15 +18,14 @@ constexpr Stroke kMarks = Stroke::DashedInForce;
 
 void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
-    const double pi = 4 * std::atan(1.0);
     const bool south = d.DialType == 4;
-    const double shifted = (d.Latitude + (south ? 90 : -90)) * pi / 180;
-    const PointTest IsLitOnEquatorialFace = [shifted, pi](const SpanPoint& p) {
-        const double a = p.Azimuth * pi / 180, h = p.Altitude * pi / 180;
+    const double shifted = Rad(d.Latitude + (south ? 90 : -90));
+    const PointTest IsLitOnEquatorialFace = [shifted](const SpanPoint& p) {
+        const double a = Rad(p.Azimuth), h = Rad(p.Altitude);
         const double z = std::sin(shifted) * std::cos(a) * std::cos(h) + std::cos(shifted) * std::sin(h);
-        return std::asin(z) * 180 / pi > 0;
+        return Deg(std::asin(z)) > 0;
     };
-    const double b = d.SubstileDistance * pi / 180, l = d.OrthoStileLength;
+    const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength;
     const Vec2 o{0, 0};
 
     sink.SetLayer("style");

@@ -131,7 +131,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target ta
 
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     if (std::fabs(d.Latitude) >= 66.5) {
-        const double pi = 4 * std::atan(1.0), r = d.EllipseRadius;
+        const double pi = qastro::kPi, r = d.EllipseRadius;
         sink.BeginRun(Stroke::Solid);
         Vec2 previous{r, 0};
         for (int k = 1; k <= 100; ++k) {

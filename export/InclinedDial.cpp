@@ -19,8 +19,7 @@ constexpr Stroke kMarks = Stroke::Dotted;
 
 void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
-    const double pi = 4 * std::atan(1.0);
-    const double b = d.SubstileDistance * pi / 180, a = d.SubstileHeight * pi / 180, l = d.OrthoStileLength;
+    const double b = Rad(d.SubstileDistance), a = Rad(d.SubstileHeight), l = d.OrthoStileLength;
     const InclinedLight light(d.Declination, d.Inclination);
     const auto sunHeight = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude); };
     const PointTest lit = [sunHeight](const SpanPoint& p) { return sunHeight(p) > 0; };

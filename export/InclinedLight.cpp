@@ -13,7 +13,7 @@ double InclinedLight::SunHeightDeg(double azimuthDeg, double altitudeDeg) const 
     const double xp = cosD_ * x - sinD_ * y;
     const double z = sinI_ * xp + cosI_ * std::sin(h);
     const double w = cosI_ * xp - sinI_ * std::sin(h);
-    return std::atan(z / std::sqrt(w * w + u * u)) * 180 / (4 * std::atan(1.0));
+    return Deg(std::atan(z / std::sqrt(w * w + u * u)));
 }
 
 void DrawFoldedTriangle(VectorSink& sink, const DialData& d, Stroke dashes, bool toFoot) {

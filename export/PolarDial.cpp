@@ -18,11 +18,10 @@ constexpr Stroke kMarks = Stroke::Dotted;
 void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength, phi = Rad(d.Latitude);
-    const double pi = 4 * std::atan(1.0);
     // The sun's elevation over the face, degrees.
-    auto face = [phi, pi](const SpanPoint& p) {
-        const double a = p.Azimuth * pi / 180, h = p.Altitude * pi / 180;
-        return std::asin(std::cos(phi) * std::sin(h) + std::sin(phi) * std::cos(a) * std::cos(h)) * 180 / pi;
+    auto face = [phi](const SpanPoint& p) {
+        const double a = Rad(p.Azimuth), h = Rad(p.Altitude);
+        return Deg(std::asin(std::cos(phi) * std::sin(h) + std::sin(phi) * std::cos(a) * std::cos(h)));
     };
     const PointTest lit = [face](const SpanPoint& p) { return face(p) > 0; };
     const Vec2 o{0, 0}, p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};

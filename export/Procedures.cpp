@@ -214,7 +214,7 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const PointTest& usable, c
     }
     if (n < 2) return;
     const double x0 = found[0]->X, y0 = found[0]->Y, x1 = found[1]->X, y1 = found[1]->Y;
-    const double pi = 4 * std::atan(1.0);
+    const double pi = qastro::kPi;
     const double a = pi - std::atan2(y1 - y0, x0 - x1);
     if (std::fabs(a - pi / 2) <= 1e-10 || std::fabs(a + pi / 2) <= 1e-10) {
         if (w.xMin < x1 && x1 < w.xMax) {

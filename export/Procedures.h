@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/Angles.h"
 #include "dial/DialData.h"
 #include "export/VectorSink.h"
 
@@ -41,7 +42,9 @@ struct SpanPoint {
 using Span = std::vector<SpanPoint>;
 
 // Degrees to radians, as every drawing works it out.
-inline double Rad(double deg) { return deg * (4 * std::atan(1.0)) / 180; }
+inline constexpr auto Rad = qastro::DegTimesPiOver180;
+// Radians to degrees, as every drawing works it out.
+inline constexpr auto Deg = qastro::RadTimes180OverPi;
 inline Vec2 At(const SpanPoint& p) { return {p.X, p.Y}; }
 inline bool IsAbsent(const SpanPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
 

@@ -18,8 +18,7 @@ void DrawShared(VectorSink& sink, const DialData& d) {
     }
     sink.SetLayer("substyle");
     if (!d.DrawSubstyle || d.DialType == 3 || d.DialType == 4) return;
-    const double pi = 4 * std::atan(1.0);
-    const double t = std::tan(d.SubstileDistance * pi / 180);
+    const double t = std::tan(Rad(d.SubstileDistance));
     if (t == 0) {
         Path(sink, Stroke::DashedInForce, {{0, d.YMin}, {0, d.YMax}});
         return;

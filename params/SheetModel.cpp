@@ -1,5 +1,6 @@
 #include "params/SheetModel.h"
 
+#include "astro/Angles.h"
 #include "dial/DialData.h"
 #include "params/Places.h"
 #include "params/Scan.h"
@@ -37,7 +38,7 @@ CivilDate CivilFromDays(long long z) {
     return date;
 }
 
-const double kPi = 4 * std::atan(1.0);
+using qastro::kPi;
 
 bool InRange(double v, double low, double high) { return v >= low && v <= high; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "platform/text/Cp1252.h"
 
 namespace qprint {
@@ -33,7 +34,7 @@ std::vector<std::uint8_t> MakeSun() {
     constexpr int n = kSunPictureSize;
     std::vector<std::uint8_t> px(n * n * 3, 255);
     const double c = (n - 1) / 2.0;
-    const double pi = 4 * std::atan(1.0);
+    const double pi = qastro::kPi;
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const double dx = x - c, dy = y - c;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "astro/Angles.h"
 #include "astro/AstroMath.h"
 #include "platform/text/Format.h"
 #include "print/PrintStrings.h"
@@ -16,9 +17,9 @@ namespace {
 
 using qtext::Format;
 
-const double kPi = 4 * std::atan(1.0);
-double Rad(double deg) { return deg * kPi / 180; }
-double Deg(double rad) { return rad * 180 / kPi; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 double SinD(double deg) { return std::sin(Rad(deg)); }
 double CosD(double deg) { return std::cos(Rad(deg)); }
 double TanD(double deg) { return std::tan(Rad(deg)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "astro/AstroMath.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
@@ -371,7 +372,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
     if (dial.DrawSubstyle && dial.DialType != 3 && dial.DialType != 4) {
         const qcanvas::Pen pen = canvas.CurrentPen();
         canvas.SetPen(d.kit.PagesPen);
-        const double t = std::tan(dial.SubstileDistance * 3.14159265358979323846 / 180.0);
+        const double t = std::tan(qastro::DegTimesPiOver180(dial.SubstileDistance));
         if (t != 0) {
             canvas.MoveTo(d.P(dial.XMin, dial.XMin / t));
             canvas.LineTo(d.P(dial.XMax, dial.XMax / t));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "astro/AstroMath.h"
 #include "platform/text/Format.h"
 
@@ -12,7 +13,7 @@ namespace {
 using qcanvas::Point;
 using qcanvas::Rect;
 
-constexpr double kPi = 3.14159265358979323846;
+using qastro::kPi;
 
 qcanvas::ColorRef Colour(std::int32_t c) { return static_cast<qcanvas::ColorRef>(c); }
 

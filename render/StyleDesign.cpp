@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "dial/DialData.h"
 #include "platform/text/Format.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 using qtext::Format;
 
-const double kPi = 4 * std::atan(1.0);
-double Rad(double deg) { return deg * kPi / 180; }
-double Deg(double rad) { return rad * 180 / kPi; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 
 // Zero counts as positive.
 bool SameSign(double a, double b) { return (a >= 0) == (b >= 0); }

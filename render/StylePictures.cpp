@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/Angles.h"
+
 namespace qview {
 
 namespace {
@@ -59,8 +61,8 @@ public:
         const P a = Mirror(at), f = Mirror(from), t = Mirror(to);
         double a0 = std::atan2(f.y - a.y, f.x - a.x), a1 = std::atan2(t.y - a.y, t.x - a.x);
         double d = a1 - a0;
-        while (d > M_PI) d -= 2 * M_PI;
-        while (d < -M_PI) d += 2 * M_PI;
+        while (d > qastro::kPi) d -= 2 * qastro::kPi;
+        while (d < -qastro::kPi) d += 2 * qastro::kPi;
         std::vector<Point> arc;
         for (int i = 0; i <= 16; ++i) {
             const double q = a0 + d * i / 16;
@@ -229,7 +231,7 @@ void Equatorial(Picture& p) {
 void Analemmatic(Picture& p, bool horizontal) {
     const double cx = 222, cy = 180, rx = 170, ry = 110;
     for (int hour = 6; hour <= 18; ++hour) {
-        const double t = (hour - 12) * M_PI / 12;
+        const double t = (hour - 12) * qastro::kPi / 12;
         const P pt{cx + rx * std::sin(t), cy - ry * std::cos(t)};
         p.Dot(pt, 3);
         const P label{cx + (rx + 18) * std::sin(t), cy - (ry + 18) * std::cos(t)};
@@ -277,7 +279,7 @@ void Shepherds(Picture& p) {
     p.Poly({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, kBody, false);
     std::vector<P> rim;
     for (int i = 0; i <= 32; ++i) {
-        const double t = 2 * M_PI * i / 32;
+        const double t = 2 * qastro::kPi * i / 32;
         rim.push_back({mid + (right - left) / 2 * std::cos(t), top + 16 * std::sin(t)});
     }
     p.Poly(rim, qcanvas::Rgb(240, 225, 185));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "platform/text/Format.h"
 #include "saver/LiveFamilies.h"
 #include "saver/LiveFrame.h"
@@ -14,8 +15,8 @@ namespace {
 
 using qcanvas::Rgb;
 
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiOver180;
 
 bool ValidXY(const DialPoint& p) { return !qview::IsAbsent(p); }
 

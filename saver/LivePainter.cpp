@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "platform/text/Format.h"
 #include "render/Mapping.h"
 #include "saver/LiveFrame.h"
@@ -15,9 +16,9 @@ using qcanvas::Pen;
 using qcanvas::Rgb;
 using qview::TruncToInt;
 
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180; }
-double Deg(double rad) { return rad * 180 / kPi; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 
 // Window rectangle (pixels, y down) as a logical rectangle.
 qcanvas::Rect Box(int left, int top, int right, int bottom) { return qcanvas::Rect{left, -top, right, -bottom}; }
@@ -215,7 +216,7 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     }
     if (dial.DrawSubstyle && dial.DialType != 3 && dial.DialType != 4) {
         c.SetPen(f.pens.GuidePen);
-        const double t = std::tan(4 * std::atan(1.0) * dial.SubstileDistance / 180);
+        const double t = std::tan(Rad(dial.SubstileDistance));
         if (t != 0) {
             f.MoveTo(dial.XMin, dial.XMin / t);
             f.LineTo(dial.XMax, dial.XMax / t);

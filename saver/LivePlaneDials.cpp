@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "astro/Angles.h"
 #include "platform/text/Format.h"
 #include "render/Mapping.h"
 #include "saver/LiveFrame.h"
@@ -19,8 +20,8 @@ namespace {
 
 using qcanvas::Rgb;
 
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiOver180;
 
 struct PlaneRules {
     LitTest lit;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "astro/Angles.h"
 #include "platform/text/Format.h"
 #include "saver/LiveFamilies.h"
 #include "saver/LiveFrame.h"
@@ -17,8 +18,8 @@ namespace {
 
 using qcanvas::Rgb;
 
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiOver180;
 
 // Within the dial window, edges included (window pixels).
 bool InDialWindow(const LiveFrame& f, int x, int y) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "astro/Angles.h"
 #include "platform/text/Format.h"
 #include "saver/LiveFamilies.h"
 #include "saver/LiveFrame.h"
@@ -16,9 +17,9 @@ namespace {
 
 using qcanvas::Rgb;
 
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180; }
-double Deg(double rad) { return rad * 180 / kPi; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 
 constexpr int kMonoPoints = 3650;
 

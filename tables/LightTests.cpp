@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "astro/Angles.h"
+
 namespace qtables {
 
 namespace {
 
-const double kPi = 4 * std::atan(1.0);
-
-double Rad(double deg) { return deg * kPi * (1.0 / 180); }
-double Deg(double rad) { return rad * 180 / kPi; }
+using qastro::kPi;
+constexpr auto Rad = qastro::DegTimesPiTimesOneOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 
 double ClampedAsinDeg(double x) {
     if (x > 1) x = 1;

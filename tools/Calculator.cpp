@@ -2,13 +2,15 @@
 
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "params/Scan.h"
 #include "platform/text/Format.h"
 
 namespace qtools {
 namespace {
 
-const double kPi = 4 * std::atan(1.0);
+constexpr auto Rad = qastro::DegTimesPiOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 
 // A field as "%lf" reads its first 48 characters.
 bool ReadField(std::string_view text, double& value) {
@@ -54,7 +56,7 @@ Triangle StartTriangle() {
     Triangle t;
     t.alpha = "30.00";
     t.ab = "10.00";
-    const double bc = std::tan(30 * kPi / 180) * 10;
+    const double bc = std::tan(Rad(30)) * 10;
     t.bc = Two(bc);
     t.ac = Two(std::sqrt(bc * bc + 100));
     return t;
@@ -69,7 +71,7 @@ std::string SolveTriangle(int button, Triangle& t) {
             bc = NotNegative(bc);
             t.ab = Two(ab);
             t.bc = Two(bc);
-            t.alpha = Two(std::atan2(bc, ab) * 180 / kPi);
+            t.alpha = Two(Deg(std::atan2(bc, ab)));
             t.ac = Two(std::sqrt(bc * bc + ab * ab));
             return {};
         case kSolveAdjacent:
@@ -79,7 +81,7 @@ std::string SolveTriangle(int button, Triangle& t) {
             t.alpha = Two(alpha);
             t.bc = Two(bc);
             if (alpha == 0) return kNoTriangle;
-            ab = bc / std::tan(alpha * kPi / 180);
+            ab = bc / std::tan(Rad(alpha));
             t.ab = Two(ab);
             t.ac = Two(std::sqrt(ab * ab + bc * bc));
             return {};
@@ -89,7 +91,7 @@ std::string SolveTriangle(int button, Triangle& t) {
             ab = NotNegative(ab);
             t.alpha = Two(alpha);
             t.ab = Two(ab);
-            bc = std::tan(alpha * kPi / 180) * ab;
+            bc = std::tan(Rad(alpha)) * ab;
             t.bc = Two(bc);
             t.ac = Two(std::sqrt(bc * bc + ab * ab));
             return {};

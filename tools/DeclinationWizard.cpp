@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "astro/Angles.h"
 #include "astro/AstroMath.h"
 #include "params/Scan.h"
 #include "params/TimeZoneDialogModel.h"
@@ -12,7 +13,7 @@
 namespace qtools {
 namespace {
 
-const double kPi = 4 * std::atan(1.0);
+constexpr auto Deg = qastro::RadTimes180OverPi;
 
 // "%d:%d:%d" as scanf reads it: the count of numbers read.
 int ScanDms(std::string_view text, int& d, int& m, int& s) {
@@ -99,9 +100,9 @@ double WallDeclination(double azimuth, double latitude, const WallMeasurement& m
     if (m.angleMethod)
         d = latitude >= 0 ? azimuth + 90 - m.angle : azimuth - 90 + m.angle;
     else if (latitude >= 0)
-        d = azimuth - 90 + std::atan2(m.styleLength, m.distance) * 180 / kPi;
+        d = azimuth - 90 + Deg(std::atan2(m.styleLength, m.distance));
     else
-        d = azimuth - std::atan2(m.distance, m.styleLength) * 180 / kPi;
+        d = azimuth - Deg(std::atan2(m.distance, m.styleLength));
     if (d > 180) d = d - 360;
     if (d < -180) d = d + 360;
     return d;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "astro/AstroMath.h"
 #include "platform/text/Format.h"
 #include "tools/Simulation.h"
@@ -9,7 +10,8 @@
 namespace qtools {
 namespace {
 
-const double kPi = 4 * std::atan(1.0);
+using qastro::kPi;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 constexpr const char* kNoTime = " --:--:--";
 
 std::string HourText(double hours, bool truncateSeconds = false) {
@@ -169,11 +171,11 @@ SolarValues ComputeSolarValues(std::int64_t instant, double latitude, double lon
         const double h = (localSolar - 12) * kPi / 12;
         const double h0 = SunriseHourAngleRad(latitude, sun.declination);
         const double ht = HourAngleRad(std::sin(DegToRad(-6)), latitude, sun.declination);
-        const double italian = NormalizeHours((h - h0) * 180 / kPi / 15 + 24);
+        const double italian = NormalizeHours(Deg(h - h0) / 15 + 24);
         v.italianHour = HourText(italian);
         v.bellTowerHour = HourText(NormalizeHours(italian - 0.5));
-        v.babylonianHour = HourText(NormalizeHours((h + h0) * 180 / kPi / 15 + 24));
-        v.twilightHour = HourText(NormalizeHours((h - ht) * 180 / kPi / 15 + 24));
+        v.babylonianHour = HourText(NormalizeHours(Deg(h + h0) / 15 + 24));
+        v.twilightHour = HourText(NormalizeHours(Deg(h - ht) / 15 + 24));
     }
 
     // Each refinement: an estimate from the sun in hand, twice the sun recomputed at the
@@ -191,7 +193,7 @@ SolarValues ComputeSolarValues(std::int64_t instant, double latitude, double lon
     const double noon = refine([&] { return 12 - sun.equationOfTime / 3600 + leHours - dst; }, false);
     v.noon = HourText(noon);
     auto riseSet = [&](double sign) {
-        return sign * SunriseHourAngleRad(latitude, sun.declination) * 180 / kPi / 15 + 12 - dst -
+        return Deg(sign * SunriseHourAngleRad(latitude, sun.declination)) / 15 + 12 - dst -
                sun.equationOfTime / 3600 + leHours;
     };
     const double rise = refine([&] { return riseSet(-1); }, false);
@@ -200,7 +202,7 @@ SolarValues ComputeSolarValues(std::int64_t instant, double latitude, double lon
     v.sunset = HourText(set, true);
     const double dusk = refine(
         [&] {
-            return HourAngleRad(std::sin(DegToRad(-6)), latitude, sun.declination) * 180 / kPi / 15 + 12 - dst -
+            return Deg(HourAngleRad(std::sin(DegToRad(-6)), latitude, sun.declination)) / 15 + 12 - dst -
                    sun.equationOfTime / 3600 + leHours;
         },
         true);
@@ -209,7 +211,7 @@ SolarValues ComputeSolarValues(std::int64_t instant, double latitude, double lon
     if (std::fabs(latitude) >= 66.55) {
         v.temporalHour = " 00:00:00";
     } else {
-        const double h0 = SunriseHourAngleRad(latitude, declination0) * 180 / kPi;
+        const double h0 = Deg(SunriseHourAngleRad(latitude, declination0));
         const double rise0 = NormalizeHours(-h0 / 15 + 12 - dst - equation0 / 3600 + leHours);
         const double set0 = NormalizeHours(h0 / 15 + 12 - dst - equation0 / 3600 + leHours);
         const double dayHour = (2 * h0 / 15) / 12;

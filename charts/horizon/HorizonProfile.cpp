@@ -11,10 +11,6 @@
 namespace qhorizon {
 namespace {
 
-const double kPi = 4 * std::atan(1.0);
-const double kRadPerDeg = kPi / 180;
-const double kDegPerRad = 180 / kPi;
-
 double HalfSin2(double angleRad) {
     const double s = std::sin(angleRad / 2);
     return s * s;
@@ -38,26 +34,26 @@ struct Tables {
     std::vector<double> edgeSinDLon, edgeCosDLon;                        // 1501 column edges
 
     explicit Tables(const HeightWindow& w) {
-        const double latO = w.latitudeDeg * kRadPerDeg;
+        const double latO = w.latitudeDeg * qastro::kDegToRad;
         sinLatO = std::sin(latO);
         cosLatO = std::cos(latO);
         const double half = CellSize / 2;
         for (int r = 0; r < WindowSize; ++r) {
             const double latDeg = w.RowLatitudeDeg(r);
-            const double lat = latDeg * kRadPerDeg;
+            const double lat = latDeg * qastro::kDegToRad;
             rowCosLat.push_back(std::cos(lat));
             rowTanLat.push_back(std::tan(lat));
-            rowHalfDLatSin2.push_back(HalfSin2((latDeg - w.latitudeDeg) * kRadPerDeg));
+            rowHalfDLatSin2.push_back(HalfSin2((latDeg - w.latitudeDeg) * qastro::kDegToRad));
         }
         for (int c = 0; c < WindowSize; ++c) {
             const double dLonDeg = w.ColumnLongitudeDeg(c) - w.longitudeDeg;
-            columnSinDLon.push_back(std::sin(dLonDeg * kRadPerDeg));
-            columnCosDLon.push_back(std::cos(dLonDeg * kRadPerDeg));
-            columnHalfDLonSin2.push_back(HalfSin2(dLonDeg * kRadPerDeg));
+            columnSinDLon.push_back(std::sin(dLonDeg * qastro::kDegToRad));
+            columnCosDLon.push_back(std::cos(dLonDeg * qastro::kDegToRad));
+            columnHalfDLonSin2.push_back(HalfSin2(dLonDeg * qastro::kDegToRad));
         }
         for (int k = 0; k <= WindowSize; ++k) {
-            edgeTanLat.push_back(std::tan((w.RowLatitudeDeg(k) + half) * kRadPerDeg));
-            const double dLon = (w.ColumnLongitudeDeg(k) + half - w.longitudeDeg) * kRadPerDeg;
+            edgeTanLat.push_back(std::tan((w.RowLatitudeDeg(k) + half) * qastro::kDegToRad));
+            const double dLon = (w.ColumnLongitudeDeg(k) + half - w.longitudeDeg) * qastro::kDegToRad;
             edgeSinDLon.push_back(std::sin(dLon));
             edgeCosDLon.push_back(std::cos(dLon));
         }
@@ -65,7 +61,7 @@ struct Tables {
 
     // Azimuth from the south, growing toward the west, in [0, 360).
     double AzimuthDeg(double sinDLon, double cosDLon, double tanLat) const {
-        double a = std::atan2(-sinDLon, cosLatO * tanLat - sinLatO * cosDLon) * kDegPerRad - 180;
+        double a = std::atan2(-sinDLon, cosLatO * tanLat - sinLatO * cosDLon) * qastro::kRadToDeg - 180;
         if (a < 0) a += 360;
         if (a >= 360) a -= 360;
         return a;
@@ -89,7 +85,7 @@ void ProfileOfColumn(const HeightWindow& w, const Tables& t, int c, double eyeM,
         const double b = static_cast<double>(h) + kEarthRadiusM;
         const double e = std::atan2((static_cast<double>(h) - eyeM) - 2 * b * hav,
                                     2 * b * std::sqrt(hav * (1 - hav))) *
-                         kDegPerRad;
+                         qastro::kRadToDeg;
         if (std::isnan(e)) continue;
         // The directions the cell's square covers: its corners' azimuths taken around the
         // centre's, so that a square across the south (azimuths near 0 and near 360) covers
@@ -119,9 +115,9 @@ void ProfileOfColumn(const HeightWindow& w, const Tables& t, int c, double eyeM,
 double CellDistanceM(const HeightWindow& w, int row, int column) {
     const double latDeg = w.RowLatitudeDeg(row);
     return CentralAngleRad(HalfAngleSin2(
-               HalfSin2((latDeg - w.latitudeDeg) * kRadPerDeg), std::cos(w.latitudeDeg * kRadPerDeg),
-               std::cos(latDeg * kRadPerDeg),
-               HalfSin2((w.ColumnLongitudeDeg(column) - w.longitudeDeg) * kRadPerDeg))) *
+               HalfSin2((latDeg - w.latitudeDeg) * qastro::kDegToRad), std::cos(w.latitudeDeg * qastro::kDegToRad),
+               std::cos(latDeg * qastro::kDegToRad),
+               HalfSin2((w.ColumnLongitudeDeg(column) - w.longitudeDeg) * qastro::kDegToRad))) *
            kEarthRadiusM;
 }
 

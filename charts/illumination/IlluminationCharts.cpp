@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "astro/Angles.h"
 #include "platform/text/Format.h"
 #include "print/PageFrame.h"
 #include "print/PrintJob.h"
@@ -17,14 +18,13 @@ using qcanvas::Pen;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kOneOver180 = 0.005555555555555556;
+using qastro::kPi;
 constexpr double kOneOver190 = 0.005263157894736842;
 constexpr ColorRef kBlack = 0x000000;
 constexpr ColorRef kThinText = 0xD7D7D7;
 constexpr double kOpen = std::numeric_limits<double>::infinity();
 
-double Rad(double degrees) { return degrees * kPi * kOneOver180; }
+constexpr auto Rad = qastro::DegTimesPiTimesOneOver180;
 int Trunc(double v) { return static_cast<int>(v); }
 
 Font MakeFont(const char* face, int height) {

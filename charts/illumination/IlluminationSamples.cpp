@@ -2,15 +2,14 @@
 
 #include <cmath>
 
+#include "astro/Angles.h"
+
 namespace qcharts {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-// Degrees to radians as the charts convert them: by pi, then by 1/180.
-constexpr double kOneOver180 = 0.005555555555555556;
-
-double Rad(double degrees) { return degrees * kPi * kOneOver180; }
+constexpr auto Rad = qastro::DegTimesPiTimesOneOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
 
 bool Passes(double value, Compare compare) { return compare == Compare::Greater ? value > 0 : value >= 0; }
 
@@ -81,7 +80,7 @@ bool IsLit(const LitTest& t, Sample s) {
                                : t.group == Group::NorthEquatorial ? t.latitude - 90
                                                                    : t.latitude + 90;
             const double sine = std::cos(Rad(lat)) * std::sin(Rad(h)) + std::sin(Rad(lat)) * std::cos(Rad(h)) * std::cos(Rad(a));
-            return Passes(t.planeAsAngle ? std::asin(sine) * 180 / kPi : sine, t.plane);
+            return Passes(t.planeAsAngle ? Deg(std::asin(sine)) : sine, t.plane);
         }
         case Group::Inclined: {
             const double i = Rad(t.inclination), d = Rad(t.declination), hr = Rad(h), ar = Rad(a);
@@ -89,7 +88,7 @@ bool IsLit(const LitTest& t, Sample s) {
             if (!t.planeAsAngle) return Passes(sine, t.plane);
             const double w = std::cos(i) * std::cos(hr) * std::cos(ar - d) - std::sin(i) * std::sin(hr);
             const double u = std::cos(hr) * std::sin(d - ar);
-            return Passes(std::atan(sine / std::sqrt(w * w + u * u)) * 180 / kPi, t.plane);
+            return Passes(Deg(std::atan(sine / std::sqrt(w * w + u * u))), t.plane);
         }
         case Group::Shepherd:
             return h >= 0;
