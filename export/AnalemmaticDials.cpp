@@ -6,7 +6,7 @@
 
 namespace qexport {
 
-void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, Target target) {
+void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const double h = d.YMax - d.YMin;
     const ClipWindow window = PlainWindow(d);
@@ -26,9 +26,9 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, Target target) {
             case 3: sink.SymbolText(p, qtext::Format("%c   %c", 0x5E, 0x64), s.labelHeight); break;
             case 6: sink.SymbolText({p.x, p.y - 0.04 * h}, qtext::Format("%c", 0x61), s.labelHeight); break;
             case 7: {
-                // The PDF places the additional date by the page's width.
-                const Vec2 at = target == Target::Pdf ? Vec2{p.x + 0.025 * s.pageWidth, p.y + 0.0025 * s.pageWidth}
-                                                      : Vec2{p.x + 0.04 * h, p.y};
+                const Vec2 at = output.analemmaticByPageWidth
+                                    ? Vec2{p.x + 0.025 * s.pageWidth, p.y + 0.0025 * s.pageWidth}
+                                    : Vec2{p.x + 0.04 * h, p.y};
                 sink.Text(at, qtext::Format("%d/%d", d.AdditionalDay, d.AdditionalMonth), s.labelHeight,
                           TextAnchor::TopCenter);
                 break;
@@ -49,7 +49,7 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, Target target) {
 
     sink.SetLayer("french lines");
     if (!d.OreFrancesi) return;
-    const Vec2 labelOffset = target == Target::Pdf ? Vec2{0, 0.005 * s.pageWidth} : Vec2{};
+    const Vec2 labelOffset = output.analemmaticByPageWidth ? Vec2{0, 0.005 * s.pageWidth} : Vec2{};
     bool half = true;
     for (int r = 0; r <= 48; ++r) {
         half = !half;

@@ -16,7 +16,7 @@ constexpr Stroke kMarks = Stroke::DashedInForce;
 
 }  // namespace
 
-void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
+void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const bool south = d.DialType == 4;
     const double shifted = Rad(d.Latitude + (south ? 90 : -90));
@@ -38,7 +38,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
     ClipWindow clip = PlainWindow(d);
     if (d.Orizzonte) clip.yMax = std::min(d.YMax, d.TemporalCurves[0].Points[94].Y);
     const ClipWindow plain = PlainWindow(d);
-    const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
+    const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DateLineRules date;
     date.pass.usable = IsLitOnEquatorialFace;
@@ -63,7 +63,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, Target target) {
         f.labelOffset = offset;
         f.interval.offset = offset;
         if (copy) f.extension = Extension::Straight;
-        f.chords.on = copy && target == Target::Pdf;  // the PDF page's straight families
+        f.chords.on = copy && output.straightChords;
         if (IsAscendant(row)) f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
         if (&row == &kElevationFamily) PlanElevationLines(f, IsLitOnEquatorialFace);
         if (&row == &kFrenchFamily) {

@@ -16,19 +16,6 @@ bool AboveHorizon(const SpanPoint& p) { return p.Altitude > 0; }
 constexpr Stroke kMarks = Stroke::Dotted;
 
 // What each output draws its own way on these types.
-struct HorizontalOutput {
-    bool labelsBelow;  // labels hang just below their point (the DXF's stand at it)
-    bool chords;       // type 1's straight families are stroked as chords
-    bool azimuthCopies;  // types 7 and 8 copy their azimuth lines
-    // Types 7 and 8: the ascendant lines are walked as the other families, over points 0..47
-    // (and 47..94), an absent point ending the run.
-    bool ascendantAsOthers;
-};
-constexpr HorizontalOutput kOutputs[2] = {
-    {false, false, true, false},  // DXF
-    {true, true, false, true},    // PDF
-};
-
 struct HorizontalRules {
     PassRules lines;       // every hour family but the ascendant ones
     PassRules ascendant;   // the ascendant families and their copies
@@ -38,19 +25,19 @@ struct HorizontalRules {
 };
 
 // `horizontal`: type 1 (else 7 or 8).
-HorizontalRules RulesOf(const DialData& d, const HorizontalOutput& out, bool horizontal) {
+HorizontalRules RulesOf(const DialData& d, const OutputPolicy& out, bool horizontal) {
     HorizontalRules r;
     r.lines.usable = AboveHorizon;
     r.lines.window = PlainWindow(d);
     r.lines.absent = AbsentRule::EndsRun;
     r.ascendant.usable = AboveHorizon;
     r.ascendant.window = horizontal ? WindowAboveAxis(d) : PlainWindow(d);
-    if (!horizontal && out.ascendantAsOthers) {
+    if (!horizontal && out.azimuthalAscendantAsOthers) {
         r.ascendant.absent = AbsentRule::EndsRun;
         r.ascendant1Last = 47;
     }
-    if (out.labelsBelow) r.labelOffset = {0, SizesOf(d).labelDrop};
-    r.chords = out.chords;
+    if (out.labelsHang) r.labelOffset = {0, SizesOf(d).labelDrop};
+    r.chords = out.straightChords;
     return r;
 }
 
@@ -88,7 +75,7 @@ DateLineRules DateRules(const DialData& d) {
 
 }  // namespace
 
-void DrawHorizontalDial(VectorSink& sink, const DialData& d, Target target) {
+void DrawHorizontalDial(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), h = Rad(d.SubstileHeight), l = d.OrthoStileLength;
     const double t = d.AssoStileLength * std::cos(Rad(d.Latitude));
@@ -111,14 +98,14 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, Target target) {
 
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     DrawFaceHorizon(sink, d, AboveHorizon, OutsideRule::PassedOver);
-    const HorizontalRules rules = RulesOf(d, RowOf(kOutputs, target), true);
+    const HorizontalRules rules = RulesOf(d, output, true);
     DrawHorizontalFamilies(sink, d, rules, true, true, false, s.labelHeight);
 
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(AboveHorizon, PlainWindow(d), rules.labelOffset), s.labelHeight);
 }
 
-void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target target) {
+void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength;
     const Vec2 o{0, 0};
@@ -147,8 +134,8 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, Target ta
         horizon.absent = AbsentRule::Unusable;
         DrawHorizonLines(sink, d, horizon);
     }
-    const HorizontalOutput& out = RowOf(kOutputs, target);
-    DrawHorizontalFamilies(sink, d, RulesOf(d, out, false), false, out.azimuthCopies, true, s.labelHeight);
+    DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, output.azimuthalAzimuthCopies, true,
+                           s.labelHeight);
 }
 
 }  // namespace qexport

@@ -17,7 +17,7 @@ constexpr Stroke kMarks = Stroke::Dotted;
 
 }  // namespace
 
-void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
+void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), a = Rad(d.SubstileHeight), l = d.OrthoStileLength;
     const InclinedLight light(d.Declination, d.Inclination);
@@ -47,8 +47,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     if (d.DrawTriangle) DrawFoldedTriangle(sink, d, kMarks, true);
 
     const ClipWindow clip = WindowCutAtSunrise(d);
-    // The PDF's labels hang below their point; the DXF's stand at it.
-    const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
+    const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(sunHeight, clip), s.labelHeight);
     DrawFaceHorizon(sink, d, lit, OutsideRule::EndsRunKeepsPrevious);
@@ -59,25 +58,24 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, Target target) {
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
     ascendant.window = WindowAboveAxis(d);
-    // The PDF page strokes the straight families as chords: the hour and azimuth lines
+    // Chords, where the output strokes the straight families so: the hour and azimuth lines
     // anchored inside the drawing window itself, passing over what leaves the clip window and
     // broken by absent points; the ascendant lines as every other dial's.
     ChordRules straight;
-    straight.on = target == Target::Pdf;
+    straight.on = output.straightChords;
     straight.absentEndsRun = true;
     straight.ownAnchorWindow = true;
     straight.anchorWindow = PlainWindow(d);
     straight.leavingPassedOver = true;
     ChordRules ascendantChords;
-    ascendantChords.on = target == Target::Pdf;
+    ascendantChords.on = output.straightChords;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
         f.labelWhen = LabelWhen::LastPointUsable;
         f.labelOffset = offset;
         f.interval.offset = offset;
         if (IsAscendant(row)) {
-            // The PDF page has no copies of the ascendant lines for this type.
-            if (target == Target::Dxf) f.extension = Extension::Straight;
+            if (output.inclinedAscendantCopies) f.extension = Extension::Straight;
             f.chords = ascendantChords;
         } else if (HasStraightCopy(row)) {
             f.extension = Extension::Straight;

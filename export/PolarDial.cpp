@@ -15,7 +15,7 @@ constexpr Stroke kMarks = Stroke::Dotted;
 
 }  // namespace
 
-void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
+void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength, phi = Rad(d.Latitude);
     // The sun's elevation over the face, degrees.
@@ -37,7 +37,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
     }
 
     const ClipWindow polar = WindowCutAtSunrise(d);
-    const Vec2 offset = target == Target::Pdf ? Vec2{0, s.labelDrop} : Vec2{};
+    const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(face, polar), s.labelHeight);
     DrawFaceHorizon(sink, d, lit, OutsideRule::PassedOver);
@@ -63,7 +63,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, Target target) {
         if (copy) f.extension = Extension::Straight;
         // The PDF page strokes the straight families as chords; an absent point ends one
         // where it ends the curve.
-        f.chords.on = copy && target == Target::Pdf;
+        f.chords.on = copy && output.straightChords;
         f.chords.absentEndsRun = pass.absent == AbsentRule::EndsRun;
         if (&row == &kAscendant2Family) f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
         if (&row == &kElevationFamily) PlanElevationLines(f, lit);

@@ -19,16 +19,8 @@
 
 namespace qexport {
 
-// The output a drawing is made for: the few things the PDF page draws differently from the
-// DXF file are decided inside the drawings on this.
+// The vector outputs; what each draws its own way is its OutputPolicy.
 enum class Target { Dxf, Pdf };
-
-// A drawing's record of what each output draws its own way, as a table of two rows (the DXF
-// file's, then the PDF page's): the row of `target`.
-template <class Row>
-const Row& RowOf(const Row (&rows)[2], Target target) {
-    return rows[static_cast<int>(target)];
-}
 
 // One point of a span: a DialPoint's coordinates and sun, and the Defined flag of an
 // elevation point (1 for every other point).

@@ -36,62 +36,10 @@ enum class LabelPoint {
     LastPassed,       // the last point that passed the test
 };
 
-// Where a family's labels stand: offsets from the label point in the output's label unit, one
-// for the records up to `lastEarly` and one for those after; the interval labels stand at the
-// midpoint between two lines, or at this line's label point when `atEnd`.
-struct Placement {
-    Vec2 early;
-    Vec2 late;
-    int lastEarly = 48;
-    TextAnchor anchor = TextAnchor::TopCenter;
-    bool atEnd = false;
-    Vec2 Offset(int record, double unit) const {
-        const Vec2 o = record <= lastEarly ? early : late;
-        return {o.x * unit, o.y * unit};
-    }
-};
-
-// What each output draws its own way on these types.
-struct ShepherdOutput {
-    bool dateLabels;        // the signs and the month numbers between the date lines
-    double courseBreakDeg;  // the ascendant 2 and ecliptic lines break below this altitude
-    bool unitIsTextSize;    // label offsets in the chosen text size (else in W)
-    Placement hours;        // Italian, Babylonian, twilight
-    Placement temporal;
-    Placement ecliptic1;
-    Placement ecliptic2;
-    Placement azimuth;
-    Placement elevation;
-    Placement french;       // and the lemniscates
-};
-
-// clang-format off
-const ShepherdOutput kOutputs[2] = {
-    // DXF: offsets in W.
-    {true, 0, false,
-     {},
-     {{-0.025, -0.0175}, {-0.025, 0.0175}, 12},
-     {{}, {}, 48, TextAnchor::TopCenter, true},
-     {{-0.025, -0.0175}, {-0.025, 0.0175}, 12},
-     {{0, -0.0175}, {0, 0}, 18},
-     {{-0.0375, 0}, {-0.0375, 0}},
-     {{-0.025, 0.025}, {-0.025, 0}, 24}},
-    // PDF: offsets in the chosen text size.
-    {false, -0.1, true,
-     {{-1, -1}, {-1, -1}},
-     {{-2, 0}, {-2, 1}, 12, TextAnchor::Center},
-     {{-1, 0}, {-1, 1}, 12, TextAnchor::Center},
-     {{-1, 0}, {-1, 1}, 12, TextAnchor::Center},
-     {{-1, -1}, {-1, 0}, 18},
-     {{-1, 1}, {-1, 1}},
-     {{-1, -1}, {-1, 0}, 24}},
-};
-// clang-format on
-
 }  // namespace
 
-void DrawShepherdDials(VectorSink& sink, const DialData& d, Target target) {
-    const ShepherdOutput& out = RowOf(kOutputs, target);
+void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
+    const ShepherdOutput& out = output.shepherd;
     const DrawingSizes s = SizesOf(d);
     const bool yearly = d.DialType == 14;
     const int n = yearly ? 365 : 95;
@@ -142,7 +90,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, Target target) {
         double limit;
         LabelPoint label;
         int labelIndex;
-        const Placement* place;
+        const LabelPlacement* place;
     };
     const double course = out.courseBreakDeg;
     const int last13 = n - 1;

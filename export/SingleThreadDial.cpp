@@ -49,7 +49,7 @@ const FamilyRow kMonoFrench = {"french lines", 48, 0, kLast, [](const DialData& 
 
 }  // namespace
 
-void DrawSingleThreadDial(VectorSink& sink, const DialData& d, Target target) {
+void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const InclinedLight light(d.Declination, d.Inclination);
     const bool horizonTest = d.Orizzonte != 0;
@@ -78,8 +78,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, Target target) {
     lines.jumpLimit = 10;
 
     sink.SetLayer("day lines");
-    // The PDF sets the dates' bottom just above their point.
-    const Vec2 dateOffset = target == Target::Pdf ? Vec2{0, -0.0005 * s.pageWidth} : Vec2{};
+    const Vec2 dateOffset = output.singleThreadDatesRaised ? Vec2{0, -0.0005 * s.pageWidth} : Vec2{};
     const int slots = d.AdditionalDate ? 14 : 13;
     for (int slot = 0; slot < slots; ++slot) {
         std::string date;
@@ -167,7 +166,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, Target target) {
         }
     }
     FamilyPlan french = plan(kMonoFrench);
-    french.pass.usable = target == Target::Pdf ? lit : litAbove(0.01);
+    french.pass.usable = litAbove(output.singleThreadFrenchAboveDeg);
     DrawFamily(sink, d, french, s.labelHeight);
 }
 

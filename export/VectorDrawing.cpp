@@ -34,26 +34,30 @@ void DrawShared(VectorSink& sink, const DialData& d) {
 
 }  // namespace
 
-bool DrawDialVector(VectorSink& sink, const DialData& dial, Target target) {
+bool DrawDialVector(VectorSink& sink, const DialData& dial, const OutputPolicy& output) {
     DrawShared(sink, dial);
     switch (dial.DialType) {
         case 0:
         case 9:
-        case 10: DrawVerticalDials(sink, dial, target); return true;
-        case 1: DrawHorizontalDial(sink, dial, target); return true;
+        case 10: DrawVerticalDials(sink, dial, output); return true;
+        case 1: DrawHorizontalDial(sink, dial, output); return true;
         case 7:
-        case 8: DrawAzimuthalHorizontalDials(sink, dial, target); return true;
-        case 2: DrawPolarDial(sink, dial, target); return true;
+        case 8: DrawAzimuthalHorizontalDials(sink, dial, output); return true;
+        case 2: DrawPolarDial(sink, dial, output); return true;
         case 3:
-        case 4: DrawEquatorialDials(sink, dial, target); return true;
+        case 4: DrawEquatorialDials(sink, dial, output); return true;
         case 5:
-        case 6: DrawAnalemmaticDials(sink, dial, target); return true;
-        case 11: DrawInclinedDial(sink, dial, target); return true;
-        case 12: DrawSingleThreadDial(sink, dial, target); return true;
+        case 6: DrawAnalemmaticDials(sink, dial, output); return true;
+        case 11: DrawInclinedDial(sink, dial, output); return true;
+        case 12: DrawSingleThreadDial(sink, dial, output); return true;
         case 13:
-        case 14: DrawShepherdDials(sink, dial, target); return true;
+        case 14: DrawShepherdDials(sink, dial, output); return true;
         default: return false;
     }
+}
+
+bool DrawDialVector(VectorSink& sink, const DialData& dial, Target target) {
+    return DrawDialVector(sink, dial, OutputOf(target));
 }
 
 }  // namespace qexport

@@ -17,7 +17,7 @@ constexpr Stroke kMarks = Stroke::DashedInForce;
 
 }  // namespace
 
-void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
+void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const bool point = d.DialType != 0;  // types 9 and 10: the gnomon's foot is the style
     const double sd = Rad(d.SubstileDistance), osl = d.OrthoStileLength;
@@ -74,9 +74,8 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
     lines.usable = inFront;
     lines.window = clip;
     const bool copies = d.DialType == 0;
-    // The PDF page of type 0 strokes the straight families as chords.
-    const bool chords = target == Target::Pdf && !point;
-    const bool reversible = d.ReverseItalic != 0 && !(target == Target::Pdf && point);
+    const bool chords = output.straightChords && !point;
+    const bool reversible = d.ReverseItalic != 0 && (output.pointVerticalComplete || !point);
     const ClipWindow plain = PlainWindow(d);
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan p = PlanOf(row, lines);
@@ -94,7 +93,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, Target target) {
         return p;
     }, s.labelHeight);
 
-    if (target == Target::Pdf && point) return;  // the PDF page of types 9 and 10 ends here
+    if (point && !output.pointVerticalComplete) return;
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(inFront, clip, drop), s.labelHeight);
     sink.SetLayer("noon line");

@@ -11,7 +11,7 @@ DxfFile MakeDxfFile(const DialData& dial) {
     DxfText text;
     text.WriteDxfHeader(dial.XMin, dial.YMin, dial.XMax, dial.YMax);
     DxfSink sink(text);
-    const bool known = qexport::DrawDialVector(sink, dial, qexport::Target::Dxf);
+    const bool known = qexport::DrawDialVector(sink, dial, qexport::kDxfOutput);
     text.WriteDxfEnd();
     return DxfFile{text.TakeBytes(), known};
 }

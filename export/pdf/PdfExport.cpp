@@ -67,7 +67,7 @@ PdfFile MakePdfFile(const DialData& dial, const PdfRequest& request) {
         HPDF_Dict_AddReal(page, "UserUnit", static_cast<HPDF_REAL>(setup.userUnit));
     if (!error.failed) {
         PdfSink sink(page, font, setup, error);
-        file.typeKnown = qexport::DrawDialVector(sink, dial, qexport::Target::Pdf);
+        file.typeKnown = qexport::DrawDialVector(sink, dial, qexport::kPdfOutput);
     }
     if (!error.failed) file.bytes = ReadStream(pdf, error);
     if (error.failed) {
