@@ -38,7 +38,7 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
     }
 
     sink.SetLayer("day lines");
-    if (d.Solstizi || d.Equinozi || d.Altre) {
+    if (qdial::AnyDateSwitch(d)) {
         PassRules rules;
         rules.usable = counts;
         rules.window = window;

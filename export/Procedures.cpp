@@ -280,16 +280,6 @@ bool NthCountedEnd(const std::vector<SpanPoint>& ends, int n, const std::functio
     return false;
 }
 
-bool DateSlotDrawn(const DialData& dial, int slot) {
-    switch (slot) {
-        case 0:
-        case 6: return dial.Solstizi != 0;
-        case 3: return dial.Equinozi != 0;
-        case 7: return dial.AdditionalDate != 0;
-        default: return dial.Altre != 0;
-    }
-}
-
 std::string DateMark(int slot) {
     switch (slot) {
         case 0: return qtext::Format("%c", 0x67);
@@ -329,7 +319,7 @@ DateLineRules FaceDateRules(const std::function<double(const SpanPoint&)>& sunHe
 void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height) {
     sink.SetLayer("day lines");
     for (int slot = 0; slot < 8; ++slot)
-        if (DateSlotDrawn(dial, slot)) DrawDateLine(sink, dial, slot, rules, height);
+        if (qdial::DateSlotDrawn(dial, slot)) DrawDateLine(sink, dial, slot, rules, height);
 }
 
 void DrawFaceHorizon(VectorSink& sink, const DialData& dial, PointTest usable, OutsideRule outside, bool backward) {

@@ -15,6 +15,7 @@
 
 #include "astro/Angles.h"
 #include "dial/DialData.h"
+#include "dial/LitTest.h"
 #include "export/VectorSink.h"
 
 namespace qexport {
@@ -225,9 +226,6 @@ std::string SignMark(int record);
 bool NthCountedEnd(const std::vector<SpanPoint>& ends, int n, const std::function<bool(const SpanPoint&)>& counted,
                    SpanPoint& anchor);
 
-// The date lines drawn for slots 0..6 (and 7 with the additional date), by the date switches:
-// 0 and 6 solstices, 3 equinoxes, 1, 2, 4, 5 the others, 7 always.
-bool DateSlotDrawn(const DialData& dial, int slot);
 // The glyphs of a date line's mark: the solstices' signs on slots 0 and 6, the equinoxes' on
 // slot 3, none on the others.
 std::string DateMark(int slot);

@@ -38,13 +38,9 @@ private:
     }
 
     // On the ground every slot draws the ellipse as soon as one date switch is on; on a wall only
-    // the slots whose own switch is on, and the additional date whenever it is in the loop.
+    // the slots the date switches draw.
     bool SlotDrawn(int slot) const {
-        if (!onWall_) return dial_.Solstizi || dial_.Equinozi || dial_.Altre;
-        if (slot == 7) return true;
-        if (slot == 0 || slot == 6) return dial_.Solstizi != 0;
-        if (slot == 3) return dial_.Equinozi != 0;
-        return dial_.Altre != 0;
+        return onWall_ ? qdial::DateSlotDrawn(dial_, slot) : qdial::AnyDateSwitch(dial_);
     }
 
     void SetClip(const Rect& clip) {

@@ -159,7 +159,7 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
     return end;
 }
 
-std::function<bool(const DialPoint&)> UsableBy(const SunTest& lit, const std::optional<SunTest>& also = {}) {
+std::function<bool(const DialPoint&)> UsableBy(const LitTest& lit, const std::optional<LitTest>& also = {}) {
     if (also) return [lit, extra = *also](const DialPoint& p) { return !IsAbsent(p) && lit(p) && extra(p); };
     return [lit](const DialPoint& p) { return !IsAbsent(p) && lit(p); };
 }
@@ -167,82 +167,17 @@ std::function<bool(const DialPoint&)> UsableBy(const SunTest& lit, const std::op
 // The extended lines of a family, when `ExtendLines` is set and the rules extend it.
 std::function<bool(const DialPoint&)> ExtendedUsable(const DialDrawing& d, const DialRules& rules,
                                                      ExtendedFamily family,
-                                                     const std::optional<SunTest>& also = {}) {
+                                                     const std::optional<LitTest>& also = {}) {
     if (!d.dial.ExtendLines || !(rules.extended & family)) return {};
     return UsableBy(rules.lit, also);
 }
 
 // The extra test of the extended Italian and Babylonian lines while `Orizzonte` is set.
-std::optional<SunTest> ExtendedHorizonTerm(const DialDrawing& d, const DialRules& rules) {
+std::optional<LitTest> ExtendedHorizonTerm(const DialDrawing& d, const DialRules& rules) {
     return d.dial.Orizzonte ? rules.extendedHorizon : std::nullopt;
 }
 
 }  // namespace
-
-PlaneFacing::PlaneFacing(double inclinationDeg, double declinationDeg)
-    : sinI_(std::sin(DegToRad(inclinationDeg))),
-      cosI_(std::cos(DegToRad(inclinationDeg))),
-      sinD_(std::sin(DegToRad(declinationDeg))),
-      cosD_(std::cos(DegToRad(declinationDeg))) {}
-
-double PlaneFacing::Height(const DialPoint& p) const {
-    const double A = DegToRad(p.Azimuth), H = DegToRad(p.Altitude);
-    // The sun's direction: across the plane's normal, towards it (before the turn), up.
-    const double E = -std::cos(H) * std::sin(A);
-    const double N = std::cos(H) * std::cos(A);
-    const double U = std::sin(H);
-    const double N1 = cosD_ * N - sinD_ * E;  // turned by the declination
-    return sinI_ * N1 + cosI_ * U;            // tilted by the inclination: the height over the plane
-}
-
-double PlaneFacing::ElevationDeg(const DialPoint& p) const {
-    return RadToDeg(std::asin(std::clamp(Height(p), -1.0, 1.0)));
-}
-
-// A single-thread dial tests hundreds of thousands of points a paint, and the sines and
-// cosines are most of the cost. A first look in single precision settles every point whose sun
-// is not within a hair of the plane: with both angles below 8 radians each of the four sines
-// and cosines is off by less than 6e-7, so the height by less than 3e-6, and a height beyond
-// 1e-5 has the sign the double-precision computation gives. The rest take that computation.
-bool PlaneFacing::Lights(const DialPoint& p, bool inPlaneLit) const {
-    const double a = DegToRad(p.Azimuth), h = DegToRad(p.Altitude);
-    if (std::fabs(a) < 8 && std::fabs(h) < 8) {
-        float sinA = 0, cosA = 0, sinH = 0, cosH = 0;
-        ::sincosf(static_cast<float>(a), &sinA, &cosA);
-        ::sincosf(static_cast<float>(h), &sinH, &cosH);
-        const double z = sinI_ * (cosD_ * cosH * cosA + sinD_ * cosH * sinA) + cosI_ * sinH;
-        if (z > 1e-5) return true;
-        if (z < -1e-5) return false;
-    }
-    const double z = Height(p);
-    return inPlaneLit ? z >= 0 : z > 0;
-}
-
-bool SunTest::operator()(const DialPoint& p) const {
-    if (present && IsAbsent(p)) return false;
-    if (zenithUnlit && std::fabs(p.Altitude) == 90) return false;
-    double value = 0;
-    switch (by) {
-        case By::Anything:
-            return true;
-        case By::WallAzimuth:
-            // Some families store the azimuth from the wall a whole turn away (azimuth lines on a
-            // wall facing away from the equator hold -350..-280 for 10..80): reduce it first.
-            // Within +-180 the remainder is the azimuth itself; most points are, and the
-            // remainder's call is a good part of a paint's cost.
-            value = std::fabs(p.Azimuth) <= 180 ? p.Azimuth : std::remainder(p.Azimuth, 360.0);
-            return limitLit ? -limit <= value && value <= limit : -limit < value && value < limit;
-        case By::Altitude:
-            value = p.Altitude;
-            break;
-        case By::PlaneElevation:
-            // The elevation has the sign of the height over the plane.
-            if (limit == 0) return plane.Lights(p, limitLit);
-            value = plane.ElevationDeg(p);
-            break;
-    }
-    return limitLit ? value >= limit : value > limit;
-}
 
 bool StrictlyInsideWindow(const DialData& dial, const DialPoint& p) {
     return dial.XMin < p.X && p.X < dial.XMax && dial.YMin < p.Y && p.Y < dial.YMax;
@@ -269,7 +204,7 @@ ElementScope::~ElementScope() {
     d_.canvas.SetBrush(brush_);
 }
 
-LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const SunTest& lit,
+LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const LitTest& lit,
                      const PointHook& hook) {
     return TracePolyline(d, points, first, last, lit, hook);
 }
@@ -353,10 +288,7 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
     d.canvas.SetTextColor(Colour(d.styles.DayLinesColor));
     const int lastSlot = dial.AdditionalDate ? 7 : 6;
     for (int slot = 0; slot <= lastSlot; ++slot) {
-        bool drawn = slot == 7 || ((slot == 0 || slot == 6) ? dial.Solstizi != 0
-                                   : slot == 3             ? dial.Equinozi != 0
-                                                           : dial.Altre != 0);
-        if (!drawn) continue;
+        if (!qdial::DateSlotDrawn(dial, slot)) continue;
         std::string text;
         if (slot == 0) text = qtext::Format("%c", glyph::kCapricorn);
         else if (slot == 3) text = qtext::Format("%c  %c", glyph::kAries, glyph::kLibra);
@@ -543,7 +475,7 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
     if (!dial.LineeAltezza) return;
     ElementScope scope(d, d.styles.ItalicHoursColor, d.kit.LabelFont);
-    const SunTest& lit = rules.ElevationLit();
+    const LitTest& lit = rules.ElevationLit();
     // The records hold ElevationPoint; draw their DialPoint parts by the polyline rule.
     auto drawCurve = [&](const ElevationCurveRecord& rec, bool needValid) {
         return TracePolyline(d, rec.Points.data(), 0, 360, [&](const ElevationPoint& e) {

@@ -20,78 +20,13 @@
 #include <optional>
 #include <string>
 
+#include "dial/LitTest.h"
 #include "render/DialDrawing.h"
 
 namespace qview {
 
-// The sun's elevation over a dial plane, from a point's Azimuth and Altitude: the plane is the
-// horizon tilted by `inclination` degrees about the horizontal axis across its normal, that
-// normal turned by `declination` degrees from the azimuth origin (the record's conventions).
-// A tilt of the latitude gives the polar plane, of the latitude -90 or +90 the two faces of the
-// equatorial plane.
-class PlaneFacing {
-public:
-    PlaneFacing() = default;
-    PlaneFacing(double inclinationDeg, double declinationDeg);
-    double ElevationDeg(const DialPoint& p) const;
-    // Elevation > 0, or >= 0 with `inPlaneLit`, without the arc sine (and mostly in single
-    // precision, always with the same answer).
-    bool Lights(const DialPoint& p, bool inPlaneLit) const;
-
-private:
-    double Height(const DialPoint& p) const;  // the sine of the elevation
-
-    double sinI_ = 0, cosI_ = 1, sinD_ = 0, cosD_ = 1;
-};
-
-// Whether the sun lights a point, as a value: what is measured and where the lit side begins.
-struct SunTest {
-    enum class By {
-        Anything,        // every point is lit
-        WallAzimuth,     // lit when the Azimuth lies within +-limit
-        Altitude,        // lit when the Altitude is above limit
-        PlaneElevation,  // lit when the elevation over `plane` is above limit
-    };
-    By by = By::Anything;
-    double limit = 0;          // degrees
-    bool limitLit = false;     // a point exactly at the limit is lit
-    bool present = false;      // an absent point is not lit
-    bool zenithUnlit = false;  // a point with |Altitude| = 90 is not lit
-    PlaneFacing plane;
-
-    static SunTest Wall(double limit) { return Make(By::WallAzimuth, limit); }
-    static SunTest Altitude(double limit = 0) { return Make(By::Altitude, limit); }
-    static SunTest Elevation(const PlaneFacing& plane, double limit = 0) {
-        SunTest t = Make(By::PlaneElevation, limit);
-        t.plane = plane;
-        return t;
-    }
-    SunTest OrAtLimit() const {
-        SunTest t = *this;
-        t.limitLit = true;
-        return t;
-    }
-    SunTest IfPresent() const {
-        SunTest t = *this;
-        t.present = true;
-        return t;
-    }
-    SunTest Above(double newLimit) const {
-        SunTest t = *this;
-        t.limit = newLimit;
-        return t;
-    }
-
-    bool operator()(const DialPoint& p) const;
-
-private:
-    static SunTest Make(By by, double limit) {
-        SunTest t;
-        t.by = by;
-        t.limit = limit;
-        return t;
-    }
-};
+using qdial::LitTest;
+using qdial::PlaneFacing;
 
 // Families that get extended straight lines when `ExtendLines` is set (the elevation lines'
 // extension, their whole curves, is drawn on every type).
@@ -122,17 +57,17 @@ enum class HorizonCurve {
 enum class NoonLine { None, WhenLit, Always };
 
 struct DateLineRules {
-    SunTest first;            // point 0
-    SunTest later;            // points 1 to 240
+    LitTest first;            // point 0
+    LitTest later;            // points 1 to 240
     int glyphCountStart = 99;  // the glyph count until the first break
     int glyphAt = 3;           // the count of segments inside the window that places the glyph
     bool moveToUnusableFirst = true;  // an unusable point 0 is moved to, as later ones are
 };
 
 struct DialRules {
-    SunTest lit;                                  // every computed point
-    std::optional<SunTest> elevationLit;          // the elevation lines, when they differ
-    std::optional<SunTest> ascendantExtendedLit;  // the scan of the extended ascendant lines, when it differs
+    LitTest lit;                                  // every computed point
+    std::optional<LitTest> elevationLit;          // the elevation lines, when they differ
+    std::optional<LitTest> ascendantExtendedLit;  // the scan of the extended ascendant lines, when it differs
     DateLineRules dates;
     HorizonClip clip = HorizonClip::BelowFoot;
     HorizonCurve horizon = HorizonCurve::Lit;
@@ -142,7 +77,7 @@ struct DialRules {
     unsigned extended = kExtendAll;
     // With `Orizzonte`, what the usable points of the extended Italian and Babylonian lines must
     // also pass.
-    std::optional<SunTest> extendedHorizon;
+    std::optional<LitTest> extendedHorizon;
     bool intervalSameColumn = true;  // interval labels skip two ends in the same column
     int frenchLastRecord = 47;       // the last French hour line (48: hour 24)
     bool frenchNumberZero = true;    // the French line of record 0 is numbered
@@ -151,8 +86,8 @@ struct DialRules {
     bool lemniscateAnchorPresent = false;  // a lemniscate label needs its anchor point present
     NoonLine noon = NoonLine::WhenLit;
 
-    const SunTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
-    const SunTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
+    const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
+    const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
 };
 
 inline bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
@@ -198,7 +133,7 @@ struct LineEnd {
 
 // Polyline drawing of points first to last of a line (downwards when first > last).
 using PointHook = std::function<void(const DialPoint& p, qcanvas::Point at, bool lit)>;
-LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const SunTest& lit,
+LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const LitTest& lit,
                      const PointHook& hook = {});
 
 // The extended straight line through the first two usable points, across the drawing window.

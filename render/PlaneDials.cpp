@@ -100,12 +100,12 @@ PlaneDial VerticalDial(const DialData& dial) {
     v.gnomon = PolarStyle(dial) ? PlaneGnomon{StyleForm::Polar, -S, 0}
                                 : PlaneGnomon{StyleForm::Low, 0, -std::tan(DegToRad(dial.SubstileHeight))};
     DialRules& r = v.rules;
-    r.lit = SunTest::Wall(90);  // the sun in front of the wall
-    SunTest date = SunTest::Wall(89.99);
+    r.lit = LitTest::Wall(90);  // the sun in front of the wall
+    LitTest date = LitTest::Wall(89.99);
     date.zenithUnlit = true;
     r.dates = DateLineRules{date, date, 99, 3};
     r.clip = HorizonClip::BelowFoot;
-    r.extendedHorizon = SunTest::Altitude(0).OrAtLimit();
+    r.extendedHorizon = LitTest::Altitude(0).OrAtLimit();
     r.noon = NoonLine::WhenLit;
     return v;
 }
@@ -116,7 +116,7 @@ PlaneDial HorizontalDial(const DialData& dial) {
                    ? PlaneGnomon{StyleForm::Polar, dial.AssoStileLength * std::cos(DegToRad(dial.Latitude)), 0}
                    : PlaneGnomon{StyleForm::Low, 0, std::tan(DegToRad(dial.SubstileHeight))};
     DialRules& r = h.rules;
-    r.lit = SunTest::Altitude();
+    r.lit = LitTest::Altitude();
     r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 99, 3};
     r.clip = HorizonClip::None;
     r.intervalSameColumn = false;
@@ -129,10 +129,10 @@ PlaneDial PolarDial(const DialData& dial) {
     p.gnomon = PlaneGnomon{StyleForm::Low, 0, 0};  // always parallel to the plane, both widths |L|
     DialRules& r = p.rules;
     // The plane is the horizon tilted by the latitude.
-    r.lit = SunTest::Elevation(PlaneFacing(dial.Latitude, 0));
+    r.lit = LitTest::Elevation(PlaneFacing(dial.Latitude, 0));
     r.dates = DateLineRules{r.lit.IfPresent(), r.lit.Above(0.1).IfPresent(), 99, 3};
     r.clip = dial.Latitude >= 0 ? HorizonClip::BelowHorizonLine : HorizonClip::AboveHorizonLine;
-    r.extendedHorizon = SunTest::Altitude(0);
+    r.extendedHorizon = LitTest::Altitude(0);
     r.intervalSameColumn = false;
     r.lemniscateAnchorPresent = true;
     r.noon = NoonLine::None;
@@ -147,11 +147,11 @@ PlaneDial EquatorialDial(const DialData& dial, bool southFace) {
     PlaneDial e;
     e.gnomon = UprightStyle();
     DialRules& r = e.rules;
-    r.lit = SunTest::Elevation(PlaneFacing(dial.Latitude + (southFace ? 90.0 : -90.0), 0));
+    r.lit = LitTest::Elevation(PlaneFacing(dial.Latitude + (southFace ? 90.0 : -90.0), 0));
     r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 0, 3};
     r.clip = HorizonClip::AboveHorizonLine;
     r.reversed = southFace;  // the labels at a curve's end fall on the end this face sees
-    r.extendedHorizon = SunTest::Altitude(0);
+    r.extendedHorizon = LitTest::Altitude(0);
     r.intervalSameColumn = false;
     r.frenchLastRecord = 48;  // hour 24 on the line of hour 0, numbered 24 in its place
     r.frenchNumberZero = false;
@@ -178,8 +178,8 @@ PlaneDial SouthEquatorialDial(const DialData& dial) { return EquatorialDial(dial
 PlaneDial HorizontalAzimuthalDial(const DialData&) {
     PlaneDial s = SkyProjectionDial();
     DialRules& r = s.rules;
-    r.lit = SunTest::Altitude();
-    r.elevationLit = SunTest::Altitude().OrAtLimit();
+    r.lit = LitTest::Altitude();
+    r.elevationLit = LitTest::Altitude().OrAtLimit();
     r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 99, 20, false};
     r.clip = HorizonClip::None;
     r.horizon = HorizonCurve::Boundary;
@@ -191,7 +191,7 @@ PlaneDial HorizontalAzimuthalDial(const DialData&) {
 PlaneDial VerticalAzimuthalDial(const DialData&) {
     PlaneDial s = SkyProjectionDial();
     DialRules& r = s.rules;
-    r.lit = SunTest::Wall(90);
+    r.lit = LitTest::Wall(90);
     r.dates = DateLineRules{r.lit.OrAtLimit(), r.lit.OrAtLimit(), 99, 3};
     r.clip = HorizonClip::BelowFoot;
     r.extended = 0;
@@ -207,11 +207,11 @@ PlaneDial InclinedDial(const DialData& dial) {
     i.gnomon = PolarStyle(dial) && std::isfinite(root) ? PlaneGnomon{StyleForm::Polar, -root, 0}
                                                         : PlaneGnomon{StyleForm::Low, 0, -std::tan(std::fabs(alpha))};
     DialRules& r = i.rules;
-    r.lit = SunTest::Elevation(PlaneFacing(dial.Inclination, dial.Declination)).OrAtLimit();
-    r.ascendantExtendedLit = SunTest::Elevation(PlaneFacing(dial.Inclination, dial.Declination));
+    r.lit = LitTest::Elevation(PlaneFacing(dial.Inclination, dial.Declination)).OrAtLimit();
+    r.ascendantExtendedLit = LitTest::Elevation(PlaneFacing(dial.Inclination, dial.Declination));
     r.dates = DateLineRules{r.lit, r.lit, 99, 3};
     r.clip = HorizonClip::BelowHorizonLine;
-    r.extendedHorizon = SunTest::Altitude(0);
+    r.extendedHorizon = LitTest::Altitude(0);
     r.noon = NoonLine::Always;
     return i;
 }

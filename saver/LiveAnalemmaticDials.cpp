@@ -27,7 +27,7 @@ void DateLines(LiveFrame& f, bool byAzimuth) {
     const auto passes = [&](const DialPoint& p) { return ValidXY(p) && (!byAzimuth || std::fabs(p.Azimuth) <= 90); };
     const int lastSlot = d.AdditionalDate ? 7 : 6;
     for (int slot = 0; slot <= lastSlot; ++slot) {
-        if (!DateSlotDrawn(d, slot)) continue;
+        if (!qdial::DateSlotDrawn(d, slot)) continue;
         const auto& points = d.DateLines[static_cast<std::size_t>(slot)].Points;
         bool down = false;
         if (passes(points[0])) {

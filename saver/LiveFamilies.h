@@ -1,20 +1,11 @@
 #pragma once
-// The pieces of the live dial's line families that every type's painting shares: which date
-// slots are drawn, the whole and half turns of a family's records with their pens, and the walk
-// of one record's points (a valid point is joined when lit and the pen is down, else moved to;
-// an unlit one lifts the pen; an invalid one is skipped). No wx.
+// The pieces of the live dial's line families that every type's painting shares: the whole and
+// half turns of a family's records with their pens, and the walk of one record's points (a valid
+// point is joined when lit and the pen is down, else moved to; an unlit one lifts the pen; an
+// invalid one is skipped). No wx.
 #include "saver/LiveFrame.h"
 
 namespace qsaver {
-
-// Slot 7 (the additional date) whenever present; 0 and 6 with the solstices, 3 with the
-// equinoxes, the others with the other dates.
-inline bool DateSlotDrawn(const DialData& d, int slot) {
-    if (slot == 7) return true;
-    if (slot == 0 || slot == 6) return d.Solstizi != 0;
-    if (slot == 3) return d.Equinozi != 0;
-    return d.Altre != 0;
-}
 
 // Records first..last alternate whole and half, starting whole when `firstWhole`; each is drawn
 // with its pen, the pen in force put back afterwards; a half record is drawn only with

@@ -15,47 +15,14 @@
 #include <string>
 
 #include "dial/DialData.h"
+#include "dial/LitTest.h"
 #include "platform/canvas/Canvas.h"
 #include "render/LineFamilies.h"
 #include "saver/LivePainter.h"
 
 namespace qsaver {
 
-// Whether the sun lights a point: the wall test (|Azimuth| below a limit, as stored: the
-// live dial does not reduce it), the altitude test, or the elevation over a plane; `valid`
-// also asks for a valid point.
-struct LitTest {
-    enum class By { Azimuth, Altitude, Plane, Anything };
-    By by = By::Anything;
-    double limit = 0;
-    bool orAtLimit = false;  // the limit itself is lit
-    bool valid = false;
-    qview::PlaneFacing plane;
-
-    static LitTest Azimuth(double limit) { return LitTest{By::Azimuth, limit, false, false, {}}; }
-    static LitTest Altitude(double limit = 0, bool orAt = false) { return LitTest{By::Altitude, limit, orAt, false, {}}; }
-    static LitTest Plane(const qview::PlaneFacing& p, double limit = 0) { return LitTest{By::Plane, limit, false, false, p}; }
-    LitTest IfValid() const {
-        LitTest t = *this;
-        t.valid = true;
-        return t;
-    }
-
-    bool operator()(const DialPoint& p) const {
-        if (valid && qview::IsAbsent(p)) return false;
-        switch (by) {
-            case By::Azimuth:
-                return -limit < p.Azimuth && p.Azimuth < limit;
-            case By::Altitude:
-                return orAtLimit ? p.Altitude >= limit : p.Altitude > limit;
-            case By::Plane:
-                return limit == 0 ? plane.Lights(p, false) : plane.ElevationDeg(p) > limit;
-            case By::Anything:
-                break;
-        }
-        return true;
-    }
-};
+using qdial::LitTest;
 
 // The sun's elevation e over a plane and its direction z in the plane (degrees), from its
 // azimuth and altitude: the polar and equatorial planes are the horizon tilted by beta about

@@ -36,17 +36,17 @@ struct PlaneRules {
 
 PlaneRules RulesOf(const DialData& d) {
     PlaneRules r;
-    const qview::PlaneFacing inclined(d.Inclination, d.Declination);
-    const auto tilted = [&](double beta) { return qview::PlaneFacing(beta, 0); };
+    const qdial::PlaneFacing inclined(d.Inclination, d.Declination);
+    const auto tilted = [&](double beta) { return qdial::PlaneFacing(beta, 0); };
     switch (d.DialType) {
         case 0:
-            r.lit = LitTest::Azimuth(90);
-            r.dateFirst = r.dateNext = LitTest::Azimuth(89.99);
-            r.lemniscateLabel = LitTest::Azimuth(90);
+            r.lit = LitTest::StoredWall(90);
+            r.dateFirst = r.dateNext = LitTest::StoredWall(89.99);
+            r.lemniscateLabel = LitTest::StoredWall(90);
             break;
         case 1:
             r.lit = LitTest::Altitude();
-            r.dateFirst = r.dateNext = LitTest::Altitude().IfValid();
+            r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.lemniscateLabel = LitTest::Altitude();
             r.lemniscateLabelOnLastPoint = true;
             break;
@@ -54,11 +54,11 @@ PlaneRules RulesOf(const DialData& d) {
         case 3:
         case 4:
             r.beta = d.DialType == 2 ? d.Latitude : d.DialType == 3 ? d.Latitude - 90 : d.Latitude + 90;
-            r.lit = LitTest::Plane(tilted(r.beta));
+            r.lit = LitTest::Elevation(tilted(r.beta));
             r.dateFirst = r.dateNext = r.lit;
             if (d.DialType == 2) {
-                r.dateFirst = r.lit.IfValid();
-                r.dateNext = LitTest::Plane(tilted(r.beta), 0.1).IfValid();
+                r.dateFirst = r.lit.IfPresent();
+                r.dateNext = LitTest::Elevation(tilted(r.beta), 0.1).IfPresent();
             }
             r.lemniscateLabel = r.lit;
             r.frenchColour = Rgb(238, 191, 26);
@@ -66,20 +66,20 @@ PlaneRules RulesOf(const DialData& d) {
         case 7:
         case 8:
             r.lit = LitTest::Altitude();
-            r.dateFirst = r.dateNext = LitTest::Altitude().IfValid();
+            r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.glyphAt = 20;
             r.lemniscates = false;
             break;
         case 9:
         case 10:
-            r.lit = LitTest::Azimuth(90);
+            r.lit = LitTest::StoredWall(90);
             r.dateFirst = r.dateNext = r.lit;
             r.lemniscates = false;
             break;
         default:  // 11
-            r.lit = LitTest::Plane(inclined);
-            r.dateFirst = r.lit.IfValid();
-            r.dateNext = LitTest::Plane(inclined, 0.1).IfValid();
+            r.lit = LitTest::Elevation(inclined);
+            r.dateFirst = r.lit.IfPresent();
+            r.dateNext = LitTest::Elevation(inclined, 0.1).IfPresent();
             r.lemniscateLabel = r.lit;
             r.frenchColour = Rgb(238, 191, 26);
             break;
@@ -117,7 +117,7 @@ void DateLines(LiveFrame& f, const PlaneRules& rules) {
     f.c.SetPen(f.pens.DateLinePen);
     const int lastSlot = d.AdditionalDate ? 7 : 6;
     for (int slot = 0; slot <= lastSlot; ++slot) {
-        if (!DateSlotDrawn(d, slot)) continue;
+        if (!qdial::DateSlotDrawn(d, slot)) continue;
         std::string glyph;
         if (slot == 0) glyph = qtext::Format("%c", qview::glyph::kCapricorn);
         if (slot == 3) glyph = qtext::Format("%c  %c", qview::glyph::kAries, qview::glyph::kLibra);

@@ -106,7 +106,7 @@ std::vector<ShepherdFamily> Families(const LiveFrame& f) {
         return v.back();
     };
     const LitTest above = LitTest::Altitude(0);
-    const LitTest atOrAbove = LitTest::Altitude(0, true);
+    const LitTest atOrAbove = LitTest::Altitude(0).OrAtLimit();
     ShepherdFamily& italian = add(d.OreItaliche || d.OreCampanile, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen,
                                   d.ItalianCurves.data(), 47, 34, 35, 0, last, above, L::HourA);
     italian.firstWhole = d.OreItaliche != 0;
@@ -117,13 +117,13 @@ std::vector<ShepherdFamily> Families(const LiveFrame& f) {
         33, 0, last, above, L::HourB)
         .reversible = true;
     add(d.OreTemporali != 0, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, d.TemporalCurves.data(), 24, 12, 13, 0,
-        last, LitTest::Altitude(-0.01, true), L::Temporal);
+        last, LitTest::Altitude(-0.01).OrAtLimit(), L::Temporal);
     add(d.Ascendenti1 != 0, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, d.AscendantCurves.data(), 24, 12, 13, 0,
-        byDay ? 364 : 47, LitTest::Altitude(-0.1, true), L::Ascendant1)
+        byDay ? 364 : 47, LitTest::Altitude(-0.1).OrAtLimit(), L::Ascendant1)
         .seam = true;
     if (!byDay)
         add(d.Ascendenti2 != 0, Rgb(20, 20, 190), p.TemporalPen, p.TemporalHalfPen, d.AscendantCurves.data(), 24, 12,
-            13, 47, 94, LitTest::Altitude(-0.1, true), L::Ascendant2);
+            13, 47, 94, LitTest::Altitude(-0.1).OrAtLimit(), L::Ascendant2);
     add(d.Eclittiche1 || (byDay && d.Eclittiche2), Rgb(100, 100, 100), p.TwilightPen, p.TwilightHalfPen,
         d.EclipticCurves.data(), 24, 12, 13, 0, byDay ? 364 : 46, atOrAbove, L::Ecliptic1)
         .seam = true;

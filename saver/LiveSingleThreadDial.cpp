@@ -368,9 +368,9 @@ std::optional<DialXY> SingleThreadTimeMark(const DateCurve& curve, DialXY s1, Di
 
 void PaintSingleThreadDial(LiveFrame& f) {
     const DialData& d = f.dial;
-    const qview::PlaneFacing plane(d.Inclination, d.Declination);
-    const MonoLit lit{LitTest::Plane(plane), d.Orizzonte != 0, 0};
-    const MonoLit horizonLit{LitTest::Plane(plane), true, -0.1};
+    const qdial::PlaneFacing plane(d.Inclination, d.Declination);
+    const MonoLit lit{LitTest::Elevation(plane), d.Orizzonte != 0, 0};
+    const MonoLit horizonLit{LitTest::Elevation(plane), true, -0.1};
     f.Caption();
     if (d.DrawTriangle) FoldedStyle(f);
     MonthLines(f, lit);

@@ -68,7 +68,7 @@ TEST(VerticalDial, AzimuthLinesAreLitWhereTheSunFacesTheWall) {
                                 d.LineeAzimut = 1;
                             })
                             .Computed();
-            const SunTest wall = SunTest::Wall(90);  // the vertical dial's lit test
+            const LitTest wall = LitTest::Wall(90);  // the vertical dial's lit test
             int lit = 0;
             for (const CurveRecord& line : dial->AzimuthCurves) {
                 const double front = std::cos((line.Value - declination) * 3.14159265358979323846 / 180);
@@ -103,7 +103,7 @@ TEST(VerticalDial, TheWallTestTakesTheAzimuthAWholeTurnAway) {
     for (const Case& c : cases) {
         DialPoint p{};
         p.Azimuth = c.azimuth;
-        const SunTest wall = c.atLimitLit ? SunTest::Wall(c.limit).OrAtLimit() : SunTest::Wall(c.limit);
+        const LitTest wall = c.atLimitLit ? LitTest::Wall(c.limit).OrAtLimit() : LitTest::Wall(c.limit);
         EXPECT_EQ(wall(p), c.lit) << "azimuth " << c.azimuth << ", limit " << c.limit;
     }
 }
