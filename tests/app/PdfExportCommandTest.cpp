@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "AppFixture.h"
+#include "app/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "print/gui/PdfScaleDlg.h"
 #include "resources/CommandIds.h"
@@ -51,7 +52,7 @@ protected:
             return wxString::FromUTF8(target.string());
         });
         wxCommandEvent command(wxEVT_MENU, qres::WxId(qres::ID_EXPORT_PDF));
-        App().Document()->ProcessEvent(command);
+        App().MainFrame()->ProcessWindowEvent(command);
     }
 
     std::vector<std::string> viewed;
@@ -99,7 +100,7 @@ TEST_F(PdfExportCommand, ALibraryFailureKeepsTheOldFileAndStartsNoViewer) {
     viewed.clear();
     std::ofstream(target) << "old";
     wxCommandEvent command(wxEVT_MENU, qres::WxId(qres::ID_EXPORT_PDF));
-    App().Document()->ProcessEvent(command);
+    App().MainFrame()->ProcessWindowEvent(command);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text.utf8_string(),
               "Errore PDF in HPDF_Page_SetWidth() : dimensioni della pagina non valide");
