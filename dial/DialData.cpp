@@ -1,24 +1,48 @@
 #include "dial/DialData.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
 
 namespace {
 
-// calloc creates the geometry in zero bytes. A block this large comes straight from the system
-// as untouched pages, so a new record costs no page until a computation writes one.
-DialGeometry* AllocateGeometry() {
-    void* block = std::calloc(1, sizeof(DialGeometry));
-    if (!block) throw std::bad_alloc();
-    return static_cast<DialGeometry*>(block);
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+constexpr std::size_t RoundUp(std::size_t n, std::size_t unit) {
+    return (n + unit - 1) / unit * unit;
 }
+
+// The single-thread dial's arrays: from the first of them to the end of the geometry.
+constexpr std::size_t kMonoOffset = offsetof(DialGeometry, MonoFrenchCurves);
+constexpr std::size_t kMonoBytes = RoundUp(sizeof(DialGeometry) - kMonoOffset, kHugePage);
 
 }  // namespace
 
-void DialData::FreeGeometry::operator()(DialGeometry* g) const { std::free(g); }
+// The geometry comes straight from the system as untouched zero pages, so a new record costs no
+// page until a computation writes one. A first write of a page costs a page fault, dear on some
+// machines (a virtual machine's fault may wait for its host): the single-thread dial writes
+// 52 MB, 13,000 small pages, and paid more for them than for its computation. Its arrays
+// therefore start on a huge-page boundary and the system is asked for huge pages there (26
+// faults); the other types' arrays stay on small pages, where a type writes about 2.4 MB of
+// their 6. Without huge pages (switched off, or none free) the system gives small ones.
+DialData::GeometryBlock DialData::AllocateGeometry() {
+    const std::size_t length = kHugePage + kMonoOffset + kMonoBytes;
+    void* mapping =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    const auto base = reinterpret_cast<std::uintptr_t>(mapping);
+    const std::uintptr_t mono = RoundUp(base + kMonoOffset, kHugePage);
+    madvise(reinterpret_cast<void*>(mono), kMonoBytes, MADV_HUGEPAGE);  // a wish: may be refused
+    return GeometryBlock(reinterpret_cast<DialGeometry*>(mono - kMonoOffset),
+                         FreeGeometry{mapping, length});
+}
+
+void DialData::FreeGeometry::operator()(DialGeometry*) const { munmap(mapping, length); }
 
 // Every header member has an initialiser in the class: texts empty, picture empty, numbers zero;
 // the arrays are zero too, so that nothing in a new record is undefined.

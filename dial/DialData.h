@@ -7,7 +7,9 @@
 // The computed arrays are large (about 59 MB, most of it the single-thread dial's arrays) but a
 // type uses little of them (about 2.4 MB on every type but the single-thread dial). They live in
 // one block of zero bytes (DialGeometry) taken from the system, whose pages cost nothing until a
-// computation writes them; the record reaches each array through a member of the array's own
+// computation writes them (the single-thread dial's arrays on huge pages, the others on small
+// ones, so that a type pays only for what it writes, and the single-thread dial pays few page
+// faults for its 52 MB); the record reaches each array through a member of the array's own
 // name that reads like the array (GeometryArray), so readers write d.FrenchLines[k] as for a
 // plain array. The record itself is small. Copying is disabled so that it cannot happen by accident.
 //
@@ -20,6 +22,7 @@
 //  - a point with |X| >= 1e10 or |Y| >= 1e10 does not exist (ComputeDial writes 1e40 for such
 //    points, 1e30 on the single-thread dial, 1e49 for a length without bound).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -150,26 +153,27 @@ struct DialGeometry {
     std::array<LineRecord, 37> AzimuthLines;
     std::array<ElevationLineRecord, 19> ElevationLines;
     std::array<CurveRecord, 49> FrenchCurves;
-    std::array<MonoCurveRecord, 49> MonoFrenchCurves;
     std::array<CurveRecord, 49> ItalianCurves;
-    std::array<MonoCurveRecord, 49> MonoItalianCurves;
     std::array<CurveRecord, 49> BabylonianCurves;
-    std::array<MonoCurveRecord, 49> MonoBabylonianCurves;
     std::array<CurveRecord, 25> TemporalCurves;
-    std::array<MonoCurveRecord, 25> MonoTemporalCurves;
     std::array<CurveRecord, 49> TwilightCurves;
-    std::array<MonoCurveRecord, 49> MonoTwilightCurves;
     std::array<CurveRecord, 25> AscendantCurves;
-    std::array<MonoCurveRecord, 25> MonoAscendantCurves;
     std::array<CurveRecord, 25> EclipticCurves;
-    std::array<MonoCurveRecord, 25> MonoEclipticCurves;
     std::array<CurveRecord, 37> AzimuthCurves;
-    std::array<MonoCurveRecord, 37> MonoAzimuthCurves;
     std::array<ElevationCurveRecord, 19> ElevationCurves;
-    std::array<MonoElevationCurveRecord, 19> MonoElevationCurves;
     std::array<DateLineRecord, 14> DateLines;
-    std::array<MonoDateLineRecord, 14> MonoDateLines;
     std::array<ScalePoint, 8> AnalemmaticScale;
+    // The single-thread dial's arrays, together at the end: they alone are laid on huge pages.
+    std::array<MonoCurveRecord, 49> MonoFrenchCurves;
+    std::array<MonoCurveRecord, 49> MonoItalianCurves;
+    std::array<MonoCurveRecord, 49> MonoBabylonianCurves;
+    std::array<MonoCurveRecord, 25> MonoTemporalCurves;
+    std::array<MonoCurveRecord, 49> MonoTwilightCurves;
+    std::array<MonoCurveRecord, 25> MonoAscendantCurves;
+    std::array<MonoCurveRecord, 25> MonoEclipticCurves;
+    std::array<MonoCurveRecord, 37> MonoAzimuthCurves;
+    std::array<MonoElevationCurveRecord, 19> MonoElevationCurves;
+    std::array<MonoDateLineRecord, 14> MonoDateLines;
 };
 
 // One computed array of a record. It reads and writes like the std::array it stands for
@@ -225,11 +229,16 @@ private:
 
 struct DialData {
 private:
+    // Gives back the mapping that holds the geometry.
     struct FreeGeometry {
+        void* mapping = nullptr;
+        std::size_t length = 0;
         void operator()(DialGeometry* g) const;
     };
+    using GeometryBlock = std::unique_ptr<DialGeometry, FreeGeometry>;
+    static GeometryBlock AllocateGeometry();
     // Declared first: the array members below point into it.
-    std::unique_ptr<DialGeometry, FreeGeometry> geometry_;
+    GeometryBlock geometry_;
     friend void PoisonComputedArrays(DialData& dial);
 
 public:

@@ -4,7 +4,11 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <type_traits>
 #include <string>
 
@@ -95,6 +99,51 @@ TEST(DialData, ArraysCostOnlyThePagesThatAreWritten) {
     const long pages = MinorPageFaults() - beforeCompute;
     EXPECT_GT(pages, 500) << pages;
     EXPECT_LT(pages, 1500) << pages;  // 6 MB; all the arrays would be 14,400 pages
+}
+
+namespace {
+
+// The kernel's flags of the mapping that holds an address ("hg": huge pages asked for), from
+// /proc/self/smaps; empty when no mapping holds it.
+std::string MappingFlags(const void* address) {
+    const auto a = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool holds = false;
+    while (std::getline(smaps, line)) {
+        std::uintptr_t start = 0, end = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> start >> dash >> end && dash == '-' &&
+            line.find(':') > line.find(' ')) {
+            holds = a >= start && a < end;
+        } else if (holds && line.rfind("VmFlags:", 0) == 0) {
+            return line.substr(8) + " ";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+// The single-thread dial writes its 52 MB of arrays on huge pages, a few dozen first writes
+// where small pages took 13,000 (slower than its computation where a page fault is dear); the
+// other types' arrays stay on small pages, so that a plane dial still writes only its 2.4 MB.
+TEST(DialData, SingleThreadArraysAloneAskForHugePages) {
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+        GTEST_SKIP() << "this system has no huge pages";
+    auto d = std::make_unique<DialData>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(d->MonoFrenchCurves.data()) % (2 << 20), 0u);
+    for (const void* mono : {static_cast<const void*>(d->MonoFrenchCurves.data()),
+                             static_cast<const void*>(&d->MonoAzimuthCurves[20]),
+                             static_cast<const void*>(&d->MonoDateLines[13].Points[2409])})
+        EXPECT_NE(MappingFlags(mono).find(" hg "), std::string::npos) << MappingFlags(mono);
+    for (const void* plain : {static_cast<const void*>(d->FrenchLines.data()),
+                              static_cast<const void*>(&d->ItalianCurves[20]),
+                              static_cast<const void*>(&d->AnalemmaticScale[7])}) {
+        EXPECT_NE(MappingFlags(plain), "");
+        EXPECT_EQ(MappingFlags(plain).find(" hg "), std::string::npos) << MappingFlags(plain);
+    }
 }
 
 TEST(DialData, NewProjectDefaults) {
