@@ -100,18 +100,15 @@ void BM_SingleThreadFirstTouch(benchmark::State& state) {
 BENCHMARK(BM_SingleThreadEllipse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleThreadRectangle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleThreadFootOnPlane)->Unit(benchmark::kMillisecond);
-// threads 1 and the pool's default (the machine's hardware threads, at most 8).
-BENCHMARK(BM_SingleThreadChange)
-    ->ArgNames({"threads"})
-    ->Arg(1)
-    ->Arg(qthreads::WorkerThreads())
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SingleThreadFirstTouch)
-    ->ArgNames({"threads"})
-    ->Arg(1)
-    ->Arg(qthreads::WorkerThreads())
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// On 1 thread and on the pool's default (the processors the program may run on, at most 8), with
+// every thread's CPU beside the wall time.
+static void OnOneThreadAndThePool(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"threads"})
+        ->Arg(1)
+        ->Arg(qthreads::WorkerThreads())
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_SingleThreadChange)->Apply(OnOneThreadAndThePool);
+BENCHMARK(BM_SingleThreadFirstTouch)->Apply(OnOneThreadAndThePool);
