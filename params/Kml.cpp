@@ -1,6 +1,6 @@
 #include "params/Kml.h"
 
-#include "params/Scan.h"
+#include "platform/text/Scan.h"
 
 namespace qparams {
 
@@ -26,11 +26,11 @@ bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
     std::string_view coords = text.substr(coordStart, coordEnd - coordStart);
     std::size_t p = 0;
     double lon, lat, alt;
-    if (!ScanDouble(coords, p, lon) || p >= coords.size() || coords[p] != ',') return false;
+    if (!qtext::ScanDouble(coords, p, lon) || p >= coords.size() || coords[p] != ',') return false;
     ++p;
-    if (!ScanDouble(coords, p, lat) || p >= coords.size() || coords[p] != ',') return false;
+    if (!qtext::ScanDouble(coords, p, lat) || p >= coords.size() || coords[p] != ',') return false;
     ++p;
-    if (!ScanDouble(coords, p, alt)) return false;
+    if (!qtext::ScanDouble(coords, p, alt)) return false;
     // A position off the globe is no place (and would reach the angle fields as an absurd
     // number of degrees).
     if (!(lat >= -90 && lat <= 90) || !(lon >= -180 && lon <= 180)) return false;

@@ -2,6 +2,7 @@
 
 #include "dial/DialData.h"
 #include "params/SheetModel.h"
+#include "platform/text/FieldText.h"
 
 namespace qparams {
 
@@ -101,9 +102,9 @@ bool Within(double v, double low, double high) { return v >= low && v <= high; }
 std::string PageLineeDiurne::Leave() const {
     // In the order the page exchanges them.
     if (!Within(Rotazione, kRotationLow, kRotationHigh))
-        return PromptRange(kRotationLow, kRotationHigh);
+        return qtext::PromptRange(kRotationLow, kRotationHigh);
     for (double v : {XMinimo, XMassimo, YMinimo, YMassimo})
-        if (!Within(v, kLimitLow, kLimitHigh)) return PromptRange(kLimitLow, kLimitHigh);
+        if (!Within(v, kLimitLow, kLimitHigh)) return qtext::PromptRange(kLimitLow, kLimitHigh);
     return {};
 }
 

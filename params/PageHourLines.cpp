@@ -1,9 +1,10 @@
 #include "params/PageHourLines.h"
 
 #include "dial/DialData.h"
-#include "params/Scan.h"
 #include "params/SheetModel.h"
+#include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 
 namespace qparams {
 
@@ -188,7 +189,7 @@ bool PageLineeOrarie::TakeLemniscateZone(int index, std::string_view minutesText
     if (std::optional<int> zone = ZoneOfListIndex(index)) LZone = *zone;
     if (LZone == 99) {
         LMinutes = 0;
-    } else if (int minutes; ReadInt(minutesText, minutes) && minutes >= 0) {
+    } else if (int minutes; qtext::ReadInt(minutesText, minutes) && minutes >= 0) {
         LMinutes = static_cast<unsigned>(minutes);
     }
     return ZoneDoesNotFitLongitude(LZone, LMinutes, RecordLongitude);
@@ -197,7 +198,7 @@ bool PageLineeOrarie::TakeLemniscateZone(int index, std::string_view minutesText
 namespace {
 bool ReadHour(std::string_view text, int& hour) {
     int h;
-    if (!ReadInt(text, h) || h < 0 || h > 24) return false;
+    if (!qtext::ReadInt(text, h) || h < 0 || h > 24) return false;
     hour = h;
     return true;
 }
@@ -211,8 +212,8 @@ void PageLineeOrarie::StoreTimeOfDay(int selection) {
 
 std::string PageLineeOrarie::Leave() const {
     if (TwilightText.size() > static_cast<std::size_t>(kTwilightMaxChars))
-        return PromptMaxChars(kTwilightMaxChars);
-    if (int hour; !ReadHour(HourText, hour)) return PromptRange(0, 24);
+        return qtext::PromptMaxChars(kTwilightMaxChars);
+    if (int hour; !ReadHour(HourText, hour)) return qtext::PromptRange(0, 24);
     return {};
 }
 

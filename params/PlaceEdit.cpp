@@ -2,8 +2,8 @@
 
 #include "dial/DialData.h"
 #include "params/Places.h"
-#include "params/Scan.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ void LoadAngle(std::string_view text, bool latitude, bool decimal, std::string& 
 std::string DmsOfField(bool decimal, const std::string& dmsField, const std::string& decField) {
     if (!decimal) return dmsField;
     double v = 0;
-    ReadNumber(decField, v);
+    qtext::ReadNumber(decField, v);
     return FormatDmsMagnitude(v);
 }
 
@@ -85,11 +85,11 @@ void PlaceEditModel::PasteKml() {
 
 std::string PlaceEditModel::Check() const {
     std::string error;
-    if (LatitudeDecimalForm() ? !DecimalWithin(LatitudeDecimal, 0, 90)
-                              : !DmsWithin(LatitudeText, -90, 90))
+    if (LatitudeDecimalForm() ? !qtext::DecimalWithin(LatitudeDecimal, 0, 90)
+                              : !qtext::DmsWithin(LatitudeText, -90, 90))
         error = "Errore nel parametro Latitudine";
-    if (LongitudeDecimalForm() ? !DecimalWithin(LongitudeDecimal, 0, 180)
-                               : !DmsWithin(LongitudeText, -180, 180))
+    if (LongitudeDecimalForm() ? !qtext::DecimalWithin(LongitudeDecimal, 0, 180)
+                               : !qtext::DmsWithin(LongitudeText, -180, 180))
         error = "Errore nel parametro Longitudine";
     if (!error.empty()) return error;
     return CheckPlaceName(Name);

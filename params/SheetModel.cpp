@@ -3,8 +3,9 @@
 #include "astro/Angles.h"
 #include "dial/DialData.h"
 #include "params/Places.h"
-#include "params/Scan.h"
+#include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 #include "platform/text/Translate.h"
 
 #include <cmath>
@@ -42,8 +43,6 @@ using qastro::kPi;
 
 bool InRange(double v, double low, double high) { return v >= low && v <= high; }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
 }  // namespace
 
 CivilDate NormaliseDate(int year, int month, int day) {
@@ -54,51 +53,16 @@ CivilDate NormaliseDate(int year, int month, int day) {
     return CivilFromDays(DaysFromCivil(y, m, 1) + day - 1);
 }
 
-std::string PromptNumber() { return "Digitare un numero."; }
-std::string PromptRange(double low, double high) {
-    return qtext::Format(qtext::Translated("Digitare un numero compreso tra %s e %s."), ShowNumber(low),
-                         ShowNumber(high));
-}
-std::string PromptMaxChars(int count) {
-    return qtext::Format(qtext::Translated("Non digitare più di %d caratteri."), count);
-}
-
-// A zero is shown without a sign: the shares of a window starting at the gnomon's foot are -0.
-std::string ShowNumber(double value) { return qtext::Format("%.15g", value == 0 ? 0.0 : value); }
-
-std::string TakeNumber(std::string_view text, double shownFrom, double& value) {
-    if (text == ShowNumber(shownFrom)) {
-        value = shownFrom;
-        return {};
-    }
-    double v;
-    if (!ReadNumber(text, v)) return PromptNumber();
-    value = v;
-    return {};
-}
-
 std::string AngleText(double value, bool decimal) {
     return decimal ? qtext::Format("%.4lf", std::fabs(value)) : FormatDmsMagnitude(value);
 }
 
 bool ReadAngleText(std::string_view text, bool decimal, double& value) {
-    if (decimal) return ReadNumber(text, value);
+    if (decimal) return qtext::ReadNumber(text, value);
     int d, m, s;
-    if (!ReadDms(text, d, m, s)) return false;
+    if (!qtext::ReadDms(text, d, m, s)) return false;
     value = d + m / 60.0 + s / 3600.0;
     return true;
-}
-
-int FindItemByPrefix(const std::vector<std::string>& items, std::string_view text) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& item = items[i];
-        if (item.size() < text.size()) continue;
-        bool match = true;
-        for (std::size_t k = 0; k < text.size() && match; ++k)
-            match = Lower(item[k]) == Lower(text[k]);
-        if (match) return static_cast<int>(i);
-    }
-    return -1;
 }
 
 bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude) {
@@ -182,7 +146,7 @@ std::optional<int> ZoneFromText(std::string_view text) {
     if (text.substr(0, 3) != "GMT") return std::nullopt;
     std::size_t p = 3;
     int zone;
-    if (!ScanInt(text, p, zone)) return std::nullopt;
+    if (!qtext::ScanInt(text, p, zone)) return std::nullopt;
     return zone;
 }
 
@@ -195,13 +159,13 @@ void PageTipo::InitPage() {
     FamilyIndex = family;
     if (RecordType >= 0 && RecordType < kDialTypeCount) {
         TypeText = kDialTypeNames[RecordType];
-        TypeIndex = FindItemByPrefix(TypeItems, TypeText);
+        TypeIndex = qtext::FindItemByPrefix(TypeItems, TypeText);
     } else {
         TypeText.clear();
         TypeIndex = -1;
     }
     FamilyText = family >= 0 ? kFamilyNames[family] : "";
-    ZoneIndex = FindItemByPrefix(kZoneItems, ZoneText);
+    ZoneIndex = qtext::FindItemByPrefix(kZoneItems, ZoneText);
     ZoneText = ZoneIndex >= 0 ? kZoneItems[ZoneIndex] : std::string();
 }
 
@@ -228,9 +192,9 @@ void PageTipo::ChooseType(int index) {
 }
 
 std::string PageTipo::Leave() const {
-    if (MinutesText.size() > 2) return PromptMaxChars(2);
+    if (MinutesText.size() > 2) return qtext::PromptMaxChars(2);
     int minutes;
-    if (ReadInt(MinutesText, minutes) && (minutes < 0 || minutes > 59)) return PromptRange(0, 59);
+    if (qtext::ReadInt(MinutesText, minutes) && (minutes < 0 || minutes > 59)) return qtext::PromptRange(0, 59);
     return {};
 }
 
@@ -289,14 +253,14 @@ std::string PageCoordinate::TakePlace(std::string_view name, std::string_view la
 
 std::string PageCoordinate::Leave() const {
     std::string error;
-    if (LatitudeDecimalForm() ? !DecimalWithin(LatitudeDecimal, -90, 90)
-                              : !DmsWithin(LatitudeDms, -90, 90))
+    if (LatitudeDecimalForm() ? !qtext::DecimalWithin(LatitudeDecimal, -90, 90)
+                              : !qtext::DmsWithin(LatitudeDms, -90, 90))
         error = "Errore nel parametro Latitudine";
-    if (LongitudeDecimalForm() ? !DecimalWithin(LongitudeDecimal, -180, 180)
-                               : !DmsWithin(LongitudeDms, -180, 180))
+    if (LongitudeDecimalForm() ? !qtext::DecimalWithin(LongitudeDecimal, -180, 180)
+                               : !qtext::DmsWithin(LongitudeDms, -180, 180))
         error = "Errore nel parametro Longitudine";
     if (!error.empty()) return error;
-    if (Name.size() > kMaxPlaceNameLength) return PromptMaxChars(static_cast<int>(kMaxPlaceNameLength));
+    if (Name.size() > kMaxPlaceNameLength) return qtext::PromptMaxChars(static_cast<int>(kMaxPlaceNameLength));
     return {};
 }
 
@@ -336,28 +300,28 @@ double PageQuadrante::ShownWidth() const {
 
 std::string PageQuadrante::TakeWidthText(std::string_view text) {
     double shown = ShownWidth();
-    if (text == ShowNumber(shown)) return {};
+    if (text == qtext::ShowNumber(shown)) return {};
     double v;
-    if (!ReadNumber(text, v)) return PromptNumber();
+    if (!qtext::ReadNumber(text, v)) return qtext::PromptNumber();
     Width = IsCylinder() ? kPi * v : v;
     return {};
 }
 
 std::string PageQuadrante::Leave() const {
     std::string error;
-    if (DeclinationDecimalForm() ? !DecimalWithin(DeclinationDecimal, 0, 180)
-                                 : !DmsWithin(DeclinationDms, -180, 180))
+    if (DeclinationDecimalForm() ? !qtext::DecimalWithin(DeclinationDecimal, 0, 180)
+                                 : !qtext::DmsWithin(DeclinationDms, -180, 180))
         error = "Errore nel parametro Declinazione";
     if (DialType >= 5 && DialType <= 10 && !(Ellipse > 0))
         error = "Errore nel parametro Lato Maggiore Ellisse";
-    if (InclinationDecimalForm() ? !DecimalWithin(InclinationDecimal, 0, 180)
-                                 : !DmsWithin(InclinationDms, 0, 180))
+    if (InclinationDecimalForm() ? !qtext::DecimalWithin(InclinationDecimal, 0, 180)
+                                 : !qtext::DmsWithin(InclinationDms, 0, 180))
         error = "Errore nel parametro Inclinazione";
     if (!(Width >= 0.001) || !(Height >= 0.001))
         error = IsCylinder() ? "Errore nel parametro Dimensioni del cilindro"
                              : "Errore nel parametro Dimensioni del quadrante";
     if (!error.empty()) return error;
-    if (!InRange(ShareX, 0, 100) || !InRange(ShareY, 0, 100)) return PromptRange(0, 100);
+    if (!InRange(ShareX, 0, 100) || !InRange(ShareY, 0, 100)) return qtext::PromptRange(0, 100);
     return {};
 }
 
@@ -380,7 +344,7 @@ std::string PageStilo::Leave() const {
     bool error = !(Length >= 0) || !(P1z >= 0) || (P1z == Length && P2x == 0 && P2y == 0) ||
                  (DialType != 12 && !(Length >= 0.001));
     if (error) return "Errore nel parametro Dimensione dello Stilo";
-    if (!InRange(LimitAngle, 0, 45)) return PromptRange(0, 45);
+    if (!InRange(LimitAngle, 0, 45)) return qtext::PromptRange(0, 45);
     return {};
 }
 
@@ -478,7 +442,7 @@ WriteBackResult SheetModel::WriteBack(DialData& d) const {
     if (std::optional<int> zone = ZoneFromText(Tipo.ZoneText)) d.ReferenceTime = *zone;
     if (d.ReferenceTime != 99) {
         int minutes;
-        if (ReadInt(Tipo.MinutesText, minutes) && minutes >= 0)
+        if (qtext::ReadInt(Tipo.MinutesText, minutes) && minutes >= 0)
             d.AdditionalMinutes = static_cast<std::uint32_t>(minutes);
     } else {
         d.AdditionalMinutes = 0;

@@ -40,27 +40,12 @@ inline constexpr AngleLabels kLatitudeLabels{"Latitudine [g:m:s]", "Latitudine [
 inline constexpr AngleLabels kLongitudeLabels{"Longitudine [g:m:s]", "Longitudine [gradi]"};
 inline constexpr AngleLabels kWallAngleLabels{"[g:m:s]", "[gradi]"};  // under the group's name
 
-// Standard prompts of the platform's data exchange.
-std::string PromptNumber();                            // "Digitare un numero."
-std::string PromptRange(double low, double high);      // "Digitare un numero compreso tra %1 e %2."
-std::string PromptMaxChars(int count);                 // "Non digitare più di %1 caratteri."
-
-// Numbers in a number edit: shown in the shortest form ("%.15g") and read back; a text that the
-// user left as it was shown gives back the exact value it was made from.
-std::string ShowNumber(double value);
-// Empty when read (value updated), else the prompt "Digitare un numero.".
-std::string TakeNumber(std::string_view text, double shownFrom, double& value);
-
 // Fills the text of an angle field: "%03d:%02d:%02d" of the magnitude (DegreesToDms) in the
 // d:m:s form, "%.4lf" of the magnitude in the decimal form.
 std::string AngleText(double value, bool decimal);
 // Reads an angle field as the write-back does: "d:m:s" as degrees + minutes/60 + seconds/3600,
 // or one number. False when the text does not read.
 bool ReadAngleText(std::string_view text, bool decimal, double& value);
-
-// The combo boxes' selection of a text: the first item that begins with it, case-insensitively;
-// -1 when none does.
-int FindItemByPrefix(const std::vector<std::string>& items, std::string_view text);
 
 // The time-zone check of the write-back and of the lemniscates' zone: true when the zone (not 99)
 // is more than half an hour of longitude away from the place. The extra minutes take the sign of

@@ -1,6 +1,6 @@
 #include "print/ScaleFactor.h"
 
-#include "params/SheetModel.h"
+#include "platform/text/FieldText.h"
 
 namespace qprint {
 
@@ -8,10 +8,10 @@ int UnitOfText(std::string_view text) { return text == "cm." ? 0 : 1; }
 
 std::string TakeScaleFactor(std::string_view text, double shownFrom, double& value) {
     double read = value;
-    const std::string prompt = qparams::TakeNumber(text.substr(0, kFactorChars), shownFrom, read);
+    const std::string prompt = qtext::TakeNumber(text.substr(0, kFactorChars), shownFrom, read);
     if (!prompt.empty()) return prompt;
     if (!(read >= kMinScaleFactor && read <= kMaxScaleFactor))
-        return qparams::PromptRange(kMinScaleFactor, kMaxScaleFactor);
+        return qtext::PromptRange(kMinScaleFactor, kMaxScaleFactor);
     value = read;
     return {};
 }

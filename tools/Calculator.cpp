@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "astro/Angles.h"
-#include "params/Scan.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 
 namespace qtools {
 namespace {
@@ -15,7 +15,7 @@ constexpr auto Deg = qastro::RadTimes180OverPi;
 // A field as "%lf" reads its first 48 characters.
 bool ReadField(std::string_view text, double& value) {
     std::size_t pos = 0;
-    return qparams::ScanDouble(text.substr(0, 48), pos, value);
+    return qtext::ScanDouble(text.substr(0, 48), pos, value);
 }
 
 std::string Two(double x) { return qtext::Format("%.2lf", x); }
@@ -41,7 +41,7 @@ ReducedAngle ReduceDecimalAngle(std::string_view text) {
     ReducedAngle r;
     double x = 0;
     std::size_t pos = 0;
-    if (!qparams::ScanDouble(text, pos, x)) {
+    if (!qtext::ScanDouble(text, pos, x)) {
         r.message = kTypeANumber;
         return r;
     }

@@ -5,9 +5,9 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
-#include "params/Scan.h"
 #include "params/TimeZoneDialogModel.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 #include "platform/text/Translate.h"
 
 namespace qtools {
@@ -24,7 +24,7 @@ int ScanDms(std::string_view text, int& d, int& m, int& s) {
             if (pos >= text.size() || text[pos] != ':') return i;
             ++pos;
         }
-        if (!qparams::ScanInt(text, pos, *fields[i])) return i;
+        if (!qtext::ScanInt(text, pos, *fields[i])) return i;
     }
     return 3;
 }
@@ -81,14 +81,14 @@ void ReadWizardZone(std::string_view text, int& zone) {
     } else if (text.substr(0, 3) == "GMT") {
         std::size_t pos = 3;
         int z = 0;
-        if (qparams::ScanInt(text, pos, z)) zone = z;
+        if (qtext::ScanInt(text, pos, z)) zone = z;
     }
 }
 
 void ReadWizardMinutes(std::string_view text, unsigned& minutes) {
     std::size_t pos = 0;
     int m = 0;
-    if (qparams::ScanInt(text, pos, m) && m >= 0) minutes = static_cast<unsigned>(m);
+    if (qtext::ScanInt(text, pos, m) && m >= 0) minutes = static_cast<unsigned>(m);
 }
 
 bool ZoneFarFromLongitude(int zone, unsigned minutes, double longitude) {

@@ -1,8 +1,8 @@
 #include "params/gui/PropSheet.h"
 
-#include "params/Scan.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/UiSupport.h"
+#include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
 #include "resources/Strings.h"
 #include "widgets/ContextHelp.h"
@@ -62,7 +62,7 @@ wxStaticText* Label(const Group& g, const char* text, wxWindowID id = wxID_ANY) 
 
 wxSize FieldSize(wxWindow* w) { return w->FromDIP(wxSize(110, -1)); }
 
-wxString Number(double v) { return ToUi(qparams::ShowNumber(v)); }
+wxString Number(double v) { return ToUi(qtext::ShowNumber(v)); }
 
 // A d:m:s angle edit and a decimal edit at the same place under their label; the format switch
 // shows one of them and the label names its unit.
@@ -370,7 +370,7 @@ public:
         } fields[] = {{height_, &q.Height}, {shareX_, &q.ShareX}, {shareY_, &q.ShareY},
                       {ellipse_, &q.Ellipse}};
         for (Field& f : fields) {
-            error = qparams::TakeNumber(FromUi(f.edit->GetValue()), *f.value, *f.value);
+            error = qtext::TakeNumber(FromUi(f.edit->GetValue()), *f.value, *f.value);
             if (!error.empty()) return Fail(f.edit, error);
         }
         return {};
@@ -431,9 +431,9 @@ public:
     }
     std::string Save() override {
         qparams::PageStilo& s = model_.Stilo;
-        std::string error = qparams::TakeNumber(FromUi(length_->GetValue()), s.Length, s.Length);
+        std::string error = qtext::TakeNumber(FromUi(length_->GetValue()), s.Length, s.Length);
         if (error.empty())
-            error = qparams::TakeNumber(FromUi(limit_->GetValue()), s.LimitAngle, s.LimitAngle);
+            error = qtext::TakeNumber(FromUi(limit_->GetValue()), s.LimitAngle, s.LimitAngle);
         return error;
     }
     std::string Leave() override {

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "params/SheetModel.h"
+#include "platform/text/FieldText.h"
 #include "print/ScaleFactor.h"
 #include "resources/Strings.h"
 #include "widgets/MessageBox.h"
@@ -31,11 +31,11 @@ CScaleFactorPanel::CScaleFactorPanel(wxWindow* parent) : wxPanel(parent, wxID_AN
 void CScaleFactorPanel::ShowScale(double factor, const wxString& unit) {
     std::vector<std::string> items;
     for (unsigned i = 0; i < unit_->GetCount(); ++i) items.push_back(unit_->GetString(i).utf8_string());
-    int found = qparams::FindItemByPrefix(items, unit.utf8_string());
+    int found = qtext::FindItemByPrefix(items, unit.utf8_string());
     if (found < 0) found = unit_->FindString(qprint::kUnitTexts[qprint::UnitOfText(unit.utf8_string())]);
     unit_->SetSelection(found);
     shownFactor_ = factor;
-    factor_->ChangeValue(wxString::FromUTF8(qparams::ShowNumber(factor)));
+    factor_->ChangeValue(wxString::FromUTF8(qtext::ShowNumber(factor)));
 }
 
 bool CScaleFactorPanel::TakeScale(wxWindow* owner, double& factor, wxString& unit) {
@@ -43,7 +43,7 @@ bool CScaleFactorPanel::TakeScale(wxWindow* owner, double& factor, wxString& uni
     const std::string prompt = qprint::TakeScaleFactor(factor_->GetValue().utf8_string(), shownFactor_, value);
     if (!prompt.empty()) {
         // The range message with the exclamation mark, a text that is not a number without icon.
-        const long icon = prompt == qparams::PromptNumber() ? 0 : wxICON_EXCLAMATION;
+        const long icon = prompt == qtext::PromptNumber() ? 0 : wxICON_EXCLAMATION;
         qui::ShowMessage(qres::Tr(prompt.c_str()), qres::Str(qres::IDS_APP_TITLE), wxOK | icon, owner);
         factor_->SetFocus();
         return false;

@@ -30,6 +30,7 @@
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/FieldText.h"
 #include "platform/text/Utf8.h"
 #include "print/PrintJob.h"
 #include "print/PrintStrings.h"
@@ -457,7 +458,7 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
         {"the wizard's solar values", [] { return qtools::SolarLines(-104.49, 23.44, -48.21, 61.59); },
          "EoT = -104.49 sec\ndeclination = +23.44 degrees\nazimuth = -48.21 degrees\naltitude = +61.59 degrees"},
         {"the wizard's declination", [] { return qtools::DeclinationLine(20.5); }, "20.50  ( 20:30:00)  west"},
-        {"a number out of range", [] { return qparams::PromptRange(-90, 90); }, "Type a number between -90 and 90."},
+        {"a number out of range", [] { return qtext::PromptRange(-90, 90); }, "Type a number between -90 and 90."},
         {"a place name too long", [] { return qparams::CheckPlaceName(std::string(60, 'a')); },
          "Do not type more than 50 characters."},
         {"a data file too short",

@@ -1,6 +1,7 @@
 #include "params/SheetModel.h"
 
 #include "dial/DialData.h"
+#include "platform/text/FieldText.h"
 
 #include <gtest/gtest.h>
 
@@ -433,7 +434,7 @@ TEST(SheetQuadrante, CylinderWidthStaysExactOverVisits) {
     EXPECT_DOUBLE_EQ(s.Quadrante.Width, 31.415);
     EXPECT_DOUBLE_EQ(s.Quadrante.ShownWidth(), 9.999);
     for (int visit = 0; visit < 3; ++visit) {
-        std::string shown = qparams::ShowNumber(s.Quadrante.ShownWidth());
+        std::string shown = qtext::ShowNumber(s.Quadrante.ShownWidth());
         EXPECT_EQ(s.Quadrante.TakeWidthText(shown), "");
         EXPECT_EQ(s.Quadrante.Width, 31.415) << "visit " << visit;
     }
@@ -681,24 +682,6 @@ TEST(SheetHelpers, PictureScaleRefusesCoincidentPoints) {
     EXPECT_FALSE(qparams::PictureScale(0, 0, 30, 40, 0).has_value());
     ASSERT_TRUE(qparams::PictureScale(0, 0, 30, 40, 10).has_value());
     EXPECT_DOUBLE_EQ(*qparams::PictureScale(0, 0, 30, 40, 10), 5);
-}
-
-TEST(SheetHelpers, NumbersKeepTheirExactValue) {
-    double v = 0;
-    double exact = 0.1 + 0.2;
-    EXPECT_EQ(qparams::TakeNumber(qparams::ShowNumber(exact), exact, v), "");
-    EXPECT_EQ(v, exact);
-    EXPECT_EQ(qparams::TakeNumber("2.5", exact, v), "");
-    EXPECT_EQ(v, 2.5);
-    EXPECT_EQ(qparams::TakeNumber("2,5", exact, v), "Digitare un numero.");
-    EXPECT_EQ(qparams::PromptRange(0, 10000000000.0),
-              "Digitare un numero compreso tra 0 e 10000000000.");
-}
-
-TEST(SheetHelpers, FindItemByPrefixIgnoresCase) {
-    EXPECT_EQ(qparams::FindItemByPrefix(qparams::kZoneItems, "gmt -1 "), 24);
-    EXPECT_EQ(qparams::FindItemByPrefix(qparams::kZoneItems, "GMT -1"), 14);
-    EXPECT_EQ(qparams::FindItemByPrefix(qparams::kZoneItems, "x"), -1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "params/TimeZoneDialogModel.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/UiSupport.h"
+#include "platform/text/FieldText.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "tools/DeclinationWizard.h"
@@ -278,9 +279,9 @@ void CComputeDeclination::Start(const DialData& dial, const GeneralSettings& set
 
     MeasuredAngle = ShadowDistance = 0;
     StyleLength = settings.DeclMethodStyleLength;
-    angle_->ChangeValue(Ui(qparams::ShowNumber(MeasuredAngle)));
-    distance_->ChangeValue(Ui(qparams::ShowNumber(ShadowDistance)));
-    styleLength_->ChangeValue(Ui(qparams::ShowNumber(StyleLength)));
+    angle_->ChangeValue(Ui(qtext::ShowNumber(MeasuredAngle)));
+    distance_->ChangeValue(Ui(qtext::ShowNumber(ShadowDistance)));
+    styleLength_->ChangeValue(Ui(qtext::ShowNumber(StyleLength)));
     angleBox_->SetValue(settings.DeclMeasMethod == 0);
     shadowBox_->SetValue(settings.DeclMeasMethod != 0);
     EnableMethodEdits();
@@ -320,7 +321,7 @@ bool CComputeDeclination::LeaveMeasurePage() {
     } fields[] = {{angle_, &MeasuredAngle}, {distance_, &ShadowDistance}, {styleLength_, &StyleLength}};
     for (const Field& f : fields) {
         double value = 0;
-        const std::string message = qparams::TakeNumber(Utf8(f.edit->GetValue()), *f.value, value);
+        const std::string message = qtext::TakeNumber(Utf8(f.edit->GetValue()), *f.value, value);
         if (!message.empty()) {
             qparams::gui::ShowPageMessage(this, message);
             f.edit->SetFocus();

@@ -8,8 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "params/SheetModel.h"
 #include "params/gui/UiSupport.h"
+#include "platform/text/FieldText.h"
 #include "resources/Strings.h"
 #include "tools/Calculator.h"
 #include "widgets/ContextHelp.h"
@@ -166,7 +166,7 @@ void CToolsDlg::OnDecimalToDms() {
 void CToolsDlg::OnDmsToDecimal() {
     const double degrees = angleEdit_->GetAngle();
     if (!(degrees == degrees)) {
-        qparams::gui::ShowPageMessage(this, qparams::PromptNumber());
+        qparams::gui::ShowPageMessage(this, qtext::PromptNumber());
         return;
     }
     DecimalAngle = degrees;
@@ -187,14 +187,14 @@ void CToolsDlg::OnSolveTriangle(int button) {
 bool CToolsDlg::Validate() {
     double value = 0;
     const std::string message =
-        qparams::TakeNumber(decimal_->GetValue().utf8_string(), DecimalAngle, value);
+        qtext::TakeNumber(decimal_->GetValue().utf8_string(), DecimalAngle, value);
     if (!message.empty()) {
         qparams::gui::ShowPageMessage(this, message);
         decimal_->SetFocus();
         return false;
     }
     if (value < 0 || value > 360) {
-        qparams::gui::ShowPageMessage(this, qparams::PromptRange(0, 360));
+        qparams::gui::ShowPageMessage(this, qtext::PromptRange(0, 360));
         decimal_->SetFocus();
         return false;
     }

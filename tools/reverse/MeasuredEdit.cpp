@@ -1,7 +1,7 @@
 #include "tools/reverse/MeasuredEdit.h"
 
-#include "params/Scan.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 
 namespace qreverse {
 
@@ -28,13 +28,13 @@ int HourSelection(const std::string& text) {
 void ReadInt(const std::string& text, int& value) {
     std::size_t pos = 0;
     int v;
-    if (qparams::ScanInt(text, pos, v)) value = v;
+    if (qtext::ScanInt(text, pos, v)) value = v;
 }
 
 void ReadDouble(const std::string& text, double& value) {
     std::size_t pos = 0;
     double v;
-    if (qparams::ScanDouble(text, pos, v)) value = v;
+    if (qtext::ScanDouble(text, pos, v)) value = v;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "dial/DialMath.h"
-#include "params/Scan.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 #include "platform/text/Translate.h"
 #include "platform/threads/WorkerPool.h"
 #include "tools/reverse/FitResiduals.h"
@@ -95,7 +95,7 @@ std::string PointSummary(const CMeasuredPoint& point, const TextFn& tr) {
 
 bool ScanNumber(const std::string& text, double& value) {
     std::size_t pos = 0;
-    return qparams::ScanDouble(text, pos, value);
+    return qtext::ScanDouble(text, pos, value);
 }
 
 bool RangesWalkable(const std::array<double, 12>& r, std::string* message) {

@@ -14,10 +14,10 @@
 #include <wx/utils.h>
 
 #include "dial/DialData.h"
-#include "params/Scan.h"
-#include "params/SheetModel.h"
 #include "params/gui/UiSupport.h"
+#include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
+#include "platform/text/Scan.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "tools/reverse/ReverseDataFile.h"
@@ -240,13 +240,13 @@ bool CSearchRangeDlg::TransferDataFromWindow() {
     for (int i = 0; i < 12; ++i) {
         const RangeLimit& limit = kRangeLimits[i];
         double v;
-        if (!qparams::ReadNumber(Utf8(edits_[i]->GetValue()), v)) {
-            Say(this, qparams::PromptNumber());
+        if (!qtext::ReadNumber(Utf8(edits_[i]->GetValue()), v)) {
+            Say(this, qtext::PromptNumber());
             edits_[i]->SetFocus();
             return false;
         }
         if (limit.checked && (v < limit.low || v > limit.high)) {
-            Say(this, qparams::PromptRange(limit.low, limit.high));
+            Say(this, qtext::PromptRange(limit.low, limit.high));
             edits_[i]->SetFocus();
             return false;
         }

@@ -1,9 +1,10 @@
 #pragma once
-// Reading the numbers that the parameter pages and the places dialogs take from their texts.
-// Locale-independent; a number must be finite.
+// Reading the numbers that the program takes from typed texts and from its own text files (the
+// parameter pages, the places, the tools' fields, a placemark's coordinates). Locale-independent;
+// a number must be finite.
 #include <string_view>
 
-namespace qparams {
+namespace qtext {
 
 // One integer as scanf's "%d" reads it: blanks, an optional sign, digits. Advances `pos`.
 bool ScanInt(std::string_view text, std::size_t& pos, int& value);
@@ -25,4 +26,4 @@ bool DmsWithin(std::string_view text, int lowDegrees, int highDegrees);
 // An angle typed in decimal degrees: one number between `low` and `high`.
 bool DecimalWithin(std::string_view text, double low, double high);
 
-}  // namespace qparams
+}  // namespace qtext

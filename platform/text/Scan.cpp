@@ -1,4 +1,4 @@
-#include "params/Scan.h"
+#include "platform/text/Scan.h"
 
 #include "platform/text/Format.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-namespace qparams {
+namespace qtext {
 namespace {
 
 bool IsBlank(char c) {
@@ -102,4 +102,4 @@ bool DecimalWithin(std::string_view text, double low, double high) {
     return ReadNumber(text, v) && v >= low && v <= high;
 }
 
-}  // namespace qparams
+}  // namespace qtext
