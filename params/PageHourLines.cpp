@@ -5,6 +5,7 @@
 #include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
 #include "platform/text/Scan.h"
+#include "platform/time/ZoneLists.h"
 
 namespace qparams {
 
@@ -179,14 +180,14 @@ void PageLineeOrarie::Clicked(int id) {
 
 TimeZoneDialogModel PageLineeOrarie::ZoneDialog() const {
     TimeZoneDialogModel dialog;
-    dialog.ZoneIndex = ZoneListIndex(LZone);
+    dialog.ZoneIndex = qclock::ZoneListIndex(LZone);
     dialog.MinutesText =
         LZone == 99 ? std::string("0") : qtext::Format("%d", static_cast<long long>(LMinutes));
     return dialog;
 }
 
 bool PageLineeOrarie::TakeLemniscateZone(int index, std::string_view minutesText) {
-    if (std::optional<int> zone = ZoneOfListIndex(index)) LZone = *zone;
+    if (std::optional<int> zone = qclock::ZoneOfListIndex(index)) LZone = *zone;
     if (LZone == 99) {
         LMinutes = 0;
     } else if (int minutes; qtext::ReadInt(minutesText, minutes) && minutes >= 0) {

@@ -3,7 +3,6 @@
 // twilight lines' depression and time of day, the lemniscates and their time zone. The members
 // are what the page shows; the window code binds them to its controls and calls the handlers.
 #include "params/PageEnabling.h"
-#include "params/TimeZoneDialogModel.h"
 
 #include <array>
 #include <string>
@@ -13,6 +12,18 @@
 struct DialData;
 
 namespace qparams {
+
+// The lemniscates' time-zone dialog ("Fuso orario") without its window: the selection of the
+// zone list and the text of the extra-minutes combo (platform/time/ZoneLists holds the lists).
+inline constexpr const char* kTimeZoneDialogTitle = "Fuso orario";
+inline constexpr int kTimeZoneListId = 1155;
+inline constexpr int kTimeZoneMinutesId = 1156;
+inline constexpr const char* kTimeZoneHelpTopic = "html\\Parametri Orologio.htm#pagina4";
+
+struct TimeZoneDialogModel {
+    int ZoneIndex = -1;       // selection of the zone list, -1 none
+    std::string MinutesText;  // the minutes combo's text
+};
 
 namespace hourlines {
 inline constexpr int kDialogId = 190;

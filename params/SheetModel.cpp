@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Scan.h"
 #include "platform/text/Translate.h"
+#include "platform/time/ZoneLists.h"
 
 #include <cmath>
 
@@ -103,13 +104,6 @@ const std::array<const char*, kDialTypeCount> kDialTypeNames = {
 
 const std::array<const char*, 3> kFamilyNames = {"ad angolo orario", "azimutali", "di altezza"};
 
-const std::vector<std::string> kZoneItems = {
-    "vera locale", "GMT",      "GMT +1 (TMEC)", "GMT +2 ",  "GMT +3 ",  "GMT +4 ", "GMT +5 ",
-    "GMT +6 ",     "GMT +7 ",  "GMT +8 ",       "GMT +9 ",  "GMT +10 ", "GMT +11 ", "GMT +12 ",
-    "GMT -11 ",    "GMT -10 ", "GMT -9 ",       "GMT -8 ",  "GMT -7 ",  "GMT -6 ",  "GMT -5 ",
-    "GMT -4 ",     "GMT -3 ",  "GMT -2 ",       "GMT -1 ",
-};
-
 int DialTypeFromName(std::string_view name) {
     for (int i = 0; i < kDialTypeCount; ++i)
         if (name == kDialTypeNames[i]) return i;
@@ -165,8 +159,8 @@ void PageTipo::InitPage() {
         TypeIndex = -1;
     }
     FamilyText = family >= 0 ? kFamilyNames[family] : "";
-    ZoneIndex = qtext::FindItemByPrefix(kZoneItems, ZoneText);
-    ZoneText = ZoneIndex >= 0 ? kZoneItems[ZoneIndex] : std::string();
+    ZoneIndex = qtext::FindItemByPrefix(qclock::ZoneItems(), ZoneText);
+    ZoneText = ZoneIndex >= 0 ? qclock::ZoneItems()[ZoneIndex] : std::string();
 }
 
 void PageTipo::ChooseFamily(int family) {
@@ -179,9 +173,9 @@ void PageTipo::ChooseFamily(int family) {
 }
 
 void PageTipo::ChooseZone(int index) {
-    if (index < 0 || index >= static_cast<int>(kZoneItems.size())) return;
+    if (index < 0 || index >= static_cast<int>(qclock::ZoneItems().size())) return;
     ZoneIndex = index;
-    ZoneText = kZoneItems[index];
+    ZoneText = qclock::ZoneItems()[index];
     if (ZoneText == kLocalTrueTime) MinutesText = "0";
 }
 

@@ -60,7 +60,6 @@ std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDi
 inline constexpr int kDialTypeCount = 15;
 extern const std::array<const char*, kDialTypeCount> kDialTypeNames;
 extern const std::array<const char*, 3> kFamilyNames;  // "ad angolo orario", "azimutali", "di altezza"
-extern const std::vector<std::string> kZoneItems;       // the 25 zone items in list order
 inline constexpr const char* kLocalTrueTime = "vera locale";
 
 // Index 0..14 of a type name compared exactly, -1 when it is none.

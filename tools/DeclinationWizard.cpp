@@ -5,10 +5,10 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
-#include "params/TimeZoneDialogModel.h"
 #include "platform/text/Format.h"
 #include "platform/text/Scan.h"
 #include "platform/text/Translate.h"
+#include "platform/time/ZoneLists.h"
 
 namespace qtools {
 namespace {
@@ -63,7 +63,7 @@ WizardPlace ReadWizardPlace(std::string_view latitudeText, std::string_view nort
 }
 
 std::vector<std::string> WizardZoneItems() {
-    const auto& items = qparams::TimeZoneDialogModel::ZoneItems();
+    const auto& items = qclock::ZoneItems();
     return std::vector<std::string>(items.begin() + 1, items.end());
 }
 

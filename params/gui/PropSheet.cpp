@@ -4,6 +4,7 @@
 #include "params/gui/UiSupport.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
+#include "platform/time/ZoneLists.h"
 #include "resources/Strings.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/MaskEdit.h"
@@ -136,7 +137,7 @@ public:
 
         Group time = MakeGroup(this, "Ora visualizzata", 2);
         wxArrayString zones;
-        for (const std::string& z : qparams::kZoneItems) zones.Add(Tr(z.c_str()));
+        for (const std::string& z : qclock::ZoneItems()) zones.Add(Tr(z.c_str()));
         zone_ = new wxChoice(time.panel, 1005, wxDefaultPosition, FromDIP(wxSize(160, -1)), zones);
         time.grid->Add(zone_, 0, wxALIGN_CENTER_VERTICAL);
         time.grid->AddSpacer(0);
@@ -612,11 +613,11 @@ public:
     CTimeZoneDlg(wxWindow* parent, int index, const std::string& minutes)
         : wxDialog(parent, wxID_ANY, Tr(qparams::kTimeZoneDialogTitle)) {
         wxArrayString zones;
-        for (const std::string& z : qparams::TimeZoneDialogModel::ZoneItems()) zones.Add(Tr(z.c_str()));
+        for (const std::string& z : qclock::ZoneItems()) zones.Add(Tr(z.c_str()));
         zone_ = new wxChoice(this, qparams::kTimeZoneListId, wxDefaultPosition, FromDIP(wxSize(160, -1)), zones);
         zone_->SetSelection(index);
         wxArrayString mins;
-        for (const std::string& m : qparams::TimeZoneDialogModel::MinuteItems())
+        for (const std::string& m : qclock::MinuteItems())
             mins.Add(wxString::FromUTF8(m));
         minutes_ = new wxComboBox(this, qparams::kTimeZoneMinutesId, ToUi(minutes), wxDefaultPosition,
                                   FromDIP(wxSize(80, -1)), mins, wxCB_DROPDOWN);

@@ -2,6 +2,7 @@
 
 #include "dial/DialData.h"
 #include "platform/text/FieldText.h"
+#include "platform/time/ZoneLists.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_P(SheetZone, SelectsTheZoneItemByPrefix) {
     s.Fill(*d, {}, kToday);
     EXPECT_EQ(s.Tipo.ZoneIndex, c.index);
     if (c.index >= 0) {
-        EXPECT_EQ(s.Tipo.ZoneText, qparams::kZoneItems[c.index]);
+        EXPECT_EQ(s.Tipo.ZoneText, qclock::ZoneItems()[c.index]);
     }
     d->ReferenceTime = 5;
     s.WriteBack(*d);
@@ -689,16 +690,16 @@ TEST(SheetHelpers, PictureScaleRefusesCoincidentPoints) {
 namespace {
 
 TEST(SheetLemniscateZone, ListIndexAndLabel) {
-    EXPECT_EQ(qparams::ZoneListIndex(99), 0);
-    EXPECT_EQ(qparams::ZoneListIndex(0), 1);
-    EXPECT_EQ(qparams::ZoneListIndex(1), 2);
-    EXPECT_EQ(qparams::ZoneListIndex(12), 13);
-    EXPECT_EQ(qparams::ZoneListIndex(-11), 14);
-    EXPECT_EQ(qparams::ZoneListIndex(-1), 24);
+    EXPECT_EQ(qclock::ZoneListIndex(99), 0);
+    EXPECT_EQ(qclock::ZoneListIndex(0), 1);
+    EXPECT_EQ(qclock::ZoneListIndex(1), 2);
+    EXPECT_EQ(qclock::ZoneListIndex(12), 13);
+    EXPECT_EQ(qclock::ZoneListIndex(-11), 14);
+    EXPECT_EQ(qclock::ZoneListIndex(-1), 24);
     for (int z = -11; z <= 12; ++z) {
-        EXPECT_EQ(qparams::ZoneOfListIndex(qparams::ZoneListIndex(z)), z);
-        EXPECT_EQ(qparams::kZoneItems[qparams::ZoneListIndex(z)], qparams::ZoneFillText(z)
-                  .substr(0, qparams::kZoneItems[qparams::ZoneListIndex(z)].size()));
+        EXPECT_EQ(qclock::ZoneOfListIndex(qclock::ZoneListIndex(z)), z);
+        EXPECT_EQ(qclock::ZoneItems()[qclock::ZoneListIndex(z)], qparams::ZoneFillText(z)
+                  .substr(0, qclock::ZoneItems()[qclock::ZoneListIndex(z)].size()));
     }
     EXPECT_EQ(qparams::LemniscateZoneLabel(5, 30), "GMT+5 +30'");
     EXPECT_EQ(qparams::LemniscateZoneLabel(-3, 0), "GMT-3");

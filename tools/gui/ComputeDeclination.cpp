@@ -17,10 +17,10 @@
 
 #include "dial/DialData.h"
 #include "params/SheetModel.h"
-#include "params/TimeZoneDialogModel.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/UiSupport.h"
 #include "platform/text/FieldText.h"
+#include "platform/time/ZoneLists.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "tools/DeclinationWizard.h"
@@ -195,7 +195,7 @@ void CComputeDeclination::BuildClockPage(wxWizardPageSimple* page) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(Label(box, "+ minuti"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     minutes_ = new wxComboBox(box, kMinutesId);
-    for (const std::string& item : qparams::TimeZoneDialogModel::MinuteItems()) minutes_->Append(Ui(item));
+    for (const std::string& item : qclock::MinuteItems()) minutes_->Append(Ui(item));
     row->Add(minutes_);
     group->Add(row, 0, wxALL, 6);
     sizer->Add(group, 0, wxEXPAND);

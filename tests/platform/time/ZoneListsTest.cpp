@@ -1,12 +1,10 @@
-#include "params/TimeZoneDialogModel.h"
+#include "platform/time/ZoneLists.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
-
-using qparams::TimeZoneDialogModel;
 
 struct IndexCase {
     int zone;
@@ -18,9 +16,9 @@ class ZoneIndex : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(ZoneIndex, MapsBothWays) {
     const IndexCase& c = GetParam();
-    EXPECT_EQ(qparams::ZoneListIndex(c.zone), c.index);
-    EXPECT_EQ(qparams::ZoneOfListIndex(c.index), std::optional<int>(c.zone));
-    EXPECT_EQ(TimeZoneDialogModel::ZoneItems().at(c.index), c.item);
+    EXPECT_EQ(qclock::ZoneListIndex(c.zone), c.index);
+    EXPECT_EQ(qclock::ZoneOfListIndex(c.index), std::optional<int>(c.zone));
+    EXPECT_EQ(qclock::ZoneItems().at(c.index), c.item);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZoneIndex,
@@ -36,23 +34,23 @@ INSTANTIATE_TEST_SUITE_P(Table, ZoneIndex,
                                            IndexCase{-1, 24, "GMT -1 "}));
 
 TEST(ZoneIndex, EveryItemComesBackToItself) {
-    const auto& items = TimeZoneDialogModel::ZoneItems();
+    const auto& items = qclock::ZoneItems();
     ASSERT_EQ(items.size(), 25u);
     for (int i = 0; i < 25; ++i) {
-        std::optional<int> zone = qparams::ZoneOfListIndex(i);
+        std::optional<int> zone = qclock::ZoneOfListIndex(i);
         ASSERT_TRUE(zone) << i;
-        EXPECT_EQ(qparams::ZoneListIndex(*zone), i);
+        EXPECT_EQ(qclock::ZoneListIndex(*zone), i);
     }
 }
 
 TEST(ZoneIndex, ZonesTheListDoesNotHoldSelectNothing) {
     for (int zone : {-12, 13, 98, 100, -99})
-        EXPECT_EQ(qparams::ZoneListIndex(zone), -1) << zone;
-    for (int index : {-1, 25, 1000}) EXPECT_FALSE(qparams::ZoneOfListIndex(index)) << index;
+        EXPECT_EQ(qclock::ZoneListIndex(zone), -1) << zone;
+    for (int index : {-1, 25, 1000}) EXPECT_FALSE(qclock::ZoneOfListIndex(index)) << index;
 }
 
 TEST(ZoneIndex, MinuteItems) {
-    auto items = TimeZoneDialogModel::MinuteItems();
+    auto items = qclock::MinuteItems();
     ASSERT_EQ(items.size(), 60u);
     EXPECT_EQ(items.front(), "0");
     EXPECT_EQ(items.back(), "59");
