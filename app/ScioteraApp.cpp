@@ -18,7 +18,6 @@
 #include "app/logic/RecentFiles.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
-#include "params/gui/UiSupport.h"
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
@@ -201,7 +200,7 @@ bool CScioteraApp::StartUpBegin() {
     // their own: one made now is GTK's.
     PrintData = wxPrintData();
     // The dialogs of the other windows open the help file of the current language.
-    qparams::gui::SetHelpFileSource(services_.helpFile);
+    qui::SetHelpFileSource(services_.helpFile);
     SetDialMessageHandler([this](const std::string& message) {
         services_.Message(wxString::FromUTF8(message), Str(IDS_APP_TITLE), wxOK | wxICON_ERROR);
     });
@@ -476,7 +475,7 @@ int CScioteraApp::OnExit() {
     wxTheClipboard->Flush();
     docManager_.reset();
     SetDialMessageHandler(nullptr);
-    qparams::gui::SetHelpFileSource(nullptr);
+    qui::SetHelpFileSource(nullptr);
     return wxApp::OnExit();
 }
 

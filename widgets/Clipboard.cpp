@@ -1,5 +1,7 @@
 #include "widgets/Clipboard.h"
 
+#include "widgets/UiText.h"
+
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
@@ -21,6 +23,11 @@ void ClearAndFree() {
 #endif
 }
 
+std::function<std::string()>& Source() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 }  // namespace
 
 bool SetClipboardData(wxDataObject* data) {
@@ -33,5 +40,20 @@ void ReleaseClipboard() {
     if (offered) ClearAndFree();
     offered = false;
 }
+
+std::string ClipboardText() {
+    if (Source()) return Source()();
+    std::string text;
+    if (wxTheClipboard && wxTheClipboard->Open()) {
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
+            wxTextDataObject data;
+            if (wxTheClipboard->GetData(data)) text = FromUi(data.GetText());
+        }
+        wxTheClipboard->Close();
+    }
+    return text;
+}
+
+void SetClipboardSource(std::function<std::string()> source) { Source() = std::move(source); }
 
 }  // namespace qui

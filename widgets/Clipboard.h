@@ -1,7 +1,10 @@
 #pragma once
 // What the program puts on the clipboard (pictures, tables) goes through here, so that the data
 // it hands over is always freed: when it is replaced, when another program takes the clipboard,
-// and at exit.
+// and at exit. The text it takes from there (a placemark to paste) comes through ClipboardText.
+#include <functional>
+#include <string>
+
 class wxDataObject;
 
 namespace qui {
@@ -13,5 +16,10 @@ bool SetClipboardData(wxDataObject* data);
 // Gives up the clipboard and frees what the program offered there. The application calls it at
 // exit, before wx takes the clipboard down.
 void ReleaseClipboard();
+
+// The clipboard's text as single-byte text, empty when there is none.
+std::string ClipboardText();
+// Replaces the clipboard reader (tests); an empty function brings the clipboard back.
+void SetClipboardSource(std::function<std::string()> source);
 
 }  // namespace qui

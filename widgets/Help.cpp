@@ -115,4 +115,10 @@ bool ShowHelpTopic(wxWindow* owner, const std::string& helpFile, const std::stri
     return started;
 }
 
+void OpenHelpTopic(wxWindow* owner, const std::string& topic, bool reportMissing) {
+    const std::string file = CurrentHelpFile();
+    if (!reportMissing && FindHelpPage(file, topic).path.empty()) return;
+    ShowHelpTopic(owner, file, topic);
+}
+
 }  // namespace qui

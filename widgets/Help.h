@@ -51,4 +51,8 @@ std::string HelpPageUrl(const HelpPage& page);
 // returns false.
 bool ShowHelpTopic(wxWindow* owner, const std::string& helpFile, const std::string& topic);
 
+// Opens a topic ("html\\Places.htm") of the current help file (the dialogs' Guida buttons); a
+// missing page is reported only when `reportMissing` is set.
+void OpenHelpTopic(wxWindow* owner, const std::string& topic, bool reportMissing = true);
+
 }  // namespace qui

@@ -1,5 +1,7 @@
 #include "widgets/MessageBox.h"
 
+#include "resources/Strings.h"
+
 #include <wx/msgdlg.h>
 
 namespace qui {
@@ -20,6 +22,10 @@ int ShowMessage(const wxString& text, const wxString& caption, long style, wxWin
         case wxID_CANCEL: return wxCANCEL;
         default: return wxOK;
     }
+}
+
+void ShowPageMessage(wxWindow* parent, const std::string& message) {
+    ShowMessage(qres::Tr(message.c_str()), qres::Str(qres::IDS_APP_TITLE), wxOK, parent);
 }
 
 void SetMessageHandler(MessageHandler handler) { Handler() = std::move(handler); }

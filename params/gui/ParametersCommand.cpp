@@ -4,7 +4,7 @@
 #include "params/gui/PictureLoad.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
-#include "params/gui/UiSupport.h"
+#include "widgets/MessageBox.h"
 
 #include <wx/datetime.h>
 #include <wx/utils.h>
@@ -36,7 +36,7 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
     }
     outcome.Confirmed = true;
     qparams::WriteBackResult written = model.WriteBack(dial);
-    if (written.ZoneWarning) ShowPageMessage(parent, qparams::kZoneWarning);
+    if (written.ZoneWarning) qui::ShowPageMessage(parent, qparams::kZoneWarning);
     {
         wxBusyCursor wait;
         dial.ComputeDial();

@@ -9,7 +9,6 @@
 //   frame: qparams::gui::RunPlacesCommand(this, currentDialOrNull, FormatsOf(...));
 #include "params/SheetModel.h"
 #include "params/gui/PictureLoad.h"
-#include "params/gui/UiSupport.h"
 #include "settings/UserSettings.h"
 
 #include <functional>

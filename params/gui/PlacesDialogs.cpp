@@ -1,13 +1,14 @@
 #include "params/gui/PlacesDialogs.h"
 
 #include "params/SheetModel.h"
-#include "params/gui/UiSupport.h"
-#include "resources/Strings.h"
+#include "widgets/Clipboard.h"
 #include "widgets/Help.h"
+#include "widgets/MessageBox.h"
+#include "resources/Strings.h"
 #include "widgets/MaskEdit.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
-#include "widgets/MessageBox.h"
+#include "widgets/UiText.h"
 
 #include <optional>
 
@@ -78,7 +79,7 @@ enum {
 bool LoadPlaces(wxWindow* parent, qparams::PlacesList& places) {
     qparams::PlacesReadResult r = qparams::ReadPlaces(PlacesFileLocation(), places);
     if (!r.Error.empty()) {
-        ShowPageMessage(parent, r.Error);
+        qui::ShowPageMessage(parent, r.Error);
         return false;
     }
     return true;
@@ -88,7 +89,7 @@ void FillList(wxListBox* list, const qparams::PlacesList& places, const std::str
     list->Clear();
     int selected = wxNOT_FOUND;
     for (const std::string& name : places.Names()) {
-        int i = list->Append(ToUi(name));
+        int i = list->Append(qui::ToUi(name));
         if (selected == wxNOT_FOUND && !select.empty() && name == select) selected = i;
     }
     if (selected != wxNOT_FOUND) list->SetSelection(selected);
@@ -120,7 +121,7 @@ CPlacePickDlg::CPlacePickDlg(wxWindow* parent)
     FillList(list_, places_, std::string());
     Bind(wxEVT_BUTTON, &CPlacePickDlg::OnOK, this, wxID_OK);
     list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { OnOK(e); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenHelpTopic(this, "html\\Places.htm"); },
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\Places.htm"); },
          ID_HELP);
     qui::BindContextHelp(this, {{ID_LIST, 1370}, {ID_HELP, 1380}, {0, 0}});
 }
@@ -131,7 +132,7 @@ void CPlacePickDlg::TakeSelection() {
     LongitudeText.clear();
     int sel = list_->GetSelection();
     if (sel == wxNOT_FOUND) return;
-    std::string name = FromUi(list_->GetString(sel));
+    std::string name = qui::FromUi(list_->GetString(sel));
     if (name.empty()) return;
     int i = places_.Find(name);
     if (i < 0) return;
@@ -195,12 +196,12 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
     SetSizerAndFit(top);
     CentreOnParent();
 
-    Model.Activate(ClipboardText());
+    Model.Activate(qui::ClipboardText());
     paste_->Enable(Model.PasteEnabled);
     Load();
     Bind(wxEVT_BUTTON, &CPlaceEditDlg::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CPlaceEditDlg::OnPaste, this, ID_PASTE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenHelpTopic(this, "html\\Localita.htm"); },
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\Localita.htm"); },
          ID_HELP);
     qui::BindContextHelp(this, {{ID_NAME, 2480}, {ID_HELP, 1380}, {ID_PASTE, 2485}, {ID_LAT_DMS, 1000},
                                 {ID_LAT_DEC, 1001}, {ID_LAT_HEMI, 1000}, {ID_LON_DMS, 1010}, {ID_LON_DEC, 1011},
@@ -208,23 +209,23 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
 }
 
 void CPlaceEditDlg::Load() {
-    name_->ChangeValue(ToUi(Model.Name));
+    name_->ChangeValue(qui::ToUi(Model.Name));
     latDms_->SetFirstFieldMax(89);
     latDms_->SetProgramText(Model.LatitudeText);
     lonDms_->SetFirstFieldMax(179);
     lonDms_->SetProgramText(Model.LongitudeText);
-    latDec_->ChangeValue(ToUi(Model.LatitudeDecimal));
-    lonDec_->ChangeValue(ToUi(Model.LongitudeDecimal));
+    latDec_->ChangeValue(qui::ToUi(Model.LatitudeDecimal));
+    lonDec_->ChangeValue(qui::ToUi(Model.LongitudeDecimal));
     latHemi_->SetSelection(Model.LatitudeHemisphere == "sud" ? 1 : 0);
     lonHemi_->SetSelection(Model.LongitudeHemisphere == "ovest" ? 1 : 0);
 }
 
 void CPlaceEditDlg::Save() {
-    Model.Name = FromUi(name_->GetValue());
-    Model.LatitudeText = FromUi(latDms_->GetValue());
-    Model.LongitudeText = FromUi(lonDms_->GetValue());
-    Model.LatitudeDecimal = FromUi(latDec_->GetValue());
-    Model.LongitudeDecimal = FromUi(lonDec_->GetValue());
+    Model.Name = qui::FromUi(name_->GetValue());
+    Model.LatitudeText = qui::FromUi(latDms_->GetValue());
+    Model.LongitudeText = qui::FromUi(lonDms_->GetValue());
+    Model.LatitudeDecimal = qui::FromUi(latDec_->GetValue());
+    Model.LongitudeDecimal = qui::FromUi(lonDec_->GetValue());
     Model.LatitudeHemisphere = latHemi_->GetSelection() == 1 ? "sud" : "nord";
     Model.LongitudeHemisphere = lonHemi_->GetSelection() == 1 ? "ovest" : "est";
 }
@@ -233,7 +234,7 @@ bool CPlaceEditDlg::CheckAndTake() {
     Save();
     std::string error = Model.Check();
     if (error.empty()) return true;
-    ShowPageMessage(this, error);
+    qui::ShowPageMessage(this, error);
     return false;
 }
 
@@ -267,13 +268,13 @@ CPlacesDlg::CPlacesDlg(wxWindow* parent, const DialData* current,
     qparams::PlacesReadResult r = qparams::ReadPlaces(where_, places_);
     if (!r.Error.empty()) {
         readFailed_ = true;
-        ShowPageMessage(this, r.Error);
+        qui::ShowPageMessage(this, r.Error);
     }
     Refill(std::string());
 
     auto modal = [](CPlaceEditDlg& dlg) { return dlg.ShowModal() == wxID_OK; };
     auto ask = [this](const std::string& name) {
-        wxString text = Tr("Sei sicuro di voler cancellare la località") + "\r\n" + ToUi(name) + " ?";
+        wxString text = Tr("Sei sicuro di voler cancellare la località") + "\r\n" + qui::ToUi(name) + " ?";
         return qui::ShowMessage(text, qres::Str(qres::IDS_APP_TITLE), wxOK | wxCANCEL, this) == wxOK;
     };
     Bind(wxEVT_BUTTON, [this, modal](wxCommandEvent&) { EditSelected(modal); }, ID_EDIT);
@@ -281,7 +282,7 @@ CPlacesDlg::CPlacesDlg(wxWindow* parent, const DialData* current,
     Bind(wxEVT_BUTTON, [this, ask](wxCommandEvent&) { DeleteSelected(ask); }, ID_DELETE);
     Bind(wxEVT_BUTTON, [this, modal](wxCommandEvent&) { AddNew(modal); }, ID_NEW);
     Bind(wxEVT_BUTTON, &CPlacesDlg::OnOK, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenHelpTopic(this, "html\\Localita.htm"); },
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\Localita.htm"); },
          ID_HELP);
     qui::BindContextHelp(this, {{ID_LIST, 1370}, {ID_HELP, 1380}, {ID_EDIT, 2465}, {ID_DELETE, 2470}, {ID_NEW, 2475},
                                 {ID_NAME, 2480}, {0, 0}});
@@ -289,7 +290,7 @@ CPlacesDlg::CPlacesDlg(wxWindow* parent, const DialData* current,
 
 std::string CPlacesDlg::Selection() const {
     int sel = list_->GetSelection();
-    return sel == wxNOT_FOUND ? std::string() : FromUi(list_->GetString(sel));
+    return sel == wxNOT_FOUND ? std::string() : qui::FromUi(list_->GetString(sel));
 }
 
 void CPlacesDlg::Refill(const std::string& select) { FillList(list_, places_, select); }
@@ -330,13 +331,13 @@ void CPlacesDlg::AddNew(const EditorRunner& edit) {
 
 bool CPlacesDlg::Save() {
     if (readFailed_) {
-        ShowPageMessage(this, "La lista dei luoghi non è stata letta: le modifiche non possono "
+        qui::ShowPageMessage(this, "La lista dei luoghi non è stata letta: le modifiche non possono "
                               "essere salvate.");
         return false;
     }
     std::string error = qparams::WritePlaces(where_, places_);
     if (error.empty()) return true;
-    ShowPageMessage(this, error);
+    qui::ShowPageMessage(this, error);
     return false;
 }
 

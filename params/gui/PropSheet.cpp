@@ -1,7 +1,9 @@
 #include "params/gui/PropSheet.h"
 
 #include "params/gui/PlacesDialogs.h"
-#include "params/gui/UiSupport.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Help.h"
+#include "widgets/MessageBox.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
 #include "platform/time/ZoneLists.h"
@@ -9,7 +11,7 @@
 #include "widgets/ContextHelp.h"
 #include "widgets/MaskEdit.h"
 #include "widgets/DialogButtons.h"
-#include "widgets/MessageBox.h"
+#include "widgets/UiText.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -63,7 +65,7 @@ wxStaticText* Label(const Group& g, const char* text, wxWindowID id = wxID_ANY) 
 
 wxSize FieldSize(wxWindow* w) { return w->FromDIP(wxSize(110, -1)); }
 
-wxString Number(double v) { return ToUi(qtext::ShowNumber(v)); }
+wxString Number(double v) { return qui::ToUi(qtext::ShowNumber(v)); }
 
 // A d:m:s angle edit and a decimal edit at the same place under their label; the format switch
 // shows one of them and the label names its unit.
@@ -94,11 +96,11 @@ struct AngleField {
     void Load(const std::string& dmsText, const std::string& decText, int firstFieldMax) {
         dms->SetFirstFieldMax(firstFieldMax);
         dms->SetProgramText(dmsText);
-        dec->ChangeValue(ToUi(decText));
+        dec->ChangeValue(qui::ToUi(decText));
     }
     void Save(std::string& dmsText, std::string& decText) const {
-        dmsText = FromUi(dms->GetValue());
-        decText = FromUi(dec->GetValue());
+        dmsText = qui::FromUi(dms->GetValue());
+        decText = qui::FromUi(dec->GetValue());
     }
 };
 
@@ -164,7 +166,7 @@ public:
         zone_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             Save();
             model_.Tipo.ChooseZone(zone_->GetSelection());
-            minutes_->SetValue(ToUi(model_.Tipo.MinutesText));
+            minutes_->SetValue(qui::ToUi(model_.Tipo.MinutesText));
             minutes_->Enable(model_.Tipo.MinutesEnabled());
         });
     }
@@ -174,11 +176,11 @@ public:
         family_->SetSelection(t.FamilyIndex);
         LoadTypes();
         zone_->SetSelection(t.ZoneIndex);
-        minutes_->SetValue(ToUi(t.MinutesText));
+        minutes_->SetValue(qui::ToUi(t.MinutesText));
         minutes_->Enable(t.MinutesEnabled());
     }
     std::string Save() override {
-        model_.Tipo.MinutesText = FromUi(minutes_->GetValue());
+        model_.Tipo.MinutesText = qui::FromUi(minutes_->GetValue());
         return {};
     }
     std::string Leave() override {
@@ -237,12 +239,12 @@ public:
 
     void Activate() override {
         Load();
-        model_.Coordinate.Activate(ClipboardText());
+        model_.Coordinate.Activate(qui::ClipboardText());
         paste_->Enable(model_.Coordinate.PasteEnabled);
     }
     void Load() override {
         const qparams::PageCoordinate& c = model_.Coordinate;
-        name_->ChangeValue(ToUi(c.Name));
+        name_->ChangeValue(qui::ToUi(c.Name));
         lat_.Load(c.LatitudeDms, c.LatitudeDecimal, 89);
         lon_.Load(c.LongitudeDms, c.LongitudeDecimal, 179);
         latHemi_->SetSelection(c.LatitudeHemisphere == "sud" ? 1 : 0);
@@ -250,7 +252,7 @@ public:
     }
     std::string Save() override {
         qparams::PageCoordinate& c = model_.Coordinate;
-        c.Name = FromUi(name_->GetValue());
+        c.Name = qui::FromUi(name_->GetValue());
         lat_.Save(c.LatitudeDms, c.LatitudeDecimal);
         lon_.Save(c.LongitudeDms, c.LongitudeDecimal);
         c.LatitudeHemisphere = latHemi_->GetSelection() == 1 ? "sud" : "nord";
@@ -270,7 +272,7 @@ public:
         if (name.empty()) return;
         Save();
         std::string error = model_.Coordinate.TakePlace(name, lat, lon);
-        if (!error.empty()) ShowPageMessage(this, error);
+        if (!error.empty()) qui::ShowPageMessage(this, error);
         Load();
     }
 
@@ -363,7 +365,7 @@ public:
         decl_.Save(q.DeclinationDms, q.DeclinationDecimal);
         incl_.Save(q.InclinationDms, q.InclinationDecimal);
         q.DeclinationSide = side_->GetSelection() == 1 ? "ovest" : "est";
-        std::string error = q.TakeWidthText(FromUi(width_->GetValue()));
+        std::string error = q.TakeWidthText(qui::FromUi(width_->GetValue()));
         if (!error.empty()) return Fail(width_, error);
         struct Field {
             wxTextCtrl* edit;
@@ -371,7 +373,7 @@ public:
         } fields[] = {{height_, &q.Height}, {shareX_, &q.ShareX}, {shareY_, &q.ShareY},
                       {ellipse_, &q.Ellipse}};
         for (Field& f : fields) {
-            error = qtext::TakeNumber(FromUi(f.edit->GetValue()), *f.value, *f.value);
+            error = qtext::TakeNumber(qui::FromUi(f.edit->GetValue()), *f.value, *f.value);
             if (!error.empty()) return Fail(f.edit, error);
         }
         return {};
@@ -432,9 +434,9 @@ public:
     }
     std::string Save() override {
         qparams::PageStilo& s = model_.Stilo;
-        std::string error = qtext::TakeNumber(FromUi(length_->GetValue()), s.Length, s.Length);
+        std::string error = qtext::TakeNumber(qui::FromUi(length_->GetValue()), s.Length, s.Length);
         if (error.empty())
-            error = qtext::TakeNumber(FromUi(limit_->GetValue()), s.LimitAngle, s.LimitAngle);
+            error = qtext::TakeNumber(qui::FromUi(limit_->GetValue()), s.LimitAngle, s.LimitAngle);
         return error;
     }
     std::string Leave() override {
@@ -568,8 +570,8 @@ public:
     void Load() override {
         const qparams::PageLineeOrarie& m = model_.LineeOrarie;
         LoadChecks(checks_);
-        hour_->SetValue(ToUi(m.HourText));
-        twilightAngle_->SetValue(ToUi(m.TwilightText));
+        hour_->SetValue(qui::ToUi(m.HourText));
+        twilightAngle_->SetValue(qui::ToUi(m.TwilightText));
         morning_->SetSelection(m.MorningEvening != 0 ? 1 : 0);
         zone_->SetLabel(Tr(m.ZoneLabel().c_str()));
     }
@@ -586,8 +588,8 @@ public:
     std::string Save() override {
         qparams::PageLineeOrarie& m = model_.LineeOrarie;
         SaveChecks(checks_);
-        m.HourText = FromUi(hour_->GetValue());
-        m.TwilightText = FromUi(twilightAngle_->GetValue());
+        m.HourText = qui::FromUi(hour_->GetValue());
+        m.TwilightText = qui::FromUi(twilightAngle_->GetValue());
         m.StoreTimeOfDay(morning_->GetSelection());
         return {};
     }
@@ -619,7 +621,7 @@ public:
         wxArrayString mins;
         for (const std::string& m : qclock::MinuteItems())
             mins.Add(wxString::FromUTF8(m));
-        minutes_ = new wxComboBox(this, qparams::kTimeZoneMinutesId, ToUi(minutes), wxDefaultPosition,
+        minutes_ = new wxComboBox(this, qparams::kTimeZoneMinutesId, qui::ToUi(minutes), wxDefaultPosition,
                                   FromDIP(wxSize(80, -1)), mins, wxCB_DROPDOWN);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(zone_, 0, wxRIGHT, FromDIP(8));
@@ -633,13 +635,13 @@ public:
         SetSizerAndFit(top);
         CentreOnParent();
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            OpenHelpTopic(this, qparams::kTimeZoneHelpTopic);
+            qui::OpenHelpTopic(this, qparams::kTimeZoneHelpTopic);
         }, 3);
         qui::BindContextHelp(this, {{qparams::kTimeZoneListId, 3200}, {qparams::kTimeZoneMinutesId, 3205},
                                     {3, 3210}, {0, 0}});
     }
     int Index() const { return zone_->GetSelection(); }
-    std::string Minutes() const { return FromUi(minutes_->GetValue()); }
+    std::string Minutes() const { return qui::FromUi(minutes_->GetValue()); }
 
 private:
     wxChoice* zone_;
@@ -652,7 +654,7 @@ void CPage4_1::ChooseZone() {
     CTimeZoneDlg dlg(this, opening.ZoneIndex, opening.MinutesText);
     if (dlg.ShowModal() != wxID_OK) return;
     if (m.TakeLemniscateZone(dlg.Index(), dlg.Minutes()))
-        ShowPageMessage(this, qparams::kZoneWarning);
+        qui::ShowPageMessage(this, qparams::kZoneWarning);
     zone_->SetLabel(Tr(m.ZoneLabel().c_str()));
 }
 
@@ -833,7 +835,7 @@ CSheetPage* CPropSheet::Page(int index) const {
 bool CPropSheet::LeavePage(int index) {
     std::string error = Page(index)->Leave();
     if (!error.empty()) {
-        ShowPageMessage(this, error);
+        qui::ShowPageMessage(this, error);
         return false;
     }
     if (index == 0) model_.PassDialType(model_.Tipo.ChosenType());
@@ -855,5 +857,5 @@ void CPropSheet::OnHelpButton(wxCommandEvent&) {
                          wxOK, this);
         return;
     }
-    OpenHelpTopic(this, topic, false);
+    qui::OpenHelpTopic(this, topic, false);
 }

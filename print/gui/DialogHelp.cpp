@@ -3,9 +3,9 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "params/gui/UiSupport.h"
+#include "widgets/Help.h"
 
 void BindHelpButton(wxWindow* dialog, int helpButton, const std::string& topic) {
-    dialog->Bind(wxEVT_BUTTON, [dialog, topic](wxCommandEvent&) { qparams::gui::OpenHelpTopic(dialog, topic); },
+    dialog->Bind(wxEVT_BUTTON, [dialog, topic](wxCommandEvent&) { qui::OpenHelpTopic(dialog, topic); },
                  helpButton);
 }

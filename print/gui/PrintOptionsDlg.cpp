@@ -4,9 +4,9 @@
 #include <wx/checkbox.h>
 #include <wx/statbox.h>
 
-#include "params/gui/UiSupport.h"
 #include "resources/Strings.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/Help.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ CPrintOptionsDlg::CPrintOptionsDlg(wxWindow* parent)
 
     Bind(wxEVT_CHECKBOX, &CPrintOptionsDlg::OnBox, this);
     Bind(wxEVT_BUTTON, &CPrintOptionsDlg::OnOk, this, wxID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\OpzioniStampa.htm"); },
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\OpzioniStampa.htm"); },
          kHelpButton);
     qui::BindContextHelp(this, HelpIds);
 }

@@ -27,7 +27,6 @@
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PropSheet.h"
-#include "params/gui/UiSupport.h"
 #include "resources/CommandIds.h"
 #include "widgets/Help.h"
 #include "widgets/commands/CommandState.h"
@@ -143,7 +142,7 @@ TEST_F(AppTest, LanguageCommandSwitchesMenuTextsAndHelpFile) {
     EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(1), "&Copy");
     EXPECT_EQ(frame->ToolBar->GetToolShortHelp(WxId(57601)), "Open");
     EXPECT_EQ(App().HelpFile, "QuadrelioHelpENU.chm");
-    EXPECT_EQ(qparams::gui::HelpFileName(), "QuadrelioHelpENU.chm");
+    EXPECT_EQ(qui::CurrentHelpFile(), "QuadrelioHelpENU.chm");
     EXPECT_EQ(frame->Language, 1);
     EXPECT_TRUE(Checked(frame, 32812));
     EXPECT_FALSE(Checked(frame, 32813));

@@ -18,7 +18,7 @@
 #include "dial/DialData.h"
 #include "params/SheetModel.h"
 #include "params/gui/PlacesDialogs.h"
-#include "params/gui/UiSupport.h"
+#include "widgets/Help.h"
 #include "platform/text/FieldText.h"
 #include "platform/time/ZoneLists.h"
 #include "resources/Strings.h"
@@ -26,6 +26,7 @@
 #include "tools/DeclinationWizard.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
 
 using qres::Tr;
 
@@ -129,7 +130,7 @@ CComputeDeclination::CComputeDeclination(wxWindow* parent, const wxString& capti
     });
     Bind(wxEVT_WIZARD_HELP, [this](wxWizardEvent& event) {
         const int n = PageNumber(event.GetPage());
-        qparams::gui::OpenHelpTopic(this, kHelpPages[n >= 1 ? n - 1 : 0]);
+        qui::OpenHelpTopic(this, kHelpPages[n >= 1 ? n - 1 : 0]);
     });
     qui::BindContextHelp(this, kHelpPairs);
 }
@@ -294,7 +295,7 @@ bool CComputeDeclination::LeavePlacePage() {
         qtools::ReadWizardPlace(Utf8(latitude_->GetValue()), northSouth_->GetSelection() == 0 ? qtools::kNorth : qtools::kSouth,
                                 Utf8(longitude_->GetValue()), eastWest_->GetSelection() == 1 ? qtools::kWest : qtools::kEast);
     if (!place.error.empty()) {
-        qparams::gui::ShowPageMessage(this, place.error);
+        qui::ShowPageMessage(this, place.error);
         return false;
     }
     Latitude = place.latitude;
@@ -310,7 +311,7 @@ void CComputeDeclination::LeaveClockPage() {
         qtools::ReadWizardZone(qtools::WizardZoneItems()[static_cast<std::size_t>(index)], TimeZone);
     qtools::ReadWizardMinutes(Utf8(minutes_->GetValue()), ExtraMinutes);
     if (qtools::ZoneFarFromLongitude(TimeZone, ExtraMinutes, Longitude))
-        qparams::gui::ShowPageMessage(this, qtools::kZoneWarning);
+        qui::ShowPageMessage(this, qtools::kZoneWarning);
 }
 
 bool CComputeDeclination::LeaveMeasurePage() {
@@ -323,7 +324,7 @@ bool CComputeDeclination::LeaveMeasurePage() {
         double value = 0;
         const std::string message = qtext::TakeNumber(Utf8(f.edit->GetValue()), *f.value, value);
         if (!message.empty()) {
-            qparams::gui::ShowPageMessage(this, message);
+            qui::ShowPageMessage(this, message);
             f.edit->SetFocus();
             return false;
         }

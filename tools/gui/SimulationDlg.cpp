@@ -16,11 +16,11 @@
 #include <wx/stattext.h>
 #include <wx/timectrl.h>
 
-#include "params/gui/UiSupport.h"
 #include "render/ViewState.h"
 #include "resources/Strings.h"
 #include "tools/Simulation.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/Help.h"
 
 using qres::Tr;
 
@@ -137,7 +137,7 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnStartStop(); }, kStartStopId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSnapshot(); }, kSnapshotId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCollapse(); }, kCollapseId);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, kHelpTopic); }, kHelpId);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, kHelpTopic); }, kHelpId);
     for (int id : {kPolarStyleId, kOrthoStyleId, kTriangleId})
         Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
             Gnomon(id)->SetValue(true);  // as a radio button: a click checks it

@@ -8,12 +8,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "params/gui/UiSupport.h"
+#include "widgets/Help.h"
 #include "platform/text/FieldText.h"
 #include "resources/Strings.h"
 #include "tools/Calculator.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
 
 using qres::Tr;
 
@@ -121,7 +122,7 @@ CToolsDlg::CToolsDlg(wxWindow* parent)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDmsToDecimal(); }, kToDecimalId);
     for (int id : {kSolveAlphaId, kSolveAdjacentId, kSolveOppositeId})
         Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { OnSolveTriangle(id); }, id);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, kHelpTopic); }, kHelpId);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, kHelpTopic); }, kHelpId);
     // Enter converts from the field just typed in.
     decimal_->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
         SetDefault(kToDmsId);
@@ -154,7 +155,7 @@ void CToolsDlg::SetDefault(int id) {
 void CToolsDlg::OnDecimalToDms() {
     const qtools::ReducedAngle r = qtools::ReduceDecimalAngle(decimal_->GetValue().utf8_string());
     if (!r.message.empty()) {
-        qparams::gui::ShowPageMessage(this, r.message);
+        qui::ShowPageMessage(this, r.message);
         return;
     }
     DecimalAngle = r.degrees;
@@ -166,7 +167,7 @@ void CToolsDlg::OnDecimalToDms() {
 void CToolsDlg::OnDmsToDecimal() {
     const double degrees = angleEdit_->GetAngle();
     if (!(degrees == degrees)) {
-        qparams::gui::ShowPageMessage(this, qtext::PromptNumber());
+        qui::ShowPageMessage(this, qtext::PromptNumber());
         return;
     }
     DecimalAngle = degrees;
@@ -181,7 +182,7 @@ void CToolsDlg::OnSolveTriangle(int button) {
     adjacent_->ChangeValue(Ui(t.ab));
     opposite_->ChangeValue(Ui(t.bc));
     hypotenuse_->ChangeValue(Ui(t.ac));
-    if (!message.empty()) qparams::gui::ShowPageMessage(this, message);
+    if (!message.empty()) qui::ShowPageMessage(this, message);
 }
 
 bool CToolsDlg::Validate() {
@@ -189,12 +190,12 @@ bool CToolsDlg::Validate() {
     const std::string message =
         qtext::TakeNumber(decimal_->GetValue().utf8_string(), DecimalAngle, value);
     if (!message.empty()) {
-        qparams::gui::ShowPageMessage(this, message);
+        qui::ShowPageMessage(this, message);
         decimal_->SetFocus();
         return false;
     }
     if (value < 0 || value > 360) {
-        qparams::gui::ShowPageMessage(this, qtext::PromptRange(0, 360));
+        qui::ShowPageMessage(this, qtext::PromptRange(0, 360));
         decimal_->SetFocus();
         return false;
     }

@@ -6,11 +6,11 @@
 #include <wx/textctrl.h>
 
 #include "dial/DialData.h"
-#include "params/gui/UiSupport.h"
 #include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/Help.h"
 
 CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
     : wxDialog(parent, wxID_ANY, qres::Tr("Contenuto della scheda tecnica"), wxDefaultPosition, wxDefaultSize,
@@ -33,7 +33,7 @@ CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
     SetSizer(sizer);
     SetClientSize(ConvertDialogToPixels(wxSize(300, 260)));
     Bind(wxEVT_BUTTON, &CDataSheetDlg::OnResetText, this, kResetButton);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\DataSheet.htm"); },
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\DataSheet.htm"); },
          kHelpButton);
     qui::BindContextHelp(this, {{1270, 2560}, {1271, 2565}, {1272, 2570}, {1273, 2575}, {1274, 2580}, {1275, 2585},
                                 {1276, 2590}, {1269, 2595}, {0, 0}});

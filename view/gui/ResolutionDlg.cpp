@@ -4,11 +4,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "params/gui/UiSupport.h"
 #include "render/RasterExport.h"
 #include "resources/Strings.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/Help.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ CResolutionDlg::CResolutionDlg(wxWindow* parent)
     sizer->Add(grid, 0, wxALL, 16);
     sizer->Add(qui::OkCancelHelpButtons(this, kHelpButton), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(sizer);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, "html\\Risoluzione.htm"); },
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\Risoluzione.htm"); },
          kHelpButton);
     qui::BindContextHelp(this, HelpIds);
 }

@@ -2,13 +2,13 @@
 
 #include <wx/dcclient.h>
 
-#include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "render/Mapping.h"
 #include "render/StyleDesign.h"
 #include "render/StylePictures.h"
 #include "resources/Strings.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/Help.h"
 
 CStyleDesignDlg::CStyleDesignDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, qres::Tr("Progetto dello stilo"), wxDefaultPosition, wxDefaultSize,
@@ -58,11 +58,11 @@ void CStyleDesignDlg::OnPaint(wxPaintEvent&) {
     qview::DrawStylePicture(canvas, design->picture, {qview::MapToRectX(3.0, r, 0, 10), -(y0 + 2 * u)});
 }
 
-void CStyleDesignDlg::OnHelp(wxHelpEvent&) { qparams::gui::OpenHelpTopic(this, "html\\Visualizza.htm"); }
+void CStyleDesignDlg::OnHelp(wxHelpEvent&) { qui::OpenHelpTopic(this, "html\\Visualizza.htm"); }
 
 void CStyleDesignDlg::OnKey(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_F1) {
-        qparams::gui::OpenHelpTopic(this, "html\\Visualizza.htm");
+        qui::OpenHelpTopic(this, "html\\Visualizza.htm");
         return;
     }
     event.Skip();

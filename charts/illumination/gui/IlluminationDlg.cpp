@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "resources/Strings.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/Help.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void CIlluminationChartDlg::OnPaint(wxPaintEvent&) {
     Paint(canvas, Edges(area));
 }
 
-void CIlluminationChartDlg::OnHelp() { qparams::gui::OpenHelpTopic(this, kHelpTopic); }
+void CIlluminationChartDlg::OnHelp() { qui::OpenHelpTopic(this, kHelpTopic); }
 
 CIlluminationCartesianDlg::CIlluminationCartesianDlg(wxWindow* parent)
     : CIlluminationChartDlg(parent, wxSize(635, 292)) {}
@@ -89,7 +89,7 @@ CIlluminationPolarDlg::CIlluminationPolarDlg(wxWindow* parent) : CIlluminationCh
     sizer->Add(row, 0, wxEXPAND);
     SetSizer(sizer);
     ok->SetDefault();
-    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qparams::gui::OpenHelpTopic(this, kHelpTopic); });
+    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, kHelpTopic); });
     buttons_ = row;
     Layout();
 }

@@ -4,13 +4,13 @@
 #include "params/gui/PictureLoad.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
-#include "params/gui/UiSupport.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
+#include "widgets/Clipboard.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
@@ -55,10 +55,10 @@ class ParamsGui : public qtest::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        qparams::gui::SetClipboardSource([this] { return clipboard_; });
+        qui::SetClipboardSource([this] { return clipboard_; });
     }
     void TearDown() override {
-        qparams::gui::SetClipboardSource({});
+        qui::SetClipboardSource({});
         qparams::gui::ResetPlacesFileLocation();
         GuiTest::TearDown();
     }

@@ -14,7 +14,6 @@
 #include <wx/utils.h>
 
 #include "dial/DialData.h"
-#include "params/gui/UiSupport.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
 #include "platform/text/Scan.h"
@@ -24,13 +23,14 @@
 #include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/FileDialogs.h"
+#include "widgets/Help.h"
 #include "widgets/MessageBox.h"
 
 namespace {
 
 wxString Ui(const std::string& utf8) { return wxString::FromUTF8(utf8.c_str()); }
 std::string Utf8(const wxString& text) { return text.utf8_string(); }
-void Say(wxWindow* parent, const std::string& italian) { qparams::gui::ShowPageMessage(parent, italian); }
+void Say(wxWindow* parent, const std::string& italian) { qui::ShowPageMessage(parent, italian); }
 
 wxComboBox* HourList(wxWindow* parent) {
     wxArrayString hours;
@@ -51,7 +51,7 @@ void SetHourText(wxComboBox* hour, const std::string& text) {
 }
 
 void BindHelp(wxDialog* dialog, int helpId, const char* topic) {
-    dialog->Bind(wxEVT_BUTTON, [dialog, topic](wxCommandEvent&) { qparams::gui::OpenHelpTopic(dialog, topic); },
+    dialog->Bind(wxEVT_BUTTON, [dialog, topic](wxCommandEvent&) { qui::OpenHelpTopic(dialog, topic); },
                  helpId);
 }
 

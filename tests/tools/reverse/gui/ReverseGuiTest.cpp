@@ -22,8 +22,8 @@
 #include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
 #include "widgets/FileDialogs.h"
-#include "widgets/MessageBox.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
+#include "widgets/MessageBox.h"
 
 namespace {
 
