@@ -2,7 +2,7 @@
 
 #include "document/ProjectFile.h"
 #include "document/RegistryParameters.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
 
 #include <cerrno>

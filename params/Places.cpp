@@ -1,7 +1,7 @@
 #include "params/Places.h"
 
 #include "astro/AstroMath.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 

@@ -13,7 +13,7 @@
 #include "dial/DialData.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "render/RasterExport.h"

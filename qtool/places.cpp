@@ -1,9 +1,9 @@
 // qtool places-dump FILE: the lines of a places file as the places dialogs see them.
 // qtool kml-parse FILE: the placemark that a KML text gives to the place page.
+#include "platform/files/AtomicFile.h"
 #include "qtool/Command.h"
 #include "params/Kml.h"
 #include "params/Places.h"
-#include "platform/registry/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 

@@ -19,7 +19,7 @@
 #include "dial/DialData.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "print/PrintJob.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"

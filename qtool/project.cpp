@@ -8,7 +8,7 @@
 #include "document/Parameters.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Utf8.h"
 #include "qtool/Command.h"

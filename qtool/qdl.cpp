@@ -5,7 +5,7 @@
 #include "dial/DialFields.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"

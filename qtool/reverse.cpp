@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/threads/WorkerPool.h"
 #include "qtool/Command.h"
 #include "tools/reverse/KnownDial.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "document/ProjectFile.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 namespace qsaver {
 namespace {

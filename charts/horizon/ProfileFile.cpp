@@ -1,6 +1,6 @@
 #include "charts/horizon/ProfileFile.h"
 
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 

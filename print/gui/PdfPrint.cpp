@@ -10,7 +10,7 @@
 #include <new>
 
 #include "platform/canvas/wx/WxCanvas.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 namespace qprint {
 

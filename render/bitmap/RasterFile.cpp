@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
 

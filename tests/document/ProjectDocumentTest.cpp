@@ -1,9 +1,9 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectFile.h"
 #include "document/RegistryParameters.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
-#include "tests/platform/registry/TempFolder.h"
+#include "tests/platform/files/TempFolder.h"
 
 #include <cerrno>
 #include <chrono>

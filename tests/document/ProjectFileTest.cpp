@@ -1,5 +1,5 @@
 #include "document/ProjectFile.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "tests/document/ProjectBytes.h"
 #include "tests/document/fuzz/CheckProjectBytes.h"
 

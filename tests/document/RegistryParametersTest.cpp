@@ -1,6 +1,6 @@
 #include "document/RegistryParameters.h"
 #include "platform/registry/Registry.h"
-#include "tests/platform/registry/TempFolder.h"
+#include "tests/platform/files/TempFolder.h"
 
 #include <climits>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "settings/UserSettings.h"
-#include "tests/platform/registry/TempFolder.h"
+#include "tests/platform/files/TempFolder.h"
 #include "tests/settings/fuzz/CheckUserSettingsBytes.h"
 
 #include <gtest/gtest.h>

@@ -19,10 +19,10 @@
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "params/Places.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
-#include "tests/platform/registry/SmallDisk.h"
-#include "tests/platform/registry/TempFolder.h"
+#include "tests/platform/files/SmallDisk.h"
+#include "tests/platform/files/TempFolder.h"
 #include "tests/qtool/QtoolRun.h"
 
 namespace fs = std::filesystem;

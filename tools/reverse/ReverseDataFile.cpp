@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "Version.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 

@@ -1,4 +1,4 @@
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 #include <atomic>
 #include <cerrno>
