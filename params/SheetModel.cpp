@@ -72,16 +72,6 @@ bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude) {
     return std::fabs(signedMinutes * 0.25 + zone * 15 + longitude) > 7.5;
 }
 
-std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance) {
-    double dx = static_cast<double>(x2) - x1;
-    double dy = static_cast<double>(y2) - y1;
-    double pixels = std::sqrt(dx * dx + dy * dy);
-    if (!(pixels > 0) || !(realDistance > 0)) return std::nullopt;
-    double scale = pixels / realDistance;
-    if (!std::isfinite(scale) || !(scale > 0)) return std::nullopt;
-    return scale;
-}
-
 // ---- page Tipo -----------------------------------------------------------------------------
 
 const std::array<const char*, kDialTypeCount> kDialTypeNames = {

@@ -51,9 +51,6 @@ bool ReadAngleText(std::string_view text, bool decimal, double& value);
 // is more than half an hour of longitude away from the place. The extra minutes take the sign of
 // the zone (zone 0 counts as positive), as the dial computation's longitude correction does.
 bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude);
-// The picture's scale (pixels per dial unit) from its two reference points and their real
-// distance; nullopt when the points coincide or the distance gives no finite, positive scale.
-std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance);
 
 // ---- page Tipo -----------------------------------------------------------------------------
 

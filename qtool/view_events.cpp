@@ -12,11 +12,11 @@
 
 #include "dial/DialData.h"
 #include "document/Parameters.h"
-#include "params/SheetModel.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "render/DialFrame.h"
+#include "render/bitmap/PictureLoad.h"
 #include "settings/UserSettings.h"
 #include "view/interaction/ViewInteraction.h"
 
@@ -104,7 +104,7 @@ int Run(const std::vector<std::string>& args) {
 
     qview::DialViewState view;
     if (dial.ActivateImage)
-        view.PictureScale = qparams::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2).value_or(1000.0);
+        view.PictureScale = qview::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2).value_or(1000.0);
     const LineStyleSettings styles = DefaultDisplaySettings();
     qview::RenderContext context;
     context.target = qview::RenderTarget::Screen;

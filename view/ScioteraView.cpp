@@ -15,12 +15,12 @@
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
-#include "params/gui/PictureLoad.h"
 #include "print/ScaleFactor.h"
 #include "platform/canvas/wx/WindowPicture.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/threads/WorkerPool.h"
 #include "render/DialFrame.h"
+#include "render/bitmap/PictureLoad.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
@@ -155,7 +155,7 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
     const qparams::gui::ParametersOutcome outcome = qparams::gui::RunParametersCommand(
         HostFrame(), *dial,
         settings ? qparams::gui::FormatsOf(settings->GeneralSettings) : qparams::AngleFormats{},
-        qparams::gui::LoadDialPicture);
+        qview::LoadDialPicture);
     if (!outcome.Confirmed) return;
     if (outcome.PictureScale) PictureScale = *outcome.PictureScale;
     if (wxDocument* doc = GetDocument()) doc->Modify(true);

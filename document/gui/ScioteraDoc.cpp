@@ -8,7 +8,7 @@
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
-#include "params/gui/PictureLoad.h"
+#include "render/bitmap/PictureLoad.h"
 #include "platform/registry/Registry.h"
 #include "resources/Strings.h"
 #include "widgets/FileDialogs.h"
@@ -96,7 +96,7 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
         return result.message == kCannotOpenMessage ? OpenResult::CannotOpen : OpenResult::BadFile;
     }
     // The picture is loaded and placed as the parameters sheet's OK does.
-    const std::optional<double> pictureScale = qparams::gui::LoadBackgroundPicture(Dial());
+    const std::optional<double> pictureScale = qview::LoadBackgroundPicture(Dial());
     if (auto* view = dynamic_cast<ProjectView*>(GetFirstView()); view && pictureScale)
         view->SetPictureScale(*pictureScale);
     ResetViewZoom();

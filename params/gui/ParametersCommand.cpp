@@ -1,9 +1,9 @@
 #include "params/gui/ParametersCommand.h"
 
 #include "dial/DialData.h"
-#include "params/gui/PictureLoad.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
+#include "render/bitmap/PictureLoad.h"
 #include "widgets/MessageBox.h"
 
 #include <wx/datetime.h>
@@ -22,7 +22,7 @@ void SetSheetRunner(SheetRunner run) { DefaultRunner() = std::move(run); }
 
 ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const qparams::AngleFormats& formats,
-                                       const PictureLoader& loadPicture, const SheetRunner& run) {
+                                       const qview::PictureLoader& loadPicture, const SheetRunner& run) {
     ParametersOutcome outcome;
     qparams::SheetModel model;
     const wxDateTime today = wxDateTime::Today();
@@ -41,7 +41,7 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
         wxBusyCursor wait;
         dial.ComputeDial();
     }
-    outcome.PictureScale = LoadBackgroundPicture(dial, loadPicture);
+    outcome.PictureScale = qview::LoadBackgroundPicture(dial, loadPicture);
     return outcome;
 }
 

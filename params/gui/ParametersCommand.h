@@ -8,7 +8,7 @@
 //                                   doc.Modify(true); canvas->Refresh(false); }
 //   frame: qparams::gui::RunPlacesCommand(this, currentDialOrNull, FormatsOf(...));
 #include "params/SheetModel.h"
-#include "params/gui/PictureLoad.h"
+#include "render/bitmap/PictureLoad.h"
 #include "settings/UserSettings.h"
 
 #include <functional>
@@ -41,7 +41,7 @@ using SheetRunner = std::function<bool(CPropSheet& sheet)>;
 // Cancel changes nothing. The caller marks the document modified and redraws.
 ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const qparams::AngleFormats& formats,
-                                       const PictureLoader& loadPicture,
+                                       const qview::PictureLoader& loadPicture,
                                        const SheetRunner& run = {});
 
 // Replaces the modal run of the sheet where the caller gives no runner (tests of the running

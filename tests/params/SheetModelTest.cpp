@@ -678,13 +678,6 @@ INSTANTIATE_TEST_SUITE_P(Table, SheetZoneWarning,
                                            WarningCase{0, 31, 0, true},
                                            WarningCase{99, 0, 100, false}));
 
-TEST(SheetHelpers, PictureScaleRefusesCoincidentPoints) {
-    EXPECT_FALSE(qparams::PictureScale(10, 10, 10, 10, 5).has_value());
-    EXPECT_FALSE(qparams::PictureScale(0, 0, 30, 40, 0).has_value());
-    ASSERT_TRUE(qparams::PictureScale(0, 0, 30, 40, 10).has_value());
-    EXPECT_DOUBLE_EQ(*qparams::PictureScale(0, 0, 30, 40, 10), 5);
-}
-
 }  // namespace
 
 namespace {

@@ -1,12 +1,12 @@
 // The parameters sheet, the angle edit control and the places dialogs on a real display (Xvfb).
 #include "dial/DialData.h"
 #include "params/gui/ParametersCommand.h"
-#include "params/gui/PictureLoad.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
+#include "render/bitmap/PictureLoad.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
@@ -464,7 +464,7 @@ TEST_F(ParamsGui, PictureIsReloadedAndAZeroScaleSwitchesItOff) {
     d->P2 = PixelPoint{30, 40};
     d->P1P2 = 10;
     auto ok = [](CPropSheet& sheet) { return sheet.Confirm(); };
-    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qparams::gui::LoadDialPicture, ok);
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qview::LoadDialPicture, ok);
     ASSERT_TRUE(outcome.PictureScale.has_value());
     EXPECT_DOUBLE_EQ(*outcome.PictureScale, 5.0);
     EXPECT_EQ(d->BackgroundImage.Width, 40);
@@ -472,14 +472,14 @@ TEST_F(ParamsGui, PictureIsReloadedAndAZeroScaleSwitchesItOff) {
     EXPECT_EQ(d->ActivateImage, 1);
 
     d->P2 = d->P1;  // both reference points on the same pixel
-    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qparams::gui::LoadDialPicture, ok);
+    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qview::LoadDialPicture, ok);
     EXPECT_FALSE(outcome.PictureScale.has_value());
     EXPECT_EQ(d->ActivateImage, 0);
 
     d->ActivateImage = 1;
     d->P2 = PixelPoint{30, 40};
     d->ImageFile = file + ".missing";
-    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qparams::gui::LoadDialPicture, ok);
+    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qview::LoadDialPicture, ok);
     EXPECT_EQ(d->ActivateImage, 0) << "a picture that cannot be loaded is switched off";
     EXPECT_TRUE(messages.empty());
     std::remove(file.c_str());

@@ -1,14 +1,15 @@
-#include "params/gui/PictureLoad.h"
+#include "render/bitmap/PictureLoad.h"
 
 #include "dial/DialData.h"
-#include "params/SheetModel.h"
 #include "platform/text/Cp1252.h"
+
+#include <cmath>
 
 #include <wx/image.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 
-namespace qparams::gui {
+namespace qview {
 
 bool LoadDialPicture(DialData& dial) {
     dial.BackgroundImage.Clear();
@@ -36,12 +37,22 @@ bool LoadDialPicture(DialData& dial) {
     return true;
 }
 
+std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance) {
+    double dx = static_cast<double>(x2) - x1;
+    double dy = static_cast<double>(y2) - y1;
+    double pixels = std::sqrt(dx * dx + dy * dy);
+    if (!(pixels > 0) || !(realDistance > 0)) return std::nullopt;
+    double scale = pixels / realDistance;
+    if (!std::isfinite(scale) || !(scale > 0)) return std::nullopt;
+    return scale;
+}
+
 std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load) {
     if (dial.ImageFile.empty() || !load) return std::nullopt;
     std::optional<double> scale;
-    if (load(dial)) scale = qparams::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
+    if (load(dial)) scale = PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
     if (!scale) dial.ActivateImage = 0;
     return scale;
 }
 
-}  // namespace qparams::gui
+}  // namespace qview

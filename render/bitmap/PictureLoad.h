@@ -1,15 +1,19 @@
 #pragma once
 // Loads a project's background picture (JPEG, PNG, TIFF, GIF, PCX, BMP; the format is found
-// from the file's contents) into DialData::BackgroundImage.
+// from the file's contents) into DialData::BackgroundImage, and gives the view its scale.
 #include <functional>
 #include <optional>
 
 struct DialData;
 
-namespace qparams::gui {
+namespace qview {
 
 // Loads dial.ImageFile; false (and an empty picture) when it cannot be read.
 bool LoadDialPicture(DialData& dial);
+
+// The picture's scale (pixels per dial unit) from its two reference points and their real
+// distance; nullopt when the points coincide or the distance gives no finite, positive scale.
+std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance);
 
 // Loads dial.ImageFile into dial.BackgroundImage; false when it cannot be loaded.
 using PictureLoader = std::function<bool(DialData& dial)>;
@@ -21,4 +25,4 @@ using PictureLoader = std::function<bool(DialData& dial)>;
 // (ActivateImage 0). No scale when the project names no picture or it was switched off.
 std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load = LoadDialPicture);
 
-}  // namespace qparams::gui
+}  // namespace qview
