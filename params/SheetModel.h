@@ -30,16 +30,6 @@ struct AngleFormats {
     int Inclination = 0;
 };
 
-// The label over a pair of angle fields names the unit of the one shown.
-struct AngleLabels {
-    const char* dms;
-    const char* decimal;
-    const char* For(bool decimalForm) const { return decimalForm ? decimal : dms; }
-};
-inline constexpr AngleLabels kLatitudeLabels{"Latitudine [g:m:s]", "Latitudine [gradi]"};
-inline constexpr AngleLabels kLongitudeLabels{"Longitudine [g:m:s]", "Longitudine [gradi]"};
-inline constexpr AngleLabels kWallAngleLabels{"[g:m:s]", "[gradi]"};  // under the group's name
-
 // Fills the text of an angle field: "%03d:%02d:%02d" of the magnitude (DegreesToDms) in the
 // d:m:s form, "%.4lf" of the magnitude in the decimal form.
 std::string AngleText(double value, bool decimal);

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "dial/DialData.h"
+#include "params/gui/PlacesDialogs.h"
 #include "platform/time/LocalClock.h"
 #include "resources/CommandIds.h"
 #include "settings/UserSettings.h"
@@ -31,7 +32,12 @@ void CScioteraView::OnComputeDeclination(wxCommandEvent&) {
     DialData* dial = Dial();
     UserSettings* settings = services_.settings;
     if (!dial || !settings) return;
-    if (!RunComputeDeclination(HostFrame(), *dial, settings->GeneralSettings, Clock())) return;
+    const PlacePicker pickPlace = []() -> std::optional<PickedPlace> {
+        CPlacePickDlg picker(nullptr);
+        if (!qparams::gui::RunPlacePicker(picker)) return std::nullopt;
+        return PickedPlace{picker.PlaceName, picker.LatitudeText, picker.LongitudeText};
+    };
+    if (!RunComputeDeclination(HostFrame(), *dial, settings->GeneralSettings, Clock(), pickPlace)) return;
     {
         wxBusyCursor wait;
         dial->ComputeDial();

@@ -1,13 +1,14 @@
 #include "params/gui/PlacesDialogs.h"
 
 #include "params/SheetModel.h"
-#include "widgets/Clipboard.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
 #include "resources/Strings.h"
-#include "widgets/MaskEdit.h"
+#include "widgets/AngleLabels.h"
+#include "widgets/Clipboard.h"
 #include "widgets/ContextHelp.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/Help.h"
+#include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
 #include "widgets/UiText.h"
 
 #include <optional>
@@ -164,7 +165,7 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
     grid->Add(name_, 1, wxEXPAND);
     grid->AddSpacer(0);
 
-    auto angleRow = [&](const qparams::AngleLabels& labels, wxWindowID dmsId, wxWindowID decId, wxWindowID hemiId,
+    auto angleRow = [&](const qui::AngleLabels& labels, wxWindowID dmsId, wxWindowID decId, wxWindowID hemiId,
                         CAngleEdit*& dms, wxTextCtrl*& dec, wxChoice*& hemi, const char* a,
                         const char* b, bool decimal) {
         label(labels.For(decimal));
@@ -182,9 +183,9 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
         hemi = new wxChoice(panel, hemiId, wxDefaultPosition, wxDefaultSize, 2, items);
         grid->Add(hemi, 0, wxALIGN_CENTER_VERTICAL);
     };
-    angleRow(qparams::kLatitudeLabels, ID_LAT_DMS, ID_LAT_DEC, ID_LAT_HEMI, latDms_, latDec_, latHemi_,
+    angleRow(qui::kLatitudeLabels, ID_LAT_DMS, ID_LAT_DEC, ID_LAT_HEMI, latDms_, latDec_, latHemi_,
              "nord", "sud", Model.LatitudeDecimalForm());
-    angleRow(qparams::kLongitudeLabels, ID_LON_DMS, ID_LON_DEC, ID_LON_HEMI, lonDms_, lonDec_, lonHemi_,
+    angleRow(qui::kLongitudeLabels, ID_LON_DMS, ID_LON_DEC, ID_LON_HEMI, lonDms_, lonDec_, lonHemi_,
              "est", "ovest", Model.LongitudeDecimalForm());
     box->Add(grid, 1, wxEXPAND | wxALL, FromDIP(8));
     paste_ = new wxButton(panel, ID_PASTE, Tr("Incolla da Google Earth"));

@@ -1,16 +1,17 @@
 #include "params/gui/PropSheet.h"
 
 #include "params/gui/PlacesDialogs.h"
-#include "widgets/Clipboard.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
 #include "platform/time/ZoneLists.h"
 #include "resources/Strings.h"
+#include "widgets/AngleLabels.h"
+#include "widgets/Clipboard.h"
 #include "widgets/ContextHelp.h"
-#include "widgets/MaskEdit.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/Help.h"
+#include "widgets/MaskEdit.h"
+#include "widgets/MessageBox.h"
 #include "widgets/UiText.h"
 
 #include <wx/bookctrl.h>
@@ -73,9 +74,9 @@ struct AngleField {
     CAngleEdit* dms = nullptr;
     wxTextCtrl* dec = nullptr;
     wxStaticText* label = nullptr;
-    qparams::AngleLabels labels{};
+    qui::AngleLabels labels{};
 
-    void Create(const Group& g, const qparams::AngleLabels& texts, wxWindowID dmsId, wxWindowID decId) {
+    void Create(const Group& g, const qui::AngleLabels& texts, wxWindowID dmsId, wxWindowID decId) {
         labels = texts;
         label = Label(g, labels.dms);
         auto* cell = new wxBoxSizer(wxHORIZONTAL);
@@ -212,9 +213,9 @@ public:
         name_ = new wxTextCtrl(g.panel, 1262, wxString(), wxDefaultPosition, FromDIP(wxSize(220, -1)));
         g.grid->Add(name_, 1, wxEXPAND);
         g.grid->AddSpacer(0);
-        lat_.Create(g, qparams::kLatitudeLabels, 1002, 1004);
+        lat_.Create(g, qui::kLatitudeLabels, 1002, 1004);
         latHemi_ = SideChoice(g, 1027, "nord", "sud");
-        lon_.Create(g, qparams::kLongitudeLabels, 1003, 1005);
+        lon_.Create(g, qui::kLongitudeLabels, 1003, 1005);
         lonHemi_ = SideChoice(g, 1028, "est", "ovest");
         top->Add(g.box, 0, wxEXPAND | wxALL, FromDIP(10));
 
@@ -292,11 +293,11 @@ public:
         auto* top = new wxBoxSizer(wxVERTICAL);
         auto* planes = new wxBoxSizer(wxHORIZONTAL);
         Group decl = MakeGroup(this, "Declinazione della parete", 3);
-        decl_.Create(decl, qparams::kWallAngleLabels, 1001, 1006);
+        decl_.Create(decl, qui::kWallAngleLabels, 1001, 1006);
         side_ = SideChoice(decl, 1029, "est", "ovest");
         planes->Add(decl.box, 1, wxEXPAND | wxRIGHT, FromDIP(10));
         Group incl = MakeGroup(this, "Inclinazione della parete", 2);
-        incl_.Create(incl, qparams::kWallAngleLabels, 1094, 1095);
+        incl_.Create(incl, qui::kWallAngleLabels, 1094, 1095);
         decl_.ShowForm(model_.Quadrante.DeclinationDecimalForm());
         incl_.ShowForm(model_.Quadrante.InclinationDecimalForm());
         planes->Add(incl.box, 1, wxEXPAND);

@@ -16,15 +16,14 @@
 #include <wx/timectrl.h>
 
 #include "dial/DialData.h"
-#include "params/SheetModel.h"
-#include "params/gui/PlacesDialogs.h"
-#include "widgets/Help.h"
 #include "platform/text/FieldText.h"
 #include "platform/time/ZoneLists.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "tools/DeclinationWizard.h"
+#include "widgets/AngleLabels.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
 #include "widgets/MessageBox.h"
 
@@ -154,10 +153,10 @@ void CComputeDeclination::BuildPlacePage(wxWizardPageSimple* page) {
     eastWest_ = new wxChoice(box, kEastWestId);
     eastWest_->Append(Tr(qtools::kEast));
     eastWest_->Append(Tr(qtools::kWest));
-    grid->Add(Label(box, qparams::kLatitudeLabels.dms), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(Label(box, qui::kLatitudeLabels.dms), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(latitude_);
     grid->Add(northSouth_);
-    grid->Add(Label(box, qparams::kLongitudeLabels.dms), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(Label(box, qui::kLongitudeLabels.dms), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(longitude_);
     grid->Add(eastWest_);
     group->Add(grid, 0, wxALL, 8);
@@ -353,15 +352,16 @@ bool CComputeDeclination::LeaveMeasurePage() {
 }
 
 void CComputeDeclination::OnPlaces() {
-    CPlacePickDlg picker(nullptr);
-    if (!qparams::gui::RunPlacePicker(picker) || picker.PlaceName.empty()) return;
+    if (!PickPlace) return;
+    const std::optional<PickedPlace> place = PickPlace();
+    if (!place || place->name.empty()) return;
     auto take = [](const std::string& text, CAngleEdit* edit, wxChoice* side, char first, int firstIndex) {
         if (text.empty()) return;
         edit->SetProgramText(text.substr(0, text.size() - 1));
         side->SetSelection(text.back() == first ? firstIndex : 1 - firstIndex);
     };
-    take(picker.LatitudeText, latitude_, northSouth_, 'N', 0);
-    take(picker.LongitudeText, longitude_, eastWest_, 'E', 0);
+    take(place->latitude, latitude_, northSouth_, 'N', 0);
+    take(place->longitude, longitude_, eastWest_, 'E', 0);
 }
 
 void CComputeDeclination::OnMethodBox(int box) {
@@ -379,8 +379,9 @@ void CComputeDeclination::EnableMethodEdits() {
 }
 
 bool RunComputeDeclination(wxWindow* parent, DialData& dial, GeneralSettings& settings,
-                           const qclock::LocalClock& clock) {
+                           const qclock::LocalClock& clock, const PlacePicker& pickPlace) {
     CComputeDeclination wizard(parent, Tr("Calcolo declinazione di una parete verticale"));
+    wizard.PickPlace = pickPlace;
     wizard.Start(dial, settings, clock);
     const bool finished = wizard.Run();
     if (finished) {

@@ -4,6 +4,8 @@
 // Its computations are those of tools/DeclinationWizard; RunComputeDeclination is the whole
 // command: it fills the wizard from the project and the settings, runs it and applies what
 // the user asked for.
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <wx/datetime.h>
@@ -22,6 +24,17 @@ class wxTextCtrl;
 class wxTimePickerCtrl;
 struct DialData;
 struct GeneralSettings;
+
+// A place chosen from the places list: its name and its angle texts with their hemisphere
+// letters ("041:53:24N", "012:29:32E").
+struct PickedPlace {
+    std::string name;
+    std::string latitude;
+    std::string longitude;
+};
+// Shows the places list; nothing when it was cancelled or no place was chosen. The places and
+// their dialogs belong to the parameters sheet, so the wizard's owner hands it one.
+using PlacePicker = std::function<std::optional<PickedPlace>()>;
 
 class CComputeDeclination : public wxWizard {
 public:
@@ -58,6 +71,8 @@ public:
     // Page 3's numbers and page 4's state.
     double MeasuredAngle = 0, ShadowDistance = 0, StyleLength = 10;
     int InsertRequested = 0;
+    // What "Luoghi..." shows; without one the button does nothing.
+    PlacePicker PickPlace;
 
     // Fills the pages from the project's place, the clock and the remembered method.
     void Start(const DialData& dial, const GeneralSettings& settings, const qclock::LocalClock& clock);
@@ -124,4 +139,4 @@ private:
 // which is marked defined; the caller then recomputes, marks the project modified and redraws.
 // Returns true when the project was changed.
 bool RunComputeDeclination(wxWindow* parent, DialData& dial, GeneralSettings& settings,
-                           const qclock::LocalClock& clock);
+                           const qclock::LocalClock& clock, const PlacePicker& pickPlace);

@@ -8,11 +8,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "widgets/Help.h"
 #include "platform/text/FieldText.h"
 #include "resources/Strings.h"
 #include "tools/Calculator.h"
 #include "widgets/ContextHelp.h"
+#include "widgets/Help.h"
 #include "widgets/MaskEdit.h"
 #include "widgets/MessageBox.h"
 

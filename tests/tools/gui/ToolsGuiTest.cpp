@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -219,6 +220,32 @@ void Press(CComputeDeclination& w, int id) {
     button->ProcessWindowEvent(e);
 }
 
+// "Luoghi..." shows the picker its owner handed it and takes the chosen place's angles and sides;
+// a cancelled picker, or a place without a name, leaves the fields as they were.
+TEST_F(ToolsGui, WizardPlacesButtonTakesThePickedPlace) {
+    CComputeDeclination w(frame, "Calcolo declinazione di una parete verticale");
+    std::optional<PickedPlace> answer = PickedPlace{"Sydney", "033:52:04S", "151:12:26E"};
+    int shown = 0;
+    w.PickPlace = [&] {
+        ++shown;
+        return answer;
+    };
+    Press(w, CComputeDeclination::kPlacesId);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.LatitudeEdit()->GetValue(), "033:52:04");
+    EXPECT_EQ(w.NorthSouth()->GetStringSelection(), "sud");
+    EXPECT_EQ(w.LongitudeEdit()->GetValue(), "151:12:26");
+    EXPECT_EQ(w.EastWest()->GetStringSelection(), "est");
+    for (const std::optional<PickedPlace>& none :
+         {std::optional<PickedPlace>{}, std::optional<PickedPlace>{PickedPlace{"", "041:53:24N", "012:29:32W"}}}) {
+        answer = none;
+        Press(w, CComputeDeclination::kPlacesId);
+        EXPECT_EQ(w.LatitudeEdit()->GetValue(), "033:52:04");
+        EXPECT_EQ(w.EastWest()->GetStringSelection(), "est");
+    }
+    EXPECT_EQ(shown, 3);
+}
+
 TEST_F(ToolsGui, WizardWalkedToFinishInsertsTheDeclination) {
     const clocktest::ZoneClock clock(clocktest::kCentralEurope, 1403344800);  // 2014-06-21 10:00:00 UTC, 12:00 on the clock
     DialData dial;
@@ -231,7 +258,7 @@ TEST_F(ToolsGui, WizardWalkedToFinishInsertsTheDeclination) {
     settings.DeclMethodStyleLength = 10;
     bool changed = false;
     WizardWalk walk;
-    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock); };
+    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock, {}); };
     walk.steps = {
         [&](CComputeDeclination& w) {
             EXPECT_EQ(w.LatitudeEdit()->GetValue(), "045:04:12");
@@ -291,7 +318,7 @@ TEST_F(ToolsGui, WizardReadsTheTranslatedZoneByItsPlaceInTheList) {
     GeneralSettings settings;
     settings.DeclMeasMethod = 0;
     WizardWalk walk;
-    walk.runWizard = [&] { RunComputeDeclination(frame, dial, settings, clock); };
+    walk.runWizard = [&] { RunComputeDeclination(frame, dial, settings, clock, {}); };
     walk.steps = {
         [&](CComputeDeclination& w) { Press(w, wxID_FORWARD); },
         [&](CComputeDeclination& w) {
@@ -324,7 +351,7 @@ TEST_F(ToolsGui, WizardInsertThenCancelStillWritesButKeepsTheMethod) {
     settings.DeclMethodStyleLength = 10;
     bool changed = false;
     WizardWalk walk;
-    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock); };
+    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock, {}); };
     walk.steps = {
         [&](CComputeDeclination& w) { Press(w, wxID_FORWARD); },
         [&](CComputeDeclination& w) {
@@ -373,7 +400,7 @@ TEST_F(ToolsGui, WizardCancelledChangesNothing) {
     settings.DeclMethodStyleLength = 12;
     bool changed = true;
     WizardWalk walk;
-    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock); };
+    walk.runWizard = [&] { changed = RunComputeDeclination(frame, dial, settings, clock, {}); };
     walk.steps = {[&](CComputeDeclination& w) {
         EXPECT_TRUE(w.ShadowMethodBox()->GetValue());
         EXPECT_EQ(w.StyleLengthEdit()->GetValue(), "12");
