@@ -1,10 +1,14 @@
 # cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
 #
-# Fails when an include runs against the layers of the source tree. Each folder has a rank and
-# may include only headers of its own or a lower rank:
+# Fails when an include runs against the layers of the source tree. Each top-level folder is a
+# subsystem with a rank, and a file may include only headers of a lower rank, or of its own rank
+# in its own subsystem:
 #   0 platform, resources   1 astro   2 dial   3 settings, document   4 render
 #   5 the output subsystems' models (tables, print, charts, export, tools, params)
 #   6 widgets   7 the dialogs (any gui/ folder)   8 view   9 saver, qtool   10 app
+# Two subsystems of the same rank do not include each other (tools/gui does not include
+# params/gui, nor tools params) unless the pair is allowed below with its reason; an allowed
+# pair that no include uses any more fails too, so that the list stays short.
 # Folders without wx never include a wx header; wx is allowed only in the folders listed in
 # wx_folders below (and their sub-folders).
 if(NOT SOURCE_DIR)
@@ -18,6 +22,14 @@ set(ranks
 set(wx_folders
   platform/registry platform/canvas/wx resources render/bitmap widgets view app saver qtool)
 set(wx_free_inside_wx widgets/mask widgets/cshelp)
+
+# The includes across two subsystems of the same rank that are allowed, as
+# across_<including>_<included>, each with its reason.
+set(across_resources_platform "the language catalogs install the models' text lookup")
+set(across_print_tables "the printed tables print the values and the lit tests of tables")
+set(across_charts_print "the illumination charts are printed pages, laid out by print's page frame")
+set(across_export_print "the exported PDF's scale is the printed 1:X sheets' scale factor")
+set(across_document_print "File > Esporta grafico > PDF asks the PDF's scale with the print dialogs' scale panel")
 
 # rank_of(<relative path> <out>): -1 for a path outside the layered folders.
 function(rank_of path out)
@@ -73,15 +85,31 @@ foreach(file ${files})
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(target "${CMAKE_MATCH_1}")
       rank_of("${target}" theirs)
+      string(REGEX MATCH "^[^/]+" from "${file}")
+      string(REGEX MATCH "^[^/]+" to "${target}")
       if(theirs GREATER own)
         message(SEND_ERROR "${file}: includes \"${target}\" from a higher layer (${theirs} > ${own})")
         math(EXPR errors "${errors} + 1")
+      elseif(theirs EQUAL own AND NOT from STREQUAL to)
+        if(DEFINED across_${from}_${to})
+          set(used_across_${from}_${to} TRUE)
+        else()
+          message(SEND_ERROR "${file}: includes \"${target}\" from ${to}, another subsystem of its layer (${own})")
+          math(EXPR errors "${errors} + 1")
+        endif()
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<(wx/[^>]+)>" AND NOT wx_ok)
       message(SEND_ERROR "${file}: includes <${CMAKE_MATCH_1}> in a folder without wx")
       math(EXPR errors "${errors} + 1")
     endif()
   endforeach()
+endforeach()
+get_cmake_property(variables VARIABLES)
+foreach(v ${variables})
+  if(v MATCHES "^across_" AND NOT used_${v})
+    message(SEND_ERROR "${v} is allowed but no include uses it: take it off the list")
+    math(EXPR errors "${errors} + 1")
+  endif()
 endforeach()
 list(LENGTH files count)
 if(errors GREATER 0)
