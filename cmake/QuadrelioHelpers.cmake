@@ -14,6 +14,32 @@ function(q_library name)
   set_property(GLOBAL APPEND PROPERTY QUADRELIO_LIBRARIES ${name})
 endfunction()
 
+# q_wx_library(NAME [DIRS dir...] [LIBS lib...] [QTOOL])
+# A static library of wxWidgets code from every .cpp directly inside the given folders (the
+# calling folder when none is given), linked with LIBS and wxWidgets (core, base), whose headers,
+# definitions and flags pass on to every target that links it. QTOOL: qtool links it as well,
+# as it links every q_library.
+function(q_wx_library name)
+  cmake_parse_arguments(Q "QTOOL" "" "DIRS;LIBS" ${ARGN})
+  find_package(wxWidgets REQUIRED COMPONENTS core base)
+  set(srcs)
+  if(NOT Q_DIRS)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  foreach(d ${Q_DIRS})
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC ${Q_LIBS} ${wxWidgets_LIBRARIES})
+  target_include_directories(${name} SYSTEM PUBLIC ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(${name} PUBLIC ${wxWidgets_DEFINITIONS})
+  target_compile_options(${name} PUBLIC ${wxWidgets_CXX_FLAGS})
+  if(Q_QTOOL)
+    set_property(GLOBAL APPEND PROPERTY QUADRELIO_LIBRARIES ${name})
+  endif()
+endfunction()
+
 # q_test(NAME DIR dir [LIBS lib...] [XVFB])
 # One GoogleTest program from every .cpp directly inside tests/<dir>.
 function(q_test name)
