@@ -29,7 +29,6 @@ set(across_resources_platform "the language catalogs install the models' text lo
 set(across_print_tables "the printed tables print the values and the lit tests of tables")
 set(across_charts_print "the illumination charts are printed pages, laid out by print's page frame")
 set(across_export_print "the exported PDF's scale is the printed 1:X sheets' scale factor")
-set(across_document_print "File > Esporta grafico > PDF asks the PDF's scale with the print dialogs' scale panel")
 
 # rank_of(<relative path> <out>): -1 for a path outside the layered folders.
 function(rank_of path out)

@@ -9,7 +9,7 @@
 #include "dial/DialData.h"
 #include "export/dxf/DxfExport.h"
 #include "export/pdf/PdfExport.h"
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "print/gui/PdfScaleDlg.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/registry/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 #include "tests/qtool/QtoolRun.h"
 
