@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/AstroMath.h"
+#include "dial/DialKinds.h"
 
 namespace {
 
@@ -160,26 +161,23 @@ int BuildingLitOnGround(const ObstacleCorner* building, int count, const Obstacl
 int RoofLitForDialType(int dialType, double declination, const ObstacleCorner* roof, int count,
                        double azimuth, double altitude) {
     count = std::clamp(count, 0, kMaxRoofPoints);
-    switch (dialType) {
-        case 0: case 9: case 10:
-            return RoofLit(declination, roof, count, azimuth, altitude);
-        default:
-            return 1;
-    }
+    if (ObstacleSurfaceOf(DialKindOf(dialType)) != ObstacleSurface::Wall) return 1;
+    return RoofLit(declination, roof, count, azimuth, altitude);
 }
 
 int BuildingLitForDialType(int dialType, double declination, const ObstacleCorner* building,
                            int count, const ObstacleCorner& center, double azimuth,
                            double altitude) {
     count = std::clamp(count, 0, kMaxBuildingPoints);
-    switch (dialType) {
-        case 0: case 9: case 10:
+    switch (ObstacleSurfaceOf(DialKindOf(dialType))) {
+        case ObstacleSurface::Wall:
             return BuildingLitOnWall(declination, building, count, center, azimuth, altitude);
-        case 1: case 7: case 8:
+        case ObstacleSurface::Ground:
             return BuildingLitOnGround(building, count, center, azimuth, altitude);
-        default:
-            return 1;
+        case ObstacleSurface::Nowhere:
+            break;
     }
+    return 1;
 }
 
 int DialData::IsLitByRoof(double azimuth, double altitude) const {

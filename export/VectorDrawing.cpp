@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dial/DialKinds.h"
 #include "export/GroupDrawings.h"
 
 namespace qexport {
@@ -36,24 +37,21 @@ void DrawShared(VectorSink& sink, const DialData& d) {
 
 bool DrawDialVector(VectorSink& sink, const DialData& dial, const OutputPolicy& output) {
     DrawShared(sink, dial);
-    switch (dial.DialType) {
-        case 0:
-        case 9:
-        case 10: DrawVerticalDials(sink, dial, output); return true;
-        case 1: DrawHorizontalDial(sink, dial, output); return true;
-        case 7:
-        case 8: DrawAzimuthalHorizontalDials(sink, dial, output); return true;
-        case 2: DrawPolarDial(sink, dial, output); return true;
-        case 3:
-        case 4: DrawEquatorialDials(sink, dial, output); return true;
-        case 5:
-        case 6: DrawAnalemmaticDials(sink, dial, output); return true;
-        case 11: DrawInclinedDial(sink, dial, output); return true;
-        case 12: DrawSingleThreadDial(sink, dial, output); return true;
-        case 13:
-        case 14: DrawShepherdDials(sink, dial, output); return true;
-        default: return false;
+    const DialKindTraits* traits = TraitsOf(DialKindOf(dial.DialType));
+    if (!traits) return false;
+    switch (traits->drawing) {
+        case DialDrawing::Vertical:
+        case DialDrawing::VerticalAzimuthal: DrawVerticalDials(sink, dial, output); break;
+        case DialDrawing::Horizontal: DrawHorizontalDial(sink, dial, output); break;
+        case DialDrawing::HorizontalAzimuthal: DrawAzimuthalHorizontalDials(sink, dial, output); break;
+        case DialDrawing::Polar: DrawPolarDial(sink, dial, output); break;
+        case DialDrawing::Equatorial: DrawEquatorialDials(sink, dial, output); break;
+        case DialDrawing::Analemmatic: DrawAnalemmaticDials(sink, dial, output); break;
+        case DialDrawing::Inclined: DrawInclinedDial(sink, dial, output); break;
+        case DialDrawing::SingleThread: DrawSingleThreadDial(sink, dial, output); break;
+        case DialDrawing::Shepherd: DrawShepherdDials(sink, dial, output); break;
     }
+    return true;
 }
 
 bool DrawDialVector(VectorSink& sink, const DialData& dial, Target target) {

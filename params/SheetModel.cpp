@@ -2,6 +2,7 @@
 
 #include "astro/Angles.h"
 #include "dial/DialData.h"
+#include "dial/DialKinds.h"
 #include "params/Places.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
@@ -100,19 +101,23 @@ int DialTypeFromName(std::string_view name) {
     return -1;
 }
 
+namespace {
+// The sheet's families, in the order of kFamilyNames.
+constexpr std::array<DialFamily, 3> kSheetFamilies = {DialFamily::HourAngle, DialFamily::Azimuthal,
+                                                      DialFamily::Altitude};
+}  // namespace
+
 int FamilyOfType(int type) {
-    if ((type >= 0 && type <= 4) || type == 11) return 0;
-    if (type >= 5 && type <= 10) return 1;
-    if (type == 13 || type == 14) return 2;
+    for (int family = 0; family < 3; ++family)
+        if (InFamily(DialKindOf(type), kSheetFamilies[family])) return family;
     return -1;
 }
 
 std::vector<std::string> TypesOfFamily(int family) {
-    static const std::vector<std::vector<int>> kTypes = {
-        {0, 1, 2, 3, 4, 11}, {5, 6, 7, 8, 9, 10}, {13, 14}};
     std::vector<std::string> names;
     if (family >= 0 && family < 3)
-        for (int t : kTypes[family]) names.emplace_back(kDialTypeNames[t]);
+        for (const DialKindTraits& t : kDialKindTraits)
+            if (t.family == kSheetFamilies[family]) names.emplace_back(kDialTypeNames[DialKindIndex(t.kind)]);
     return names;
 }
 

@@ -1,5 +1,7 @@
 #include "print/BoxStates.h"
 
+#include "dial/DialKinds.h"
+
 namespace qprint {
 
 namespace {
@@ -10,11 +12,13 @@ enum class Rule { AsIs, Pair, Off, On, OnBlank, OffBlank, DisableKeep, OnClear }
 enum Group { kDefault, kAnalemmatic, kAzimuthal, kVertical, kSingleThread };
 
 Group GroupOf(int dialType) {
-    switch (dialType) {
-        case 5: case 6: return kAnalemmatic;
-        case 7: case 8: return kAzimuthal;
-        case 9: case 10: return kVertical;
-        case 12: return kSingleThread;
+    const DialKindTraits* traits = TraitsOf(DialKindOf(dialType));
+    if (!traits) return kDefault;
+    switch (traits->drawing) {
+        case DialDrawing::Analemmatic: return kAnalemmatic;
+        case DialDrawing::HorizontalAzimuthal: return kAzimuthal;
+        case DialDrawing::VerticalAzimuthal: return kVertical;
+        case DialDrawing::SingleThread: return kSingleThread;
         default: return kDefault;
     }
 }

@@ -304,7 +304,7 @@ void DrawSimulation(DialDrawing& d) {
     qcanvas::Canvas& c = d.canvas;
     if (!d.PrintPreview()) c.SetClip(d.DialClipRegion);
     const SunOnPlane sun = SunOnDialPlane(dial, d.view.SimulationSunAzimuth, d.view.SimulationSunElevation);
-    if (sun.group == PlaneGroup::None) return;
+    if (sun.group == PlaneGroup::NotADial) return;
     auto caption = [&](const char* text) {
         if (d.context.simulationCaption) d.context.simulationCaption(text);
     };

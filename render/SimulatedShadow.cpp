@@ -19,17 +19,6 @@ bool Between(double c, double a, double b) { return !(c < std::min(a, b)) && !(c
 
 }  // namespace
 
-PlaneGroup PlaneGroupOf(int dialType) {
-    switch (dialType) {
-        case 0: case 6: case 9: case 10: return PlaneGroup::Vertical;
-        case 1: case 5: case 7: case 8: return PlaneGroup::Horizontal;
-        case 2: case 3: case 4: return PlaneGroup::Tilted;
-        case 11: case 12: return PlaneGroup::Inclined;
-        case 13: case 14: return PlaneGroup::Shepherd;
-        default: return PlaneGroup::None;
-    }
-}
-
 SunOnPlane SunOnDialPlane(const DialData& dial, double az, double e) {
     SunOnPlane s;
     s.group = PlaneGroupOf(dial.DialType);
@@ -69,7 +58,7 @@ SunOnPlane SunOnDialPlane(const DialData& dial, double az, double e) {
             break;
         }
         case PlaneGroup::Shepherd: s.lit = e >= 0; break;
-        case PlaneGroup::None: break;
+        case PlaneGroup::NotADial: break;
     }
     return s;
 }
@@ -85,7 +74,7 @@ DialXY SunOnPlane::Shadow(double x0, double y0, double h) const {
             return {x0 + h * Sin(planeAzimuthDeg) / Tan(planeElevationDeg),
                     y0 - h * Cos(planeAzimuthDeg) / Tan(planeElevationDeg)};
         case PlaneGroup::Shepherd:
-        case PlaneGroup::None: break;
+        case PlaneGroup::NotADial: break;
     }
     return {x0, y0};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dial/DialData.h"
+#include "dial/DialKinds.h"
 
 namespace qview {
 
@@ -17,19 +18,17 @@ struct DialXY {
     friend bool operator==(const DialXY&, const DialXY&) = default;
 };
 
-// How each dial type sees the sun: the lit test and the shadow formula of its group.
-enum class PlaneGroup {
-    Vertical,    // 0, 6, 9, 10: walls, the sun's azimuth from the wall's normal
-    Horizontal,  // 1, 5, 7, 8
-    Tilted,      // 2, 3, 4: the horizon tilted about the east-west line
-    Inclined,    // 11, 12: a plane of any declination and inclination
-    Shepherd,    // 13, 14: only the sun's altitude matters
-    None,        // any other type: nothing is simulated
-};
-PlaneGroup PlaneGroupOf(int dialType);
+// How each dial type sees the sun: the lit test and the shadow formula of its group, the
+// `plane` column of the dial types' traits (NotADial for a number that is no type: nothing is
+// simulated).
+using PlaneGroup = DialPlane;
+constexpr PlaneGroup PlaneGroupOf(int dialType) {
+    const DialKindTraits* t = TraitsOf(DialKindOf(dialType));
+    return t ? t->plane : PlaneGroup::NotADial;
+}
 
 struct SunOnPlane {
-    PlaneGroup group = PlaneGroup::None;
+    PlaneGroup group = PlaneGroup::NotADial;
     bool lit = false;
     double azimuthDeg = 0;    // the sun's, with the origin and sense of `Declination`
     double elevationDeg = 0;  // above the horizon

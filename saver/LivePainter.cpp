@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/Angles.h"
+#include "dial/DialKinds.h"
 #include "platform/text/Format.h"
 #include "render/Mapping.h"
 #include "saver/LiveFrame.h"
@@ -229,21 +230,13 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
 
     c.SetPen(f.pens.GnomonPen);
     c.SetBrush(f.BlackBrush);
-    switch (dial.DialType) {
-        case 5:
-        case 6:
-            PaintAnalemmaticDial(f);
-            break;
-        case 12:
-            PaintSingleThreadDial(f);
-            break;
-        case 13:
-        case 14:
-            PaintShepherdDial(f);
-            break;
-        default:
-            if (dial.DialType >= 0 && dial.DialType <= 11) PaintPlaneDial(f);
-            break;
+    if (const DialKindTraits* traits = TraitsOf(DialKindOf(dial.DialType))) {
+        switch (traits->drawing) {
+            case DialDrawing::Analemmatic: PaintAnalemmaticDial(f); break;
+            case DialDrawing::SingleThread: PaintSingleThreadDial(f); break;
+            case DialDrawing::Shepherd: PaintShepherdDial(f); break;
+            default: PaintPlaneDial(f); break;
+        }
     }
     c.SetClip(std::nullopt);
 }

@@ -24,21 +24,6 @@ bool Inside(double x, double y, const Window& w) {
 
 }  // namespace
 
-std::optional<TypeGroup> GroupOfType(int dialType) {
-    switch (dialType) {
-        case 0: case 9: case 10: return TypeGroup::Vertical;
-        case 1: case 7: case 8: case 13: return TypeGroup::Horizontal;
-        case 2: return TypeGroup::Polar;
-        case 3: return TypeGroup::NorthEquatorial;
-        case 4: return TypeGroup::SouthEquatorial;
-        case 5: case 6: return TypeGroup::Analemmatic;
-        case 11: return TypeGroup::Inclined;
-        case 12: return TypeGroup::SingleThread;
-        case 14: return TypeGroup::Shepherd;
-        default: return std::nullopt;
-    }
-}
-
 double PolarElevationDeg(double latitudeDeg, double azimuthDeg, double altitudeDeg) {
     const double L = Rad(latitudeDeg), A = Rad(azimuthDeg), h = Rad(altitudeDeg);
     return ClampedAsinDeg(std::cos(L) * std::sin(h) + std::sin(L) * std::cos(h) * std::cos(A));

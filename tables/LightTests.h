@@ -7,24 +7,18 @@
 #include <optional>
 
 #include "dial/DialData.h"
+#include "dial/DialKinds.h"
 
 namespace qtables {
 
-// The dial types that share a table layout.
-enum class TypeGroup {
-    Vertical,      // 0, 9, 10
-    Horizontal,    // 1, 7, 8, 13
-    Polar,         // 2
-    NorthEquatorial,  // 3
-    SouthEquatorial,  // 4
-    Analemmatic,   // 5, 6
-    Inclined,      // 11
-    SingleThread,  // 12
-    Shepherd,      // 14
-};
+// The dial types that share a table layout: the `tables` column of the dial types' traits.
+using TypeGroup = DialTableGroup;
 
 // The group of a dial type; nothing outside 0..14.
-std::optional<TypeGroup> GroupOfType(int dialType);
+constexpr std::optional<TypeGroup> GroupOfType(int dialType) {
+    if (const DialKindTraits* t = TraitsOf(DialKindOf(dialType))) return t->tables;
+    return std::nullopt;
+}
 
 // The sun's elevation above the plane of a polar dial, of the north and south faces of an
 // equatorial dial, and of an inclined (or single-thread) plane of declination D and inclination

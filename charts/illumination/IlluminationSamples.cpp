@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/Angles.h"
+#include "dial/DialKinds.h"
 
 namespace qcharts {
 
@@ -16,16 +17,17 @@ bool Passes(double value, Compare compare) { return compare == Compare::Greater 
 }  // namespace
 
 Group GroupOf(int dialType) {
-    switch (dialType) {
-        case 0: case 6: case 9: case 10: return Group::Wall;
-        case 1: case 5: case 7: case 8: case 13: return Group::Horizontal;
-        case 2: return Group::Polar;
-        case 3: return Group::NorthEquatorial;
-        case 4: return Group::SouthEquatorial;
-        case 11: case 12: return Group::Inclined;
-        case 14: return Group::Shepherd;
-        default: return Group::None;
+    const DialKindTraits* t = TraitsOf(DialKindOf(dialType));
+    if (!t) return Group::None;
+    if (t->azimuth == AzimuthOrigin::WallNormal) return Group::Wall;
+    switch (t->tables) {
+        case DialTableGroup::Polar: return Group::Polar;
+        case DialTableGroup::NorthEquatorial: return Group::NorthEquatorial;
+        case DialTableGroup::SouthEquatorial: return Group::SouthEquatorial;
+        case DialTableGroup::Shepherd: return Group::Shepherd;
+        default: break;
     }
+    return t->plane == DialPlane::Inclined ? Group::Inclined : Group::Horizontal;
 }
 
 double WrapAzimuth(double azimuth) {

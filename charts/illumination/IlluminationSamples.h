@@ -13,7 +13,10 @@
 
 namespace qcharts {
 
-// The dial-type groups of the charts; None for a type outside 0..14 (nothing is walked).
+// The dial-type groups of the charts; None for a type outside 0..14 (nothing is walked). Read
+// from the type's traits: the walls count the azimuth from their normal, the polar, equatorial
+// and day-by-day shepherd's dials have a group each, the inclined planes share one, and every
+// other type sees the sun as a horizontal plane does.
 enum class Group { None, Wall, Horizontal, Polar, NorthEquatorial, SouthEquatorial, Inclined, Shepherd };
 Group GroupOf(int dialType);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <iterator>
 
+#include "dial/DialKinds.h"
+
 namespace qui {
 
 namespace {
@@ -50,14 +52,15 @@ std::optional<CommandRule> RuleForCommand(int id) {
 
 bool CommandEnabled(CommandRule rule, bool computed, int dialType) {
     if (!computed) return false;
+    // A number that is no dial type passes the type's rules, as it always has.
+    const DialKindTraits* traits = TraitsOf(DialKindOf(dialType));
     switch (rule) {
         case CommandRule::DialDefined:
             return true;
         case CommandRule::NotAnalemmatic:
-            return dialType != 5 && dialType != 6;
+            return !traits || traits->drawing != DialDrawing::Analemmatic;
         case CommandRule::Lemniscate:
-            return dialType != 5 && dialType != 6 && dialType != 7 && dialType != 8 &&
-                   dialType != 9 && dialType != 10 && dialType != 12;
+            return !traits || traits->lemniscates;
     }
     return false;
 }

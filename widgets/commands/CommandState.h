@@ -7,8 +7,8 @@ namespace qui {
 
 enum class CommandRule {
     DialDefined,     // enabled when the dial is computed
-    NotAnalemmatic,  // computed, and the dial type is neither 5 nor 6
-    Lemniscate,      // computed, and the dial type is none of 5, 6, 7, 8, 9, 10, 12
+    NotAnalemmatic,  // computed, and the dial type does not draw an analemmatic dial
+    Lemniscate,      // computed, and the dial type has lemniscates
 };
 
 // The rule that governs command `id`, or nothing when the frame does not gate it.
