@@ -14,7 +14,9 @@
 //      h), and passes it to dialfamilies::FillAllFamilies (dial/DialFamilies.h), which fills
 //      every line family in the usual order; a type that places some families differently calls
 //      the family functions one by one and writes its own for the rest.
-// Adding a type is therefore one new file plus one case line in the switch below.
+// Adding a type is therefore one new file plus one case line in the switch below, and one row of
+// dial/DialKinds.h: its number and what it is (plane, table layout, drawing, sheet family), which
+// every grouping of types in the program reads.
 #include <cmath>
 
 #include "dial/DialData.h"
@@ -46,21 +48,21 @@ void DialData::ComputeDial() {
         TimeReferenceCorrection(LReferenceTime, LAdditionalMinutes, Longitude);
 
     switch (DialType) {
-    case 0: ComputeVerticalDial(*this, frame); break;
-    case 1: ComputeHorizontalDial(*this, frame); break;
-    case 2: ComputePolarDial(*this, frame); break;
-    case 3: ComputeNorthEquatorialDial(*this, frame); break;
-    case 4: ComputeSouthEquatorialDial(*this, frame); break;
-    case 5: ComputeHorizontalAnalemmaticDial(*this, frame); break;
-    case 6: ComputeVerticalAnalemmaticDial(*this, frame); break;
-    case 7: ComputeHorizontalOrthographicDial(*this, frame); break;
-    case 8: ComputeHorizontalAstrolabeDial(*this, frame); break;
-    case 9: ComputeVerticalOrthographicDial(*this, frame); break;
-    case 10: ComputeVerticalAstrolabeDial(*this, frame); break;
-    case 11: ComputeInclinedDial(*this, frame); break;
-    case 12: ComputeSingleThreadDial(*this, frame); break;
-    case 13: ComputeShepherdDialByDeclination(*this, frame); break;
-    case 14: ComputeShepherdDialByDay(*this, frame); break;
+    case DialKind::Vertical: ComputeVerticalDial(*this, frame); break;
+    case DialKind::Horizontal: ComputeHorizontalDial(*this, frame); break;
+    case DialKind::Polar: ComputePolarDial(*this, frame); break;
+    case DialKind::NorthEquatorial: ComputeNorthEquatorialDial(*this, frame); break;
+    case DialKind::SouthEquatorial: ComputeSouthEquatorialDial(*this, frame); break;
+    case DialKind::HorizontalAnalemmatic: ComputeHorizontalAnalemmaticDial(*this, frame); break;
+    case DialKind::VerticalAnalemmatic: ComputeVerticalAnalemmaticDial(*this, frame); break;
+    case DialKind::HorizontalOrthographic: ComputeHorizontalOrthographicDial(*this, frame); break;
+    case DialKind::HorizontalAstrolabe: ComputeHorizontalAstrolabeDial(*this, frame); break;
+    case DialKind::VerticalOrthographic: ComputeVerticalOrthographicDial(*this, frame); break;
+    case DialKind::VerticalAstrolabe: ComputeVerticalAstrolabeDial(*this, frame); break;
+    case DialKind::Inclined: ComputeInclinedDial(*this, frame); break;
+    case DialKind::SingleThread: ComputeSingleThreadDial(*this, frame); break;
+    case DialKind::ShepherdByDeclination: ComputeShepherdDialByDeclination(*this, frame); break;
+    case DialKind::ShepherdByDay: ComputeShepherdDialByDay(*this, frame); break;
     default:
         ReportDialMessage("Error in the dial type number !");
         return;

@@ -158,7 +158,7 @@ bool HasChosenDate(const DialData& d) { return d.AdditionalDay != 0 && d.Additio
 
 // Date points in use: the seven date lines, or on dial type 14 the first days of the months and
 // 1 January again.
-int DatePointsUsed(const DialData& d) { return d.DialType == 14 ? 13 : 7; }
+int DatePointsUsed(const DialData& d) { return d.DialType == DialKind::ShepherdByDay ? 13 : 7; }
 
 // The French hour records: their date points (not on the single-thread dial), the lemniscates
 // and analemmas (the types that compute them) and the curves.
@@ -178,8 +178,9 @@ void WriteFrench(CsvWriter& w, const DialData& d, bool datePoints, bool lemnisca
 
 // The date lines, and the chosen date's slot when the type computes it and a date is chosen.
 void WriteDateLines(CsvWriter& w, const DialData& d, bool chosenDate) {
-    const int slots = d.DialType == 14 ? 13 : 7;  // type 14: first days of the months and 31 Dec
-    const int chosen = d.DialType == 14 ? 13 : 7;
+    // The day-by-day shepherd's dial: first days of the months and 31 Dec.
+    const int slots = d.DialType == DialKind::ShepherdByDay ? 13 : 7;
+    const int chosen = d.DialType == DialKind::ShepherdByDay ? 13 : 7;
     for (int s = 0; s < slots; ++s)
         for (int n = 0; n < 241; ++n) w.Point("DateLines", s, n, d.DateLines[s].Points[n]);
     if (chosenDate && HasChosenDate(d))
@@ -228,26 +229,26 @@ void WriteMono(CsvWriter& w, const DialData& d) {
 void WriteDialCsv(const DialData& d, std::ostream& out) {
     CsvWriter w(out);
     w.Header();
-    const bool shepherd = d.DialType == 13 || d.DialType == 14;
-    const int curvePoints = d.DialType == 14 ? 365 : 95;
+    const bool shepherd = IsShepherd(d.DialType);
+    const int curvePoints = d.DialType == DialKind::ShepherdByDay ? 365 : 95;
     const int elevationPoints = shepherd ? 365 : 361;
     switch (d.DialType) {
-    case 5:
-    case 6:
+    case DialKind::HorizontalAnalemmatic:
+    case DialKind::VerticalAnalemmatic:
         WriteFrench(w, d, true, false, curvePoints);
         WriteDateLines(w, d, true);
         for (int s = 0; s < (HasChosenDate(d) ? 8 : 7); ++s)
             w.Scale("AnalemmaticScale", s, d.AnalemmaticScale[s]);
         break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case DialKind::HorizontalOrthographic:
+    case DialKind::HorizontalAstrolabe:
+    case DialKind::VerticalOrthographic:
+    case DialKind::VerticalAstrolabe:
         WriteFrench(w, d, true, false, curvePoints);
         WriteDateLines(w, d, true);
         WriteOtherFamilies(w, d, curvePoints, elevationPoints);
         break;
-    case 12:
+    case DialKind::SingleThread:
         // The single-thread dial: the point gnomon's French curves and date lines 0..6, and its
         // own arrays.
         WriteFrench(w, d, false, false, curvePoints);

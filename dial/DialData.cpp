@@ -57,7 +57,7 @@ void SetNewProjectDefaults(DialData& d) {
     const double L = 25.0;
     d.ParametersDefined = 0;
     d.PlaceName.clear();
-    d.DialType = 0;
+    d.DialType = DialKind::Vertical;
     d.Latitude = 45.3825;
     d.Longitude = -7.713333333333334;
     d.Declination = 0;

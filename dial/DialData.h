@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "dial/DialKinds.h"
 #include "dial/DialPicture.h"
 
 // Readers treat a coordinate of this magnitude or more as "no point".
@@ -264,7 +265,7 @@ public:
 
     // ---- Parameter header -------------------------------------------------------------------
     std::string PlaceName;  // at most 50 characters
-    int DialType = 0;       // 0..14
+    DialKind DialType = DialKind::Vertical;  // stored as its number; IsDialKind refuses one outside 0..14
     double Latitude = 0;
     double Longitude = 0;
     double Declination = 0;  // of the plane's normal, from the south, west positive

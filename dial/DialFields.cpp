@@ -109,14 +109,22 @@ struct Setter {
     std::string_view name;
     std::string& error;
 
-    bool operator()(int DialData::*member) const {
+    bool WholeNumber(int& out) const {
         long long value;
         if (!qtext::ParseInt(text, value) || value < std::numeric_limits<int>::min() ||
             value > std::numeric_limits<int>::max()) {
             error = std::string(name) + " needs a whole number, not '" + std::string(text) + "'";
             return false;
         }
-        dial.*member = static_cast<int>(value);
+        out = static_cast<int>(value);
+        return true;
+    }
+    bool operator()(int DialData::*member) const { return WholeNumber(dial.*member); }
+    // The dial type is given by its stored number.
+    bool operator()(DialKind DialData::*member) const {
+        int value = 0;
+        if (!WholeNumber(value)) return false;
+        dial.*member = DialKindOf(value);
         return true;
     }
     bool operator()(std::uint32_t DialData::*member) const {

@@ -11,7 +11,7 @@
 
 struct DialField {
     const char* Name;
-    std::variant<int DialData::*, std::uint32_t DialData::*, double DialData::*,
+    std::variant<int DialData::*, DialKind DialData::*, std::uint32_t DialData::*, double DialData::*,
                  std::string DialData::*>
         Member;
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "astro/AstroMath.h"
-#include "dial/DialKinds.h"
 
 namespace {
 
@@ -158,18 +157,18 @@ int BuildingLitOnGround(const ObstacleCorner* building, int count, const Obstacl
     return 1;
 }
 
-int RoofLitForDialType(int dialType, double declination, const ObstacleCorner* roof, int count,
+int RoofLitForDialType(DialKind dialType, double declination, const ObstacleCorner* roof, int count,
                        double azimuth, double altitude) {
     count = std::clamp(count, 0, kMaxRoofPoints);
-    if (ObstacleSurfaceOf(DialKindOf(dialType)) != ObstacleSurface::Wall) return 1;
+    if (ObstacleSurfaceOf(dialType) != ObstacleSurface::Wall) return 1;
     return RoofLit(declination, roof, count, azimuth, altitude);
 }
 
-int BuildingLitForDialType(int dialType, double declination, const ObstacleCorner* building,
+int BuildingLitForDialType(DialKind dialType, double declination, const ObstacleCorner* building,
                            int count, const ObstacleCorner& center, double azimuth,
                            double altitude) {
     count = std::clamp(count, 0, kMaxBuildingPoints);
-    switch (ObstacleSurfaceOf(DialKindOf(dialType))) {
+    switch (ObstacleSurfaceOf(dialType)) {
         case ObstacleSurface::Wall:
             return BuildingLitOnWall(declination, building, count, center, azimuth, altitude);
         case ObstacleSurface::Ground:

@@ -33,8 +33,8 @@ int BuildingLitOnGround(const ObstacleCorner* building, int count, const Obstacl
 // The tests as the dial types use them: vertical kinds (0, 9, 10) test the roof and the
 // building on the wall, horizontal kinds (1, 7, 8) the building on the ground; everything else
 // is lit. Counts outside 0..5 (roof) and 0..10 (building) are clamped.
-int RoofLitForDialType(int dialType, double declination, const ObstacleCorner* roof, int count,
+int RoofLitForDialType(DialKind dialType, double declination, const ObstacleCorner* roof, int count,
                        double azimuth, double altitude);
-int BuildingLitForDialType(int dialType, double declination, const ObstacleCorner* building,
+int BuildingLitForDialType(DialKind dialType, double declination, const ObstacleCorner* building,
                            int count, const ObstacleCorner& center, double azimuth,
                            double altitude);

@@ -53,29 +53,30 @@ std::string SheetString(int id) {
     return qtext::Utf8ToCp1252(qtext::Translated(italian.c_str()));
 }
 
-double SheetInclination(int dialType, double latitude, double inclination) {
+double SheetInclination(DialKind dialType, double latitude, double inclination) {
     switch (dialType) {
-        case 0: case 6: case 9: case 10:
-            return 90.0;  // vertical kinds (the vertical analemmatic dial lies on a wall)
-        case 1: case 5: case 7: case 8:
-            return 0.0;   // horizontal kinds (the horizontal analemmatic dial lies on the ground)
-        case 2:
+        case DialKind::Polar:
             return latitude;
         // The equator's plane: the north face looks up to the north celestial pole, the south
         // face down to the south one (an inclined dial with these inclinations, facing north
         // and south, draws the same lines).
-        case 3:
+        case DialKind::NorthEquatorial:
             return 90.0 - latitude;
-        case 4:
+        case DialKind::SouthEquatorial:
             return 90.0 + latitude;
         default:
-            return inclination;
+            break;
     }
+    // The analemmatic dials lie on a wall or on the ground as well.
+    const DialKindTraits* traits = TraitsOf(dialType);
+    if (traits && traits->plane == DialPlane::Vertical) return 90.0;
+    if (traits && traits->plane == DialPlane::Horizontal) return 0.0;
+    return inclination;
 }
 
-double SheetDeclination(int dialType, double declination) {
+double SheetDeclination(DialKind dialType, double declination) {
     // The north face of the equator's plane looks north; every other face keeps the dial's own.
-    return dialType == 3 ? 180.0 : declination;
+    return dialType == DialKind::NorthEquatorial ? 180.0 : declination;
 }
 
 std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& in) {
@@ -98,7 +99,7 @@ std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& i
     t += kCrLf;
     t += kCrLf;
 
-    const bool shepherd = in.DialType == 13 || in.DialType == 14;
+    const bool shepherd = IsShepherd(in.DialType);
     if (!shepherd) {
         const double declination = SheetDeclination(in.DialType, in.Declination);
         DegreesToDms(declination, &d, &m, &s);

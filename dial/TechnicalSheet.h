@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "dial/DialKinds.h"
+
 // String-table ids of the sheet's words.
 enum TechnicalSheetString {
     kSheetTitle = 40106,          // "orologio solare - scheda tecnica"
@@ -46,7 +48,7 @@ struct TechnicalSheetInput {
     std::string PlaceName;
     double Latitude = 0;
     double Longitude = 0;
-    int DialType = 0;
+    DialKind DialType = DialKind::Vertical;
     double Declination = 0;
     double Inclination = 0;
     double OrthoStileLength = 0;
@@ -58,10 +60,10 @@ struct TechnicalSheetInput {
 
 // The inclination of the dial's plane over the horizontal that the sheet prints, by dial type
 // (90 = vertical, above 90 the face looks downwards).
-double SheetInclination(int dialType, double latitude, double inclination);
+double SheetInclination(DialKind dialType, double latitude, double inclination);
 // The declination of the face the dial is on that the sheet prints (west positive): 180 for the
 // north face of the equator's plane (type 3), the dial's own otherwise. With the inclination
 // above, an inclined dial on that face draws the dial's lines.
-double SheetDeclination(int dialType, double declination);
+double SheetDeclination(DialKind dialType, double declination);
 
 std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& input);

@@ -54,7 +54,7 @@ bool Span(double low, double high) { return Length(low) && Length(high) && high 
 const std::vector<ParameterLimit>& ParameterLimits() {
     using P = const DialParameters&;
     static const std::vector<ParameterLimit> limits = {
-        {"DialType", [](P p) { return Between(p.DialType, 0, 14); }},
+        {"DialType", [](P p) { return IsDialKind(p.DialType); }},
         {"Declination", [](P p) { return Between(p.Declination, -180.0, 180.0); }},
         {"Latitude", [](P p) { return Between(p.Latitude, -90.0, 90.0); }},
         {"Longitude", [](P p) { return Between(p.Longitude, -180.0, 180.0); }},
@@ -114,6 +114,7 @@ std::string Value(const std::string& text) {
 }
 
 void Dump(std::string& out, const std::string& name, int v) { Line(out, name, Value(v)); }
+void Dump(std::string& out, const std::string& name, DialKind v) { Dump(out, name, DialKindIndex(v)); }
 void Dump(std::string& out, const std::string& name, std::uint32_t v) { Line(out, name, Value(v)); }
 void Dump(std::string& out, const std::string& name, double v) { Line(out, name, Value(v)); }
 void Dump(std::string& out, const std::string& name, const std::string& v) {

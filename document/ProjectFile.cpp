@@ -42,6 +42,7 @@ public:
     void Bytes(const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
     void Byte(std::uint8_t v) { Bytes(&v, 1); }
     void Int(const int& v) { const std::int32_t t = v; Bytes(&t, 4); }
+    void Kind(const DialKind& v) { Int(DialKindIndex(v)); }
     void UInt(const std::uint32_t& v) { Bytes(&v, 4); }
     void Double(const double& v) { Bytes(&v, 8); }
     void Point(const PixelPoint& p) { Int(p.x); Int(p.y); }
@@ -94,6 +95,10 @@ public:
     void Int(int& v) {
         std::int32_t t;
         if (Bytes(&t, 4)) v = t;
+    }
+    void Kind(DialKind& v) {
+        std::int32_t t;
+        if (Bytes(&t, 4)) v = DialKindOf(t);
     }
     void UInt(std::uint32_t& v) {
         std::uint32_t t;
@@ -197,7 +202,7 @@ private:
 template <class IO, class P>
 void FirstGroup(IO& io, P& p) {
     io.Field("DialType");
-    io.Int(p.DialType);
+    io.Kind(p.DialType);
     io.Field("Declination");
     io.Double(p.Declination);
     io.Field("Latitude");

@@ -11,7 +11,7 @@ namespace {
 // told the value's name and the field; the visitor decides what to do.
 template <class V>
 void VisitValues(V& v, DialParameters& p) {
-    if (!v.Int("DialType", p.DialType)) return;
+    if (!v.Kind("DialType", p.DialType)) return;
     if (!v.Double("Latitude", p.Latitude)) return;
     if (!v.Double("Longitude", p.Longitude)) return;
     if (!v.Double("Declination", p.Declination)) return;
@@ -135,6 +135,7 @@ public:
     bool complete = false;
 
     bool Int(const std::string& name, int& f) { return key_.WriteInt(name, f); }
+    bool Kind(const std::string& name, DialKind& f) { return key_.WriteInt(name, DialKindIndex(f)); }
     bool UInt(const std::string& name, std::uint32_t& f) { return key_.WriteDword(name, f); }
     bool Double(const std::string& name, double& f) { return key_.WriteDouble(name, f); }
     bool Window(const char* minName, double& min, const char* maxName, double& max) {
@@ -167,6 +168,13 @@ public:
         std::int32_t v = f;
         if (!key_.ReadInt(name, v)) return false;
         Take(name, f, v);
+        return true;
+    }
+    // The type is stored as its number.
+    bool Kind(const std::string& name, DialKind& f) {
+        std::int32_t v = DialKindIndex(f);
+        if (!key_.ReadInt(name, v)) return false;
+        Take(name, f, DialKindOf(v));
         return true;
     }
     bool UInt(const std::string& name, std::uint32_t& f) { return key_.ReadDword(name, f); }
@@ -234,6 +242,7 @@ class Namer {
 public:
     std::vector<std::string> names;
     bool Int(const std::string& name, int&) { return Add(name); }
+    bool Kind(const std::string& name, DialKind&) { return Add(name); }
     bool UInt(const std::string& name, std::uint32_t&) { return Add(name); }
     bool Double(const std::string& name, double&) {
         return Add(name + "1") && Add(name + "2");

@@ -18,7 +18,7 @@ constexpr Stroke kMarks = Stroke::DashedInForce;
 
 void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
-    const bool south = d.DialType == 4;
+    const bool south = d.DialType == DialKind::SouthEquatorial;
     const double shifted = Rad(d.Latitude + (south ? 90 : -90));
     const PointTest IsLitOnEquatorialFace = [shifted](const SpanPoint& p) {
         const double a = Rad(p.Azimuth), h = Rad(p.Altitude);

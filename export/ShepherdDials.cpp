@@ -41,7 +41,7 @@ enum class LabelPoint {
 void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const ShepherdOutput& out = output.shepherd;
     const DrawingSizes s = SizesOf(d);
-    const bool yearly = d.DialType == 14;
+    const bool yearly = d.DialType == DialKind::ShepherdByDay;
     const int n = yearly ? 365 : 95;
     const double w = s.pageWidth;
     const double unit = out.unitIsTextSize ? sink.ChosenTextSize() : w;

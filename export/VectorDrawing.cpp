@@ -18,7 +18,7 @@ void DrawShared(VectorSink& sink, const DialData& d) {
         Path(sink, Stroke::DashedInForce, {{0, d.YMin}, {0, d.YMax}});
     }
     sink.SetLayer("substyle");
-    if (!d.DrawSubstyle || d.DialType == 3 || d.DialType == 4) return;
+    if (!d.DrawSubstyle || d.DialType == DialKind::NorthEquatorial || d.DialType == DialKind::SouthEquatorial) return;
     const double t = std::tan(Rad(d.SubstileDistance));
     if (t == 0) {
         Path(sink, Stroke::DashedInForce, {{0, d.YMin}, {0, d.YMax}});
@@ -37,7 +37,7 @@ void DrawShared(VectorSink& sink, const DialData& d) {
 
 bool DrawDialVector(VectorSink& sink, const DialData& dial, const OutputPolicy& output) {
     DrawShared(sink, dial);
-    const DialKindTraits* traits = TraitsOf(DialKindOf(dial.DialType));
+    const DialKindTraits* traits = TraitsOf(dial.DialType);
     if (!traits) return false;
     switch (traits->drawing) {
         case DialDrawing::Vertical:

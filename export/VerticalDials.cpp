@@ -19,7 +19,7 @@ constexpr Stroke kMarks = Stroke::DashedInForce;
 
 void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
-    const bool point = d.DialType != 0;  // types 9 and 10: the gnomon's foot is the style
+    const bool point = d.DialType != DialKind::Vertical;  // types 9 and 10: the gnomon's foot is the style
     const double sd = Rad(d.SubstileDistance), osl = d.OrthoStileLength;
     const double phi = Rad(d.Latitude), dec = Rad(d.Declination);
     const double l = point ? 0
@@ -73,7 +73,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     PassRules lines;
     lines.usable = inFront;
     lines.window = clip;
-    const bool copies = d.DialType == 0;
+    const bool copies = d.DialType == DialKind::Vertical;
     const bool chords = output.straightChords && !point;
     const bool reversible = d.ReverseItalic != 0 && (output.pointVerticalComplete || !point);
     const ClipWindow plain = PlainWindow(d);

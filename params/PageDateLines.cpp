@@ -32,6 +32,7 @@ const std::array<ControlText, 13> kHiddenControls = {{
 
 namespace {
 using A = EnableAct;
+using K = DialKind;
 }
 
 // The extra date's box and picker are never touched by the dial type.
@@ -43,10 +44,12 @@ const EnablingTable kEnabling = {
          kYMassimo, kCentroX, kCentroY, kRotazione, kSetP1, kSetP2},
     },
     {
-        {{0, 1, 2, 3, 4, 7, 8, 9, 10, 11}, {A::Enable, A::Enable, A::Disable}},
-        {{5, 6}, {A::Enable, A::Disable, A::Disable}},
-        {{12}, {A::Disable, A::Disable, A::Enable}},
-        {{13, 14}, {A::Disable, A::Disable, A::Disable}},
+        {{K::Vertical, K::Horizontal, K::Polar, K::NorthEquatorial, K::SouthEquatorial,
+          K::HorizontalOrthographic, K::HorizontalAstrolabe, K::VerticalOrthographic,
+          K::VerticalAstrolabe, K::Inclined}, {A::Enable, A::Enable, A::Disable}},
+        {{K::HorizontalAnalemmatic, K::VerticalAnalemmatic}, {A::Enable, A::Disable, A::Disable}},
+        {{K::SingleThread}, {A::Disable, A::Disable, A::Enable}},
+        {{K::ShepherdByDeclination, K::ShepherdByDay}, {A::Disable, A::Disable, A::Disable}},
     },
 };
 

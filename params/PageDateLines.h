@@ -49,7 +49,7 @@ extern const EnablingTable kEnabling;
 }  // namespace datelines
 
 struct PageLineeDiurne {
-    int DialType = 0;  // passed on by page Tipo
+    DialKind DialType = DialKind::Vertical;  // passed on by page Tipo
     int Equinozi = 0, Solstizi = 0, Altre = 0, AdditionalDate = 0;
     CivilDate Date;  // the date picker: only its day and month go back
     int Data1A12 = 0, Ellisse = 0;

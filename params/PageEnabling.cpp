@@ -9,7 +9,7 @@ bool ControlStates::IsEnabled(int id) const {
     return it == enabled_.end() || it->second;
 }
 
-bool ApplyEnabling(const EnablingTable& table, int type, ControlStates& states,
+bool ApplyEnabling(const EnablingTable& table, DialKind type, ControlStates& states,
                    const std::function<void(int)>& uncheck) {
     for (const EnablingRow& row : table.Rows) {
         if (std::find(row.Types.begin(), row.Types.end(), type) == row.Types.end()) continue;

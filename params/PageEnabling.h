@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dial/DialKinds.h"
+
 namespace qparams {
 
 // What showing the page does to one column of controls.
@@ -20,7 +22,7 @@ enum class EnableAct : unsigned char {
 };
 
 struct EnablingRow {
-    std::vector<int> Types;       // the dial types this row is for
+    std::vector<DialKind> Types;  // the dial types this row is for
     std::vector<EnableAct> Acts;  // one per column of the table
 };
 
@@ -47,7 +49,7 @@ private:
 // Applies the table's row for `type` to `states`; `uncheck` clears the check box of a control
 // id. False (and nothing changed) when no row holds the type: the page then shows
 // kDialTypeError.
-bool ApplyEnabling(const EnablingTable& table, int type, ControlStates& states,
+bool ApplyEnabling(const EnablingTable& table, DialKind type, ControlStates& states,
                    const std::function<void(int)>& uncheck);
 
 // A control of a page as its dialog shows it: id and text (empty for a box without text).

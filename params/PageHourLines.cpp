@@ -42,6 +42,7 @@ std::vector<std::string> HourItems() {
 
 namespace {
 using A = EnableAct;
+using K = DialKind;
 }
 
 // "francesi", the hour combo, "+1/2", the zone button and the twilight combos are not touched
@@ -54,11 +55,13 @@ const EnablingTable kEnabling = {
         {kTutteLeOre, kSingleHour},
     },
     {
-        {{0, 1, 2, 3, 4, 11}, {A::Enable, A::Enable, A::Keep}},
-        {{5, 6}, {A::Disable, A::Disable, A::Keep}},
-        {{7, 8, 9, 10}, {A::Enable, A::Disable, A::Keep}},
-        {{12}, {A::Enable, A::Enable, A::Disable}},
-        {{13, 14}, {A::Enable, A::Enable, A::Enable}},
+        {{K::Vertical, K::Horizontal, K::Polar, K::NorthEquatorial, K::SouthEquatorial, K::Inclined},
+         {A::Enable, A::Enable, A::Keep}},
+        {{K::HorizontalAnalemmatic, K::VerticalAnalemmatic}, {A::Disable, A::Disable, A::Keep}},
+        {{K::HorizontalOrthographic, K::HorizontalAstrolabe, K::VerticalOrthographic,
+          K::VerticalAstrolabe}, {A::Enable, A::Disable, A::Keep}},
+        {{K::SingleThread}, {A::Enable, A::Enable, A::Disable}},
+        {{K::ShepherdByDeclination, K::ShepherdByDay}, {A::Enable, A::Enable, A::Enable}},
     },
 };
 
@@ -156,7 +159,7 @@ void PageLineeOrarie::Clicked(int id) {
             break;
         case kInvernoPrimavera:
         case kEstateAutunno:
-            if (DialType >= 12 && DialType <= 14) {
+            if (DialType == DialKind::SingleThread || IsShepherd(DialType)) {
                 *CheckOf(id == kInvernoPrimavera ? kEstateAutunno : kInvernoPrimavera) = on;
             } else {
                 EnableSingleHour(States, Lemniscata_inv_prim || Lemniscata_est_aut);
@@ -166,7 +169,7 @@ void PageLineeOrarie::Clicked(int id) {
         case kAscendenti2:
         case kEclittiche1:
         case kEclittiche2:
-            if (DialType == 12 || DialType == 14) {
+            if (DialType == DialKind::SingleThread || DialType == DialKind::ShepherdByDay) {
                 int partner = id == kAscendenti1   ? kAscendenti2
                               : id == kAscendenti2 ? kAscendenti1
                               : id == kEclittiche1 ? kEclittiche2

@@ -71,7 +71,7 @@ extern const EnablingTable kEnabling;
 std::string LemniscateZoneLabel(int zone, unsigned minutes);
 
 struct PageLineeOrarie {
-    int DialType = 0;              // passed on by page Tipo
+    DialKind DialType = DialKind::Vertical;              // passed on by page Tipo
     int LZone = 0;                 // lemniscates' zone, -11..12 or 99
     unsigned LMinutes = 0;         // and its extra minutes
     double RecordLongitude = 0;    // the record's longitude when the sheet opened

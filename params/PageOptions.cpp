@@ -22,6 +22,7 @@ const std::array<ControlText, 11> kCheckBoxes = {{
 
 namespace {
 using A = EnableAct;
+using K = DialKind;
 }
 
 // "traccia le mezz'ore", "punti misurati" and the reversed numbering are never touched.
@@ -36,21 +37,21 @@ const EnablingTable kEnabling = {
         {kAmHoursOnly, kPmHoursOnly},
     },
     {
-        {{0, 11},
+        {{K::Vertical, K::Inclined},
          {A::Enable, A::Enable, A::Enable, A::Enable, A::Enable, A::Enable, A::Disable}},
-        {{1, 7, 8},
+        {{K::Horizontal, K::HorizontalOrthographic, K::HorizontalAstrolabe},
          {A::DisableUncheck, A::Disable, A::Enable, A::Enable, A::Enable, A::Enable, A::Disable}},
-        {{2, 9, 10},
+        {{K::Polar, K::VerticalOrthographic, K::VerticalAstrolabe},
          {A::Enable, A::Disable, A::Enable, A::Enable, A::Enable, A::Enable, A::Disable}},
-        {{3, 4},
+        {{K::NorthEquatorial, K::SouthEquatorial},
          {A::Enable, A::Disable, A::Enable, A::Disable, A::Enable, A::Enable, A::Disable}},
-        {{5},
+        {{K::HorizontalAnalemmatic},
          {A::EnableUncheck, A::Disable, A::Enable, A::Enable, A::Disable, A::Disable, A::Disable}},
-        {{6},
+        {{K::VerticalAnalemmatic},
          {A::Enable, A::Disable, A::Enable, A::Enable, A::Disable, A::Disable, A::Disable}},
-        {{12},
+        {{K::SingleThread},
          {A::Enable, A::Disable, A::Enable, A::Disable, A::Enable, A::Disable, A::Disable}},
-        {{13, 14},
+        {{K::ShepherdByDeclination, K::ShepherdByDay},
          {A::Disable, A::Enable, A::Disable, A::Disable, A::Disable, A::Enable, A::Enable}},
     },
 };
@@ -105,7 +106,7 @@ void PageOpzioni::Clicked(int id) {
 
 void PageOpzioni::WriteBack(DialData& d) const {
     for (const CheckField& f : kCheckFields) d.*f.dial = this->*f.page;
-    if (d.DialType == 1) d.Orizzonte = 0;
+    if (d.DialType == DialKind::Horizontal) d.Orizzonte = 0;
 }
 
 }  // namespace qparams

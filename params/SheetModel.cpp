@@ -75,7 +75,7 @@ bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude) {
 
 // ---- page Tipo -----------------------------------------------------------------------------
 
-const std::array<const char*, kDialTypeCount> kDialTypeNames = {
+const std::array<const char*, kDialKindCount> kDialTypeNames = {
     "verticale",
     "orizzontale",
     "polare",
@@ -95,10 +95,10 @@ const std::array<const char*, kDialTypeCount> kDialTypeNames = {
 
 const std::array<const char*, 3> kFamilyNames = {"ad angolo orario", "azimutali", "di altezza"};
 
-int DialTypeFromName(std::string_view name) {
-    for (int i = 0; i < kDialTypeCount; ++i)
-        if (name == kDialTypeNames[i]) return i;
-    return -1;
+std::optional<DialKind> DialTypeFromName(std::string_view name) {
+    for (int i = 0; i < kDialKindCount; ++i)
+        if (name == kDialTypeNames[i]) return DialKindOf(i);
+    return std::nullopt;
 }
 
 namespace {
@@ -107,9 +107,9 @@ constexpr std::array<DialFamily, 3> kSheetFamilies = {DialFamily::HourAngle, Dia
                                                       DialFamily::Altitude};
 }  // namespace
 
-int FamilyOfType(int type) {
+int FamilyOfType(DialKind type) {
     for (int family = 0; family < 3; ++family)
-        if (InFamily(DialKindOf(type), kSheetFamilies[family])) return family;
+        if (InFamily(type, kSheetFamilies[family])) return family;
     return -1;
 }
 
@@ -141,13 +141,13 @@ std::optional<int> ZoneFromText(std::string_view text) {
 
 void PageTipo::InitPage() {
     int family = FamilyOfType(RecordType);
-    if (RecordType == 12)
-        TypeItems = {kDialTypeNames[12]};
+    if (RecordType == DialKind::SingleThread)
+        TypeItems = {kDialTypeNames[DialKindIndex(DialKind::SingleThread)]};
     else
         TypeItems = TypesOfFamily(family);
     FamilyIndex = family;
-    if (RecordType >= 0 && RecordType < kDialTypeCount) {
-        TypeText = kDialTypeNames[RecordType];
+    if (IsDialKind(RecordType)) {
+        TypeText = kDialTypeNames[DialKindIndex(RecordType)];
         TypeIndex = qtext::FindItemByPrefix(TypeItems, TypeText);
     } else {
         TypeText.clear();
@@ -187,9 +187,8 @@ std::string PageTipo::Leave() const {
     return {};
 }
 
-int PageTipo::ChosenType() const {
-    int t = DialTypeFromName(TypeText);
-    return t >= 0 ? t : RecordType;
+DialKind PageTipo::ChosenType() const {
+    return DialTypeFromName(TypeText).value_or(RecordType);
 }
 
 // ---- page Coordinate -----------------------------------------------------------------------
@@ -257,15 +256,15 @@ std::string PageCoordinate::Leave() const {
 
 QuadranteShow PageQuadrante::Show() const {
     QuadranteShow s;
-    if (DialType < 0 || DialType > 14) {
+    if (!IsDialKind(DialType)) {
         s.TypeError = true;
         return s;
     }
-    const int t = DialType;
-    s.DeclinationEnabled = t == 0 || t == 6 || t == 9 || t == 10 || t == 11 || t == 12;
-    s.InclinationEnabled = t == 11 || t == 12;
-    s.EllipseShown = t >= 5 && t <= 10;
-    s.EllipseLabel = (t == 5 || t == 6) ? "semi-asse maggiore ellisse"
+    const DialKindTraits& t = *TraitsOf(DialType);
+    s.DeclinationEnabled = t.plane == DialPlane::Vertical || t.plane == DialPlane::Inclined;
+    s.InclinationEnabled = t.plane == DialPlane::Inclined;
+    s.EllipseShown = t.family == DialFamily::Azimuthal;
+    s.EllipseLabel = t.drawing == ::DialDrawing::Analemmatic ? "semi-asse maggiore ellisse"
                      : s.EllipseShown   ? "raggio della sfera celeste"
                                         : "semi-asse maggiore ellisse";
     if (IsCylinder()) {
@@ -301,7 +300,7 @@ std::string PageQuadrante::Leave() const {
     if (DeclinationDecimalForm() ? !qtext::DecimalWithin(DeclinationDecimal, 0, 180)
                                  : !qtext::DmsWithin(DeclinationDms, -180, 180))
         error = "Errore nel parametro Declinazione";
-    if (DialType >= 5 && DialType <= 10 && !(Ellipse > 0))
+    if (InFamily(DialType, DialFamily::Azimuthal) && !(Ellipse > 0))
         error = "Errore nel parametro Lato Maggiore Ellisse";
     if (InclinationDecimalForm() ? !qtext::DecimalWithin(InclinationDecimal, 0, 180)
                                  : !qtext::DmsWithin(InclinationDms, 0, 180))
@@ -318,12 +317,13 @@ std::string PageQuadrante::Leave() const {
 
 StiloShow PageStilo::Show() const {
     StiloShow s;
-    if (DialType < 0 || DialType > 14) {
+    if (!IsDialKind(DialType)) {
         s.TypeError = true;
         return s;
     }
-    s.LimitAngleEnabled = DialType == 0 || DialType == 1 || DialType == 11;
-    s.ThreadEnabled = DialType == 12;
+    s.LimitAngleEnabled =
+        DialType == DialKind::Vertical || DialType == DialKind::Horizontal || DialType == DialKind::Inclined;
+    s.ThreadEnabled = DialType == DialKind::SingleThread;
     return s;
 }
 
@@ -331,7 +331,7 @@ std::string PageStilo::Leave() const {
     // The single-thread dial may have a length of 0 when its thread still has a length; every
     // other dial needs a gnomon of at least 0.001 (its unit of length).
     bool error = !(Length >= 0) || !(P1z >= 0) || (P1z == Length && P2x == 0 && P2y == 0) ||
-                 (DialType != 12 && !(Length >= 0.001));
+                 (DialType != DialKind::SingleThread && !(Length >= 0.001));
     if (error) return "Errore nel parametro Dimensione dello Stilo";
     if (!InRange(LimitAngle, 0, 45)) return qtext::PromptRange(0, 45);
     return {};
@@ -395,7 +395,7 @@ void SheetModel::Fill(const DialData& d, const AngleFormats& formats, const Civi
     PassDialType(d.DialType);
 }
 
-void SheetModel::PassDialType(int type) {
+void SheetModel::PassDialType(DialKind type) {
     Quadrante.DialType = type;
     Stilo.DialType = type;
     LineeOrarie.DialType = type;
@@ -407,7 +407,7 @@ WriteBackResult SheetModel::WriteBack(DialData& d) const {
     WriteBackResult result;
     // 1. type and place
     d.ParametersDefined = 1;
-    if (int t = DialTypeFromName(Tipo.TypeText); t >= 0) d.DialType = t;
+    if (const auto t = DialTypeFromName(Tipo.TypeText)) d.DialType = *t;
     d.PlaceName = Coordinate.Name;
     // 2. angles; a text that does not read keeps the value
     double v;

@@ -44,15 +44,16 @@ bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude);
 
 // ---- page Tipo -----------------------------------------------------------------------------
 
-inline constexpr int kDialTypeCount = 15;
-extern const std::array<const char*, kDialTypeCount> kDialTypeNames;
+// The types' names in the list, by the type's number.
+extern const std::array<const char*, kDialKindCount> kDialTypeNames;
 extern const std::array<const char*, 3> kFamilyNames;  // "ad angolo orario", "azimutali", "di altezza"
 inline constexpr const char* kLocalTrueTime = "vera locale";
 
-// Index 0..14 of a type name compared exactly, -1 when it is none.
-int DialTypeFromName(std::string_view name);
-// The family index (0..2) of a type, -1 for the single-thread dial and types out of range.
-int FamilyOfType(int type);
+// The type of a name compared exactly, nothing when it is none.
+std::optional<DialKind> DialTypeFromName(std::string_view name);
+// The family index (0..2: hour angle, azimuthal, altitude) of a type, -1 for the single-thread
+// dial and types out of range.
+int FamilyOfType(DialKind type);
 // The type names of a family in list order.
 std::vector<std::string> TypesOfFamily(int family);
 // The zone text of the fill: "GMT", "GMT +1 (TMEC)", "vera locale" or "GMT %+d ".
@@ -65,7 +66,7 @@ struct PageTipo {
     std::string ZoneText;
     std::string TypeText;
     std::string MinutesText;  // at most 2 characters
-    int RecordType = 0;       // the record's DialType when the sheet opened
+    DialKind RecordType = DialKind::Vertical;  // the record's DialType when the sheet opened
 
     // The lists as the page shows them.
     std::vector<std::string> TypeItems;
@@ -85,7 +86,7 @@ struct PageTipo {
     std::string Leave() const;
     // The type passed to the other pages: the type text's index, or the record's type when the
     // text names no type.
-    int ChosenType() const;
+    DialKind ChosenType() const;
 };
 
 // ---- page Coordinate -----------------------------------------------------------------------
@@ -128,7 +129,7 @@ struct QuadranteShow {
 
 struct PageQuadrante {
     AngleFormats Formats;
-    int DialType = 0;
+    DialKind DialType = DialKind::Vertical;
     std::string DeclinationDms, DeclinationDecimal, DeclinationSide;  // "est" / "ovest"
     std::string InclinationDms, InclinationDecimal;
     double Width = 0;   // of the drawing window, always; the cylinder's diameter is only shown
@@ -139,7 +140,7 @@ struct PageQuadrante {
 
     bool DeclinationDecimalForm() const { return Formats.Declination != 0; }
     bool InclinationDecimalForm() const { return Formats.Inclination != 0; }
-    bool IsCylinder() const { return DialType == 13 || DialType == 14; }
+    bool IsCylinder() const { return IsShepherd(DialType); }
     QuadranteShow Show() const;
     // The number in the width field: the window's width, or the cylinder's diameter
     // (width / pi, truncated to a multiple of 0.001) for types 13 and 14.
@@ -160,7 +161,7 @@ struct StiloShow {
 };
 
 struct PageStilo {
-    int DialType = 0;
+    DialKind DialType = DialKind::Vertical;
     double Length = 0;
     double LimitAngle = 0;  // 0..45
     double P2x = 0, P2y = 0, P1z = 0, P1x = 0, P1y = 0;
@@ -191,7 +192,7 @@ struct SheetModel {
     // Fills every page from the record; `today` stands for the current local date.
     void Fill(const DialData& dial, const AngleFormats& formats, const CivilDate& today);
     // Leaving page Tipo: its type goes to the pages that enable and label by type.
-    void PassDialType(int type);
+    void PassDialType(DialKind type);
     // OK: writes the pages back into the record in the fixed order (parameters defined, type,
     // place, angles, zone, gnomon, window, switches, dates, options, picture and obstacle
     // normalisations). It neither computes the dial nor loads the picture.

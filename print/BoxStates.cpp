@@ -1,7 +1,5 @@
 #include "print/BoxStates.h"
 
-#include "dial/DialKinds.h"
-
 namespace qprint {
 
 namespace {
@@ -11,8 +9,8 @@ enum class Rule { AsIs, Pair, Off, On, OnBlank, OffBlank, DisableKeep, OnClear }
 
 enum Group { kDefault, kAnalemmatic, kAzimuthal, kVertical, kSingleThread };
 
-Group GroupOf(int dialType) {
-    const DialKindTraits* traits = TraitsOf(DialKindOf(dialType));
+Group GroupOf(DialKind dialType) {
+    const DialKindTraits* traits = TraitsOf(dialType);
     if (!traits) return kDefault;
     switch (traits->drawing) {
         case DialDrawing::Analemmatic: return kAnalemmatic;
@@ -52,7 +50,7 @@ constexpr BoxRules kRules[] = {
 
 }  // namespace
 
-BoxStates OpeningBoxStates(int dialType, const BoxValues& values) {
+BoxStates OpeningBoxStates(DialKind dialType, const BoxValues& values) {
     BoxStates states{};
     for (int i = 0; i < kBoxCount; ++i) states[i].checked = values[i];
     const Group group = GroupOf(dialType);
@@ -75,8 +73,8 @@ BoxStates OpeningBoxStates(int dialType, const BoxValues& values) {
     return states;
 }
 
-void ApplyBoxClick(BoxStates& states, int dialType, int clickedBox) {
-    if (dialType == 12) return;
+void ApplyBoxClick(BoxStates& states, DialKind dialType, int clickedBox) {
+    if (dialType == DialKind::SingleThread) return;
     for (const TablePair& p : kTablePairs) {
         if (p.solsticeBox != clickedBox) continue;
         BoxState& zodiac = states[BoxIndex(p.zodiacBox)];

@@ -6,6 +6,7 @@
 // No wx.
 #include <array>
 
+#include "dial/DialKinds.h"
 #include "print/PrintJob.h"
 
 namespace qprint {
@@ -19,9 +20,9 @@ struct BoxState {
 };
 using BoxStates = std::array<BoxState, kBoxCount>;  // in kBoxValueOrder
 
-BoxStates OpeningBoxStates(int dialType, const BoxValues& values);
+BoxStates OpeningBoxStates(DialKind dialType, const BoxValues& values);
 // After the user toggled `clickedBox` (its check already changed in `states`).
-void ApplyBoxClick(BoxStates& states, int dialType, int clickedBox);
+void ApplyBoxClick(BoxStates& states, DialKind dialType, int clickedBox);
 BoxValues ValuesOf(const BoxStates& states);
 
 }  // namespace qprint

@@ -97,7 +97,7 @@ const TableLayout kBabylonianSevenDates{
 
 // The dial types whose rows print the French line's angle (when a date point is shown) and
 // the intercepts.
-constexpr qtables::TypeSet kAngleAndInterceptTypes = qtables::Types({0, 1, 2, 3, 4, 11});
+constexpr qtables::TypeSet kAngleAndInterceptTypes = qtables::kHourAngleTypes;
 
 const DateSet& PageDates(const HourPage& page, bool months) {
     if (page.solstices) return months ? kFirstHalfMonths : kSolsticeDates;
@@ -123,7 +123,7 @@ const HourPage kBabylonianZodiacPage{
     &kBabylonianHours, HourLabels::Babylonian, false,
     {&kBabylonianFourDates, &kBabylonianFourDates, nullptr, &kBabylonianSevenDates}, false, false, true, true};
 
-const TableLayout* HourPageLayout(const HourPage& page, int dialType) {
+const TableLayout* HourPageLayout(const HourPage& page, DialKind dialType) {
     const auto group = qtables::GroupOfType(dialType);
     if (!group) return nullptr;
     switch (*group) {
@@ -161,7 +161,7 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
     const bool wallSummer = page.wallSummerPointsAboveHorizon && group == TypeGroup::Vertical;
     source.shown = [&, test, wallSummer](int g, const DialPoint& p) {
         if (wallSummer && g > 0)
-            return (dial.DialType == 0 && qtables::PassesTest({SunTest::InFrontOfWall}, dial, p)) ||
+            return (dial.DialType == DialKind::Vertical && qtables::PassesTest({SunTest::InFrontOfWall}, dial, p)) ||
                    qtables::PassesTest({SunTest::AboveHorizon}, dial, p);
         return qtables::PassesTest(test, dial, p);
     };

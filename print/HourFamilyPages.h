@@ -57,7 +57,7 @@ struct ItalianLabels {
 ItalianLabels ItalianRowLabels(double hour, bool reverse);
 
 // The layout of a dial type on a page; nullptr for a blank page.
-const TableLayout* HourPageLayout(const HourPage& page, int dialType);
+const TableLayout* HourPageLayout(const HourPage& page, DialKind dialType);
 // The cells of the table of `dial` (its type having a layout on the page).
 TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoordParam);
 void PrintHourPage(PageContext& ctx, const HourPage& page);

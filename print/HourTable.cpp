@@ -115,7 +115,7 @@ const DateSet kSecondHalfMonths{{40320, 40321, 40322, 40323, 40324, 40325, 40326
 
 const DialPoint& FamilyDatePoint(const HourFamily& family, const DateSet& set, const DialData& dial, int row,
                                  int g) {
-    if (dial.DialType == 12 && !set.monoMarks.empty()) return family.mono(dial, row, set.monoMarks[g]);
+    if (dial.DialType == DialKind::SingleThread && !set.monoMarks.empty()) return family.mono(dial, row, set.monoMarks[g]);
     return family.date(dial, row, set.slots[g]);
 }
 

@@ -80,10 +80,10 @@ TableCells LemniscateCells(const DialData& dial, const LemniscateSlice& slice, i
             std::vector<std::string> row(1 + 2 * kPairs);
             for (int k = 0; computed && k < kPairs && 10 * s + k < kDays; ++k) {
                 const DialPoint& p = line.Lemniscate[10 * s + k];
-                const bool lit = (dial.DialType == 0 && qtables::PassesTest(wall, dial, p)) || p.Altitude > 0;
+                const bool lit = (dial.DialType == DialKind::Vertical && qtables::PassesTest(wall, dial, p)) || p.Altitude > 0;
                 if (!lit) continue;
                 // The azimuth from the meridian on the vertical dial alone.
-                const double first = showCoordParam == 0 ? p.X : (dial.DialType == 0 ? p.Azimuth + dial.Declination : p.Azimuth);
+                const double first = showCoordParam == 0 ? p.X : (dial.DialType == DialKind::Vertical ? p.Azimuth + dial.Declination : p.Azimuth);
                 const double second = showCoordParam == 0 ? p.Y : p.Altitude;
                 row[1 + 2 * k] = FormatTableNumber(first);
                 row[2 + 2 * k] = FormatTableNumber(second);

@@ -82,7 +82,7 @@ const qtables::LineArrays& ArraysOf(LineFamily family) {
     return qtables::HourLineTableOf(qtables::Family::Azimuth)->arrays;
 }
 
-constexpr qtables::TypeSet kInterceptTypes = qtables::Types({0, 1, 2, 3, 4, 11});
+constexpr qtables::TypeSet kInterceptTypes = qtables::kHourAngleTypes;
 
 std::string Value(double v, const char* small, const char* large) {
     return std::fabs(v) < 10000 ? qtext::Format(small, v) : qtext::Format(large, v);
@@ -96,7 +96,7 @@ std::string HalfHourLabel(double v, bool leadingBlank) {
 // The point of one group in one row (and branch): the date slot, type 14's month mark or the
 // single-thread dial's month-mark index.
 qtables::PointRef PointOf(const LinePage& page, const DialData& dial, int row, int branch, int column) {
-    const bool mono = dial.DialType == 12;
+    const bool mono = dial.DialType == DialKind::SingleThread;
     if (page.family == LineFamily::Elevation) {
         const ElevationPoint& p = mono ? dial.MonoElevationCurves[row].Branches[branch].Points[MonoMonthStartIndex[column]]
                                        : dial.ElevationLines[row].Branches[branch].Points[column];
@@ -109,7 +109,7 @@ qtables::PointRef PointOf(const LinePage& page, const DialData& dial, int row, i
 std::string RowLabel(const LinePage& page, const DialData& dial, int row) {
     switch (page.family) {
         case LineFamily::Temporal: {
-            const bool blank = page.section == 9 && qtables::Has(qtables::Types({0, 9, 10}), dial.DialType);
+            const bool blank = page.section == 9 && qtables::GroupOfType(dial.DialType) == qtables::TypeGroup::Vertical;
             return HalfHourLabel(ArraysOf(page.family).value(dial, row), blank);
         }
         case LineFamily::Twilight: {
@@ -123,7 +123,7 @@ std::string RowLabel(const LinePage& page, const DialData& dial, int row) {
             return qtext::Format("%4d", static_cast<int>(a));
         }
         case LineFamily::Elevation: {
-            const double h = dial.DialType == 12 ? dial.MonoElevationCurves[row].Branches[0].Value
+            const double h = dial.DialType == DialKind::SingleThread ? dial.MonoElevationCurves[row].Branches[0].Value
                                                  : dial.ElevationLines[row].Branches[0].Value;
             return qtext::Format("%2d", static_cast<int>(h));
         }
@@ -143,8 +143,9 @@ const LinePage* LinePageOf(int section) {
     return nullptr;
 }
 
-int LinePageFontHeight(const LinePage& page, int dialType) {
-    const bool monthly = dialType == 12 || dialType == 14;
+int LinePageFontHeight(const LinePage& page, DialKind dialType) {
+    const auto group = qtables::GroupOfType(dialType);
+    const bool monthly = group == TypeGroup::SingleThread || group == TypeGroup::Shepherd;
     return monthly && DescriptionOf(page).smallMonthlyFont ? 250 : 300;
 }
 

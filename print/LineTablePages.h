@@ -25,7 +25,7 @@ struct LinePage {
 const LinePage* LinePageOf(int section);
 
 // The font height of the page for a dial type.
-int LinePageFontHeight(const LinePage& page, int dialType);
+int LinePageFontHeight(const LinePage& page, DialKind dialType);
 
 struct PrintedTableContent {
     TableLayout layout;

@@ -102,10 +102,10 @@ BoxValues BoxValuesFromSections(const Sections& sections) {
     return values;
 }
 
-Sections SectionsFromBoxes(const BoxValues& values, int dialType) {
+Sections SectionsFromBoxes(const BoxValues& values, DialKind dialType) {
     Sections sections{};
     for (int k = 0; k < kSectionCount; ++k) sections[k] = values[BoxIndex(kSections[k].box)];
-    if (dialType == 12)
+    if (dialType == DialKind::SingleThread)
         for (const TablePair& p : kTablePairs)
             if (values[BoxIndex(p.solsticeBox)]) sections[p.zodiacSection] = 1;
     return sections;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "dial/DialKinds.h"
 #include "print/PageContext.h"
 
 namespace qprint {
@@ -55,7 +56,7 @@ Sections InitialSections();
 BoxValues BoxValuesFromSections(const Sections& sections);
 // The sections from the confirmed values: box 1045 gives 15 to 18; on the single-thread dial
 // (type 12) a checked solstice box chooses its zodiac table too.
-Sections SectionsFromBoxes(const BoxValues& values, int dialType);
+Sections SectionsFromBoxes(const BoxValues& values, DialKind dialType);
 
 // The number of pages of a job: the chosen sections.
 int PageCount(const Sections& sections);

@@ -62,7 +62,7 @@ const DateSet kSecondSignDates{{40341, 40342, 40343, 40344, 40345, 40346}, {6, 7
 // The first (rows) and second table's top rules on the page, and the intercept block's.
 constexpr int kInterceptTopRule = 30;
 // The dial types whose ascendant lines get the intercept block.
-constexpr qtables::TypeSet kInterceptTypes = qtables::Types({0, 1, 2, 3, 4, 11});
+constexpr qtables::TypeSet kInterceptTypes = qtables::kHourAngleTypes;
 // The points of an ascendant line searched for its direction.
 constexpr int kInterceptScan = 48;
 

@@ -165,12 +165,12 @@ void AnalemmaticTable(Page& p, const DialData& d) {
     for (int i = 0; i < 7; ++i)
         p.Cell(kCells[i][0], kCells[i][1], kCells[i][2],
                Format("%s = (%.2lf , %.2lf)", S(kStrScaleDate + i), d.AnalemmaticScale[i].X, d.AnalemmaticScale[i].Y));
-    p.out.picture = d.DialType == 5 ? 210 : 223;
+    p.out.picture = d.DialType == DialKind::HorizontalAnalemmatic ? 210 : 223;
 }
 
 void ConstructionTable(Page& p, const DialData& d) {
-    const int type = d.DialType;
-    const bool shepherd = type == 13 || type == 14;
+    const DialKind type = d.DialType;
+    const bool shepherd = IsShepherd(type);
     const double phi = d.Latitude, D = d.Declination, I = d.Inclination, L = d.OrthoStileLength;
     const double BD = d.AssoStileLength, beta = d.SubstileDistance, alpha = d.SubstileHeight;
 
@@ -189,10 +189,10 @@ void ConstructionTable(Page& p, const DialData& d) {
 
     double v = 0;
     switch (type) {
-        case 0: v = std::fabs(std::sqrt(SinD(phi) * SinD(phi) + CosD(phi) * CosD(phi) * SinD(D) * SinD(D)) * BD); break;
-        case 1: v = std::fabs(CosD(phi) * BD); break;
-        case 2: v = 1e40; break;
-        case 11: v = std::fabs(L / TanD(alpha)); break;
+        case DialKind::Vertical: v = std::fabs(std::sqrt(SinD(phi) * SinD(phi) + CosD(phi) * CosD(phi) * SinD(D) * SinD(D)) * BD); break;
+        case DialKind::Horizontal: v = std::fabs(CosD(phi) * BD); break;
+        case DialKind::Polar: v = 1e40; break;
+        case DialKind::Inclined: v = std::fabs(L / TanD(alpha)); break;
         default: break;
     }
 
@@ -212,9 +212,9 @@ void ConstructionTable(Page& p, const DialData& d) {
     const Point2 farB{-v * SinD(beta), -v * CosD(beta)};
     const Point2 nearB{v * SinD(beta), v * CosD(beta)};
     // The inclined dial's B is where its hour lines meet, as the gnomon window writes it.
-    const qview::StyleFoot foot = type == 11 ? qview::InclinedStyleFoot(d) : qview::StyleFoot{};
+    const qview::StyleFoot foot = type == DialKind::Inclined ? qview::InclinedStyleFoot(d) : qview::StyleFoot{};
     if (ordinary) {
-        const Point2 B = type == 11 ? Point2{foot.x, foot.y} : alpha >= 0 ? farB : nearB;
+        const Point2 B = type == DialKind::Inclined ? Point2{foot.x, foot.y} : alpha >= 0 ? farB : nearB;
         p.Cell(8, 1, 4, shepherd ? Unknown("B") : TwoStepPoint("B", B));
         p.Cell(8, 4, 6, shepherd ? Unknown("C") : TwoStepPoint("C", {B.x, 0}));
         p.Cell(8, 6, 9, Unknown("E"));
@@ -233,7 +233,7 @@ void ConstructionTable(Page& p, const DialData& d) {
         p.Cell(9, 2, 5, Format("GD = DH = %.2lf", std::fabs(L) * std::sqrt(TanD(alpha) * TanD(alpha) + 1)));
         Point2 E{-L * SinD(beta), -L * CosD(beta)}, F{L * SinD(beta), L * CosD(beta)};
         Point2 B = alpha >= 0 ? farB : nearB;
-        if (type == 11) {
+        if (type == DialKind::Inclined) {
             // E away from B under the longer support, F towards it, |AD| from A along AB.
             B = {foot.x, foot.y};
             const double toEdge = std::fabs(L) / std::hypot(B.x, B.y);
@@ -247,20 +247,20 @@ void ConstructionTable(Page& p, const DialData& d) {
         p.out.picture = ShallowPicture(alpha, beta);
     }
     // The inclined dial shows the window's picture, the one with B where it lies.
-    if (type == 11) p.out.picture = qview::BuildStyleDesign(d)->picture;
-    if (type == 2) p.out.picture = 208;
-    if (type == 3 || type == 4 || (type >= 7 && type <= 10)) p.out.picture = 209;
+    if (type == DialKind::Inclined) p.out.picture = qview::BuildStyleDesign(d)->picture;
+    if (type == DialKind::Polar) p.out.picture = 208;
+    if (IsEquatorial(type) || IsAzimuthalProjection(type)) p.out.picture = 209;
     if (shepherd) p.out.picture = 258;
 
     // Where the equinoctial line meets the horizon, noon and substyle lines.
     const std::string equinoctial = S(kStrEquinoctial);
     const Direction horizon{Deg(std::acos((std::sin(0.0) * SinD(phi) - std::sin(0.0)) / (std::cos(0.0) * CosD(phi)))), 0};
-    const double wall = type == 0 ? D : 0;
+    const double wall = type == DialKind::Vertical ? D : 0;
     const Direction noon = Guarded({Deg(std::atan2(0.0, SinD(phi))), Deg(std::asin(CosD(phi)))}, wall);
     Direction substyle = noon;
-    if (type == 0) {
+    if (type == DialKind::Vertical) {
         substyle = Guarded(FromHourAngle(Deg(std::atan2(SinD(D), CosD(D) * SinD(phi))), phi), wall);
-    } else if (type == 11) {
+    } else if (type == DialKind::Inclined) {
         const double alpha1 = Deg(std::asin(SinD(phi) * SinD(90 - I) - CosD(phi) * CosD(D) * CosD(90 - I)));
         const double beta1 = Deg(std::asin(CosD(90 - I) * SinD(std::fabs(D)) / CosD(std::fabs(alpha1))));
         const double phi0 = Deg(std::atan(-TanD(90 - I) / CosD(D)));
@@ -268,26 +268,27 @@ void ConstructionTable(Page& p, const DialData& d) {
         const double Hs = D >= 0 ? std::fabs(f) + 180 : -std::fabs(f) + 180;
         substyle = Guarded(FromHourAngle(Hs, phi), 0);
     }
-    const bool projected = type == 0 || type == 1 || type == 11 || (type == 2 && ordinary);
-    const bool polarOrigin = type == 2 && !ordinary;
+    const bool projected = type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Inclined ||
+                           (type == DialKind::Polar && ordinary);
+    const bool polarOrigin = type == DialKind::Polar && !ordinary;
     Point2 atHorizon{}, atNoon{}, atSubstyle{};
     switch (type) {
-        case 0:
+        case DialKind::Vertical:
             atHorizon = VerticalProjection(L, D, horizon);
             atNoon = VerticalProjection(L, D, noon);
             atSubstyle = VerticalProjection(L, D, substyle);
             break;
-        case 1:
+        case DialKind::Horizontal:
             atHorizon = HorizontalProjection(L, horizon);
             atNoon = HorizontalProjection(L, noon);
             atSubstyle = HorizontalProjection(L, substyle);
             break;
-        case 11:
+        case DialKind::Inclined:
             atHorizon = InclinedProjection(L, D, I, horizon);
             atNoon = InclinedProjection(L, D, I, noon);
             atSubstyle = InclinedProjection(L, D, I, substyle);
             break;
-        case 2: {
+        case DialKind::Polar: {
             const Direction h{Deg(std::atan2(SinD(90), CosD(phi) * CosD(90) - SinD(phi) * TanD(0))),
                               Deg(std::asin(CosD(phi) * SinD(0) + SinD(phi) * CosD(90)))};
             const Direction n{Deg(std::atan2(CosD(noon.e) * SinD(noon.a),
@@ -312,7 +313,8 @@ void ConstructionTable(Page& p, const DialData& d) {
 
     // Where the equinoctial line leaves the drawing window.
     const std::string intercept = equinoctial + " " + S(kStrIntercept);
-    if (type == 0 || type == 1 || type == 2 || type == 11) {
+    if (type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Polar ||
+        type == DialKind::Inclined) {
         const double k = TanD(beta);
         Point2 ends[2];
         if (k == 0 || std::isnan(k)) {
@@ -345,10 +347,10 @@ StyleDesignLayout BuildStyleDesignLayout(const DialData& dial, PageSize page, bo
     const Grid g = GridOf(page, portraitPrint);
     Page p(g);
     for (int i = 0; i < 3; ++i) p.out.heading[i] = {g.c[0], g.r[i], g.c[10], g.r[i + 1]};
-    const int type = dial.DialType;
-    if (type == 5 || type == 6)
+    const DialKind type = dial.DialType;
+    if (type == DialKind::HorizontalAnalemmatic || type == DialKind::VerticalAnalemmatic)
         AnalemmaticTable(p, dial);
-    else if (type >= 0 && type <= 14 && type != 12)
+    else if (IsDialKind(type) && type != DialKind::SingleThread)
         ConstructionTable(p, dial);
     if (p.out.picture != 0) {
         const qview::AxisRect rect{0, 0, page.width, -page.height};

@@ -17,7 +17,7 @@ int Run(const std::vector<std::string>& args) {
     if (project.ReportComputeMessage()) return 1;
     const auto design = qview::BuildStyleDesign(project.Dial());
     if (!design)
-        return project.Fail("dial type " + std::to_string(project.Dial().DialType) + " has no gnomon construction", 1);
+        return project.Fail("dial type " + std::to_string(DialKindIndex(project.Dial().DialType)) + " has no gnomon construction", 1);
     for (const auto& line : design->lines) std::printf("%s\n", line.text.c_str());
     std::printf("picture %d\n", design->picture);
     return 0;

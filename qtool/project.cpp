@@ -27,7 +27,7 @@ bool SetFieldArgument(DialData& dial, const std::string& arg, std::string& error
 int CheckProjectLimits(const char* command, const DialData& dial, bool anyDialType) {
     DialParameters p;
     GetParameters(dial, p);
-    if (anyDialType) p.DialType = 0;
+    if (anyDialType) p.DialType = DialKind::Vertical;
     const std::string field = FirstBadParameter(p);
     if (field.empty()) return 0;
     std::fprintf(stderr, "qtool %s: %s\n%s\n", command, qdl::kBadFileMessage, field.c_str());

@@ -89,11 +89,11 @@ int RunReverse(const std::vector<std::string>& arguments) {
     if (fields.count("type") && !qtool::ParseInt(fields["type"], type)) return 2;
     if (fields.count("zone") && !qtool::ParseInt(fields["zone"], zone)) return 2;
     if (fields.count("minutes") && !qtool::ParseInt(fields["minutes"], minutes)) return 2;
-    if (type != 0 && type != 1 && type != 11) {
+    if (!qreverse::HasReverseDesign(DialKindOf(type))) {
         std::fprintf(stderr, "qtool reverse: the dial type must be 0, 1 or 11\n");
         return 2;
     }
-    d.DialType = type;
+    d.DialType = DialKindOf(type);
     d.ZoneHours = zone;
     d.ZoneMinutes = minutes;
     d.ApplyOpeningRules();
@@ -180,7 +180,9 @@ int RunMake(const std::vector<std::string>& args) {
     for (const auto& [name, value] : fields) {
         bool known = false;
         if (name == "type") {
-            if (!qtool::ParseInt(value, dial.type)) return 2;
+            int type = 0;
+            if (!qtool::ParseInt(value, type)) return 2;
+            dial.type = DialKindOf(type);
             known = true;
         }
         for (const auto& [n, target] : numbers)

@@ -50,12 +50,12 @@ int Run(const std::vector<std::string>& args) {
     const qtables::FamilyInfo& info = qtables::InfoOf(*family);
     const auto rule = qui::RuleForCommand(info.windowCommand);
     if (rule && !qui::CommandEnabled(*rule, true, dial.DialType)) {
-        std::fprintf(stderr, "qtool table: dial type %d has no %s table\n", dial.DialType, info.name);
+        std::fprintf(stderr, "qtool table: dial type %d has no %s table\n", DialKindIndex(dial.DialType), info.name);
         return 1;
     }
     const auto text = qtables::BuildTable(*family, form, dial, options);
     if (!text) {
-        std::fprintf(stderr, "qtool table: dial type %d has no %s table\n", dial.DialType, info.name);
+        std::fprintf(stderr, "qtool table: dial type %d has no %s table\n", DialKindIndex(dial.DialType), info.name);
         return 1;
     }
     if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {

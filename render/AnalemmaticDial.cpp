@@ -19,7 +19,7 @@ using qcanvas::Rect;
 class AnalemmaticRenderer {
 public:
     explicit AnalemmaticRenderer(DialDrawing& d)
-        : d_(d), dial_(d.dial), onWall_(d.dial.DialType == 6), slots_(d.dial.AdditionalDate ? 8 : 7) {}
+        : d_(d), dial_(d.dial), onWall_(d.dial.DialType == DialKind::VerticalAnalemmatic), slots_(d.dial.AdditionalDate ? 8 : 7) {}
 
     void Draw() {
         if (onWall_ && dial_.Orizzonte) ClipAtHorizon();

@@ -133,21 +133,21 @@ void DrawPrintCaption(DialDrawing& d) {
 bool RenderDialType(DialDrawing& d) {
     const DialData& dial = d.dial;
     switch (dial.DialType) {
-        case 0: RenderPlaneDial(d, VerticalDial(dial)); return true;
-        case 1: RenderPlaneDial(d, HorizontalDial(dial)); return true;
-        case 2: RenderPlaneDial(d, PolarDial(dial)); return true;
-        case 3: RenderPlaneDial(d, NorthEquatorialDial(dial)); return true;
-        case 4: RenderPlaneDial(d, SouthEquatorialDial(dial)); return true;
-        case 5: RenderAnalemmaticDial(d); return true;
-        case 6: RenderAnalemmaticDial(d); return true;
-        case 7: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
-        case 8: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
-        case 9: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
-        case 10: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
-        case 11: RenderPlaneDial(d, InclinedDial(dial)); return true;
-        case 12: RenderSingleThreadDial(d); return true;
-        case 13: RenderShepherdDial(d); return true;
-        case 14: RenderShepherdDial(d); return true;
+        case DialKind::Vertical: RenderPlaneDial(d, VerticalDial(dial)); return true;
+        case DialKind::Horizontal: RenderPlaneDial(d, HorizontalDial(dial)); return true;
+        case DialKind::Polar: RenderPlaneDial(d, PolarDial(dial)); return true;
+        case DialKind::NorthEquatorial: RenderPlaneDial(d, NorthEquatorialDial(dial)); return true;
+        case DialKind::SouthEquatorial: RenderPlaneDial(d, SouthEquatorialDial(dial)); return true;
+        case DialKind::HorizontalAnalemmatic: RenderAnalemmaticDial(d); return true;
+        case DialKind::VerticalAnalemmatic: RenderAnalemmaticDial(d); return true;
+        case DialKind::HorizontalOrthographic: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
+        case DialKind::HorizontalAstrolabe: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
+        case DialKind::VerticalOrthographic: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
+        case DialKind::VerticalAstrolabe: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
+        case DialKind::Inclined: RenderPlaneDial(d, InclinedDial(dial)); return true;
+        case DialKind::SingleThread: RenderSingleThreadDial(d); return true;
+        case DialKind::ShepherdByDeclination: RenderShepherdDial(d); return true;
+        case DialKind::ShepherdByDay: RenderShepherdDial(d); return true;
         default: return false;
     }
 }
@@ -369,7 +369,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
         canvas.SetPen(pen);
     }
     // 12. Substyle.
-    if (dial.DrawSubstyle && dial.DialType != 3 && dial.DialType != 4) {
+    if (dial.DrawSubstyle && !IsEquatorial(dial.DialType)) {
         const qcanvas::Pen pen = canvas.CurrentPen();
         canvas.SetPen(d.kit.PagesPen);
         const double t = std::tan(qastro::DegTimesPiOver180(dial.SubstileDistance));

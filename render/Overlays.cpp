@@ -132,29 +132,29 @@ void MaskPolygon(DialDrawing& d, std::initializer_list<DialXY> corners, const qc
 // The gnomon of a plane dial (types 0, 1, 2, 7 to 11) and its shadow in the simulation's mode.
 void DrawGnomonShadow(DialDrawing& d, const SunOnPlane& sun) {
     const DialData& dial = d.dial;
-    const int type = dial.DialType;
+    const DialKind type = dial.DialType;
     const double L = dial.OrthoStileLength, aL = std::fabs(L);
     const double alpha = dial.SubstileHeight, phi = dial.Latitude, D = dial.Declination;
     const double sb = std::sin(DegToRad(dial.SubstileDistance)), cb = std::cos(DegToRad(dial.SubstileDistance));
     const DialXY origin{0, 0};
     const DialXY tip = sun.Shadow(0, 0, L);
-    const bool azimuthal = type >= 7 && type <= 10;
-    const bool shortStyle = type == 2 || std::fabs(alpha) < dial.StyleLimitAngle;
+    const bool azimuthal = IsAzimuthalProjection(type);
+    const bool shortStyle = type == DialKind::Polar || std::fabs(alpha) < dial.StyleLimitAngle;
 
     double rootDistance = 0;  // signed, along the substyle
-    if (type == 0) {
+    if (type == DialKind::Vertical) {
         const double sD = std::sin(DegToRad(D)), cP = std::cos(DegToRad(phi)), sP = std::sin(DegToRad(phi));
         rootDistance = -dial.AssoStileLength * std::sqrt(sD * sD * cP * cP + sP * sP);
-    } else if (type == 1) {
+    } else if (type == DialKind::Horizontal) {
         rootDistance = dial.AssoStileLength * std::cos(DegToRad(phi));
-    } else if (type == 11) {
+    } else if (type == DialKind::Inclined) {
         rootDistance = -std::fabs(L / std::tan(DegToRad(alpha)));
     }
     const DialXY root{rootDistance * sb, rootDistance * cb};
     const DialXY lowEnd{-L * sb, -L * cb}, highEnd{L * sb, L * cb};
-    const double tanA = std::tan(DegToRad(type == 11 ? std::fabs(alpha) : alpha));
+    const double tanA = std::tan(DegToRad(type == DialKind::Inclined ? std::fabs(alpha) : alpha));
     double raiseLow = (1 - tanA) * aL, raiseHigh = (1 + tanA) * aL;
-    if (type == 1 || type == 7 || type == 8) std::swap(raiseLow, raiseHigh);
+    if (TraitsOf(type)->plane == DialPlane::Horizontal) std::swap(raiseLow, raiseHigh);
 
     int mode = d.view.SimulationMode;
     // The azimuthal dials have no bar gnomon: a short style casts the orthogonal style's shadow.
@@ -187,13 +187,14 @@ std::optional<DialXY> SunMarker(const DialData& dial, const SunOnPlane& sun) {
     const double R = dial.EllipseRadius;
     const double az = DegToRad(sun.azimuthDeg), e = DegToRad(sun.elevationDeg), A = DegToRad(sun.wallAzimuthDeg);
     switch (dial.DialType) {
-        case 7: return DialXY{R * std::cos(e) * std::sin(az), -R * std::cos(e) * std::cos(az)};
-        case 8: {
+        case DialKind::HorizontalOrthographic:
+            return DialXY{R * std::cos(e) * std::sin(az), -R * std::cos(e) * std::cos(az)};
+        case DialKind::HorizontalAstrolabe: {
             const double r = R * std::tan(DegToRad(45 - sun.elevationDeg / 2));
             return DialXY{r * std::sin(az), -r * std::cos(az)};
         }
-        case 9: return DialXY{R * std::sin(A) * std::cos(e), R * std::sin(e)};
-        case 10: {
+        case DialKind::VerticalOrthographic: return DialXY{R * std::sin(A) * std::cos(e), R * std::sin(e)};
+        case DialKind::VerticalAstrolabe: {
             const double m = R * std::sqrt(1 + 2 * std::cos(A) * std::cos(e) + std::cos(e) * std::cos(e));
             const double g = std::asin(R * std::sin(A) * std::cos(e) / m);
             return DialXY{R * std::tan(g), R * R * std::sin(e) / (m * std::cos(g))};
@@ -259,7 +260,7 @@ void DrawAnalemmaticShadow(DialDrawing& d, const SunOnPlane& sun, const qcanvas:
     const DialData& dial = d.dial;
     const double R = dial.EllipseRadius, phi = DegToRad(dial.Latitude), D = DegToRad(dial.Declination);
     const double tanDelta = std::tan(DegToRad(d.view.SimulationSunDeclination));
-    const DialXY g = dial.DialType == 5 ? DialXY{0, -R * std::cos(phi) * tanDelta}
+    const DialXY g = dial.DialType == DialKind::HorizontalAnalemmatic ? DialXY{0, -R * std::cos(phi) * tanDelta}
                                         : DialXY{-std::sin(D) * std::cos(phi) * R * tanDelta, -std::sin(phi) * R * tanDelta};
     const DialXY t = sun.Shadow(g.x, g.y, dial.OrthoStileLength);
     Segment(d, g, t);
@@ -285,7 +286,7 @@ void DrawThreadShadow(DialDrawing& d, const SunOnPlane& sun, const qcanvas::Brus
 void DrawShepherdShadow(DialDrawing& d, const SunOnPlane& sun) {
     const DialData& dial = d.dial;
     const double w = dial.XMax - dial.XMin;
-    const double x = dial.DialType == 13 ? dial.XMin + w * (d.view.SimulationSunDeclination + 23.44) / 46.88
+    const double x = dial.DialType == DialKind::ShepherdByDeclination ? dial.XMin + w * (d.view.SimulationSunDeclination + 23.44) / 46.88
                                          : dial.XMin + w * d.view.SimulationDayOfYear / 365;
     const DialXY end{x, dial.OrthoStileLength * std::tan(DegToRad(sun.elevationDeg))};
     Segment(d, {x, 0}, end);
@@ -319,21 +320,25 @@ void DrawSimulation(DialDrawing& d) {
     c.SetPen(d.kit.ShadowPen);
     c.SetBrush(d.kit.ShadowBrush);
     const qcanvas::Pattern8 hatch = Hatch(d.styles.RoofShadow);
-    const int type = dial.DialType;
-    switch (type) {
-        case 0: case 1: case 2: case 7: case 8: case 9: case 10: case 11:
+    const DialKind type = dial.DialType;
+    const ObstacleSurface surface = ObstacleSurfaceOf(type);
+    switch (TraitsOf(type)->drawing) {
+        case ::DialDrawing::Vertical:
+        case ::DialDrawing::Horizontal:
+        case ::DialDrawing::Polar:
+        case ::DialDrawing::HorizontalAzimuthal:
+        case ::DialDrawing::VerticalAzimuthal:
+        case ::DialDrawing::Inclined:
             DrawGnomonShadow(d, sun);
             c.SetBrush(brush);
             if (const std::optional<DialXY> m = SunMarker(dial, sun)) Marker(d, *m, brush);
-            if (dial.ShowRoofShadow && (type == 0 || type == 9 || type == 10 || type == 11))
+            if (dial.ShowRoofShadow && (surface == ObstacleSurface::Wall || type == DialKind::Inclined))
                 DrawRoofShadow(d, sun, hatch);
-            if (dial.ShowBuildingShadow && (type == 0 || type == 9 || type == 10))
-                DrawBuildingShadowOnWall(d, sun, hatch);
-            if (dial.ShowBuildingShadow && (type == 1 || type == 7 || type == 8))
-                DrawBuildingShadowOnGround(d, sun, hatch);
+            if (dial.ShowBuildingShadow && surface == ObstacleSurface::Wall) DrawBuildingShadowOnWall(d, sun, hatch);
+            if (dial.ShowBuildingShadow && surface == ObstacleSurface::Ground) DrawBuildingShadowOnGround(d, sun, hatch);
             break;
-        case 3: case 4: {
-            const DialXY tip = type == 3 ? sun.Shadow(0, 0, dial.OrthoStileLength)
+        case ::DialDrawing::Equatorial: {
+            const DialXY tip = type == DialKind::NorthEquatorial ? sun.Shadow(0, 0, dial.OrthoStileLength)
                                          : DialXY{-dial.OrthoStileLength * std::sin(DegToRad(sun.planeAzimuthDeg)) /
                                                       std::tan(DegToRad(sun.planeElevationDeg)),
                                                   dial.OrthoStileLength * std::cos(DegToRad(sun.planeAzimuthDeg)) /
@@ -342,10 +347,9 @@ void DrawSimulation(DialDrawing& d) {
             TipDot(d, tip);
             break;
         }
-        case 5: case 6: DrawAnalemmaticShadow(d, sun, brush); break;
-        case 12: DrawThreadShadow(d, sun, brush); break;
-        case 13: case 14: DrawShepherdShadow(d, sun); break;
-        default: break;
+        case ::DialDrawing::Analemmatic: DrawAnalemmaticShadow(d, sun, brush); break;
+        case ::DialDrawing::SingleThread: DrawThreadShadow(d, sun, brush); break;
+        case ::DialDrawing::Shepherd: DrawShepherdShadow(d, sun); break;
     }
     c.SetPen(pen);
     c.SetBrush(brush);

@@ -77,7 +77,7 @@ public:
     explicit ShepherdRenderer(DialDrawing& d)
         : d_(d),
           dial_(d.dial),
-          byDay_(d.dial.DialType == 14),
+          byDay_(d.dial.DialType == DialKind::ShepherdByDay),
           points_(byDay_ ? 365 : 95),
           h_(d.labelHeight),
           halfWidth_((d.dial.XMax - d.dial.XMin) / 2) {}

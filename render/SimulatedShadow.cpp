@@ -33,11 +33,11 @@ SunOnPlane SunOnDialPlane(const DialData& dial, double az, double e) {
             s.lit = std::fabs(A) <= 89.99 && e >= 0;
             break;
         }
-        case PlaneGroup::Horizontal: s.lit = dial.DialType == 5 ? e >= 0 : e > 0; break;
+        case PlaneGroup::Horizontal: s.lit = dial.DialType == DialKind::HorizontalAnalemmatic ? e >= 0 : e > 0; break;
         case PlaneGroup::Tilted: {
-            const double tau = dial.DialType == 2   ? dial.Latitude
-                               : dial.DialType == 3 ? dial.Latitude - 90
-                                                    : dial.Latitude + 90;
+            const double tau = dial.DialType == DialKind::Polar             ? dial.Latitude
+                               : dial.DialType == DialKind::NorthEquatorial ? dial.Latitude - 90
+                                                                            : dial.Latitude + 90;
             const double k1 = Cos(az) * Cos(e), k2 = -Sin(az) * Cos(e), k3 = Sin(e);
             const double n = Sin(tau) * k1 + Cos(tau) * k3;
             const double q = Cos(tau) * k1 - Sin(tau) * k3;
@@ -84,7 +84,7 @@ std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialX
     const double theta = std::atan2(t.y - g.y, t.x - g.x);
     const double step = 0.001 * dial.EllipseRadius;
     const double dx = step * std::cos(theta), dy = step * std::sin(theta);
-    const bool wall = dial.DialType == 6;
+    const bool wall = dial.DialType == DialKind::VerticalAnalemmatic;
     const auto& hours = dial.DateLines[0].Points;
     double best = 1e30;
     std::optional<DialXY> found;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dial/DialData.h"
-#include "dial/DialKinds.h"
 
 namespace qview {
 
@@ -19,11 +18,11 @@ struct DialXY {
 };
 
 // How each dial type sees the sun: the lit test and the shadow formula of its group, the
-// `plane` column of the dial types' traits (NotADial for a number that is no type: nothing is
+// `plane` column of the dial types' traits (None for a number that is no type: nothing is
 // simulated).
 using PlaneGroup = DialPlane;
-constexpr PlaneGroup PlaneGroupOf(int dialType) {
-    const DialKindTraits* t = TraitsOf(DialKindOf(dialType));
+constexpr PlaneGroup PlaneGroupOf(DialKind dialType) {
+    const DialKindTraits* t = TraitsOf(dialType);
     return t ? t->plane : PlaneGroup::NotADial;
 }
 

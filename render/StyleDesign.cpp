@@ -92,9 +92,9 @@ struct PlateLengths {
     double eg, fh;
 };
 
-PlateLengths Plate(int type, double ad, double alpha) {
+PlateLengths Plate(DialKind type, double ad, double alpha) {
     const double a = std::fabs(ad);
-    if (type == 11) return {a * (1 + std::tan(Rad(std::fabs(alpha)))), a * (1 - std::tan(Rad(std::fabs(alpha))))};
+    if (type == DialKind::Inclined) return {a * (1 + std::tan(Rad(std::fabs(alpha)))), a * (1 - std::tan(Rad(std::fabs(alpha))))};
     return {a * (1 - std::tan(Rad(alpha))), a * (1 + std::tan(Rad(alpha)))};
 }
 
@@ -119,7 +119,7 @@ void TriangleLines(Column& c, const Quantities& q, const Point2& b) {
 
 // The long plate layout of the vertical and inclined dials up to "GD = DH" (the four-point line
 // follows).
-void PlateLines(Column& c, const Quantities& q, int type) {
+void PlateLines(Column& c, const Quantities& q, DialKind type) {
     c.out.widthDivisor = 135;
     FivePairs(c, q, 3);
     FirstPlateLines(c, q.ad, Plate(type, q.ad, q.alpha));
@@ -142,7 +142,7 @@ void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
         c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 158 : 161) : (phiBeta ? 159 : 160);
         return;
     }
-    PlateLines(c, q, 0);
+    PlateLines(c, q, DialKind::Vertical);
     const double s = std::sin(Rad(q.beta)) * q.ad, co = std::cos(Rad(q.beta)) * q.ad;
     c.Add(3, FourPoints({-s, -co}, {s, co}, b));
     c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 162 : 163) : (phiBeta ? 165 : 164);
@@ -164,7 +164,7 @@ void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
         c.out.picture = kTriangles[QuadrantOfB(b)];
         return;
     }
-    PlateLines(c, q, 11);
+    PlateLines(c, q, DialKind::Inclined);
     // The plate's edge EF runs along the substyle AB, |AD| either side of A. The support at E is
     // the longer one (EG >= FH), so E lies on the side away from B: the pictures with E and F
     // exchanged.
@@ -184,7 +184,7 @@ void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {
         return;
     }
     FivePairs(c, q, 3);
-    FirstPlateLines(c, q.ad, Plate(1, q.ad, q.alpha));
+    FirstPlateLines(c, q.ad, Plate(DialKind::Horizontal, q.ad, q.alpha));
     std::string line = GdDh(q.ad, q.alpha);
     line = Format(Large(b.x) ? "%s   B(%.E ; " : "%s   B(%.2lf ; ", line, b.x);
     c.Add(3, Format(Large(b.y) ? "%s%.E)" : "%s%.2lf)", line, b.y));
@@ -193,7 +193,7 @@ void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {
 
 void PolarDial(Column& c, const Quantities& q) {
     c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
-    FirstPlateLines(c, q.ad, Plate(2, q.ad, q.alpha));
+    FirstPlateLines(c, q.ad, Plate(DialKind::Polar, q.ad, q.alpha));
     c.Add(3, GdDh(q.ad, q.alpha));
     c.out.picture = 208;
 }
@@ -204,7 +204,7 @@ void AnalemmaticDial(Column& c, const DialData& d) {
     for (int i = 0; i < 7; ++i)
         c.Pair(i == 0 ? 2 : 4, kDates[i],
                Format("(%.2lf , %.2lf)", d.AnalemmaticScale[i].X, d.AnalemmaticScale[i].Y), 1.5);
-    c.out.picture = d.DialType == 5 ? 210 : 223;
+    c.out.picture = d.DialType == DialKind::HorizontalAnalemmatic ? 210 : 223;
 }
 
 void SingleThreadDial(Column& c, const DialData& d) {
@@ -247,7 +247,7 @@ StyleFoot InclinedStyleFoot(const DialData& d) {
 }
 
 std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWords& words) {
-    if (d.DialType < 0 || d.DialType > 14) return std::nullopt;
+    if (!IsDialKind(d.DialType)) return std::nullopt;
     Column c(words);
     Quantities q;
     q.ad = d.OrthoStileLength;
@@ -255,33 +255,33 @@ std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWo
     q.alpha = d.SubstileHeight;
     q.beta = d.SubstileDistance;
     switch (d.DialType) {
-        case 0:
+        case DialKind::Vertical:
             q.ab = std::fabs(q.ad / std::tan(Rad(q.alpha)));
             VerticalDial(c, d, q);
             break;
-        case 11:
+        case DialKind::Inclined:
             q.beta = Deg(std::asin(std::sin(Rad(std::fabs(d.Declination))) * std::cos(Rad(d.Latitude)) /
                                    std::cos(Rad(q.alpha))));
             q.ab = std::fabs(q.ad / std::tan(Rad(q.alpha)));
             InclinedDial(c, d, q);
             break;
-        case 1:
+        case DialKind::Horizontal:
             q.ab = std::fabs(std::cos(Rad(d.Latitude)) * q.bd);
             HorizontalDial(c, d, q);
             break;
-        case 2: PolarDial(c, q); break;
-        case 3:
-        case 4:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
+        case DialKind::Polar: PolarDial(c, q); break;
+        case DialKind::NorthEquatorial:
+        case DialKind::SouthEquatorial:
+        case DialKind::HorizontalOrthographic:
+        case DialKind::HorizontalAstrolabe:
+        case DialKind::VerticalOrthographic:
+        case DialKind::VerticalAstrolabe:
             FivePairs(c, q, 5);
             c.out.picture = 209;
             break;
-        case 5:
-        case 6: AnalemmaticDial(c, d); break;
-        case 12: SingleThreadDial(c, d); break;
+        case DialKind::HorizontalAnalemmatic:
+        case DialKind::VerticalAnalemmatic: AnalemmaticDial(c, d); break;
+        case DialKind::SingleThread: SingleThreadDial(c, d); break;
         default: ShepherdsDial(c, q); break;
     }
     return c.out;

@@ -102,7 +102,7 @@ void DateScale(LiveFrame& f) {
 
 void GnomonAndShadow(LiveFrame& f) {
     const DialData& d = f.dial;
-    const bool vertical = d.DialType == 6;
+    const bool vertical = d.DialType == DialKind::VerticalAnalemmatic;
     const double Az = f.sun.azimuthDeg, a = f.sun.altitudeDeg, delta = f.sun.declinationDeg;
     const double dd = AngleBetweenDeg(Az, d.Declination);
     if (vertical ? !(std::fabs(dd) <= 89.99 && a >= 0) : !(a >= 0)) return;
@@ -155,7 +155,7 @@ void GnomonAndShadow(LiveFrame& f) {
 
 void PaintAnalemmaticDial(LiveFrame& f) {
     const DialData& d = f.dial;
-    const bool vertical = d.DialType == 6;
+    const bool vertical = d.DialType == DialKind::VerticalAnalemmatic;
     const bool byAzimuth = vertical && d.Orizzonte;
     if (byAzimuth)
         f.ClipDialRows(std::max(d.YMin, d.AnalemmaticScale[d.Latitude >= 0 ? 6 : 0].Y), std::max(d.YMax, 0.0));

@@ -71,7 +71,7 @@ SaverFit FitDialToWindow(const DialData& dial, int W, int H) {
         f.originX = TruncToInt((W - dx * f.scale) / 2);
         f.originY = 0;
     }
-    if (dial.DialType == 13 || dial.DialType == 14) {
+    if (dial.DialType == DialKind::ShepherdByDeclination || dial.DialType == DialKind::ShepherdByDay) {
         f.scale *= 0.9;
         f.originY = TruncToInt(H * 0.05);
     }
@@ -215,7 +215,7 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
         f.LineTo(0, dial.YMax);
         c.SetPen(f.pens.DateLinePen);
     }
-    if (dial.DrawSubstyle && dial.DialType != 3 && dial.DialType != 4) {
+    if (dial.DrawSubstyle && dial.DialType != DialKind::NorthEquatorial && dial.DialType != DialKind::SouthEquatorial) {
         c.SetPen(f.pens.GuidePen);
         const double t = std::tan(Rad(dial.SubstileDistance));
         if (t != 0) {
@@ -230,7 +230,7 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
 
     c.SetPen(f.pens.GnomonPen);
     c.SetBrush(f.BlackBrush);
-    if (const DialKindTraits* traits = TraitsOf(DialKindOf(dial.DialType))) {
+    if (const DialKindTraits* traits = TraitsOf(dial.DialType)) {
         switch (traits->drawing) {
             case DialDrawing::Analemmatic: PaintAnalemmaticDial(f); break;
             case DialDrawing::SingleThread: PaintSingleThreadDial(f); break;

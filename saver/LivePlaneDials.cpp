@@ -39,39 +39,39 @@ PlaneRules RulesOf(const DialData& d) {
     const qdial::PlaneFacing inclined(d.Inclination, d.Declination);
     const auto tilted = [&](double beta) { return qdial::PlaneFacing(beta, 0); };
     switch (d.DialType) {
-        case 0:
+        case DialKind::Vertical:
             r.lit = LitTest::StoredWall(90);
             r.dateFirst = r.dateNext = LitTest::StoredWall(89.99);
             r.lemniscateLabel = LitTest::StoredWall(90);
             break;
-        case 1:
+        case DialKind::Horizontal:
             r.lit = LitTest::Altitude();
             r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.lemniscateLabel = LitTest::Altitude();
             r.lemniscateLabelOnLastPoint = true;
             break;
-        case 2:
-        case 3:
-        case 4:
-            r.beta = d.DialType == 2 ? d.Latitude : d.DialType == 3 ? d.Latitude - 90 : d.Latitude + 90;
+        case DialKind::Polar:
+        case DialKind::NorthEquatorial:
+        case DialKind::SouthEquatorial:
+            r.beta = d.DialType == DialKind::Polar ? d.Latitude : d.DialType == DialKind::NorthEquatorial ? d.Latitude - 90 : d.Latitude + 90;
             r.lit = LitTest::Elevation(tilted(r.beta));
             r.dateFirst = r.dateNext = r.lit;
-            if (d.DialType == 2) {
+            if (d.DialType == DialKind::Polar) {
                 r.dateFirst = r.lit.IfPresent();
                 r.dateNext = LitTest::Elevation(tilted(r.beta), 0.1).IfPresent();
             }
             r.lemniscateLabel = r.lit;
             r.frenchColour = Rgb(238, 191, 26);
             break;
-        case 7:
-        case 8:
+        case DialKind::HorizontalOrthographic:
+        case DialKind::HorizontalAstrolabe:
             r.lit = LitTest::Altitude();
             r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.glyphAt = 20;
             r.lemniscates = false;
             break;
-        case 9:
-        case 10:
+        case DialKind::VerticalOrthographic:
+        case DialKind::VerticalAstrolabe:
             r.lit = LitTest::StoredWall(90);
             r.dateFirst = r.dateNext = r.lit;
             r.lemniscates = false;
@@ -92,18 +92,18 @@ PlaneRules RulesOf(const DialData& d) {
 void ClipForType(LiveFrame& f) {
     const DialData& d = f.dial;
     switch (d.DialType) {
-        case 0:
-        case 9:
-        case 10:
+        case DialKind::Vertical:
+        case DialKind::VerticalOrthographic:
+        case DialKind::VerticalAstrolabe:
             if (d.Orizzonte) f.ClipDialRows(std::max(d.YMin, 0.0), std::max(d.YMax, 0.0));
             else f.ClipDialRows(d.YMin, d.YMax);
             break;
-        case 1:
+        case DialKind::Horizontal:
             // The horizon lies in a horizontal dial's plane: cutting the window at the foot of the
             // style would hide the lines around noon, so the window is the clip either way.
             f.ClipDialRows(d.YMin, d.YMax);
             break;
-        case 11:
+        case DialKind::Inclined:
             if (d.Orizzonte)
                 f.ClipDialRows(std::max(d.YMin, d.TemporalCurves[0].Points[94].Y), std::max(d.YMax, 0.0));
             break;
@@ -155,8 +155,8 @@ void DateLines(LiveFrame& f, const PlaneRules& rules) {
 
 void HorizonLines(LiveFrame& f, const PlaneRules& rules) {
     const DialData& d = f.dial;
-    const int type = d.DialType;
-    if (type != 7 && type != 8) {
+    const DialKind type = d.DialType;
+    if (type != DialKind::HorizontalOrthographic && type != DialKind::HorizontalAstrolabe) {
         if (!d.Orizzonte) return;
         for (int r : {0, 24}) WalkRecord(f, d.TemporalCurves[static_cast<std::size_t>(r)], 0, 94, rules.lit);
         return;
@@ -192,7 +192,7 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
     if (!rules.lemniscates || !LemniscateRecords(d, first, last)) return;
     const int s = d.Lemniscata_inv_prim ? -6 : 174;
     const int e = d.Lemniscata_est_aut ? 360 : 174;
-    const int type = d.DialType;
+    const DialKind type = d.DialType;
     ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
         bool down = false;
@@ -214,7 +214,7 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
         const WindowPos x = f.X(anchor.X), y = f.Y(anchor.Y);
         const std::string text = LemniscateHourText(rec.Hour);
         const std::size_t chars = text.size() == 2 ? 2 : 4;
-        if (type == 4) f.Text(text, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter, chars);
+        if (type == DialKind::SouthEquatorial) f.Text(text, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter, chars);
         else f.Text(text, x - 2 * f.u, y + 3 * f.u, x + 2 * f.u, y + 8 * f.v, qcanvas::kTextVCenter, chars);
     });
 }
@@ -222,7 +222,7 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
 void NoonLine(LiveFrame& f) {
     const DialData& d = f.dial;
     f.c.SetTextColor(Rgb(255, 0, 0));
-    if (d.DialType != 0 || !d.Campana) return;
+    if (d.DialType != DialKind::Vertical || !d.Campana) return;
     KeepPenAndBrush keep(f.c);
     f.c.SetPen(f.pens.NoonPen);
     const auto& points = d.TemporalCurves[12].Points;
@@ -312,7 +312,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
     HorizonLines(f, rules);
 
     const int u = f.u, v = f.v;
-    const int temporalTop = d.DialType == 3 || d.DialType == 4 ? 6 : 10;
+    const int temporalTop = d.DialType == DialKind::NorthEquatorial || d.DialType == DialKind::SouthEquatorial ? 6 : 10;
     using L = PlaneFamily::Label;
     for (const PlaneFamily& fam : PlaneFamilies(f, rules.frenchColour)) {
         NumeralAnchor anchor;  // set to none before the temporal and each ecliptic family
@@ -401,32 +401,32 @@ Gnomon GnomonOf(const DialData& d) {
     g.c = std::cos(sigma);
     g.L = d.OrthoStileLength;
     const double phi = Rad(d.Latitude), delta = Rad(d.Declination);
-    const double tanH = d.DialType == 11 ? std::tan(std::fabs(h)) : std::tan(h);
+    const double tanH = d.DialType == DialKind::Inclined ? std::tan(std::fabs(h)) : std::tan(h);
     const double k1 = std::fabs(g.L) * (1 - tanH), k2 = std::fabs(g.L) * (1 + tanH);
     const double limit = d.StyleLimitAngle;
     const double wallR = d.AssoStileLength * std::sqrt(std::sin(delta) * std::sin(delta) * std::cos(phi) * std::cos(phi) +
                                                        std::sin(phi) * std::sin(phi));
     double R = 0;
     switch (d.DialType) {
-        case 0:
+        case DialKind::Vertical:
             g.meets = std::fabs(d.SubstileHeight) >= limit;
             R = -wallR;
             g.kA = k1;
             g.kB = k2;
             break;
-        case 1:
+        case DialKind::Horizontal:
             g.meets = std::fabs(d.SubstileHeight) >= limit;
             R = d.AssoStileLength * std::cos(phi);
             g.kA = k2;
             g.kB = k1;
             break;
-        case 2:
+        case DialKind::Polar:
             g.meets = 1.5 * std::fabs(g.L) > std::fabs(g.c * wallR);
             R = -wallR;
             g.kA = k1;
             g.kB = k2;
             break;
-        case 11:
+        case DialKind::Inclined:
             g.meets = std::fabs(d.SubstileHeight) >= limit;
             if (g.meets) R = -std::fabs(g.L / std::tan(h));
             g.kA = k1;
@@ -441,7 +441,7 @@ Gnomon GnomonOf(const DialData& d) {
 }
 
 void FoldedTriangle(LiveFrame& f, const Gnomon& g) {
-    const int type = f.dial.DialType;
+    const DialKind type = f.dial.DialType;
     KeepPenAndBrush keep(f.c);
     f.c.SetPen(f.pens.GuidePen);
     f.MoveTo(0, 0);
@@ -452,9 +452,9 @@ void FoldedTriangle(LiveFrame& f, const Gnomon& g) {
         f.LineTo(g.Bx() + kB * g.c, g.By() - kB * g.s);
         f.LineTo(g.Bx(), g.By());
     };
-    if (type == 2) {
+    if (type == DialKind::Polar) {
         bar(std::fabs(g.L), std::fabs(g.L));
-    } else if (type == 0 || type == 1 || type == 11) {
+    } else if (type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Inclined) {
         if (g.meets) f.LineTo(g.cx, g.cy);
         else bar(g.kA, g.kB);
     }
@@ -462,31 +462,31 @@ void FoldedTriangle(LiveFrame& f, const Gnomon& g) {
 
 void Shadow(LiveFrame& f, const Gnomon& g) {
     const DialData& d = f.dial;
-    const int type = d.DialType;
+    const DialKind type = d.DialType;
     f.NoClip();
     const double Az = f.sun.azimuthDeg, a = f.sun.altitudeDeg;
     const double L = g.L;
     double tx = 0, ty = 0;  // the tip of the orthogonal style's shadow
     double gx = 0, gy = 0;  // the direction the bar's shadow is shifted by
     switch (type) {
-        case 0:
-        case 9:
-        case 10: {
+        case DialKind::Vertical:
+        case DialKind::VerticalOrthographic:
+        case DialKind::VerticalAstrolabe: {
             const double dd = AngleBetweenDeg(Az, d.Declination);
             if (!(std::fabs(dd) <= 89.99 && a >= 0)) return;
             gx = std::tan(Rad(dd));
             gy = std::tan(Rad(a)) / std::cos(Rad(dd));
             break;
         }
-        case 1:
-        case 7:
-        case 8:
+        case DialKind::Horizontal:
+        case DialKind::HorizontalOrthographic:
+        case DialKind::HorizontalAstrolabe:
             if (!(a > 0)) return;
             gx = std::sin(Rad(Az)) / std::tan(Rad(a));
             gy = -std::cos(Rad(Az)) / std::tan(Rad(a));
             break;
         default: {
-            const SunOnPlane p = type == 11 ? SunOnInclinedPlane(d.Declination, d.Inclination, Az, a)
+            const SunOnPlane p = type == DialKind::Inclined ? SunOnInclinedPlane(d.Declination, d.Inclination, Az, a)
                                             : SunOnTiltedPlane(RulesOf(d).beta, Az, a);
             if (!(p.e > 0 && a > 0)) return;
             gx = std::sin(Rad(p.z)) / std::tan(Rad(p.e));
@@ -499,7 +499,7 @@ void Shadow(LiveFrame& f, const Gnomon& g) {
     KeepPenAndBrush keep(f.c);
     f.c.SetPen(f.pens.ShadowPen);
     f.c.SetBrush(f.ShadowBrush);
-    const bool barForm = !g.meets && (type == 0 || type == 1 || type == 2 || type == 11);
+    const bool barForm = !g.meets && (type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Polar || type == DialKind::Inclined);
     if (!barForm) {
         if (Finite(tx, ty)) {
             f.MoveTo(g.cx, g.cy);
@@ -509,7 +509,7 @@ void Shadow(LiveFrame& f, const Gnomon& g) {
         const double ax = g.Ax() + g.kA * gx, ay = g.Ay() + g.kA * gy;
         const double bx = g.Bx() + g.kB * gx, by = g.By() + g.kB * gy;
         if (Finite(ax, ay) && Finite(bx, by)) {
-            if (type == 11) {
+            if (type == DialKind::Inclined) {
                 f.MoveTo(bx, by);
                 f.LineTo(ax, ay);
             } else {
@@ -518,15 +518,15 @@ void Shadow(LiveFrame& f, const Gnomon& g) {
             }
         }
     }
-    const bool thinDisc = type == 2 || type == 3 || type == 4 || type == 11;
+    const bool thinDisc = type == DialKind::Polar || type == DialKind::NorthEquatorial || type == DialKind::SouthEquatorial || type == DialKind::Inclined;
     f.Mark(tx, ty, f.u, thinDisc ? f.v / 3.0 : f.v);
-    if (type >= 7 && type <= 10) {
+    if (IsAzimuthalProjection(type)) {
         f.c.SetBrush(f.BlackBrush);
-        if (type == 9 || type == 10) {
+        if (type == DialKind::VerticalOrthographic || type == DialKind::VerticalAstrolabe) {
             f.Marker(tx, ty);
         } else {
             const double E = f.dial.EllipseRadius;
-            const double r = type == 7 ? E * std::cos(Rad(a)) : E * std::tan(Rad(45 - a / 2));
+            const double r = type == DialKind::HorizontalOrthographic ? E * std::cos(Rad(a)) : E * std::tan(Rad(45 - a / 2));
             f.Marker(r * std::sin(Rad(Az)), -r * std::cos(Rad(Az)));
         }
     }

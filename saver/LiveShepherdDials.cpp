@@ -82,7 +82,7 @@ struct ShepherdFamily {
 std::vector<ShepherdFamily> Families(const LiveFrame& f) {
     const DialData& d = f.dial;
     const LivePens& p = f.pens;
-    const bool byDay = d.DialType == 14;
+    const bool byDay = d.DialType == DialKind::ShepherdByDay;
     const int last = byDay ? 364 : 94;
     using L = ShepherdFamily::Label;
     std::vector<ShepherdFamily> v;
@@ -151,7 +151,7 @@ struct ShepherdEnd {
 template <class Rec, class Hook>
 ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Rec& rec, Hook onLit) {
     const DialData& d = f.dial;
-    const bool byDay = d.DialType == 14;
+    const bool byDay = d.DialType == DialKind::ShepherdByDay;
     const double halfWidth = (d.XMax - d.XMin) / 2;
     bool down = false;
     double previousX = 1e10;
@@ -218,7 +218,7 @@ void LineFamilies(LiveFrame& f) {
             f.c.SetFont(f.fonts.SymbolFont);
         }
         f.c.SetTextColor(fam.colour);
-        const bool lastGlyphFamily = fam.label == L::Ascendant2 || (fam.label == L::Ascendant1 && d.DialType == 14);
+        const bool lastGlyphFamily = fam.label == L::Ascendant2 || (fam.label == L::Ascendant1 && d.DialType == DialKind::ShepherdByDay);
         if (fam.on) {
             int first = 0, limit = fam.lastRecord + 1;
             if (fam.afternoonFirst >= 0) {
@@ -360,7 +360,7 @@ void Blade(LiveFrame& f) {
     KeepPenAndBrush keep(f.c);
     f.c.SetPen(f.pens.ShadowPen);
     f.c.SetBrush(f.ShadowBrush);
-    const double x = d.DialType == 13
+    const double x = d.DialType == DialKind::ShepherdByDeclination
                          ? d.XMin + (f.sun.declinationDeg + 23.44) * (d.XMax - d.XMin) * 0.021331058020477814
                          : d.XMin + (d.XMax - d.XMin) * f.sun.dayOfYear * 0.0027397260273972603;
     const double y = d.OrthoStileLength * std::tan(Rad(a));
@@ -373,7 +373,7 @@ void Blade(LiveFrame& f) {
 }  // namespace
 
 void PaintShepherdDial(LiveFrame& f) {
-    const bool byDay = f.dial.DialType == 14;
+    const bool byDay = f.dial.DialType == DialKind::ShepherdByDay;
     f.Caption();
     DateColumns(f, (byDay ? 12 : 6) + (f.dial.AdditionalDate ? 1 : 0));
     ColumnLabels(f, byDay);

@@ -19,7 +19,7 @@ void Finish(const DialParameters& p, DialData& dial) {
 }  // namespace
 
 void ApplyDefaultDial(DialParameters& p) {
-    p.DialType = 0;
+    p.DialType = DialKind::Vertical;
     p.Latitude = 45.3825;
     p.Longitude = -7.713333333333334;
     p.Declination = 30;

@@ -214,8 +214,8 @@ private:
                 return;
             case RowLabels::Azimuth: {
                 const int degrees = Truncated(value < 0 ? value + 360 : value);
-                const char* clip = Has(Types({1, 7, 8, 13}), d_.DialType) ? "%40d"
-                                   : Has(Types({3, 4}), d_.DialType)     ? "%04d"
+                const char* clip = GroupOfType(d_.DialType) == TypeGroup::Horizontal ? "%40d"
+                                   : Has(Types({DialKind::NorthEquatorial, DialKind::SouthEquatorial}), d_.DialType) ? "%04d"
                                                                           : "%4d";
                 labels.push_back({qtext::Format("%4d", degrees), qtext::Format(clip, degrees)});
                 return;

@@ -57,13 +57,26 @@ enum class RowLabels {
 
 // A set of dial types, one bit each.
 using TypeSet = std::uint32_t;
-constexpr TypeSet Types(std::initializer_list<int> types) {
+constexpr TypeSet Types(std::initializer_list<DialKind> types) {
     TypeSet s = 0;
-    for (int t : types) s |= TypeSet{1} << t;
+    for (DialKind t : types) s |= TypeSet{1} << DialKindIndex(t);
     return s;
 }
-constexpr bool Has(TypeSet s, int type) { return type >= 0 && type < 32 && (s >> type) & 1; }
+// The types whose traits pass `test`.
+template <class Test>
+constexpr TypeSet TypesWhere(Test test) {
+    TypeSet s = 0;
+    for (const DialKindTraits& t : kDialKindTraits)
+        if (test(t)) s |= TypeSet{1} << DialKindIndex(t.kind);
+    return s;
+}
+constexpr bool Has(TypeSet s, DialKind type) {
+    return IsDialKind(type) && (s >> DialKindIndex(type)) & 1;
+}
 inline constexpr TypeSet kAllTypes = 0x7FFF;
+// The hour-angle dials, whose hour lines are straight: the types with intercepts.
+inline constexpr TypeSet kHourAngleTypes =
+    TypesWhere([](const DialKindTraits& t) { return t.family == DialFamily::HourAngle; });
 
 // A curve point usable for the intercept search (it must be present as well): the light test
 // of its group, but on the inclined dial the sun may stand below the horizon.

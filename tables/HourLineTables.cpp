@@ -7,8 +7,6 @@ namespace qtables {
 
 namespace {
 
-constexpr TypeSet kStraightLineTypes = Types({0, 1, 2, 3, 4, 11});
-
 // The accessors of a family whose rows are the records of a LineRecord array, a Curves array and
 // a monofilar Curves array, `step` records apart.
 template <auto Lines, auto Curves, auto Mono, int step = 1>
@@ -30,9 +28,9 @@ const HourLineTable kFrench = {
     .dateCells = PointCells::DistanceAndPair,
     .monthCells = PointCells::Pair,
     .angle = [](const DialData& d, int r) { return d.FrenchLines[r].Angle; },
-    .angleTypes = Types({0, 1, 2, 3, 4, 5, 6, 11}),
+    .angleTypes = kHourAngleTypes | Types({DialKind::HorizontalAnalemmatic, DialKind::VerticalAnalemmatic}),
     .analemmaticLayout = true,
-    .interceptTypes = kStraightLineTypes,
+    .interceptTypes = kHourAngleTypes,
 };
 
 const HourLineTable kItalian = {
@@ -44,7 +42,7 @@ const HourLineTable kItalian = {
     .shortLabel2 = "Camp.",
     .longLabel2 = "da Campanile",
     .blankHourOnMonths = true,
-    .interceptTypes = kStraightLineTypes,
+    .interceptTypes = kHourAngleTypes,
 };
 
 const HourLineTable kBabylonian = {
@@ -54,7 +52,7 @@ const HourLineTable kBabylonian = {
     .arrays = RecordArrays<&DialData::BabylonianLines, &DialData::BabylonianCurves,
                            &DialData::MonoBabylonianCurves>(49),
     .blankHourOnMonths = true,
-    .interceptTypes = kStraightLineTypes,
+    .interceptTypes = kHourAngleTypes,
 };
 
 const HourLineTable kTemporal = {
@@ -86,10 +84,12 @@ const HourLineTable kAscendant = {
     .labelHead = nullptr,
     .dates = DateColumns::TwelveZodiac,
     .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveHorizon, 1e6}),
-    .interceptTypes = kStraightLineTypes,
+    .interceptTypes = kHourAngleTypes,
     .interceptPoints = 48,
     .interceptTests = WithTest(kStandardLightTests, TypeGroup::Inclined, {SunTest::AbovePlane}),
-    .markedRefusalTypes = Types({0, 9, 10, 1, 7, 8, 13}),
+    .markedRefusalTypes = TypesWhere([](const DialKindTraits& t) {
+        return t.tables == TypeGroup::Vertical || t.tables == TypeGroup::Horizontal;
+    }),
     .refusedWindowMark = "\t| \t|\t|",
     .refusedClipMark = "     \t     \t     \t",
 };
@@ -111,15 +111,15 @@ const HourLineTable kAzimuth = {
     .arrays = RecordArrays<&DialData::AzimuthLines, &DialData::AzimuthCurves, &DialData::MonoAzimuthCurves>(37),
     .labels = RowLabels::Azimuth,
     .labelHead = "angolo",
-    .interceptTypes = kStraightLineTypes,
-    .clipInterceptTypes = Types({13}),
-    .crlfRowTypes = Types({2, 3}),
+    .interceptTypes = kHourAngleTypes,
+    .clipInterceptTypes = Types({DialKind::ShepherdByDeclination}),
+    .crlfRowTypes = Types({DialKind::Polar, DialKind::NorthEquatorial}),
 };
 
 // Two rows per line of altitude: the branch before noon first, except on the single-thread and
 // the second shepherd's dial.
 int ElevationBranch(const DialData& d, int row) {
-    const bool morningFirst = d.DialType != 12 && d.DialType != 14;
+    const bool morningFirst = d.DialType != DialKind::SingleThread && d.DialType != DialKind::ShepherdByDay;
     return (row % 2 == 0) == morningFirst ? 1 : 0;
 }
 
@@ -129,7 +129,7 @@ const HourLineTable kElevation = {
     .longLabel = "elevazione",
     .arrays = {38,
                [](const DialData& d, int r) {
-                   return d.DialType == 12 ? d.MonoElevationCurves[r / 2].Branches[0].Value
+                   return d.DialType == DialKind::SingleThread ? d.MonoElevationCurves[r / 2].Branches[0].Value
                                            : d.ElevationLines[r / 2].Branches[0].Value;
                },
                [](const DialData& d, int r, int slot) {
@@ -163,7 +163,7 @@ const HourLineTable kLemniscate = {
     .dates = DateColumns::DayMarks,
     .dateCells = PointCells::Pair,
     .unpaddedValues = true,
-    .cellTypes = Types({0, 1, 2, 3, 4, 11, 13, 14}),
+    .cellTypes = TypesWhere([](const DialKindTraits& t) { return t.lemniscates; }),
     .analemmaticLayout = true,
     .light = WithTest(kStandardLightTests, TypeGroup::Shepherd, {SunTest::AboveHorizon}),
 };

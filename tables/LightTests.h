@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "dial/DialData.h"
-#include "dial/DialKinds.h"
 
 namespace qtables {
 
@@ -15,8 +14,8 @@ namespace qtables {
 using TypeGroup = DialTableGroup;
 
 // The group of a dial type; nothing outside 0..14.
-constexpr std::optional<TypeGroup> GroupOfType(int dialType) {
-    if (const DialKindTraits* t = TraitsOf(DialKindOf(dialType))) return t->tables;
+constexpr std::optional<TypeGroup> GroupOfType(DialKind dialType) {
+    if (const DialKindTraits* t = TraitsOf(dialType)) return t->tables;
     return std::nullopt;
 }
 

@@ -18,6 +18,7 @@
 #include "render/bitmap/RasterFile.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
+#include "tools/reverse/ReverseModel.h"
 #include "view/ScioteraView.h"
 #include "view/gui/KeyboardHelpDlg.h"
 #include "view/gui/ResolutionDlg.h"
@@ -116,7 +117,7 @@ void CScioteraView::OnUpdatePictureActive(wxUpdateUIEvent& event) {
 
 void CScioteraView::OnUpdateNotMonofilar(wxUpdateUIEvent& event) {
     const DialData* d = Dial();
-    event.Enable(Computed(d) && d->DialType != 12 && ChartReady(services_, event.GetId()));
+    event.Enable(Computed(d) && d->DialType != DialKind::SingleThread && ChartReady(services_, event.GetId()));
 }
 
 void CScioteraView::OnUpdateDialDefined(wxUpdateUIEvent& event) {
@@ -125,7 +126,7 @@ void CScioteraView::OnUpdateDialDefined(wxUpdateUIEvent& event) {
 
 void CScioteraView::OnUpdateReverseDesign(wxUpdateUIEvent& event) {
     const DialData* d = Dial();
-    event.Enable(Computed(d) && (d->DialType == 0 || d->DialType == 1 || d->DialType == 11));
+    event.Enable(Computed(d) && qreverse::HasReverseDesign(d->DialType));
 }
 
 // ---- windows ----

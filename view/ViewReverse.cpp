@@ -24,7 +24,7 @@ void CScioteraView::OnReverseDesign(wxCommandEvent&) {
     if (dial->ParametersDefined) {
         d.Texts[qreverse::kLatitude] = qtext::Format("%.2lf", dial->Latitude);
         d.Texts[qreverse::kLongitude] = qtext::Format("%.2lf", dial->Longitude);
-        d.Texts[qreverse::kDeclination] = dial->DialType == 1 ? "0.00" : qtext::Format("%.2lf", dial->Declination);
+        d.Texts[qreverse::kDeclination] = dial->DialType == DialKind::Horizontal ? "0.00" : qtext::Format("%.2lf", dial->Declination);
         d.Texts[qreverse::kInclination] = qtext::Format("%.2lf", dial->Inclination);
         d.Texts[qreverse::kGnomon] = qtext::Format("%.2lf", dial->OrthoStileLength);
     } else {

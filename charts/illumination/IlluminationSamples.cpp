@@ -16,8 +16,8 @@ bool Passes(double value, Compare compare) { return compare == Compare::Greater 
 
 }  // namespace
 
-Group GroupOf(int dialType) {
-    const DialKindTraits* t = TraitsOf(DialKindOf(dialType));
+Group GroupOf(DialKind dialType) {
+    const DialKindTraits* t = TraitsOf(dialType);
     if (!t) return Group::None;
     if (t->azimuth == AzimuthOrigin::WallNormal) return Group::Wall;
     switch (t->tables) {

@@ -18,7 +18,7 @@ namespace qcharts {
 // and day-by-day shepherd's dials have a group each, the inclined planes share one, and every
 // other type sees the sun as a horizontal plane does.
 enum class Group { None, Wall, Horizontal, Polar, NorthEquatorial, SouthEquatorial, Inclined, Shepherd };
-Group GroupOf(int dialType);
+Group GroupOf(DialKind dialType);
 
 // Into -180..180: 360 off while above 180, 360 on while below -180 (both ends stay).
 double WrapAzimuth(double azimuth);

@@ -71,7 +71,7 @@ void CScioteraDoc::ResetViewZoom() {
 }
 
 bool CScioteraDoc::DialComputed() const { return Dial().ParametersDefined != 0; }
-int CScioteraDoc::CurrentDialType() const { return Dial().DialType; }
+DialKind CScioteraDoc::CurrentDialType() const { return Dial().DialType; }
 
 bool CScioteraDoc::OnNewDocument() {
     if (!wxDocument::OnNewDocument()) return false;

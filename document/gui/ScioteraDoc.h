@@ -77,7 +77,7 @@ public:
 
     // qui::DialState
     bool DialComputed() const override;
-    int CurrentDialType() const override;
+    DialKind CurrentDialType() const override;
 
 private:
     OpenResult ReadProject(const wxString& path);

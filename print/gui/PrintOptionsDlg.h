@@ -13,7 +13,7 @@ class CPrintOptionsDlg : public wxDialog {
 public:
     explicit CPrintOptionsDlg(wxWindow* parent);
 
-    int DialType = 0;
+    DialKind DialType = DialKind::Vertical;
     qprint::BoxValues Values{};
 
     int ShowModal() override;

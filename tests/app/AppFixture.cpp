@@ -55,7 +55,7 @@ void AppTest::Yield() {
 
 std::string AppTest::GoodProjectBytes(int dialType) {
     DialParameters p = DefaultParameters();
-    p.DialType = dialType;
+    p.DialType = DialKindOf(dialType);
     return qdl::EncodeProject(p);
 }
 

@@ -137,7 +137,7 @@ protected:
                        qres::IDS_RECENT_MISSING, qres::IDS_OPEN_TITLE, qres::IDS_SAVE_TITLE, qres::IDS_RESTORE})
             qres::Str(id);
         for (int type : {0, 5, 7, 12, 13}) {
-            App().Document()->Dial().DialType = type;
+            App().Document()->Dial().DialType = DialKindOf(type);
             qparams::gui::SetSheetRunner([](CPropSheet& sheet) {
                 for (int page = 0; page < sheet.PageCount(); ++page) sheet.GoToPage(page);
                 return false;
@@ -147,7 +147,7 @@ protected:
             qparams::gui::SetSheetRunner({});
         }
         // Every table window, of a dial that has every family.
-        App().Document()->Dial().DialType = 0;
+        App().Document()->Dial().DialType = DialKind::Vertical;
         App().Document()->Dial().ComputeDial();
         App().Document()->Dial().ParametersDefined = 1;
         SilentTableUi tables;
@@ -267,7 +267,7 @@ TEST_F(CatalogsTest, EveryTableHeaderFitsItsCellInEveryLanguage) {
             if (width > 0 && qtext::Utf8Length(text) > static_cast<std::size_t>(width)) cut.insert(text);
         };
         for (int type = 0; type <= 14; ++type) {
-            dial.DialType = type;
+            dial.DialType = DialKindOf(type);
             dial.ComputeDial();
             for (int f = 0; f < qtables::kFamilyCount; ++f)
                 for (bool sun : {false, true}) {

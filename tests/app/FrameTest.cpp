@@ -85,12 +85,12 @@ TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
     for (int id : {57603, 57607, 32778, 32779, 32788, 32801, 32831})
         EXPECT_TRUE(Enabled(id)) << id;
     // An analemmatic dial keeps only the French tables; the lemniscate goes too.
-    App().Document()->Dial().DialType = 5;
+    App().Document()->Dial().DialType = DialKind::HorizontalAnalemmatic;
     EXPECT_TRUE(Enabled(32778));
     EXPECT_FALSE(Enabled(32779));
     EXPECT_FALSE(Enabled(32785));
     EXPECT_FALSE(Enabled(32789));
-    App().Document()->Dial().DialType = 8;
+    App().Document()->Dial().DialType = DialKind::HorizontalAstrolabe;
     EXPECT_TRUE(Enabled(32779));
     EXPECT_FALSE(Enabled(32788));
 }

@@ -177,7 +177,7 @@ TEST_F(AppTest, BadFileKeepsThePreviousProject) {
     EXPECT_EQ(messages[0].text, "Error while reading file");
     EXPECT_EQ(App().Document(), doc);
     EXPECT_TRUE(doc->DialComputed());
-    EXPECT_EQ(doc->Dial().DialType, 1);
+    EXPECT_EQ(doc->Dial().DialType, DialKind::Horizontal);
     EXPECT_EQ(fs::path(doc->GetFilename().utf8_string()), good);
 }
 
@@ -198,14 +198,14 @@ TEST_F(AppTest, OpenFromMenuPathAndRecentFilesComputeTheDial) {
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(first.string())));
     EXPECT_TRUE(App().Document()->DialComputed());
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(second.string())));
-    EXPECT_EQ(App().Document()->Dial().DialType, 0);
+    EXPECT_EQ(App().Document()->Dial().DialType, DialKind::Vertical);
     // The recent-file list holds both, newest first; its second entry reopens the first.
     wxFileHistory* history = App().DocManager()->GetFileHistory();
     ASSERT_EQ(history->GetCount(), 2u);
     EXPECT_EQ(history->GetHistoryFile(0).utf8_string(), second.string());
     wxCommandEvent recent(wxEVT_MENU, qres::WxId(57616) + 1);
     App().ProcessEvent(recent);
-    EXPECT_EQ(App().Document()->Dial().DialType, 1);
+    EXPECT_EQ(App().Document()->Dial().DialType, DialKind::Horizontal);
     EXPECT_TRUE(App().Document()->DialComputed());
     EXPECT_TRUE(messages.empty());
 }
@@ -220,7 +220,7 @@ TEST_F(AppTest, FileDroppedOnTheMainWindowOpens) {
     EXPECT_TRUE(target->OnDropFiles(10, 10, files));
     Yield();
     EXPECT_TRUE(App().Document()->DialComputed());
-    EXPECT_EQ(App().Document()->Dial().DialType, 1);
+    EXPECT_EQ(App().Document()->Dial().DialType, DialKind::Horizontal);
     EXPECT_EQ(fs::path(App().Document()->GetFilename().utf8_string()), project);
 }
 
@@ -254,7 +254,7 @@ TEST_F(AppTest, ModifiedProjectAsksBeforeOpeningAnother) {
     EXPECT_FALSE(App().OpenProject(wxString::FromUTF8(other.string())));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Salvare le modifiche a uno.qdl?");
-    EXPECT_EQ(App().Document()->Dial().DialType, 1);
+    EXPECT_EQ(App().Document()->Dial().DialType, DialKind::Horizontal);
 }
 
 TEST_F(AppTest, StoredSettingsAreLoadedAtStartAndSavedAtExit) {

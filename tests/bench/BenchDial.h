@@ -8,7 +8,7 @@
 inline std::unique_ptr<DialData> BenchDial(int dialType) {
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
-    dial->DialType = dialType;
+    dial->DialType = DialKindOf(dialType);
     dial->Latitude = 45;
     dial->Declination = 20;
     dial->Inclination = dialType == 11 ? 60 : 90;

@@ -27,7 +27,7 @@ qreverse::ReverseDesign Fixture(const qreverse::KnownDial& dial, int zone) {
     return d;
 }
 
-const qreverse::KnownDial kInclined{11, 44, -20, 25, 0, 0, 60, 1};
+const qreverse::KnownDial kInclined{DialKind::Inclined, 44, -20, 25, 0, 0, 60, 1};
 
 void Run(benchmark::State& state, const qreverse::KnownDial& dial, int zone) {
     int nodes = 0;
@@ -42,7 +42,7 @@ void Run(benchmark::State& state, const qreverse::KnownDial& dial, int zone) {
 }
 
 void VerticalGlobalSearch(benchmark::State& state) {
-    Run(state, qreverse::KnownDial{0, 45.5, 12.25, 30, 5, -3, 90, 1}, 99);
+    Run(state, qreverse::KnownDial{DialKind::Vertical, 45.5, 12.25, 30, 5, -3, 90, 1}, 99);
 }
 BENCHMARK(VerticalGlobalSearch)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@ namespace {
 std::unique_ptr<DialData> MakeDial(int ellipse, double p1z) {
     auto d = std::make_unique<DialData>();
     SetNewProjectDefaults(*d);
-    d->DialType = 12;
+    d->DialType = DialKind::SingleThread;
     d->Declination = 15.0;
     d->Inclination = 80.0;
     d->Style_P1_z = p1z;

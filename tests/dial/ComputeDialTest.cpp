@@ -112,7 +112,7 @@ TEST(ComputeDialFrame, DialTypeOutOfRangeReportsAndWritesOnlyTheLongitudeError) 
     auto d = Compute({}, [](DialData& dial) {
         dial.ReferenceTime = 1;
         dial.Longitude = -10;
-        dial.DialType = 15;
+        dial.DialType = DialKindOf(15);
         dial.FrenchLines[3].DatePoints[2].X = 123;
         dial.SubstileHeight = 7;
     });
@@ -165,7 +165,7 @@ TEST(ComputeDialFrame, ArraysOfOtherTypesKeepTheirContent) {
     EXPECT_EQ(d->AnalemmaticScale[2].X, 9);
     EXPECT_EQ(d->MonoFrenchCurves[4].Points[17].Y, 8);
     EXPECT_EQ(d->DateLines[9].Points[0].X, 7);
-    d->DialType = 1;  // another type that does not own them either
+    d->DialType = DialKind::Horizontal;  // another type that does not own them either
     d->ComputeDial();
     EXPECT_EQ(d->AnalemmaticScale[2].X, 9);
     EXPECT_EQ(d->MonoFrenchCurves[4].Points[17].Y, 8);
@@ -652,7 +652,7 @@ TEST(ComputeDialThreads, WorkersAreStartedOnceForTheProgram) {
     const std::set<std::string> started = threadIds();
     EXPECT_GE(started.size(), 4u);  // this thread and three workers
     for (int type : {0, 1, 12, 14}) {
-        d->DialType = type;
+        d->DialType = DialKindOf(type);
         d->ComputeDial();
         EXPECT_EQ(threadIds(), started) << "type " << type;
     }

@@ -31,7 +31,7 @@ TEST(DialFields, SetsHeaderFieldsByName) {
     EXPECT_TRUE(SetDialField(*d, "Latitude", "-35.25", error));
     EXPECT_EQ(d->Latitude, -35.25);
     EXPECT_TRUE(SetDialField(*d, "DialType", "11", error));
-    EXPECT_EQ(d->DialType, 11);
+    EXPECT_EQ(d->DialType, DialKind::Inclined);
     EXPECT_TRUE(SetDialField(*d, "AdditionalMinutes", "60", error));
     EXPECT_EQ(d->AdditionalMinutes, 60u);
     EXPECT_TRUE(SetDialField(*d, "PlaceName", "Roma", error));
@@ -49,13 +49,13 @@ class DialFieldErrors : public ::testing::TestWithParam<BadField> {};
 TEST_P(DialFieldErrors, RefusedWithAMessageAndNothingChanges) {
     auto d = std::make_unique<DialData>();
     d->Latitude = 10;
-    d->DialType = 1;
+    d->DialType = DialKind::Horizontal;
     d->AdditionalMinutes = 5;
     std::string error;
     EXPECT_FALSE(SetDialField(*d, GetParam().name, GetParam().value, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(d->Latitude, 10);
-    EXPECT_EQ(d->DialType, 1);
+    EXPECT_EQ(d->DialType, DialKind::Horizontal);
     EXPECT_EQ(d->AdditionalMinutes, 5u);
 }
 

@@ -155,7 +155,7 @@ TEST(DialData, NewProjectDefaults) {
     d->AmHoursOnly = 1;
     SetNewProjectDefaults(*d);
     EXPECT_TRUE(d->PlaceName.empty());
-    EXPECT_EQ(d->DialType, 0);
+    EXPECT_EQ(d->DialType, DialKind::Vertical);
     EXPECT_EQ(d->Latitude, 45.3825);
     EXPECT_EQ(d->Longitude, -7.713333333333334);
     EXPECT_EQ(d->Inclination, 90);

@@ -168,7 +168,7 @@ bool SameLinesTurned(const DialData& equatorial, const DialData& inclined) {
     int compared = 0;
     bool same = true;
     // The date lines that light the face: summer dates on the north face, winter on the south.
-    const int first = equatorial.DialType == 3 ? 4 : 0;
+    const int first = equatorial.DialType == DialKind::NorthEquatorial ? 4 : 0;
     for (int k = 0; k < 49; ++k)
         for (int j = first; j < first + 3; ++j) {
             const DialPoint& e = equatorial.FrenchLines[k].DatePoints[j];

@@ -18,7 +18,7 @@ std::vector<SpacePoint> Reversed(std::vector<SpacePoint> v) {
 std::unique_ptr<DialData> DialWithRoof(int dialType, double declination,
                                        const std::vector<SpacePoint>& roof) {
     auto dial = std::make_unique<DialData>();
-    dial->DialType = dialType;
+    dial->DialType = DialKindOf(dialType);
     dial->Declination = declination;
     dial->RoofPoints = static_cast<int>(roof.size());
     std::copy(roof.begin(), roof.end(), dial->Roof.begin());
@@ -29,7 +29,7 @@ std::unique_ptr<DialData> DialWithBuilding(int dialType, double declination,
                                            const std::vector<SpacePoint>& building,
                                            SpacePoint center = {0, 0, 0}) {
     auto dial = std::make_unique<DialData>();
-    dial->DialType = dialType;
+    dial->DialType = DialKindOf(dialType);
     dial->Declination = declination;
     dial->BuildingPoints = static_cast<int>(building.size());
     std::copy(building.begin(), building.end(), dial->Building.begin());

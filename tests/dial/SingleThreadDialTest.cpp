@@ -32,7 +32,7 @@ struct Config {
 std::unique_ptr<DialData> MakeDial(const Config& c) {
     auto d = std::make_unique<DialData>();
     SetNewProjectDefaults(*d);
-    d->DialType = 12;
+    d->DialType = DialKind::SingleThread;
     d->Latitude = 45.0;
     d->Declination = c.declination;
     d->Inclination = c.inclination;
@@ -567,10 +567,10 @@ TEST(SingleThreadDial, ZoneTimeShiftsTheHourFamiliesByTheLongitudeCorrection) {
 
 TEST(SingleThreadDial, IsTheComputationOfDialTypeTwelve) {
     auto d = MakeDial(Circle());
-    d->DialType = 11;
+    d->DialType = DialKind::Inclined;
     d->ComputeDial();
     EXPECT_EQ(d->MonoFrenchCurves[24].Points[0].Y, 0.0);  // the inclined dial leaves it
-    d->DialType = 12;
+    d->DialType = DialKind::SingleThread;
     d->ComputeDial();
     EXPECT_NEAR(d->MonoFrenchCurves[24].Points[0].Y, 40.0, 1e-9);
 }

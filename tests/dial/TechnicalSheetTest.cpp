@@ -16,7 +16,7 @@ std::unique_ptr<DialData> Torino() {
     dial->PlaceName = "Torino";
     dial->Latitude = 45.0703;
     dial->Longitude = -7.6869;
-    dial->DialType = 0;
+    dial->DialType = DialKind::Vertical;
     dial->Declination = 10.5;
     dial->Inclination = 90;
     dial->OrthoStileLength = 25;
@@ -101,7 +101,7 @@ TEST(TechnicalSheet, ZoneCarriesItsSign) {
 
 TEST(TechnicalSheet, ShepherdDialKeepsTheEmptyLines) {
     auto dial = Torino();
-    dial->DialType = 13;
+    dial->DialType = DialKind::ShepherdByDeclination;
     dial->BuildTechnicalSheet();
     EXPECT_EQ(dial->DataSheetText[2],
               "Latitudine : 45:04:13  nord\r\n"
@@ -115,7 +115,7 @@ TEST(TechnicalSheet, ShepherdDialKeepsTheEmptyLines) {
               "\r\n"
               "Distanza sustilare beta : 7.40 gradi\r\n"
               "Altezza sustilare alfa : 44.60 gradi");
-    dial->DialType = 14;
+    dial->DialType = DialKind::ShepherdByDay;
     const std::string text13 = dial->DataSheetText[2];
     dial->BuildTechnicalSheet();
     EXPECT_EQ(dial->DataSheetText[2], text13);
@@ -140,7 +140,7 @@ class SheetLine : public ::testing::TestWithParam<LineCase> {};
 TEST_P(SheetLine, Reads) {
     const LineCase& c = GetParam();
     auto dial = Torino();
-    dial->DialType = c.dialType;
+    dial->DialType = DialKindOf(c.dialType);
     dial->Latitude = c.latitude;
     dial->Longitude = c.longitude;
     dial->Declination = c.declination;

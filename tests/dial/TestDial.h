@@ -17,7 +17,7 @@ class TestDial {
 public:
     explicit TestDial(int type = 0) : dial_(std::make_unique<DialData>()) {
         SetNewProjectDefaults(*dial_);
-        dial_->DialType = type;
+        dial_->DialType = DialKindOf(type);
     }
 
     TestDial& Latitude(double latitude) {

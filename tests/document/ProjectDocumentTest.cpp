@@ -51,7 +51,7 @@ TEST_F(ProjectDocumentTest, FirstStartMakesTheDefaultProjectUncomputed) {
     ASSERT_TRUE(doc->NewDocument());
     const DialData& d = doc->Dial();
     EXPECT_EQ(d.ParametersDefined, 0);
-    EXPECT_EQ(d.DialType, 0);
+    EXPECT_EQ(d.DialType, DialKind::Vertical);
     EXPECT_EQ(d.Latitude, 45.3825);
     EXPECT_EQ(d.Longitude, -7.713333333333334);
     EXPECT_EQ(d.ReferenceTime, 99);
@@ -70,7 +70,7 @@ TEST_F(ProjectDocumentTest, ClosingKeepsTheParametersAndTheNextStartTakesThem) {
         auto doc = MakeDocument();
         doc->NewDocument();
         doc->Dial().Latitude = 40.5;
-        doc->Dial().DialType = 12;
+        doc->Dial().DialType = DialKind::SingleThread;
         doc->Dial().ImageFile = "wall.jpg";
         doc->Dial().RoofPoints = 3;
         doc->Dial().Roof[0] = {1, 2, 3};
@@ -84,7 +84,7 @@ TEST_F(ProjectDocumentTest, ClosingKeepsTheParametersAndTheNextStartTakesThem) {
     auto doc = MakeDocument();
     doc->NewDocument();
     EXPECT_EQ(doc->Dial().Latitude, 40.5);
-    EXPECT_EQ(doc->Dial().DialType, 12);
+    EXPECT_EQ(doc->Dial().DialType, DialKind::SingleThread);
     // A new project never has a picture or obstacle outlines.
     EXPECT_EQ(doc->Dial().ImageFile, "");
     EXPECT_EQ(doc->Dial().RoofPoints, 0);
@@ -111,7 +111,7 @@ TEST_F(ProjectDocumentTest, SavingAnUncomputedDialIsRefusedAndWritesNothing) {
 TEST_F(ProjectDocumentTest, SaveThenOpenGivesTheProjectBackComputed) {
     auto doc = MakeDocument();
     doc->NewDocument();
-    doc->Dial().DialType = 12;  // single-thread projects reopen
+    doc->Dial().DialType = DialKind::SingleThread;  // single-thread projects reopen
     doc->Dial().PlaceName = "Torino";
     doc->Dial().ImageFile = "/pictures/wall.jpg";
     doc->Dial().ActivateImage = 1;

@@ -23,6 +23,7 @@ DialParameters Unusual() {
     auto Set = [](auto& field, int& i, double& x) {
         using T = std::decay_t<decltype(field)>;
         if constexpr (std::is_same_v<T, int>) field = i++;
+        else if constexpr (std::is_same_v<T, DialKind>) field = DialKindOf(i++);
         else if constexpr (std::is_same_v<T, std::uint32_t>) field = static_cast<std::uint32_t>(i++);
         else if constexpr (std::is_same_v<T, double>) field = (x += 0.5);
         else if constexpr (std::is_same_v<T, PixelPoint>) field = {i++, -(i++)};
@@ -39,7 +40,7 @@ DialParameters Unusual() {
     QUADRELIO_PARAMETER_FIELDS(QUADRELIO_SET)
 #undef QUADRELIO_SET
     // Keep the checked fields within their limits.
-    p.DialType = 12;
+    p.DialType = DialKind::SingleThread;
     p.Latitude = 44.5;
     p.Longitude = -11.25;
     p.Declination = 12.75;
@@ -147,7 +148,8 @@ TEST(ProjectFile, EveryFieldStandsAtItsPlaceInTheHandBuiltLayout) {
         f = text;
         b.U8(static_cast<std::uint8_t>(text.size())).Chars(text);
     };
-    b.I32(p.DialType = 11);
+    p.DialType = DialKind::Inclined;
+    b.I32(DialKindIndex(p.DialType));
     b.F64(p.Declination = -33.5).F64(p.Latitude = 41.25).F64(p.Longitude = -12.75);
     b.F64(p.OrthoStileLength = 30).F64(p.AssoStileLength = 31).F64(p.SubstileDistance = 32);
     b.F64(p.SubstileHeight = 33).I32(p.ReferenceTime = 2);
@@ -424,11 +426,11 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"xmin = xmax", [](DialParameters& p) { p.XMin = p.XMax; }, false},
         RangeCase{"ymin > ymax", [](DialParameters& p) { p.YMin = p.YMax + 1; }, false},
         RangeCase{"xmax NaN", [](DialParameters& p) { p.XMax = kNaN; }, false},
-        RangeCase{"type 12", [](DialParameters& p) { p.DialType = 12; }, true},
-        RangeCase{"type 0", [](DialParameters& p) { p.DialType = 0; }, true},
-        RangeCase{"type 14", [](DialParameters& p) { p.DialType = 14; }, true},
-        RangeCase{"type 15", [](DialParameters& p) { p.DialType = 15; }, false},
-        RangeCase{"type -1", [](DialParameters& p) { p.DialType = -1; }, false},
+        RangeCase{"type 12", [](DialParameters& p) { p.DialType = DialKind::SingleThread; }, true},
+        RangeCase{"type 0", [](DialParameters& p) { p.DialType = DialKind::Vertical; }, true},
+        RangeCase{"type 14", [](DialParameters& p) { p.DialType = DialKind::ShepherdByDay; }, true},
+        RangeCase{"type 15", [](DialParameters& p) { p.DialType = DialKindOf(15); }, false},
+        RangeCase{"type -1", [](DialParameters& p) { p.DialType = DialKindOf(-1); }, false},
         RangeCase{"roof 5", [](DialParameters& p) { p.RoofPoints = 5; }, true},
         RangeCase{"roof 6", [](DialParameters& p) { p.RoofPoints = 6; }, false},
         RangeCase{"roof -1", [](DialParameters& p) { p.RoofPoints = -1; }, false},

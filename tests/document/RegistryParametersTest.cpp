@@ -12,7 +12,7 @@ namespace {
 // Stored values that differ from the defaults, within the limits.
 DialParameters Stored() {
     DialParameters p = DefaultParameters();
-    p.DialType = 3;
+    p.DialType = DialKind::NorthEquatorial;
     p.Latitude = 41.9;
     p.Longitude = -12.5;
     p.Declination = 20;
@@ -140,6 +140,11 @@ TEST_F(RegistryParameters, EveryValueHoldsItsFieldInTheOrderOfTheList) {
         names.push_back(name);
         data.push_back(dword(static_cast<std::uint32_t>(f = ++n)));
     };
+    auto K = [&](const std::string& name, DialKind& f) {
+        names.push_back(name);
+        f = DialKindOf(++n);
+        data.push_back(dword(static_cast<std::uint32_t>(DialKindIndex(f))));
+    };
     auto U = [&](const std::string& name, std::uint32_t& f) {
         names.push_back(name);
         data.push_back(dword(f = static_cast<std::uint32_t>(++n)));
@@ -158,7 +163,7 @@ TEST_F(RegistryParameters, EveryValueHoldsItsFieldInTheOrderOfTheList) {
         names.push_back(name);
         data.push_back(text + '\0');
     };
-    I("DialType", p.DialType);
+    K("DialType", p.DialType);
     D("Latitude", p.Latitude);
     D("Longitude", p.Longitude);
     D("Declination", p.Declination);
@@ -360,11 +365,11 @@ TEST_F(RegistryParameters, EarlierVersionsWithoutTheLemniscateHourGoOn) {
 
 TEST_F(RegistryParameters, SingleThreadDialTypeIsTaken) {
     DialParameters saved = Stored();
-    saved.DialType = 12;
+    saved.DialType = DialKind::SingleThread;
     ASSERT_TRUE(SaveParametersToRegistry(saved, store));
     DialParameters p = DefaultParameters();
     EXPECT_TRUE(LoadParametersFromRegistry(p, store));
-    EXPECT_EQ(p.DialType, 12);
+    EXPECT_EQ(p.DialType, DialKind::SingleThread);
     EXPECT_EQ(p.Latitude, 41.9);
 }
 
@@ -408,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
     Stored, RegistryLimits,
     ::testing::Values(
         BadStored{"latitude", [](DialParameters& p) { p.Latitude = 100; }, "Latitude"},
-        BadStored{"type", [](DialParameters& p) { p.DialType = 15; }, "DialType"},
+        BadStored{"type", [](DialParameters& p) { p.DialType = DialKindOf(15); }, "DialType"},
         BadStored{"zone", [](DialParameters& p) { p.ReferenceTime = 13; }, "ReferenceTime"},
         BadStored{"style", [](DialParameters& p) { p.OrthoStileLength = -1; }, "OrthoStileLength"},
         BadStored{"window x", [](DialParameters& p) { p.XMin = 300; }, "XMin"},

@@ -24,7 +24,7 @@ using Kind = qexport::RecordingSink::Kind;
 
 TEST(DxfFile, ATypeOutsideTheRangeGetsTheSharedPartOnly) {
     auto dial = std::make_unique<DialData>();
-    dial->DialType = 15;
+    dial->DialType = DialKindOf(15);
     dial->XMin = -50;
     dial->XMax = 50;  // samples of the substyle every 1.0
     dial->YMin = -2.5;

@@ -62,7 +62,7 @@ TEST_P(DateLinesEnabling, FollowsTheTable) {
     ASSERT_EQ(expected.size(), kShownControls.size());
     for (bool before : {true, false}) {
         PageLineeDiurne page;
-        page.DialType = type;
+        page.DialType = DialKindOf(type);
         page.Equinozi = page.Solstizi = page.Altre = page.AdditionalDate = 1;
         for (int id : kShownControls) page.States.Enable(id, before);
         ASSERT_TRUE(page.Show());
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(EveryType, DateLinesEnabling, ::testing::Range(0, 15));
 
 TEST(DateLinesPage, TypeOutOfRangeChangesNothing) {
     PageLineeDiurne page;
-    page.DialType = 15;
+    page.DialType = DialKindOf(15);
     page.States.Enable(dl::kSolstizi, false);
     EXPECT_FALSE(page.Show());
     EXPECT_FALSE(page.States.IsEnabled(dl::kSolstizi));

@@ -57,7 +57,7 @@ TEST_P(HourLinesEnabling, FollowsTheTable) {
     ASSERT_EQ(expected.size(), kShownControls.size());
     for (bool before : {true, false}) {
         PageLineeOrarie page;
-        page.DialType = type;
+        page.DialType = DialKindOf(type);
         for (int id : kShownControls) page.States.Enable(id, before);
         ASSERT_TRUE(page.Show());
         for (std::size_t i = 0; i < kShownControls.size(); ++i) {
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(EveryType, HourLinesEnabling, ::testing::Range(0, 15));
 TEST(HourLinesPage, TypeOutOfRangeChangesNothing) {
     for (int type : {15, 99, -1}) {
         PageLineeOrarie page;
-        page.DialType = type;
+        page.DialType = DialKindOf(type);
         page.States.Enable(hl::kItaliche, false);
         EXPECT_FALSE(page.Show()) << type;
         EXPECT_FALSE(page.States.IsEnabled(hl::kItaliche));
@@ -86,7 +86,7 @@ TEST(HourLinesPage, TypeOutOfRangeChangesNothing) {
 
 TEST(HourLinesPage, HalvesEnableTheSingleHourControls) {
     PageLineeOrarie page;
-    page.DialType = 0;
+    page.DialType = DialKind::Vertical;
     page.InitPage();
     for (int id : {hl::kSingleHour, hl::kTutteLeOre, hl::kZoneButton, hl::kHour})
         EXPECT_FALSE(page.States.IsEnabled(id)) << id;
@@ -140,7 +140,7 @@ TEST(HourLinesPage, ItalianAndBellTowerHours) {
 TEST(HourLinesPage, ShepherdsAndSingleThreadCoupleTheHalves) {
     for (int type : {12, 13, 14}) {
         PageLineeOrarie page;
-        page.DialType = type;
+        page.DialType = DialKindOf(type);
         page.Lemniscata_inv_prim = 1;
         page.Clicked(hl::kInvernoPrimavera);
         EXPECT_EQ(page.Lemniscata_est_aut, 1) << type;
@@ -161,7 +161,7 @@ TEST(HourLinesPage, AscendantAndEclipticPairsCoupleOnTypes12And14) {
     for (const Pair& p : pairs) {
         for (int type = 0; type < 15; ++type) {
             PageLineeOrarie page;
-            page.DialType = type;
+            page.DialType = DialKindOf(type);
             page.*p.ma = 1;
             page.Clicked(p.a);
             EXPECT_EQ(page.*p.mb, (type == 12 || type == 14) ? 1 : 0) << "type " << type;

@@ -54,7 +54,7 @@ TEST_P(OptionsEnabling, FollowsTheTable) {
     ASSERT_EQ(expected.size(), kShownControls.size());
     for (bool before : {true, false}) {
         PageOpzioni page;
-        page.DialType = type;
+        page.DialType = DialKindOf(type);
         for (int id : kShownControls) {
             page.States.Enable(id, before);
             *page.CheckOf(id) = 1;
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(EveryType, OptionsEnabling, ::testing::Range(0, 15));
 
 TEST(OptionsPage, TypeOutOfRangeChangesNothing) {
     PageOpzioni page;
-    page.DialType = 15;
+    page.DialType = DialKindOf(15);
     page.Orizzonte = 1;
     page.States.Enable(op::kCampana, false);
     EXPECT_FALSE(page.Show());
@@ -85,13 +85,13 @@ TEST(OptionsPage, TypeOutOfRangeChangesNothing) {
 
 TEST(OptionsPage, AnalemmaticUnchecksLitLinesAtEveryShowing) {
     PageOpzioni page;
-    page.DialType = 5;
+    page.DialType = DialKind::HorizontalAnalemmatic;
     page.Orizzonte = 1;
     page.Show();
     EXPECT_EQ(page.Orizzonte, 0);
     page.Orizzonte = 1;  // checked again by the user
     auto d = NewDial();
-    d->DialType = 5;
+    d->DialType = DialKind::HorizontalAnalemmatic;
     page.WriteBack(*d);
     EXPECT_EQ(d->Orizzonte, 1);
     page.Show();  // shown once more
@@ -104,7 +104,7 @@ TEST(OptionsPage, MorningAndAfternoonExcludeEachOther) {
     d->PmHoursOnly = 1;
     PageOpzioni page;
     page.Fill(*d);
-    page.DialType = 13;
+    page.DialType = DialKind::ShepherdByDeclination;
     page.Show();
     EXPECT_EQ(page.AmHoursOnly + page.PmHoursOnly, 2) << "both stay until one is clicked";
     page.PmHoursOnly = 0;  // unchecking changes nothing else
@@ -120,13 +120,13 @@ TEST(OptionsPage, MorningAndAfternoonExcludeEachOther) {
 
 TEST(OptionsPage, HorizontalDialStoresNoLitLinesOnly) {
     auto d = NewDial();
-    d->DialType = 1;
+    d->DialType = DialKind::Horizontal;
     PageOpzioni page;
     page.Fill(*d);
     page.Orizzonte = 1;  // never shown: still stored as 0
     page.WriteBack(*d);
     EXPECT_EQ(d->Orizzonte, 0);
-    d->DialType = 0;
+    d->DialType = DialKind::Vertical;
     page.WriteBack(*d);
     EXPECT_EQ(d->Orizzonte, 1);
 }
@@ -136,11 +136,11 @@ TEST(OptionsPage, PolarDialKeepsTheNoonLineState) {
     d->Campana = 1;
     PageOpzioni page;
     page.Fill(*d);
-    page.DialType = 2;
+    page.DialType = DialKind::Polar;
     page.Show();
     EXPECT_FALSE(page.States.IsEnabled(op::kCampana));
     auto back = NewDial();
-    back->DialType = 2;
+    back->DialType = DialKind::Polar;
     page.WriteBack(*back);
     EXPECT_EQ(back->Campana, 1);
 }
@@ -155,7 +155,7 @@ class OptionsSwitch : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(OptionsSwitch, EachBoxCarriesItsOwnField) {
     const SwitchCase& c = GetParam();
     auto d = NewDial();
-    d->DialType = 0;
+    d->DialType = DialKind::Vertical;
     PageOpzioni page;
     page.Fill(*d);
     for (const auto& box : op::kCheckBoxes) *page.CheckOf(box.Id) = 0;

@@ -116,7 +116,7 @@ TEST(SheetTipo, MinutesAreChecked) {
 
 TEST(SheetTipo, FamiliesAndTypes) {
     qparams::PageTipo t;
-    t.RecordType = 7;
+    t.RecordType = DialKind::HorizontalOrthographic;
     t.ZoneText = "GMT";
     t.InitPage();
     EXPECT_EQ(t.FamilyText, "azimutali");
@@ -126,17 +126,17 @@ TEST(SheetTipo, FamiliesAndTypes) {
     EXPECT_EQ(t.TypeIndex, 2);
     t.ChooseFamily(2);
     EXPECT_EQ(t.TypeText, "orologio del pastore (1)");
-    EXPECT_EQ(t.ChosenType(), 13);
+    EXPECT_EQ(t.ChosenType(), DialKind::ShepherdByDeclination);
 
     qparams::PageTipo mono;
-    mono.RecordType = 12;
+    mono.RecordType = DialKind::SingleThread;
     mono.InitPage();
     EXPECT_EQ(mono.TypeItems, std::vector<std::string>{"monofilare"});
     EXPECT_EQ(mono.FamilyIndex, -1);
-    EXPECT_EQ(mono.ChosenType(), 12);
+    EXPECT_EQ(mono.ChosenType(), DialKind::SingleThread);
     mono.ChooseFamily(0);
     EXPECT_EQ(mono.TypeItems.size(), 6u);
-    EXPECT_EQ(mono.ChosenType(), 0);
+    EXPECT_EQ(mono.ChosenType(), DialKind::Vertical);
 }
 
 TEST(SheetTipo, TheChosenTypeIsWrittenAndPassedOn) {
@@ -146,11 +146,11 @@ TEST(SheetTipo, TheChosenTypeIsWrittenAndPassedOn) {
     s.Tipo.ChooseFamily(0);
     s.Tipo.ChooseType(1);
     s.PassDialType(s.Tipo.ChosenType());
-    EXPECT_EQ(s.Quadrante.DialType, 1);
-    EXPECT_EQ(s.Opzioni.DialType, 1);
+    EXPECT_EQ(s.Quadrante.DialType, DialKind::Horizontal);
+    EXPECT_EQ(s.Opzioni.DialType, DialKind::Horizontal);
     s.Opzioni.Orizzonte = 1;
     s.WriteBack(*d);
-    EXPECT_EQ(d->DialType, 1);
+    EXPECT_EQ(d->DialType, DialKind::Horizontal);
     EXPECT_EQ(d->Orizzonte, 0) << "a horizontal dial always comes back without the clipping";
 }
 
@@ -335,7 +335,7 @@ TEST(SheetQuadrante, EnablingAndLabelsByType) {
         {13, false, false, false, nullptr, false},
     };
     for (const Row& r : rows) {
-        q.DialType = r.type;
+        q.DialType = DialKindOf(r.type);
         qparams::QuadranteShow s = q.Show();
         EXPECT_FALSE(s.TypeError);
         EXPECT_EQ(s.DeclinationEnabled, r.decl) << r.type;
@@ -348,7 +348,7 @@ TEST(SheetQuadrante, EnablingAndLabelsByType) {
         EXPECT_EQ(s.SizeGroup, r.shares ? "Dimensioni del quadrante" : "Dimensioni del cilindro");
         EXPECT_EQ(s.WidthLabel, r.shares ? "orizzontale" : "diametro");
     }
-    q.DialType = 15;
+    q.DialType = DialKindOf(15);
     EXPECT_TRUE(q.Show().TypeError);
 }
 
@@ -369,7 +369,7 @@ class SheetQuadranteLeave : public ::testing::TestWithParam<QuadranteLeaveCase> 
 TEST_P(SheetQuadranteLeave, Checks) {
     const QuadranteLeaveCase& c = GetParam();
     qparams::PageQuadrante q;
-    q.DialType = c.type;
+    q.DialType = DialKindOf(c.type);
     q.Formats = c.formats;
     (c.formats.Declination ? q.DeclinationDecimal : q.DeclinationDms) = c.decl;
     (c.formats.Inclination ? q.InclinationDecimal : q.InclinationDms) = c.incl;
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SheetQuadrante, CylinderWidthStaysExactOverVisits) {
     auto d = NewDial();
-    d->DialType = 13;
+    d->DialType = DialKind::ShepherdByDeclination;
     d->XMin = 0;
     d->XMax = 31.4159;
     SheetModel s;
@@ -446,7 +446,7 @@ TEST(SheetQuadrante, CylinderWidthStaysExactOverVisits) {
     EXPECT_DOUBLE_EQ(s.Quadrante.Width, 10 * 4 * std::atan(1.0));
     EXPECT_EQ(s.Quadrante.TakeWidthText("dieci"), "Digitare un numero.");
     // Back to a plane dial: the width field is the width itself.
-    s.PassDialType(0);
+    s.PassDialType(DialKind::Vertical);
     EXPECT_EQ(s.Quadrante.ShownWidth(), s.Quadrante.Width);
 }
 
@@ -500,7 +500,7 @@ class SheetStiloLeave : public ::testing::TestWithParam<StiloCase> {};
 TEST_P(SheetStiloLeave, Checks) {
     const StiloCase& c = GetParam();
     qparams::PageStilo p;
-    p.DialType = c.type;
+    p.DialType = DialKindOf(c.type);
     p.Length = c.length;
     p.P1z = c.p1z;
     p.P2x = c.p2x;
@@ -527,11 +527,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SheetStilo, LimitAngleEnabledByType) {
     qparams::PageStilo p;
-    p.DialType = 0;
+    p.DialType = DialKind::Vertical;
     EXPECT_TRUE(p.Show().LimitAngleEnabled);
-    p.DialType = 2;
+    p.DialType = DialKind::Polar;
     EXPECT_FALSE(p.Show().LimitAngleEnabled);
-    p.DialType = 12;
+    p.DialType = DialKind::SingleThread;
     EXPECT_FALSE(p.Show().LimitAngleEnabled);
     EXPECT_TRUE(p.Show().ThreadEnabled);
 }
@@ -637,7 +637,7 @@ TEST(SheetRecord, CancelLeavesTheRecordAlone) {
     s.LineeOrarie.TwilightText = "-18";
     // The sheet closes with Cancel: nothing is written back.
     EXPECT_EQ(d->PlaceName, "Torino");
-    EXPECT_EQ(d->DialType, 0);
+    EXPECT_EQ(d->DialType, DialKind::Vertical);
     EXPECT_EQ(d->Latitude, 45.3825);
     EXPECT_EQ(d->TwilightAngle, -9);
     EXPECT_EQ(d->XMin, -3.33333);

@@ -41,7 +41,7 @@ TEST(BoxStates, TypeRulesOnOpeningWithEveryBoxChecked) {
     const int types[6] = {0, 5, 7, 9, 12, 99};
     ASSERT_EQ(expected.size(), 23u);
     for (int t = 0; t < 6; ++t) {
-        const qprint::BoxStates states = qprint::OpeningBoxStates(types[t], AllChecked());
+        const qprint::BoxStates states = qprint::OpeningBoxStates(DialKindOf(types[t]), AllChecked());
         for (const auto& [box, codes] : expected)
             EXPECT_EQ(Code(states[BoxIndex(box)]), codes[t]) << "box " << box << " type " << types[t];
     }
@@ -52,55 +52,55 @@ TEST(BoxStates, ZodiacBoxFollowsItsSolsticeBoxOnOpening) {
     v[BoxIndex(1034)] = 1;  // zodiac checked, solstice clear: shown disabled, check kept
     v[BoxIndex(1041)] = 1;
     for (int type : {0, 9, 99}) {
-        const auto s = qprint::OpeningBoxStates(type, v);
+        const auto s = qprint::OpeningBoxStates(DialKindOf(type), v);
         EXPECT_EQ(Code(s[BoxIndex(1034)]), "dc") << type;
         EXPECT_EQ(Code(s[BoxIndex(1035)]), "eu") << type;
         EXPECT_EQ(qprint::ValuesOf(s)[BoxIndex(1034)], 1) << type;
     }
     // The azimuthal dials enable the French zodiac box whatever its pair says.
-    EXPECT_EQ(Code(qprint::OpeningBoxStates(7, v)[BoxIndex(1034)]), "ec");
+    EXPECT_EQ(Code(qprint::OpeningBoxStates(DialKind::HorizontalOrthographic, v)[BoxIndex(1034)]), "ec");
 }
 
 TEST(BoxStates, ClickRule) {
     BoxValues v{};
-    auto s = qprint::OpeningBoxStates(0, v);
+    auto s = qprint::OpeningBoxStates(DialKind::Vertical, v);
     // Checking a solstice box enables its zodiac box; clearing it disables and clears it.
     s[BoxIndex(1043)].checked = 1;
-    qprint::ApplyBoxClick(s, 0, 1043);
+    qprint::ApplyBoxClick(s, DialKind::Vertical, 1043);
     EXPECT_EQ(Code(s[BoxIndex(1036)]), "eu");
     s[BoxIndex(1036)].checked = 1;
     s[BoxIndex(1043)].checked = 0;
-    qprint::ApplyBoxClick(s, 0, 1043);
+    qprint::ApplyBoxClick(s, DialKind::Vertical, 1043);
     EXPECT_EQ(Code(s[BoxIndex(1036)]), "du");
 
     // On the single-thread dial a click changes nothing else.
-    auto mono = qprint::OpeningBoxStates(12, AllChecked());
+    auto mono = qprint::OpeningBoxStates(DialKind::SingleThread, AllChecked());
     const auto before = mono;
     mono[BoxIndex(1040)].checked = 0;
-    qprint::ApplyBoxClick(mono, 12, 1040);
+    qprint::ApplyBoxClick(mono, DialKind::SingleThread, 1040);
     EXPECT_EQ(mono[BoxIndex(1034)], before[BoxIndex(1034)]);
 
     // Azimuthal dials: a click that leaves 1040 clear disables and clears 1034.
     v[BoxIndex(1034)] = 1;
-    auto az = qprint::OpeningBoxStates(7, v);
-    qprint::ApplyBoxClick(az, 7, 1040);
+    auto az = qprint::OpeningBoxStates(DialKind::HorizontalOrthographic, v);
+    qprint::ApplyBoxClick(az, DialKind::HorizontalOrthographic, 1040);
     EXPECT_EQ(Code(az[BoxIndex(1034)]), "du");
 }
 
 TEST(BoxStates, BoxTheTypeTurnedOffStaysOff) {
-    auto s = qprint::OpeningBoxStates(5, BoxValues{});
+    auto s = qprint::OpeningBoxStates(DialKind::HorizontalAnalemmatic, BoxValues{});
     s[BoxIndex(1040)].checked = 1;
-    qprint::ApplyBoxClick(s, 5, 1040);
+    qprint::ApplyBoxClick(s, DialKind::HorizontalAnalemmatic, 1040);
     EXPECT_EQ(Code(s[BoxIndex(1034)]), "du");
 }
 
 TEST(BoxStates, EquationOfTimeCheckedAfterOpeningIsKept) {
     // The type clears the box once, when the dialog opens; a check the user sets afterwards is
     // read back (a repaint applies nothing).
-    auto s = qprint::OpeningBoxStates(7, AllChecked());
+    auto s = qprint::OpeningBoxStates(DialKind::HorizontalOrthographic, AllChecked());
     EXPECT_EQ(s[BoxIndex(1280)].checked, 0);
     s[BoxIndex(1280)].checked = 1;
-    qprint::ApplyBoxClick(s, 7, 1040);
+    qprint::ApplyBoxClick(s, DialKind::HorizontalOrthographic, 1040);
     EXPECT_EQ(qprint::ValuesOf(s)[BoxIndex(1280)], 1);
 }
 

@@ -37,7 +37,7 @@ TEST(PrintJob, ConfirmedBoxesGiveOnePagePerSectionInSectionOrder) {
     for (const JobCase& c : cases) {
         BoxValues values{};
         for (int b : c.boxes) values[BoxIndex(b)] = 1;
-        const Sections s = qprint::SectionsFromBoxes(values, c.dialType);
+        const Sections s = qprint::SectionsFromBoxes(values, DialKindOf(c.dialType));
         EXPECT_EQ(AllPages(s), c.pages) << c.name;
         EXPECT_EQ(qprint::PageCount(s), static_cast<int>(c.pages.size())) << c.name;
     }
@@ -58,7 +58,7 @@ TEST(PrintJob, LemniscateBoxReadsSectionFifteenOnly) {
 }
 
 TEST(PrintJob, PageRangeSelectsByPosition) {
-    const Sections s = qprint::SectionsFromBoxes(Boxes({1268, 1040, 1280}), 0);
+    const Sections s = qprint::SectionsFromBoxes(Boxes({1268, 1040, 1280}), DialKind::Vertical);
     EXPECT_EQ(qprint::SectionsOfPages(s, 2, 2), std::vector<int>{3});
     EXPECT_EQ(qprint::SectionOfPage(s, 3), 25);
     EXPECT_EQ(qprint::SectionOfPage(s, 4), std::nullopt);
@@ -70,8 +70,8 @@ TEST(PrintJob, EveryBoxStandsForItsSections) {
     for (int b : qprint::kBoxValueOrder) {
         BoxValues values{};
         values[BoxIndex(b)] = 1;
-        EXPECT_GE(qprint::PageCount(qprint::SectionsFromBoxes(values, 0)), 1) << b;
-        EXPECT_EQ(qprint::BoxValuesFromSections(qprint::SectionsFromBoxes(values, 0)), values) << b;
+        EXPECT_GE(qprint::PageCount(qprint::SectionsFromBoxes(values, DialKind::Vertical)), 1) << b;
+        EXPECT_EQ(qprint::BoxValuesFromSections(qprint::SectionsFromBoxes(values, DialKind::Vertical)), values) << b;
     }
 }
 

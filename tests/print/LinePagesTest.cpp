@@ -471,7 +471,7 @@ TEST_P(EveryLinePage, DrawsTheSamePageInBothOrientations) {
     const int type = GetParam();
     DialData& dial = *dial_;
     SetNewProjectDefaults(dial);
-    dial.DialType = type;
+    dial.DialType = DialKindOf(type);
     if (type == 11 || type == 12) dial.Inclination = 60, dial.Declination = 25;
     for (int section : {3, 4, 5, 6, 7, 8, 13, 14, 25}) {
         dial.ParametersDefined = 0;

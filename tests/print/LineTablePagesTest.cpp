@@ -227,7 +227,7 @@ TEST(LineTablePages, InterceptsNeedTwoUsablePoints) {
               (std::vector<std::string>{"-50.0", "-50.0", "50.0", "50.0"}));
     const auto row2 = Row(21, *dial, 2);
     for (int c = 10; c < 14; ++c) EXPECT_EQ(row2[c], "") << c;
-    dial->DialType = 9;
+    dial->DialType = DialKind::VerticalOrthographic;
     EXPECT_EQ(Row(21, *dial, 1)[10], "");
     // The zodiac page has no intercept columns.
     EXPECT_EQ(BuildLineTable(*LinePageOf(22), *dial, 0)->layout.Columns(), 13);

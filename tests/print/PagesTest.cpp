@@ -60,7 +60,7 @@ TEST(FrenchHoursPage, AzimuthFromTheMeridianOnVerticalDials) {
     EXPECT_EQ(cells.head2[3], "azimut");
     EXPECT_EQ(cells.head2[4], "elev.");
     EXPECT_EQ(cells.head2[11], "x");  // intercept headers stay x and y
-    dial->DialType = 1;
+    dial->DialType = DialKind::Horizontal;
     EXPECT_EQ(qprint::FrenchSolsticesCells(*dial, 1).rows[0][3], "-35.0");
 }
 
@@ -79,7 +79,7 @@ TEST(FrenchHoursPage, TypeGroups) {
     for (const Case& c : cases) {
         auto dial = FixtureDial(c.type);
         const auto cells = qprint::FrenchSolsticesCells(*dial, 0);
-        const auto group = *qtables::GroupOfType(c.type);
+        const auto group = *qtables::GroupOfType(DialKindOf(c.type));
         EXPECT_EQ(qprint::FrenchSolsticesLayout(group).Right(), c.right) << c.type;
         EXPECT_EQ(cells.rows[20].size(), c.columns) << c.type;
         if (c.columns == 13) continue;
@@ -152,7 +152,7 @@ TEST(FrenchHoursPage, UndefinedDialOrUnknownTypeGiveAnEmptyPage) {
     EXPECT_FALSE(Has(undefined->text, "text "));
     EXPECT_FALSE(Has(undefined->text, "lineto"));
     dial->ParametersDefined = 1;
-    dial->DialType = 99;
+    dial->DialType = DialKindOf(99);
     const auto unknown = Draw(*dial);
     EXPECT_EQ(unknown->logicalSizes.size(), 1u);
     EXPECT_FALSE(Has(unknown->text, "text "));

@@ -34,7 +34,7 @@ void FillFamily(Lines& lines, Curves& curves, Mono& mono, double step) {
 // computed by no one: the tests fill in what their pages read.
 inline std::unique_ptr<DialData> PlacedDial(int type, double declination) {
     auto dial = std::make_unique<DialData>();
-    dial->DialType = type;
+    dial->DialType = DialKindOf(type);
     dial->ParametersDefined = 1;
     dial->PlaceName = "Torino";
     dial->Latitude = 45;

@@ -145,7 +145,7 @@ TEST(StyleDesignPage, InclinedDialAsTheWindow) {
     for (const Case& c : cases) {
         auto d = std::make_unique<DialData>();
         SetNewProjectDefaults(*d);
-        d->DialType = 11;
+        d->DialType = DialKind::Inclined;
         d->Latitude = c.lat;
         d->Declination = c.dec;
         d->Inclination = c.incl;
@@ -172,7 +172,7 @@ TEST(StyleDesignPage, AnalemmaticShepherdsAndSingleThreadDials) {
     EXPECT_EQ(CellAt(l, 12666, R(8)), "(none)");
     EXPECT_EQ(l.cells.size(), 9u);
     EXPECT_EQ(l.picture, 210);
-    a->DialType = 6;
+    a->DialType = DialKind::VerticalAnalemmatic;
     EXPECT_EQ(BuildStyleDesignLayout(*a, kPortrait, true).picture, 223);
 
     auto s = Dial(13);

@@ -35,9 +35,9 @@ std::vector<NamedLayout> EveryPrintedLayout() {
     const auto dial = printtest::FixtureDial(0);
     for (int type = 0; type <= 14; ++type) {
         const std::string t = " type " + std::to_string(type);
-        dial->DialType = type;
+        dial->DialType = DialKindOf(type);
         for (const auto& [name, page] : hourPages)
-            if (const TableLayout* layout = qprint::HourPageLayout(*page, type)) out.push_back({name + t, *layout});
+            if (const TableLayout* layout = qprint::HourPageLayout(*page, DialKindOf(type))) out.push_back({name + t, *layout});
         for (const auto& [name, page] : signPages)
             if (const auto tables = qprint::SignLinesTables(*page, *dial, 0))
                 for (std::size_t i = 0; i < tables->tables.size(); ++i)
@@ -76,7 +76,7 @@ TEST(PrintedTableLayouts, RulesStandOnTheirOwnEdges) {
 // The Babylonian solstice table (layout A): the right border at 19400 doubled 25 outside, from
 // the top rule, and no vertical rule outside the table.
 TEST(PrintedTableLayouts, BabylonianSolsticeRightBorder) {
-    const TableLayout& layout = *qprint::HourPageLayout(qprint::kBabylonianSolsticesPage, 0);
+    const TableLayout& layout = *qprint::HourPageLayout(qprint::kBabylonianSolsticesPage, DialKind::Vertical);
     ASSERT_EQ(layout.Right(), 19400);
     bool border = false;
     for (const qprint::VerticalRule& rule : layout.rules) {

@@ -41,7 +41,7 @@ public:
         for (int DialData::*f : {&DialData::OreFrancesi, &DialData::Equinozi, &DialData::Solstizi, &DialData::Altre,
                                  &DialData::Lemniscata_12, &DialData::Orizzonte, &DialData::Mezzore})
             d.*f = 0;
-        d.DialType = type;
+        d.DialType = DialKindOf(type);
         d.ParametersDefined = 1;
         d.XMin = -10;
         d.XMax = 10;

@@ -216,7 +216,7 @@ TEST_F(BackgroundPicture, NeverOnPaperAndOnlyOnRequestInExports) {
 
 TEST(Frame, ADialTypeOutOfRangeIsReportedAndOnlyTheFrameIsDrawn) {
     DialFixture f;
-    f.dial->DialType = 15;
+    f.dial->DialType = DialKindOf(15);
     auto log = f.Draw();
     ASSERT_EQ(f.reports.size(), 1u);
     EXPECT_EQ(f.reports[0], "Error in the dial type number !");

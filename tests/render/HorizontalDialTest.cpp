@@ -86,7 +86,7 @@ TEST(HorizontalDial, AnAbsentDatePointLiftsThePenAndRestartsTheGlyphCount) {
     EXPECT_EQ(CountWith(log, "\"^  d\""), 1);
     // The vertical dial draws through the same point (no absent test on its date lines) and
     // never breaks: no glyph.
-    f.dial->DialType = 0;
+    f.dial->DialType = DialKind::Vertical;
     EXPECT_EQ(CountWith(f.Draw(), "\"^  d\""), 0);
 }
 

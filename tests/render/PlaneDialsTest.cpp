@@ -50,13 +50,13 @@ struct LitCase {
 
 PlaneDial PlaneOf(const DialData& dial) {
     switch (dial.DialType) {
-        case 0: return VerticalDial(dial);
-        case 1: return HorizontalDial(dial);
-        case 2: return PolarDial(dial);
-        case 3: return NorthEquatorialDial(dial);
-        case 4: return SouthEquatorialDial(dial);
-        case 7: case 8: return HorizontalAzimuthalDial(dial);
-        case 9: case 10: return VerticalAzimuthalDial(dial);
+        case DialKind::Vertical: return VerticalDial(dial);
+        case DialKind::Horizontal: return HorizontalDial(dial);
+        case DialKind::Polar: return PolarDial(dial);
+        case DialKind::NorthEquatorial: return NorthEquatorialDial(dial);
+        case DialKind::SouthEquatorial: return SouthEquatorialDial(dial);
+        case DialKind::HorizontalOrthographic: case DialKind::HorizontalAstrolabe: return HorizontalAzimuthalDial(dial);
+        case DialKind::VerticalOrthographic: case DialKind::VerticalAstrolabe: return VerticalAzimuthalDial(dial);
         default: return InclinedDial(dial);
     }
 }
@@ -142,7 +142,7 @@ TEST(LitTests, InclinedAt90IsTheWallTurnedByTheDeclinationAndAt0TheHorizon) {
 TEST(LitTests, OneRecordLightsComplementaryPointsOnTheTwoEquatorialFaces) {
     auto dial = std::make_unique<DialData>();
     SetNewProjectDefaults(*dial);
-    dial->DialType = 3;
+    dial->DialType = DialKind::NorthEquatorial;
     dial->Latitude = 45;
     dial->ComputeDial();
     const DialRules north = NorthEquatorialDial(*dial).rules;
@@ -179,7 +179,7 @@ TEST(LitTests, OneRecordLightsComplementaryPointsOnTheTwoEquatorialFaces) {
     auto log = f.Draw();
     EXPECT_TRUE(HasText(log, "\"a\""));
     EXPECT_FALSE(HasText(log, "\"g\""));
-    f.dial->DialType = 4;
+    f.dial->DialType = DialKind::SouthEquatorial;
     log = f.Draw();
     EXPECT_FALSE(HasText(log, "\"a\""));
     EXPECT_TRUE(HasText(log, "\"g\""));
@@ -350,7 +350,7 @@ TEST(EquatorialDateLines, ALineLitFromItsFirstPointCarriesItsGlyphAtTheThirdPoin
     EXPECT_EQ(CountText(log, "\"a\""), 1);
     EXPECT_TRUE(HasTextIn(log, "-82,-700,318,-1988 CENTER|VCENTER|NOCLIP \"a\""));
     // The vertical dial starts its count at 99: a line that never breaks has no glyph.
-    f.dial->DialType = 0;
+    f.dial->DialType = DialKind::Vertical;
     for (auto& p : pts) p.Azimuth = 10;
     EXPECT_EQ(CountText(f.Draw(), "\"a\""), 0);
 }
@@ -377,7 +377,7 @@ TEST(SkyDateLines, TheHorizontalPlaneCountsTwentySegmentsInsideAfterABreak) {
     // Point 0, unusable, is not even moved to; the line starts at point 1.
     EXPECT_FALSE(Contains(log, "moveto 100,-1100"));
     ExpectSequence(log, {"moveto 2147483647,-2147483648", "moveto 106,-1100", "lineto 112,-1100"});
-    f.dial->DialType = 9;  // three on the vertical plane: point 4, (-8.75, 1)
+    f.dial->DialType = DialKind::VerticalOrthographic;  // three on the vertical plane: point 4, (-8.75, 1)
     EXPECT_TRUE(HasTextIn(f.Draw(), "-75,-700,325,-1988 CENTER|VCENTER|NOCLIP \"a\""));
 }
 
@@ -404,7 +404,7 @@ TEST(SouthEquatorial, HourNumbersStandAtPoint0AndTheFrenchOnesHangFromY3v) {
     EXPECT_TRUE(HasTextIn(log, "1000,-1975,1400,-2563 VCENTER|NOCLIP \"10\""));
     EXPECT_TRUE(HasTextIn(log, "600,-2341,1000,-2563 VCENTER|NOCLIP \"10\""));
 
-    f.dial->DialType = 4;
+    f.dial->DialType = DialKind::SouthEquatorial;
     Line(f.dial->ItalianCurves[20], 2, Sun(0, 30));
     Line(f.dial->FrenchCurves[20], -2, Sun(0, 30));
     log = f.Draw();
@@ -486,7 +486,7 @@ TEST(SkyDials, OnlyTheHorizontalPairExtendsItsAzimuthLinesAndNothingElse) {
     auto log = f.Draw();
     EXPECT_TRUE(Contains(log, "lineto 1100,-2000"));   // the azimuth line, across the window
     EXPECT_FALSE(Contains(log, "lineto 1200,-2000"));  // no French extension
-    f.dial->DialType = 9;
+    f.dial->DialType = DialKind::VerticalOrthographic;
     EXPECT_FALSE(Contains(f.Draw(), "lineto 1100,-2000"));
 }
 
@@ -536,7 +536,7 @@ TEST(PolarAndEquatorial, TemporalNumeralsAlsoBetweenEndsInTheSameColumn) {
         Line(f.dial->TemporalCurves[0], 2, sun);
         Line(f.dial->TemporalCurves[2], 2, sun);
         EXPECT_TRUE(HasText(f.Draw(), "\"I\"")) << type;
-        f.dial->DialType = type == 7 ? 9 : 11;  // the vertical pair and the inclined dial keep the rule
+        f.dial->DialType = type == 7 ? DialKind::VerticalOrthographic : DialKind::Inclined;  // the vertical pair and the inclined dial keep the rule
         if (type != 3) {
             EXPECT_FALSE(HasText(f.Draw(), "\"I\"")) << type;
         }

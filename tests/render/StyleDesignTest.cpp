@@ -18,7 +18,7 @@ using qview::StyleDesignText;
 std::unique_ptr<DialData> Dial(int type, double latitude, double ad, double bd, double beta, double alpha,
                                double limit = 10) {
     auto d = std::make_unique<DialData>();
-    d->DialType = type;
+    d->DialType = DialKindOf(type);
     d->Latitude = latitude;
     d->OrthoStileLength = ad;
     d->AssoStileLength = bd;
@@ -161,12 +161,12 @@ TEST(StyleDesign, OtherTypes) {
                                         "GD = DH = 10.00"}));
     EXPECT_EQ(BuildStyleDesign(*d)->picture, 208);
     for (int type : {3, 4, 7, 8, 9, 10}) {
-        d->DialType = type;
+        d->DialType = DialKindOf(type);
         const auto t = BuildStyleDesign(*d);
         EXPECT_EQ(t->lines[9].text, "0.00");
         EXPECT_EQ(t->picture, 209);
     }
-    d->DialType = 5;
+    d->DialType = DialKind::HorizontalAnalemmatic;
     for (int i = 0; i < 7; ++i) d->AnalemmaticScale[i] = {0, i * 1.5};
     auto t = BuildStyleDesign(*d);
     EXPECT_EQ(t->lines.size(), 14u);
@@ -175,9 +175,9 @@ TEST(StyleDesign, OtherTypes) {
     EXPECT_EQ(Gaps(*t)[1], 1.5);
     EXPECT_EQ(Gaps(*t)[2], 4);
     EXPECT_EQ(t->picture, 210);
-    d->DialType = 6;
+    d->DialType = DialKind::VerticalAnalemmatic;
     EXPECT_EQ(BuildStyleDesign(*d)->picture, 223);
-    d->DialType = 12;
+    d->DialType = DialKind::SingleThread;
     d->Style_P1_z = 10;
     d->Style_P2_x = 3;
     d->Style_P2_y = 4;
@@ -187,13 +187,13 @@ TEST(StyleDesign, OtherTypes) {
                                         "5.00", "Distanza sustilare beta", "36.87 gradi", "Altezza sustilare alfa",
                                         "45.00 gradi"}));
     EXPECT_EQ(BuildStyleDesign(*d)->picture, 236);
-    d->DialType = 13;
+    d->DialType = DialKind::ShepherdByDeclination;
     d->SubstileHeight = -20;
     t = BuildStyleDesign(*d);
     EXPECT_EQ(Texts(*t), (std::vector<std::string>{"Ortostilo AD", "10.00", "Altezza sustilare alfa", "20.00 gradi"}));
     EXPECT_EQ(Gaps(*t), (std::vector<double>{2, 2, 5, 2}));
     EXPECT_EQ(t->picture, 258);
-    d->DialType = 15;
+    d->DialType = DialKindOf(15);
     EXPECT_FALSE(BuildStyleDesign(*d));
 }
 

@@ -26,7 +26,7 @@ std::unique_ptr<DialData> Load(const std::string& bytes, LoadOutcome* outcome) {
 
 DialParameters Project() {
     DialParameters p = DefaultParameters();
-    p.DialType = 1;
+    p.DialType = DialKind::Horizontal;
     p.Latitude = 41.9;
     p.Longitude = -12.5;
     p.LineeAzimut = 1;
@@ -36,7 +36,7 @@ DialParameters Project() {
 }
 
 void ExpectDefaultHeader(const DialData& d) {
-    EXPECT_EQ(d.DialType, 0);
+    EXPECT_EQ(d.DialType, DialKind::Vertical);
     EXPECT_EQ(d.Latitude, 45.3825);
     EXPECT_EQ(d.Longitude, -7.713333333333334);
     EXPECT_EQ(d.Declination, 30);
@@ -53,7 +53,7 @@ TEST(SaverLoader, ReadsAProjectOfThisVersion) {
     LoadOutcome o;
     auto d = Load(qdl::EncodeProject(Project()), &o);
     EXPECT_EQ(o, LoadOutcome::Read);
-    EXPECT_EQ(d->DialType, 1);
+    EXPECT_EQ(d->DialType, DialKind::Horizontal);
     EXPECT_EQ(d->Latitude, 41.9);
     EXPECT_EQ(d->ParametersDefined, 1);
 }
@@ -84,7 +84,7 @@ TEST(SaverLoader, BadHeaderGivesTheDefaultDialOverTheRest) {
     } cases[] = {
         {"latitude 95", [](DialParameters& p) { p.Latitude = 95; }},
         {"XMin = XMax", [](DialParameters& p) { p.XMin = p.XMax; }},
-        {"type 15", [](DialParameters& p) { p.DialType = 15; }},
+        {"type 15", [](DialParameters& p) { p.DialType = DialKindOf(15); }},
         {"zone 13", [](DialParameters& p) { p.ReferenceTime = 13; }},
         {"window 1e308 high", [](DialParameters& p) { p.YMax = 1e308; }},
         {"window a denormal wide", [](DialParameters& p) { p.XMin = 0, p.XMax = 5e-324; }},
@@ -104,11 +104,11 @@ TEST(SaverLoader, BadHeaderGivesTheDefaultDialOverTheRest) {
 
 TEST(SaverLoader, SingleThreadDialIsShown) {
     DialParameters p = Project();
-    p.DialType = 12;
+    p.DialType = DialKind::SingleThread;
     LoadOutcome o;
     auto d = Load(qdl::EncodeProject(p), &o);
     EXPECT_EQ(o, LoadOutcome::Read);
-    EXPECT_EQ(d->DialType, 12);
+    EXPECT_EQ(d->DialType, DialKind::SingleThread);
 }
 
 TEST(SaverLoader, UnreadableFilesGiveTheDefaultDial) {

@@ -26,7 +26,7 @@ using qview::TruncToInt;
 std::unique_ptr<DialData> Dial(int type, double xmin, double xmax, double ymin, double ymax) {
     auto d = std::make_unique<DialData>();
     SetNewProjectDefaults(*d);
-    d->DialType = type;
+    d->DialType = DialKindOf(type);
     d->XMin = xmin;
     d->XMax = xmax;
     d->YMin = ymin;
@@ -92,7 +92,7 @@ Painted Paint(const DialData& dial, const LiveSun& sun, int W, int H) {
 
 std::unique_ptr<DialData> Computed(int type) {
     DialParameters p = DefaultParameters();
-    p.DialType = type;
+    p.DialType = DialKindOf(type);
     auto d = std::make_unique<DialData>();
     EXPECT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
     return d;
@@ -169,7 +169,7 @@ TEST(LivePainter, DamagedValuesOfEveryTypeAreBoundedOrDrawnWithoutOverflow) {
         for (double radius : {1e308, -1e308, 1e9, -1e9}) {
             SCOPED_TRACE(std::to_string(type) + " " + std::to_string(radius));
             DialParameters p = DefaultParameters();
-            p.DialType = type;
+            p.DialType = DialKindOf(type);
             p.AdditionalDate = 1;
             p.AdditionalDay = INT_MAX;
             p.AdditionalMonth = 6;
@@ -271,7 +271,7 @@ TEST(LivePainter, HorizonOptionClipsTheWallsAtTheFootButNotTheHorizontalDial) {
 
 TEST(LivePainter, HourNumbersHangBelowTheLineEndInTheSmallFont) {
     DialParameters p = DefaultParameters();
-    p.DialType = 1;
+    p.DialType = DialKind::Horizontal;
     auto d = std::make_unique<DialData>();
     LoadProjectBytes(qdl::EncodeProject(p), *d);
     const std::string log = Paint(*d, LiveSun{}, 900, 600).log;  // u = 3, v = 2

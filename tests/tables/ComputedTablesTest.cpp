@@ -73,7 +73,7 @@ protected:
     }
     static DialData& Computed(int type) {
         SetNewProjectDefaults(*dial_);
-        dial_->DialType = type;
+        dial_->DialType = DialKindOf(type);
         if (type == 11) {
             dial_->Declination = 25;
             dial_->Inclination = 60;

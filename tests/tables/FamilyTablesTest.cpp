@@ -83,7 +83,7 @@ TEST(FamilyTables, WindowFormsOfTheirOwnMarks) {
     EXPECT_EQ(Line(elevation, 2, "\r\n"), "|    0\t|" + Repeat("\t|\t|\t|", 7));
     EXPECT_EQ(Line(elevation, 3, "\r\n"), "|   \t|" + Repeat("\t|\t|\t|", 7));
     // A polar dial's ascendant marks are the usual ones.
-    dial->DialType = 2;
+    dial->DialType = DialKind::Polar;
     dial->Latitude = 0;
     EXPECT_EQ(Line(*BuildTable(Family::Ascendant, Form::Window, *dial, {}), 2, "\r\n").substr(0, 15),
               "|capric.|\t|\t|\t|");

@@ -98,7 +98,7 @@ TEST(FrenchTable, AnalemmaticDialsShowEveryCell) {
 TEST(FrenchTable, NoTableOutsideTheDialTypes) {
     auto dial = Refused(15);
     EXPECT_FALSE(BuildTable(Family::French, Form::Window, *dial, {}));
-    dial->DialType = -1;
+    dial->DialType = DialKindOf(-1);
     EXPECT_FALSE(BuildTable(Family::French, Form::Clipboard, *dial, {}));
 }
 

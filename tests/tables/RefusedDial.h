@@ -13,7 +13,7 @@ inline constexpr DialPoint kRefused{0, 0, 0, 90, -10};
 // A computed dial of `type` whose every point is behind the wall and under the horizon.
 inline std::unique_ptr<DialData> Refused(int type) {
     auto d = std::make_unique<DialData>();
-    d->DialType = type;
+    d->DialType = DialKindOf(type);
     d->ParametersDefined = 1;
     d->Latitude = 45;
     d->XMin = -10, d->XMax = 10, d->YMin = -10, d->YMax = 10;

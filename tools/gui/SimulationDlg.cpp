@@ -184,8 +184,8 @@ void CSimulationDlg::OnInitDialog() {
     SetPickers(clock_.Local(Instant));
     Radio(kNowId)->SetValue(true);
     Radio(kClockId)->SetValue(true);
-    const bool polar = (DialType >= 0 && DialType <= 4) || DialType == 11;
-    const bool ortho = (DialType >= 5 && DialType <= 10) || DialType == 12;
+    const bool polar = InFamily(DialType, DialFamily::HourAngle);
+    const bool ortho = InFamily(DialType, DialFamily::Azimuthal) || DialType == DialKind::SingleThread;
     if (polar || ortho) {
         Gnomon(kPolarStyleId)->SetValue(polar);
         Gnomon(kOrthoStyleId)->SetValue(ortho);

@@ -13,6 +13,7 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include "dial/DialKinds.h"
 #include "platform/time/LocalClock.h"
 #include "tools/SolarValues.h"
 
@@ -68,7 +69,7 @@ public:
     ~CSimulationDlg() override;
 
     double Latitude = 0, Longitude = 0;  // degrees, north and west positive
-    int DialType = 0;
+    DialKind DialType = DialKind::Vertical;
 
     // Sets up the controls as the dialog opens (wx's InitDialog, which showing it sends): the
     // view stops drawing a simulation until the first tick, the clock runs in real time.

@@ -18,7 +18,7 @@ bool Lit(const KnownDial& t, double T, int k) {
     if (!(a > 0)) return false;
     const double A = SunAzimuthByDateLine(T, k + 1, 0, t.latitude) * kDegToRad;
     const double D = t.declination * kDegToRad;
-    const double I = (t.type == 0 ? 90 : t.type == 1 ? 0 : t.inclination) * kDegToRad;
+    const double I = (t.type == DialKind::Vertical ? 90 : t.type == DialKind::Horizontal ? 0 : t.inclination) * kDegToRad;
     const double east = -std::cos(a) * std::sin(A), south = std::cos(a) * std::cos(A);
     const double facing = std::cos(D) * south - std::sin(D) * east;
     return std::cos(I) * std::sin(a) + std::sin(I) * facing > 0;

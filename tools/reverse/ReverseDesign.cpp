@@ -117,12 +117,12 @@ void ReverseDesign::ApplyOpeningRules() {
     if (ZoneHours == 99) Holds[HoldLongitude] = 1;
     else Holds[HoldLongitude] = 0;
     switch (DialType) {
-    case 0:
+    case DialKind::Vertical:
         Holds[HoldDeclination] = 0;
         Holds[HoldInclination] = 1;
         Holds[HoldDistortion] = 1;
         break;
-    case 1:
+    case DialKind::Horizontal:
         Holds[HoldDeclination] = 1;
         Holds[HoldInclination] = 1;
         Holds[HoldDistortion] = 1;

@@ -103,23 +103,24 @@ SunPlace SunAt(const SunObserver& observer, const SunDeclination& day, const Sun
 }
 
 SunTerms ReverseModel::MakeSunTerms(const SunPlace& sun) const {
-    if (DialType == 0 || DialType == 1) return SunTerms{sun.A, std::tan(sun.a * kDegToRad), 0, 0, 0};
+    if (DialType == DialKind::Vertical || DialType == DialKind::Horizontal)
+        return SunTerms{sun.A, std::tan(sun.a * kDegToRad), 0, 0, 0};
     const double Ar = sun.A * kDegToRad, ar = sun.a * kDegToRad;
     return SunTerms{sun.A, std::cos(ar), std::sin(ar), std::sin(Ar), std::cos(Ar)};
 }
 
 PlaneTerms ReverseModel::MakePlaneTerms(double D, double I) const {
-    if (DialType == 0 || DialType == 1) return PlaneTerms{D, 0, 0, 0, 0};
+    if (DialType == DialKind::Vertical || DialType == DialKind::Horizontal) return PlaneTerms{D, 0, 0, 0, 0};
     const double Dr = D * kDegToRad, Ir = I * kDegToRad;
     return PlaneTerms{D, std::cos(Dr), std::sin(Dr), std::cos(Ir), std::sin(Ir)};
 }
 
 Shadow ReverseModel::ShadowOf(const SunTerms& sun, const PlaneTerms& plane) const {
-    if (DialType == 0) {
+    if (DialType == DialKind::Vertical) {
         const double d = (sun.A - plane.D) * kDegToRad;
         return Shadow{std::tan(d), sun.c0, std::cos(d)};
     }
-    if (DialType == 1) {
+    if (DialType == DialKind::Horizontal) {
         const double d = (sun.A - plane.D) * kDegToRad;
         return Shadow{std::sin(d), std::cos(d), sun.c0};
     }
@@ -137,7 +138,7 @@ Shadow ReverseModel::ShadowOf(const SunTerms& sun, const PlaneTerms& plane) cons
 }
 
 void ReverseModel::ShadowPoint(const Shadow& shadow, double L, double& x, double& y) const {
-    if (DialType == 0) {
+    if (DialType == DialKind::Vertical) {
         x = L * shadow.f1;
         y = L * shadow.f2 / shadow.g;
     } else {
@@ -149,7 +150,7 @@ void ReverseModel::ShadowPoint(const Shadow& shadow, double L, double& x, double
 bool ReverseModel::BehindTheWall(double A, double D) const {
     // Either way round: a wall facing north (D near 180) has the sun in front at A near -170.
     // Within 90 degrees the remainder is the difference itself.
-    if (DialType != 0) return false;
+    if (DialType != DialKind::Vertical) return false;
     const double d = A - D;
     return !(std::fabs(d) <= 90) && std::fabs(std::remainder(d, 360.0)) > 90;
 }
@@ -231,7 +232,7 @@ void ReverseModel::ModelBabylonianMeridianPoint(double h, double phi, double D, 
 }
 void ReverseModel::ModelEquinoctialLine(double phi, double D, double L, double I, double& x, double& y) const {
     const double p = phi * kDegToRad, Dr = D * kDegToRad;
-    if (DialType == 0) {
+    if (DialType == DialKind::Vertical) {
         const double Hs = std::atan2(std::sin(Dr), std::cos(Dr) * std::sin(p));
         const double A = DefinedAzimuth(std::atan2(std::sin(Hs), std::cos(Hs) * std::sin(p)) * kRadToDeg) - D;
         const double a = DefinedAltitude(std::asin(std::cos(Hs) * std::cos(p)) * kRadToDeg);
@@ -239,7 +240,7 @@ void ReverseModel::ModelEquinoctialLine(double phi, double D, double L, double I
         y = L * std::tan(a * kDegToRad) / std::cos(A * kDegToRad);
         return;
     }
-    if (DialType == 1) {
+    if (DialType == DialKind::Horizontal) {
         const double A = DefinedAzimuth(std::atan2(0.0, std::sin(p)) * kRadToDeg) * kDegToRad;
         const double a = DefinedAltitude(std::asin(std::cos(p)) * kRadToDeg) * kDegToRad;
         x = L * std::sin(A) / std::tan(a);
@@ -262,8 +263,8 @@ void ReverseModel::ModelEquinoctialLine(double phi, double D, double L, double I
 
 double ReverseModel::EquinoctialDirection(double phi, double D, double I) const {
     const double p = phi * kDegToRad, Dr = D * kDegToRad;
-    if (DialType == 0) return std::atan2(std::cos(p) * std::sin(Dr), std::sin(p)) * kRadToDeg;
-    if (DialType == 1) return 0;
+    if (DialType == DialKind::Vertical) return std::atan2(std::cos(p) * std::sin(Dr), std::sin(p)) * kRadToDeg;
+    if (DialType == DialKind::Horizontal) return 0;
     const double z = (90 - I) * kDegToRad;
     const double E = std::asin(std::sin(p) * std::sin(z) - std::cos(z) * std::cos(p) * std::cos(Dr)) * kRadToDeg;
     const double S2 = std::asin(std::cos(p) * std::sin(std::fabs(Dr)) / std::cos(E * kDegToRad)) * kRadToDeg;
@@ -283,7 +284,7 @@ double ReverseModel::EquinoctialDirection(double phi, double D, double I) const 
 }
 
 double ReverseModel::SubstyleDirection(double phi, double D, double I) const {
-    if (DialType == 1) return -90;
+    if (DialType == DialKind::Horizontal) return -90;
     return EquinoctialDirection(phi, D, I) - 90;
 }
 

@@ -10,6 +10,7 @@
 // positive), I inclination of the plane (90 vertical), L gnomon length; angles in degrees;
 // k 0..6 the date line k + 1 (0 winter solstice, 3 equinoxes, 6 summer solstice).
 #include "dial/MeasuredData.h"
+#include "dial/DialKinds.h"
 #include "dial/SunDirection.h"
 
 namespace qreverse {
@@ -82,9 +83,14 @@ struct Shadow {
     double f1, f2, g;
 };
 
+// The types the reverse design fits: the vertical, horizontal and inclined dials.
+constexpr bool HasReverseDesign(DialKind type) {
+    return type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Inclined;
+}
+
 class ReverseModel {
 public:
-    int DialType = 0;
+    DialKind DialType = DialKind::Vertical;
     // Zone correction of the trial longitude, for the French hours (degrees).
     double LongitudeCorrection = 0;
     // Set by a French hour behind a wall, and by the fit's check of the measured points.

@@ -76,7 +76,7 @@ void ViewInteraction::OnMouseMove(int px, int py) {
         EdgeDrag(px, py);
     } else if (view_.LeftButtonDown) {
         // The shepherd's dials keep their lines where their dates put them.
-        if (dial_.DialType == 13 || dial_.DialType == 14) return;
+        if (IsShepherd(dial_.DialType)) return;
         MoveLinesAndGnomon(px, py);
     } else if (view_.RightButtonDown) {
         RightDrag(px, py);
@@ -149,7 +149,7 @@ void ViewInteraction::EdgeDrag(int px, int py) {
     }
     host_.MarkModified();
     view_.Zoomed = 1;
-    if (dial_.DialType == 13 || dial_.DialType == 14) host_.ComputeDial();
+    if (IsShepherd(dial_.DialType)) host_.ComputeDial();
     host_.Repaint();
 }
 
@@ -356,7 +356,7 @@ bool ViewInteraction::OnKeyDown(int k) {
         case keys::Plus:
         case keys::NumMinus:
         case keys::Minus: {
-            if (dial_.DialType == 12) break;
+            if (dial_.DialType == DialKind::SingleThread) break;
             host_.SetCursor(ViewCursor::Wait);
             if (k == keys::NumPlus || k == keys::Plus) {
                 dial_.OrthoStileLength *= 1.01;

@@ -3,8 +3,6 @@
 #include <array>
 #include <iterator>
 
-#include "dial/DialKinds.h"
-
 namespace qui {
 
 namespace {
@@ -50,10 +48,10 @@ std::optional<CommandRule> RuleForCommand(int id) {
     return std::nullopt;
 }
 
-bool CommandEnabled(CommandRule rule, bool computed, int dialType) {
+bool CommandEnabled(CommandRule rule, bool computed, DialKind dialType) {
     if (!computed) return false;
     // A number that is no dial type passes the type's rules, as it always has.
-    const DialKindTraits* traits = TraitsOf(DialKindOf(dialType));
+    const DialKindTraits* traits = TraitsOf(dialType);
     switch (rule) {
         case CommandRule::DialDefined:
             return true;

@@ -3,6 +3,8 @@
 // line family: the enabling rules of the menu items and toolbar buttons. No wx.
 #include <optional>
 
+#include "dial/DialKinds.h"
+
 namespace qui {
 
 enum class CommandRule {
@@ -15,7 +17,7 @@ enum class CommandRule {
 std::optional<CommandRule> RuleForCommand(int id);
 
 // Whether a command under `rule` is enabled for a dial with this computed flag and type.
-bool CommandEnabled(CommandRule rule, bool computed, int dialType);
+bool CommandEnabled(CommandRule rule, bool computed, DialKind dialType);
 
 // The command ids the frame gates, for binding its update handlers.
 const int* GatedCommands(int& count);

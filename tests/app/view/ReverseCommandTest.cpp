@@ -35,7 +35,7 @@ protected:
     std::string WriteRed() {
         MeasuredLines lines;
         MeasuredPoints points;
-        qreverse::MeasureKnownDial({0, 45.5, 12.25, 30, 5, -3, 90, 1}, lines, points);
+        qreverse::MeasureKnownDial({DialKind::Vertical, 45.5, 12.25, 30, 5, -3, 90, 1}, lines, points);
         const std::string path = (dir / "wall.red").string();
         std::string message;
         EXPECT_TRUE(qreverse::WriteReverseDataFile(path, lines, points, message)) << message;

@@ -157,7 +157,7 @@ TEST_F(ViewCommandsTest, UpdateHandlersFollowTypeAndState) {
     };
     for (const Case& c : cases) {
         d.ParametersDefined = c.parametersDefined;
-        d.DialType = c.type;
+        d.DialType = DialKindOf(c.type);
         d.ActivateImage = c.activateImage;
         EXPECT_EQ(Enabled(qres::ID_EXPORT_DIAL_WITH_PICTURE), c.picture) << c.type;
         EXPECT_EQ(Enabled(qres::ID_COPY_DIAL_WITH_PICTURE), c.picture) << c.type;
@@ -169,7 +169,7 @@ TEST_F(ViewCommandsTest, UpdateHandlersFollowTypeAndState) {
     // Without a painter a chart's two commands are greyed.
     App().Services().chartPainters[0] = qui::AppServices::ChartPainter();
     d.ParametersDefined = 1;
-    d.DialType = 0;
+    d.DialType = DialKind::Vertical;
     EXPECT_FALSE(Enabled(qres::ID_COPY_ILLUMINATION_CARTESIAN));
     EXPECT_FALSE(Enabled(qres::ID_EXPORT_ILLUMINATION_CARTESIAN));
     EXPECT_TRUE(Enabled(qres::ID_COPY_ILLUMINATION_POLAR));

@@ -239,7 +239,7 @@ TEST_F(ViewPaintTest, TheWindowsPictureInBandsIsThePictureInOnePieceWithinALevel
     for (const Case& c : cases) {
         DialData& dial = App().Document()->Dial();
         SetNewProjectDefaults(dial);
-        dial.DialType = c.type;
+        dial.DialType = DialKindOf(c.type);
         dial.Latitude = c.latitude;
         if (c.everyFamily) SwitchEveryFamilyOn(dial);
         dial.ParametersDefined = 1;

@@ -111,7 +111,7 @@ TEST(CartesianChart, WallFacingNorthNorthWestClipsToTheOuterStrips) {
 
 TEST(CartesianChart, TypeOutsideTheTableDrawsFrameAndAxesOnly) {
     auto dial = Computed(0, 0);
-    dial->DialType = 15;
+    dial->DialType = DialKindOf(15);
     const std::string text = Cartesian(*dial);
     EXPECT_FALSE(Has(text, "#EEBF1A"));
     EXPECT_FALSE(Has(text, "clip 30"));

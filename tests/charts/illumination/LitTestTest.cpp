@@ -23,9 +23,9 @@ TEST(DialGroups, EveryTypeAndOutsiders) {
                               Group::SouthEquatorial, Group::Horizontal, Group::Wall, Group::Horizontal,
                               Group::Horizontal, Group::Wall, Group::Wall, Group::Inclined,
                               Group::Inclined, Group::Horizontal, Group::Shepherd};
-    for (int t = 0; t < 15; ++t) EXPECT_EQ(GroupOf(t), expected[t]) << t;
-    EXPECT_EQ(GroupOf(-1), Group::None);
-    EXPECT_EQ(GroupOf(15), Group::None);
+    for (int t = 0; t < 15; ++t) EXPECT_EQ(GroupOf(DialKindOf(t)), expected[t]) << t;
+    EXPECT_EQ(GroupOf(DialKindOf(-1)), Group::None);
+    EXPECT_EQ(GroupOf(DialKindOf(15)), Group::None);
 }
 
 TEST(WallFront, InclusiveBoundsAndTheWrapBeyondNinety) {
@@ -125,7 +125,7 @@ TEST(Obstacles, TheDialsOwnRoofTestCountsOnWallsOnly) {
     };
     for (const Row& r : {Row{0, 1, false}, Row{6, 1, true}, Row{1, 1, true}, Row{0, 0, true}}) {
         DialData dial;
-        dial.DialType = r.type;
+        dial.DialType = DialKindOf(r.type);
         dial.ShowRoofShadow = r.flag;
         dial.RoofPoints = 2;
         dial.Roof[0] = {-10, -5, 3};
@@ -145,7 +145,7 @@ TEST(Obstacles, TheDialsOwnBuildingTestCountsOnWallsAndHorizontalDials) {
     };
     for (const Row& r : {Row{1, 1, false}, Row{5, 1, true}, Row{6, 1, true}, Row{1, 0, true}}) {
         DialData dial;
-        dial.DialType = r.type;
+        dial.DialType = DialKindOf(r.type);
         dial.ShowBuildingShadow = r.flag;
         dial.BuildingPoints = 2;
         dial.Building[0] = {-10, 5, 3};

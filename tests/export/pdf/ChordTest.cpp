@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PdfDrawing, SegmentRenderingEqualsTheDxfSegments) {
     auto d = std::make_unique<DialData>();
     SetNewProjectDefaults(*d);
-    d->DialType = 7;
+    d->DialType = DialKind::HorizontalOrthographic;
     d->OreFrancesi = 1;
     d->OreItaliche = 1;
     d->ComputeDial();
@@ -105,7 +105,7 @@ TEST(PdfDrawing, SegmentRenderingEqualsTheDxfSegments) {
 TEST(PdfDrawing, VerticalDialHourLinesAreChords) {
     auto d = std::make_unique<DialData>();
     SetNewProjectDefaults(*d);
-    d->DialType = 0;
+    d->DialType = DialKind::Vertical;
     d->OreFrancesi = 1;
     d->ComputeDial();
     RecordingSink dxf, pdf;

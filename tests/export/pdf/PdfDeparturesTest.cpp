@@ -125,7 +125,7 @@ TEST(PdfSink, PenInForceSetsNeitherDashNorColour) {
 std::unique_ptr<DialData> OneLine(int type, GeometryArray<CurveRecord, 25> DialData::*curves,
                                   void (*points)(std::array<DialPoint, 365>& p)) {
     auto d = std::make_unique<DialData>();
-    d->DialType = type;
+    d->DialType = DialKindOf(type);
     d->Latitude = 45;
     d->XMin = -100, d->XMax = 100, d->YMin = -100, d->YMax = 100;
     for (int r = 0; r < 25; ++r)

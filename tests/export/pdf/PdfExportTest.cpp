@@ -128,7 +128,7 @@ TEST(PdfExport, LibraryFailureMakesNothingAndNamesTheOperation) {
 
 TEST(PdfExport, UnknownTypeStillMakesThePageWithTheSharedPart) {
     auto d = Computed(0);
-    d->DialType = 15;
+    d->DialType = DialKindOf(15);
     const qpdf::PdfFile file = qpdf::MakePdfFile(*d, {});
     EXPECT_FALSE(file.typeKnown);
     EXPECT_TRUE(file.error.empty());

@@ -73,7 +73,7 @@ TEST_F(ParametersCommandApp, OkComputesAndRedrawsTheNewDial) {
     ASSERT_EQ(runs, 1) << "the view took command 57600, once";
     const DialData& dial = doc->Dial();
     EXPECT_EQ(dial.ParametersDefined, 1);
-    EXPECT_EQ(dial.DialType, 1);
+    EXPECT_EQ(dial.DialType, DialKind::Horizontal);
     EXPECT_DOUBLE_EQ(dial.Latitude, 41.9);
     EXPECT_TRUE(doc->IsModified());
     Yield();
@@ -126,7 +126,7 @@ TEST_F(ParametersCommandApp, APlaceFromTheListAndANewTypeRedrawTheDial) {
     EXPECT_EQ(dial.PlaceName, "Roma") << "the exact name, not Roma Nord";
     EXPECT_DOUBLE_EQ(dial.Latitude, 41 + 53 / 60.0 + 24 / 3600.0);
     EXPECT_DOUBLE_EQ(dial.Longitude, -(12 + 29 / 60.0 + 32 / 3600.0));
-    EXPECT_EQ(dial.DialType, 2);
+    EXPECT_EQ(dial.DialType, DialKind::Polar);
     Yield();
     EXPECT_FALSE(SameImage(before, PaintView(view))) << "the polar dial of Rome is drawn";
 }
@@ -150,7 +150,7 @@ TEST_F(ParametersCommandApp, EachTypeChosenOnPageTipoIsDrawn) {
             return sheet.Confirm();
         });
         SendParametersCommand();
-        EXPECT_EQ(doc->Dial().DialType, c.type);
+        EXPECT_EQ(doc->Dial().DialType, DialKindOf(c.type));
         Yield();
         const wxImage shown = PaintView(view);
         EXPECT_FALSE(SameImage(previous, shown)) << "type " << c.type;
@@ -164,7 +164,7 @@ TEST_F(ParametersCommandApp, CancelChangesNothing) {
     CScioteraDoc* doc = App().Document();
     ASSERT_NE(doc, nullptr);
     const double latitude = doc->Dial().Latitude;
-    const int type = doc->Dial().DialType;
+    const DialKind type = doc->Dial().DialType;
     qparams::gui::SetSheetRunner([&](CPropSheet& sheet) {
         Choose(sheet.Page(0), 1026, 2);  // "di altezza"
         return false;

@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(LinePagesGui, AnalemmaticDialOffersOnlyFrenchHours) {
-    dial_->DialType = 5;
+    dial_->DialType = DialKind::HorizontalAnalemmatic;
     Run([&](CPropSheet& sheet) {
         EXPECT_TRUE(sheet.GoToPage(kPageHourLines));
         wxWindow* page = sheet.Page(kPageHourLines);
@@ -120,7 +120,7 @@ TEST_F(LinePagesGui, LemniscateControlsFollowTheHalvesAndEachOther) {
 }
 
 TEST_F(LinePagesGui, ShepherdsDialCouplesHalvesAndOptions) {
-    dial_->DialType = 14;
+    dial_->DialType = DialKind::ShepherdByDay;
     dial_->AmHoursOnly = 1;
     dial_->PmHoursOnly = 1;
     const bool ok = Run([&](CPropSheet& sheet) {
@@ -149,7 +149,7 @@ TEST_F(LinePagesGui, ShepherdsDialCouplesHalvesAndOptions) {
 }
 
 TEST_F(LinePagesGui, HorizontalDialClearsLitLinesOnly) {
-    dial_->DialType = 1;
+    dial_->DialType = DialKind::Horizontal;
     dial_->Orizzonte = 1;
     Run([&](CPropSheet& sheet) {
         EXPECT_TRUE(sheet.GoToPage(kPageOptions));

@@ -197,7 +197,7 @@ TEST_F(ParamsGui, ChangingLatitudeAndTypeRecomputesTheDial) {
             return sheet.Confirm();
         });
     ASSERT_TRUE(outcome.Confirmed);
-    EXPECT_EQ(d->DialType, 1);
+    EXPECT_EQ(d->DialType, DialKind::Horizontal);
     EXPECT_NEAR(d->Latitude, -(41 + 22 / 60.0 + 57 / 3600.0), 1e-12);
     EXPECT_EQ(d->ParametersDefined, 1);
     EXPECT_NE(d->FrenchLines[30].DatePoints[3].X, before) << "the dial was computed again";
@@ -266,7 +266,7 @@ TEST_F(ParamsGui, PasteFromTheClipboard) {
 
 TEST_F(ParamsGui, CylinderPageShowsTheDiameter) {
     auto d = NewDial();
-    d->DialType = 13;
+    d->DialType = DialKind::ShepherdByDeclination;
     d->XMin = 0;
     d->XMax = 31.4159;
     auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
@@ -289,7 +289,7 @@ TEST_F(ParamsGui, ShepherdsSharesShowNoNegativeZero) {
     for (int type : {13, 14}) {
         SCOPED_TRACE(type);
         auto d = NewDial();
-        d->DialType = type;
+        d->DialType = DialKindOf(type);
         d->XMin = 0;
         d->XMax = 31.4159;
         d->YMin = 0;
@@ -333,7 +333,7 @@ TEST_F(ParamsGui, AngleLabelsFollowTheAngleForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.latitude);
         auto d = NewDial();
-        d->DialType = 11;
+        d->DialType = DialKind::Inclined;
         qparams::SheetModel model;
         model.Fill(*d, c.formats, qparams::CivilDate{2026, 12, 12});
         CPropSheet sheet(frame, model);
@@ -383,7 +383,7 @@ bool Enabled(wxWindow* page, int id) { return page->FindWindow(id)->IsEnabled();
 
 TEST_F(ParamsGui, SingleThreadTypeIsOfferedOnlyWhileTheRecordHasIt) {
     auto d = NewDial();
-    d->DialType = 12;
+    d->DialType = DialKind::SingleThread;
     qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
         auto* type = Find<wxChoice>(sheet.Page(0), 1091);
         EXPECT_EQ(type->GetCount(), 1u);
@@ -396,12 +396,12 @@ TEST_F(ParamsGui, SingleThreadTypeIsOfferedOnlyWhileTheRecordHasIt) {
         EXPECT_EQ(Find<wxStaticText>(sheet.Page(2), 1277)->GetLabel(), "diametro");
         return false;
     });
-    EXPECT_EQ(d->DialType, 12);
+    EXPECT_EQ(d->DialType, DialKind::SingleThread);
 }
 
 TEST_F(ParamsGui, HourLinesPageRules) {
     auto d = NewDial();
-    d->DialType = 13;
+    d->DialType = DialKind::ShepherdByDeclination;
     d->Lemniscata_tutte = 1;
     d->Lemniscata_12 = 0;
     auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
@@ -447,7 +447,7 @@ TEST_F(ParamsGui, OptionsAndDateLinesByType) {
         return sheet.Confirm();
     });
     ASSERT_TRUE(outcome.Confirmed);
-    EXPECT_EQ(d->DialType, 5);
+    EXPECT_EQ(d->DialType, DialKind::HorizontalAnalemmatic);
     EXPECT_EQ(d->Orizzonte, 0);
 }
 

@@ -56,7 +56,7 @@ void Shot(wxWindow* window, const std::string& name) {
 TEST_F(PrintGui, OptionsDialogShowsTheTypeRules) {
     for (int type : {0, 5, 12}) {
         CPrintOptionsDlg dlg(frame);
-        dlg.DialType = type;
+        dlg.DialType = DialKindOf(type);
         dlg.Values = Initial();
         dlg.ApplyOpeningRules();
         for (int box : qprint::kBoxValueOrder) {
@@ -89,7 +89,7 @@ TEST_F(PrintGui, OptionsAndScaleHaveTheirContextHelp) {
 
 TEST_F(PrintGui, ClickEnablesTheZodiacBoxAndOkReadsEveryBox) {
     CPrintOptionsDlg dlg(frame);
-    dlg.DialType = 0;
+    dlg.DialType = DialKind::Vertical;
     dlg.Values = Initial();
     dlg.ApplyOpeningRules();
     EXPECT_FALSE(dlg.Box(1036)->IsEnabled());
@@ -99,7 +99,7 @@ TEST_F(PrintGui, ClickEnablesTheZodiacBoxAndOkReadsEveryBox) {
     dlg.ClickBox(1280);
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     dlg.ProcessWindowEvent(ok);
-    const qprint::Sections s = qprint::SectionsFromBoxes(dlg.Values, 0);
+    const qprint::Sections s = qprint::SectionsFromBoxes(dlg.Values, DialKind::Vertical);
     EXPECT_EQ(qprint::SectionsOfPages(s, 1, 99), (std::vector<int>{0, 1, 2, 3, 7, 8, 25}));
 }
 
@@ -112,7 +112,7 @@ TEST_F(PrintGui, PrintoutDrawsTheChosenSectionsInOrder) {
             for (int b : {1280, 1040, 1268}) v[qprint::BoxIndex(b)] = 1;
             return v;
         }(),
-        0);
+        DialKind::Vertical);
     job.dial = dial.get();
     job.documentTitle = "prova";
     std::vector<std::pair<int, int>> sizes;

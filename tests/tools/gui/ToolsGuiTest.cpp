@@ -465,7 +465,7 @@ TEST_F(SimulationGui, TicksInDataModeMoveTheViewsSun) {
         CSimulationDlg dlg(frame, View(), clock);
         dlg.Latitude = 45;
         dlg.Longitude = -7.69;
-        dlg.DialType = 0;
+        dlg.DialType = DialKind::Vertical;
         dlg.InitDialog();
         EXPECT_EQ(state.SimulationActive, 0);
         EXPECT_TRUE(dlg.Gnomon(CSimulationDlg::kPolarStyleId)->GetValue());
@@ -498,7 +498,7 @@ TEST_F(SimulationGui, TicksInDataModeMoveTheViewsSun) {
 TEST_F(SimulationGui, StoppedClockFollowsTheSlidersAndPickers) {
     const clocktest::ZoneClock clock("UTC0", 1395316800);
     CSimulationDlg dlg(frame, View(), clock);
-    dlg.DialType = 13;
+    dlg.DialType = DialKind::ShepherdByDeclination;
     dlg.InitDialog();
     for (int id : {CSimulationDlg::kPolarStyleId, CSimulationDlg::kOrthoStyleId, CSimulationDlg::kTriangleId})
         EXPECT_FALSE(dlg.Gnomon(id)->GetValue());

@@ -18,7 +18,7 @@ namespace {
 // and then moved a little, so that no residual is zero.
 void Measurements(ReverseDesign& d, int type, std::mt19937& random) {
     const double declination = type == 1 ? 0.0 : -20.0, inclination = type == 0 ? 90.0 : (type == 1 ? 0.0 : 60.0);
-    MeasureKnownDial(KnownDial{type, 44, declination, 25, 1, -2, inclination, 1}, d.Lines, d.Points);
+    MeasureKnownDial(KnownDial{DialKindOf(type), 44, declination, 25, 1, -2, inclination, 1}, d.Lines, d.Points);
     std::uniform_real_distribution<double> nudge(-0.5, 0.5);
     // Every line kind, and one (9) without residuals of its own; rows 8 to 10 take the points of
     // rows 1 to 3.
@@ -51,7 +51,7 @@ TEST(FitResiduals, SameBitsAsTheModelFunctionThroughAFitsSteps) {
     for (const int type : {0, 1, 11}) {
         for (const int zone : {99, 1, -3}) {
             ReverseDesign d;
-            d.DialType = type;
+            d.DialType = DialKindOf(type);
             d.ZoneHours = zone;
             d.ZoneMinutes = 20;
             Measurements(d, type, random);

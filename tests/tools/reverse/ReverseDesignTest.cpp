@@ -23,12 +23,12 @@ struct TrueDial {
 };
 
 void Measure(ReverseDesign& d, const TrueDial& t) {
-    MeasureKnownDial(KnownDial{t.type, t.phi, t.D, t.L, t.Fx, t.Fy, t.I, 1}, d.Lines, d.Points);
+    MeasureKnownDial(KnownDial{DialKindOf(t.type), t.phi, t.D, t.L, t.Fx, t.Fy, t.I, 1}, d.Lines, d.Points);
 }
 
 ReverseDesign Design(int type) {
     ReverseDesign d;
-    d.DialType = type;
+    d.DialType = DialKindOf(type);
     d.ZoneHours = 99;
     d.ApplyOpeningRules();
     return d;
@@ -57,7 +57,7 @@ TEST(ReverseDesign, OpeningRulesByTypeAndZone) {
     };
     for (const Case& c : cases) {
         ReverseDesign d;
-        d.DialType = c.type;
+        d.DialType = DialKindOf(c.type);
         d.ZoneHours = c.zone;
         d.Texts[kDistortion] = "0.80";
         d.ApplyOpeningRules();
@@ -485,7 +485,7 @@ TEST(ReverseDesign, KnownDialsMeasureOnlyLitPoints) {
         for (const CMeasuredLine& l : d.Lines)
             if (l.PointCount > 0 && l.Kind == kLineFrench) counts[l.Hour] = l.PointCount;
         ReverseModel model;
-        model.DialType = 0;
+        model.DialType = DialKind::Vertical;
         for (int h : {9, 10, 11, 13, 14, 15}) {
             int lit = 0;
             bool middleLit = true;

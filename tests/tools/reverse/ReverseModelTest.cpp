@@ -10,7 +10,7 @@ namespace {
 
 TEST(ReverseModel, SouthWallFrenchNoonAtTheEquinox) {
     ReverseModel m;
-    m.DialType = 0;
+    m.DialType = DialKind::Vertical;
     double x, y;
     m.ModelFrenchHourPoint(12, 45, 3, 0, 25, 90, x, y);
     EXPECT_NEAR(x, 0, 1e-12);
@@ -20,7 +20,7 @@ TEST(ReverseModel, SouthWallFrenchNoonAtTheEquinox) {
 
 TEST(ReverseModel, HorizontalEquinoctialReference) {
     ReverseModel m;
-    m.DialType = 1;
+    m.DialType = DialKind::Horizontal;
     double x, y;
     m.ModelEquinoctialLine(45, 0, 25, 0, x, y);
     EXPECT_NEAR(x, 0, 1e-12);
@@ -31,14 +31,14 @@ TEST(ReverseModel, HorizontalEquinoctialReference) {
 
 TEST(ReverseModel, FrenchHourBehindTheWallIsOutOfTheDial) {
     ReverseModel m;
-    m.DialType = 0;
+    m.DialType = DialKind::Vertical;
     double x, y;
     // Summer solstice, 6 in the morning: the sun stands north of east, behind a south wall.
     m.ModelFrenchHourPoint(6, 45, 6, 0, 25, 90, x, y);
     EXPECT_EQ(m.OutOfDial, 1);
     // The same instant through the temporal hours does not set it.
     ReverseModel other;
-    other.DialType = 0;
+    other.DialType = DialKind::Vertical;
     other.ModelTemporalHourPoint(0, 45, 6, 0, 25, 90, x, y);
     other.ModelItalianHourPoint(9, 45, 6, 0, 25, 90, x, y);
     EXPECT_EQ(other.OutOfDial, 0);
@@ -46,7 +46,7 @@ TEST(ReverseModel, FrenchHourBehindTheWallIsOutOfTheDial) {
 
 TEST(ReverseModel, BabylonianHourZeroIsSunrise) {
     ReverseModel m;
-    m.DialType = 1;
+    m.DialType = DialKind::Horizontal;
     double x, y;
     m.ModelBabylonianHourPoint(0, 45, 3, 0, 25, 0, x, y);
     EXPECT_GT(std::hypot(x, y), 1e10);
@@ -55,12 +55,12 @@ TEST(ReverseModel, BabylonianHourZeroIsSunrise) {
 TEST(ReverseModel, NoSunsetGivesTheSunDueNorthOnTheHorizon) {
     // Latitude 70 on the summer solstice: no sunset, no Italian hour.
     ReverseModel h;
-    h.DialType = 1;
+    h.DialType = DialKind::Horizontal;
     double x, y;
     h.ModelItalianHourPoint(20, 70, 6, 0, 25, 0, x, y);
     EXPECT_FALSE(std::isfinite(x) && std::isfinite(y) && std::hypot(x, y) < 1e10);
     ReverseModel v;
-    v.DialType = 0;
+    v.DialType = DialKind::Vertical;
     v.ModelItalianHourPoint(20, 70, 6, 20, 25, 90, x, y);
     EXPECT_NEAR(x, -25 * std::tan(20 * M_PI / 180), 1e-9);
     EXPECT_NEAR(y, 0, 1e-9);
@@ -84,7 +84,7 @@ TEST(ReverseModel, InclinedAt90And0MatchesVerticalAndHorizontal) {
                 double x0, y0, x1, y1;
                 auto eval = [&](int type, double inc, double& x, double& y) {
                     ReverseModel m;
-                    m.DialType = type;
+                    m.DialType = DialKindOf(type);
                     const double phi = 45;
                     switch (c.family) {
                     case 0: m.ModelFrenchHourPoint(c.h, phi, c.k, D, 25, inc, x, y); break;
@@ -114,8 +114,8 @@ TEST(ReverseModel, InclinedAt90And0MatchesVerticalAndHorizontal) {
 TEST(ReverseModel, InclinedDirectionsAt90AreTheVerticalOnes) {
     for (const double D : {0.0, 20.0, -35.0}) {
         ReverseModel v, i;
-        v.DialType = 0;
-        i.DialType = 11;
+        v.DialType = DialKind::Vertical;
+        i.DialType = DialKind::Inclined;
         EXPECT_NEAR(i.SubstyleDirection(45, D, 90), v.SubstyleDirection(45, D, 90), 1e-9) << D;
         EXPECT_NEAR(i.EquinoctialDirection(45, D, 90), v.EquinoctialDirection(45, D, 90), 1e-9) << D;
     }

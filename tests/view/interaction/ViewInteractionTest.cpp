@@ -41,7 +41,7 @@ struct Fixture {
     Fixture() : dial(std::make_unique<DialData>()) {
         DialData& d = *dial;
         d.ParametersDefined = 1;
-        d.DialType = 0;
+        d.DialType = DialKind::Vertical;
         d.XMin = d.YMin = -10;
         d.XMax = d.YMax = 10;
         d.OrthoStileLength = 5;
@@ -139,7 +139,7 @@ class GnomonLengthTest : public ::testing::TestWithParam<LengthCase> {};
 TEST_P(GnomonLengthTest, PlusAndMinusScaleTheGnomon) {
     const LengthCase& c = GetParam();
     Fixture f;
-    f.dial->DialType = c.type;
+    f.dial->DialType = DialKindOf(c.type);
     f.dial->OrthoStileLength = c.before;
     f.Input().OnKeyDown(c.key);
     EXPECT_DOUBLE_EQ(f.dial->OrthoStileLength, c.after);
@@ -364,7 +364,7 @@ TEST(Mouse, LeftEdgeDragFollowsTheCursorAndStopsShortOfTheFoot) {
 
 TEST(Mouse, EdgeDragsOfTheOtherEdgesAndOfAShepherdsDial) {
     Fixture f;
-    f.dial->DialType = 13;
+    f.dial->DialType = DialKind::ShepherdByDeclination;
     f.Input().OnMouseMove(1000, 2001);  // edge 3
     f.Input().OnLButtonDown(1000, 2001);
     f.Input().OnMouseMove(1000, 1500);  // y = 5
@@ -428,7 +428,7 @@ TEST(Mouse, LeftDragMovesTheBuildingAlongTheWallAndCoincidentReferencePointsLeav
 
 TEST(Mouse, ShepherdsDialsIgnoreALeftDragAwayFromTheEdges) {
     Fixture f;
-    f.dial->DialType = 14;
+    f.dial->DialType = DialKind::ShepherdByDay;
     f.Input().OnLButtonDown(1000, 1000);
     f.Input().OnMouseMove(1100, 1000);
     EXPECT_EQ(f.dial->XMin, -10);

@@ -17,7 +17,7 @@ TEST_P(CommandStateTest, EnablingFollowsComputedFlagAndDialType) {
     const Case c = GetParam();
     const auto rule = qui::RuleForCommand(c.id);
     ASSERT_TRUE(rule.has_value()) << c.id;
-    EXPECT_EQ(qui::CommandEnabled(*rule, c.computed, c.dialType), c.enabled)
+    EXPECT_EQ(qui::CommandEnabled(*rule, c.computed, DialKindOf(c.dialType)), c.enabled)
         << "command " << c.id << " computed " << c.computed << " type " << c.dialType;
 }
 

@@ -424,8 +424,8 @@ void CReverseDesignDlg::PrepareControls() {
     TransferDataToWindow();
     texts_[qreverse::kLongitude]->Enable(Design.LongitudeEnabled());
     holds_[qreverse::HoldLongitude]->Enable(Design.LongitudeEnabled());
-    const bool declination = Design.DialType != 1, inclination = Design.DialType == 11;
-    const bool distortion = Design.DialType != 1;
+    const bool declination = Design.DialType != DialKind::Horizontal, inclination = Design.DialType == DialKind::Inclined;
+    const bool distortion = Design.DialType != DialKind::Horizontal;
     texts_[qreverse::kDeclination]->Enable(declination);
     holds_[qreverse::HoldDeclination]->Enable(declination);
     texts_[qreverse::kInclination]->Enable(inclination);

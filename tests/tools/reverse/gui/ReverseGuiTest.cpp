@@ -40,12 +40,12 @@ protected:
         red = folder / "wall.red";
         MeasuredLines lines;
         MeasuredPoints points;
-        qreverse::MeasureKnownDial({0, 45.5, 12.25, 30, 5, -3, 90, 1}, lines, points);
+        qreverse::MeasureKnownDial({DialKind::Vertical, 45.5, 12.25, 30, 5, -3, 90, 1}, lines, points);
         std::string message;
         ASSERT_TRUE(qreverse::WriteReverseDataFile(red, lines, points, message)) << message;
         qui::SetOpenPathHandler([this](const qui::SaveRequest&) { return wxString(red.string()); });
         SetNewProjectDefaults(dial);
-        dial.DialType = 0;
+        dial.DialType = DialKind::Vertical;
     }
     void TearDown() override {
         qui::SetOpenPathHandler({});
@@ -56,7 +56,7 @@ protected:
     // The dialog of a wall in local true solar time; the report goes to `report`.
     CReverseDesignDlg* WallDialog(std::string& report) {
         auto* dlg = new CReverseDesignDlg(nullptr);
-        dlg->Design.DialType = 0;
+        dlg->Design.DialType = DialKind::Vertical;
         dlg->Design.ZoneHours = 99;
         dlg->Dial = &dial;
         dlg->ShowReport = [&report](const std::string& text) { report = text; };
@@ -141,7 +141,7 @@ TEST_F(ReverseGui, OpenSearchReportAndInsert) {
 
 TEST_F(ReverseGui, HorizontalDialOpensWithItsHeldFields) {
     auto* dlg = new CReverseDesignDlg(nullptr);
-    dlg->Design.DialType = 1;
+    dlg->Design.DialType = DialKind::Horizontal;
     dlg->Design.ZoneHours = 1;
     dlg->Design.Texts[qreverse::kDistortion] = "0.75";
     dlg->PrepareControls();
