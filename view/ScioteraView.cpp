@@ -25,8 +25,6 @@
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "settings/gui/PreferencesSheet.h"
-#include "tables/TableCommands.h"
-#include "tables/gui/TableCommandUi.h"
 #include "view/ViewInput.h"
 #include "widgets/Help.h"
 #include "widgets/PrintSetup.h"
@@ -126,21 +124,15 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     ApplyScrollSizes(ScreenPpi());
     Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
     Bind(wxEVT_MENU, &CScioteraView::OnParameters, this, qres::WxId(qres::ID_FILE_NEW));
-    TableDlg.SetParent(frame);
     const auto openHelp = [this](wxWindow* owner, const std::string& topic) {
         qui::ShowHelpTopic(owner, services_.HelpFile(), topic);
     };
-    TableDlg.SetHelpOpener(openHelp);
-    for (int family = 0; family < qtables::kFamilyCount; ++family) {
-        const qtables::FamilyInfo& info = qtables::InfoOf(static_cast<qtables::Family>(family));
-        for (int id : {info.windowCommand, info.clipboardCommand})
-            Bind(wxEVT_MENU, &CScioteraView::OnTableCommand, this, qres::WxId(id));
-    }
     Bind(wxEVT_MENU, &CScioteraView::OnPreferences, this, qres::WxId(qres::ID_PREFERENCES));
     HorizonDlg.SetHelpOpener(openHelp);
     Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
     BindViewCommands();
     BindToolCommands();
+    tables_.Bind(*this);
     exports_.Bind(*this);
     scaledPrint_.Bind(*this);
     frame->SendSizeEvent();
@@ -163,15 +155,6 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
 
 void CScioteraView::ShowChangedProject() {
     if (canvas_) canvas_->Refresh(false);
-}
-
-void CScioteraView::OnTableCommand(wxCommandEvent& event) {
-    const auto command = qtables::TableCommandOf(qres::CommandOf(event.GetId()));
-    if (!command) return;
-    const UserSettings* settings = services_.settings;
-    const bool sunCoordinates = settings && settings->GeneralSettings.ShowCoordParam != 0;
-    qtables::gui::CTableCommandUi ui(canvas_, TableDlg);
-    qtables::RunTableCommand(*command, Dial(), sunCoordinates, ui, qtables::gui::InterfaceText);
 }
 
 void CScioteraView::OnHorizonProfile(wxCommandEvent&) {

@@ -20,9 +20,9 @@
 #include "render/ViewState.h"
 #include "widgets/AppServices.h"
 #include "charts/horizon/gui/HorizonDlg.h"
-#include "tables/gui/HourTableDlg.h"
 #include "view/ExportCommands.h"
 #include "view/ScaledPrintCommands.h"
+#include "view/TableCommands.h"
 #include "view/ViewCommandHost.h"
 
 class CScioteraView;
@@ -66,7 +66,15 @@ private:
 // The view's own fields (Scale, OriginX, OriginY, Zoom, Zoomed, DeviceOffsetX, ...) are those
 // of DialViewState, which the drawing routine reads and writes.
 class CScioteraView : public wxView, public qview::DialViewState, public ProjectView, public ViewCommandHost {
+    // The command groups: each keeps its own state and binds its own commands on the view.
+    ExportCommands exports_{*this};
+    ScaledPrintCommands scaledPrint_{*this};
+    TableCommands tables_{*this};
+
 public:
+    // The groups' state under the names the program's callers and tests know on the view.
+    CHourTableDlg& TableDlg = tables_.Window;
+
     // The view lives on `services` (the application's, or a test's), which outlive it.
     explicit CScioteraView(const qui::AppServices& services);
 
@@ -131,11 +139,6 @@ public:
     // "Preferenze...": the preferences sheet over the application's user settings; on OK the
     // window is drawn again with them.
     void OnPreferences(wxCommandEvent& event);
-
-    // The view's one table window: it keeps the last table shown.
-    CHourTableDlg TableDlg;
-    // The 22 table commands (window and clipboard of every table family).
-    void OnTableCommand(wxCommandEvent& event);
 
     // The local horizon tool: it keeps its window of heights and profile for the view's life.
     CHorizonDlg HorizonDlg;
@@ -219,8 +222,6 @@ private:
 
     const qui::AppServices& services_;
     CScioteraCanvas* canvas_ = nullptr;
-    ExportCommands exports_{*this};
-    ScaledPrintCommands scaledPrint_{*this};
     wxSize scrollSizeInPixels_;
 
     wxDECLARE_CLASS(CScioteraView);
