@@ -255,7 +255,7 @@ void IntervalLabels::After(VectorSink& sink, const SpanPoint& end, bool usable, 
                   placement.anchor);
     }
     if (usable) {
-        numeral_ = qview::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
+        numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
         end_ = end;
         kept_ = true;
     }

@@ -62,7 +62,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     for (int slot = 0; slot < slots; ++slot)
         RunPass(sink, PointSpan(d.DateLines[slot].Points.data(), 0, 240), date, Stroke::Solid);
     auto between = [&](int s1, int p1, int s2, int p2) {
-        const int sum = qview::TruncToInt(d.DateLines[s1].Points[p1].X + d.DateLines[s2].Points[p2].X);
+        const int sum = qrender::TruncToInt(d.DateLines[s1].Points[p1].X + d.DateLines[s2].Points[p2].X);
         return Vec2{static_cast<double>(sum / 2), 0.001 * w};
     };
     struct Pair {

@@ -11,7 +11,7 @@
 
 struct LineStyleSettings;
 
-namespace qview {
+namespace qrender {
 struct DialViewState;
 }
 
@@ -32,7 +32,7 @@ struct PageContext {
     std::function<void(int width, int height)> setLogicalPage;
     // The dial page: the printer's line styles and a copy of the view's state to draw with.
     const LineStyleSettings* printerStyles = nullptr;
-    qview::DialViewState* viewState = nullptr;
+    qrender::DialViewState* viewState = nullptr;
 
     bool Printing() const { return canvas.IsPrinting(); }
 };

@@ -49,15 +49,15 @@ namespace {
 // The dial page: the view's drawing routine on the page, with the printer's line styles and a
 // copy of the view's state (the screen's fit is not disturbed).
 void PrintDialPage(PageContext& ctx) {
-    qview::DialViewState view = ctx.viewState ? *ctx.viewState : qview::DialViewState{};
+    qrender::DialViewState view = ctx.viewState ? *ctx.viewState : qrender::DialViewState{};
     const LineStyleSettings fallback = DefaultPrinterSettings();
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::DialPage;
+    qrender::RenderContext context;
+    context.target = qrender::RenderTarget::DialPage;
     context.styles = ctx.printerStyles ? ctx.printerStyles : &fallback;
     context.printPreview = ctx.preview;
     context.printLandscape = ctx.landscape;
     context.documentTitle = ctx.documentTitle;
-    qview::DrawDialView(ctx.canvas, ctx.dial, view, context);
+    qrender::DrawDialView(ctx.canvas, ctx.dial, view, context);
 }
 
 std::map<int, PageRoutine>& Routines() {

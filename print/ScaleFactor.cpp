@@ -16,18 +16,18 @@ std::string TakeScaleFactor(std::string_view text, double shownFrom, double& val
     return {};
 }
 
-bool PrintOneToXEnabled(bool dialDefined, const qview::DialViewState& view) {
+bool PrintOneToXEnabled(bool dialDefined, const qrender::DialViewState& view) {
     if (!dialDefined || !view.ShowPages) return false;
     for (int selected : view.SelectedPages)
         if (selected) return true;
     return false;
 }
 
-ScaleChoice ScaleChoiceOf(const qview::DialViewState& view) {
+ScaleChoice ScaleChoiceOf(const qrender::DialViewState& view) {
     return ScaleChoice{view.NumberSheets, view.PrintScaleFactor, view.PrintScaleUnit ? "in." : "cm."};
 }
 
-void ApplyScaleChoice(qview::DialViewState& view, const ScaleChoice& choice) {
+void ApplyScaleChoice(qrender::DialViewState& view, const ScaleChoice& choice) {
     const double oldFactor = view.PrintScaleFactor;
     const int oldUnit = view.PrintScaleUnit;
     view.NumberSheets = choice.numberSheets;
@@ -37,7 +37,7 @@ void ApplyScaleChoice(qview::DialViewState& view, const ScaleChoice& choice) {
         for (int n = 0; n < 999; ++n) view.SelectedPages[static_cast<std::size_t>(n)] = 0;
 }
 
-void ForgetSheets(qview::DialViewState& view) {
+void ForgetSheets(qrender::DialViewState& view) {
     view.ShowPages = 0;
     view.SelectedPages.fill(0);
 }

@@ -31,7 +31,7 @@ std::string TakeScaleFactor(std::string_view text, double shownFrom, double& val
 
 // The commands of the 1:X print.
 // Stampa 1:X: a computed dial, the grid shown and at least one sheet selected.
-bool PrintOneToXEnabled(bool dialDefined, const qview::DialViewState& view);
+bool PrintOneToXEnabled(bool dialDefined, const qrender::DialViewState& view);
 
 // What the scale dialog's OK hands back.
 struct ScaleChoice {
@@ -40,11 +40,11 @@ struct ScaleChoice {
     std::string unitText = "cm.";
 };
 // The dialog's fields as the view's fields give them.
-ScaleChoice ScaleChoiceOf(const qview::DialViewState& view);
+ScaleChoice ScaleChoiceOf(const qrender::DialViewState& view);
 // OK: the numbering, the factor and the unit; a new factor or unit forgets the selection of
 // sheets 1 to 999, a new numbering alone keeps it.
-void ApplyScaleChoice(qview::DialViewState& view, const ScaleChoice& choice);
+void ApplyScaleChoice(qrender::DialViewState& view, const ScaleChoice& choice);
 // Any change of the document: the grid hidden and every selection forgotten.
-void ForgetSheets(qview::DialViewState& view);
+void ForgetSheets(qrender::DialViewState& view);
 
 }  // namespace qprint

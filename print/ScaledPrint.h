@@ -16,19 +16,19 @@ namespace qprint {
 
 struct ScaledPrintJob {
     const DialData* dial = nullptr;
-    qview::DialViewState view{};  // a copy: factor, unit, numbering, grid and selection
+    qrender::DialViewState view{};  // a copy: factor, unit, numbering, grid and selection
     LineStyleSettings printerStyles{};
     // The printable area the sheets are measured on, in hundredths of a millimetre.
     qcanvas::Extent printable{0, 0};
 
-    double Scale() const { return qview::SheetScale(view.PrintScaleFactor, view.PrintScaleUnit); }
-    qview::SheetGrid Grid() const;
+    double Scale() const { return qrender::SheetScale(view.PrintScaleFactor, view.PrintScaleUnit); }
+    qrender::SheetGrid Grid() const;
     // The numbers of the sheets to print, in order (the selected sheets that exist).
     std::vector<int> Pages() const;
 };
 
 // The grid of `dial` for the view's factor and unit over `printable`.
-qview::SheetGrid ScaledGrid(const DialData& dial, const qview::DialViewState& view, qcanvas::Extent printable);
+qrender::SheetGrid ScaledGrid(const DialData& dial, const qrender::DialViewState& view, qcanvas::Extent printable);
 
 // Draws sheet `number` of the job on `canvas`, whose surface is the printable area.
 void DrawScaledSheet(qcanvas::Canvas& canvas, const ScaledPrintJob& job, int number);

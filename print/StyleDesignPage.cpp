@@ -42,9 +42,9 @@ struct Grid {
 };
 
 Grid GridOf(PageSize page, bool portraitPrint) {
-    const qview::AxisRect rect{0, 0, page.width, -page.height};
-    const auto X = [&](double v) { return qview::MapToRectX(v, rect, 0, 10); };
-    const auto Y = [&](double v) { return qview::MapAxisValue(v, rect, 0, 10); };
+    const qrender::AxisRect rect{0, 0, page.width, -page.height};
+    const auto X = [&](double v) { return qrender::MapToRectX(v, rect, 0, 10); };
+    const auto Y = [&](double v) { return qrender::MapAxisValue(v, rect, 0, 10); };
     Grid g;
     const int step = Y(0.2);
     g.r[0] = portraitPrint ? Y(0.6) : Y(0.5);
@@ -212,7 +212,7 @@ void ConstructionTable(Page& p, const DialData& d) {
     const Point2 farB{-v * SinD(beta), -v * CosD(beta)};
     const Point2 nearB{v * SinD(beta), v * CosD(beta)};
     // The inclined dial's B is where its hour lines meet, as the gnomon window writes it.
-    const qview::StyleFoot foot = type == DialKind::Inclined ? qview::InclinedStyleFoot(d) : qview::StyleFoot{};
+    const qrender::StyleFoot foot = type == DialKind::Inclined ? qrender::InclinedStyleFoot(d) : qrender::StyleFoot{};
     if (ordinary) {
         const Point2 B = type == DialKind::Inclined ? Point2{foot.x, foot.y} : alpha >= 0 ? farB : nearB;
         p.Cell(8, 1, 4, shepherd ? Unknown("B") : TwoStepPoint("B", B));
@@ -247,7 +247,7 @@ void ConstructionTable(Page& p, const DialData& d) {
         p.out.picture = ShallowPicture(alpha, beta);
     }
     // The inclined dial shows the window's picture, the one with B where it lies.
-    if (type == DialKind::Inclined) p.out.picture = qview::BuildStyleDesign(d)->picture;
+    if (type == DialKind::Inclined) p.out.picture = qrender::BuildStyleDesign(d)->picture;
     if (type == DialKind::Polar) p.out.picture = 208;
     if (IsEquatorial(type) || IsAzimuthalProjection(type)) p.out.picture = 209;
     if (shepherd) p.out.picture = 258;
@@ -353,11 +353,11 @@ StyleDesignLayout BuildStyleDesignLayout(const DialData& dial, PageSize page, bo
     else if (IsDialKind(type) && type != DialKind::SingleThread)
         ConstructionTable(p, dial);
     if (p.out.picture != 0) {
-        const qview::AxisRect rect{0, 0, page.width, -page.height};
-        const int left = portraitPrint ? qview::MapToRectX(0, rect, 0, 10) + 1200 : qview::MapToRectX(2.5, rect, 0, 10);
-        const int top = portraitPrint ? qview::MapAxisValue(5, rect, 0, 10) : qview::MapAxisValue(4, rect, 0, 10);
+        const qrender::AxisRect rect{0, 0, page.width, -page.height};
+        const int left = portraitPrint ? qrender::MapToRectX(0, rect, 0, 10) + 1200 : qrender::MapToRectX(2.5, rect, 0, 10);
+        const int top = portraitPrint ? qrender::MapAxisValue(5, rect, 0, 10) : qrender::MapAxisValue(4, rect, 0, 10);
         const int width = static_cast<int>(page.width * (portraitPrint ? 0.9 : 0.5));
-        const qview::StylePictureSize size = qview::StylePictureSizeOf(p.out.picture);
+        const qrender::StylePictureSize size = qrender::StylePictureSizeOf(p.out.picture);
         const int height = size.width > 0 ? size.height * width / size.width : 0;
         p.out.pictureBox = {left, top, left + width, top - height};
     }
@@ -381,7 +381,7 @@ void PrintStyleDesignPage(PageContext& ctx) {
     }
     const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextSingleLine | qcanvas::kTextNoClip;
     for (const StyleDesignCell& cell : layout.cells) ctx.canvas.DrawText(cell.text, cell.box, flags);
-    if (layout.picture != 0) qview::DrawStylePictureIn(ctx.canvas, layout.picture, layout.pictureBox);
+    if (layout.picture != 0) qrender::DrawStylePictureIn(ctx.canvas, layout.picture, layout.pictureBox);
 }
 
 }  // namespace qprint

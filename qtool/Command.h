@@ -8,7 +8,7 @@
 #include <vector>
 
 struct DialData;
-namespace qview {
+namespace qrender {
 struct DialViewState;
 }
 
@@ -61,7 +61,7 @@ int WriteDrawingFile(const char* command, const std::string& path, const std::st
 // SimulationSunDeclination, SimulationDayOfYear, SimulationMode) out of `args`, wherever they
 // stand, into `view`; any of them sets SimulationActive. Returns 0, or the exit status after an
 // error printed on stderr with `command` as its prefix.
-int TakeSimulationFields(const char* command, std::vector<std::string>& args, qview::DialViewState& view);
+int TakeSimulationFields(const char* command, std::vector<std::string>& args, qrender::DialViewState& view);
 
 }  // namespace qtool
 

@@ -39,9 +39,9 @@ int Run(const std::vector<std::string>& args) {
     if (const int status = project.NoneLeft()) return status;
     if (project.ReportComputeMessage()) return 1;
     const DialData& dial = project.Dial();
-    const qview::ChartKind chartKind = cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar;
-    const qview::PixelSize size = qview::ResolutionChoices(qview::ChartBaseSize(chartKind))[k - 1];
-    const qview::ChartRect r = qview::ChartRectangle(chartKind, size);
+    const qrender::ChartKind chartKind = cartesian ? qrender::ChartKind::Cartesian : qrender::ChartKind::Polar;
+    const qrender::PixelSize size = qrender::ResolutionChoices(qrender::ChartBaseSize(chartKind))[k - 1];
+    const qrender::ChartRect r = qrender::ChartRectangle(chartKind, size);
 
     if (out.ends_with(".txt")) {
         qcanvas::RecordingCanvas canvas({size.width, size.height}, 1);
@@ -66,7 +66,7 @@ int Run(const std::vector<std::string>& args) {
             CIlluminationPolarDlg::DrawChart(dc, dial, chart);
     }
     std::string error;
-    if (!qview::WriteRasterFile(bitmap.ConvertToImage(), out, qview::RasterFormat::Png, &error))
+    if (!qrender::WriteRasterFile(bitmap.ConvertToImage(), out, qrender::RasterFormat::Png, &error))
         return Fail("cannot write ", out + ": " + error);
     return 0;
 }

@@ -44,23 +44,23 @@ int Export(const std::vector<std::string>& args) {
     const std::size_t slash = out.find_last_of('/');
     const auto format = dot == std::string::npos || (slash != std::string::npos && dot < slash)
                             ? std::nullopt
-                            : qview::RasterFormatOfExtension(std::string_view(out).substr(dot + 1));
+                            : qrender::RasterFormatOfExtension(std::string_view(out).substr(dot + 1));
     if (!format) {
         std::printf("File format not supported !\n");
         return 1;
     }
     if (!qcanvas::StartWxForDrawing()) return 1;
     const DialData& dial = project.Dial();
-    const qview::PixelSize size = qview::ResolutionChoices(qview::DialExportBaseSize(dial))[k - 1];
+    const qrender::PixelSize size = qrender::ResolutionChoices(qrender::DialExportBaseSize(dial))[k - 1];
     const LineStyleSettings styles = UserClipboardStyles();
-    qview::DialViewState view;
-    view.VisibleRect = qview::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
-    qview::RenderContext context = qview::WindowExportContext(dial, view, size.width * 2540.0 / qview::kBitmapPpi);
+    qrender::DialViewState view;
+    view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    qrender::RenderContext context = qrender::WindowExportContext(dial, view, size.width * 2540.0 / qrender::kBitmapPpi);
     context.styles = &styles;
     context.report = [](const std::string& text) { std::fprintf(stderr, "qtool export: %s\n", text.c_str()); };
-    const wxImage image = qview::DrawDialBitmap(dial, view, context, size.width, size.height);
+    const wxImage image = qrender::DrawDialBitmap(dial, view, context, size.width, size.height);
     std::string error;
-    if (!qview::WriteRasterFile(image, out, *format, &error)) {
+    if (!qrender::WriteRasterFile(image, out, *format, &error)) {
         std::fprintf(stderr, "qtool export: cannot write %s: %s\n", out.c_str(), error.c_str());
         return 1;
     }
@@ -79,16 +79,16 @@ int Snapshot(const std::vector<std::string>& args) {
     if (!std::filesystem::is_directory(folder)) return project.Fail(folder + " is not a folder");
     if (!qcanvas::StartWxForDrawing()) return 1;
     if (!folder.ends_with('/')) folder += '/';
-    const qview::SnapshotInstant instant{v[0], v[1], v[2], v[3], v[4], v[5]};
+    const qrender::SnapshotInstant instant{v[0], v[1], v[2], v[3], v[4], v[5]};
     const DialData& dial = project.Dial();
-    qview::DialViewState view;
-    view.VisibleRect = qview::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    qrender::DialViewState view;
+    view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
     view.Scale = 1.0;
-    const std::string path = qview::SnapshotPath(
-        folder + qview::SnapshotFileName(instant), [](const std::string& p) { return std::filesystem::exists(p); });
-    const wxImage image = qview::DrawSnapshot(dial, view, UserClipboardStyles(), instant);
+    const std::string path = qrender::SnapshotPath(
+        folder + qrender::SnapshotFileName(instant), [](const std::string& p) { return std::filesystem::exists(p); });
+    const wxImage image = qrender::DrawSnapshot(dial, view, UserClipboardStyles(), instant);
     std::string error;
-    if (!qview::WriteRasterFile(image, path, qview::RasterFormat::Jpeg, &error)) {
+    if (!qrender::WriteRasterFile(image, path, qrender::RasterFormat::Jpeg, &error)) {
         std::fprintf(stderr, "qtool snapshot: cannot write %s: %s\n", path.c_str(), error.c_str());
         return 1;
     }

@@ -15,7 +15,7 @@ int Run(const std::vector<std::string>& args) {
     if (const int status = project.Load()) return status;
     if (const int status = project.NoneLeft()) return status;
     if (project.ReportComputeMessage()) return 1;
-    const auto design = qview::BuildStyleDesign(project.Dial());
+    const auto design = qrender::BuildStyleDesign(project.Dial());
     if (!design)
         return project.Fail("dial type " + std::to_string(DialKindIndex(project.Dial().DialType)) + " has no gnomon construction", 1);
     for (const auto& line : design->lines) std::printf("%s\n", line.text.c_str());

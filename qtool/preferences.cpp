@@ -26,7 +26,7 @@ int RunPreferences(const std::vector<std::string>& args) {
     qreg::Store store;
     settings.LoadSettings(store);
 
-    qprefs::PreferencesModel model;
+    qsettings::PreferencesModel model;
     model.Fill(settings, screenPpi, printerPpi);
     UserSettings back = settings;
     model.CopyBack(back);
@@ -36,10 +36,10 @@ int RunPreferences(const std::vector<std::string>& args) {
     const LineStyleSettings* confirmed[3] = {&back.DisplaySettings, &back.PrinterSettings, &back.ClipboardSettings};
     std::printf("page\trow\tstored\tpixels\tafter OK\tcolour\n");
     for (int p = 0; p < 3; ++p) {
-        const qprefs::LinePage& page = model.Lines[static_cast<std::size_t>(p)];
-        const char* title = qprefs::kPageTitles[static_cast<std::size_t>(p)];
-        for (int r = 0; r < qprefs::kRowCount; ++r) {
-            const qprefs::LineRow& row = qprefs::kLineRows[static_cast<std::size_t>(r)];
+        const qsettings::LinePage& page = model.Lines[static_cast<std::size_t>(p)];
+        const char* title = qsettings::kPageTitles[static_cast<std::size_t>(p)];
+        for (int r = 0; r < qsettings::kRowCount; ++r) {
+            const qsettings::LineRow& row = qsettings::kLineRows[static_cast<std::size_t>(r)];
             const std::int32_t color = page.Colors[static_cast<std::size_t>(r)];
             const std::string colour = qtext::Format("#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
                                                      (color >> 16) & 0xFF);
@@ -52,7 +52,7 @@ int RunPreferences(const std::vector<std::string>& args) {
         std::printf("%s\tombra di tetti e balconi\t%d\n", title, page.RoofShadow);
         std::printf("%s\taltezza dei caratteri\t%d\n", title, page.FontPercentage);
     }
-    const qprefs::GeneralPage& g = model.General;
+    const qsettings::GeneralPage& g = model.General;
     std::printf("Opzioni generali\tlatitudine\t%d\nOpzioni generali\tlongitudine\t%d\n"
                 "Opzioni generali\tinclinazione\t%d\nOpzioni generali\tdeclinazione\t%d\n"
                 "Opzioni generali\tTabelle delle linee orarie\t%d\n",

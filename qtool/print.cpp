@@ -138,7 +138,7 @@ int Run(const std::vector<std::string>& commandLine) {
     project.ReportComputeMessage();
 
     const LineStyleSettings printer = DefaultPrinterSettings();
-    qview::DialViewState view;
+    qrender::DialViewState view;
     const auto contextFor = [&](qcanvas::Canvas& canvas) {
         qprint::PageContext ctx{canvas, dial};
         ctx.documentTitle = title;

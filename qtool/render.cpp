@@ -23,7 +23,7 @@
 namespace {
 
 int Run(const std::vector<std::string>& commandLine) {
-    qview::DialViewState view;
+    qrender::DialViewState view;
     std::vector<std::string> args = commandLine;
     if (const int status = qtool::TakeSimulationFields("render", args, view)) return status;
     qtool::ProjectArguments project("render", args);
@@ -40,15 +40,15 @@ int Run(const std::vector<std::string>& commandLine) {
     if (project.ReportComputeMessage()) return 1;
 
     const LineStyleSettings styles = DefaultClipboardSettings();
-    qview::PixelSize size = width > 0 ? qview::DialExportSizeForWidth(*dial, width) : qview::DialExportBaseSize(*dial);
+    qrender::PixelSize size = width > 0 ? qrender::DialExportSizeForWidth(*dial, width) : qrender::DialExportBaseSize(*dial);
     if (size.width < 1 || size.height < 1 || size.height > 20000) {
         std::fprintf(stderr, "qtool render: a picture of %d x %d pixels cannot be made\n", size.width, size.height);
         return 2;
     }
-    const double ppi = qview::kBitmapPpi;
+    const double ppi = qrender::kBitmapPpi;
     const double logicalWidth = size.width * 2540.0 / ppi;
-    view.VisibleRect = qview::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
-    qview::RenderContext context = qview::WindowExportContext(*dial, view, logicalWidth);
+    view.VisibleRect = qrender::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+    qrender::RenderContext context = qrender::WindowExportContext(*dial, view, logicalWidth);
     context.styles = &styles;
     context.report = [](const std::string& text) { std::fprintf(stderr, "qtool render: %s\n", text.c_str()); };
     context.simulationCaption = [](const std::string& caption) {
@@ -58,7 +58,7 @@ int Run(const std::vector<std::string>& commandLine) {
     if (!png) {
         qcanvas::RecordingCanvas canvas(
             qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / ppi)}, 2540.0 / ppi);
-        qview::DrawDialView(canvas, *dial, view, context);
+        qrender::DrawDialView(canvas, *dial, view, context);
         if (!qfile::WriteAtomically(out, canvas.Text())) {
             std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
             return 1;
@@ -66,7 +66,7 @@ int Run(const std::vector<std::string>& commandLine) {
         return 0;
     }
     if (!qcanvas::StartWxForDrawing()) return 1;
-    wxImage image = qview::DrawDialBitmap(*dial, view, context, size.width, size.height, ppi);
+    wxImage image = qrender::DrawDialBitmap(*dial, view, context, size.width, size.height, ppi);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     wxMemoryOutputStream encoded;
     if (!image.IsOk() || !image.SaveFile(encoded, wxBITMAP_TYPE_PNG) ||

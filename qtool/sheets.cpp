@@ -50,7 +50,7 @@ int TakeOptions(std::vector<std::string>& args, Options& o) {
         } else if (a == "--select") {
             if (!hasValue) return Fail("--select needs a list of sheet numbers");
             const int status = qtool::ForEachListedNumber(args[++i], [&o](int n, const std::string& item) {
-                if (n < 1 || n > qview::SheetGrid::kMaxSheets) return Fail("--select: sheets 1 to 999, not ", item);
+                if (n < 1 || n > qrender::SheetGrid::kMaxSheets) return Fail("--select: sheets 1 to 999, not ", item);
                 o.selected.push_back(n);
                 return 0;
             });
@@ -90,13 +90,13 @@ int Run(const std::vector<std::string>& commandLine) {
     job.view.ShowPages = 1;
     for (int n : o.selected) job.view.SelectedPages[static_cast<std::size_t>(n - 1)] = 1;
 
-    const qview::SheetGrid grid = job.Grid();
+    const qrender::SheetGrid grid = job.Grid();
     const double k = job.Scale();
     std::printf("size %s %s\n", qtool::FullDouble(grid.PageWidth()).c_str(), qtool::FullDouble(grid.PageHeight()).c_str());
     std::printf("grid %d %d %lld\n", grid.Columns(), grid.Rows(), static_cast<long long>(grid.SheetCount()));
     for (int n = 1; n <= grid.NumberedSheets(); ++n) {
-        const qview::Sheet s = grid.SheetNumber(n);
-        const qview::SheetOrigin origin = grid.PrintOrigin(s, k);
+        const qrender::Sheet s = grid.SheetNumber(n);
+        const qrender::SheetOrigin origin = grid.PrintOrigin(s, k);
         std::printf("sheet %d %d %d %s %s %d %d\n", n, s.column, s.row, qtool::FullDouble(s.left).c_str(),
                     qtool::FullDouble(s.top).c_str(), origin.x, origin.y);
     }

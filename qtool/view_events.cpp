@@ -102,18 +102,18 @@ int Run(const std::vector<std::string>& args) {
         }
     }
 
-    qview::DialViewState view;
+    qrender::DialViewState view;
     if (dial.ActivateImage)
-        view.PictureScale = qview::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2).value_or(1000.0);
+        view.PictureScale = qrender::PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2).value_or(1000.0);
     const LineStyleSettings styles = DefaultDisplaySettings();
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::Screen;
+    qrender::RenderContext context;
+    context.target = qrender::RenderTarget::Screen;
     context.styles = &styles;
     const double lpp = 2540.0 / kPpi;
     auto paint = [&] {
         qcanvas::RecordingCanvas canvas(
             qcanvas::Extent{static_cast<int>(clientW * lpp), static_cast<int>(clientH * lpp)}, lpp);
-        qview::DrawDialView(canvas, dial, view, context);
+        qrender::DrawDialView(canvas, dial, view, context);
     };
     paint();
 

@@ -6,7 +6,7 @@
 
 namespace qtool {
 
-int TakeSimulationFields(const char* command, std::vector<std::string>& args, qview::DialViewState& view) {
+int TakeSimulationFields(const char* command, std::vector<std::string>& args, qrender::DialViewState& view) {
     struct Field {
         const char* name;
         double* real;

@@ -10,7 +10,7 @@
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 using qcanvas::Point;
@@ -133,4 +133,4 @@ private:
 
 void RenderAnalemmaticDial(DialDrawing& d) { AnalemmaticRenderer(d).Draw(); }
 
-}  // namespace qview
+}  // namespace qrender

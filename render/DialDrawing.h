@@ -12,7 +12,7 @@
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
 
-namespace qview {
+namespace qrender {
 
 // The graphic objects of one drawing, made from one line-style record.
 struct DrawingKit {
@@ -64,4 +64,4 @@ struct DialDrawing {
     }
 };
 
-}  // namespace qview
+}  // namespace qrender

@@ -10,7 +10,7 @@
 #include "render/DialRenderers.h"
 #include "render/SheetGrid.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 using qcanvas::Point;
@@ -392,4 +392,4 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
     canvas.Flush();
 }
 
-}  // namespace qview
+}  // namespace qrender

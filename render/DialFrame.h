@@ -10,7 +10,7 @@
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
 
-namespace qview {
+namespace qrender {
 
 // Draws `dial` on `canvas` for `context`'s target. Reads and writes the view's drawing fields
 // in `view` (the fit on screen and on a dial page, the offsets, the logical page, the visible
@@ -25,4 +25,4 @@ int LabelHeight(const DialMapping& mapping, const DialData& dial, int fontPercen
 void DrawMeasuredMarks(DialDrawing& d);  // the reverse design's measured points
 void DrawOverlays(DialDrawing& d);       // measured lines and the simulated shadow
 
-}  // namespace qview
+}  // namespace qrender

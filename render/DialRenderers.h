@@ -7,7 +7,7 @@
 // RenderPlaneDial. The types with a procedure of their own have a renderer function each.
 #include "render/LineFamilies.h"
 
-namespace qview {
+namespace qrender {
 
 // The style of a plane dial as drawn. s is the substyle direction (sin b, cos b), p = (cos b,
 // -sin b) perpendicular to it, b = `SubstileDistance`, L = `OrthoStileLength`.
@@ -64,4 +64,4 @@ void RenderShepherdDial(DialDrawing& d);
 // Picks the renderer of the record's dial type; false for a type outside 0..14.
 bool RenderDialType(DialDrawing& d);
 
-}  // namespace qview
+}  // namespace qrender

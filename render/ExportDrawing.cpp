@@ -2,7 +2,7 @@
 
 #include "dial/DialData.h"
 
-namespace qview {
+namespace qrender {
 
 PixelSize DialExportBaseSize(const DialData& dial) {
     const double w = dial.XMax - dial.XMin, h = dial.YMax - dial.YMin;
@@ -44,4 +44,4 @@ RenderContext VisibleAreaExportContext(const DialViewState& view, double logical
     return c;
 }
 
-}  // namespace qview
+}  // namespace qrender

@@ -6,7 +6,7 @@
 
 struct DialData;
 
-namespace qview {
+namespace qrender {
 
 struct PixelSize {
     int width = 0;
@@ -28,4 +28,4 @@ RenderContext WindowExportContext(const DialData& dial, const DialViewState& vie
 // scale s' = logicalWidth / (x2 - x1) / Zoom, origin and offsets scaled by s' / Scale.
 RenderContext VisibleAreaExportContext(const DialViewState& view, double logicalWidth);
 
-}  // namespace qview
+}  // namespace qrender

@@ -7,7 +7,7 @@
 #include "astro/AstroMath.h"
 #include "platform/text/Format.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 using qcanvas::Point;
@@ -588,4 +588,4 @@ void DrawStandardFamilies(DialDrawing& d, const DialRules& rules) {
     DrawNoonLine(d, rules);
 }
 
-}  // namespace qview
+}  // namespace qrender

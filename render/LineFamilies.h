@@ -23,7 +23,7 @@
 #include "dial/LitTest.h"
 #include "render/DialDrawing.h"
 
-namespace qview {
+namespace qrender {
 
 using qdial::LitTest;
 using qdial::PlaneFacing;
@@ -191,4 +191,4 @@ constexpr char kAries = '^', kTaurus = '_', kGemini = '`', kCancer = 'a', kLeo =
 // second record, from Capricorn round to Capricorn.
 char AscendantGlyph(int record);
 
-}  // namespace qview
+}  // namespace qrender

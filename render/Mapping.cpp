@@ -5,7 +5,7 @@
 
 #include "dial/DialData.h"
 
-namespace qview {
+namespace qrender {
 
 DialMapping::DialMapping(const MappingRecord& m, int offsetX, int offsetY, const DialData& dial)
     : record(m), DeviceOffsetX(offsetX), DeviceOffsetY(offsetY), XMin(dial.XMin), YMin(dial.YMin) {}
@@ -43,4 +43,4 @@ std::string RomanNumeral(int n) {
     return buffer;
 }
 
-}  // namespace qview
+}  // namespace qrender

@@ -9,7 +9,7 @@
 
 struct DialData;
 
-namespace qview {
+namespace qrender {
 
 // What one drawing maps with: the fitted origin and scale and the zoom (the view's values,
 // or those a print path computes for its page).
@@ -75,4 +75,4 @@ inline int MapToRectY(double value, const AxisRect& r, double low, double high) 
 void FormatRomanNumeral(char* buffer, int n);
 std::string RomanNumeral(int n);
 
-}  // namespace qview
+}  // namespace qrender

@@ -14,7 +14,7 @@
 #include "render/DialFrame.h"
 #include "render/SimulatedShadow.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 using qcanvas::Point;
@@ -364,4 +364,4 @@ void DrawOverlays(DialDrawing& d) {
     if (d.view.SimulationActive) DrawSimulation(d);
 }
 
-}  // namespace qview
+}  // namespace qrender

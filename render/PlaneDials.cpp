@@ -6,7 +6,7 @@
 #include "astro/AstroMath.h"
 #include "render/DialRenderers.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 // The substyle's unit vectors: s along it, p perpendicular to it.
@@ -216,4 +216,4 @@ PlaneDial InclinedDial(const DialData& dial) {
     return i;
 }
 
-}  // namespace qview
+}  // namespace qrender

@@ -4,7 +4,7 @@
 
 #include "platform/text/Format.h"
 
-namespace qview {
+namespace qrender {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::string SnapshotPath(const std::string& chosen, const std::function<bool(con
     return path;
 }
 
-}  // namespace qview
+}  // namespace qrender

@@ -10,7 +10,7 @@
 
 #include "render/ExportDrawing.h"
 
-namespace qview {
+namespace qrender {
 
 enum class RasterFormat { Jpeg, Gif, Png, Bmp, Tiff, Pcx };
 
@@ -63,4 +63,4 @@ std::string FolderOfPath(const std::string& path);
 // extension until `exists` says no.
 std::string SnapshotPath(const std::string& chosen, const std::function<bool(const std::string&)>& exists);
 
-}  // namespace qview
+}  // namespace qrender

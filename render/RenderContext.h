@@ -12,7 +12,7 @@
 
 struct LineStyleSettings;
 
-namespace qview {
+namespace qrender {
 
 enum class RenderTarget {
     Screen,       // the view's window (the canvas is its client-sized back buffer)
@@ -57,4 +57,4 @@ struct RenderContext {
     std::function<void(const std::string&)> report;
 };
 
-}  // namespace qview
+}  // namespace qrender

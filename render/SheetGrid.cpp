@@ -5,7 +5,7 @@
 #include "astro/AstroMath.h"
 #include "dial/DialData.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 // 1/98: the sheet's margin on the printed page as a share of the sheet.
@@ -104,4 +104,4 @@ std::vector<Sheet> SelectedSheets(const SheetGrid& grid, const std::array<int, 1
     return sheets;
 }
 
-}  // namespace qview
+}  // namespace qrender

@@ -13,7 +13,7 @@
 
 struct DialData;
 
-namespace qview {
+namespace qrender {
 
 // Hundredths of a millimetre per dial unit: factor x 1000 in centimetres, x 2540 in inches.
 double SheetScale(double factor, int unit);
@@ -93,4 +93,4 @@ private:
 // The selected sheets that exist, in number order.
 std::vector<Sheet> SelectedSheets(const SheetGrid& grid, const std::array<int, 1000>& selected);
 
-}  // namespace qview
+}  // namespace qrender

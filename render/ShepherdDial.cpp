@@ -13,7 +13,7 @@
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 using qcanvas::Point;
@@ -442,4 +442,4 @@ private:
 
 void RenderShepherdDial(DialDrawing& d) { ShepherdRenderer(d).Draw(); }
 
-}  // namespace qview
+}  // namespace qrender

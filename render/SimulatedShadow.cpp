@@ -5,7 +5,7 @@
 
 #include "astro/AstroMath.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 double Sin(double deg) { return std::sin(DegToRad(deg)); }
@@ -232,4 +232,4 @@ std::vector<SpacePoint> BuildingInFrontOfWall(const DialData& dial) {
     return kept;
 }
 
-}  // namespace qview
+}  // namespace qrender

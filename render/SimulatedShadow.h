@@ -9,7 +9,7 @@
 
 #include "dial/DialData.h"
 
-namespace qview {
+namespace qrender {
 
 struct DialXY {
     double x = 0;
@@ -62,4 +62,4 @@ int ChooseDayCurveCrossing(const DialData& dial, const DayCurveCrossings& c, Dia
 // (cos D y - sin D x >= 0), with a crossing point where it goes behind or comes back.
 std::vector<SpacePoint> BuildingInFrontOfWall(const DialData& dial);
 
-}  // namespace qview
+}  // namespace qrender

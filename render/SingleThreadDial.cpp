@@ -12,7 +12,7 @@
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 using qcanvas::Point;
@@ -300,4 +300,4 @@ private:
 
 void RenderSingleThreadDial(DialDrawing& d) { SingleThreadRenderer(d).Draw(); }
 
-}  // namespace qview
+}  // namespace qrender

@@ -7,7 +7,7 @@
 #include "dial/DialData.h"
 #include "platform/text/Format.h"
 
-namespace qview {
+namespace qrender {
 
 namespace {
 
@@ -287,4 +287,4 @@ std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWo
     return c.out;
 }
 
-}  // namespace qview
+}  // namespace qrender

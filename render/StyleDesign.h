@@ -17,7 +17,7 @@
 
 struct DialData;
 
-namespace qview {
+namespace qrender {
 
 struct StyleDesignLine {
     double gapU = 2;   // distance from the previous line, in line units (trunc(gapU * u) pixels)
@@ -45,4 +45,4 @@ struct StyleFoot {
 };
 StyleFoot InclinedStyleFoot(const DialData& dial);
 
-}  // namespace qview
+}  // namespace qrender

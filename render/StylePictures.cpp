@@ -6,7 +6,7 @@
 
 #include "astro/Angles.h"
 
-namespace qview {
+namespace qrender {
 
 namespace {
 
@@ -371,4 +371,4 @@ bool DrawStylePictureIn(Canvas& canvas, int id, const qcanvas::Rect& box) {
     return true;
 }
 
-}  // namespace qview
+}  // namespace qrender

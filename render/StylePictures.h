@@ -6,7 +6,7 @@
 // not copies. No wx: the window draws them on a canvas of one logical unit per pixel.
 #include "platform/canvas/Canvas.h"
 
-namespace qview {
+namespace qrender {
 
 struct StylePictureSize {
     int width = 0;
@@ -27,4 +27,4 @@ bool DrawStylePictureIn(qcanvas::Canvas& canvas, int id, const qcanvas::Rect& bo
 // Every picture id, for tests and tools.
 extern const int kStylePictureIds[22];
 
-}  // namespace qview
+}  // namespace qrender

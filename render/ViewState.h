@@ -6,7 +6,7 @@
 #include "render/Mapping.h"
 #include "dial/MeasuredData.h"
 
-namespace qview {
+namespace qrender {
 
 // The dial-unit rectangle visible at the last drawing.
 struct VisibleRectangle {
@@ -66,4 +66,4 @@ struct DialViewState {
     MappingRecord Mapping() const { return MappingRecord{OriginX, OriginY, Scale, Zoom}; }
 };
 
-}  // namespace qview
+}  // namespace qrender

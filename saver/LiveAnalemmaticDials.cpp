@@ -18,7 +18,7 @@ using qcanvas::Rgb;
 using qastro::kPi;
 constexpr auto Rad = qastro::DegTimesPiOver180;
 
-bool ValidXY(const DialPoint& p) { return !qview::IsAbsent(p); }
+bool ValidXY(const DialPoint& p) { return !qrender::IsAbsent(p); }
 
 void DateLines(LiveFrame& f, bool byAzimuth) {
     const DialData& d = f.dial;
@@ -85,13 +85,13 @@ void DateScale(LiveFrame& f) {
         std::string text;
         WindowPos ax = x - 10 * u, ay = y + 2 * v;
         if (slot == 0) {
-            text = qtext::Format("%c", qview::glyph::kCapricorn);
+            text = qtext::Format("%c", qrender::glyph::kCapricorn);
             ax = x;
             ay = y + 4 * v;
         } else if (slot == 3) {
-            text = qtext::Format("%c   %c", qview::glyph::kAries, qview::glyph::kLibra);
+            text = qtext::Format("%c   %c", qrender::glyph::kAries, qrender::glyph::kLibra);
         } else if (slot == 6) {
-            text = qtext::Format("%c", qview::glyph::kCancer);
+            text = qtext::Format("%c", qrender::glyph::kCancer);
             ax = x;
             ay = y - 16 * v;
         }

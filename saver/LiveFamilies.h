@@ -57,7 +57,7 @@ RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Li
     RecordEnd end;
     for (int i = first; i <= last; ++i) {
         const DialPoint& p = PointAt(rec, i);
-        if (qview::IsAbsent(p)) continue;
+        if (qrender::IsAbsent(p)) continue;
         const qcanvas::Point at = f.P(p);
         end.found = true;
         end.x = at.x;
@@ -90,7 +90,7 @@ struct NumeralAnchor {
         set = true;
         x = atX;
         y = atY;
-        text = qview::RomanNumeral(static_cast<int>(value) + 1);
+        text = qrender::RomanNumeral(static_cast<int>(value) + 1);
     }
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 using qcanvas::Pen;
 using qcanvas::Rgb;
-using qview::TruncToInt;
+using qrender::TruncToInt;
 
 using qastro::kPi;
 constexpr auto Rad = qastro::DegTimesPiOver180;

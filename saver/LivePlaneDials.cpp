@@ -119,9 +119,9 @@ void DateLines(LiveFrame& f, const PlaneRules& rules) {
     for (int slot = 0; slot <= lastSlot; ++slot) {
         if (!qdial::DateSlotDrawn(d, slot)) continue;
         std::string glyph;
-        if (slot == 0) glyph = qtext::Format("%c", qview::glyph::kCapricorn);
-        if (slot == 3) glyph = qtext::Format("%c  %c", qview::glyph::kAries, qview::glyph::kLibra);
-        if (slot == 6) glyph = qtext::Format("%c", qview::glyph::kCancer);
+        if (slot == 0) glyph = qtext::Format("%c", qrender::glyph::kCapricorn);
+        if (slot == 3) glyph = qtext::Format("%c  %c", qrender::glyph::kAries, qrender::glyph::kLibra);
+        if (slot == 6) glyph = qtext::Format("%c", qrender::glyph::kCancer);
         const auto& points = d.DateLines[static_cast<std::size_t>(slot)].Points;
         bool down = false;
         if (rules.dateFirst(points[0])) {
@@ -144,7 +144,7 @@ void DateLines(LiveFrame& f, const PlaneRules& rules) {
                 continue;
             }
             f.c.LineTo(at);
-            if (qview::StrictlyInsideWindow(d, p)) ++count;
+            if (qrender::StrictlyInsideWindow(d, p)) ++count;
             if (count == rules.glyphAt) {
                 f.c.SetTextColor(Rgb(103, 196, 20));
                 f.Glyph(glyph, at.x, -at.y);
@@ -167,7 +167,7 @@ void HorizonLines(LiveFrame& f, const PlaneRules& rules) {
             bool down = false;
             for (int i = 0; i <= 94; ++i) {
                 const DialPoint& p = points[static_cast<std::size_t>(i)];
-                if (qview::IsAbsent(p)) {
+                if (qrender::IsAbsent(p)) {
                     down = false;
                     continue;
                 }
@@ -231,7 +231,7 @@ void NoonLine(LiveFrame& f) {
     const WindowPos x = f.X(points[94].X), y = f.Y(points[94].Y);
     const qcanvas::Font kept = f.c.CurrentFont();
     f.c.SetFont(f.fonts.SymbolFont);
-    f.Text(qtext::Format("%c", qview::glyph::kBell), x, y + 10 * f.u, x, y + 10 * f.v,
+    f.Text(qtext::Format("%c", qrender::glyph::kBell), x, y + 10 * f.u, x, y + 10 * f.v,
            qcanvas::kTextVCenter | qcanvas::kTextCenter);
     f.c.SetFont(kept);
 }
@@ -322,10 +322,10 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
             int count = 0;
             const auto onLit = [&](const DialPoint& p, int x, int y) {
                 if (fam.label != L::Ascendant) return;
-                if (qview::StrictlyInsideWindow(d, p)) ++count;
+                if (qrender::StrictlyInsideWindow(d, p)) ++count;
                 if (count == fam.glyphAt && whole) {
                     f.c.SetTextColor(Rgb(20, 20, 190));
-                    f.Glyph(std::string(1, qview::AscendantGlyph(r)), x, y);
+                    f.Glyph(std::string(1, qrender::AscendantGlyph(r)), x, y);
                 }
             };
             double value = 0;

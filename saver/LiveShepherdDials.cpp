@@ -163,7 +163,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
             if (std::fabs(p.X - previousX) > halfWidth) down = false;
             previousX = p.X;
         }
-        if (qview::IsAbsent(p)) continue;
+        if (qrender::IsAbsent(p)) continue;
         const qcanvas::Point at = f.P(p);
         lastValid = at;
         if (i <= 181) lastValidFirstHalf = at;
@@ -186,7 +186,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
         end.labelFound = label.has_value();
     } else if (fam.label == L::Ecliptic1 && byDay) {
         const DialPoint& p = PointAt(rec, 183);
-        if (!qview::IsAbsent(p)) label = f.P(p);
+        if (!qrender::IsAbsent(p)) label = f.P(p);
         end.labelFound = label.has_value();
     } else if (fam.label == L::Ecliptic2) {
         label = f.P(PointAt(rec, 47));
@@ -233,9 +233,9 @@ void LineFamilies(LiveFrame& f) {
                 const int glyphAt = fam.label == L::Ascendant1 ? 20 : 10;
                 const auto onLit = [&](const DialPoint& p, int x, int y) {
                     if (fam.label != L::Ascendant1 && fam.label != L::Ascendant2) return;
-                    if (qview::StrictlyInsideWindow(d, p)) ++count;
+                    if (qrender::StrictlyInsideWindow(d, p)) ++count;
                     if (count == glyphAt && whole && InDialWindow(f, x, y))
-                        f.Text(std::string(1, qview::AscendantGlyph(r)), x, y, x, y, centred);
+                        f.Text(std::string(1, qrender::AscendantGlyph(r)), x, y, x, y, centred);
                 };
                 double value = 0;
                 ShepherdEnd end;
@@ -344,7 +344,7 @@ void NoonLine(LiveFrame& f, int points) {
     bool down = false;
     for (int i = 0; i < points; ++i) {
         const DialPoint& p = d.TemporalCurves[12].Points[static_cast<std::size_t>(i)];
-        if (qview::IsAbsent(p)) continue;
+        if (qrender::IsAbsent(p)) continue;
         const bool lit = p.Altitude >= 0;
         if (lit && down) f.c.LineTo(f.P(p));
         else f.c.MoveTo(f.P(p));

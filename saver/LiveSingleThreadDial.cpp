@@ -69,7 +69,7 @@ void WalkYear(LiveFrame& f, const std::array<Point, kMonoPoints>& points, bool f
               const MonoLit& lit, RecordEnd& end, Hook onLit) {
     for (int k = 0; k < kMonoPoints; ++k) {
         const DialPoint& p = PointOf(points[static_cast<std::size_t>(forward ? k : kMonoPoints - 1 - k)]);
-        if (qview::IsAbsent(p)) {
+        if (qrender::IsAbsent(p)) {
             pen.px = p.X;
             pen.py = p.Y;
             continue;
@@ -130,7 +130,7 @@ void MonthLines(LiveFrame& f, const MonoLit& lit) {
         for (int i = 1; i < static_cast<int>(points.size()); ++i) {
             const DialPoint& p = points[static_cast<std::size_t>(i)];
             if (!pen.Step(f, p, lit(p))) continue;
-            if (qview::StrictlyInsideWindow(d, p)) ++count;
+            if (qrender::StrictlyInsideWindow(d, p)) ++count;
             if (count == 3 && !label.empty()) {
                 const WindowPos x = f.X(p.X), y = f.Y(p.Y);
                 f.c.SetTextColor(Rgb(103, 196, 20));
@@ -149,7 +149,7 @@ void HorizonLines(LiveFrame& f, const MonoLit& lit) {
     for (int r : {0, 24}) {
         MonoPen pen;
         for (const DialPoint& p : d.TemporalCurves[static_cast<std::size_t>(r)].Points) {
-            if (qview::IsAbsent(p)) {
+            if (qrender::IsAbsent(p)) {
                 pen.px = p.X;
                 pen.py = p.Y;
                 continue;
@@ -222,10 +222,10 @@ void Families(LiveFrame& f, const MonoLit& lit) {
             int count = 0;
             WalkYear(f, rec.Points, forward, pen, lit, end, [&](int x, int y, const DialPoint& pt) {
                 if (fam.label != L::Ascendant) return;
-                if (qview::StrictlyInsideWindow(d, pt)) ++count;
+                if (qrender::StrictlyInsideWindow(d, pt)) ++count;
                 if (count == 20 && whole) {
                     f.c.SetTextColor(Rgb(20, 20, 190));
-                    f.Glyph(std::string(1, qview::AscendantGlyph(r)), x, y);
+                    f.Glyph(std::string(1, qrender::AscendantGlyph(r)), x, y);
                 }
             });
             const WindowPos x = end.x, y = end.y;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <limits>
 
-namespace qprefs {
+namespace qsettings {
 
 namespace {
 
@@ -203,4 +203,4 @@ bool SwatchHit(const PixelRect& edit, int x, int y) {
     return s.left < x && x < s.right && edit.top < y && y < edit.bottom;
 }
 
-}  // namespace qprefs
+}  // namespace qsettings

@@ -18,7 +18,7 @@
 
 #include "settings/UserSettings.h"
 
-namespace qprefs {
+namespace qsettings {
 
 // One row of a line-style page: its label, its width edit and the settings fields it edits.
 // Rows 19 and 20 (the shadow and window fills) have a colour only.
@@ -142,4 +142,4 @@ struct PixelRect {
 PixelRect SwatchRect(const PixelRect& edit);
 bool SwatchHit(const PixelRect& edit, int x, int y);
 
-}  // namespace qprefs
+}  // namespace qsettings

@@ -158,7 +158,7 @@ struct StoredLimit {
     std::int32_t low, high;
 };
 constexpr StoredLimit kStoredLimits[] = {
-    {"FontPercentage", qprefs::kFontMin, qprefs::kFontMax},
+    {"FontPercentage", qsettings::kFontMin, qsettings::kFontMax},
     {"RoofShadow", 0, 2},
     {"LatitudeAngleType", 0, 1},
     {"LongitudeAngleType", 0, 1},

@@ -73,7 +73,7 @@ void CScioteraView::RunPrintJob(PrintMode mode, const std::string& printerName) 
     const UserSettings* settings = services_.settings;
     job.showCoordParam = settings ? settings->GeneralSettings.ShowCoordParam : 0;
     job.printerStyles = settings && settings->DefaultsSet() ? settings->PrinterSettings : DefaultPrinterSettings();
-    job.viewState = static_cast<const qview::DialViewState&>(*this);
+    job.viewState = static_cast<const qrender::DialViewState&>(*this);
     job.setLogicalPage = [this, doc](int w, int h) {
         LogicalPageWidth = doc->LogicalWidth = w;
         LogicalPageHeight = doc->LogicalHeight = h;

@@ -38,13 +38,13 @@ void ScaledPrintCommands::Bind(wxEvtHandler& handler) {
 }
 
 void ScaledPrintCommands::ToggleSheets() {
-    qview::DialViewState& state = view_.DrawingState();
+    qrender::DialViewState& state = view_.DrawingState();
     state.ShowPages = state.ShowPages ? 0 : 1;
     view_.Redraw(true);
 }
 
 void ScaledPrintCommands::ChooseScale() {
-    qview::DialViewState& state = view_.DrawingState();
+    qrender::DialViewState& state = view_.DrawingState();
     CScaleFactorDlg dlg(view_.Services().hostFrame);
     const qprint::ScaleChoice before = qprint::ScaleChoiceOf(state);
     dlg.ScaleFactor = before.factor;

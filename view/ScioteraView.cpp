@@ -147,7 +147,7 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
     const qparams::gui::ParametersOutcome outcome = qparams::gui::RunParametersCommand(
         HostFrame(), *dial,
         settings ? qparams::gui::FormatsOf(settings->GeneralSettings) : qparams::AngleFormats{},
-        qview::LoadDialPicture);
+        qrender::LoadDialPicture);
     if (!outcome.Confirmed) return;
     if (outcome.PictureScale) PictureScale = *outcome.PictureScale;
     if (wxDocument* doc = GetDocument()) doc->Modify(true);
@@ -172,7 +172,7 @@ void CScioteraView::OnPreferences(wxCommandEvent&) {
     // Widths are shown in pixels: the screen's and clipboard's at the resolution the view
     // draws with, the printer's at the printer's.
     const int screenPpi = static_cast<int>(std::lround(ScreenPpi()));
-    if (!qprefs::gui::RunPreferences(HostFrame(), *settings, screenPpi, qui::PrinterPpi(services_.PrintSetup()),
+    if (!qsettings::gui::RunPreferences(HostFrame(), *settings, screenPpi, qui::PrinterPpi(services_.PrintSetup()),
                                      services_.HelpFile()))
         return;
     if (canvas_) canvas_->Refresh(true);
@@ -207,8 +207,8 @@ qcanvas::Point CScioteraView::ScrollPositionLogical(double ppi) const {
                           -static_cast<int>(std::lround(start.y * uy * perPixel))};
 }
 
-qview::DialMapping CScioteraView::ScreenMapping() const {
-    qview::DialMapping m;
+qrender::DialMapping CScioteraView::ScreenMapping() const {
+    qrender::DialMapping m;
     m.record = Mapping();
     m.DeviceOffsetX = DeviceOffsetX;
     m.DeviceOffsetY = DeviceOffsetY;
@@ -219,17 +219,17 @@ qview::DialMapping CScioteraView::ScreenMapping() const {
     return m;
 }
 
-const LineStyleSettings& CScioteraView::StylesFor(qview::RenderTarget target) const {
+const LineStyleSettings& CScioteraView::StylesFor(qrender::RenderTarget target) const {
     static const LineStyleSettings kDisplay = DefaultDisplaySettings();
     static const LineStyleSettings kPrinter = DefaultPrinterSettings();
     static const LineStyleSettings kClipboard = DefaultClipboardSettings();
     const UserSettings* settings = services_.settings;
     const bool usable = settings && settings->DefaultsSet();
     switch (target) {
-        case qview::RenderTarget::Screen: return usable ? settings->DisplaySettings : kDisplay;
-        case qview::RenderTarget::DialPage:
-        case qview::RenderTarget::ScaledSheet: return usable ? settings->PrinterSettings : kPrinter;
-        case qview::RenderTarget::Export: break;
+        case qrender::RenderTarget::Screen: return usable ? settings->DisplaySettings : kDisplay;
+        case qrender::RenderTarget::DialPage:
+        case qrender::RenderTarget::ScaledSheet: return usable ? settings->PrinterSettings : kPrinter;
+        case qrender::RenderTarget::Export: break;
     }
     return usable ? settings->ClipboardSettings : kClipboard;
 }
@@ -249,7 +249,7 @@ void CScioteraView::ApplyScrollSizes(double ppi) {
     canvas_->SetVirtualSize(size);
 }
 
-void CScioteraView::DrawOn(wxDC& dc, qview::RenderContext context, double ppi, bool printing) {
+void CScioteraView::DrawOn(wxDC& dc, qrender::RenderContext context, double ppi, bool printing) {
     qcanvas::WxCanvasOptions options;
     options.ppiX = options.ppiY = ppi;
     options.printing = printing;
@@ -257,14 +257,14 @@ void CScioteraView::DrawOn(wxDC& dc, qview::RenderContext context, double ppi, b
     Draw(canvas, std::move(context));
 }
 
-void CScioteraView::Draw(qcanvas::Canvas& canvas, qview::RenderContext context) {
+void CScioteraView::Draw(qcanvas::Canvas& canvas, qrender::RenderContext context) {
     if (!context.styles) context.styles = &StylesFor(context.target);
     if (!context.report) context.report = [this](const std::string& m) { ReportProblem(m); };
     // The 1:X sheets on screen and in pictures are those the print will give.
     context.printerPage = qui::PrintableArea(services_.PrintSetup());
     if (DialData* dial = Dial()) {
-        qview::DrawDialView(canvas, *dial, *this, context);
-    } else if (context.target == qview::RenderTarget::Screen) {
+        qrender::DrawDialView(canvas, *dial, *this, context);
+    } else if (context.target == qrender::RenderTarget::Screen) {
         const qcanvas::Extent e = canvas.SurfaceExtent();
         canvas.FillRect({0, 0, e.cx, -e.cy}, context.windowColor);
     }
@@ -272,8 +272,8 @@ void CScioteraView::Draw(qcanvas::Canvas& canvas, qview::RenderContext context) 
 
 void CScioteraView::PaintOn(qcanvas::Canvas& canvas, double ppi) {
     const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::Screen;
+    qrender::RenderContext context;
+    context.target = qrender::RenderTarget::Screen;
     context.scrollPosition = ScrollPositionLogical(ppi);
     context.windowColor = qcanvas::Rgb(window.Red(), window.Green(), window.Blue());
     if (SimulationDlg) {
@@ -319,8 +319,8 @@ void CScioteraView::DrawWindowPicture(wxDC& memory, double ppi) {
 
 void CScioteraView::OnDraw(wxDC* dc) {
     if (!dc) return;
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::DialPage;
+    qrender::RenderContext context;
+    context.target = qrender::RenderTarget::DialPage;
     context.printPreview = PrintPreview != 0;
     context.printLandscape = PrintLandscape != 0;
     if (wxDocument* doc = GetDocument())

@@ -65,7 +65,7 @@ private:
 
 // The view's own fields (Scale, OriginX, OriginY, Zoom, Zoomed, DeviceOffsetX, ...) are those
 // of DialViewState, which the drawing routine reads and writes.
-class CScioteraView : public wxView, public qview::DialViewState, public ProjectView, public ViewCommandHost {
+class CScioteraView : public wxView, public qrender::DialViewState, public ProjectView, public ViewCommandHost {
     // The command groups: each keeps its own state and binds its own commands on the view.
     ExportCommands exports_{*this};
     ScaledPrintCommands scaledPrint_{*this};
@@ -123,10 +123,10 @@ public:
     void PaintOn(qcanvas::Canvas& canvas, double ppi);
     // Draws the dial on any DC for `context` (its styles are filled in from the user settings
     // of the target when empty). `ppi` is the DC's resolution (0: the DC's own).
-    void DrawOn(wxDC& dc, qview::RenderContext context, double ppi = 0, bool printing = false);
+    void DrawOn(wxDC& dc, qrender::RenderContext context, double ppi = 0, bool printing = false);
 
     // The mapping of the last screen drawing (for the mouse read-out and the tools).
-    qview::DialMapping ScreenMapping() const;
+    qrender::DialMapping ScreenMapping() const;
     // The scroll position in logical units (x >= 0, y <= 0).
     qcanvas::Point ScrollPositionLogical() const;
     // Screen resolution the view draws with, pixels per inch.
@@ -148,7 +148,7 @@ public:
     // ViewCommandHost
     DialData* Dial() const override;
     wxDocument* Document() const override { return GetDocument(); }
-    qview::DialViewState& DrawingState() override { return *this; }
+    qrender::DialViewState& DrawingState() override { return *this; }
     wxWindow* DrawingWindow() const override;
     void Redraw(bool erase) override;
     const qui::AppServices& Services() const override { return services_; }
@@ -203,9 +203,9 @@ public:
     wxFrame* HostFrame() const { return services_.hostFrame; }
 
 private:
-    const LineStyleSettings& StylesFor(qview::RenderTarget target) const;
+    const LineStyleSettings& StylesFor(qrender::RenderTarget target) const;
     // Draws the dial (or, without one, the window's colour) on `canvas` for `context`.
-    void Draw(qcanvas::Canvas& canvas, qview::RenderContext context);
+    void Draw(qcanvas::Canvas& canvas, qrender::RenderContext context);
     qcanvas::Point ScrollPositionLogical(double ppi) const;
     // Scroll bars covering the logical page at `ppi` pixels per inch.
     void ApplyScrollSizes(double ppi);
@@ -214,8 +214,8 @@ private:
     void BindToolCommands();
     // The dial drawn into a bitmap of `size`: the drawing window, or the visible area with the
     // background picture. An empty image when it cannot be made.
-    wxImage DrawPicture(bool withBackground, qview::PixelSize size);
-    wxImage DrawChart(bool cartesian, qview::PixelSize size);
+    wxImage DrawPicture(bool withBackground, qrender::PixelSize size);
+    wxImage DrawChart(bool cartesian, qrender::PixelSize size);
     // The picture of one of the eight picture commands (`command`, its id), on the clipboard
     // or in a raster file.
     void MakePicture(int command);

@@ -17,7 +17,7 @@ public:
     // The project's document (its name; Modify once a command changed the project), or nullptr.
     virtual wxDocument* Document() const = 0;
     // The drawing's state: the fitted scale, the zoom, the 1:X sheets, the measured points.
-    virtual qview::DialViewState& DrawingState() = 0;
+    virtual qrender::DialViewState& DrawingState() = 0;
     // The drawing window, which owns the boxes that refuse a command; nullptr while there is none.
     virtual wxWindow* DrawingWindow() const = 0;
     // Draws the window again (`erase` as wxWindow::Refresh's).

@@ -42,7 +42,7 @@ ChartPainter PainterOf(const qui::AppServices& services, bool cartesian) {
 
 // The save dialog's wildcard: the filter without its closing "||".
 wxString RasterWildcard() {
-    std::string filter = qview::kRasterFilter;
+    std::string filter = qrender::kRasterFilter;
     while (filter.ends_with('|')) filter.pop_back();
     return wxString::FromUTF8(filter);
 }
@@ -169,19 +169,19 @@ void CScioteraView::OnKeyboardHelp(wxCommandEvent&) {
 
 // ---- pictures ----
 
-wxImage CScioteraView::DrawPicture(bool withBackground, qview::PixelSize size) {
+wxImage CScioteraView::DrawPicture(bool withBackground, qrender::PixelSize size) {
     DialData* d = Dial();
     if (!d) return wxImage();
     const double ppi = ScreenPpi();
     const double logicalWidth = size.width * 2540.0 / ppi;
-    qview::RenderContext context = withBackground ? qview::VisibleAreaExportContext(*this, logicalWidth)
-                                                  : qview::WindowExportContext(*d, *this, logicalWidth);
-    context.styles = &StylesFor(qview::RenderTarget::Export);
+    qrender::RenderContext context = withBackground ? qrender::VisibleAreaExportContext(*this, logicalWidth)
+                                                  : qrender::WindowExportContext(*d, *this, logicalWidth);
+    context.styles = &StylesFor(qrender::RenderTarget::Export);
     context.report = [this](const std::string& m) { ReportProblem(m); };
-    return qview::DrawDialBitmap(*d, *this, context, size.width, size.height, ppi);
+    return qrender::DrawDialBitmap(*d, *this, context, size.width, size.height, ppi);
 }
 
-wxImage CScioteraView::DrawChart(bool cartesian, qview::PixelSize size) {
+wxImage CScioteraView::DrawChart(bool cartesian, qrender::PixelSize size) {
     const ChartPainter painter = PainterOf(services_, cartesian);
     const DialData* d = Dial();
     if (!painter || !d) return wxImage();
@@ -190,8 +190,8 @@ wxImage CScioteraView::DrawChart(bool cartesian, qview::PixelSize size) {
     {
         // Not cleared first: the painters paint the whole bitmap.
         wxMemoryDC dc(bitmap);
-        const qview::ChartRect r = qview::ChartRectangle(
-            cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar, size);
+        const qrender::ChartRect r = qrender::ChartRectangle(
+            cartesian ? qrender::ChartKind::Cartesian : qrender::ChartKind::Polar, size);
         painter(dc, *d, wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
     }
     return bitmap.ConvertToImage();
@@ -221,16 +221,16 @@ void CScioteraView::MakePicture(int command) {
         if (c.id == command) chart = true, toFile = c.toFile, cartesian = c.cartesian;
     if (chart && !PainterOf(services_, cartesian)) return;
 
-    const qview::PixelSize base =
-        chart ? qview::ChartBaseSize(cartesian ? qview::ChartKind::Cartesian : qview::ChartKind::Polar)
-              : (withBackground ? qview::VisibleAreaExportBaseSize(VisibleRect) : qview::DialExportBaseSize(*d));
-    const auto sizes = qview::ResolutionChoices(base);
+    const qrender::PixelSize base =
+        chart ? qrender::ChartBaseSize(cartesian ? qrender::ChartKind::Cartesian : qrender::ChartKind::Polar)
+              : (withBackground ? qrender::VisibleAreaExportBaseSize(VisibleRect) : qrender::DialExportBaseSize(*d));
+    const auto sizes = qrender::ResolutionChoices(base);
     // The size first: the clipboard is touched only once the user has said OK.
     const int choice = qview::gui::AskResolution(HostFrame(), sizes);
     if (choice < 0) return;
-    const qview::PixelSize size = sizes[choice];
+    const qrender::PixelSize size = sizes[choice];
 
-    std::optional<qview::RasterTarget> target;
+    std::optional<qrender::RasterTarget> target;
     if (toFile) {
         int filter = 0;
         qui::SaveRequest request;
@@ -239,7 +239,7 @@ void CScioteraView::MakePicture(int command) {
         request.chosenFilter = &filter;
         const wxString typed = qui::AskSavePath(request);
         if (typed.empty()) return;
-        target = qview::ResolveRasterTarget(typed.utf8_string(), filter);
+        target = qrender::ResolveRasterTarget(typed.utf8_string(), filter);
         if (!target) {
             services_.Message("File format not supported !", wxTheApp ? wxTheApp->GetAppDisplayName() : "quadrelio",
                              wxOK, canvas_);
@@ -256,7 +256,7 @@ void CScioteraView::MakePicture(int command) {
     }
     if (target) {
         std::string error;
-        if (!qview::WriteRasterFile(image, target->path, target->format, &error))
+        if (!qrender::WriteRasterFile(image, target->path, target->format, &error))
             services_.Message(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(target->path) + ":\n" +
                                  Tr(error.c_str()),
                              Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
@@ -275,26 +275,26 @@ std::string CScioteraView::SaveSimulationSnapshot(int hour, int minute, int seco
         services_.Message(Str(IDS_DEFINE_PARAMETERS), Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);
         return {};
     }
-    const qview::SnapshotInstant instant{hour, minute, second, day, month, year};
+    const qrender::SnapshotInstant instant{hour, minute, second, day, month, year};
     std::string chosen;
     if (!SnapshotFolder.empty()) {
-        chosen = SnapshotFolder + qview::SnapshotFileName(instant);
+        chosen = SnapshotFolder + qrender::SnapshotFileName(instant);
     } else {
         qui::SaveRequest request;
         request.wildcard = RasterWildcard();
         request.parent = HostFrame();
-        request.defaultName = wxString::FromUTF8(qview::SnapshotFileName(instant));
+        request.defaultName = wxString::FromUTF8(qrender::SnapshotFileName(instant));
         const wxString typed = qui::AskSavePath(request);
         if (typed.empty()) return {};
         chosen = typed.utf8_string();
-        SnapshotFolder = qview::FolderOfPath(chosen);
+        SnapshotFolder = qrender::FolderOfPath(chosen);
     }
     const std::string path =
-        qview::SnapshotPath(chosen, [](const std::string& p) { return std::filesystem::exists(p); });
+        qrender::SnapshotPath(chosen, [](const std::string& p) { return std::filesystem::exists(p); });
     wxBusyCursor busy;
-    const wxImage image = qview::DrawSnapshot(*d, *this, StylesFor(qview::RenderTarget::Export), instant, ScreenPpi());
+    const wxImage image = qrender::DrawSnapshot(*d, *this, StylesFor(qrender::RenderTarget::Export), instant, ScreenPpi());
     std::string error = "immagine non disponibile";
-    if (!image.IsOk() || !qview::WriteRasterFile(image, path, qview::RasterFormat::Jpeg, &error)) {
+    if (!image.IsOk() || !qrender::WriteRasterFile(image, path, qrender::RasterFormat::Jpeg, &error)) {
         services_.Message(Tr("Impossibile salvare l'immagine") + " " + wxString::FromUTF8(path) + ":\n" +
                              Tr(error.c_str()),
                          Str(IDS_ERROR_CAPTION), wxOK | wxICON_ERROR, canvas_);

@@ -96,7 +96,7 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
         return result.message == kCannotOpenMessage ? OpenResult::CannotOpen : OpenResult::BadFile;
     }
     // The picture is loaded and placed as the parameters sheet's OK does.
-    const std::optional<double> pictureScale = qview::LoadBackgroundPicture(Dial());
+    const std::optional<double> pictureScale = qrender::LoadBackgroundPicture(Dial());
     if (auto* view = dynamic_cast<ProjectView*>(GetFirstView()); view && pictureScale)
         view->SetPictureScale(*pictureScale);
     ResetViewZoom();

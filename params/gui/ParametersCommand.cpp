@@ -22,7 +22,7 @@ void SetSheetRunner(SheetRunner run) { DefaultRunner() = std::move(run); }
 
 ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const qparams::AngleFormats& formats,
-                                       const qview::PictureLoader& loadPicture, const SheetRunner& run) {
+                                       const qrender::PictureLoader& loadPicture, const SheetRunner& run) {
     ParametersOutcome outcome;
     qparams::SheetModel model;
     const wxDateTime today = wxDateTime::Today();
@@ -41,7 +41,7 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
         wxBusyCursor wait;
         dial.ComputeDial();
     }
-    outcome.PictureScale = qview::LoadBackgroundPicture(dial, loadPicture);
+    outcome.PictureScale = qrender::LoadBackgroundPicture(dial, loadPicture);
     return outcome;
 }
 

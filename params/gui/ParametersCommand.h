@@ -41,7 +41,7 @@ using SheetRunner = std::function<bool(CPropSheet& sheet)>;
 // Cancel changes nothing. The caller marks the document modified and redraws.
 ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const qparams::AngleFormats& formats,
-                                       const qview::PictureLoader& loadPicture,
+                                       const qrender::PictureLoader& loadPicture,
                                        const SheetRunner& run = {});
 
 // Replaces the modal run of the sheet where the caller gives no runner (tests of the running

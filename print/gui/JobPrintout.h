@@ -29,7 +29,7 @@ struct PrintJobData {
     std::string documentTitle;  // UTF-8
     int showCoordParam = 0;
     LineStyleSettings printerStyles{};
-    qview::DialViewState viewState{};
+    qrender::DialViewState viewState{};
     // Where the pages report the logical page they choose (the view's scroll sizes).
     std::function<void(int width, int height)> setLogicalPage;
     // The margins of the job's paper (none: the pages start at the paper's corner).

@@ -6,7 +6,7 @@
 #include "platform/canvas/wx/WxCanvas.h"
 #include "render/DialFrame.h"
 
-namespace qview {
+namespace qrender {
 
 wxImage DrawDialBitmap(const DialData& dial, DialViewState& view, const RenderContext& context, int width,
                        int height, double ppi, const std::function<void(qcanvas::Canvas&)>& overlay) {
@@ -27,4 +27,4 @@ wxImage DrawDialBitmap(const DialData& dial, DialViewState& view, const RenderCo
     return bitmap.ConvertToImage();
 }
 
-}  // namespace qview
+}  // namespace qrender

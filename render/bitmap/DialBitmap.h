@@ -10,7 +10,7 @@
 
 struct DialData;
 
-namespace qview {
+namespace qrender {
 
 // Screen resolution used for bitmaps when the caller gives none (pixels per inch).
 constexpr double kBitmapPpi = 96.0;
@@ -23,4 +23,4 @@ wxImage DrawDialBitmap(const DialData& dial, DialViewState& view, const RenderCo
                        int height, double ppi = kBitmapPpi,
                        const std::function<void(qcanvas::Canvas&)>& overlay = {});
 
-}  // namespace qview
+}  // namespace qrender

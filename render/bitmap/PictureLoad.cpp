@@ -9,7 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
-namespace qview {
+namespace qrender {
 
 bool LoadDialPicture(DialData& dial) {
     dial.BackgroundImage.Clear();
@@ -55,4 +55,4 @@ std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader&
     return scale;
 }
 
-}  // namespace qview
+}  // namespace qrender

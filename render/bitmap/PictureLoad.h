@@ -6,7 +6,7 @@
 
 struct DialData;
 
-namespace qview {
+namespace qrender {
 
 // Loads dial.ImageFile; false (and an empty picture) when it cannot be read.
 bool LoadDialPicture(DialData& dial);
@@ -25,4 +25,4 @@ using PictureLoader = std::function<bool(DialData& dial)>;
 // (ActivateImage 0). No scale when the project names no picture or it was switched off.
 std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load = LoadDialPicture);
 
-}  // namespace qview
+}  // namespace qrender

@@ -10,7 +10,7 @@
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
 
-namespace qview {
+namespace qrender {
 
 namespace {
 
@@ -90,4 +90,4 @@ wxImage DrawSnapshot(const DialData& dial, DialViewState& view, const LineStyleS
     });
 }
 
-}  // namespace qview
+}  // namespace qrender

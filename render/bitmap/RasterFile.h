@@ -12,7 +12,7 @@
 
 struct DialData;
 
-namespace qview {
+namespace qrender {
 
 // Encodes `image` in `format` (JPEG at quality 100; GIF reduced to 256 colours with error
 // diffusion) and writes it to `path`. False, with the reason in `error`, when it cannot.
@@ -23,4 +23,4 @@ bool WriteRasterFile(const wxImage& image, const std::string& path, RasterFormat
 wxImage DrawSnapshot(const DialData& dial, DialViewState& view, const LineStyleSettings& styles,
                      const SnapshotInstant& instant, double ppi = 96.0);
 
-}  // namespace qview
+}  // namespace qrender

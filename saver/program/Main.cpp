@@ -173,7 +173,7 @@ int Snapshot() {
     live.Tick();
     const wxImage image = live.Paint(gOptions.width, gOptions.height).ConvertToImage();
     std::string error;
-    if (!qview::WriteRasterFile(image, gOptions.snapshot, qview::RasterFormat::Png, &error)) {
+    if (!qrender::WriteRasterFile(image, gOptions.snapshot, qrender::RasterFormat::Png, &error)) {
         std::fprintf(stderr, "noctilux: cannot write %s: %s\n", gOptions.snapshot.c_str(), error.c_str());
         return 1;
     }

@@ -26,7 +26,7 @@ std::optional<std::int32_t> RunColourDialog(wxWindow* parent, std::int32_t start
     return Rgb(c.Red(), c.Green(), c.Blue());
 }
 
-qprefs::PixelRect PixelRectOf(const wxRect& r) { return {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}; }
+qsettings::PixelRect PixelRectOf(const wxRect& r) { return {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ CColorSwatch::CColorSwatch(wxWindow* page, std::int32_t* color, wxTextCtrl* edit
 }
 
 void CColorSwatch::PlaceBesideEdit() {
-    const qprefs::PixelRect s = qprefs::SwatchRect(PixelRectOf(edit_->GetRect()));
+    const qsettings::PixelRect s = qsettings::SwatchRect(PixelRectOf(edit_->GetRect()));
     SetSize(s.left, s.top, s.Width(), s.Height());
 }
 
@@ -54,7 +54,7 @@ bool CColorSwatch::Click(const wxPoint& point) {
     // The span is that of the page's own hit test, in the page's coordinates.
     const wxSize border = (GetSize() - GetClientSize()) / 2;
     const wxPoint onPage = GetPosition() + wxPoint(border.x, border.y) + point;
-    if (!qprefs::SwatchHit(PixelRectOf(edit_->GetRect()), onPage.x, onPage.y)) return false;
+    if (!qsettings::SwatchHit(PixelRectOf(edit_->GetRect()), onPage.x, onPage.y)) return false;
     const Chooser& chooser = ChooserOverride();
     const auto chosen = chooser ? chooser(GetParent(), *color_) : RunColourDialog(GetParent(), *color_);
     if (chosen) {

@@ -28,14 +28,14 @@ wxString Integer(std::int32_t v) { return wxString::Format("%d", v); }
 
 }  // namespace
 
-CPreferencePage::CPreferencePage(wxWindow* parent, qprefs::PreferencesModel& model)
+CPreferencePage::CPreferencePage(wxWindow* parent, qsettings::PreferencesModel& model)
     : wxPanel(parent, wxID_ANY), model_(model) {}
 
 // ---- line-style pages --------------------------------------------------------------------------
 
-CPreferenceLinePage::CPreferenceLinePage(wxWindow* parent, qprefs::PreferencesModel& model, int index)
+CPreferenceLinePage::CPreferenceLinePage(wxWindow* parent, qsettings::PreferencesModel& model, int index)
     : CPreferencePage(parent, model), index_(index) {
-    qprefs::LinePage& page = model_.Lines[static_cast<std::size_t>(index_)];
+    qsettings::LinePage& page = model_.Lines[static_cast<std::size_t>(index_)];
     const int editWidth = FromDIP(56);
     const int gap = FromDIP(24);
 
@@ -49,7 +49,7 @@ CPreferenceLinePage::CPreferenceLinePage(wxWindow* parent, qprefs::PreferencesMo
         grid->Add(new wxStaticText(this, wxID_ANY, Tr("colore")), 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT,
                   editWidth / 2);
         for (int r = column * kRowsPerColumn; r < (column + 1) * kRowsPerColumn; ++r) {
-            const qprefs::LineRow& row = qprefs::kLineRows[static_cast<std::size_t>(r)];
+            const qsettings::LineRow& row = qsettings::kLineRows[static_cast<std::size_t>(r)];
             grid->Add(new wxStaticText(this, wxID_ANY, Tr(row.label)), 0, wxALIGN_CENTER_VERTICAL);
             auto* edit = new wxTextCtrl(this, row.editId, wxString(), wxDefaultPosition, wxSize(editWidth, -1),
                                         wxTE_RIGHT);
@@ -66,11 +66,11 @@ CPreferenceLinePage::CPreferenceLinePage(wxWindow* parent, qprefs::PreferencesMo
     auto* below = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
     below->Add(new wxStaticText(this, wxID_ANY, Tr("ombra di tetti e balconi")), 0, wxALIGN_CENTER_VERTICAL);
     wxArrayString shades;
-    for (const char* item : qprefs::kRoofShadowItems) shades.Add(Tr(item));
-    roofShadow_ = new wxChoice(this, qprefs::kRoofShadowListId, wxDefaultPosition, wxDefaultSize, shades);
+    for (const char* item : qsettings::kRoofShadowItems) shades.Add(Tr(item));
+    roofShadow_ = new wxChoice(this, qsettings::kRoofShadowListId, wxDefaultPosition, wxDefaultSize, shades);
     below->Add(roofShadow_, 0, wxALIGN_CENTER_VERTICAL);
     below->Add(new wxStaticText(this, wxID_ANY, Tr("altezza dei caratteri")), 0, wxALIGN_CENTER_VERTICAL);
-    font_ = new wxTextCtrl(this, qprefs::kFontEditId, wxString(), wxDefaultPosition, wxSize(editWidth, -1),
+    font_ = new wxTextCtrl(this, qsettings::kFontEditId, wxString(), wxDefaultPosition, wxSize(editWidth, -1),
                            wxTE_RIGHT);
     below->Add(font_, 0, wxALIGN_CENTER_VERTICAL);
 
@@ -92,8 +92,8 @@ void CPreferenceLinePage::PlaceSwatches() {
 }
 
 void CPreferenceLinePage::Load() {
-    const qprefs::LinePage& page = model_.Lines[static_cast<std::size_t>(index_)];
-    for (int r = 0; r < qprefs::kWidthRows; ++r)
+    const qsettings::LinePage& page = model_.Lines[static_cast<std::size_t>(index_)];
+    for (int r = 0; r < qsettings::kWidthRows; ++r)
         edits_[static_cast<std::size_t>(r)]->ChangeValue(Integer(page.Widths[static_cast<std::size_t>(r)]));
     font_->ChangeValue(Integer(page.FontPercentage));
     // A stored choice outside the list selects nothing.
@@ -103,14 +103,14 @@ void CPreferenceLinePage::Load() {
 }
 
 bool CPreferenceLinePage::Leave() {
-    qprefs::LinePageTexts texts;
-    for (int r = 0; r < qprefs::kWidthRows; ++r)
+    qsettings::LinePageTexts texts;
+    for (int r = 0; r < qsettings::kWidthRows; ++r)
         texts.Widths[static_cast<std::size_t>(r)] = edits_[static_cast<std::size_t>(r)]->GetValue().utf8_string();
     texts.FontPercentage = font_->GetValue().utf8_string();
     const auto refusal = model_.TakeLinePage(index_, texts, roofShadow_->GetSelection());
     if (!refusal) return true;
     ShowSheetMessage(this, refusal->Message.c_str());
-    wxTextCtrl* field = refusal->Field == qprefs::Refusal::kFontField
+    wxTextCtrl* field = refusal->Field == qsettings::Refusal::kFontField
                             ? font_
                             : edits_[static_cast<std::size_t>(refusal->Field)];
     field->SetFocus();
@@ -120,9 +120,9 @@ bool CPreferenceLinePage::Leave() {
 
 // ---- general page ------------------------------------------------------------------------------
 
-CPreferenceGeneral::CPreferenceGeneral(wxWindow* parent, qprefs::PreferencesModel& model)
+CPreferenceGeneral::CPreferenceGeneral(wxWindow* parent, qsettings::PreferencesModel& model)
     : CPreferencePage(parent, model) {
-    using G = qprefs::GeneralPage;
+    using G = qsettings::GeneralPage;
     struct RadioPair {
         std::int32_t G::*member;
         const char* box;
@@ -183,12 +183,12 @@ bool CPreferenceGeneral::Leave() {
 
 // ---- the sheet ---------------------------------------------------------------------------------
 
-CPreferences::CPreferences(wxWindow* parent, qprefs::PreferencesModel& model) : model_(model) {
+CPreferences::CPreferences(wxWindow* parent, qsettings::PreferencesModel& model) : model_(model) {
     Create(parent, wxID_ANY, qres::Str(qres::IDS_PREFERENCES));
     wxBookCtrlBase* book = GetBookCtrl();
     for (int i = 0; i < 3; ++i)
-        book->AddPage(new CPreferenceLinePage(book, model_, i), Tr(qprefs::kPageTitles[static_cast<std::size_t>(i)]));
-    book->AddPage(new CPreferenceGeneral(book, model_), Tr(qprefs::kPageTitles[qprefs::kGeneralPage]));
+        book->AddPage(new CPreferenceLinePage(book, model_, i), Tr(qsettings::kPageTitles[static_cast<std::size_t>(i)]));
+    book->AddPage(new CPreferenceGeneral(book, model_), Tr(qsettings::kPageTitles[qsettings::kGeneralPage]));
 
     // "?" and "Ripristina" at the left, OK and Cancel at the right.
     FinishLayout(ID_HELP_BUTTON, {new wxButton(this, ID_RESTORE_BUTTON, qres::Str(qres::IDS_RESTORE))});
@@ -206,9 +206,9 @@ bool CPreferences::LeavePage(int index) { return Page(index)->Leave(); }
 void CPreferences::EnterPage(int index) { Page(index)->Load(); }
 
 void CPreferences::ShowHelp() {
-    const std::string topic = qprefs::HelpTopic(ActivePage());
+    const std::string topic = qsettings::HelpTopic(ActivePage());
     if (topic.empty()) {
-        ShowSheetMessage(this, qprefs::kBadPageMessage);
+        ShowSheetMessage(this, qsettings::kBadPageMessage);
         return;
     }
     qui::ShowHelpTopic(this, HelpFile, topic);
@@ -216,13 +216,13 @@ void CPreferences::ShowHelp() {
 
 void CPreferences::RestoreDefaults() {
     const int active = ActivePage();
-    if (!model_.Restore(active)) ShowSheetMessage(this, qprefs::kBadPageMessage);
+    if (!model_.Restore(active)) ShowSheetMessage(this, qsettings::kBadPageMessage);
     if (active >= 0 && active < PageCount()) Page(active)->Load();
 }
 
 // ---- the command -------------------------------------------------------------------------------
 
-namespace qprefs::gui {
+namespace qsettings::gui {
 
 namespace {
 SheetRunner& RunnerOverride() {
@@ -245,4 +245,4 @@ bool RunPreferences(wxWindow* parent, UserSettings& settings, int screenPpi, int
     return true;
 }
 
-}  // namespace qprefs::gui
+}  // namespace qsettings::gui

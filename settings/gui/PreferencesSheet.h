@@ -1,12 +1,12 @@
 #pragma once
-// CPreferences: the preferences sheet, "Preferenze", over a qprefs::PreferencesModel. Four
+// CPreferences: the preferences sheet, "Preferenze", over a qsettings::PreferencesModel. Four
 // pages: the line styles of the screen, the printer and the clipboard (one page class, three
 // instances) and the general options; "?" opens the active page's help topic and "Ripristina"
 // puts the active page's factory values back. A page that is left (another tab, or OK on it)
 // hands its texts to the model, and a text that does not read keeps the page, with its
 // message and the focus on the field. The sheet changes nothing but its model.
 //
-//   qprefs::PreferencesModel model;
+//   qsettings::PreferencesModel model;
 //   model.Fill(settings, screenPpi, printerPpi);
 //   CPreferences sheet(parent, model);
 //   if (sheet.ShowModal() == wxID_OK) model.CopyBack(settings);
@@ -27,21 +27,21 @@ class wxTextCtrl;
 // One page of the sheet.
 class CPreferencePage : public wxPanel {
 public:
-    CPreferencePage(wxWindow* parent, qprefs::PreferencesModel& model);
+    CPreferencePage(wxWindow* parent, qsettings::PreferencesModel& model);
     // Model -> controls.
     virtual void Load() = 0;
     // Controls -> model when they read; false (message shown, field focused) when not.
     virtual bool Leave() = 0;
 
 protected:
-    qprefs::PreferencesModel& model_;
+    qsettings::PreferencesModel& model_;
 };
 
 // "Schermo", "Stampante", "Clipboard e files": twenty rows of a label, a width edit and a
 // colour swatch, the roof-shadow list and the character height.
 class CPreferenceLinePage : public CPreferencePage {
 public:
-    CPreferenceLinePage(wxWindow* parent, qprefs::PreferencesModel& model, int index);
+    CPreferenceLinePage(wxWindow* parent, qsettings::PreferencesModel& model, int index);
     void Load() override;
     bool Leave() override;
 
@@ -54,8 +54,8 @@ private:
     void PlaceSwatches();
 
     int index_;
-    std::array<wxTextCtrl*, qprefs::kRowCount> edits_{};
-    std::array<CColorSwatch*, qprefs::kRowCount> Swatches{};
+    std::array<wxTextCtrl*, qsettings::kRowCount> edits_{};
+    std::array<CColorSwatch*, qsettings::kRowCount> Swatches{};
     wxChoice* roofShadow_ = nullptr;
     wxTextCtrl* font_ = nullptr;
 };
@@ -63,13 +63,13 @@ private:
 // "Opzioni generali": how angles are typed, and what the hour-line tables show.
 class CPreferenceGeneral : public CPreferencePage {
 public:
-    CPreferenceGeneral(wxWindow* parent, qprefs::PreferencesModel& model);
+    CPreferenceGeneral(wxWindow* parent, qsettings::PreferencesModel& model);
     void Load() override;
     bool Leave() override;
 
 private:
     struct Group {
-        std::int32_t qprefs::GeneralPage::*member;
+        std::int32_t qsettings::GeneralPage::*member;
         wxRadioButton* first;
         wxRadioButton* second;
     };
@@ -79,7 +79,7 @@ private:
 class CPreferences : public CPageSheet {
 public:
     enum { ID_HELP_BUTTON = 101, ID_RESTORE_BUTTON = 106 };
-    CPreferences(wxWindow* parent, qprefs::PreferencesModel& model);
+    CPreferences(wxWindow* parent, qsettings::PreferencesModel& model);
 
     // The help file the "?" button opens (the interface language's).
     std::string HelpFile;
@@ -93,10 +93,10 @@ private:
     bool LeavePage(int index) override;
     void EnterPage(int index) override;
 
-    qprefs::PreferencesModel& model_;
+    qsettings::PreferencesModel& model_;
 };
 
-namespace qprefs::gui {
+namespace qsettings::gui {
 
 // Runs the sheet; true when it closed with OK. The default shows it modally.
 using SheetRunner = std::function<bool(CPreferences& sheet)>;
@@ -109,4 +109,4 @@ void SetSheetRunner(SheetRunner run);
 bool RunPreferences(wxWindow* parent, UserSettings& settings, int screenPpi, int printerPpi,
                     const std::string& helpFile);
 
-}  // namespace qprefs::gui
+}  // namespace qsettings::gui

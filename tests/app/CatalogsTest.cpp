@@ -93,7 +93,7 @@ struct SimulatedView {
         view.redraw = [] {};
         view.clientRectOnScreen = [] { return wxRect(100, 50, 900, 700); };
     }
-    qview::DialViewState state;
+    qrender::DialViewState state;
     SimulationView view;
     qclock::SystemClock clock;
 };
@@ -159,15 +159,15 @@ protected:
                                          qtables::gui::InterfaceText);
         }
         // The preferences sheet, every page, and the messages of its pages.
-        qprefs::gui::SetSheetRunner([](CPreferences& sheet) {
+        qsettings::gui::SetSheetRunner([](CPreferences& sheet) {
             for (int page = 0; page < sheet.PageCount(); ++page) sheet.GoToPage(page);
             return false;
         });
         wxCommandEvent preferences(wxEVT_MENU, qres::WxId(qres::ID_PREFERENCES));
         App().MainFrame()->ProcessWindowEvent(preferences);
-        qprefs::gui::SetSheetRunner({});
-        qres::Tr(qprefs::kNotAnInteger);
-        qres::Tr(qprefs::kFontOutOfRange);
+        qsettings::gui::SetSheetRunner({});
+        qres::Tr(qsettings::kNotAnInteger);
+        qres::Tr(qsettings::kFontOutOfRange);
         { CPlacePickDlg pick(App().MainFrame()); }
         { CPlacesDlg places(App().MainFrame()); }
         { CAboutDlg about(App().MainFrame()); }
@@ -352,7 +352,7 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
         wxCommandEvent parameters(wxEVT_MENU, qres::WxId(qres::ID_FILE_NEW));
         frame->ProcessWindowEvent(parameters);
         qparams::gui::SetSheetRunner({});
-        qprefs::gui::SetSheetRunner([&](CPreferences& sheet) {
+        qsettings::gui::SetSheetRunner([&](CPreferences& sheet) {
             for (int page = 0; page < sheet.PageCount(); ++page) sheet.GoToPage(page);
             labels.push_back(sheet.GetTitle());
             Labels(&sheet, labels);
@@ -360,7 +360,7 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
         });
         wxCommandEvent preferences(wxEVT_MENU, qres::WxId(qres::ID_PREFERENCES));
         frame->ProcessWindowEvent(preferences);
-        qprefs::gui::SetSheetRunner({});
+        qsettings::gui::SetSheetRunner({});
         const auto dialogLabels = [&](wxDialog&& dialog) {
             labels.push_back(dialog.GetTitle());
             Labels(&dialog, labels);
@@ -406,7 +406,7 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
              DialData dial;
              dial.ParametersDefined = 1;
              dial.XMin = -10, dial.XMax = 10, dial.YMin = -5, dial.YMax = 5;
-             qview::DialViewState view;
+             qrender::DialViewState view;
              view.Scale = 1000;
              view.VisibleRect = {-10, 10, -10, 10};
              qview::ViewInteraction(view, dial, host).OnMouseMove(1000, 500);

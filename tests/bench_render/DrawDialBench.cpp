@@ -31,14 +31,14 @@ void BM_DrawDial(benchmark::State& state) {
     dial->ComputeDial();
     dial->ParametersDefined = 1;
     const LineStyleSettings styles = DefaultDisplaySettings();
-    qview::DialViewState view;
-    view.VisibleRect = qview::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+    qrender::DialViewState view;
+    view.VisibleRect = qrender::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
     const int width = 1000, height = 700;
-    qview::RenderContext context = qview::WindowExportContext(*dial, view, width * 2540.0 / qview::kBitmapPpi);
+    qrender::RenderContext context = qrender::WindowExportContext(*dial, view, width * 2540.0 / qrender::kBitmapPpi);
     context.styles = &styles;
     for (auto _ : state) {
-        qview::DialViewState drawn = view;
-        wxImage image = qview::DrawDialBitmap(*dial, drawn, context, width, height);
+        qrender::DialViewState drawn = view;
+        wxImage image = qrender::DrawDialBitmap(*dial, drawn, context, width, height);
         benchmark::DoNotOptimize(image.GetData());
     }
 }
@@ -90,19 +90,19 @@ void BM_RedrawWindow(benchmark::State& state) {
     const int threads = qthreads::WorkerThreads();
     qthreads::SetWorkerThreads(qthreads::DefaultWorkerThreads());
     const LineStyleSettings styles = DefaultDisplaySettings();
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::Screen;
+    qrender::RenderContext context;
+    context.target = qrender::RenderTarget::Screen;
     context.styles = &styles;
     const int width = 1600, height = 1111;
     wxBitmap picture(width, height, 24);
     for (auto _ : state) {
-        qview::DialViewState view;
+        qrender::DialViewState view;
         wxMemoryDC memory(picture);
         qcanvas::WxCanvasOptions options;
-        options.ppiX = options.ppiY = qview::kBitmapPpi;
+        options.ppiX = options.ppiY = qrender::kBitmapPpi;
         options.bands = variant == 0 ? 0 : 16;
         qcanvas::WxCanvas canvas(memory, options);
-        qview::DrawDialView(canvas, *dial, view, context);
+        qrender::DrawDialView(canvas, *dial, view, context);
     }
     double load[1] = {0};
     if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];

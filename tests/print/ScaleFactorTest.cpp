@@ -61,7 +61,7 @@ TEST(ScaleFactor, OkForgetsTheSelectionOnlyForANewScale) {
         {"unit", {1, 1.0, "in."}, 0},
     };
     for (const Case& c : cases) {
-        qview::DialViewState view;
+        qrender::DialViewState view;
         view.SelectedPages[0] = view.SelectedPages[998] = 1;
         qprint::ApplyScaleChoice(view, c.choice);
         EXPECT_EQ(view.SelectedPages[0], c.kept) << c.what;
@@ -70,7 +70,7 @@ TEST(ScaleFactor, OkForgetsTheSelectionOnlyForANewScale) {
         EXPECT_DOUBLE_EQ(view.PrintScaleFactor, c.choice.factor) << c.what;
         EXPECT_EQ(view.PrintScaleUnit, qprint::UnitOfText(c.choice.unitText)) << c.what;
     }
-    qview::DialViewState view;
+    qrender::DialViewState view;
     view.PrintScaleUnit = 1;
     EXPECT_EQ(qprint::ScaleChoiceOf(view).unitText, "in.");
 }
@@ -84,12 +84,12 @@ TEST(ScaleFactor, PrintOneToXNeedsTheDialTheGridAndASheet) {
         {true, 1, 1, true}, {true, 0, 1, false}, {true, 1, 0, false}, {false, 1, 1, false},
     };
     for (const Case& c : cases) {
-        qview::DialViewState view;
+        qrender::DialViewState view;
         view.ShowPages = c.show;
         view.SelectedPages[41] = c.selected;
         EXPECT_EQ(qprint::PrintOneToXEnabled(c.defined, view), c.enabled);
     }
-    qview::DialViewState view;
+    qrender::DialViewState view;
     view.ShowPages = 1;
     view.SelectedPages[7] = 1;
     qprint::ForgetSheets(view);

@@ -158,7 +158,7 @@ TEST(StyleDesignPage, InclinedDialAsTheWindow) {
         EXPECT_EQ(CellAt(l, 11400, R(8)), c.e) << what;
         EXPECT_EQ(CellAt(l, 15200, R(8)), c.f) << what;
         EXPECT_EQ(l.picture, c.picture) << what;
-        EXPECT_EQ(l.picture, qview::BuildStyleDesign(*d)->picture) << what;
+        EXPECT_EQ(l.picture, qrender::BuildStyleDesign(*d)->picture) << what;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "Fixture.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 // Slot k of the ellipse drawn as a short lit segment at x = k - 5: device x 500 + 100 k.
@@ -180,4 +180,4 @@ TEST(AnalemmaticDial, TheGroundNeverClips) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

@@ -13,7 +13,7 @@
 #include "render/DialFrame.h"
 #include "settings/UserSettings.h"
 
-namespace qview::test {
+namespace qrender::test {
 
 inline void MakeAbsent(DialPoint& p) { p = DialPoint{0, 1e40, 1e40, 180, -90}; }
 
@@ -138,4 +138,4 @@ inline int CountPrefix(const std::vector<std::string>& log, const std::string& p
     return n;
 }
 
-}  // namespace qview::test
+}  // namespace qrender::test

@@ -8,7 +8,7 @@
 #include "Fixture.h"
 #include "render/DialFrame.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 TEST(Frame, ScreenFitsAWindowTwiceAsWideAsHighToThePagesWidth) {
@@ -241,4 +241,4 @@ TEST(Frame, AxesAndSubstyleUseThePagesPen) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

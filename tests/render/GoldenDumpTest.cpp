@@ -12,7 +12,7 @@
 
 #include "Fixture.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 std::string GoldenPath(const std::string& name) {
@@ -122,4 +122,4 @@ TEST(GoldenDump, SmallSouthEquatorialDial) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

@@ -3,7 +3,7 @@
 
 #include "Fixture.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 int CountWith(const std::vector<std::string>& log, const std::string& part) {
@@ -108,4 +108,4 @@ TEST(HorizontalDial, NoNoonLineEvenWithTheBellSwitch) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

@@ -6,7 +6,7 @@
 
 #include "dial/DialData.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 DialMapping Mapping(int ox, int oy, double scale, double zoom, int dx, int dy, double xmin, double ymin) {
@@ -98,4 +98,4 @@ TEST(RomanNumerals, NegativeWritesNothingAtAll) {
 }
 
 }  // namespace
-}  // namespace qview
+}  // namespace qrender

@@ -8,7 +8,7 @@
 #include "Fixture.h"
 #include "render/SimulatedShadow.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 struct LitCase {
@@ -325,4 +325,4 @@ TEST(MeasuredData, AZeroDistortionOrTheSwitchOffDrawsNoMarks) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

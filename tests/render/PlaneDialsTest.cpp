@@ -9,7 +9,7 @@
 #include "Fixture.h"
 #include "render/DialRenderers.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 DialPoint Sun(double azimuth, double altitude, double x = 0, double y = 0) {
@@ -544,4 +544,4 @@ TEST(PolarAndEquatorial, TemporalNumeralsAlsoBetweenEndsInTheSameColumn) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

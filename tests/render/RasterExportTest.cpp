@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace qview;
+using namespace qrender;
 
 TEST(RasterExport, SizesOfferedForTheDrawingWindow) {
     auto d = std::make_unique<DialData>();

@@ -6,13 +6,13 @@
 
 #include "render/SheetGrid.h"
 
-using qview::SheetGrid;
+using qrender::SheetGrid;
 
 namespace {
 
 // A printable area of 20000 x 28000 at 1 cm a dial unit over the window -50 .. 50, -15 .. 50.
 SheetGrid ExampleGrid(double k = 1000.0) {
-    const qview::SheetSize size = qview::SheetSizeOf(20000, 28000, k);
+    const qrender::SheetSize size = qrender::SheetSizeOf(20000, 28000, k);
     return SheetGrid(-50, 50, -15, 50, size.width, size.height);
 }
 
@@ -30,10 +30,10 @@ TEST(SheetGrid, ExampleOfEighteenSheets) {
     const double top[] = {-15, 12.44, 39.88};
     for (int r = 0; r < 3; ++r) EXPECT_NEAR(grid.RowEdges()[r], top[r], 1e-12) << r;
 
-    const qview::Sheet eight = grid.SheetNumber(8);
+    const qrender::Sheet eight = grid.SheetNumber(8);
     EXPECT_EQ(eight.column, 1);
     EXPECT_EQ(eight.row, 1);
-    const qview::SheetOrigin origin = grid.PrintOrigin(eight, 1000.0);
+    const qrender::SheetOrigin origin = grid.PrintOrigin(eight, 1000.0);
     EXPECT_EQ(origin.x, -19400);
     EXPECT_EQ(origin.y, 27160);
     // The sheet's corner on the page, by the dial mapping at zoom 1 and scale k.
@@ -49,8 +49,8 @@ TEST(SheetGrid, InchesGiveSmallerSheetsAndMoreOfThem) {
     EXPECT_EQ(grid.Columns(), 13);  // 100 / 7.716 = 12.96
     EXPECT_EQ(grid.Rows(), 7);      // 65 / 10.803 = 6.02
     EXPECT_EQ(grid.SheetCount(), 91);
-    EXPECT_DOUBLE_EQ(qview::SheetScale(1.0, 1), 2540.0);
-    EXPECT_DOUBLE_EQ(qview::SheetScale(2.5, 0), 2500.0);
+    EXPECT_DOUBLE_EQ(qrender::SheetScale(1.0, 1), 2540.0);
+    EXPECT_DOUBLE_EQ(qrender::SheetScale(2.5, 0), 2500.0);
 }
 
 TEST(SheetGrid, OnlyTheFirst999SheetsAreNumbered) {
@@ -111,7 +111,7 @@ TEST(SheetGrid, SelectionsAboveTheLastSheetAreForgottenAndTheRestPrintInOrder) {
     const SheetGrid grid = ExampleGrid();
     std::array<int, 1000> selected{};
     for (int n : {9, 2, 5, 18, 19, 999}) selected[static_cast<std::size_t>(n - 1)] = 1;
-    const auto sheets = qview::SelectedSheets(grid, selected);
+    const auto sheets = qrender::SelectedSheets(grid, selected);
     ASSERT_EQ(sheets.size(), 4u);
     EXPECT_EQ(sheets[0].number, 2);
     EXPECT_EQ(sheets[1].number, 5);

@@ -8,7 +8,7 @@
 
 #include "Fixture.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 // Device x of dial x in the fixture's mapping, for x = -9 + r / 4 (exact in binary).
@@ -288,4 +288,4 @@ TEST(ShepherdDial, DateSwitchesDoNotRemoveDateLines) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

@@ -7,7 +7,7 @@
 #include "Fixture.h"
 #include "render/LineFamilies.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 // ---- the plane test ----
@@ -231,4 +231,4 @@ TEST_F(SingleThread, TheThreadRunsToTheFootOfP2WithItsDot) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

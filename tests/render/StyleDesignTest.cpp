@@ -12,8 +12,8 @@
 
 namespace {
 
-using qview::BuildStyleDesign;
-using qview::StyleDesignText;
+using qrender::BuildStyleDesign;
+using qrender::StyleDesignText;
 
 std::unique_ptr<DialData> Dial(int type, double latitude, double ad, double bd, double beta, double alpha,
                                double limit = 10) {
@@ -236,10 +236,10 @@ TEST(StyleDesign, WordsComeFromTheInterfaceLanguage) {
 }
 
 TEST(MapToRectX, MapsOntoTheRectanglesWidth) {
-    const qview::AxisRect r{100, 0, 1300, 800};
-    EXPECT_EQ(qview::MapToRectX(0.01, r, 0, 10), 101);
-    EXPECT_EQ(qview::MapToRectX(3.0, r, 0, 10), 460);
-    EXPECT_EQ(qview::MapToRectY(0.01, r, 0, 10), 0);
+    const qrender::AxisRect r{100, 0, 1300, 800};
+    EXPECT_EQ(qrender::MapToRectX(0.01, r, 0, 10), 101);
+    EXPECT_EQ(qrender::MapToRectX(3.0, r, 0, 10), 460);
+    EXPECT_EQ(qrender::MapToRectY(0.01, r, 0, 10), 0);
 }
 
 }  // namespace
@@ -251,23 +251,23 @@ namespace {
 
 std::string PictureLog(int id) {
     qcanvas::RecordingCanvas canvas({2000, 2000}, 1.0);
-    EXPECT_TRUE(qview::DrawStylePicture(canvas, id, {0, 0})) << id;
+    EXPECT_TRUE(qrender::DrawStylePicture(canvas, id, {0, 0})) << id;
     return canvas.Text();
 }
 
 TEST(StylePictures, EveryPictureIsDrawnAtItsSize) {
-    for (int id : qview::kStylePictureIds) {
-        const auto size = qview::StylePictureSizeOf(id);
+    for (int id : qrender::kStylePictureIds) {
+        const auto size = qrender::StylePictureSizeOf(id);
         EXPECT_GE(size.width, 434) << id;
         EXPECT_GE(size.height, 355) << id;
         EXPECT_FALSE(PictureLog(id).empty());
     }
-    EXPECT_EQ(qview::StylePictureSizeOf(162).width, 444);
-    EXPECT_EQ(qview::StylePictureSizeOf(236).height, 355);
-    EXPECT_EQ(qview::StylePictureSizeOf(258).width, 435);
-    EXPECT_EQ(qview::StylePictureSizeOf(157).width, 0);
+    EXPECT_EQ(qrender::StylePictureSizeOf(162).width, 444);
+    EXPECT_EQ(qrender::StylePictureSizeOf(236).height, 355);
+    EXPECT_EQ(qrender::StylePictureSizeOf(258).width, 435);
+    EXPECT_EQ(qrender::StylePictureSizeOf(157).width, 0);
     qcanvas::RecordingCanvas canvas;
-    EXPECT_FALSE(qview::DrawStylePicture(canvas, 157, {0, 0}));
+    EXPECT_FALSE(qrender::DrawStylePicture(canvas, 157, {0, 0}));
     // Mirror images and exchanged letters are different drawings of one figure.
     EXPECT_NE(PictureLog(158), PictureLog(159));
     EXPECT_NE(PictureLog(162), PictureLog(275));

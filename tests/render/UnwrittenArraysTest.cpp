@@ -39,16 +39,16 @@ std::unique_ptr<DialData> ComputedDial(int type, double latitude, bool poisoned)
 // The primitive list of the picture export of the drawing window.
 std::string Drawing(const DialData& dial) {
     const LineStyleSettings styles = DefaultClipboardSettings();
-    const qview::PixelSize size = qview::DialExportBaseSize(dial);
+    const qrender::PixelSize size = qrender::DialExportBaseSize(dial);
     const double ppi = 96;
     const double logicalWidth = size.width * 2540.0 / ppi;
-    qview::DialViewState view;
-    view.VisibleRect = qview::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
-    qview::RenderContext context = qview::WindowExportContext(dial, view, logicalWidth);
+    qrender::DialViewState view;
+    view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    qrender::RenderContext context = qrender::WindowExportContext(dial, view, logicalWidth);
     context.styles = &styles;
     qcanvas::RecordingCanvas canvas(
         qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / ppi)}, 2540.0 / ppi);
-    qview::DrawDialView(canvas, dial, view, context);
+    qrender::DrawDialView(canvas, dial, view, context);
     return canvas.Text();
 }
 

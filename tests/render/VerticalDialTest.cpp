@@ -9,7 +9,7 @@
 #include "render/LineFamilies.h"
 #include "tests/dial/TestDial.h"
 
-namespace qview::test {
+namespace qrender::test {
 namespace {
 
 bool HasTextWith(const std::vector<std::string>& log, const std::string& quoted) {
@@ -341,4 +341,4 @@ TEST(NoonLine, NotDrawnWhenTemporalNoonStartsUnlit) {
 }
 
 }  // namespace
-}  // namespace qview::test
+}  // namespace qrender::test

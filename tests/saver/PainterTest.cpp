@@ -21,7 +21,7 @@
 namespace qsaver {
 namespace {
 
-using qview::TruncToInt;
+using qrender::TruncToInt;
 
 std::unique_ptr<DialData> Dial(int type, double xmin, double xmax, double ymin, double ymax) {
     auto d = std::make_unique<DialData>();

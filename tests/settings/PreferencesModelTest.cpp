@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace qprefs;
+using namespace qsettings;
 
 UserSettings Factory() {
     UserSettings s;

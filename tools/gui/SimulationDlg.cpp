@@ -249,7 +249,7 @@ void CSimulationDlg::ComputeSolarParameters(std::int64_t instant) {
     Text(kDeltaTId)->SetLabel(wxString::FromUTF8(values_.deltaT));
     for (const qtools::SolarTextField& f : qtools::SolarTextFields())
         Text(f.control)->SetLabel(wxString::FromUTF8(values_.*f.text));
-    if (qview::DialViewState* v = view_.state) {
+    if (qrender::DialViewState* v = view_.state) {
         v->SimulationSunAzimuth = values_.sunAzimuth;
         v->SimulationSunElevation = values_.sunElevation;
         v->SimulationSunDeclination = values_.sunDeclination;

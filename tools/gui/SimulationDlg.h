@@ -25,13 +25,13 @@ class wxSlider;
 class wxStaticBox;
 class wxStaticText;
 class wxTimePickerCtrl;
-namespace qview {
+namespace qrender {
 struct DialViewState;
 }
 
 // What the simulation needs of the view.
 struct SimulationView {
-    qview::DialViewState* state = nullptr;         // its simulation fields
+    qrender::DialViewState* state = nullptr;         // its simulation fields
     std::function<void()> redraw;                  // invalidate and erase the client area
     std::function<wxRect()> clientRectOnScreen;    // the view's client rectangle, screen coordinates
     std::function<void(int hour, int minute, int second, int day, int month, int year)> snapshot;

@@ -22,8 +22,8 @@ constexpr const char* kTemplateTexts[4] = {"very low", "low", "medium", "high"};
 const qui::ContextHelpPairs HelpIds = {{1094, 1960}, {1095, 1965}, {1096, 1970}, {1097, 1975},
                                        {1098, 1980}, {1099, 1985}, {1037, 1250}, {0, 0}};
 
-std::function<int(const std::array<qview::PixelSize, 4>&)>& Handler() {
-    static std::function<int(const std::array<qview::PixelSize, 4>&)> handler;
+std::function<int(const std::array<qrender::PixelSize, 4>&)>& Handler() {
+    static std::function<int(const std::array<qrender::PixelSize, 4>&)> handler;
     return handler;
 }
 
@@ -70,7 +70,7 @@ bool CResolutionDlg::TransferDataFromWindow() {
 
 namespace qview::gui {
 
-int AskResolution(wxWindow* parent, const std::array<PixelSize, 4>& sizes) {
+int AskResolution(wxWindow* parent, const std::array<qrender::PixelSize, 4>& sizes) {
     if (Handler()) return Handler()(sizes);
     CResolutionDlg dlg(parent);
     dlg.VeryLowText = ResolutionLabel(sizes[0]);
@@ -82,7 +82,7 @@ int AskResolution(wxWindow* parent, const std::array<PixelSize, 4>& sizes) {
     return dlg.Resolution < 0 ? 0 : dlg.Resolution;
 }
 
-void SetResolutionHandler(std::function<int(const std::array<PixelSize, 4>&)> handler) {
+void SetResolutionHandler(std::function<int(const std::array<qrender::PixelSize, 4>&)> handler) {
     Handler() = std::move(handler);
 }
 

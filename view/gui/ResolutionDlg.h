@@ -45,7 +45,7 @@ namespace qview::gui {
 
 // Asks for one of four sizes (smallest first) with CResolutionDlg, the first one checked: the
 // index chosen, or -1 on Cancel. Tests answer through SetResolutionHandler.
-int AskResolution(wxWindow* parent, const std::array<PixelSize, 4>& sizes);
-void SetResolutionHandler(std::function<int(const std::array<PixelSize, 4>&)> handler);
+int AskResolution(wxWindow* parent, const std::array<qrender::PixelSize, 4>& sizes);
+void SetResolutionHandler(std::function<int(const std::array<qrender::PixelSize, 4>&)> handler);
 
 }  // namespace qview::gui

@@ -32,11 +32,11 @@ void CStyleDesignDlg::OnPaint(wxPaintEvent&) {
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
     if (!Dial) return;
-    const auto design = qview::BuildStyleDesign(
+    const auto design = qrender::BuildStyleDesign(
         *Dial, [](const char* italian) { return qres::Tr(italian).utf8_string(); });
     if (!design) return;
     const wxSize client = GetClientSize();
-    const qview::AxisRect r{0, 0, client.x, client.y};
+    const qrender::AxisRect r{0, 0, client.x, client.y};
     const int u = client.y / 40, w = client.x / design->widthDivisor;
     // Arial of height 1.5u and width w; the toolkit keeps the face's own proportions.
     wxFont font(wxSize(0, static_cast<int>(1.5 * u)), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
@@ -45,8 +45,8 @@ void CStyleDesignDlg::OnPaint(wxPaintEvent&) {
     dc.SetFont(font);
     dc.SetBackgroundMode(wxTRANSPARENT);
     dc.SetTextForeground(GetForegroundColour());
-    const int x0 = qview::MapToRectX(0.01, r, 0, 10) + 5 * w;
-    const int y0 = qview::MapToRectY(0.01, r, 0, 10);
+    const int x0 = qrender::MapToRectX(0.01, r, 0, 10) + 5 * w;
+    const int y0 = qrender::MapToRectY(0.01, r, 0, 10);
     int y = y0;
     for (const auto& line : design->lines) {
         y += static_cast<int>(line.gapU * u);
@@ -55,7 +55,7 @@ void CStyleDesignDlg::OnPaint(wxPaintEvent&) {
     qcanvas::WxCanvasOptions options;
     options.ppiX = options.ppiY = 2540.0;  // one logical unit per pixel
     qcanvas::WxCanvas canvas(dc, options);
-    qview::DrawStylePicture(canvas, design->picture, {qview::MapToRectX(3.0, r, 0, 10), -(y0 + 2 * u)});
+    qrender::DrawStylePicture(canvas, design->picture, {qrender::MapToRectX(3.0, r, 0, 10), -(y0 + 2 * u)});
 }
 
 void CStyleDesignDlg::OnHelp(wxHelpEvent&) { qui::OpenHelpTopic(this, "html\\Visualizza.htm"); }

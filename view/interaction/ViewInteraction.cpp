@@ -56,7 +56,7 @@ void ViewInteraction::OnRButtonDown(int px, int py) {
     view_.RightButtonDown = 1;
     if (!Defined() || !view_.ShowPages) return;
     const DialPosition p = DialPointAt(px, py);
-    if (const int n = SheetGrid(dial_, view_.PageWidth, view_.PageHeight).SheetAt(p.x, p.y)) {
+    if (const int n = qrender::SheetGrid(dial_, view_.PageWidth, view_.PageHeight).SheetAt(p.x, p.y)) {
         int& selected = view_.SelectedPages[static_cast<std::size_t>(n - 1)];
         selected = Toggled(selected);
     }
@@ -243,10 +243,10 @@ void ViewInteraction::ZoomAboutVisibleCentre(double factor) {
     if (!(zoom >= kMinZoom && zoom <= kMaxZoom)) return;
     const double cx = (view_.VisibleRect.x1 + view_.VisibleRect.x2) / 2;
     const double cy = (view_.VisibleRect.y1 + view_.VisibleRect.y2) / 2;
-    const DialMapping before(view_.Mapping(), view_.DeviceOffsetX, view_.DeviceOffsetY, dial_);
+    const qrender::DialMapping before(view_.Mapping(), view_.DeviceOffsetX, view_.DeviceOffsetY, dial_);
     const int x0 = before.DialToDeviceX(cx), y0 = before.DialToDeviceY(cy);
     view_.Zoom = zoom;
-    const DialMapping after(view_.Mapping(), view_.DeviceOffsetX, view_.DeviceOffsetY, dial_);
+    const qrender::DialMapping after(view_.Mapping(), view_.DeviceOffsetX, view_.DeviceOffsetY, dial_);
     view_.OriginX += x0 - after.DialToDeviceX(cx);
     view_.OriginY += y0 - after.DialToDeviceY(cy);
     view_.Zoomed = 1;

@@ -45,7 +45,7 @@ public:
     static constexpr double kMinZoom = 0.001;
     static constexpr double kMaxZoom = 1000.0;
 
-    ViewInteraction(DialViewState& view, DialData& dial, InteractionHost& host)
+    ViewInteraction(qrender::DialViewState& view, DialData& dial, InteractionHost& host)
         : view_(view), dial_(dial), host_(host) {}
 
     void OnLButtonDown(int px, int py);
@@ -86,7 +86,7 @@ private:
     void Arrow(int key);
     void ToggleAndRepaint(int& flag);
 
-    DialViewState& view_;
+    qrender::DialViewState& view_;
     DialData& dial_;
     InteractionHost& host_;
 };

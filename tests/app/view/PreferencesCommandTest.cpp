@@ -29,7 +29,7 @@ namespace {
 class PreferencesCommandApp : public AppTest {
 protected:
     void TearDown() override {
-        qprefs::gui::SetSheetRunner({});
+        qsettings::gui::SetSheetRunner({});
         CColorSwatch::SetChooser({});
         AppTest::TearDown();
     }
@@ -67,7 +67,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // A runner that gives the French hours of the screen page a new colour and a 3 px width.
-    static qprefs::gui::SheetRunner ChangeFrenchHours(bool confirm) {
+    static qsettings::gui::SheetRunner ChangeFrenchHours(bool confirm) {
         return [confirm](CPreferences& sheet) {
             auto* page = static_cast<CPreferenceLinePage*>(sheet.Page(0));
             CColorSwatch* swatch = page->Swatch(3);
@@ -91,7 +91,7 @@ TEST_F(PreferencesCommandApp, OkDrawsWithTheNewStylesAtOnceAndAfterARestart) {
     CColorSwatch::SetChooser([](wxWindow*, std::int32_t) { return std::optional<std::int32_t>(kNewColor); });
     int runs = 0;
     const auto change = ChangeFrenchHours(true);
-    qprefs::gui::SetSheetRunner([&](CPreferences& sheet) {
+    qsettings::gui::SetSheetRunner([&](CPreferences& sheet) {
         ++runs;
         return change(sheet);
     });
@@ -122,7 +122,7 @@ TEST_F(PreferencesCommandApp, CancelLeavesTheSettingsAndTheirFileAsTheyWere) {
     ASSERT_TRUE(Start());
     const UserSettings before = App();
     CColorSwatch::SetChooser([](wxWindow*, std::int32_t) { return std::optional<std::int32_t>(kNewColor); });
-    qprefs::gui::SetSheetRunner(ChangeFrenchHours(false));
+    qsettings::gui::SetSheetRunner(ChangeFrenchHours(false));
     SendPreferencesCommand();
     const UserSettings& after = App();
     EXPECT_EQ(after.DisplaySettings, before.DisplaySettings);

@@ -167,7 +167,7 @@ TEST_F(ScaledPrintCommandsTest, TheSelectedSheetsPrintInNumberOrderAndTheViewKee
     view->ShowPages = 1;
     view->PrintScaleFactor = 5;  // sheets small enough for nine of them
     for (int n : {9, 2, 5}) view->SelectedPages[static_cast<std::size_t>(n - 1)] = 1;
-    const qview::DialViewState before = *view;
+    const qrender::DialViewState before = *view;
     std::vector<int> drawn;
     wxString title;
     App().Services().scaledPrinter = [&](wxPrintout& printout) {

@@ -50,7 +50,7 @@ protected:
     CScioteraView* View() { return MainViewOf(*App().Document()); }
     // Answers the size question with `choice` (-1 Cancel) and remembers the sizes offered.
     void AnswerSize(int choice) {
-        qview::gui::SetResolutionHandler([this, choice](const std::array<qview::PixelSize, 4>& sizes) {
+        qview::gui::SetResolutionHandler([this, choice](const std::array<qrender::PixelSize, 4>& sizes) {
             offered = sizes;
             ++sizeQuestions;
             return choice;
@@ -64,7 +64,7 @@ protected:
             return wxString::FromUTF8(path);
         });
     }
-    std::array<qview::PixelSize, 4> offered{};
+    std::array<qrender::PixelSize, 4> offered{};
     int sizeQuestions = 0, pathQuestions = 0;
     std::string offeredName;
 };
@@ -183,7 +183,7 @@ TEST_F(ViewCommandsTest, ExportWritesTheChosenSizeAndRefusesUnknownNames) {
     const fs::path jpg = dir / "dial.JPG";
     AnswerPath(jpg.string());
     Command(qres::ID_EXPORT_DIAL_IMAGE);
-    EXPECT_EQ(offered[0].width, qview::DialExportBaseSize(Dial()).width);
+    EXPECT_EQ(offered[0].width, qrender::DialExportBaseSize(Dial()).width);
     wxImage back;
     ASSERT_TRUE(back.LoadFile(jpg.string()));
     EXPECT_EQ(back.GetWidth(), offered[1].width);
@@ -239,7 +239,7 @@ TEST_F(ViewCommandsTest, CopyPutsABitmapAndCancelKeepsTheClipboard) {
 TEST_F(ViewCommandsTest, SnapshotsRememberTheFolderAndNeverReplace) {
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
     CScioteraView* view = View();
-    view->VisibleRect = qview::VisibleRectangle{0, 150, 0, 100};
+    view->VisibleRect = qrender::VisibleRectangle{0, 150, 0, 100};
     view->SnapshotFolder.clear();
     fs::create_directories(dir / "shots");
     AnswerPath((dir / "shots" / "first.png").string());
@@ -297,7 +297,7 @@ TEST_F(ViewCommandsTest, AnOpenedProjectShowsItsBackgroundPicture) {
         if (std::sscanf(line.c_str(), "picture 40x20 0,0,39,19 -> %d,%d,%d,%d", &left, &top, &right, &bottom) != 4)
             continue;
         ++pictures;
-        const qview::DialMapping m = view->ScreenMapping();
+        const qrender::DialMapping m = view->ScreenMapping();
         const double unit = m.record.Scale * m.record.Zoom;  // logical units per dial unit
         // The picture is placed to its whole pixels: within one of the foot's place.
         EXPECT_NEAR(left, m.DialToDeviceX(-40), unit / 0.5 + 1);
@@ -312,7 +312,7 @@ TEST_F(ViewCommandsTest, AnOpenedProjectShowsItsBackgroundPicture) {
     AnswerSize(0);
     const fs::path out = dir / "muro-export.png";
     AnswerPath(out.string());
-    const qview::VisibleRectangle area = view->VisibleRect;
+    const qrender::VisibleRectangle area = view->VisibleRect;
     ASSERT_TRUE(Enabled(qres::ID_EXPORT_DIAL_WITH_PICTURE));
     Command(qres::ID_EXPORT_DIAL_WITH_PICTURE);
     wxImage back;

@@ -99,7 +99,7 @@ TEST_F(ViewInputTest, ScreenshotOfKeysAndAnEdgeDrag) {
     wxScrolledWindow* canvas = view->Canvas();
     const double pixelsPerLogical = view->ScreenPpi() / 2540.0;
     auto pixelOf = [&](double x, double y) {
-        const qview::DialMapping m = view->ScreenMapping();
+        const qrender::DialMapping m = view->ScreenMapping();
         return canvas->ClientToScreen(wxPoint(static_cast<int>(m.DialToDeviceX(x) * pixelsPerLogical),
                                               static_cast<int>(-m.DialToDeviceY(y) * pixelsPerLogical)));
     };

@@ -195,14 +195,14 @@ TEST_F(LinePagesGui, HourOutOfRangeKeepsThePage) {
 // The primitives of the dial drawn for an export of the whole drawing window.
 std::vector<std::string> DrawDial(const DialData& dial) {
     LineStyleSettings styles = DefaultDisplaySettings();
-    qview::RenderContext context;
-    context.target = qview::RenderTarget::Export;
-    context.mapping = qview::MappingRecord{0, 0, 100.0, 1.0};
-    context.visibleRect = qview::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    qrender::RenderContext context;
+    context.target = qrender::RenderTarget::Export;
+    context.mapping = qrender::MappingRecord{0, 0, 100.0, 1.0};
+    context.visibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
     context.styles = &styles;
-    qview::DialViewState view;
+    qrender::DialViewState view;
     qcanvas::RecordingCanvas canvas({4000, 4000}, 10.0);
-    qview::DrawDialView(canvas, dial, view, context);
+    qrender::DrawDialView(canvas, dial, view, context);
     return canvas.Log();
 }
 

@@ -87,13 +87,13 @@ protected:
 // The dial as the view draws it, into an 800-pixel-wide bitmap.
 wxImage Drawing(const DialData& dial) {
     static const LineStyleSettings styles = DefaultClipboardSettings();
-    qview::DialViewState view;
-    view.VisibleRect = qview::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
-    const qview::PixelSize size = qview::DialExportSizeForWidth(dial, 800);
-    qview::RenderContext context =
-        qview::WindowExportContext(dial, view, size.width * 2540.0 / qview::kBitmapPpi);
+    qrender::DialViewState view;
+    view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    const qrender::PixelSize size = qrender::DialExportSizeForWidth(dial, 800);
+    qrender::RenderContext context =
+        qrender::WindowExportContext(dial, view, size.width * 2540.0 / qrender::kBitmapPpi);
     context.styles = &styles;
-    return qview::DrawDialBitmap(dial, view, context, size.width, size.height);
+    return qrender::DrawDialBitmap(dial, view, context, size.width, size.height);
 }
 
 std::unique_ptr<DialData> NewDial() {
@@ -464,7 +464,7 @@ TEST_F(ParamsGui, PictureIsReloadedAndAZeroScaleSwitchesItOff) {
     d->P2 = PixelPoint{30, 40};
     d->P1P2 = 10;
     auto ok = [](CPropSheet& sheet) { return sheet.Confirm(); };
-    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qview::LoadDialPicture, ok);
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qrender::LoadDialPicture, ok);
     ASSERT_TRUE(outcome.PictureScale.has_value());
     EXPECT_DOUBLE_EQ(*outcome.PictureScale, 5.0);
     EXPECT_EQ(d->BackgroundImage.Width, 40);
@@ -472,14 +472,14 @@ TEST_F(ParamsGui, PictureIsReloadedAndAZeroScaleSwitchesItOff) {
     EXPECT_EQ(d->ActivateImage, 1);
 
     d->P2 = d->P1;  // both reference points on the same pixel
-    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qview::LoadDialPicture, ok);
+    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qrender::LoadDialPicture, ok);
     EXPECT_FALSE(outcome.PictureScale.has_value());
     EXPECT_EQ(d->ActivateImage, 0);
 
     d->ActivateImage = 1;
     d->P2 = PixelPoint{30, 40};
     d->ImageFile = file + ".missing";
-    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qview::LoadDialPicture, ok);
+    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, qrender::LoadDialPicture, ok);
     EXPECT_EQ(d->ActivateImage, 0) << "a picture that cannot be loaded is switched off";
     EXPECT_TRUE(messages.empty());
     std::remove(file.c_str());

@@ -18,7 +18,7 @@
 #include "settings/UserSettings.h"
 #include "tests/dial/TestDial.h"
 
-namespace qview {
+namespace qrender {
 namespace {
 
 struct Segment {
@@ -172,4 +172,4 @@ TEST_F(DialBitmapTest, GlyphsAndLabelsAreDrawnInTheirColours) {
 }
 
 }  // namespace
-}  // namespace qview
+}  // namespace qrender

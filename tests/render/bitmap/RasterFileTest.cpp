@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace qview;
+using namespace qrender;
 
 class RasterFile : public ::testing::Test {
 protected:

@@ -16,7 +16,7 @@ inline void CheckUserSettingsBytes(std::string_view bytes) {
     s.SetDefaultSettings();
     s.LoadSettings(*store);
     for (const LineStyleSettings* set : {&s.DisplaySettings, &s.PrinterSettings, &s.ClipboardSettings}) {
-        if (set->FontPercentage < qprefs::kFontMin || set->FontPercentage > qprefs::kFontMax) std::abort();
+        if (set->FontPercentage < qsettings::kFontMin || set->FontPercentage > qsettings::kFontMax) std::abort();
         if (set->RoofShadow < 0 || set->RoofShadow > 2) std::abort();
     }
     const GeneralSettings& g = s.GeneralSettings;

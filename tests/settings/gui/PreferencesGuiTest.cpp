@@ -34,7 +34,7 @@ namespace {
 // The screenshots switch the toolkit's language: its variable is made before the toolkit starts.
 [[maybe_unused]] const bool kToolkitLanguagePrepared = (qui::PrepareToolkitLanguage(), true);
 
-using qprefs::kLineRows;
+using qsettings::kLineRows;
 
 class PreferencesGui : public qtest::GuiTest {
 protected:
@@ -60,7 +60,7 @@ protected:
     }
 
     UserSettings settings;
-    qprefs::PreferencesModel model;
+    qsettings::PreferencesModel model;
 };
 
 TEST_F(PreferencesGui, FourPagesWithTheirRowsAndASwatchBesideEveryEdit) {
@@ -77,7 +77,7 @@ TEST_F(PreferencesGui, FourPagesWithTheirRowsAndASwatchBesideEveryEdit) {
     for (int p = 0; p < 3; ++p) {
         CPreferenceLinePage* page = LinePage(sheet, p);
         page->SetSize(page->GetBestSize());
-        for (int r = 0; r < qprefs::kRowCount; ++r) {
+        for (int r = 0; r < qsettings::kRowCount; ++r) {
             SCOPED_TRACE(r);
             wxTextCtrl* edit = page->WidthEdit(r);
             EXPECT_EQ(edit->GetId(), kLineRows[static_cast<std::size_t>(r)].editId);
@@ -147,7 +147,7 @@ TEST_F(PreferencesGui, OkOnTheSecondPageKeepsTheFirstPagesEditsAndPagesNeverOpen
     EXPECT_EQ(back.PrinterSettings.FrenchHalfHoursWidth, 38);     // 9 px at 600 ppi
     // The page never opened gives back what the opener put in.
     UserSettings untouched = settings;
-    qprefs::PreferencesModel filled;
+    qsettings::PreferencesModel filled;
     filled.Fill(settings, 96, 600);
     filled.CopyBack(untouched);
     EXPECT_EQ(back.ClipboardSettings, untouched.ClipboardSettings);
@@ -246,7 +246,7 @@ TEST_F(PreferencesGui, RestoreResetsTheActivePageOnly) {
     ASSERT_TRUE(lat && coords);
     EXPECT_TRUE(lat->GetValue()) << "dd:mm:ss";
     EXPECT_TRUE(coords->GetValue()) << "the shadow point's coordinates";
-    EXPECT_EQ(model.General, qprefs::GeneralPage{});
+    EXPECT_EQ(model.General, qsettings::GeneralPage{});
     EXPECT_TRUE(messages.empty());
 }
 
@@ -256,7 +256,7 @@ TEST_F(PreferencesGui, TheGeneralPageEditsTheFiveChoices) {
     wxWindow* page = sheet.Page(3);
     for (int id : {1267, 1269, 1271, 1273, 1051}) dynamic_cast<wxRadioButton*>(page->FindWindow(id))->SetValue(true);
     ASSERT_TRUE(sheet.Confirm());
-    EXPECT_EQ(model.General, (qprefs::GeneralPage{1, 1, 1, 1, 1}));
+    EXPECT_EQ(model.General, (qsettings::GeneralPage{1, 1, 1, 1, 1}));
     UserSettings back = settings;
     back.GeneralSettings.DeclMeasMethod = 1;
     model.CopyBack(back);

@@ -453,7 +453,7 @@ protected:
         v.parametersDefined = false;
         return v;
     }
-    qview::DialViewState state;
+    qrender::DialViewState state;
     int redraws = 0;
 };
 

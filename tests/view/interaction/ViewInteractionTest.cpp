@@ -14,6 +14,9 @@
 namespace qview {
 namespace {
 
+using qrender::DialMapping;
+using qrender::DialViewState;
+
 class RecordingHost : public InteractionHost {
 public:
     void ComputeDial() override { ++computed; }
