@@ -133,6 +133,7 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     BindViewCommands();
     BindToolCommands();
     tables_.Bind(*this);
+    reverse_.Bind(*this);
     exports_.Bind(*this);
     scaledPrint_.Bind(*this);
     frame->SendSizeEvent();

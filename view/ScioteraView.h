@@ -21,12 +21,12 @@
 #include "widgets/AppServices.h"
 #include "charts/horizon/gui/HorizonDlg.h"
 #include "view/ExportCommands.h"
+#include "view/ReverseCommands.h"
 #include "view/ScaledPrintCommands.h"
 #include "view/TableCommands.h"
 #include "view/ViewCommandHost.h"
 
 class CScioteraView;
-class CReverseDesignDlg;
 class wxPrintData;
 class wxPrintout;
 struct DialData;
@@ -70,10 +70,14 @@ class CScioteraView : public wxView, public qrender::DialViewState, public Proje
     ExportCommands exports_{*this};
     ScaledPrintCommands scaledPrint_{*this};
     TableCommands tables_{*this};
+    ReverseCommands reverse_{*this};
 
 public:
     // The groups' state under the names the program's callers and tests know on the view.
     CHourTableDlg& TableDlg = tables_.Window;
+    std::array<int, 10>& ReverseHoldFixed = reverse_.HoldFixed;
+    std::array<double, 12>& SearchRanges = reverse_.SearchRanges;
+    std::function<int(CReverseDesignDlg&)>& RunReverseDialog = reverse_.RunDialog;
 
     // The view lives on `services` (the application's, or a test's), which outlive it.
     explicit CScioteraView(const qui::AppServices& services);
@@ -92,10 +96,6 @@ public:
     int PrintPreview = 0;
     // Folder of the simulation snapshots.
     std::string SnapshotFolder;
-    // Reverse design: parameters kept fixed between runs and the search ranges (minimum,
-    // maximum, step of latitude, longitude, declination and inclination).
-    std::array<int, 10> ReverseHoldFixed{};
-    std::array<double, 12> SearchRanges{-90, 90, 15, -180, 180, 60, -180, 180, 15, 0, 180, 45};
 
     bool OnCreate(wxDocument* doc, long flags) override;
     // Draws the dial page on a printer or print-preview DC (the screen paints through
@@ -174,12 +174,6 @@ public:
     void OnUpdatePictureActive(wxUpdateUIEvent& event);
     void OnUpdateNotMonofilar(wxUpdateUIEvent& event);
     void OnUpdateDialDefined(wxUpdateUIEvent& event);
-    void OnUpdateReverseDesign(wxUpdateUIEvent& event);
-    // "Progetto inverso": the reverse-design dialog over copies of the measured data, the
-    // foot, distortion, boxes and ranges, which OK brings back (ViewReverse.cpp).
-    // `RunReverseDialog` (tests) runs the prepared dialog in place of ShowModal.
-    void OnReverseDesign(wxCommandEvent& event);
-    std::function<int(CReverseDesignDlg&)> RunReverseDialog;
     // Saves the simulation's stamped JPEG of the visible area for the instant given; the path
     // written, or empty when nothing was written.
     std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);

@@ -18,7 +18,6 @@
 #include "render/bitmap/RasterFile.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
-#include "tools/reverse/ReverseModel.h"
 #include "view/ScioteraView.h"
 #include "view/gui/KeyboardHelpDlg.h"
 #include "view/gui/ResolutionDlg.h"
@@ -92,8 +91,6 @@ void CScioteraView::BindViewCommands() {
         Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateNotMonofilar, this, WxId(id));
     for (int id : {ID_EXPORT_ILLUMINATION_CARTESIAN, ID_EXPORT_ILLUMINATION_POLAR})
         Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateDialDefined, this, WxId(id));
-    Bind(wxEVT_UPDATE_UI, &CScioteraView::OnUpdateReverseDesign, this, WxId(ID_REVERSE_DESIGN));
-    Bind(wxEVT_MENU, &CScioteraView::OnReverseDesign, this, WxId(ID_REVERSE_DESIGN));
     Bind(wxEVT_MENU, &CScioteraView::OnIlluminationCartesian, this, WxId(ID_ILLUMINATION_CARTESIAN));
     Bind(wxEVT_MENU, &CScioteraView::OnIlluminationPolar, this, WxId(ID_ILLUMINATION_POLAR));
     qcharts::RegisterIlluminationPages();
@@ -122,11 +119,6 @@ void CScioteraView::OnUpdateNotMonofilar(wxUpdateUIEvent& event) {
 
 void CScioteraView::OnUpdateDialDefined(wxUpdateUIEvent& event) {
     event.Enable(Computed(Dial()) && ChartReady(services_, event.GetId()));
-}
-
-void CScioteraView::OnUpdateReverseDesign(wxUpdateUIEvent& event) {
-    const DialData* d = Dial();
-    event.Enable(Computed(d) && qreverse::HasReverseDesign(d->DialType));
 }
 
 // ---- windows ----
