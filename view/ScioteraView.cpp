@@ -26,7 +26,6 @@
 #include "settings/UserSettings.h"
 #include "settings/gui/PreferencesSheet.h"
 #include "view/ViewInput.h"
-#include "widgets/Help.h"
 #include "widgets/PrintSetup.h"
 
 namespace {
@@ -124,14 +123,9 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     ApplyScrollSizes(ScreenPpi());
     Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
     Bind(wxEVT_MENU, &CScioteraView::OnParameters, this, qres::WxId(qres::ID_FILE_NEW));
-    const auto openHelp = [this](wxWindow* owner, const std::string& topic) {
-        qui::ShowHelpTopic(owner, services_.HelpFile(), topic);
-    };
     Bind(wxEVT_MENU, &CScioteraView::OnPreferences, this, qres::WxId(qres::ID_PREFERENCES));
-    HorizonDlg.SetHelpOpener(openHelp);
-    Bind(wxEVT_MENU, &CScioteraView::OnHorizonProfile, this, qres::WxId(qres::ID_HORIZON_PROFILE));
     BindViewCommands();
-    BindToolCommands();
+    tools_.Bind(*this);
     tables_.Bind(*this);
     reverse_.Bind(*this);
     exports_.Bind(*this);
@@ -156,15 +150,6 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
 
 void CScioteraView::ShowChangedProject() {
     if (canvas_) canvas_->Refresh(false);
-}
-
-void CScioteraView::OnHorizonProfile(wxCommandEvent&) {
-    const DialData* dial = Dial();
-    if (!dial) return;
-    HorizonDlg.Latitude = dial->Latitude;
-    HorizonDlg.Longitude = dial->Longitude;
-    HorizonDlg.IgnoredRadius = 180;
-    HorizonDlg.DoModal(HostFrame());
 }
 
 void CScioteraView::OnPreferences(wxCommandEvent&) {
@@ -277,8 +262,7 @@ void CScioteraView::PaintOn(qcanvas::Canvas& canvas, double ppi) {
     context.target = qrender::RenderTarget::Screen;
     context.scrollPosition = ScrollPositionLogical(ppi);
     context.windowColor = qcanvas::Rgb(window.Red(), window.Green(), window.Blue());
-    if (SimulationDlg) {
-        wxWindow* dialog = SimulationDlg;
+    if (wxWindow* dialog = tools_.SimulationDlg) {
         context.simulationCaption = [dialog](const std::string& text) {
             dialog->SetLabel(qres::Tr(text.c_str()));
         };

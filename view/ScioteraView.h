@@ -19,11 +19,11 @@
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
 #include "widgets/AppServices.h"
-#include "charts/horizon/gui/HorizonDlg.h"
 #include "view/ExportCommands.h"
 #include "view/ReverseCommands.h"
 #include "view/ScaledPrintCommands.h"
 #include "view/TableCommands.h"
+#include "view/ToolCommands.h"
 #include "view/ViewCommandHost.h"
 
 class CScioteraView;
@@ -71,6 +71,9 @@ class CScioteraView : public wxView, public qrender::DialViewState, public Proje
     ScaledPrintCommands scaledPrint_{*this};
     TableCommands tables_{*this};
     ReverseCommands reverse_{*this};
+    ToolCommands tools_{*this, [this](int hour, int minute, int second, int day, int month, int year) {
+                            SaveSimulationSnapshot(hour, minute, second, day, month, year);
+                        }};
 
 public:
     // The groups' state under the names the program's callers and tests know on the view.
@@ -78,6 +81,7 @@ public:
     std::array<int, 10>& ReverseHoldFixed = reverse_.HoldFixed;
     std::array<double, 12>& SearchRanges = reverse_.SearchRanges;
     std::function<int(CReverseDesignDlg&)>& RunReverseDialog = reverse_.RunDialog;
+    wxWindow*& SimulationDlg = tools_.SimulationDlg;
 
     // The view lives on `services` (the application's, or a test's), which outlive it.
     explicit CScioteraView(const qui::AppServices& services);
@@ -140,11 +144,6 @@ public:
     // window is drawn again with them.
     void OnPreferences(wxCommandEvent& event);
 
-    // The local horizon tool: it keeps its window of heights and profile for the view's life.
-    CHorizonDlg HorizonDlg;
-    // "Orizzonte locale...": the tool around the dial's place, ignoring 180 m around it.
-    void OnHorizonProfile(wxCommandEvent& event);
-
     // ViewCommandHost
     DialData* Dial() const override;
     wxDocument* Document() const override { return GetDocument(); }
@@ -177,14 +176,6 @@ public:
     // Saves the simulation's stamped JPEG of the visible area for the instant given; the path
     // written, or empty when nothing was written.
     std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);
-    // ---- the analysis tools (ToolCommands.cpp) ----
-    // "Calcolo declinazione...", "Simulazione...", "Strumenti di calcolo...".
-    void OnComputeDeclination(wxCommandEvent& event);
-    void OnSimulation(wxCommandEvent& event);
-    void OnCalculationTools(wxCommandEvent& event);
-    // The simulation's dialog while it runs (its caption says whether the simulated sun lights
-    // the dial); null otherwise.
-    wxWindow* SimulationDlg = nullptr;
 
     // Print, print without the print dialog (also the command line's print verbs, on `printer`
     // when one is named) and print preview: the options dialog, the technical sheet's texts
@@ -205,7 +196,6 @@ private:
     void ApplyScrollSizes(double ppi);
     void ReportProblem(const std::string& message) const;
     void BindViewCommands();
-    void BindToolCommands();
     // The dial drawn into a bitmap of `size`: the drawing window, or the visible area with the
     // background picture. An empty image when it cannot be made.
     wxImage DrawPicture(bool withBackground, qrender::PixelSize size);

@@ -1,6 +1,8 @@
-// The view's analysis tools: the declination wizard, the simulation over the drawing and the
-// calculation tools.
+#include "view/ToolCommands.h"
+
 #include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/frame.h>
 #include <wx/utils.h>
 
 #include "dial/DialData.h"
@@ -11,7 +13,8 @@
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
-#include "view/ScioteraView.h"
+#include "view/ViewCommandHost.h"
+#include "widgets/Help.h"
 
 namespace {
 
@@ -22,47 +25,49 @@ const qclock::LocalClock& Clock() {
 
 }  // namespace
 
-void CScioteraView::BindToolCommands() {
-    Bind(wxEVT_MENU, &CScioteraView::OnComputeDeclination, this, qres::WxId(qres::ID_COMPUTE_DECLINATION));
-    Bind(wxEVT_MENU, &CScioteraView::OnSimulation, this, qres::WxId(qres::ID_SIMULATION));
-    Bind(wxEVT_MENU, &CScioteraView::OnCalculationTools, this, qres::WxId(qres::ID_CALCULATION_TOOLS));
+void ToolCommands::Bind(wxEvtHandler& handler) {
+    HorizonDlg.SetHelpOpener([this](wxWindow* owner, const std::string& topic) {
+        qui::ShowHelpTopic(owner, view_.Services().HelpFile(), topic);
+    });
+    handler.Bind(wxEVT_MENU, [this](wxCommandEvent&) { HorizonProfile(); }, qres::WxId(qres::ID_HORIZON_PROFILE));
+    handler.Bind(wxEVT_MENU, [this](wxCommandEvent&) { ComputeDeclination(); },
+                 qres::WxId(qres::ID_COMPUTE_DECLINATION));
+    handler.Bind(wxEVT_MENU, [this](wxCommandEvent&) { Simulate(); }, qres::WxId(qres::ID_SIMULATION));
+    handler.Bind(wxEVT_MENU, [this](wxCommandEvent&) { CalculationTools(); }, qres::WxId(qres::ID_CALCULATION_TOOLS));
 }
 
-void CScioteraView::OnComputeDeclination(wxCommandEvent&) {
-    DialData* dial = Dial();
-    UserSettings* settings = services_.settings;
+void ToolCommands::ComputeDeclination() {
+    DialData* dial = view_.Dial();
+    UserSettings* settings = view_.Services().settings;
     if (!dial || !settings) return;
     const PlacePicker pickPlace = []() -> std::optional<PickedPlace> {
         CPlacePickDlg picker(nullptr);
         if (!qparams::gui::RunPlacePicker(picker)) return std::nullopt;
         return PickedPlace{picker.PlaceName, picker.LatitudeText, picker.LongitudeText};
     };
-    if (!RunComputeDeclination(HostFrame(), *dial, settings->GeneralSettings, Clock(), pickPlace)) return;
+    if (!RunComputeDeclination(view_.Services().hostFrame, *dial, settings->GeneralSettings, Clock(), pickPlace)) return;
     {
         wxBusyCursor wait;
         dial->ComputeDial();
     }
-    if (wxDocument* doc = GetDocument()) doc->Modify(true);
+    if (wxDocument* doc = view_.Document()) doc->Modify(true);
 }
 
-void CScioteraView::OnSimulation(wxCommandEvent&) {
-    const DialData* dial = Dial();
+void ToolCommands::Simulate() {
+    const DialData* dial = view_.Dial();
     if (!dial) return;
     SimulationView view;
-    view.state = this;
-    view.redraw = [this] {
-        if (canvas_) canvas_->Refresh(true);
-    };
+    view.state = &view_.DrawingState();
+    view.redraw = [this] { view_.Redraw(true); };
     view.clientRectOnScreen = [this] {
-        if (!canvas_) return wxRect();
-        return wxRect(canvas_->ClientToScreen(wxPoint(0, 0)), canvas_->GetClientSize());
+        wxWindow* window = view_.DrawingWindow();
+        if (!window) return wxRect();
+        return wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
     };
-    view.snapshot = [this](int hour, int minute, int second, int day, int month, int year) {
-        SaveSimulationSnapshot(hour, minute, second, day, month, year);
-    };
+    view.snapshot = snapshot_;
     view.parametersDefined = dial->ParametersDefined != 0;
     {
-        CSimulationDlg dlg(HostFrame(), view, Clock());
+        CSimulationDlg dlg(view_.Services().hostFrame, view, Clock());
         SimulationDlg = &dlg;
         dlg.Latitude = dial->Latitude;
         dlg.Longitude = dial->Longitude;
@@ -72,7 +77,16 @@ void CScioteraView::OnSimulation(wxCommandEvent&) {
     }
 }
 
-void CScioteraView::OnCalculationTools(wxCommandEvent&) {
-    CToolsDlg dlg(HostFrame());
+void ToolCommands::CalculationTools() {
+    CToolsDlg dlg(view_.Services().hostFrame);
     dlg.ShowModal();
+}
+
+void ToolCommands::HorizonProfile() {
+    const DialData* dial = view_.Dial();
+    if (!dial) return;
+    HorizonDlg.Latitude = dial->Latitude;
+    HorizonDlg.Longitude = dial->Longitude;
+    HorizonDlg.IgnoredRadius = 180;
+    HorizonDlg.DoModal(view_.Services().hostFrame);
 }
