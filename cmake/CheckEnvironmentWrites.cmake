@@ -13,8 +13,8 @@ endif()
 set(allowed
   # Before wxApp::Initialize: GDK_GL, and the LANGUAGE entry whose value the language
   # commands later replace in place.
-  app/ScioteraApp.cpp
-  widgets/ToolkitLanguage.cpp
+  app/gui/ScioteraApp.cpp
+  widgets/gui/ToolkitLanguage.cpp
   # Test and benchmark mains, before wxEntryStart.
   tests/app/AppTestMain.cpp
   tests/app/bench_paint/PaintBench.cpp

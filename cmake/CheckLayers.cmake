@@ -5,7 +5,8 @@
 # in its own subsystem:
 #   0 platform, resources   1 astro   2 dial   3 settings, document   4 render
 #   5 the output subsystems' models (tables, print, charts, export, tools, params)
-#   6 widgets   7 the dialogs (any gui/ folder)   8 view   9 saver, qtool   10 app
+#   6 widgets (with its own gui/)   7 the dialogs (any other gui/ folder)   8 view   9 saver, qtool
+#   10 app
 # Two subsystems of the same rank do not include each other (tools/gui does not include
 # params/gui, nor tools params) unless the pair is allowed below with its reason; an allowed
 # pair that no include uses any more fails too, so that the list stays short.
@@ -20,8 +21,7 @@ set(ranks
   tables 5 print 5 charts 5 export 5 tools 5 params 5
   widgets 6 view 8 saver 9 qtool 9 app 10)
 set(wx_folders
-  platform/registry platform/canvas/wx resources render/bitmap widgets view app saver qtool)
-set(wx_free_inside_wx widgets/mask widgets/cshelp)
+  platform/registry platform/canvas/wx resources render/bitmap view app/program saver qtool)
 
 # The includes across two subsystems of the same rank that are allowed, as
 # across_<including>_<included>, each with its reason.
@@ -38,7 +38,7 @@ function(rank_of path out)
   if(i GREATER_EQUAL 0)
     math(EXPR j "${i} + 1")
     list(GET ranks ${j} rank)
-    if(path MATCHES "(^|/)gui/" AND rank LESS 7)
+    if(path MATCHES "(^|/)gui/" AND rank LESS 6)
       set(rank 7)
     endif()
   endif()
@@ -53,11 +53,6 @@ function(wx_allowed path out)
   foreach(f ${wx_folders})
     if(path MATCHES "^${f}/")
       set(allowed TRUE)
-    endif()
-  endforeach()
-  foreach(f ${wx_free_inside_wx})
-    if(path MATCHES "^${f}/")
-      set(allowed FALSE)
     endif()
   endforeach()
   set(${out} ${allowed} PARENT_SCOPE)

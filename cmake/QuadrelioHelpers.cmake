@@ -1,9 +1,12 @@
-# q_library(NAME DIRS dir... [LIBS lib...])
+# q_library(NAME [DIRS dir...] [FILES file...] [LIBS lib...])
 # A static library from every .cpp directly inside the given folders (globbed, so adding a
-# source file needs no CMake edit).
+# source file needs no CMake edit) and from the given files (for a folder that holds several).
 function(q_library name)
-  cmake_parse_arguments(Q "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(Q "" "" "DIRS;FILES;LIBS" ${ARGN})
   set(srcs)
+  foreach(f ${Q_FILES})
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/${f})
+  endforeach()
   foreach(d ${Q_DIRS})
     file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${s})

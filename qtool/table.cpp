@@ -2,12 +2,12 @@
 //   qtool table (FILE.qdl | NAME=VALUE ...) FAMILY window|clip [--sun] [--sep C|locale]
 #include <cstdio>
 
-#include "widgets/commands/CommandState.h"
 #include "platform/text/Utf8.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "tables/BuildTable.h"
 #include "tables/DecimalSeparator.h"
+#include "widgets/CommandState.h"
 
 namespace {
 

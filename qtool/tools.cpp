@@ -8,7 +8,7 @@
 #include "tools/Calculator.h"
 #include "tools/DeclinationWizard.h"
 #include "tools/SolarValues.h"
-#include "widgets/mask/MaskEditModel.h"
+#include "widgets/MaskEditModel.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "view/ViewCommandHost.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/gui/FileDialogs.h"
 
 namespace {
 

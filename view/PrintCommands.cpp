@@ -14,8 +14,8 @@
 #include "settings/UserSettings.h"
 #include "view/ScioteraView.h"
 #include "view/gui/DataSheetDlg.h"
-#include "widgets/MessageBox.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/MessageBox.h"
+#include "widgets/gui/PrintSetup.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "view/ViewCommandHost.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/PrintSetup.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
-#include "print/ScaleFactor.h"
 #include "platform/canvas/wx/WindowPicture.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/threads/WorkerPool.h"
+#include "print/ScaleFactor.h"
 #include "render/DialFrame.h"
 #include "render/bitmap/PictureLoad.h"
 #include "resources/CommandIds.h"
@@ -26,7 +26,7 @@
 #include "settings/UserSettings.h"
 #include "settings/gui/PreferencesSheet.h"
 #include "view/ViewInput.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/PrintSetup.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "render/ExportDrawing.h"
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
-#include "widgets/AppServices.h"
 #include "view/ExportCommands.h"
 #include "view/ReverseCommands.h"
 #include "view/ScaledPrintCommands.h"
 #include "view/TableCommands.h"
 #include "view/ToolCommands.h"
 #include "view/ViewCommandHost.h"
+#include "widgets/gui/AppServices.h"
 
 class CScioteraView;
 class wxPrintData;

@@ -7,7 +7,7 @@
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
 #include "view/ViewCommandHost.h"
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 void TableCommands::Bind(wxEvtHandler& handler) {
     Window.SetParent(view_.Services().hostFrame);

@@ -14,7 +14,7 @@
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
 #include "view/ViewCommandHost.h"
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // know of the view. Each group keeps its own state, binds its commands on the view, and reaches
 // the project, the drawing and the application's services only through this.
 #include "render/ViewState.h"
-#include "widgets/AppServices.h"
+#include "widgets/gui/AppServices.h"
 
 struct DialData;
 class wxDocument;

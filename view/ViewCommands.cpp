@@ -22,9 +22,9 @@
 #include "view/gui/KeyboardHelpDlg.h"
 #include "view/gui/ResolutionDlg.h"
 #include "view/gui/StyleDesignDlg.h"
-#include "widgets/Clipboard.h"
-#include "widgets/FileDialogs.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/Clipboard.h"
+#include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace {
 

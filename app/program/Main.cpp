@@ -1,5 +1,5 @@
 // quadrelio's entry point.
-#include "app/ScioteraApp.h"
+#include "app/gui/ScioteraApp.h"
 #include "platform/canvas/wx/WxHeadless.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CScioteraApp);

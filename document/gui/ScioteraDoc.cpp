@@ -8,11 +8,11 @@
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
-#include "render/bitmap/PictureLoad.h"
 #include "platform/registry/Registry.h"
+#include "render/bitmap/PictureLoad.h"
 #include "resources/Strings.h"
-#include "widgets/FileDialogs.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/MessageBox.h"
 
 wxIMPLEMENT_CLASS(CScioteraDoc, wxDocument);
 

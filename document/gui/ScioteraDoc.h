@@ -9,8 +9,8 @@
 
 #include <wx/docview.h>
 
-#include "widgets/AppServices.h"
 #include "widgets/DialState.h"
+#include "widgets/gui/AppServices.h"
 
 struct DialData;
 class ProjectDocument;

@@ -4,7 +4,7 @@
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "render/bitmap/PictureLoad.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 #include <wx/datetime.h>
 #include <wx/utils.h>

@@ -3,13 +3,13 @@
 #include "params/SheetModel.h"
 #include "resources/Strings.h"
 #include "widgets/AngleLabels.h"
-#include "widgets/Clipboard.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/Help.h"
-#include "widgets/MaskEdit.h"
-#include "widgets/MessageBox.h"
-#include "widgets/UiText.h"
+#include "widgets/gui/Clipboard.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MaskEdit.h"
+#include "widgets/gui/MessageBox.h"
+#include "widgets/gui/UiText.h"
 
 #include <optional>
 

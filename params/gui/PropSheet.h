@@ -8,7 +8,7 @@
 
 #include <wx/panel.h>
 
-#include "widgets/PageSheet.h"
+#include "widgets/gui/PageSheet.h"
 
 // One page of the sheet.
 class CSheetPage : public wxPanel {

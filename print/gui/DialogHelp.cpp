@@ -3,7 +3,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 void BindHelpButton(wxWindow* dialog, int helpButton, const std::string& topic) {
     dialog->Bind(wxEVT_BUTTON, [dialog, topic](wxCommandEvent&) { qui::OpenHelpTopic(dialog, topic); },

@@ -15,7 +15,7 @@
 #include "print/PrintJob.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/PrintSetup.h"
 
 // The page mapping of every printout: the printer's resolution, the page's origin at the
 // printable area's top-left corner (the paper's corner moved in by the set-up's margins) and its

@@ -5,8 +5,8 @@
 #include "print/gui/DialogHelp.h"
 #include "print/gui/ScaleFactorPanel.h"
 #include "resources/Strings.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/DialogButtons.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DialogButtons.h"
 
 namespace {
 

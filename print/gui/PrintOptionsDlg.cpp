@@ -5,8 +5,8 @@
 #include <wx/statbox.h>
 
 #include "resources/Strings.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/Help.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/Help.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/text/FieldText.h"
 #include "print/ScaleFactor.h"
 #include "resources/Strings.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 CScaleFactorPanel::CScaleFactorPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);

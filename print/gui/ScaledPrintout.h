@@ -8,7 +8,7 @@
 #include <wx/print.h>
 
 #include "print/ScaledPrint.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/PrintSetup.h"
 
 class CScaledPrintout : public wxPrintout {
 public:

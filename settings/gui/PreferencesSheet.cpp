@@ -11,8 +11,8 @@
 
 #include "resources/Strings.h"
 #include "settings/gui/ColorSwatch.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MessageBox.h"
 
 using qres::Tr;
 

@@ -17,7 +17,7 @@
 #include <wx/panel.h>
 
 #include "settings/Preferences.h"
-#include "widgets/PageSheet.h"
+#include "widgets/gui/PageSheet.h"
 
 class CColorSwatch;
 class wxChoice;

@@ -5,8 +5,8 @@
 
 #include "resources/Strings.h"
 #include "tables/DecimalSeparator.h"
-#include "widgets/Clipboard.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/Clipboard.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace qtables::gui {
 

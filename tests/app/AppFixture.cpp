@@ -6,11 +6,11 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 
-#include "app/MainFrame.h"
+#include "app/gui/MainFrame.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
 #include "resources/CommandIds.h"
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 namespace fs = std::filesystem;
 

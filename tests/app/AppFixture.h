@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScioteraApp.h"
-#include "widgets/MessageBox.h"
+#include "app/gui/ScioteraApp.h"
+#include "widgets/gui/MessageBox.h"
 
 class AppTest : public ::testing::Test {
 protected:

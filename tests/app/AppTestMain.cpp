@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
-#include "app/ScioteraApp.h"
+#include "app/gui/ScioteraApp.h"
 #include "platform/canvas/wx/WxHeadless.h"
 
 int main(int argc, char** argv) {

@@ -15,8 +15,8 @@
 #include <wx/toolbar.h>
 
 #include "AppFixture.h"
-#include "app/AboutDlg.h"
-#include "app/MainFrame.h"
+#include "app/gui/AboutDlg.h"
+#include "app/gui/MainFrame.h"
 #include "charts/horizon/AscReader.h"
 #include "charts/horizon/ProfileFile.h"
 #include "charts/illumination/gui/IlluminationDlg.h"
@@ -32,6 +32,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Utf8.h"
+#include "platform/time/LocalClock.h"
 #include "print/PrintJob.h"
 #include "print/PrintStrings.h"
 #include "print/gui/PdfScaleDlg.h"
@@ -45,7 +46,6 @@
 #include "tables/BuildTable.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
-#include "platform/time/LocalClock.h"
 #include "tools/DeclinationWizard.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
@@ -57,7 +57,7 @@
 #include "view/gui/KeyboardHelpDlg.h"
 #include "view/gui/ResolutionDlg.h"
 #include "view/interaction/ViewInteraction.h"
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "AppFixture.h"
-#include "app/MainFrame.h"
+#include "app/gui/MainFrame.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
 #include "resources/Translation.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/gui/FileDialogs.h"
 
 namespace fs = std::filesystem;
 

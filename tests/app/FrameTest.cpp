@@ -17,19 +17,19 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
-#include "tests/params/gui/RunSteps.h"
 #include "AppFixture.h"
 #include "TestCatalog.h"
-#include "app/AboutDlg.h"
-#include "app/MainFrame.h"
-#include "app/Splash.h"
+#include "app/gui/AboutDlg.h"
+#include "app/gui/MainFrame.h"
+#include "app/gui/Splash.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PropSheet.h"
 #include "resources/CommandIds.h"
-#include "widgets/Help.h"
-#include "widgets/commands/CommandState.h"
+#include "tests/params/gui/RunSteps.h"
+#include "widgets/CommandState.h"
+#include "widgets/gui/Help.h"
 
 using qres::WxId;
 

@@ -7,11 +7,11 @@
 #include <wx/textctrl.h>
 
 #include "AppFixture.h"
-#include "app/MainFrame.h"
+#include "app/gui/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "print/gui/PdfScaleDlg.h"
 #include "resources/CommandIds.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/gui/FileDialogs.h"
 
 namespace fs = std::filesystem;
 

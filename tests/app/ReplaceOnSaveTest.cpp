@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "AppFixture.h"
-#include "app/MainFrame.h"
+#include "app/gui/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/gui/FileDialogs.h"
 
 namespace fs = std::filesystem;
 

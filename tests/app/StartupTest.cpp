@@ -7,8 +7,8 @@
 #include <wx/utils.h>
 
 #include "AppFixture.h"
-#include "app/MainFrame.h"
-#include "app/Splash.h"
+#include "app/gui/MainFrame.h"
+#include "app/gui/Splash.h"
 #include "dial/DialData.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "AppFixture.h"
-#include "app/MainFrame.h"
+#include "app/gui/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "widgets/mask/MaskEditModel.h"
+#include "widgets/MaskEditModel.h"
 
 namespace {
 

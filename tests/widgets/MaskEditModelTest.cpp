@@ -1,4 +1,4 @@
-#include "widgets/mask/MaskEditModel.h"
+#include "widgets/MaskEditModel.h"
 
 #include <gtest/gtest.h>
 

@@ -22,10 +22,10 @@
 #include "settings/UserSettings.h"
 #include "tools/DeclinationWizard.h"
 #include "widgets/AngleLabels.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/Help.h"
-#include "widgets/MaskEdit.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MaskEdit.h"
+#include "widgets/gui/MessageBox.h"
 
 using qres::Tr;
 

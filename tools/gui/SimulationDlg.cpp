@@ -19,8 +19,8 @@
 #include "render/ViewState.h"
 #include "resources/Strings.h"
 #include "tools/Simulation.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/Help.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/Help.h"
 
 using qres::Tr;
 

@@ -11,10 +11,10 @@
 #include "platform/text/FieldText.h"
 #include "resources/Strings.h"
 #include "tools/Calculator.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/Help.h"
-#include "widgets/MaskEdit.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MaskEdit.h"
+#include "widgets/gui/MessageBox.h"
 
 using qres::Tr;
 

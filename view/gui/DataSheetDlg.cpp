@@ -8,9 +8,9 @@
 #include "dial/DialData.h"
 #include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/Help.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/Help.h"
 
 CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
     : wxDialog(parent, wxID_ANY, qres::Tr("Contenuto della scheda tecnica"), wxDefaultPosition, wxDefaultSize,

@@ -4,7 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "resources/Strings.h"
-#include "widgets/DialogButtons.h"
+#include "widgets/gui/DialogButtons.h"
 
 wxString CKeyboardHelpDlg::Text() {
     return qres::Str(qres::IDS_MOUSE_COMMANDS) + qres::Str(qres::IDS_KEYBOARD_COMMANDS);

@@ -6,9 +6,9 @@
 
 #include "render/RasterExport.h"
 #include "resources/Strings.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/Help.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/Help.h"
 
 namespace {
 

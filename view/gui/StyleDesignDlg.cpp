@@ -7,8 +7,8 @@
 #include "render/StyleDesign.h"
 #include "render/StylePictures.h"
 #include "resources/Strings.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/Help.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/Help.h"
 
 CStyleDesignDlg::CStyleDesignDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, qres::Tr("Progetto dello stilo"), wxDefaultPosition, wxDefaultSize,

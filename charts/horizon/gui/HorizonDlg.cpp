@@ -19,10 +19,10 @@
 #include "charts/horizon/gui/HorizonPaint.h"
 #include "platform/text/Format.h"
 #include "resources/Strings.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/FileDialogs.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace {
 

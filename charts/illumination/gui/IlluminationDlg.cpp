@@ -9,8 +9,8 @@
 
 #include "platform/canvas/wx/WxCanvas.h"
 #include "resources/Strings.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/Help.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/Help.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <wx/init.h>
 
 #include "BenchDial.h"
-#include "app/ScioteraApp.h"
+#include "app/gui/ScioteraApp.h"
 #include "dial/DialData.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"

@@ -1,4 +1,4 @@
-#include "app/logic/Languages.h"
+#include "app/Languages.h"
 
 #include <gtest/gtest.h>
 

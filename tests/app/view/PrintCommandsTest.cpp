@@ -5,7 +5,7 @@
 
 #include "ModalAnswer.h"
 #include "ViewAppTest.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/PrintSetup.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
 #include "view/ScioteraView.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/gui/FileDialogs.h"
 
 namespace {
 

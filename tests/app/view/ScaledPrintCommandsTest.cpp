@@ -15,8 +15,8 @@
 #include "print/gui/ScaledPrintout.h"
 #include "resources/CommandIds.h"
 #include "view/interaction/ViewInteraction.h"
-#include "widgets/PrintSetup.h"
-#include "widgets/commands/CommandState.h"
+#include "widgets/CommandState.h"
+#include "widgets/gui/PrintSetup.h"
 
 namespace {
 

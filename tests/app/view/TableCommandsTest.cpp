@@ -14,8 +14,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/params/gui/RunSteps.h"
-#include "tests/widgets/gui/ClipboardTurn.h"
 #include "AppFixture.h"
 #include "ModalAnswer.h"
 #include "TestCatalog.h"
@@ -24,8 +22,10 @@
 #include "resources/Translation.h"
 #include "tables/BuildTable.h"
 #include "tables/DecimalSeparator.h"
+#include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ClipboardTurn.h"
 #include "view/ScioteraView.h"
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 namespace {
 

@@ -16,12 +16,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/params/gui/RunSteps.h"
-#include "tests/widgets/gui/ClipboardTurn.h"
 #include "AppFixture.h"
-#include "app/MainFrame.h"
-#include "charts/illumination/gui/IlluminationDlg.h"
 #include "ModalAnswer.h"
+#include "app/gui/MainFrame.h"
+#include "charts/illumination/gui/IlluminationDlg.h"
 #include "dial/DialData.h"
 #include "document/Parameters.h"
 #include "document/ProjectFile.h"
@@ -29,11 +27,13 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "render/RasterExport.h"
 #include "resources/CommandIds.h"
+#include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ClipboardTurn.h"
 #include "view/ScioteraView.h"
 #include "view/gui/KeyboardHelpDlg.h"
 #include "view/gui/ResolutionDlg.h"
 #include "view/gui/StyleDesignDlg.h"
-#include "widgets/FileDialogs.h"
+#include "widgets/gui/FileDialogs.h"
 
 namespace {
 

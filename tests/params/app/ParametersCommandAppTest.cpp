@@ -18,7 +18,7 @@
 #include "params/gui/PropSheet.h"
 #include "resources/CommandIds.h"
 #include "view/ScioteraView.h"
-#include "widgets/MaskEdit.h"
+#include "widgets/gui/MaskEdit.h"
 
 namespace {
 

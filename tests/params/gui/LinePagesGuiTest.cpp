@@ -11,7 +11,7 @@
 #include "render/DialFrame.h"
 #include "settings/UserSettings.h"
 #include "tests/widgets/gui/GuiTest.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 #include <gtest/gtest.h>
 

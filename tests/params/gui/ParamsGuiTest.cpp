@@ -10,11 +10,11 @@
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
-#include "widgets/Clipboard.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/Help.h"
-#include "widgets/MaskEdit.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/Clipboard.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MaskEdit.h"
+#include "widgets/gui/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -28,7 +28,7 @@
 #include "tests/resources/TestCatalog.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/PrintSetup.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "settings/gui/PreferencesSheet.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/GuiTest.h"
-#include "widgets/AppServices.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
-#include "widgets/PrintSetup.h"
-#include "widgets/ToolkitLanguage.h"
+#include "widgets/gui/AppServices.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MessageBox.h"
+#include "widgets/gui/PrintSetup.h"
+#include "widgets/gui/ToolkitLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -26,20 +26,20 @@
 #include <wx/utils.h>
 
 #include "dial/DialData.h"
-#include "resources/Translation.h"
-#include "tests/resources/TestCatalog.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "render/ViewState.h"
+#include "resources/Translation.h"
 #include "settings/UserSettings.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/platform/time/ZoneClock.h"
+#include "tests/resources/TestCatalog.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
-#include "widgets/MaskEdit.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MaskEdit.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace {
 

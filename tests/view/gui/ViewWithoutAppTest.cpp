@@ -14,7 +14,7 @@
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "view/ScioteraView.h"
-#include "widgets/AppServices.h"
+#include "widgets/gui/AppServices.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // no event loop runs (as at exit, or between two copies before the next idle loop).
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/widgets/gui/ClipboardTurn.h"
-#include "widgets/Clipboard.h"
+#include "widgets/gui/Clipboard.h"
 
 #include <gtest/gtest.h>
 

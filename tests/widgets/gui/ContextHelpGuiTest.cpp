@@ -1,9 +1,9 @@
 // Context help on a real display (Xvfb): which popup a help request on a field brings up.
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/widgets/gui/GuiTest.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MessageBox.h"
 
 #include <gtest/gtest.h>
 

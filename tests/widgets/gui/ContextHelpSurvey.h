@@ -1,8 +1,8 @@
 #pragma once
 // Asks for the context help of every control of a dialog in each help language of the build tree,
 // as F1 would, and reports the controls that have a pair and the pairs whose text is missing.
-#include "widgets/ContextHelp.h"
-#include "widgets/Help.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/Help.h"
 
 #include <set>
 #include <string>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/canvas/wx/WxHeadless.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace qtest {
 

@@ -20,11 +20,11 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "tools/reverse/ReverseDataFile.h"
-#include "widgets/ContextHelp.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/FileDialogs.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
-#include "widgets/FileDialogs.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "charts/illumination/gui/IlluminationDlg.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MessageBox.h"
 
 // Last: Xlib's macros (None, Bool, Status) must not meet the headers above.
 #include "tests/dial/TestDial.h"

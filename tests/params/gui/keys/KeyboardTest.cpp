@@ -4,8 +4,8 @@
 #include "params/gui/ParametersCommand.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/params/gui/RunSteps.h"
-#include "widgets/DialogButtons.h"
-#include "widgets/MaskEdit.h"
+#include "widgets/gui/DialogButtons.h"
+#include "widgets/gui/MaskEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -17,13 +17,13 @@
 #include "dial/DialData.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
 #include "tools/reverse/KnownDial.h"
 #include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
-#include "widgets/FileDialogs.h"
-#include "tests/widgets/gui/ContextHelpSurvey.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // under their maxima (the rules are those of qmask::MaskEditModel). A key that changes the text
 // raises wxEVT_TEXT as typing in any edit does; a text put in by the program raises none.
 // CAngleEdit is its degrees:minutes:seconds form "000:00:00".
-#include "widgets/mask/MaskEditModel.h"
+#include "widgets/MaskEditModel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "widgets/PrintSetup.h"
+#include "widgets/gui/PrintSetup.h"
 
 #include <wx/cmndata.h>
 #include <wx/paper.h>

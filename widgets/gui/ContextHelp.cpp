@@ -1,4 +1,4 @@
-#include "widgets/ContextHelp.h"
+#include "widgets/gui/ContextHelp.h"
 
 #include <fstream>
 #include <iterator>
@@ -9,7 +9,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 namespace qui {
 

@@ -1,16 +1,16 @@
-#include "app/MainFrame.h"
+#include "app/gui/MainFrame.h"
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
-#include "widgets/commands/CommandState.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/gui/ParametersCommand.h"
 #include "resources/Art.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 #include "resources/Strings.h"
+#include "widgets/CommandState.h"
 #include "widgets/DialState.h"
 
 using namespace qres;

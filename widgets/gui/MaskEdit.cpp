@@ -1,4 +1,4 @@
-#include "widgets/MaskEdit.h"
+#include "widgets/gui/MaskEdit.h"
 
 #include <wx/utils.h>
 

@@ -1,4 +1,4 @@
-#include "app/logic/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace qapp {
 

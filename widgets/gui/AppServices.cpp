@@ -1,8 +1,8 @@
-#include "widgets/AppServices.h"
+#include "widgets/gui/AppServices.h"
 
 #include <wx/cmndata.h>
 
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 namespace qui {
 

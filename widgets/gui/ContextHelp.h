@@ -3,7 +3,7 @@
 // after Shift+F1, which stands for the title bar's "?" that GTK does not draw) pops up the
 // field's own short text. The dialog (or each page of a sheet) carries its table of (control id,
 // context id) pairs; the texts are the topics of "cshelp.txt" in the help set of the interface
-// language (see widgets/cshelp/ContextHelpText.h for its form), beside the help pages.
+// language (see widgets/ContextHelpText.h for its form), beside the help pages.
 //
 // A control without a pair, a context id without a text, or a help set without "cshelp.txt"
 // shows nothing: context help never opens a box.
@@ -12,7 +12,7 @@
 
 #include <wx/string.h>
 
-#include "widgets/cshelp/ContextHelpText.h"
+#include "widgets/ContextHelpText.h"
 
 class wxWindow;
 

@@ -1,4 +1,4 @@
-#include "widgets/ToolkitLanguage.h"
+#include "widgets/gui/ToolkitLanguage.h"
 
 #include <clocale>
 #include <cstdlib>

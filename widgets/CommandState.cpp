@@ -1,4 +1,4 @@
-#include "widgets/commands/CommandState.h"
+#include "widgets/CommandState.h"
 
 #include <array>
 #include <iterator>

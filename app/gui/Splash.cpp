@@ -1,4 +1,4 @@
-#include "app/Splash.h"
+#include "app/gui/Splash.h"
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
@@ -7,7 +7,7 @@
 #include "platform/text/Format.h"
 #include "resources/Art.h"
 #include "resources/Strings.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 bool CStartupSplash::Create(int id) {
     if (id == 185) Bitmap = qres::SplashPicture();

@@ -1,4 +1,4 @@
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 #include "resources/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/UiText.h"
+#include "widgets/gui/UiText.h"
 
 #include "platform/text/Cp1252.h"
 

@@ -1,11 +1,11 @@
-#include "widgets/FileDialogs.h"
+#include "widgets/gui/FileDialogs.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
 #include "resources/Strings.h"
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace qui {
 

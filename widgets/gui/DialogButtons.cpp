@@ -1,6 +1,6 @@
-#include "widgets/DialogButtons.h"
+#include "widgets/gui/DialogButtons.h"
 
-#include "widgets/ContextHelp.h"
+#include "widgets/gui/ContextHelp.h"
 
 #include <wx/button.h>
 #include <wx/dialog.h>

@@ -13,7 +13,7 @@
 
 #include <wx/string.h>
 
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 struct DialData;
 struct UserSettings;

@@ -1,8 +1,8 @@
-#include "widgets/PageSheet.h"
+#include "widgets/gui/PageSheet.h"
 
 #include <wx/sizer.h>
 
-#include "widgets/DialogButtons.h"
+#include "widgets/gui/DialogButtons.h"
 
 int CPageSheet::PageCount() const { return static_cast<int>(GetBookCtrl()->GetPageCount()); }
 

@@ -1,6 +1,6 @@
-#include "widgets/Clipboard.h"
+#include "widgets/gui/Clipboard.h"
 
-#include "widgets/UiText.h"
+#include "widgets/gui/UiText.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>

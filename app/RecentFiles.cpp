@@ -1,4 +1,4 @@
-#include "app/logic/RecentFiles.h"
+#include "app/RecentFiles.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/AboutDlg.h"
+#include "app/gui/AboutDlg.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -13,9 +13,9 @@
 #include <wx/filehistory.h>
 #include <wx/timer.h>
 
-#include "app/logic/Languages.h"
+#include "app/Languages.h"
 #include "settings/UserSettings.h"
-#include "widgets/AppServices.h"
+#include "widgets/gui/AppServices.h"
 
 class CMainFrame;
 class CScioteraDoc;

@@ -1,4 +1,4 @@
-#include "widgets/cshelp/ContextHelpText.h"
+#include "widgets/ContextHelpText.h"
 
 #include <charconv>
 

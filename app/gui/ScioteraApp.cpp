@@ -1,4 +1,4 @@
-#include "app/ScioteraApp.h"
+#include "app/gui/ScioteraApp.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dnd.h>
@@ -11,11 +11,11 @@
 #include <cstdlib>
 
 #include "Version.h"
-#include "app/AboutDlg.h"
-#include "app/MainFrame.h"
-#include "app/Splash.h"
-#include "app/logic/CommandLine.h"
-#include "app/logic/RecentFiles.h"
+#include "app/CommandLine.h"
+#include "app/RecentFiles.h"
+#include "app/gui/AboutDlg.h"
+#include "app/gui/MainFrame.h"
+#include "app/gui/Splash.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "platform/registry/Registry.h"
@@ -23,10 +23,10 @@
 #include "resources/Strings.h"
 #include "resources/Translation.h"
 #include "view/ScioteraView.h"
-#include "widgets/Clipboard.h"
-#include "widgets/Help.h"
-#include "widgets/MessageBox.h"
-#include "widgets/ToolkitLanguage.h"
+#include "widgets/gui/Clipboard.h"
+#include "widgets/gui/Help.h"
+#include "widgets/gui/MessageBox.h"
+#include "widgets/gui/ToolkitLanguage.h"
 
 using namespace qres;
 

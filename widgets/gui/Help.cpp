@@ -1,10 +1,10 @@
-#include "widgets/Help.h"
+#include "widgets/gui/Help.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-#include "widgets/MessageBox.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace qui {
 
