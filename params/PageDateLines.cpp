@@ -65,7 +65,7 @@ CivilDate ExtraDateShown(int day, int month, const CivilDate& today) {
     return NormaliseDate(year, month, day);
 }
 
-int* PageLineeDiurne::CheckOf(int id) {
+int* PageDateLines::CheckOf(int id) {
     switch (id) {
         case kEquinozi: return &Equinozi;
         case kSolstizi: return &Solstizi;
@@ -75,7 +75,7 @@ int* PageLineeDiurne::CheckOf(int id) {
     }
 }
 
-void PageLineeDiurne::Fill(const DialData& d, const CivilDate& today) {
+void PageDateLines::Fill(const DialData& d, const CivilDate& today) {
     Equinozi = d.Equinozi;
     Solstizi = d.Solstizi;
     Altre = d.Altre;
@@ -92,7 +92,7 @@ void PageLineeDiurne::Fill(const DialData& d, const CivilDate& today) {
     CentroY = d.CentroY;
 }
 
-bool PageLineeDiurne::Show() {
+bool PageDateLines::Show() {
     return ApplyEnabling(kEnabling, DialType, States, [this](int id) {
         if (int* check = CheckOf(id)) *check = 0;
     });
@@ -102,7 +102,7 @@ namespace {
 bool Within(double v, double low, double high) { return v >= low && v <= high; }
 }  // namespace
 
-std::string PageLineeDiurne::Leave() const {
+std::string PageDateLines::Leave() const {
     // In the order the page exchanges them.
     if (!Within(Rotazione, kRotationLow, kRotationHigh))
         return qtext::PromptRange(kRotationLow, kRotationHigh);
@@ -111,7 +111,7 @@ std::string PageLineeDiurne::Leave() const {
     return {};
 }
 
-void PageLineeDiurne::WriteBack(DialData& d) const {
+void PageDateLines::WriteBack(DialData& d) const {
     d.AdditionalDate = AdditionalDate;
     d.AdditionalDay = Date.Day;
     d.AdditionalMonth = Date.Month;

@@ -48,8 +48,8 @@ inline constexpr double kLimitLow = 0, kLimitHigh = 10000000000.0;
 extern const EnablingTable kEnabling;
 }  // namespace datelines
 
-struct PageLineeDiurne {
-    DialKind DialType = DialKind::Vertical;  // passed on by page Tipo
+struct PageDateLines {
+    DialKind DialType = DialKind::Vertical;  // passed on by page "Tipo"
     int Equinozi = 0, Solstizi = 0, Altre = 0, AdditionalDate = 0;
     CivilDate Date;  // the date picker: only its day and month go back
     int Data1A12 = 0, Ellisse = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Enabling of a page's controls by dial type, driven by tables: each table names its columns
 // (groups of control ids) and, for each group of dial types, what happens to every column when
-// the page is shown with one of those types. The pages Linee orarie, Linee diurne and Opzioni
+// the page is shown with one of those types. The pages "Linee orarie", "Linee diurne" and "Opzioni"
 // keep such a table each; the window code only mirrors the resulting states onto its controls.
 #include <functional>
 #include <map>

@@ -81,42 +81,42 @@ namespace {
 // Each check box, the member behind it and the record's field it shows.
 struct CheckField {
     int id;
-    int PageLineeOrarie::*page;
+    int PageHourLines::*page;
     int DialData::*dial;
 };
 
 const CheckField kCheckFields[] = {
-    {kFrancesi, &PageLineeOrarie::OreFrancesi, &DialData::OreFrancesi},
-    {kBabilonesi, &PageLineeOrarie::OreBabilonesi, &DialData::OreBabilonesi},
-    {kTemporali, &PageLineeOrarie::OreTemporali, &DialData::OreTemporali},
-    {kCrepuscolari, &PageLineeOrarie::OreCrepuscolari, &DialData::OreCrepuscolari},
-    {kItaliche, &PageLineeOrarie::OreItaliche, &DialData::OreItaliche},
-    {kCampanile, &PageLineeOrarie::OreCampanile, &DialData::OreCampanile},
-    {kAscendenti1, &PageLineeOrarie::Ascendenti1, &DialData::Ascendenti1},
-    {kAscendenti2, &PageLineeOrarie::Ascendenti2, &DialData::Ascendenti2},
-    {kEclittiche1, &PageLineeOrarie::Eclittiche1, &DialData::Eclittiche1},
-    {kEclittiche2, &PageLineeOrarie::Eclittiche2, &DialData::Eclittiche2},
-    {kAzimut, &PageLineeOrarie::LineeAzimut, &DialData::LineeAzimut},
-    {kAltezza, &PageLineeOrarie::LineeAltezza, &DialData::LineeAltezza},
-    {kInvernoPrimavera, &PageLineeOrarie::Lemniscata_inv_prim, &DialData::Lemniscata_inv_prim},
-    {kEstateAutunno, &PageLineeOrarie::Lemniscata_est_aut, &DialData::Lemniscata_est_aut},
-    {kTutteLeOre, &PageLineeOrarie::Lemniscata_tutte, &DialData::Lemniscata_tutte},
-    {kSingleHour, &PageLineeOrarie::Lemniscata_12, &DialData::Lemniscata_12},
-    {kHalfHour, &PageLineeOrarie::LemniscataHalfHour, &DialData::LemniscataHalfHour},
+    {kFrancesi, &PageHourLines::OreFrancesi, &DialData::OreFrancesi},
+    {kBabilonesi, &PageHourLines::OreBabilonesi, &DialData::OreBabilonesi},
+    {kTemporali, &PageHourLines::OreTemporali, &DialData::OreTemporali},
+    {kCrepuscolari, &PageHourLines::OreCrepuscolari, &DialData::OreCrepuscolari},
+    {kItaliche, &PageHourLines::OreItaliche, &DialData::OreItaliche},
+    {kCampanile, &PageHourLines::OreCampanile, &DialData::OreCampanile},
+    {kAscendenti1, &PageHourLines::Ascendenti1, &DialData::Ascendenti1},
+    {kAscendenti2, &PageHourLines::Ascendenti2, &DialData::Ascendenti2},
+    {kEclittiche1, &PageHourLines::Eclittiche1, &DialData::Eclittiche1},
+    {kEclittiche2, &PageHourLines::Eclittiche2, &DialData::Eclittiche2},
+    {kAzimut, &PageHourLines::LineeAzimut, &DialData::LineeAzimut},
+    {kAltezza, &PageHourLines::LineeAltezza, &DialData::LineeAltezza},
+    {kInvernoPrimavera, &PageHourLines::Lemniscata_inv_prim, &DialData::Lemniscata_inv_prim},
+    {kEstateAutunno, &PageHourLines::Lemniscata_est_aut, &DialData::Lemniscata_est_aut},
+    {kTutteLeOre, &PageHourLines::Lemniscata_tutte, &DialData::Lemniscata_tutte},
+    {kSingleHour, &PageHourLines::Lemniscata_12, &DialData::Lemniscata_12},
+    {kHalfHour, &PageHourLines::LemniscataHalfHour, &DialData::LemniscataHalfHour},
 };
 }  // namespace
 
-int* PageLineeOrarie::CheckOf(int id) {
+int* PageHourLines::CheckOf(int id) {
     for (const CheckField& f : kCheckFields)
         if (f.id == id) return &(this->*f.page);
     return nullptr;
 }
 
-const int* PageLineeOrarie::CheckOf(int id) const {
-    return const_cast<PageLineeOrarie*>(this)->CheckOf(id);
+const int* PageHourLines::CheckOf(int id) const {
+    return const_cast<PageHourLines*>(this)->CheckOf(id);
 }
 
-void PageLineeOrarie::Fill(const DialData& d) {
+void PageHourLines::Fill(const DialData& d) {
     for (const CheckField& f : kCheckFields) this->*f.page = d.*f.dial;
     HourText = qtext::Format("%d", d.LemniscataHour);
     LZone = d.LReferenceTime;
@@ -133,18 +133,18 @@ void EnableSingleHour(ControlStates& states, bool on) {
 }
 }  // namespace
 
-void PageLineeOrarie::InitPage() {
+void PageHourLines::InitPage() {
     EnableSingleHour(States, Lemniscata_inv_prim || Lemniscata_est_aut);
     MorningEveningSelection = MorningEvening != 0 ? 1 : 0;
 }
 
-bool PageLineeOrarie::Show() {
+bool PageHourLines::Show() {
     return ApplyEnabling(kEnabling, DialType, States, [this](int id) {
         if (int* check = CheckOf(id)) *check = 0;
     });
 }
 
-void PageLineeOrarie::Clicked(int id) {
+void PageHourLines::Clicked(int id) {
     int* clicked = CheckOf(id);
     if (!clicked) return;
     const bool on = *clicked != 0;
@@ -181,7 +181,7 @@ void PageLineeOrarie::Clicked(int id) {
     }
 }
 
-TimeZoneDialogModel PageLineeOrarie::ZoneDialog() const {
+TimeZoneDialogModel PageHourLines::ZoneDialog() const {
     TimeZoneDialogModel dialog;
     dialog.ZoneIndex = qclock::ZoneListIndex(LZone);
     dialog.MinutesText =
@@ -189,7 +189,7 @@ TimeZoneDialogModel PageLineeOrarie::ZoneDialog() const {
     return dialog;
 }
 
-bool PageLineeOrarie::TakeLemniscateZone(int index, std::string_view minutesText) {
+bool PageHourLines::TakeLemniscateZone(int index, std::string_view minutesText) {
     if (std::optional<int> zone = qclock::ZoneOfListIndex(index)) LZone = *zone;
     if (LZone == 99) {
         LMinutes = 0;
@@ -208,20 +208,20 @@ bool ReadHour(std::string_view text, int& hour) {
 }
 }  // namespace
 
-void PageLineeOrarie::StoreTimeOfDay(int selection) {
+void PageHourLines::StoreTimeOfDay(int selection) {
     if (selection >= 0 && selection < static_cast<int>(kMorningEveningItems.size()))
         MorningEvening = selection;
     MorningEveningSelection = MorningEvening != 0 ? 1 : 0;
 }
 
-std::string PageLineeOrarie::Leave() const {
+std::string PageHourLines::Leave() const {
     if (TwilightText.size() > static_cast<std::size_t>(kTwilightMaxChars))
         return qtext::PromptMaxChars(kTwilightMaxChars);
     if (int hour; !ReadHour(HourText, hour)) return qtext::PromptRange(0, 24);
     return {};
 }
 
-void PageLineeOrarie::WriteBack(DialData& d) const {
+void PageHourLines::WriteBack(DialData& d) const {
     for (const CheckField& f : kCheckFields) d.*f.dial = this->*f.page;
     // An hour that does not read as 0..24 keeps the stored one.
     if (int hour; ReadHour(HourText, hour)) d.LemniscataHour = hour;

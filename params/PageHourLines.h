@@ -70,8 +70,8 @@ extern const EnablingTable kEnabling;
 // "GMT+1(TMEC) +%d'", "GMT%+d" or "GMT%+d +%d'".
 std::string LemniscateZoneLabel(int zone, unsigned minutes);
 
-struct PageLineeOrarie {
-    DialKind DialType = DialKind::Vertical;              // passed on by page Tipo
+struct PageHourLines {
+    DialKind DialType = DialKind::Vertical;              // passed on by page "Tipo"
     int LZone = 0;                 // lemniscates' zone, -11..12 or 99
     unsigned LMinutes = 0;         // and its extra minutes
     double RecordLongitude = 0;    // the record's longitude when the sheet opened

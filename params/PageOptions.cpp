@@ -64,47 +64,47 @@ namespace {
 // Each check box, the member behind it and the record's field it shows.
 struct CheckField {
     int id;
-    int PageOpzioni::*page;
+    int PageOptions::*page;
     int DialData::*dial;
 };
 
 const CheckField kCheckFields[] = {
-    {kMezzore, &PageOpzioni::Mezzore, &DialData::Mezzore},
-    {kCampana, &PageOpzioni::Campana, &DialData::Campana},
-    {kExtendLines, &PageOpzioni::ExtendLines, &DialData::ExtendLines},
-    {kOrizzonte, &PageOpzioni::Orizzonte, &DialData::Orizzonte},
-    {kReverseItalic, &PageOpzioni::ReverseItalic, &DialData::ReverseItalic},
-    {kDrawXyAxes, &PageOpzioni::DrawXyAxes, &DialData::DrawXyAxes},
-    {kDrawSubstyle, &PageOpzioni::DrawSubstyle, &DialData::DrawSubstyle},
-    {kDrawTriangle, &PageOpzioni::DrawTriangle, &DialData::DrawTriangle},
-    {kDrawReverseData, &PageOpzioni::DrawReverseData, &DialData::DrawReverseData},
-    {kAmHoursOnly, &PageOpzioni::AmHoursOnly, &DialData::AmHoursOnly},
-    {kPmHoursOnly, &PageOpzioni::PmHoursOnly, &DialData::PmHoursOnly},
+    {kMezzore, &PageOptions::Mezzore, &DialData::Mezzore},
+    {kCampana, &PageOptions::Campana, &DialData::Campana},
+    {kExtendLines, &PageOptions::ExtendLines, &DialData::ExtendLines},
+    {kOrizzonte, &PageOptions::Orizzonte, &DialData::Orizzonte},
+    {kReverseItalic, &PageOptions::ReverseItalic, &DialData::ReverseItalic},
+    {kDrawXyAxes, &PageOptions::DrawXyAxes, &DialData::DrawXyAxes},
+    {kDrawSubstyle, &PageOptions::DrawSubstyle, &DialData::DrawSubstyle},
+    {kDrawTriangle, &PageOptions::DrawTriangle, &DialData::DrawTriangle},
+    {kDrawReverseData, &PageOptions::DrawReverseData, &DialData::DrawReverseData},
+    {kAmHoursOnly, &PageOptions::AmHoursOnly, &DialData::AmHoursOnly},
+    {kPmHoursOnly, &PageOptions::PmHoursOnly, &DialData::PmHoursOnly},
 };
 }  // namespace
 
-int* PageOpzioni::CheckOf(int id) {
+int* PageOptions::CheckOf(int id) {
     for (const CheckField& f : kCheckFields)
         if (f.id == id) return &(this->*f.page);
     return nullptr;
 }
 
-void PageOpzioni::Fill(const DialData& d) {
+void PageOptions::Fill(const DialData& d) {
     for (const CheckField& f : kCheckFields) this->*f.page = d.*f.dial;
 }
 
-bool PageOpzioni::Show() {
+bool PageOptions::Show() {
     return ApplyEnabling(kEnabling, DialType, States, [this](int id) {
         if (int* check = CheckOf(id)) *check = 0;
     });
 }
 
-void PageOpzioni::Clicked(int id) {
+void PageOptions::Clicked(int id) {
     if (id == kAmHoursOnly && AmHoursOnly) PmHoursOnly = 0;
     if (id == kPmHoursOnly && PmHoursOnly) AmHoursOnly = 0;
 }
 
-void PageOpzioni::WriteBack(DialData& d) const {
+void PageOptions::WriteBack(DialData& d) const {
     for (const CheckField& f : kCheckFields) d.*f.dial = this->*f.page;
     if (d.DialType == DialKind::Horizontal) d.Orizzonte = 0;
 }

@@ -31,8 +31,8 @@ inline constexpr std::array<int, 3> kGroupEnds = {5, 9, 11};
 extern const EnablingTable kEnabling;
 }  // namespace options
 
-struct PageOpzioni {
-    DialKind DialType = DialKind::Vertical;  // passed on by page Tipo
+struct PageOptions {
+    DialKind DialType = DialKind::Vertical;  // passed on by page "Tipo"
     int Mezzore = 0, Campana = 0, Orizzonte = 0, DrawXyAxes = 0, DrawSubstyle = 0,
         DrawTriangle = 0, ExtendLines = 0, DrawReverseData = 0, ReverseItalic = 0,
         AmHoursOnly = 0, PmHoursOnly = 0;

@@ -73,7 +73,7 @@ bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude) {
     return std::fabs(signedMinutes * 0.25 + zone * 15 + longitude) > 7.5;
 }
 
-// ---- page Tipo -----------------------------------------------------------------------------
+// ---- the type page ("Tipo") ----------------------------------------------------------------
 
 const std::array<const char*, kDialKindCount> kDialTypeNames = {
     "verticale",
@@ -139,7 +139,7 @@ std::optional<int> ZoneFromText(std::string_view text) {
     return zone;
 }
 
-void PageTipo::InitPage() {
+void PageType::InitPage() {
     int family = FamilyOfType(RecordType);
     if (RecordType == DialKind::SingleThread)
         TypeItems = {kDialTypeNames[DialKindIndex(DialKind::SingleThread)]};
@@ -158,7 +158,7 @@ void PageTipo::InitPage() {
     ZoneText = ZoneIndex >= 0 ? qclock::ZoneItems()[ZoneIndex] : std::string();
 }
 
-void PageTipo::ChooseFamily(int family) {
+void PageType::ChooseFamily(int family) {
     if (family < 0 || family >= 3) return;
     FamilyIndex = family;
     FamilyText = kFamilyNames[family];
@@ -167,39 +167,39 @@ void PageTipo::ChooseFamily(int family) {
     TypeText = TypeItems.front();
 }
 
-void PageTipo::ChooseZone(int index) {
+void PageType::ChooseZone(int index) {
     if (index < 0 || index >= static_cast<int>(qclock::ZoneItems().size())) return;
     ZoneIndex = index;
     ZoneText = qclock::ZoneItems()[index];
     if (ZoneText == kLocalTrueTime) MinutesText = "0";
 }
 
-void PageTipo::ChooseType(int index) {
+void PageType::ChooseType(int index) {
     if (index < 0 || index >= static_cast<int>(TypeItems.size())) return;
     TypeIndex = index;
     TypeText = TypeItems[index];
 }
 
-std::string PageTipo::Leave() const {
+std::string PageType::Leave() const {
     if (MinutesText.size() > 2) return qtext::PromptMaxChars(2);
     int minutes;
     if (qtext::ReadInt(MinutesText, minutes) && (minutes < 0 || minutes > 59)) return qtext::PromptRange(0, 59);
     return {};
 }
 
-DialKind PageTipo::ChosenType() const {
+DialKind PageType::ChosenType() const {
     return DialTypeFromName(TypeText).value_or(RecordType);
 }
 
-// ---- page Coordinate -----------------------------------------------------------------------
+// ---- the coordinates page ("Coordinate") ---------------------------------------------------
 
-void PageCoordinate::Activate(std::string_view clipboardText) {
+void PageCoordinates::Activate(std::string_view clipboardText) {
     KmlPlacemark p;
     PasteEnabled = ParseKmlPlacemark(clipboardText, p);
     Placemark = PasteEnabled ? p : KmlPlacemark();
 }
 
-void PageCoordinate::PasteKml() {
+void PageCoordinates::PasteKml() {
     if (!PasteEnabled) return;
     if (LatitudeDecimalForm())
         LatitudeDecimal = AngleText(Placemark.KmlLatitude, true);
@@ -214,7 +214,7 @@ void PageCoordinate::PasteKml() {
     Name = Placemark.KmlName;
 }
 
-std::string PageCoordinate::TakePlace(std::string_view name, std::string_view latitudeText,
+std::string PageCoordinates::TakePlace(std::string_view name, std::string_view latitudeText,
                                       std::string_view longitudeText) {
     std::string latDms, lonDms;
     bool south = false, east = false;
@@ -239,7 +239,7 @@ std::string PageCoordinate::TakePlace(std::string_view name, std::string_view la
     return {};
 }
 
-std::string PageCoordinate::Leave() const {
+std::string PageCoordinates::Leave() const {
     std::string error;
     if (LatitudeDecimalForm() ? !qtext::DecimalWithin(LatitudeDecimal, -90, 90)
                               : !qtext::DmsWithin(LatitudeDms, -90, 90))
@@ -252,10 +252,10 @@ std::string PageCoordinate::Leave() const {
     return {};
 }
 
-// ---- page Quadrante ------------------------------------------------------------------------
+// ---- the plane page ("Quadrante") ----------------------------------------------------------
 
-QuadranteShow PageQuadrante::Show() const {
-    QuadranteShow s;
+PlaneShow PagePlane::Show() const {
+    PlaneShow s;
     if (!IsDialKind(DialType)) {
         s.TypeError = true;
         return s;
@@ -281,12 +281,12 @@ QuadranteShow PageQuadrante::Show() const {
     return s;
 }
 
-double PageQuadrante::ShownWidth() const {
+double PagePlane::ShownWidth() const {
     if (!IsCylinder()) return Width;
     return std::trunc(Width / kPi * 1000) * 0.001;
 }
 
-std::string PageQuadrante::TakeWidthText(std::string_view text) {
+std::string PagePlane::TakeWidthText(std::string_view text) {
     double shown = ShownWidth();
     if (text == qtext::ShowNumber(shown)) return {};
     double v;
@@ -295,7 +295,7 @@ std::string PageQuadrante::TakeWidthText(std::string_view text) {
     return {};
 }
 
-std::string PageQuadrante::Leave() const {
+std::string PagePlane::Leave() const {
     std::string error;
     if (DeclinationDecimalForm() ? !qtext::DecimalWithin(DeclinationDecimal, 0, 180)
                                  : !qtext::DmsWithin(DeclinationDms, -180, 180))
@@ -313,10 +313,10 @@ std::string PageQuadrante::Leave() const {
     return {};
 }
 
-// ---- page Stilo ----------------------------------------------------------------------------
+// ---- the gnomon page ("Stilo") -------------------------------------------------------------
 
-StiloShow PageStilo::Show() const {
-    StiloShow s;
+GnomonShow PageGnomon::Show() const {
+    GnomonShow s;
     if (!IsDialKind(DialType)) {
         s.TypeError = true;
         return s;
@@ -327,7 +327,7 @@ StiloShow PageStilo::Show() const {
     return s;
 }
 
-std::string PageStilo::Leave() const {
+std::string PageGnomon::Leave() const {
     // The single-thread dial may have a length of 0 when its thread still has a length; every
     // other dial needs a gnomon of at least 0.001 (its unit of length).
     bool error = !(Length >= 0) || !(P1z >= 0) || (P1z == Length && P2x == 0 && P2y == 0) ||
@@ -340,121 +340,121 @@ std::string PageStilo::Leave() const {
 // ---- the sheet -----------------------------------------------------------------------------
 
 void SheetModel::Fill(const DialData& d, const AngleFormats& formats, const CivilDate& today) {
-    Tipo = PageTipo();
-    Tipo.RecordType = d.DialType;
-    Tipo.ZoneText = ZoneFillText(d.ReferenceTime);
-    Tipo.MinutesText =
+    Type = PageType();
+    Type.RecordType = d.DialType;
+    Type.ZoneText = ZoneFillText(d.ReferenceTime);
+    Type.MinutesText =
         d.ReferenceTime == 99 ? "0" : qtext::Format("%d", static_cast<int>(d.AdditionalMinutes));
-    Tipo.InitPage();
+    Type.InitPage();
 
-    Coordinate = PageCoordinate();
-    Coordinate.Formats = formats;
-    Coordinate.Name = d.PlaceName;
-    (Coordinate.LatitudeDecimalForm() ? Coordinate.LatitudeDecimal : Coordinate.LatitudeDms) =
-        AngleText(d.Latitude, Coordinate.LatitudeDecimalForm());
-    Coordinate.LatitudeHemisphere = d.Latitude >= 0 ? "nord" : "sud";
-    (Coordinate.LongitudeDecimalForm() ? Coordinate.LongitudeDecimal : Coordinate.LongitudeDms) =
-        AngleText(d.Longitude, Coordinate.LongitudeDecimalForm());
-    Coordinate.LongitudeHemisphere = d.Longitude > 0 ? "ovest" : "est";
+    Coordinates = PageCoordinates();
+    Coordinates.Formats = formats;
+    Coordinates.Name = d.PlaceName;
+    (Coordinates.LatitudeDecimalForm() ? Coordinates.LatitudeDecimal : Coordinates.LatitudeDms) =
+        AngleText(d.Latitude, Coordinates.LatitudeDecimalForm());
+    Coordinates.LatitudeHemisphere = d.Latitude >= 0 ? "nord" : "sud";
+    (Coordinates.LongitudeDecimalForm() ? Coordinates.LongitudeDecimal : Coordinates.LongitudeDms) =
+        AngleText(d.Longitude, Coordinates.LongitudeDecimalForm());
+    Coordinates.LongitudeHemisphere = d.Longitude > 0 ? "ovest" : "est";
 
-    Quadrante = PageQuadrante();
-    Quadrante.Formats = formats;
-    (Quadrante.DeclinationDecimalForm() ? Quadrante.DeclinationDecimal : Quadrante.DeclinationDms) =
-        AngleText(d.Declination, Quadrante.DeclinationDecimalForm());
-    Quadrante.DeclinationSide = d.Declination > 0 ? "ovest" : "est";
-    (Quadrante.InclinationDecimalForm() ? Quadrante.InclinationDecimal : Quadrante.InclinationDms) =
-        AngleText(d.Inclination, Quadrante.InclinationDecimalForm());
+    Plane = PagePlane();
+    Plane.Formats = formats;
+    (Plane.DeclinationDecimalForm() ? Plane.DeclinationDecimal : Plane.DeclinationDms) =
+        AngleText(d.Declination, Plane.DeclinationDecimalForm());
+    Plane.DeclinationSide = d.Declination > 0 ? "ovest" : "est";
+    (Plane.InclinationDecimalForm() ? Plane.InclinationDecimal : Plane.InclinationDms) =
+        AngleText(d.Inclination, Plane.InclinationDecimalForm());
     // A window narrower than the smallest step (only from a damaged record) is shown as 0.001,
     // so that the shares stay defined and OK never writes an empty window.
     double width = std::trunc((d.XMax - d.XMin) * 1000) * 0.001;
     if (!(width >= 0.001)) width = 0.001;
     double height = std::trunc((d.YMax - d.YMin) * 1000) * 0.001;
     if (!(height >= 0.001)) height = 0.001;
-    Quadrante.Width = width;
-    Quadrante.ShareX = std::trunc(d.XMin * -100 / width * 10) * 0.1;
-    Quadrante.Height = height;
-    Quadrante.ShareY = std::trunc(d.YMin * -100 / height * 10) * 0.1;
-    Quadrante.Ellipse = d.EllipseRadius;
+    Plane.Width = width;
+    Plane.ShareX = std::trunc(d.XMin * -100 / width * 10) * 0.1;
+    Plane.Height = height;
+    Plane.ShareY = std::trunc(d.YMin * -100 / height * 10) * 0.1;
+    Plane.Ellipse = d.EllipseRadius;
 
-    Stilo = PageStilo();
-    Stilo.Length = std::trunc(d.OrthoStileLength * 1000) * 0.001;
-    Stilo.LimitAngle = d.StyleLimitAngle;
-    Stilo.P1z = d.Style_P1_z;
-    Stilo.P2x = d.Style_P2_x;
-    Stilo.P2y = d.Style_P2_y;
-    Stilo.P1x = 0;
-    Stilo.P1y = 0;
+    Gnomon = PageGnomon();
+    Gnomon.Length = std::trunc(d.OrthoStileLength * 1000) * 0.001;
+    Gnomon.LimitAngle = d.StyleLimitAngle;
+    Gnomon.P1z = d.Style_P1_z;
+    Gnomon.P2x = d.Style_P2_x;
+    Gnomon.P2y = d.Style_P2_y;
+    Gnomon.P1x = 0;
+    Gnomon.P1y = 0;
 
-    LineeOrarie = PageLineeOrarie();
-    LineeOrarie.Fill(d);
-    LineeDiurne = PageLineeDiurne();
-    LineeDiurne.Fill(d, today);
-    Opzioni = PageOpzioni();
-    Opzioni.Fill(d);
+    HourLines = PageHourLines();
+    HourLines.Fill(d);
+    DateLines = PageDateLines();
+    DateLines.Fill(d, today);
+    Options = PageOptions();
+    Options.Fill(d);
 
     PassDialType(d.DialType);
 }
 
 void SheetModel::PassDialType(DialKind type) {
-    Quadrante.DialType = type;
-    Stilo.DialType = type;
-    LineeOrarie.DialType = type;
-    LineeDiurne.DialType = type;
-    Opzioni.DialType = type;
+    Plane.DialType = type;
+    Gnomon.DialType = type;
+    HourLines.DialType = type;
+    DateLines.DialType = type;
+    Options.DialType = type;
 }
 
 WriteBackResult SheetModel::WriteBack(DialData& d) const {
     WriteBackResult result;
     // 1. type and place
     d.ParametersDefined = 1;
-    if (const auto t = DialTypeFromName(Tipo.TypeText)) d.DialType = *t;
-    d.PlaceName = Coordinate.Name;
+    if (const auto t = DialTypeFromName(Type.TypeText)) d.DialType = *t;
+    d.PlaceName = Coordinates.Name;
     // 2. angles; a text that does not read keeps the value
     double v;
-    if (ReadAngleText(Coordinate.LatitudeDecimalForm() ? Coordinate.LatitudeDecimal
-                                                       : Coordinate.LatitudeDms,
-                      Coordinate.LatitudeDecimalForm(), v))
-        d.Latitude = Coordinate.LatitudeHemisphere == "sud" ? -v : v;
-    if (ReadAngleText(Coordinate.LongitudeDecimalForm() ? Coordinate.LongitudeDecimal
-                                                        : Coordinate.LongitudeDms,
-                      Coordinate.LongitudeDecimalForm(), v))
-        d.Longitude = Coordinate.LongitudeHemisphere == "est" ? -v : v;
-    if (ReadAngleText(Quadrante.DeclinationDecimalForm() ? Quadrante.DeclinationDecimal
-                                                         : Quadrante.DeclinationDms,
-                      Quadrante.DeclinationDecimalForm(), v))
-        d.Declination = Quadrante.DeclinationSide == "est" ? -v : v;
-    if (ReadAngleText(Quadrante.InclinationDecimalForm() ? Quadrante.InclinationDecimal
-                                                         : Quadrante.InclinationDms,
-                      Quadrante.InclinationDecimalForm(), v))
+    if (ReadAngleText(Coordinates.LatitudeDecimalForm() ? Coordinates.LatitudeDecimal
+                                                       : Coordinates.LatitudeDms,
+                      Coordinates.LatitudeDecimalForm(), v))
+        d.Latitude = Coordinates.LatitudeHemisphere == "sud" ? -v : v;
+    if (ReadAngleText(Coordinates.LongitudeDecimalForm() ? Coordinates.LongitudeDecimal
+                                                        : Coordinates.LongitudeDms,
+                      Coordinates.LongitudeDecimalForm(), v))
+        d.Longitude = Coordinates.LongitudeHemisphere == "est" ? -v : v;
+    if (ReadAngleText(Plane.DeclinationDecimalForm() ? Plane.DeclinationDecimal
+                                                         : Plane.DeclinationDms,
+                      Plane.DeclinationDecimalForm(), v))
+        d.Declination = Plane.DeclinationSide == "est" ? -v : v;
+    if (ReadAngleText(Plane.InclinationDecimalForm() ? Plane.InclinationDecimal
+                                                         : Plane.InclinationDms,
+                      Plane.InclinationDecimalForm(), v))
         d.Inclination = v;
     // 3. time reference and its check against the longitude
-    if (std::optional<int> zone = ZoneFromText(Tipo.ZoneText)) d.ReferenceTime = *zone;
+    if (std::optional<int> zone = ZoneFromText(Type.ZoneText)) d.ReferenceTime = *zone;
     if (d.ReferenceTime != 99) {
         int minutes;
-        if (qtext::ReadInt(Tipo.MinutesText, minutes) && minutes >= 0)
+        if (qtext::ReadInt(Type.MinutesText, minutes) && minutes >= 0)
             d.AdditionalMinutes = static_cast<std::uint32_t>(minutes);
     } else {
         d.AdditionalMinutes = 0;
     }
     result.ZoneWarning = ZoneDoesNotFitLongitude(d.ReferenceTime, d.AdditionalMinutes, d.Longitude);
     // 4. gnomon and drawing window
-    d.OrthoStileLength = Stilo.Length;
+    d.OrthoStileLength = Gnomon.Length;
     d.Style_P2_z = d.OrthoStileLength;
-    const double w = Quadrante.Width, h = Quadrante.Height;
-    const double p = Quadrante.ShareX, q = Quadrante.ShareY;
+    const double w = Plane.Width, h = Plane.Height;
+    const double p = Plane.ShareX, q = Plane.ShareY;
     d.XMin = -(p * w * 0.01);
     d.XMax = (1 - p * 0.01) * w;
     d.YMin = -(q * h * 0.01);
     d.YMax = (1 - q * 0.01) * h;
-    d.EllipseRadius = Quadrante.Ellipse;
-    d.StyleLimitAngle = Stilo.LimitAngle;
-    d.Style_P1_z = Stilo.P1z;
-    d.Style_P2_x = Stilo.P2x;
-    d.Style_P2_y = Stilo.P2y;
+    d.EllipseRadius = Plane.Ellipse;
+    d.StyleLimitAngle = Gnomon.LimitAngle;
+    d.Style_P1_z = Gnomon.P1z;
+    d.Style_P2_x = Gnomon.P2x;
+    d.Style_P2_y = Gnomon.P2y;
     // 5. hour lines, 6. date lines, 7. options
-    LineeOrarie.WriteBack(d);
-    LineeDiurne.WriteBack(d);
-    Opzioni.WriteBack(d);
+    HourLines.WriteBack(d);
+    DateLines.WriteBack(d);
+    Options.WriteBack(d);
     // 8. picture and obstacles: carried through, only normalised
     if (d.P1P2 <= 0) d.P1P2 = 0.001;
     if (d.RoofPoints == 0) d.ShowRoofShadow = 0;

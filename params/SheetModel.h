@@ -42,7 +42,7 @@ bool ReadAngleText(std::string_view text, bool decimal, double& value);
 // the zone (zone 0 counts as positive), as the dial computation's longitude correction does.
 bool ZoneDoesNotFitLongitude(int zone, unsigned minutes, double longitude);
 
-// ---- page Tipo -----------------------------------------------------------------------------
+// ---- the type page ("Tipo") ----------------------------------------------------------------
 
 // The types' names in the list, by the type's number.
 extern const std::array<const char*, kDialKindCount> kDialTypeNames;
@@ -61,7 +61,7 @@ std::string ZoneFillText(int zone);
 // The zone of a zone text: "vera locale" 99, "GMT" 0, "GMT +1 (TMEC)" 1, else "GMT %d".
 std::optional<int> ZoneFromText(std::string_view text);
 
-struct PageTipo {
+struct PageType {
     std::string FamilyText;
     std::string ZoneText;
     std::string TypeText;
@@ -89,9 +89,9 @@ struct PageTipo {
     DialKind ChosenType() const;
 };
 
-// ---- page Coordinate -----------------------------------------------------------------------
+// ---- the coordinates page ("Coordinate") ---------------------------------------------------
 
-struct PageCoordinate {
+struct PageCoordinates {
     AngleFormats Formats;
     std::string Name;  // at most 50 characters
     std::string LatitudeDms, LatitudeDecimal, LatitudeHemisphere;     // "nord" / "sud"
@@ -115,9 +115,9 @@ struct PageCoordinate {
     std::string Leave() const;
 };
 
-// ---- page Quadrante ------------------------------------------------------------------------
+// ---- the plane page ("Quadrante") ----------------------------------------------------------
 
-struct QuadranteShow {
+struct PlaneShow {
     bool TypeError = false;  // "Error in the dial type number !"
     bool DeclinationEnabled = false;
     bool InclinationEnabled = false;
@@ -127,7 +127,7 @@ struct QuadranteShow {
     bool SharesEnabled = true;
 };
 
-struct PageQuadrante {
+struct PagePlane {
     AngleFormats Formats;
     DialKind DialType = DialKind::Vertical;
     std::string DeclinationDms, DeclinationDecimal, DeclinationSide;  // "est" / "ovest"
@@ -141,7 +141,7 @@ struct PageQuadrante {
     bool DeclinationDecimalForm() const { return Formats.Declination != 0; }
     bool InclinationDecimalForm() const { return Formats.Inclination != 0; }
     bool IsCylinder() const { return IsShepherd(DialType); }
-    QuadranteShow Show() const;
+    PlaneShow Show() const;
     // The number in the width field: the window's width, or the cylinder's diameter
     // (width / pi, truncated to a multiple of 0.001) for types 13 and 14.
     double ShownWidth() const;
@@ -152,21 +152,21 @@ struct PageQuadrante {
     std::string Leave() const;
 };
 
-// ---- page Stilo ----------------------------------------------------------------------------
+// ---- the gnomon page ("Stilo") -------------------------------------------------------------
 
-struct StiloShow {
+struct GnomonShow {
     bool TypeError = false;
     bool LimitAngleEnabled = false;
     bool ThreadEnabled = false;
 };
 
-struct PageStilo {
+struct PageGnomon {
     DialKind DialType = DialKind::Vertical;
     double Length = 0;
     double LimitAngle = 0;  // 0..45
     double P2x = 0, P2y = 0, P1z = 0, P1x = 0, P1y = 0;
 
-    StiloShow Show() const;
+    GnomonShow Show() const;
     std::string Leave() const;
 };
 
@@ -181,17 +181,17 @@ inline constexpr const char* kZoneWarning =
     "inserita !";
 
 struct SheetModel {
-    PageTipo Tipo;
-    PageCoordinate Coordinate;
-    PageQuadrante Quadrante;
-    PageStilo Stilo;
-    PageLineeOrarie LineeOrarie;
-    PageLineeDiurne LineeDiurne;
-    PageOpzioni Opzioni;
+    PageType Type;
+    PageCoordinates Coordinates;
+    PagePlane Plane;
+    PageGnomon Gnomon;
+    PageHourLines HourLines;
+    PageDateLines DateLines;
+    PageOptions Options;
 
     // Fills every page from the record; `today` stands for the current local date.
     void Fill(const DialData& dial, const AngleFormats& formats, const CivilDate& today);
-    // Leaving page Tipo: its type goes to the pages that enable and label by type.
+    // Leaving page "Tipo": its type goes to the pages that enable and label by type.
     void PassDialType(DialKind type);
     // OK: writes the pages back into the record in the fixed order (parameters defined, type,
     // place, angles, zone, gnomon, window, switches, dates, options, picture and obstacle

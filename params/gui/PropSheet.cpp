@@ -121,7 +121,7 @@ wxChoice* SideChoice(const Group& g, wxWindowID id, const char* a, const char* b
     return c;
 }
 
-// ---- page Tipo ---------------------------------------------------------------------------------
+// ---- page "Tipo" -------------------------------------------------------------------------------
 
 class CPage1 : public CSheetPage {
 public:
@@ -160,20 +160,20 @@ public:
 
         family_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             Save();
-            model_.Tipo.ChooseFamily(family_->GetSelection());
+            model_.Type.ChooseFamily(family_->GetSelection());
             LoadTypes();
         });
-        type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { model_.Tipo.ChooseType(type_->GetSelection()); });
+        type_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { model_.Type.ChooseType(type_->GetSelection()); });
         zone_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
             Save();
-            model_.Tipo.ChooseZone(zone_->GetSelection());
-            minutes_->SetValue(qui::ToUi(model_.Tipo.MinutesText));
-            minutes_->Enable(model_.Tipo.MinutesEnabled());
+            model_.Type.ChooseZone(zone_->GetSelection());
+            minutes_->SetValue(qui::ToUi(model_.Type.MinutesText));
+            minutes_->Enable(model_.Type.MinutesEnabled());
         });
     }
 
     void Load() override {
-        const qparams::PageTipo& t = model_.Tipo;
+        const qparams::PageType& t = model_.Type;
         family_->SetSelection(t.FamilyIndex);
         LoadTypes();
         zone_->SetSelection(t.ZoneIndex);
@@ -181,12 +181,12 @@ public:
         minutes_->Enable(t.MinutesEnabled());
     }
     std::string Save() override {
-        model_.Tipo.MinutesText = qui::FromUi(minutes_->GetValue());
+        model_.Type.MinutesText = qui::FromUi(minutes_->GetValue());
         return {};
     }
     std::string Leave() override {
         Save();
-        return model_.Tipo.Leave();
+        return model_.Type.Leave();
     }
 
     wxChoice* family_;
@@ -197,12 +197,12 @@ public:
 private:
     void LoadTypes() {
         type_->Clear();
-        for (const std::string& name : model_.Tipo.TypeItems) type_->Append(Tr(name.c_str()));
-        type_->SetSelection(model_.Tipo.TypeIndex);
+        for (const std::string& name : model_.Type.TypeItems) type_->Append(Tr(name.c_str()));
+        type_->SetSelection(model_.Type.TypeIndex);
     }
 };
 
-// ---- page Coordinate ---------------------------------------------------------------------------
+// ---- page "Coordinate" -------------------------------------------------------------------------
 
 class CPage2 : public CSheetPage {
 public:
@@ -228,8 +228,8 @@ public:
         top->Add(buttons, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
         SetSizer(top);
 
-        lat_.ShowForm(model_.Coordinate.LatitudeDecimalForm());
-        lon_.ShowForm(model_.Coordinate.LongitudeDecimalForm());
+        lat_.ShowForm(model_.Coordinates.LatitudeDecimalForm());
+        lon_.ShowForm(model_.Coordinates.LongitudeDecimalForm());
         paste_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Paste(); });
         places_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             CPlacePickDlg picker(this);
@@ -240,11 +240,11 @@ public:
 
     void Activate() override {
         Load();
-        model_.Coordinate.Activate(qui::ClipboardText());
-        paste_->Enable(model_.Coordinate.PasteEnabled);
+        model_.Coordinates.Activate(qui::ClipboardText());
+        paste_->Enable(model_.Coordinates.PasteEnabled);
     }
     void Load() override {
-        const qparams::PageCoordinate& c = model_.Coordinate;
+        const qparams::PageCoordinates& c = model_.Coordinates;
         name_->ChangeValue(qui::ToUi(c.Name));
         lat_.Load(c.LatitudeDms, c.LatitudeDecimal, 89);
         lon_.Load(c.LongitudeDms, c.LongitudeDecimal, 179);
@@ -252,7 +252,7 @@ public:
         lonHemi_->SetSelection(c.LongitudeHemisphere == "ovest" ? 1 : 0);
     }
     std::string Save() override {
-        qparams::PageCoordinate& c = model_.Coordinate;
+        qparams::PageCoordinates& c = model_.Coordinates;
         c.Name = qui::FromUi(name_->GetValue());
         lat_.Save(c.LatitudeDms, c.LatitudeDecimal);
         lon_.Save(c.LongitudeDms, c.LongitudeDecimal);
@@ -262,17 +262,17 @@ public:
     }
     std::string Leave() override {
         Save();
-        return model_.Coordinate.Leave();
+        return model_.Coordinates.Leave();
     }
     void Paste() {
         Save();
-        model_.Coordinate.PasteKml();
+        model_.Coordinates.PasteKml();
         Load();
     }
     void TakePlace(const std::string& name, const std::string& lat, const std::string& lon) {
         if (name.empty()) return;
         Save();
-        std::string error = model_.Coordinate.TakePlace(name, lat, lon);
+        std::string error = model_.Coordinates.TakePlace(name, lat, lon);
         if (!error.empty()) qui::ShowPageMessage(this, error);
         Load();
     }
@@ -285,7 +285,7 @@ public:
     wxButton* paste_;
 };
 
-// ---- page Quadrante ----------------------------------------------------------------------------
+// ---- page "Quadrante" --------------------------------------------------------------------------
 
 class CPage3_1 : public CSheetPage {
 public:
@@ -298,8 +298,8 @@ public:
         planes->Add(decl.box, 1, wxEXPAND | wxRIGHT, FromDIP(10));
         Group incl = MakeGroup(this, "Inclinazione della parete", 2);
         incl_.Create(incl, qui::kWallAngleLabels, 1094, 1095);
-        decl_.ShowForm(model_.Quadrante.DeclinationDecimalForm());
-        incl_.ShowForm(model_.Quadrante.InclinationDecimalForm());
+        decl_.ShowForm(model_.Plane.DeclinationDecimalForm());
+        incl_.ShowForm(model_.Plane.InclinationDecimalForm());
         planes->Add(incl.box, 1, wxEXPAND);
         top->Add(planes, 0, wxEXPAND | wxALL, FromDIP(10));
 
@@ -327,11 +327,11 @@ public:
     }
 
     void Activate() override {
-        const qparams::PageQuadrante& q = model_.Quadrante;
+        const qparams::PagePlane& q = model_.Plane;
         decl_.ShowForm(q.DeclinationDecimalForm());
         incl_.ShowForm(q.InclinationDecimalForm());
         Load();
-        qparams::QuadranteShow s = q.Show();
+        qparams::PlaneShow s = q.Show();
         if (s.TypeError) {
             ShowTypeError(this);
             return;
@@ -351,7 +351,7 @@ public:
         Layout();
     }
     void Load() override {
-        const qparams::PageQuadrante& q = model_.Quadrante;
+        const qparams::PagePlane& q = model_.Plane;
         decl_.Load(q.DeclinationDms, q.DeclinationDecimal, 179);
         incl_.Load(q.InclinationDms, q.InclinationDecimal, 179);
         side_->SetSelection(q.DeclinationSide == "ovest" ? 1 : 0);
@@ -362,7 +362,7 @@ public:
         ellipse_->ChangeValue(Number(q.Ellipse));
     }
     std::string Save() override {
-        qparams::PageQuadrante& q = model_.Quadrante;
+        qparams::PagePlane& q = model_.Plane;
         decl_.Save(q.DeclinationDms, q.DeclinationDecimal);
         incl_.Save(q.InclinationDms, q.InclinationDecimal);
         q.DeclinationSide = side_->GetSelection() == 1 ? "ovest" : "est";
@@ -382,7 +382,7 @@ public:
     std::string Leave() override {
         std::string error = Save();
         if (!error.empty()) return error;
-        error = model_.Quadrante.Leave();
+        error = model_.Plane.Leave();
         if (error.empty()) Load();
         return error;
     }
@@ -401,7 +401,7 @@ private:
     }
 };
 
-// ---- page Stilo --------------------------------------------------------------------------------
+// ---- page "Stilo" ------------------------------------------------------------------------------
 
 class CPage3_2 : public CSheetPage {
 public:
@@ -421,7 +421,7 @@ public:
     }
     void Activate() override {
         Load();
-        qparams::StiloShow s = model_.Stilo.Show();
+        qparams::GnomonShow s = model_.Gnomon.Show();
         if (s.TypeError) {
             ShowTypeError(this);
             return;
@@ -430,11 +430,11 @@ public:
         length_->Enable();
     }
     void Load() override {
-        length_->ChangeValue(Number(model_.Stilo.Length));
-        limit_->ChangeValue(Number(model_.Stilo.LimitAngle));
+        length_->ChangeValue(Number(model_.Gnomon.Length));
+        limit_->ChangeValue(Number(model_.Gnomon.LimitAngle));
     }
     std::string Save() override {
-        qparams::PageStilo& s = model_.Stilo;
+        qparams::PageGnomon& s = model_.Gnomon;
         std::string error = qtext::TakeNumber(qui::FromUi(length_->GetValue()), s.Length, s.Length);
         if (error.empty())
             error = qtext::TakeNumber(qui::FromUi(limit_->GetValue()), s.LimitAngle, s.LimitAngle);
@@ -442,7 +442,7 @@ public:
     }
     std::string Leave() override {
         std::string error = Save();
-        return error.empty() ? model_.Stilo.Leave() : error;
+        return error.empty() ? model_.Gnomon.Leave() : error;
     }
 
     wxTextCtrl* length_;
@@ -493,12 +493,12 @@ void BindCheckClicks(wxWindow* page, const std::vector<Check>& checks, Model& mo
     }
 }
 
-// ---- page Linee orarie -------------------------------------------------------------------------
+// ---- page "Linee orarie" -----------------------------------------------------------------------
 
 class CPage4_1 : public CSheetPage {
 public:
     CPage4_1(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
-        qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        qparams::PageHourLines& m = model_.HourLines;
         auto* top = new wxBoxSizer(wxHORIZONTAL);
         auto* hours = new wxStaticBoxSizer(wxVERTICAL, this, Tr("Linee orarie"));
         wxWindow* hp = hours->GetStaticBox();
@@ -569,7 +569,7 @@ public:
     }
 
     void Load() override {
-        const qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        const qparams::PageHourLines& m = model_.HourLines;
         LoadChecks(checks_);
         hour_->SetValue(qui::ToUi(m.HourText));
         twilightAngle_->SetValue(qui::ToUi(m.TwilightText));
@@ -577,7 +577,7 @@ public:
         zone_->SetLabel(Tr(m.ZoneLabel().c_str()));
     }
     void Activate() override {
-        qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        qparams::PageHourLines& m = model_.HourLines;
         if (!m.Show()) {
             ShowTypeError(this);
             return;
@@ -587,7 +587,7 @@ public:
         Layout();
     }
     std::string Save() override {
-        qparams::PageLineeOrarie& m = model_.LineeOrarie;
+        qparams::PageHourLines& m = model_.HourLines;
         SaveChecks(checks_);
         m.HourText = qui::FromUi(hour_->GetValue());
         m.TwilightText = qui::FromUi(twilightAngle_->GetValue());
@@ -596,7 +596,7 @@ public:
     }
     std::string Leave() override {
         Save();
-        return model_.LineeOrarie.Leave();
+        return model_.HourLines.Leave();
     }
 
 private:
@@ -650,7 +650,7 @@ private:
 };
 
 void CPage4_1::ChooseZone() {
-    qparams::PageLineeOrarie& m = model_.LineeOrarie;
+    qparams::PageHourLines& m = model_.HourLines;
     const qparams::TimeZoneDialogModel opening = m.ZoneDialog();
     CTimeZoneDlg dlg(this, opening.ZoneIndex, opening.MinutesText);
     if (dlg.ShowModal() != wxID_OK) return;
@@ -659,12 +659,12 @@ void CPage4_1::ChooseZone() {
     zone_->SetLabel(Tr(m.ZoneLabel().c_str()));
 }
 
-// ---- page Linee diurne -------------------------------------------------------------------------
+// ---- page "Linee diurne" -----------------------------------------------------------------------
 
 class CPage4_2 : public CSheetPage {
 public:
     CPage4_2(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
-        qparams::PageLineeDiurne& m = model_.LineeDiurne;
+        qparams::PageDateLines& m = model_.DateLines;
         auto* top = new wxBoxSizer(wxVERTICAL);
         auto* lines = new wxStaticBoxSizer(wxVERTICAL, this, Tr("Linee diurne"));
         wxWindow* lp = lines->GetStaticBox();
@@ -690,12 +690,12 @@ public:
     }
     void Load() override {
         LoadChecks(checks_);
-        const qparams::CivilDate& d = model_.LineeDiurne.Date;
+        const qparams::CivilDate& d = model_.DateLines.Date;
         picker_->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.Day),
                                      static_cast<wxDateTime::Month>(d.Month - 1), d.Year));
     }
     void Activate() override {
-        qparams::PageLineeDiurne& m = model_.LineeDiurne;
+        qparams::PageDateLines& m = model_.DateLines;
         if (!m.Show()) {
             ShowTypeError(this);
             return;
@@ -706,12 +706,12 @@ public:
         SaveChecks(checks_);
         wxDateTime v = picker_->GetValue();
         if (v.IsValid())
-            model_.LineeDiurne.Date = qparams::CivilDate{v.GetYear(), v.GetMonth() + 1, v.GetDay()};
+            model_.DateLines.Date = qparams::CivilDate{v.GetYear(), v.GetMonth() + 1, v.GetDay()};
         return {};
     }
     std::string Leave() override {
         Save();
-        return model_.LineeDiurne.Leave();
+        return model_.DateLines.Leave();
     }
 
 private:
@@ -720,12 +720,12 @@ private:
     wxDatePickerCtrl* picker_;
 };
 
-// ---- page Opzioni ------------------------------------------------------------------------------
+// ---- page "Opzioni" ----------------------------------------------------------------------------
 
 class CPage4_3 : public CSheetPage {
 public:
     CPage4_3(wxWindow* parent, qparams::SheetModel& model) : CSheetPage(parent, model) {
-        qparams::PageOpzioni& m = model_.Opzioni;
+        qparams::PageOptions& m = model_.Options;
         auto* top = new wxBoxSizer(wxVERTICAL);
         auto group = [&](std::initializer_list<std::tuple<wxWindowID, const char*, int*>> items) {
             auto* box = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
@@ -753,7 +753,7 @@ public:
     }
     void Load() override { LoadChecks(checks_); }
     void Activate() override {
-        qparams::PageOpzioni& m = model_.Opzioni;
+        qparams::PageOptions& m = model_.Options;
         SaveChecks(checks_);
         if (!m.Show()) {
             ShowTypeError(this);
@@ -774,15 +774,15 @@ private:
 
 // The context help of the pages, in page order: (control id, context id) pairs.
 const qui::ContextHelpPairs kPageHelp[] = {
-    // Tipo
+    // page "Tipo"
     {{1026, 3000}, {1091, 3005}, {1005, 3010}, {1152, 3015}, {0, 0}},
-    // Coordinate (the ids of the places' coordinates window)
+    // page "Coordinate" (the ids of the places' coordinates window)
     {{1262, 2480}, {1002, 1000}, {1004, 1001}, {1027, 1000}, {1003, 1010}, {1005, 1011}, {1028, 1010},
      {1061, 3020}, {1062, 2485}, {0, 0}},
-    // Quadrante
+    // page "Quadrante"
     {{1001, 3030}, {1006, 3031}, {1029, 3032}, {1094, 3035}, {1095, 3036}, {1007, 3040}, {1009, 3045},
      {1008, 3050}, {1010, 3055}, {1093, 3060}, {0, 0}},
-    // Stilo
+    // page "Stilo"
     {{1160, 3070}, {1096, 3075}, {0, 0}},
     // Linee orarie
     {{1006, 3100}, {1012, 3105}, {1016, 3110}, {1019, 3115}, {1267, 3120}, {1266, 3125}, {1054, 3130},
@@ -790,7 +790,7 @@ const qui::ContextHelpPairs kPageHelp[] = {
      {1020, 3170}, {1021, 3175}, {1023, 3180}, {1024, 3185}, {1158, 3185}, {1025, 3190}, {1029, 3195}, {0, 0}},
     // Linee diurne
     {{1013, 3220}, {1014, 3225}, {1015, 3230}, {1045, 3235}, {1151, 3235}, {0, 0}},
-    // Opzioni
+    // page "Opzioni"
     {{1017, 3250}, {1022, 3255}, {1028, 3260}, {1025, 3265}, {1266, 3270}, {1026, 3275}, {1027, 3280},
      {1092, 3285}, {1093, 3290}, {1278, 3295}, {1279, 3296}, {0, 0}},
 };
@@ -839,7 +839,7 @@ bool CPropSheet::LeavePage(int index) {
         qui::ShowPageMessage(this, error);
         return false;
     }
-    if (index == 0) model_.PassDialType(model_.Tipo.ChosenType());
+    if (index == 0) model_.PassDialType(model_.Type.ChosenType());
     return true;
 }
 

@@ -14,7 +14,7 @@
 namespace {
 
 using qparams::CivilDate;
-using qparams::PageLineeDiurne;
+using qparams::PageDateLines;
 namespace dl = qparams::datelines;
 
 std::unique_ptr<DialData> NewDial() {
@@ -61,7 +61,7 @@ TEST_P(DateLinesEnabling, FollowsTheTable) {
     const std::string expected = kExpected[type];
     ASSERT_EQ(expected.size(), kShownControls.size());
     for (bool before : {true, false}) {
-        PageLineeDiurne page;
+        PageDateLines page;
         page.DialType = DialKindOf(type);
         page.Equinozi = page.Solstizi = page.Altre = page.AdditionalDate = 1;
         for (int id : kShownControls) page.States.Enable(id, before);
@@ -79,7 +79,7 @@ TEST_P(DateLinesEnabling, FollowsTheTable) {
 INSTANTIATE_TEST_SUITE_P(EveryType, DateLinesEnabling, ::testing::Range(0, 15));
 
 TEST(DateLinesPage, TypeOutOfRangeChangesNothing) {
-    PageLineeDiurne page;
+    PageDateLines page;
     page.DialType = DialKindOf(15);
     page.States.Enable(dl::kSolstizi, false);
     EXPECT_FALSE(page.Show());
@@ -102,7 +102,7 @@ TEST_P(ExtraDate, ShownAndBack) {
     auto d = NewDial();
     d->AdditionalDay = c.day;
     d->AdditionalMonth = c.month;
-    PageLineeDiurne page;
+    PageDateLines page;
     page.Fill(*d, c.today);
     EXPECT_EQ(page.Date.Year, c.shown.Year);
     EXPECT_EQ(page.Date.Month, c.shown.Month);
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateLinesPage, PickedDateComesBackAsDayAndMonth) {
     auto d = NewDial();
-    PageLineeDiurne page;
+    PageDateLines page;
     page.Fill(*d, kToday);
     page.Date = CivilDate{1999, 8, 15};
     page.WriteBack(*d);
@@ -158,7 +158,7 @@ TEST(DateLinesPage, HiddenFieldsAreCarried) {
     d->YMassimo = 4;
     d->CentroX = -5;
     d->CentroY = -6;
-    PageLineeDiurne page;
+    PageDateLines page;
     page.Fill(*d, kToday);
     auto back = NewDial();
     page.WriteBack(*back);
@@ -174,7 +174,7 @@ TEST(DateLinesPage, HiddenFieldsAreCarried) {
 }
 
 struct RangeCase {
-    double PageLineeDiurne::*field;
+    double PageDateLines::*field;
     double value;
     const char* message;
 };
@@ -183,7 +183,7 @@ class HiddenRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(HiddenRange, Checked) {
     const RangeCase& c = GetParam();
-    PageLineeDiurne page;
+    PageDateLines page;
     page.*c.field = c.value;
     EXPECT_EQ(page.Leave(), c.message);
 }
@@ -194,19 +194,19 @@ const char* const kLimitPrompt = "Digitare un numero compreso tra 0 e 1000000000
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HiddenRange,
-    ::testing::Values(RangeCase{&PageLineeDiurne::Rotazione, 180, ""},
-                      RangeCase{&PageLineeDiurne::Rotazione, -180, ""},
-                      RangeCase{&PageLineeDiurne::Rotazione, 180.5, kRotationPrompt},
-                      RangeCase{&PageLineeDiurne::Rotazione, kNaN, kRotationPrompt},
-                      RangeCase{&PageLineeDiurne::XMinimo, -1, kLimitPrompt},
-                      RangeCase{&PageLineeDiurne::XMassimo, 1e10, ""},
-                      RangeCase{&PageLineeDiurne::XMassimo, 1.5e10, kLimitPrompt},
-                      RangeCase{&PageLineeDiurne::YMinimo, -0.001, kLimitPrompt},
-                      RangeCase{&PageLineeDiurne::YMassimo, kNaN, kLimitPrompt},
-                      RangeCase{&PageLineeDiurne::CentroX, -1e12, ""}));
+    ::testing::Values(RangeCase{&PageDateLines::Rotazione, 180, ""},
+                      RangeCase{&PageDateLines::Rotazione, -180, ""},
+                      RangeCase{&PageDateLines::Rotazione, 180.5, kRotationPrompt},
+                      RangeCase{&PageDateLines::Rotazione, kNaN, kRotationPrompt},
+                      RangeCase{&PageDateLines::XMinimo, -1, kLimitPrompt},
+                      RangeCase{&PageDateLines::XMassimo, 1e10, ""},
+                      RangeCase{&PageDateLines::XMassimo, 1.5e10, kLimitPrompt},
+                      RangeCase{&PageDateLines::YMinimo, -0.001, kLimitPrompt},
+                      RangeCase{&PageDateLines::YMassimo, kNaN, kLimitPrompt},
+                      RangeCase{&PageDateLines::CentroX, -1e12, ""}));
 
 TEST(DateLinesPage, FirstFailingCheckIsReported) {
-    PageLineeDiurne page;
+    PageDateLines page;
     page.XMinimo = -1;
     page.Rotazione = 200;
     EXPECT_EQ(page.Leave(), kRotationPrompt);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using qparams::PageLineeOrarie;
+using qparams::PageHourLines;
 namespace hl = qparams::hourlines;
 
 std::unique_ptr<DialData> NewDial() {
@@ -56,7 +56,7 @@ TEST_P(HourLinesEnabling, FollowsTheTable) {
     const std::string expected = kExpected[type];
     ASSERT_EQ(expected.size(), kShownControls.size());
     for (bool before : {true, false}) {
-        PageLineeOrarie page;
+        PageHourLines page;
         page.DialType = DialKindOf(type);
         for (int id : kShownControls) page.States.Enable(id, before);
         ASSERT_TRUE(page.Show());
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(EveryType, HourLinesEnabling, ::testing::Range(0, 15));
 
 TEST(HourLinesPage, TypeOutOfRangeChangesNothing) {
     for (int type : {15, 99, -1}) {
-        PageLineeOrarie page;
+        PageHourLines page;
         page.DialType = DialKindOf(type);
         page.States.Enable(hl::kItaliche, false);
         EXPECT_FALSE(page.Show()) << type;
@@ -85,7 +85,7 @@ TEST(HourLinesPage, TypeOutOfRangeChangesNothing) {
 // ---- first showing and clicks ----
 
 TEST(HourLinesPage, HalvesEnableTheSingleHourControls) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.DialType = DialKind::Vertical;
     page.InitPage();
     for (int id : {hl::kSingleHour, hl::kTutteLeOre, hl::kZoneButton, hl::kHour})
@@ -99,14 +99,14 @@ TEST(HourLinesPage, HalvesEnableTheSingleHourControls) {
     page.Clicked(hl::kEstateAutunno);
     EXPECT_FALSE(page.States.IsEnabled(hl::kHour));
 
-    PageLineeOrarie opened;
+    PageHourLines opened;
     opened.Lemniscata_inv_prim = 1;
     opened.InitPage();
     EXPECT_TRUE(opened.States.IsEnabled(hl::kZoneButton));
 }
 
 TEST(HourLinesPage, AllHoursAndTheSingleHourExcludeEachOther) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.Lemniscata_tutte = 1;
     page.Lemniscata_12 = 0;
     page.Lemniscata_tutte = 0;  // unchecking "tutte le ore"
@@ -124,7 +124,7 @@ TEST(HourLinesPage, AllHoursAndTheSingleHourExcludeEachOther) {
 }
 
 TEST(HourLinesPage, ItalianAndBellTowerHours) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.OreCampanile = 1;
     page.OreItaliche = 1;
     page.Clicked(hl::kItaliche);
@@ -139,7 +139,7 @@ TEST(HourLinesPage, ItalianAndBellTowerHours) {
 
 TEST(HourLinesPage, ShepherdsAndSingleThreadCoupleTheHalves) {
     for (int type : {12, 13, 14}) {
-        PageLineeOrarie page;
+        PageHourLines page;
         page.DialType = DialKindOf(type);
         page.Lemniscata_inv_prim = 1;
         page.Clicked(hl::kInvernoPrimavera);
@@ -151,16 +151,16 @@ TEST(HourLinesPage, ShepherdsAndSingleThreadCoupleTheHalves) {
 }
 
 TEST(HourLinesPage, AscendantAndEclipticPairsCoupleOnTypes12And14) {
-    struct Pair { int a, b; int PageLineeOrarie::*ma; int PageLineeOrarie::*mb; };
+    struct Pair { int a, b; int PageHourLines::*ma; int PageHourLines::*mb; };
     const Pair pairs[] = {
-        {hl::kAscendenti1, hl::kAscendenti2, &PageLineeOrarie::Ascendenti1,
-         &PageLineeOrarie::Ascendenti2},
-        {hl::kEclittiche2, hl::kEclittiche1, &PageLineeOrarie::Eclittiche2,
-         &PageLineeOrarie::Eclittiche1},
+        {hl::kAscendenti1, hl::kAscendenti2, &PageHourLines::Ascendenti1,
+         &PageHourLines::Ascendenti2},
+        {hl::kEclittiche2, hl::kEclittiche1, &PageHourLines::Eclittiche2,
+         &PageHourLines::Eclittiche1},
     };
     for (const Pair& p : pairs) {
         for (int type = 0; type < 15; ++type) {
-            PageLineeOrarie page;
+            PageHourLines page;
             page.DialType = DialKindOf(type);
             page.*p.ma = 1;
             page.Clicked(p.a);
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ZoneButtonLabel,
                                            LabelCase{12, 0, "GMT+12"}));
 
 TEST(HourLinesZone, DialogOpensOnThePagesZone) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.LZone = -11;
     page.LMinutes = 30;
     qparams::TimeZoneDialogModel dialog = page.ZoneDialog();
@@ -210,7 +210,7 @@ TEST(HourLinesZone, DialogOpensOnThePagesZone) {
 }
 
 TEST(HourLinesZone, OkTakesZoneAndMinutes) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.LZone = 1;
     page.LMinutes = 0;
     page.RecordLongitude = -76;  // about five hours east
@@ -241,7 +241,7 @@ TEST(HourLinesZone, OkTakesZoneAndMinutes) {
 TEST(HourLinesZone, TheRecordsLongitudeDecides) {
     auto d = NewDial();
     d->Longitude = -15;  // 15 degrees east
-    PageLineeOrarie page;
+    PageHourLines page;
     page.Fill(*d);
     EXPECT_FALSE(page.TakeLemniscateZone(2, "0"));  // GMT +1 (TMEC) fits 15 E
     d->Longitude = 60;  // changed elsewhere after the page was filled
@@ -250,7 +250,7 @@ TEST(HourLinesZone, TheRecordsLongitudeDecides) {
 }
 
 TEST(HourLinesZone, ListWithoutSelectionKeepsTheZone) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.LZone = 3;
     page.TakeLemniscateZone(-1, "5");
     EXPECT_EQ(page.LZone, 3);
@@ -260,7 +260,7 @@ TEST(HourLinesZone, ListWithoutSelectionKeepsTheZone) {
 // ---- leaving and writing back ----
 
 TEST(HourLinesPage, LeavingChecksTheTwilightTextAndTheHour) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.HourText = "12";
     page.TwilightText = "-9";
     EXPECT_EQ(page.Leave(), "");
@@ -276,7 +276,7 @@ TEST(HourLinesPage, LeavingChecksTheTwilightTextAndTheHour) {
 }
 
 TEST(HourLinesPage, LeavingStoresTheTimeOfDay) {
-    PageLineeOrarie page;
+    PageHourLines page;
     page.MorningEvening = 7;  // from an old record: shown as "sera"
     page.InitPage();
     EXPECT_EQ(page.MorningEveningSelection, 1);
@@ -290,7 +290,7 @@ TEST(HourLinesPage, LeavingStoresTheTimeOfDay) {
 
 TEST(HourLinesPage, HourOutOfRangeKeepsTheStoredHour) {
     auto d = NewDial();
-    PageLineeOrarie page;
+    PageHourLines page;
     page.Fill(*d);
     EXPECT_EQ(page.HourText, "12");
     page.HourText = "60";
@@ -311,7 +311,7 @@ class HourLinesSwitch : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(HourLinesSwitch, EachBoxCarriesItsOwnField) {
     const SwitchCase& c = GetParam();
     auto on = NewDial();
-    PageLineeOrarie page;
+    PageHourLines page;
     page.Fill(*on);
     for (const auto& box : hl::kCheckBoxes) *page.CheckOf(box.Id) = 0;
     *page.CheckOf(c.id) = 1;
@@ -319,7 +319,7 @@ TEST_P(HourLinesSwitch, EachBoxCarriesItsOwnField) {
     EXPECT_EQ((*on).*c.field, 1);
     int set = 0;
     for (const auto& box : hl::kCheckBoxes) {
-        PageLineeOrarie back;
+        PageHourLines back;
         back.Fill(*on);
         set += *back.CheckOf(box.Id);
     }
@@ -351,7 +351,7 @@ TEST(HourLinesPage, ZoneAndTimeOfDayGoBack) {
     d->LReferenceTime = -3;
     d->LAdditionalMinutes = 20;
     d->MorningEvening = 0;
-    PageLineeOrarie page;
+    PageHourLines page;
     page.Fill(*d);
     EXPECT_EQ(page.ZoneLabel(), "GMT-3 +20'");
     page.TakeLemniscateZone(2, "0");

@@ -10,7 +10,7 @@
 
 namespace {
 
-using qparams::PageOpzioni;
+using qparams::PageOptions;
 namespace op = qparams::options;
 
 std::unique_ptr<DialData> NewDial() {
@@ -53,7 +53,7 @@ TEST_P(OptionsEnabling, FollowsTheTable) {
     const std::string expected = kExpected[type];
     ASSERT_EQ(expected.size(), kShownControls.size());
     for (bool before : {true, false}) {
-        PageOpzioni page;
+        PageOptions page;
         page.DialType = DialKindOf(type);
         for (int id : kShownControls) {
             page.States.Enable(id, before);
@@ -74,7 +74,7 @@ TEST_P(OptionsEnabling, FollowsTheTable) {
 INSTANTIATE_TEST_SUITE_P(EveryType, OptionsEnabling, ::testing::Range(0, 15));
 
 TEST(OptionsPage, TypeOutOfRangeChangesNothing) {
-    PageOpzioni page;
+    PageOptions page;
     page.DialType = DialKindOf(15);
     page.Orizzonte = 1;
     page.States.Enable(op::kCampana, false);
@@ -84,7 +84,7 @@ TEST(OptionsPage, TypeOutOfRangeChangesNothing) {
 }
 
 TEST(OptionsPage, AnalemmaticUnchecksLitLinesAtEveryShowing) {
-    PageOpzioni page;
+    PageOptions page;
     page.DialType = DialKind::HorizontalAnalemmatic;
     page.Orizzonte = 1;
     page.Show();
@@ -102,7 +102,7 @@ TEST(OptionsPage, MorningAndAfternoonExcludeEachOther) {
     auto d = NewDial();
     d->AmHoursOnly = 1;
     d->PmHoursOnly = 1;
-    PageOpzioni page;
+    PageOptions page;
     page.Fill(*d);
     page.DialType = DialKind::ShepherdByDeclination;
     page.Show();
@@ -121,7 +121,7 @@ TEST(OptionsPage, MorningAndAfternoonExcludeEachOther) {
 TEST(OptionsPage, HorizontalDialStoresNoLitLinesOnly) {
     auto d = NewDial();
     d->DialType = DialKind::Horizontal;
-    PageOpzioni page;
+    PageOptions page;
     page.Fill(*d);
     page.Orizzonte = 1;  // never shown: still stored as 0
     page.WriteBack(*d);
@@ -134,7 +134,7 @@ TEST(OptionsPage, HorizontalDialStoresNoLitLinesOnly) {
 TEST(OptionsPage, PolarDialKeepsTheNoonLineState) {
     auto d = NewDial();
     d->Campana = 1;
-    PageOpzioni page;
+    PageOptions page;
     page.Fill(*d);
     page.DialType = DialKind::Polar;
     page.Show();
@@ -156,7 +156,7 @@ TEST_P(OptionsSwitch, EachBoxCarriesItsOwnField) {
     const SwitchCase& c = GetParam();
     auto d = NewDial();
     d->DialType = DialKind::Vertical;
-    PageOpzioni page;
+    PageOptions page;
     page.Fill(*d);
     for (const auto& box : op::kCheckBoxes) *page.CheckOf(box.Id) = 0;
     *page.CheckOf(c.id) = 1;
@@ -164,7 +164,7 @@ TEST_P(OptionsSwitch, EachBoxCarriesItsOwnField) {
     EXPECT_EQ((*d).*c.field, 1);
     int set = 0;
     for (const auto& box : op::kCheckBoxes) {
-        PageOpzioni back;
+        PageOptions back;
         back.Fill(*d);
         set += *back.CheckOf(box.Id);
     }

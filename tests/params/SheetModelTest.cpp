@@ -25,7 +25,7 @@ std::unique_ptr<DialData> NewDial() {
 
 AngleFormats Decimal() { return AngleFormats{1, 1, 1, 1}; }
 
-// ---- page Tipo: zone list ----
+// ---- page "Tipo": zone list ----
 
 struct ZoneCase {
     int zone;
@@ -43,9 +43,9 @@ TEST_P(SheetZone, SelectsTheZoneItemByPrefix) {
     d->AdditionalMinutes = 0;
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    EXPECT_EQ(s.Tipo.ZoneIndex, c.index);
+    EXPECT_EQ(s.Type.ZoneIndex, c.index);
     if (c.index >= 0) {
-        EXPECT_EQ(s.Tipo.ZoneText, qclock::ZoneItems()[c.index]);
+        EXPECT_EQ(s.Type.ZoneText, qclock::ZoneItems()[c.index]);
     }
     d->ReferenceTime = 5;
     s.WriteBack(*d);
@@ -81,9 +81,9 @@ TEST(SheetTipo, LocalTrueTimeShowsAndGivesNoMinutes) {
     d->AdditionalMinutes = 45;
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    EXPECT_EQ(s.Tipo.MinutesText, "0");
-    EXPECT_FALSE(s.Tipo.MinutesEnabled());
-    s.Tipo.MinutesText = "30";
+    EXPECT_EQ(s.Type.MinutesText, "0");
+    EXPECT_FALSE(s.Type.MinutesEnabled());
+    s.Type.MinutesText = "30";
     s.WriteBack(*d);
     EXPECT_EQ(d->ReferenceTime, 99);
     EXPECT_EQ(d->AdditionalMinutes, 0u);
@@ -95,17 +95,17 @@ TEST(SheetTipo, ChoosingLocalTrueTimeResetsTheMinutes) {
     d->AdditionalMinutes = 20;
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    EXPECT_TRUE(s.Tipo.MinutesEnabled());
-    s.Tipo.ChooseZone(0);
-    EXPECT_FALSE(s.Tipo.MinutesEnabled());
-    EXPECT_EQ(s.Tipo.MinutesText, "0");
-    s.Tipo.ChooseZone(3);
-    EXPECT_TRUE(s.Tipo.MinutesEnabled());
-    EXPECT_EQ(s.Tipo.MinutesText, "0");
+    EXPECT_TRUE(s.Type.MinutesEnabled());
+    s.Type.ChooseZone(0);
+    EXPECT_FALSE(s.Type.MinutesEnabled());
+    EXPECT_EQ(s.Type.MinutesText, "0");
+    s.Type.ChooseZone(3);
+    EXPECT_TRUE(s.Type.MinutesEnabled());
+    EXPECT_EQ(s.Type.MinutesText, "0");
 }
 
 TEST(SheetTipo, MinutesAreChecked) {
-    qparams::PageTipo t;
+    qparams::PageType t;
     t.MinutesText = "123";
     EXPECT_EQ(t.Leave(), "Non digitare più di 2 caratteri.");
     t.MinutesText = "-5";
@@ -115,7 +115,7 @@ TEST(SheetTipo, MinutesAreChecked) {
 }
 
 TEST(SheetTipo, FamiliesAndTypes) {
-    qparams::PageTipo t;
+    qparams::PageType t;
     t.RecordType = DialKind::HorizontalOrthographic;
     t.ZoneText = "GMT";
     t.InitPage();
@@ -128,7 +128,7 @@ TEST(SheetTipo, FamiliesAndTypes) {
     EXPECT_EQ(t.TypeText, "orologio del pastore (1)");
     EXPECT_EQ(t.ChosenType(), DialKind::ShepherdByDeclination);
 
-    qparams::PageTipo mono;
+    qparams::PageType mono;
     mono.RecordType = DialKind::SingleThread;
     mono.InitPage();
     EXPECT_EQ(mono.TypeItems, std::vector<std::string>{"monofilare"});
@@ -143,12 +143,12 @@ TEST(SheetTipo, TheChosenTypeIsWrittenAndPassedOn) {
     auto d = NewDial();
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    s.Tipo.ChooseFamily(0);
-    s.Tipo.ChooseType(1);
-    s.PassDialType(s.Tipo.ChosenType());
-    EXPECT_EQ(s.Quadrante.DialType, DialKind::Horizontal);
-    EXPECT_EQ(s.Opzioni.DialType, DialKind::Horizontal);
-    s.Opzioni.Orizzonte = 1;
+    s.Type.ChooseFamily(0);
+    s.Type.ChooseType(1);
+    s.PassDialType(s.Type.ChosenType());
+    EXPECT_EQ(s.Plane.DialType, DialKind::Horizontal);
+    EXPECT_EQ(s.Options.DialType, DialKind::Horizontal);
+    s.Options.Orizzonte = 1;
     s.WriteBack(*d);
     EXPECT_EQ(d->DialType, DialKind::Horizontal);
     EXPECT_EQ(d->Orizzonte, 0) << "a horizontal dial always comes back without the clipping";
@@ -182,13 +182,13 @@ TEST_P(SheetAngles, FillAndWriteBack) {
     SheetModel s;
     s.Fill(*d, c.formats, kToday);
     bool dec = c.formats.Latitude != 0;
-    EXPECT_EQ(dec ? s.Coordinate.LatitudeDecimal : s.Coordinate.LatitudeDms, c.latText);
-    EXPECT_EQ(s.Coordinate.LatitudeHemisphere, c.latHemisphere);
-    EXPECT_EQ(dec ? s.Coordinate.LongitudeDecimal : s.Coordinate.LongitudeDms, c.lonText);
-    EXPECT_EQ(s.Coordinate.LongitudeHemisphere, c.lonHemisphere);
-    EXPECT_EQ(s.Quadrante.DeclinationSide, c.declSide);
-    EXPECT_EQ(s.Coordinate.Leave(), "");
-    EXPECT_EQ(s.Quadrante.Leave(), "");
+    EXPECT_EQ(dec ? s.Coordinates.LatitudeDecimal : s.Coordinates.LatitudeDms, c.latText);
+    EXPECT_EQ(s.Coordinates.LatitudeHemisphere, c.latHemisphere);
+    EXPECT_EQ(dec ? s.Coordinates.LongitudeDecimal : s.Coordinates.LongitudeDms, c.lonText);
+    EXPECT_EQ(s.Coordinates.LongitudeHemisphere, c.lonHemisphere);
+    EXPECT_EQ(s.Plane.DeclinationSide, c.declSide);
+    EXPECT_EQ(s.Coordinates.Leave(), "");
+    EXPECT_EQ(s.Plane.Leave(), "");
     s.WriteBack(*d);
     EXPECT_NEAR(d->Latitude, c.latBack, 1e-12);
     EXPECT_NEAR(d->Longitude, c.lonBack, 1e-12);
@@ -213,9 +213,9 @@ TEST(SheetCoordinate, NegativeDecimalTextWithNorthGivesASouthernLatitude) {
     auto d = NewDial();
     SheetModel s;
     s.Fill(*d, Decimal(), kToday);
-    s.Coordinate.LatitudeDecimal = "-10";
-    s.Coordinate.LatitudeHemisphere = "nord";
-    EXPECT_EQ(s.Coordinate.Leave(), "");
+    s.Coordinates.LatitudeDecimal = "-10";
+    s.Coordinates.LatitudeHemisphere = "nord";
+    EXPECT_EQ(s.Coordinates.Leave(), "");
     s.WriteBack(*d);
     EXPECT_EQ(d->Latitude, -10);
 }
@@ -235,7 +235,7 @@ class SheetCoordinateLeave : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(SheetCoordinateLeave, Checks) {
     const LeaveCase& c = GetParam();
-    qparams::PageCoordinate p;
+    qparams::PageCoordinates p;
     p.Formats = c.formats;
     (c.formats.Latitude ? p.LatitudeDecimal : p.LatitudeDms) = c.lat;
     (c.formats.Longitude ? p.LongitudeDecimal : p.LongitudeDms) = c.lon;
@@ -269,30 +269,30 @@ TEST(SheetCoordinate, PastesAPlacemark) {
     auto d = NewDial();
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    s.Coordinate.Activate("no placemark here");
-    EXPECT_FALSE(s.Coordinate.PasteEnabled);
-    s.Coordinate.Activate(Placemark("12.4924,41.8902,0"));
-    ASSERT_TRUE(s.Coordinate.PasteEnabled);
-    s.Coordinate.PasteKml();
-    EXPECT_EQ(s.Coordinate.Name, "Colosseo");
-    EXPECT_EQ(s.Coordinate.LatitudeDms, "041:53:25");
-    EXPECT_EQ(s.Coordinate.LatitudeHemisphere, "nord");
-    EXPECT_EQ(s.Coordinate.LongitudeDms, "012:29:33");
-    EXPECT_EQ(s.Coordinate.LongitudeHemisphere, "est");
+    s.Coordinates.Activate("no placemark here");
+    EXPECT_FALSE(s.Coordinates.PasteEnabled);
+    s.Coordinates.Activate(Placemark("12.4924,41.8902,0"));
+    ASSERT_TRUE(s.Coordinates.PasteEnabled);
+    s.Coordinates.PasteKml();
+    EXPECT_EQ(s.Coordinates.Name, "Colosseo");
+    EXPECT_EQ(s.Coordinates.LatitudeDms, "041:53:25");
+    EXPECT_EQ(s.Coordinates.LatitudeHemisphere, "nord");
+    EXPECT_EQ(s.Coordinates.LongitudeDms, "012:29:33");
+    EXPECT_EQ(s.Coordinates.LongitudeHemisphere, "est");
 
     SheetModel dec;
     dec.Fill(*d, Decimal(), kToday);
-    dec.Coordinate.Activate(Placemark("12.4924,41.8902,0"));
-    dec.Coordinate.PasteKml();
-    EXPECT_EQ(dec.Coordinate.LatitudeDecimal, "41.8902");
-    EXPECT_EQ(dec.Coordinate.LongitudeDecimal, "12.4924");
+    dec.Coordinates.Activate(Placemark("12.4924,41.8902,0"));
+    dec.Coordinates.PasteKml();
+    EXPECT_EQ(dec.Coordinates.LatitudeDecimal, "41.8902");
+    EXPECT_EQ(dec.Coordinates.LongitudeDecimal, "12.4924");
     dec.WriteBack(*d);
     EXPECT_EQ(d->Longitude, -12.4924);
     EXPECT_EQ(d->PlaceName, "Colosseo");
 }
 
 TEST(SheetCoordinate, TakesAPlaceFromTheList) {
-    qparams::PageCoordinate p;
+    qparams::PageCoordinates p;
     EXPECT_EQ(p.TakePlace("Roma", "041:53:24N", "012:29:32E"), "");
     EXPECT_EQ(p.Name, "Roma");
     EXPECT_EQ(p.LatitudeDms, "041:53:24");
@@ -305,17 +305,17 @@ TEST(SheetCoordinate, TakesAPlaceFromTheList) {
     EXPECT_EQ(p.TakePlace("Bad", "012:02:00X", "077:01:00O"), "Errore nel parametro Latitudine");
     EXPECT_EQ(p.Name, "Lima") << "a bad line changes nothing";
 
-    qparams::PageCoordinate dec;
+    qparams::PageCoordinates dec;
     dec.Formats = Decimal();
     EXPECT_EQ(dec.TakePlace("Roma", "041:53:24N", "012:29:32E"), "");
     EXPECT_EQ(dec.LatitudeDecimal, "41.8900");
     EXPECT_EQ(dec.LongitudeDecimal, "12.4922");
 }
 
-// ---- page Quadrante ----
+// ---- page "Quadrante" ----
 
 TEST(SheetQuadrante, EnablingAndLabelsByType) {
-    qparams::PageQuadrante q;
+    qparams::PagePlane q;
     struct Row {
         int type;
         bool decl, incl, ellipse;
@@ -336,7 +336,7 @@ TEST(SheetQuadrante, EnablingAndLabelsByType) {
     };
     for (const Row& r : rows) {
         q.DialType = DialKindOf(r.type);
-        qparams::QuadranteShow s = q.Show();
+        qparams::PlaneShow s = q.Show();
         EXPECT_FALSE(s.TypeError);
         EXPECT_EQ(s.DeclinationEnabled, r.decl) << r.type;
         EXPECT_EQ(s.InclinationEnabled, r.incl) << r.type;
@@ -368,7 +368,7 @@ class SheetQuadranteLeave : public ::testing::TestWithParam<QuadranteLeaveCase> 
 
 TEST_P(SheetQuadranteLeave, Checks) {
     const QuadranteLeaveCase& c = GetParam();
-    qparams::PageQuadrante q;
+    qparams::PagePlane q;
     q.DialType = DialKindOf(c.type);
     q.Formats = c.formats;
     (c.formats.Declination ? q.DeclinationDecimal : q.DeclinationDms) = c.decl;
@@ -432,22 +432,22 @@ TEST(SheetQuadrante, CylinderWidthStaysExactOverVisits) {
     d->XMax = 31.4159;
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    EXPECT_DOUBLE_EQ(s.Quadrante.Width, 31.415);
-    EXPECT_DOUBLE_EQ(s.Quadrante.ShownWidth(), 9.999);
+    EXPECT_DOUBLE_EQ(s.Plane.Width, 31.415);
+    EXPECT_DOUBLE_EQ(s.Plane.ShownWidth(), 9.999);
     for (int visit = 0; visit < 3; ++visit) {
-        std::string shown = qtext::ShowNumber(s.Quadrante.ShownWidth());
-        EXPECT_EQ(s.Quadrante.TakeWidthText(shown), "");
-        EXPECT_EQ(s.Quadrante.Width, 31.415) << "visit " << visit;
+        std::string shown = qtext::ShowNumber(s.Plane.ShownWidth());
+        EXPECT_EQ(s.Plane.TakeWidthText(shown), "");
+        EXPECT_EQ(s.Plane.Width, 31.415) << "visit " << visit;
     }
     s.WriteBack(*d);
     EXPECT_DOUBLE_EQ(d->XMax - d->XMin, 31.415);
     // A new diameter gives the width of that cylinder.
-    EXPECT_EQ(s.Quadrante.TakeWidthText("10"), "");
-    EXPECT_DOUBLE_EQ(s.Quadrante.Width, 10 * 4 * std::atan(1.0));
-    EXPECT_EQ(s.Quadrante.TakeWidthText("dieci"), "Digitare un numero.");
+    EXPECT_EQ(s.Plane.TakeWidthText("10"), "");
+    EXPECT_DOUBLE_EQ(s.Plane.Width, 10 * 4 * std::atan(1.0));
+    EXPECT_EQ(s.Plane.TakeWidthText("dieci"), "Digitare un numero.");
     // Back to a plane dial: the width field is the width itself.
     s.PassDialType(DialKind::Vertical);
-    EXPECT_EQ(s.Quadrante.ShownWidth(), s.Quadrante.Width);
+    EXPECT_EQ(s.Plane.ShownWidth(), s.Plane.Width);
 }
 
 TEST(SheetQuadrante, WindowPassesThroughTheTruncatedValues) {
@@ -459,11 +459,11 @@ TEST(SheetQuadrante, WindowPassesThroughTheTruncatedValues) {
     d->OrthoStileLength = 25.0009;
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    EXPECT_DOUBLE_EQ(s.Quadrante.Width, 10.0);
-    EXPECT_DOUBLE_EQ(s.Quadrante.ShareX, 33.300000000000004);  // 333 x 0.1
-    EXPECT_DOUBLE_EQ(s.Quadrante.Height, 112.345);
-    EXPECT_DOUBLE_EQ(s.Quadrante.ShareY, 10.9);
-    EXPECT_DOUBLE_EQ(s.Stilo.Length, 25.0);
+    EXPECT_DOUBLE_EQ(s.Plane.Width, 10.0);
+    EXPECT_DOUBLE_EQ(s.Plane.ShareX, 33.300000000000004);  // 333 x 0.1
+    EXPECT_DOUBLE_EQ(s.Plane.Height, 112.345);
+    EXPECT_DOUBLE_EQ(s.Plane.ShareY, 10.9);
+    EXPECT_DOUBLE_EQ(s.Gnomon.Length, 25.0);
     s.WriteBack(*d);
     EXPECT_EQ(d->ParametersDefined, 1);
     EXPECT_DOUBLE_EQ(d->XMin, -(333 * 0.1 * 10.0 * 0.01));
@@ -478,13 +478,13 @@ TEST(SheetQuadrante, AnEmptyWindowFromADamagedRecordIsNotWrittenBack) {
     d->XMax = 5;  // no width
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    EXPECT_DOUBLE_EQ(s.Quadrante.Width, 0.001);
+    EXPECT_DOUBLE_EQ(s.Plane.Width, 0.001);
     s.WriteBack(*d);
     EXPECT_GT(d->XMax - d->XMin, 0);
     EXPECT_TRUE(std::isfinite(d->XMin));
 }
 
-// ---- page Stilo ----
+// ---- page "Stilo" ----
 
 struct StiloCase {
     const char* name;
@@ -499,7 +499,7 @@ class SheetStiloLeave : public ::testing::TestWithParam<StiloCase> {};
 
 TEST_P(SheetStiloLeave, Checks) {
     const StiloCase& c = GetParam();
-    qparams::PageStilo p;
+    qparams::PageGnomon p;
     p.DialType = DialKindOf(c.type);
     p.Length = c.length;
     p.P1z = c.p1z;
@@ -526,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Digitare un numero compreso tra 0 e 45."}));
 
 TEST(SheetStilo, LimitAngleEnabledByType) {
-    qparams::PageStilo p;
+    qparams::PageGnomon p;
     p.DialType = DialKind::Vertical;
     EXPECT_TRUE(p.Show().LimitAngleEnabled);
     p.DialType = DialKind::Polar;
@@ -553,8 +553,8 @@ TEST_P(SheetTwilight, MapsTheAngle) {
     d->TwilightAngle = c.stored;
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    EXPECT_EQ(s.LineeOrarie.TwilightText, c.shown);
-    if (c.typed) s.LineeOrarie.TwilightText = c.typed;
+    EXPECT_EQ(s.HourLines.TwilightText, c.shown);
+    if (c.typed) s.HourLines.TwilightText = c.typed;
     s.WriteBack(*d);
     EXPECT_EQ(d->TwilightAngle, c.back);
 }
@@ -629,12 +629,12 @@ TEST(SheetRecord, CancelLeavesTheRecordAlone) {
     d->XMin = -3.33333;
     SheetModel s;
     s.Fill(*d, {}, kToday);
-    s.Tipo.ChooseFamily(1);
-    s.Coordinate.Name = "Altrove";
-    s.Coordinate.LatitudeDms = "010:00:00";
-    s.Quadrante.Width = 99;
-    s.Stilo.Length = 3;
-    s.LineeOrarie.TwilightText = "-18";
+    s.Type.ChooseFamily(1);
+    s.Coordinates.Name = "Altrove";
+    s.Coordinates.LatitudeDms = "010:00:00";
+    s.Plane.Width = 99;
+    s.Gnomon.Length = 3;
+    s.HourLines.TwilightText = "-18";
     // The sheet closes with Cancel: nothing is written back.
     EXPECT_EQ(d->PlaceName, "Torino");
     EXPECT_EQ(d->DialType, DialKind::Vertical);
@@ -702,7 +702,7 @@ TEST(SheetLemniscateZone, ListIndexAndLabel) {
 }
 
 TEST(SheetLemniscateZone, UsesTheLongitudeOfTheOpenedRecord) {
-    qparams::PageLineeOrarie p;
+    qparams::PageHourLines p;
     p.RecordLongitude = -12;
     p.LMinutes = 7;
     EXPECT_FALSE(p.TakeLemniscateZone(2, "0"));  // GMT +1 at 12 E
@@ -717,7 +717,7 @@ TEST(SheetLemniscateZone, UsesTheLongitudeOfTheOpenedRecord) {
 }
 
 TEST(SheetLineeDiurne, HiddenFieldsAreRangeChecked) {
-    qparams::PageLineeDiurne p;
+    qparams::PageDateLines p;
     EXPECT_EQ(p.Leave(), "");
     p.XMinimo = -1;
     EXPECT_EQ(p.Leave(), "Digitare un numero compreso tra 0 e 10000000000.");
