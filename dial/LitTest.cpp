@@ -3,37 +3,87 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/AstroMath.h"
+#include "astro/Angles.h"
 
 namespace qdial {
 
-PlaneFacing::PlaneFacing(double inclinationDeg, double declinationDeg)
-    : sinI_(std::sin(DegToRad(inclinationDeg))),
-      cosI_(std::cos(DegToRad(inclinationDeg))),
-      sinD_(std::sin(DegToRad(declinationDeg))),
-      cosD_(std::cos(DegToRad(declinationDeg))) {}
-
-double PlaneFacing::Height(const DialPoint& p) const {
-    const double A = DegToRad(p.Azimuth), H = DegToRad(p.Altitude);
-    // The sun's direction: across the plane's normal, towards it (before the turn), up.
-    const double E = -std::cos(H) * std::sin(A);
-    const double N = std::cos(H) * std::cos(A);
-    const double U = std::sin(H);
-    const double N1 = cosD_ * N - sinD_ * E;  // turned by the declination
-    return sinI_ * N1 + cosI_ * U;            // tilted by the inclination: the height over the plane
+PlaneFacing::PlaneFacing(double inclinationDeg, double declinationDeg, Form form, AngleTurn turn)
+    : form_(form), turn_(turn) {
+    sinI_ = std::sin(Rad(inclinationDeg));
+    cosI_ = std::cos(Rad(inclinationDeg));
+    sinD_ = std::sin(Rad(declinationDeg));
+    cosD_ = std::cos(Rad(declinationDeg));
 }
 
-double PlaneFacing::ElevationDeg(const DialPoint& p) const {
-    return RadToDeg(std::asin(std::clamp(Height(p), -1.0, 1.0)));
+double PlaneFacing::Rad(double deg) const {
+    switch (turn_) {
+        case AngleTurn::Rounded: return qastro::DegToRad(deg);
+        case AngleTurn::PiOver180: return qastro::DegTimesPiOver180(deg);
+        case AngleTurn::PiTimesOneOver180: return qastro::DegTimesPiTimesOneOver180(deg);
+    }
+    return 0;
 }
 
-// A single-thread dial tests hundreds of thousands of points a paint, and the sines and
-// cosines are most of the cost. A first look in single precision settles every point whose sun
-// is not within a hair of the plane: with both angles below 8 radians each of the four sines
-// and cosines is off by less than 6e-7, so the height by less than 3e-6, and a height beyond
-// 1e-5 has the sign the double-precision computation gives. The rest take that computation.
-bool PlaneFacing::Lights(const DialPoint& p, bool inPlaneLit) const {
-    const double a = DegToRad(p.Azimuth), h = DegToRad(p.Altitude);
+double PlaneFacing::Deg(double rad) const {
+    return turn_ == AngleTurn::Rounded ? qastro::RadToDeg(rad) : qastro::RadTimes180OverPi(rad);
+}
+
+double PlaneFacing::ElevationDeg(double azimuthDeg, double altitudeDeg) const {
+    const double A = Rad(azimuthDeg), h = Rad(altitudeDeg);
+    switch (form_) {
+        case Form::HeightAsin:
+        case Form::HeightAtan: {
+            const double E = -std::cos(h) * std::sin(A);
+            const double N = std::cos(h) * std::cos(A);
+            const double U = std::sin(h);
+            const double v = cosD_ * N - sinD_ * E;
+            const double w = sinI_ * v + cosI_ * U;
+            if (form_ == Form::HeightAsin) return Deg(std::asin(std::clamp(w, -1.0, 1.0)));
+            const double u = sinD_ * N + cosD_ * E;
+            const double z = cosI_ * v - sinI_ * U;
+            // u and z both 0: w / 0 is infinite and the sun stands square to the plane.
+            return Deg(std::atan(w / std::sqrt(z * z + u * u)));
+        }
+        case Form::TiltAsin:
+            return Deg(std::asin(sinI_ * std::cos(A) * std::cos(h) + cosI_ * std::sin(h)));
+        case Form::TiltAsinHeld:
+            return Deg(std::asin(std::clamp(cosI_ * std::sin(h) + sinI_ * std::cos(h) * std::cos(A), -1.0, 1.0)));
+        case Form::TiltAsinSunFirst:
+            return Deg(std::asin(sinI_ * (std::cos(A) * std::cos(h)) + cosI_ * std::sin(h)));
+    }
+    return 0;
+}
+
+double PlaneFacing::AzimuthDeg(double azimuthDeg, double altitudeDeg) const {
+    const double A = Rad(azimuthDeg), h = Rad(altitudeDeg);
+    switch (form_) {
+        case Form::TiltAsin:
+            return Deg(std::atan2(std::sin(A) * std::cos(h), cosI_ * std::cos(A) * std::cos(h) - sinI_ * std::sin(h)));
+        case Form::TiltAsinSunFirst:
+            return Deg(std::atan2(std::sin(A) * std::cos(h), cosI_ * (std::cos(A) * std::cos(h)) - sinI_ * std::sin(h)));
+        default: {
+            const double E = -std::cos(h) * std::sin(A);
+            const double N = std::cos(h) * std::cos(A);
+            const double v = cosD_ * N - sinD_ * E;
+            const double u = sinD_ * N + cosD_ * E;
+            const double z = cosI_ * v - sinI_ * std::sin(h);
+            return Deg(std::atan2(-u, z));
+        }
+    }
+}
+
+bool PlaneFacing::Lights(double azimuthDeg, double altitudeDeg, bool inPlaneLit) const {
+    if (form_ != Form::HeightAsin || turn_ != AngleTurn::Rounded) {
+        const double e = ElevationDeg(azimuthDeg, altitudeDeg);
+        return inPlaneLit ? e >= 0 : e > 0;
+    }
+    const double a = qastro::DegToRad(azimuthDeg), h = qastro::DegToRad(altitudeDeg);
+    // A single-thread dial tests hundreds of thousands of points a paint, and the sines and
+    // cosines are most of the cost. A first look in single precision settles every point whose
+    // sun is not within a hair of the plane: with both angles below 8 radians each of the four
+    // sines and cosines is off by less than 6e-7, so the height by less than 3e-6, and a height
+    // beyond 1e-5 has the sign the double-precision computation gives. The rest take that
+    // computation; the elevation has the sign of the height.
     if (std::fabs(a) < 8 && std::fabs(h) < 8) {
         float sinA = 0, cosA = 0, sinH = 0, cosH = 0;
         ::sincosf(static_cast<float>(a), &sinA, &cosA);
@@ -42,34 +92,58 @@ bool PlaneFacing::Lights(const DialPoint& p, bool inPlaneLit) const {
         if (z > 1e-5) return true;
         if (z < -1e-5) return false;
     }
-    const double z = Height(p);
-    return inPlaneLit ? z >= 0 : z > 0;
+    const double E = -std::cos(h) * std::sin(a);
+    const double N = std::cos(h) * std::cos(a);
+    const double w = sinI_ * (cosD_ * N - sinD_ * E) + cosI_ * std::sin(h);
+    return inPlaneLit ? w >= 0 : w > 0;
 }
 
-bool LitTest::operator()(const DialPoint& p) const {
-    if (present && IsAbsentCoordinate(p.X, p.Y)) return false;
-    if (zenithUnlit && std::fabs(p.Altitude) == 90) return false;
+LitTest LitTest::For(const DialData& dial) const {
+    LitTest t = *this;
+    const auto tilted = [](double tilt) {
+        return PlaneFacing::Tilted(tilt, PlaneFacing::Form::TiltAsinHeld, AngleTurn::PiTimesOneOver180);
+    };
+    switch (dialPlane) {
+        case DialPlane::Own: return t;
+        case DialPlane::Polar: t.plane = tilted(dial.Latitude); break;
+        case DialPlane::NorthEquatorial: t.plane = tilted(dial.Latitude - 90); break;
+        case DialPlane::SouthEquatorial: t.plane = tilted(dial.Latitude + 90); break;
+        case DialPlane::Inclined:
+            t.plane = PlaneFacing(dial.Inclination, dial.Declination, PlaneFacing::Form::HeightAtan,
+                                  AngleTurn::PiTimesOneOver180);
+            break;
+    }
+    t.dialPlane = DialPlane::Own;
+    return t;
+}
+
+bool LitTest::Lit(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag) const {
+    if (within > 0 && !(std::fabs(x) < within && std::fabs(y) < within)) return false;
+    if (defined && definedFlag == 0) return false;
+    if (zenithUnlit && std::fabs(altitudeDeg) == 90) return false;
+    if (altitudeToo && !(altitudeDeg > altitudeLimit)) return false;
     double value = 0;
     switch (by) {
         case By::Anything:
             return true;
+        case By::Nothing:
+            return false;
         case By::WallAzimuth:
             // Some families store the azimuth from the wall a whole turn away (azimuth lines on a
             // wall facing away from the equator hold -350..-280 for 10..80): reduce it first.
             // Within +-180 the remainder is the azimuth itself; most points are, and the
             // remainder's call is a good part of a paint's cost.
-            value = std::fabs(p.Azimuth) <= 180 ? p.Azimuth : std::remainder(p.Azimuth, 360.0);
+            value = std::fabs(azimuthDeg) <= 180 ? azimuthDeg : std::remainder(azimuthDeg, 360.0);
             return limitLit ? -limit <= value && value <= limit : -limit < value && value < limit;
         case By::StoredAzimuth:
-            value = p.Azimuth;
+            value = azimuthDeg;
             return limitLit ? -limit <= value && value <= limit : -limit < value && value < limit;
         case By::Altitude:
-            value = p.Altitude;
+            value = altitudeDeg;
             break;
         case By::PlaneElevation:
-            // The elevation has the sign of the height over the plane.
-            if (limit == 0) return plane.Lights(p, limitLit);
-            value = plane.ElevationDeg(p);
+            if (limit == 0) return plane.Lights(azimuthDeg, altitudeDeg, limitLit);
+            value = plane.ElevationDeg(azimuthDeg, altitudeDeg);
             break;
     }
     return limitLit ? value >= limit : value > limit;

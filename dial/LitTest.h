@@ -1,78 +1,163 @@
 #pragma once
 // Whether the sun lights a point of a computed dial, and which date lines a dial draws: the
-// rules the window, the printed dial and the live dial of the screen saver all draw by. A lit
-// test is a value (what is measured, where the lit side begins), so a dial type's drawing says
-// which test each family takes and the walk of the points stays one. No wx.
+// rules the window, the printed dial, its tables, the vector drawings and the live dial of the
+// screen saver all draw by. A lit test is a value (what is measured, where the lit side
+// begins), so a dial type's drawing says which test each family takes and the walk of the
+// points stays one. No wx.
 #include "dial/DialData.h"
 
 namespace qdial {
 
-// The sun's elevation over a dial plane, from a point's Azimuth and Altitude: the plane is the
-// horizon tilted by `inclination` degrees about the horizontal axis across its normal, that
-// normal turned by `declination` degrees from the azimuth origin (the record's conventions).
-// A tilt of the latitude gives the polar plane, of the latitude -90 or +90 the two faces of the
-// equatorial plane.
+// How a computation turns degrees into radians and back (astro/Angles.h names each form). The
+// outputs were worked out with all three, and their bytes keep the form each one took.
+enum class AngleTurn {
+    Rounded,            // DegToRad, RadToDeg: one product by the rounded factor
+    PiOver180,          // x * pi / 180 there, x * 180 / pi back
+    PiTimesOneOver180,  // x * pi * (1 / 180) there, x * 180 / pi back
+};
+
+// The sun on a dial plane: its elevation over the plane (and its azimuth on it) from a point's
+// Azimuth and Altitude. The plane is the horizon tilted by `inclination` degrees about the
+// horizontal axis across its normal, that normal turned by `declination` degrees from the
+// azimuth origin (the record's conventions). A tilt of the latitude gives the polar plane, of
+// the latitude -90 or +90 the two faces of the equatorial plane.
+//
+// With the sun's direction E = -cos h sin A, N = cos h cos A, U = sin h, turned by the
+// declination (u = sin D N + cos D E across, v = cos D N - sin D E along) and tilted by the
+// inclination (w = sin I v + cos I U, the height; z = cos I v - sin I U), the forms are:
 class PlaneFacing {
 public:
-    PlaneFacing() = default;
-    PlaneFacing(double inclinationDeg, double declinationDeg);
-    double ElevationDeg(const DialPoint& p) const;
-    // Elevation > 0, or >= 0 with `inPlaneLit`, without the arc sine (and mostly in single
-    // precision, always with the same answer).
-    bool Lights(const DialPoint& p, bool inPlaneLit) const;
+    enum class Form {
+        // asin(w), w held in [-1, 1]: the window's, the printed dial's and the saver's tests.
+        HeightAsin,
+        // atan(w / sqrt(u u + z z)), and the azimuth on the plane atan2(-u, z): the tables, the
+        // vector drawings, the saver and the simulated shadow on an inclined plane.
+        HeightAtan,
+        // The tilted planes without a declination, as asin(sin I cos A cos h + cos I sin h),
+        // the products in that order, unheld; the azimuth atan2(sin A cos h, cos I cos A cos h
+        // - sin I sin h): the vector drawings and the saver.
+        TiltAsin,
+        // As TiltAsin with the products taken sin I cos h cos A, the sine held in [-1, 1]: the
+        // tables.
+        TiltAsinHeld,
+        // As TiltAsin with the sun's direction first, sin I (cos A cos h), and the azimuth
+        // atan2(sin A cos h, cos I (cos A cos h) - sin I sin h): the simulated shadow.
+        TiltAsinSunFirst,
+    };
+
+    constexpr PlaneFacing() = default;
+    PlaneFacing(double inclinationDeg, double declinationDeg, Form form = Form::HeightAsin,
+                AngleTurn turn = AngleTurn::Rounded);
+    // A tilted plane (no declination) in one of the Tilt forms.
+    static PlaneFacing Tilted(double tiltDeg, Form form, AngleTurn turn) { return {tiltDeg, 0, form, turn}; }
+
+    double ElevationDeg(double azimuthDeg, double altitudeDeg) const;
+    double ElevationDeg(const DialPoint& p) const { return ElevationDeg(p.Azimuth, p.Altitude); }
+    // The azimuth of the sun on the plane, degrees (not in the HeightAsin and TiltAsinHeld forms).
+    double AzimuthDeg(double azimuthDeg, double altitudeDeg) const;
+    // Elevation > 0, or >= 0 with `inPlaneLit`. The HeightAsin form with rounded turns settles
+    // it without the arc sine (and mostly in single precision, always with the same answer).
+    bool Lights(double azimuthDeg, double altitudeDeg, bool inPlaneLit) const;
+    bool Lights(const DialPoint& p, bool inPlaneLit) const { return Lights(p.Azimuth, p.Altitude, inPlaneLit); }
 
 private:
-    double Height(const DialPoint& p) const;  // the sine of the elevation
+    double Rad(double deg) const;
+    double Deg(double rad) const;
 
+    Form form_ = Form::HeightAsin;
+    AngleTurn turn_ = AngleTurn::Rounded;
     double sinI_ = 0, cosI_ = 1, sinD_ = 0, cosD_ = 1;
 };
 
-// Whether the sun lights a point, as a value: what is measured and where the lit side begins.
+// Whether the sun lights a point, as a value: what is measured, where the lit side begins, and
+// what else a point must be to count.
 struct LitTest {
     enum class By {
         Anything,          // every point is lit
+        Nothing,           // no point is lit
         WallAzimuth,       // lit when the Azimuth, brought into -180..180, lies within +-limit
         StoredAzimuth,     // lit when the Azimuth as stored lies within +-limit
         Altitude,          // lit when the Altitude is above limit
         PlaneElevation,    // lit when the elevation over `plane` is above limit
     };
+    // The plane of a PlaneElevation test that the dial it is used on gives (For), where the
+    // test does not carry its own.
+    enum class DialPlane {
+        Own,              // `plane` as given
+        Polar,            // tilted by the latitude, TiltAsinHeld in the tables' turns
+        NorthEquatorial,  // by the latitude - 90, likewise
+        SouthEquatorial,  // by the latitude + 90, likewise
+        Inclined,         // the dial's declination and inclination, HeightAtan in the tables' turns
+    };
     By by = By::Anything;
     double limit = 0;          // degrees
     bool limitLit = false;     // a point exactly at the limit is lit
-    bool present = false;      // an absent point is not lit
+    double within = 0;         // |X| and |Y| must stay below this (0: not tested)
+    bool defined = false;      // the point's Defined flag (an elevation line's) must be set
     bool zenithUnlit = false;  // a point with |Altitude| = 90 is not lit
+    bool altitudeToo = false;  // the Altitude must also be above `altitudeLimit`
+    double altitudeLimit = 0;
+    DialPlane dialPlane = DialPlane::Own;
     PlaneFacing plane;
 
-    static LitTest Wall(double limit) { return Make(By::WallAzimuth, limit); }
+    static constexpr LitTest Nothing() { return Make(By::Nothing, 0); }
+    static constexpr LitTest Wall(double limit) { return Make(By::WallAzimuth, limit); }
     // The live dial's wall test: some families store the azimuth a whole turn away, and those
     // points stay unlit there.
-    static LitTest StoredWall(double limit) { return Make(By::StoredAzimuth, limit); }
-    static LitTest Altitude(double limit = 0) { return Make(By::Altitude, limit); }
+    static constexpr LitTest StoredWall(double limit) { return Make(By::StoredAzimuth, limit); }
+    static constexpr LitTest Altitude(double limit = 0) { return Make(By::Altitude, limit); }
     static LitTest Elevation(const PlaneFacing& plane, double limit = 0) {
         LitTest t = Make(By::PlaneElevation, limit);
         t.plane = plane;
         return t;
     }
-    LitTest OrAtLimit() const {
+    static constexpr LitTest ElevationOver(DialPlane dialPlane, double limit = 0) {
+        LitTest t = Make(By::PlaneElevation, limit);
+        t.dialPlane = dialPlane;
+        return t;
+    }
+    constexpr LitTest OrAtLimit() const {
         LitTest t = *this;
         t.limitLit = true;
         return t;
     }
-    LitTest IfPresent() const {
+    constexpr LitTest IfPresent() const { return Within(kAbsentLimit); }
+    constexpr LitTest Within(double bound) const {
         LitTest t = *this;
-        t.present = true;
+        t.within = bound;
         return t;
     }
-    LitTest Above(double newLimit) const {
+    constexpr LitTest IfDefined() const {
+        LitTest t = *this;
+        t.defined = true;
+        return t;
+    }
+    constexpr LitTest BelowZenith() const {
+        LitTest t = *this;
+        t.zenithUnlit = true;
+        return t;
+    }
+    constexpr LitTest Above(double newLimit) const {
         LitTest t = *this;
         t.limit = newLimit;
         return t;
     }
+    constexpr LitTest AndAltitudeAbove(double bound) const {
+        LitTest t = *this;
+        t.altitudeToo = true;
+        t.altitudeLimit = bound;
+        return t;
+    }
+    // The test with the plane of `dial` in place of a DialPlane other than Own.
+    LitTest For(const DialData& dial) const;
 
-    bool operator()(const DialPoint& p) const;
+    bool Lit(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag = 1) const;
+    bool operator()(const DialPoint& p, int definedFlag = 1) const {
+        return Lit(p.X, p.Y, p.Azimuth, p.Altitude, definedFlag);
+    }
 
 private:
-    static LitTest Make(By by, double limit) {
+    static constexpr LitTest Make(By by, double limit) {
         LitTest t;
         t.by = by;
         t.limit = limit;

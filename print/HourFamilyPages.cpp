@@ -10,8 +10,7 @@ namespace qprint {
 
 namespace {
 
-using qtables::PointTest;
-using qtables::SunTest;
+using qdial::LitTest;
 using qtables::TypeGroup;
 
 // Column edges: the first ones, then `steps` repeated `times` times.
@@ -155,15 +154,15 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
     LineTableSource source;
     for (int id : dates.headers) source.groupHeaders.push_back(PrintString(id));
     source.point = [&](int i, int g) -> const DialPoint& { return FamilyDatePoint(family, dates, dial, i, g); };
-    PointTest test = kPrintedLightTests[static_cast<int>(group)];
+    LitTest test = kPrintedLightTests[static_cast<int>(group)].For(dial);
     if (page.shepherdStrictlyAboveHorizon && group == TypeGroup::Shepherd)
-        test = PointTest{SunTest::AboveHorizon, kAbsentLimit};
+        test = LitTest::Altitude(0).IfPresent();
     const bool wallSummer = page.wallSummerPointsAboveHorizon && group == TypeGroup::Vertical;
     source.shown = [&, test, wallSummer](int g, const DialPoint& p) {
         if (wallSummer && g > 0)
-            return (dial.DialType == DialKind::Vertical && qtables::PassesTest({SunTest::InFrontOfWall}, dial, p)) ||
-                   qtables::PassesTest({SunTest::AboveHorizon}, dial, p);
-        return qtables::PassesTest(test, dial, p);
+            return (dial.DialType == DialKind::Vertical && LitTest::Wall(90)(p)) ||
+                   LitTest::Altitude(0)(p);
+        return test(p);
     };
     if (page.wallFirstGroupPaddedMinutes && group == TypeGroup::Vertical)
         source.time = [](int g, double hours) { return FormatTimeOfDay(hours) + (g == 0 ? "  " : ""); };

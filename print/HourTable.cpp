@@ -122,9 +122,9 @@ const DialPoint& FamilyDatePoint(const HourFamily& family, const DateSet& set, c
 std::optional<qtables::Intercepts> FamilyIntercepts(const HourFamily& family, const DialData& dial, int row) {
     const auto group = qtables::GroupOfType(dial.DialType);
     if (!group) return std::nullopt;
-    const qtables::PointTest& test = kPrintedInterceptTests[static_cast<int>(*group)];
+    const qdial::LitTest test = kPrintedInterceptTests[static_cast<int>(*group)].For(dial);
     return qtables::SearchIntercepts(family.curve(dial, row), 95, qtables::WindowOf(dial),
-                                     [&](const DialPoint& p) { return qtables::PassesTest(test, dial, p); });
+                                     [&](const DialPoint& p) { return test(p); });
 }
 
 bool IsMonthLayout(TypeGroup group) { return group == TypeGroup::SingleThread || group == TypeGroup::Shepherd; }

@@ -71,7 +71,7 @@ TableCells LemniscateCells(const DialData& dial, const LemniscateSlice& slice, i
     // The lemniscates of the dial types whose lemniscate table is greyed are not computed: their
     // records hold an earlier dial's points, which must not print as this dial's.
     const bool computed = qtables::Has(qtables::HourLineTableOf(qtables::Family::Lemniscate)->cellTypes, dial.DialType);
-    const qtables::PointTest wall{qtables::SunTest::InFrontOfWall};
+    const qdial::LitTest wall = qdial::LitTest::Wall(90);
     for (int r = 0; r < slice.count; ++r) {
         const HourLineRecord& line = dial.FrenchLines[slice.first + r];
         const int top = kHeaderRows + kSubRows * r;
@@ -80,7 +80,7 @@ TableCells LemniscateCells(const DialData& dial, const LemniscateSlice& slice, i
             std::vector<std::string> row(1 + 2 * kPairs);
             for (int k = 0; computed && k < kPairs && 10 * s + k < kDays; ++k) {
                 const DialPoint& p = line.Lemniscate[10 * s + k];
-                const bool lit = (dial.DialType == DialKind::Vertical && qtables::PassesTest(wall, dial, p)) || p.Altitude > 0;
+                const bool lit = (dial.DialType == DialKind::Vertical && wall(p)) || p.Altitude > 0;
                 if (!lit) continue;
                 // The azimuth from the meridian on the vertical dial alone.
                 const double first = showCoordParam == 0 ? p.X : (dial.DialType == DialKind::Vertical ? p.Azimuth + dial.Declination : p.Azimuth);

@@ -13,7 +13,7 @@ namespace qprint {
 
 namespace {
 
-using qtables::SunTest;
+using qdial::LitTest;
 using qtables::TypeGroup;
 
 using dialfamilies::MonoMonthStartIndex;
@@ -58,9 +58,9 @@ const PageDescription& DescriptionOf(const LinePage& page) {
 // altitude on that date (a crossing that does not exist keeps whatever values the record held,
 // which the light tests alone would let through on the walls).
 constexpr qtables::GroupTests kTemporalTests = qtables::WithTest(
-    kPrintedLightTests, TypeGroup::Shepherd, {SunTest::AtOrAboveMinusHundredth, kAbsentLimit});
+    kPrintedLightTests, TypeGroup::Shepherd, LitTest::Altitude(-0.01).OrAtLimit().IfPresent());
 constexpr qtables::GroupTests kElevationTests = qtables::NeedingReached(qtables::WithTest(
-    kPrintedLightTests, TypeGroup::Shepherd, {SunTest::AtOrAboveHorizon, kAbsentLimit}));
+    kPrintedLightTests, TypeGroup::Shepherd, LitTest::Altitude(0).OrAtLimit().IfPresent()));
 
 const qtables::GroupTests& TestsOf(LineFamily family) {
     switch (family) {
@@ -221,12 +221,12 @@ std::optional<PrintedTableContent> BuildLineTable(const LinePage& page, const Di
     const char* firstSmall = page.section == 24 && monthly ? " %3.1f" : "%3.1f";
 
     // Rows: one per line, or one per branch of an elevation line (upper sub-row first).
-    const qtables::PointTest& test = TestsOf(page.family)[static_cast<int>(*group)];
+    const LitTest test = TestsOf(page.family)[static_cast<int>(*group)].For(dial);
     const int lines = RowCount(page.family);
     const int branches = elevation ? 2 : 1;
     const int columns = layout.Columns();
     const bool printsIntercepts = interceptGroups && qtables::Has(kInterceptTypes, dial.DialType);
-    const qtables::PointTest& curveTest = kPrintedInterceptTests[static_cast<int>(*group)];
+    const LitTest curveTest = kPrintedInterceptTests[static_cast<int>(*group)].For(dial);
     for (int r = 0; r < lines; ++r) {
         const std::string label = RowLabel(page, dial, r);
         if (elevation) cells.spans.push_back({0, 0, 2 + 2 * r, 3 + 2 * r, label});
@@ -239,7 +239,7 @@ std::optional<PrintedTableContent> BuildLineTable(const LinePage& page, const Di
                 const int column = monthly ? (page.second ? 6 + i : i) : (page.second ? kZodiacSlots[i] : kSolsticeSlots[i]);
                 const qtables::PointRef ref = PointOf(page, dial, r, branch, column);
                 const DialPoint& p = ref.point;
-                if (!qtables::PassesTest(test, dial, p, ref.reached)) continue;
+                if (!test(p, ref.reached)) continue;
                 const auto [first, second] = CoordinateValues(dial, p, showCoordParam);
                 row[1 + 3 * i] = qtables::TimeCell(p.Aux).window;
                 row[2 + 3 * i] = Value(first, firstSmall, large);
@@ -248,7 +248,7 @@ std::optional<PrintedTableContent> BuildLineTable(const LinePage& page, const Di
             if (printsIntercepts) {
                 const auto found = qtables::SearchIntercepts(
                     ArraysOf(page.family).curvePoints(dial, r), 95, qtables::WindowOf(dial),
-                    [&](const DialPoint& p) { return qtables::PassesTest(curveTest, dial, p); });
+                    [&](const DialPoint& p) { return curveTest(p); });
                 if (found) {
                     const int c = 1 + 3 * groups;
                     row[c] = FormatTableNumber(found->x1);

@@ -111,11 +111,12 @@ std::string FormatHourLabel(double hour);
 // The light test a printed table applies to a date or month point of each type group.
 inline constexpr qtables::GroupTests kPrintedLightTests =
     qtables::WithTest(qtables::kStandardLightTests, qtables::TypeGroup::Inclined,
-                      {qtables::SunTest::AbovePlane});
+                      qdial::LitTest::ElevationOver(qdial::LitTest::DialPlane::Inclined));
 // The test of the curve points searched for the intercepts: on the inclined dial the sun may
 // graze the plane.
 inline constexpr qtables::GroupTests kPrintedInterceptTests =
-    qtables::WithTest(kPrintedLightTests, qtables::TypeGroup::Inclined, {qtables::SunTest::FacingPlane});
+    qtables::WithTest(kPrintedLightTests, qtables::TypeGroup::Inclined,
+                      qdial::LitTest::ElevationOver(qdial::LitTest::DialPlane::Inclined).OrAtLimit());
 
 // A point's coordinate pair as the table shows it: x and y, or (switch set) azimuth and
 // altitude; the vertical dials measure the azimuth from the meridian (Declination + Azimuth).

@@ -76,7 +76,7 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
     if (!group || *group == TypeGroup::Analemmatic) return std::nullopt;
     const bool months = IsMonthLayout(*group);
     const HourFamily& family = *page.family;
-    const qtables::PointTest& test = kPrintedLightTests[static_cast<int>(*group)];
+    const qdial::LitTest test = kPrintedLightTests[static_cast<int>(*group)].For(dial);
 
     LineTableSource source;
     source.rows = page.rows;
@@ -88,7 +88,7 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
         return std::vector<std::string>{page.signLabels ? PrintString(kStrFirstSign + i)
                                                         : FormatHourLabel(family.hour(dial, 2 * i))};
     };
-    source.shown = [&](int, const DialPoint& p) { return qtables::PassesTest(test, dial, p); };
+    source.shown = [&](int, const DialPoint& p) { return test(p); };
 
     const auto block = [&](const DateSet& dates) {
         LineTableSource s = source;
@@ -110,7 +110,7 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
         s.interceptColumns = true;
         s.intercepts = [&](int i) {
             return qtables::SearchIntercepts(family.curve(dial, 2 * i), kInterceptScan, qtables::WindowOf(dial),
-                                             [&](const DialPoint& p) { return qtables::PassesTest(test, dial, p); });
+                                             [&](const DialPoint& p) { return test(p); });
         };
         out.tables.push_back({&kInterceptBlock, LineTableCells(s, dial, showCoordParam), kInterceptTopRule});
     }

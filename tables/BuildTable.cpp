@@ -80,7 +80,7 @@ public:
         intercepts_ = !months_ && (Has(table.interceptTypes, dial.DialType) ||
                                    (form == Form::Clipboard && Has(table.clipInterceptTypes, dial.DialType)));
         hasCells_ = Has(table.cellTypes, dial.DialType);
-        light_ = table.light[static_cast<int>(group)];
+        light_ = table.light[static_cast<int>(group)].For(d_);
     }
 
     TableModel Build() const {
@@ -141,7 +141,7 @@ private:
         return s_.arrays.datePoint(d_, row, column);
     }
 
-    bool Shown(const PointRef& p) const { return PassesTest(light_, d_, p.point, p.reached); }
+    bool Shown(const PointRef& p) const { return light_(p.point, p.reached); }
 
     Cell Value(double v) const {
         Cell c = ValueCell(v);
@@ -187,9 +187,9 @@ private:
     }
 
     Group InterceptGroup(int row) const {
-        const PointTest& test = s_.interceptTests[static_cast<int>(group_)];
+        const LitTest test = s_.interceptTests[static_cast<int>(group_)].For(d_);
         const auto found = SearchIntercepts(s_.arrays.curvePoints(d_, row), s_.interceptPoints, WindowOf(d_),
-                                            [&](const DialPoint& p) { return PassesTest(test, d_, p); });
+                                            [&](const DialPoint& p) { return test(p); });
         if (!found) return RefusedGroup(4);
         Group g;
         for (double v : {found->x1, found->y1, found->x2, found->y2}) g.cells.push_back(ValueCell(v));
@@ -257,7 +257,7 @@ private:
     bool angle_ = false;
     bool intercepts_ = false;
     bool hasCells_ = true;
-    PointTest light_;
+    LitTest light_;
 };
 
 // The equation of time of every day of a common year: days in rows, months in columns, one

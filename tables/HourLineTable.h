@@ -81,7 +81,8 @@ inline constexpr TypeSet kHourAngleTypes =
 // A curve point usable for the intercept search (it must be present as well): the light test
 // of its group, but on the inclined dial the sun may stand below the horizon.
 inline constexpr GroupTests kStandardInterceptTests =
-    WithTest(kStandardLightTests, TypeGroup::Inclined, {SunTest::FacingPlane});
+    WithTest(kStandardLightTests, TypeGroup::Inclined,
+             LitTest::ElevationOver(LitTest::DialPlane::Inclined).OrAtLimit());
 
 struct HourLineTable {
     Family family;

@@ -61,7 +61,7 @@ const HourLineTable kTemporal = {
     .longLabel = "Temporali",
     .arrays = RecordArrays<&DialData::TemporalLines, &DialData::TemporalCurves, &DialData::MonoTemporalCurves>(25),
     .blankHourOnMonths = true,
-    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveMinusHundredth}),
+    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, LitTest::Altitude(-0.01)),
 };
 
 const HourLineTable kTwilight = {
@@ -83,10 +83,11 @@ const HourLineTable kAscendant = {
     .labels = RowLabels::Sign,
     .labelHead = nullptr,
     .dates = DateColumns::TwelveZodiac,
-    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveHorizon, 1e6}),
+    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, LitTest::Altitude(0).Within(1e6)),
     .interceptTypes = kHourAngleTypes,
     .interceptPoints = 48,
-    .interceptTests = WithTest(kStandardLightTests, TypeGroup::Inclined, {SunTest::AbovePlane}),
+    .interceptTests = WithTest(kStandardLightTests, TypeGroup::Inclined,
+                               LitTest::ElevationOver(LitTest::DialPlane::Inclined)),
     .markedRefusalTypes = TypesWhere([](const DialKindTraits& t) {
         return t.tables == TypeGroup::Vertical || t.tables == TypeGroup::Horizontal;
     }),
@@ -100,8 +101,8 @@ const HourLineTable kEcliptic = {
     .longLabel = "eclittiche",
     .arrays = RecordArrays<&DialData::EclipticLines, &DialData::EclipticCurves, &DialData::MonoEclipticCurves>(25),
     .dates = DateColumns::TwelveZodiac,
-    .light = WithTest(WithTest(kStandardLightTests, TypeGroup::Vertical, {SunTest::InFrontOfWall, 1e6}),
-                      TypeGroup::Horizontal, {SunTest::AboveMinusHundredth, 1e6}),
+    .light = WithTest(WithTest(kStandardLightTests, TypeGroup::Vertical, LitTest::Wall(90).Within(1e6)),
+                      TypeGroup::Horizontal, LitTest::Altitude(-0.01).Within(1e6)),
 };
 
 const HourLineTable kAzimuth = {
@@ -146,9 +147,9 @@ const HourLineTable kElevation = {
     // A crossing the sun never reaches has no point (the record keeps whatever stood there):
     // it is left out on every dial type, not only where the light test asks for it.
     .light = NeedingReached(WithTest(
-        WithTest(WithTest(kStandardLightTests, TypeGroup::Horizontal, {SunTest::AboveHorizon, 0, true}),
-                 TypeGroup::Inclined, {SunTest::FacingPlane}),
-        TypeGroup::Shepherd, {SunTest::AtOrAboveHorizon, kAbsentLimit, true})),
+        WithTest(WithTest(kStandardLightTests, TypeGroup::Horizontal, LitTest::Altitude(0).IfDefined()),
+                 TypeGroup::Inclined, LitTest::ElevationOver(LitTest::DialPlane::Inclined).OrAtLimit()),
+        TypeGroup::Shepherd, LitTest::Altitude(0).OrAtLimit().IfPresent().IfDefined())),
 };
 
 // The noon curves of every half hour at 37 days of the year.
@@ -165,7 +166,7 @@ const HourLineTable kLemniscate = {
     .unpaddedValues = true,
     .cellTypes = TypesWhere([](const DialKindTraits& t) { return t.lemniscates; }),
     .analemmaticLayout = true,
-    .light = WithTest(kStandardLightTests, TypeGroup::Shepherd, {SunTest::AboveHorizon}),
+    .light = WithTest(kStandardLightTests, TypeGroup::Shepherd, LitTest::Altitude(0)),
 };
 
 const HourLineTable* const kTables[] = {&kFrench,   &kItalian, &kBabylonian, &kTemporal, &kTwilight,

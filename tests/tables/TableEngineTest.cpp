@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "tables/LightTests.h"
@@ -47,6 +48,29 @@ TEST(TableCells, HourLabelsTimesAndTheirTwoForms) {
     EXPECT_EQ(TimeCell(7.1).window, " 7:05");
     EXPECT_EQ(TimeCell(7.1).clip, "07:05");
     EXPECT_EQ(TimeCell(7.999, true).clip, "  7:59");
+}
+
+// The sun's elevation over the plane a group's light test measures on a dial of this latitude,
+// declination and inclination.
+double ElevationOverPlaneOf(TypeGroup group, double latitude, double declination, double inclination, double A,
+                            double h) {
+    auto dial = std::make_unique<DialData>();
+    dial->Latitude = latitude;
+    dial->Declination = declination;
+    dial->Inclination = inclination;
+    return StandardLightTest(group).For(*dial).plane.ElevationDeg(A, h);
+}
+double PolarElevationDeg(double latitude, double A, double h) {
+    return ElevationOverPlaneOf(TypeGroup::Polar, latitude, 0, 0, A, h);
+}
+double NorthEquatorialElevationDeg(double latitude, double A, double h) {
+    return ElevationOverPlaneOf(TypeGroup::NorthEquatorial, latitude, 0, 0, A, h);
+}
+double SouthEquatorialElevationDeg(double latitude, double A, double h) {
+    return ElevationOverPlaneOf(TypeGroup::SouthEquatorial, latitude, 0, 0, A, h);
+}
+double PlaneElevationDeg(double declination, double inclination, double A, double h) {
+    return ElevationOverPlaneOf(TypeGroup::Inclined, 0, declination, inclination, A, h);
 }
 
 TEST(PlaneElevations, AgreeWithTheAltitudeWhereThePlaneIsTheHorizon) {
