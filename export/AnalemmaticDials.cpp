@@ -11,7 +11,7 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
     const double h = d.YMax - d.YMin;
     const ClipWindow window = PlainWindow(d);
     const bool horizon = d.Orizzonte != 0;
-    const PointTest counts = [horizon](const SpanPoint& p) { return !horizon || p.Altitude > 0; };
+    const LitTest counts = horizon ? LitTest::Altitude(0) : LitTest{};
     const int slots = d.AdditionalDate ? 8 : 7;
 
     sink.SetLayer("style");
@@ -56,7 +56,7 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
         if (half && !d.Mezzore) continue;
         const HourLineRecord& rec = d.FrenchLines[r];
         auto shown = [&](const DialPoint& p) {
-            return !IsAbsentCoordinate(p.X, p.Y) && counts(FromDialPoint(p)) && window.Inside(p.X, p.Y);
+            return !IsAbsentCoordinate(p.X, p.Y) && counts(p) && window.Inside(p.X, p.Y);
         };
         for (int k = 0; k <= 6; ++k)
             if (shown(rec.DatePoints[k])) sink.Circle({rec.DatePoints[k].X, rec.DatePoints[k].Y}, s.circle);

@@ -19,12 +19,8 @@ constexpr Stroke kMarks = Stroke::DashedInForce;
 void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const bool south = d.DialType == DialKind::SouthEquatorial;
-    const double shifted = Rad(d.Latitude + (south ? 90 : -90));
-    const PointTest IsLitOnEquatorialFace = [shifted](const SpanPoint& p) {
-        const double a = Rad(p.Azimuth), h = Rad(p.Altitude);
-        const double z = std::sin(shifted) * std::cos(a) * std::cos(h) + std::cos(shifted) * std::sin(h);
-        return Deg(std::asin(z)) > 0;
-    };
+    const LitTest IsLitOnEquatorialFace = LitTest::Elevation(qdial::PlaneFacing::Tilted(
+        d.Latitude + (south ? 90 : -90), qdial::PlaneFacing::Form::TiltAsin, qdial::AngleTurn::PiOver180));
     const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength;
     const Vec2 o{0, 0};
 
@@ -78,7 +74,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     LemniscateRules lemniscates = LemniscatesLitIn(IsLitOnEquatorialFace, clip, offset);
     // The label is tested at the summer solstice's crossing, which is lit on the north face
     // only: the south face writes no lemniscate labels.
-    lemniscates.labelLit = south ? PointTest([](const SpanPoint&) { return false; }) : IsLitOnEquatorialFace;
+    lemniscates.labelLit = south ? LitTest::Nothing() : IsLitOnEquatorialFace;
     lemniscates.labelRecordZero = false;
     DrawLemniscates(sink, d, lemniscates, s.labelHeight);
 }

@@ -56,10 +56,10 @@ bool HasStraightCopy(const FamilyRow& row) {
            &row == &kFrenchFamily;
 }
 
-void PlanElevationLines(FamilyPlan& plan, const PointTest& lit) {
+void PlanElevationLines(FamilyPlan& plan, const LitTest& lit) {
     plan.extension = Extension::FullCurve;
     plan.extensionPass.usable = lit;
-    plan.pass.usable = [lit](const SpanPoint& p) { return p.Defined != 0 && lit(p); };
+    plan.pass.usable = lit.IfDefined();
 }
 
 FamilyPlan PlanOf(const FamilyRow& row, const PassRules& pass) {
@@ -129,7 +129,7 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
         if (!res.hasLast) continue;
         const bool usable = plan.labelWhen == LabelWhen::PassFlag
                                 ? res.valid
-                                : !IsAbsent(res.last) && plan.pass.usable(res.last);
+                                : !IsAbsent(res.last) && Passes(plan.pass.usable, res.last);
         const double value = row.value(dial, r);
         switch (row.label) {
             case LabelKind::Hour:

@@ -88,7 +88,7 @@ bool IsAscendant(const FamilyRow& row);
 FamilyPlan PlanOf(const FamilyRow& row, const PassRules& pass);
 // The elevation lines of the plane dials: their own points need `lit` and the Defined flag; the
 // whole curves, where `lit` alone holds, are drawn again as the extended copy.
-void PlanElevationLines(FamilyPlan& plan, const PointTest& lit);
+void PlanElevationLines(FamilyPlan& plan, const LitTest& lit);
 
 void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight);
 

@@ -1,20 +1,8 @@
-#include "export/InclinedLight.h"
+#include "export/FoldedTriangle.h"
+
+#include <cmath>
 
 namespace qexport {
-
-InclinedLight::InclinedLight(double declinationDeg, double inclinationDeg)
-    : sinD_(std::sin(Rad(declinationDeg))), cosD_(std::cos(Rad(declinationDeg))),
-      sinI_(std::sin(Rad(inclinationDeg))), cosI_(std::cos(Rad(inclinationDeg))) {}
-
-double InclinedLight::SunHeightDeg(double azimuthDeg, double altitudeDeg) const {
-    const double a = Rad(azimuthDeg), h = Rad(altitudeDeg);
-    const double x = std::cos(h) * std::cos(a), y = -std::cos(h) * std::sin(a);
-    const double u = sinD_ * x + cosD_ * y;
-    const double xp = cosD_ * x - sinD_ * y;
-    const double z = sinI_ * xp + cosI_ * std::sin(h);
-    const double w = cosI_ * xp - sinI_ * std::sin(h);
-    return Deg(std::atan(z / std::sqrt(w * w + u * u)));
-}
 
 void DrawFoldedTriangle(VectorSink& sink, const DialData& d, Stroke dashes, bool toFoot) {
     const double b = Rad(d.SubstileDistance), a = Rad(d.SubstileHeight), l = d.OrthoStileLength;

@@ -10,7 +10,7 @@ namespace qexport {
 
 namespace {
 
-bool AboveHorizon(const SpanPoint& p) { return p.Altitude > 0; }
+const LitTest AboveHorizon = LitTest::Altitude(0);
 
 // The PDF page draws the gnomon's crosses and the folded triangle of these types dotted grey.
 constexpr Stroke kMarks = Stroke::Dotted;
@@ -45,8 +45,7 @@ HorizontalRules RulesOf(const DialData& d, const OutputPolicy& out, bool horizon
 void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const HorizontalRules& rules, bool straightCopies,
                             bool azimuthCopies, bool elevationOnHorizon, double height) {
     const ClipWindow plain = PlainWindow(d);
-    const PointTest lit = elevationOnHorizon ? PointTest([](const SpanPoint& p) { return p.Altitude >= 0; })
-                                             : PointTest(AboveHorizon);
+    const LitTest lit = elevationOnHorizon ? LitTest::Altitude(0).OrAtLimit() : AboveHorizon;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const PassRules& pass = IsAscendant(row) ? rules.ascendant : rules.lines;
         const bool copy = HasStraightCopy(row) && straightCopies;
@@ -129,7 +128,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
         sink.EndRun();
     } else {
         PassRules horizon;
-        horizon.usable = [](const SpanPoint&) { return true; };
+        horizon.usable = LitTest{};
         horizon.window = NoWindow();
         horizon.absent = AbsentRule::Unusable;
         DrawHorizonLines(sink, d, horizon);

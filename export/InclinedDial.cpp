@@ -5,7 +5,7 @@
 
 #include "export/Families.h"
 #include "export/GroupDrawings.h"
-#include "export/InclinedLight.h"
+#include "export/FoldedTriangle.h"
 
 namespace qexport {
 
@@ -20,9 +20,9 @@ constexpr Stroke kMarks = Stroke::Dotted;
 void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), a = Rad(d.SubstileHeight), l = d.OrthoStileLength;
-    const InclinedLight light(d.Declination, d.Inclination);
-    const auto sunHeight = [light](const SpanPoint& p) { return light.SunHeightDeg(p.Azimuth, p.Altitude); };
-    const PointTest lit = [sunHeight](const SpanPoint& p) { return sunHeight(p) > 0; };
+    const LitTest lit = LitTest::Elevation(qdial::PlaneFacing(d.Inclination, d.Declination,
+                                                              qdial::PlaneFacing::Form::HeightAtan,
+                                                              qdial::AngleTurn::PiOver180));
     const Vec2 o{0, 0};
     const bool meets = std::fabs(d.SubstileHeight) >= d.StyleLimitAngle;
     const Vec2 pm{-l * std::sin(b), -l * std::cos(b)}, pp{l * std::sin(b), l * std::cos(b)};
@@ -49,7 +49,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     const ClipWindow clip = WindowCutAtSunrise(d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
-    DrawDateLines(sink, d, FaceDateRules(sunHeight, clip), s.labelHeight);
+    DrawDateLines(sink, d, FaceDateRules(lit, clip), s.labelHeight);
     DrawFaceHorizon(sink, d, lit, OutsideRule::EndsRunKeepsPrevious);
 
     PassRules lines;

@@ -17,13 +17,10 @@ constexpr Stroke kMarks = Stroke::Dotted;
 
 void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
-    const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength, phi = Rad(d.Latitude);
-    // The sun's elevation over the face, degrees.
-    auto face = [phi](const SpanPoint& p) {
-        const double a = Rad(p.Azimuth), h = Rad(p.Altitude);
-        return Deg(std::asin(std::cos(phi) * std::sin(h) + std::sin(phi) * std::cos(a) * std::cos(h)));
-    };
-    const PointTest lit = [face](const SpanPoint& p) { return face(p) > 0; };
+    const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength;
+    // The sun above the face.
+    const LitTest lit = LitTest::Elevation(
+        qdial::PlaneFacing::Tilted(d.Latitude, qdial::PlaneFacing::Form::TiltAsin, qdial::AngleTurn::PiOver180));
     const Vec2 o{0, 0}, p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
 
     sink.SetLayer("style");
@@ -39,7 +36,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
     const ClipWindow polar = WindowCutAtSunrise(d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
-    DrawDateLines(sink, d, FaceDateRules(face, polar), s.labelHeight);
+    DrawDateLines(sink, d, FaceDateRules(lit, polar), s.labelHeight);
     DrawFaceHorizon(sink, d, lit, OutsideRule::PassedOver);
 
     PassRules breaking;  // an absent point ends the run

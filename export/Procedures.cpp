@@ -111,8 +111,8 @@ void CurvePass::Walk(const Span& span) {
             jumpRef_ = p;
             continue;
         }
-        const PointTest& test = first && rules_.firstUsable ? rules_.firstUsable : rules_.usable;
-        if (absent || !test(p)) {
+        const LitTest& test = first && rules_.firstUsable ? *rules_.firstUsable : rules_.usable;
+        if (absent || !Passes(test, p)) {
             pen_.Up();
             if (rules_.failKeepsPrevious) {
                 jumpRef_ = p;
@@ -124,6 +124,7 @@ void CurvePass::Walk(const Span& span) {
             jumpRef_ = p;
             continue;
         }
+        if (hooks_.pointPassed) hooks_.pointPassed(p);
         if (valid) {
             if (rules_.jump == JumpRule::Step &&
                 (std::fabs(p.X - jumpRef_.X) > rules_.jumpLimit || std::fabs(p.Y - jumpRef_.Y) > rules_.jumpLimit ||
@@ -180,7 +181,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             if (chords.absentEndsRun) draw();
             continue;
         }
-        if (!rules.usable(p)) {
+        if (!Passes(rules.usable, p)) {
             draw();
             anchored = false;
             result.valid = false;
@@ -204,11 +205,11 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
     return result;
 }
 
-void ExtendedCopy(VectorSink& sink, const Span& scan, const PointTest& usable, const ClipWindow& w, Stroke stroke) {
+void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, const ClipWindow& w, Stroke stroke) {
     const SpanPoint* found[2] = {nullptr, nullptr};
     int n = 0;
     for (const SpanPoint& p : scan) {
-        if (IsAbsent(p) || !usable(p)) continue;
+        if (IsAbsent(p) || !Passes(usable, p)) continue;
         found[n++] = &p;
         if (n == 2) break;
     }
@@ -307,10 +308,10 @@ void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLi
     if (!mark.empty()) sink.SymbolText({at.X + rules.markOffset.x, at.Y + rules.markOffset.y}, mark, height);
 }
 
-DateLineRules FaceDateRules(const std::function<double(const SpanPoint&)>& sunHeightDeg, const ClipWindow& window) {
+DateLineRules FaceDateRules(const LitTest& lit, const ClipWindow& window) {
     DateLineRules rules;
-    rules.pass.firstUsable = [sunHeightDeg](const SpanPoint& p) { return sunHeightDeg(p) > 0; };
-    rules.pass.usable = [sunHeightDeg](const SpanPoint& p) { return sunHeightDeg(p) > 0.1; };
+    rules.pass.firstUsable = lit;
+    rules.pass.usable = lit.Above(0.1);
     rules.pass.window = window;
     rules.pass.absent = AbsentRule::Unusable;
     return rules;
@@ -322,10 +323,10 @@ void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& 
         if (qdial::DateSlotDrawn(dial, slot)) DrawDateLine(sink, dial, slot, rules, height);
 }
 
-void DrawFaceHorizon(VectorSink& sink, const DialData& dial, PointTest usable, OutsideRule outside, bool backward) {
+void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usable, OutsideRule outside, bool backward) {
     if (!dial.Orizzonte) return;
     PassRules horizon;
-    horizon.usable = std::move(usable);
+    horizon.usable = usable;
     horizon.window = PlainWindow(dial);
     horizon.absent = AbsentRule::EndsRun;
     horizon.outside = outside;
@@ -338,7 +339,7 @@ void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& r
                 Stroke::Solid);
 }
 
-LemniscateRules LemniscatesLitIn(const PointTest& lit, const ClipWindow& window, Vec2 labelOffset) {
+LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, Vec2 labelOffset) {
     LemniscateRules rules;
     rules.pass.usable = lit;
     rules.pass.window = window;
@@ -368,7 +369,7 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
         const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[6] : rec.Analemma[rules.labelLitDay];
         if ((dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) && !dial.OreFrancesi && !half &&
             (rules.labelRecordZero || r != 0) && rules.labelWindow.Inside(p171.X, p171.Y) &&
-            rules.labelLit(FromDialPoint(tested))) {
+            Passes(rules.labelLit, FromDialPoint(tested))) {
             const Vec2 offset = rules.labelOffsetOf ? rules.labelOffsetOf(r) : rules.labelOffset;
             sink.Text({p171.X + offset.x, p171.Y + offset.y}, IntegerText("%2d", rec.Hour), height,
                       TextAnchor::TopCenter);

@@ -10,6 +10,7 @@
 // procedures. Everything is in dial coordinates (y down); nothing here knows the output.
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,11 @@ ClipWindow WindowAboveAxis(const DialData& dial);
 // it in the southern.
 ClipWindow WindowCutAtSunrise(const DialData& dial);
 
-using PointTest = std::function<bool(const SpanPoint&)>;
+// Whether the sun lights a point of a span: the lit test every drawing of a dial shares.
+using qdial::LitTest;
+inline bool Passes(const LitTest& test, const SpanPoint& p) {
+    return test.Lit(p.X, p.Y, p.Azimuth, p.Altitude, p.Defined);
+}
 
 // What a point with |X| or |Y| of 1e10 or more does in a pass.
 enum class AbsentRule {
@@ -98,8 +103,8 @@ enum class JumpRule {
 };
 
 struct PassRules {
-    PointTest usable;
-    PointTest firstUsable;  // the test of the span's first point, when it has one of its own
+    LitTest usable;
+    std::optional<LitTest> firstUsable;  // the test of the span's first point, when it has one of its own
     ClipWindow window;
     AbsentRule absent = AbsentRule::Ignored;
     OutsideRule outside = OutsideRule::EndsRun;
@@ -129,6 +134,8 @@ struct PassHooks {
     std::function<void(const SpanPoint& end, Pen& pen)> segmentDrawn;
     // A usable point after an unusable one, except the span's first point.
     std::function<void()> runStarted;
+    // Every point that passes the test, in the order walked.
+    std::function<void(const SpanPoint&)> pointPassed;
 };
 
 // The curve pass. Walk may be called more than once to continue a line from the state the
@@ -189,7 +196,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
 // of `scan` that pass `usable`, in the direction from the first to the second, between its two
 // crossings with the window's edges (or from the window's lower to its upper y when it is
 // vertical). Nothing without two such points or two crossings.
-void ExtendedCopy(VectorSink& sink, const Span& scan, const PointTest& usable, const ClipWindow& window,
+void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, const ClipWindow& window,
                   Stroke stroke);
 
 // "%2d" (or another integer format) of a value truncated toward zero.
@@ -239,10 +246,10 @@ struct DateLineRules {
 // One date line with its mark after the third counted segment of a run (symbol text at that
 // segment's end).
 void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height);
-// The date lines of a face lit while the sun stands above it: a run starts where the sun is
-// above the face and goes on while it stands more than 0.1 degree above it; absent points are
-// unusable.
-DateLineRules FaceDateRules(const std::function<double(const SpanPoint&)>& sunHeightDeg, const ClipWindow& window);
+// The date lines of a face lit while the sun stands above it (`lit`, a test of the elevation
+// over the face above 0): a run starts where the sun is above the face and goes on while it
+// stands more than 0.1 degree above it; absent points are unusable.
+DateLineRules FaceDateRules(const LitTest& lit, const ClipWindow& window);
 // The day lines layer: every date line the switches draw, in slot order.
 void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height);
 // The horizon of the plane dials: temporal records 0 and 24, points 0..94 (94..0 when
@@ -251,13 +258,13 @@ void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& r
 // The same over the drawing window of a dial face, only when `Orizzonte` is set: lit where
 // `usable` says, an absent point ends a run, and `outside` says what a point outside the window
 // does.
-void DrawFaceHorizon(VectorSink& sink, const DialData& dial, PointTest usable, OutsideRule outside,
+void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usable, OutsideRule outside,
                      bool backward = false);
 
 struct LemniscateRules {
     PassRules pass;              // its `absent` is not used: the days are not tested for it
     ClipWindow labelWindow;
-    PointTest labelLit;          // tested on the record's crossing with date line 6, or on the
+    LitTest labelLit;            // tested on the record's crossing with date line 6, or on the
     int labelLitDay = -1;        // point of this day when it is not -1
     Vec2 labelOffset;
     std::function<Vec2(int record)> labelOffsetOf;  // when set, in place of labelOffset
@@ -266,7 +273,7 @@ struct LemniscateRules {
 };
 // The rules most dials draw their lemniscates with: one test of light for the days and the
 // label's date point, one window for both.
-LemniscateRules LemniscatesLitIn(const PointTest& lit, const ClipWindow& window, Vec2 labelOffset);
+LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, Vec2 labelOffset);
 // The lemniscates (records and days by the lemniscate switches) with their hour labels.
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
 

@@ -48,14 +48,12 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     ClipWindow inside = PlainWindow(d);
     inside.inclusive = true;
     const double leap = 0.5 * (d.XMax - d.XMin);
-    auto atLeast = [](double limit) {
-        return PointTest([limit](const SpanPoint& p) { return p.Altitude >= limit; });
-    };
+    auto atLeast = [](double limit) { return LitTest::Altitude(limit).OrAtLimit(); };
 
     // Date lines and the labels between them.
     sink.SetLayer("day lines");
     PassRules date;
-    date.usable = [](const SpanPoint& p) { return p.Altitude >= 0 && std::fabs(p.Altitude) != 90; };
+    date.usable = LitTest::Altitude(0).OrAtLimit().BelowZenith();
     date.window = inside;
     date.absent = AbsentRule::Untested;
     const int slots = (yearly ? 13 : 7) + (d.AdditionalDate ? 1 : 0);
@@ -141,7 +139,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                     RunPass(sink, row.span(d, r, 0, 364), rules, half ? Stroke::Dotted : Stroke::Solid);
                 }
             } else {
-                rules.usable = [](const SpanPoint& p) { return p.Altitude >= 0 && p.Defined != 0; };
+                rules.usable = LitTest::Altitude(0).OrAtLimit().IfDefined();
             }
         }
         sink.SetLayer(row.layer);
@@ -154,14 +152,9 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
             if (half && !d.Mezzore) continue;
             const Span span = row.span(d, r, b.first, b.last);
             std::vector<SpanPoint> passed;
-            PassRules counting = rules;
-            if (b.label == LabelPoint::LastPassed)
-                counting.usable = [&passed, test = rules.usable](const SpanPoint& p) {
-                    const bool ok = test(p);
-                    if (ok) passed.push_back(p);
-                    return ok;
-                };
-            const PassResult res = RunPass(sink, span, counting, whole ? Stroke::Solid : Stroke::Dotted);
+            PassHooks hooks;
+            if (b.label == LabelPoint::LastPassed) hooks.pointPassed = [&passed](const SpanPoint& p) { passed.push_back(p); };
+            const PassResult res = RunPass(sink, span, rules, whole ? Stroke::Solid : Stroke::Dotted, hooks);
             // The label point and whether the record has one.
             SpanPoint p;
             bool has = false;

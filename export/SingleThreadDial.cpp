@@ -7,7 +7,7 @@
 
 #include "export/Families.h"
 #include "export/GroupDrawings.h"
-#include "export/InclinedLight.h"
+#include "export/FoldedTriangle.h"
 #include "platform/text/Format.h"
 
 namespace qexport {
@@ -51,14 +51,14 @@ const FamilyRow kMonoFrench = {"french lines", 48, 0, kLast, [](const DialData& 
 
 void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
-    const InclinedLight light(d.Declination, d.Inclination);
+    const LitTest aboveThePlane = LitTest::Elevation(qdial::PlaneFacing(
+        d.Inclination, d.Declination, qdial::PlaneFacing::Form::HeightAtan, qdial::AngleTurn::PiOver180));
     const bool horizonTest = d.Orizzonte != 0;
-    auto litAbove = [light, horizonTest](double limit) {
-        return PointTest([light, horizonTest, limit](const SpanPoint& p) {
-            return light.SunHeightDeg(p.Azimuth, p.Altitude) > limit && (!horizonTest || p.Altitude > 0);
-        });
+    auto litAbove = [aboveThePlane, horizonTest](double limit) {
+        const LitTest t = aboveThePlane.Above(limit);
+        return horizonTest ? t.AndAltitudeAbove(0) : t;
     };
-    const PointTest lit = litAbove(0);
+    const LitTest lit = litAbove(0);
     const ClipWindow plain = PlainWindow(d);
     const Vec2 below{0, 0.005 * s.pageWidth};
 
@@ -106,9 +106,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
     }
     if (d.Orizzonte && std::fabs(d.Latitude) < 66.5) {
         PassRules horizon = lines;
-        horizon.usable = [light](const SpanPoint& p) {
-            return light.SunHeightDeg(p.Azimuth, p.Altitude) > 0 && p.Altitude > -0.1;
-        };
+        horizon.usable = aboveThePlane.AndAltitudeAbove(-0.1);
         horizon.window = NoWindow();
         horizon.failKeepsPrevious = true;
         for (int r : {0, 24})

@@ -47,17 +47,11 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     const ClipWindow clip = WindowAboveAxis(d);
     // The azimuth from the wall is reduced to -180..180 first: some families store it a whole
     // turn away (the azimuth lines of a wall facing away from the equator hold -350..-280).
-    const PointTest inFront = [](const SpanPoint& p) {
-        const double a = std::remainder(p.Azimuth, 360.0);
-        return -90 < a && a < 90;
-    };
+    const LitTest inFront = LitTest::Wall(90);
     const Vec2 drop{0, s.labelDrop};
 
     DateLineRules date;
-    date.pass.usable = [](const SpanPoint& p) {
-        const double a = std::remainder(p.Azimuth, 360.0);
-        return -89.99 < a && a < 89.99 && std::fabs(p.Altitude) != 90;
-    };
+    date.pass.usable = LitTest::Wall(89.99).BelowZenith();
     date.pass.window = clip;
     date.pass.absent = AbsentRule::Untested;
     DrawDateLines(sink, d, date, s.labelHeight);
@@ -87,7 +81,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         if (&row == &kTwilightFamily) p.reverseLabel = reversible && d.MorningEvening == 1;
         if (&row == &kAscendant2Family) p.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
         if (&row == &kElevationFamily) {
-            p.pass.usable = [](const SpanPoint& e) { return e.Defined != 0 && -90 < e.Azimuth && e.Azimuth < 90; };
+            p.pass.usable = LitTest::StoredWall(90).IfDefined();
             p.extension = Extension::FullCurve;  // for all three types
         }
         return p;

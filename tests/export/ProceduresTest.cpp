@@ -24,7 +24,7 @@ qexport::Span SpanOf(std::initializer_list<std::array<double, 3>> points) {
 
 qexport::PassRules Rules(qexport::AbsentRule absent) {
     qexport::PassRules r;
-    r.usable = [](const qexport::SpanPoint& p) { return p.Altitude > 0; };
+    r.usable = qdial::LitTest::Altitude(0);
     r.window = {0, 10, 0, 10};
     r.absent = absent;
     return r;
@@ -180,7 +180,7 @@ TEST_F(WithDial, OnlyBellTowerHoursMakeTheOddItalianRecordsWhole) {
     }
     dial->OreCampanile = 1;
     qexport::PassRules rules;
-    rules.usable = [](const qexport::SpanPoint&) { return true; };
+    rules.usable = qdial::LitTest{};
     rules.window = qexport::PlainWindow(*dial);
     RecordingSink sink;
     qexport::FamilyPlan plan = qexport::PlanOf(qexport::kItalianFamily, rules);
@@ -216,7 +216,7 @@ TEST_F(WithDial, ASingleHalfHourLemniscateIsDrawnWhole) {
     dial->FrenchLines[25].Hour = 12.5;
     dial->FrenchLines[25].DatePoints[6] = DialPoint{0, 0, 0, 0, 10};
     qexport::LemniscateRules rules;
-    rules.pass.usable = [](const qexport::SpanPoint& p) { return p.Altitude > 0; };
+    rules.pass.usable = qdial::LitTest::Altitude(0);
     rules.pass.window = qexport::PlainWindow(*dial);
     rules.labelWindow = rules.pass.window;
     rules.labelLit = rules.pass.usable;

@@ -44,7 +44,7 @@ TEST_P(Chords, StrokesFromTheAnchor) {
         span.push_back(s);
     }
     qexport::PassRules rules;
-    rules.usable = [](const qexport::SpanPoint& p) { return p.Azimuth >= 0; };
+    rules.usable = qdial::LitTest::StoredWall(0.5);  // azimuth 0 passes, kFails does not
     rules.window = {0, 10, 0, 10};
     qexport::ChordRules chords;
     chords.on = true;
