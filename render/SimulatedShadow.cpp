@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/AstroMath.h"
+#include "dial/LitTest.h"
 
 namespace qrender {
 namespace {
@@ -38,22 +39,18 @@ SunOnPlane SunOnDialPlane(const DialData& dial, double az, double e) {
             const double tau = dial.DialType == DialKind::Polar             ? dial.Latitude
                                : dial.DialType == DialKind::NorthEquatorial ? dial.Latitude - 90
                                                                             : dial.Latitude + 90;
-            const double k1 = Cos(az) * Cos(e), k2 = -Sin(az) * Cos(e), k3 = Sin(e);
-            const double n = Sin(tau) * k1 + Cos(tau) * k3;
-            const double q = Cos(tau) * k1 - Sin(tau) * k3;
-            s.planeElevationDeg = RadToDeg(std::asin(n));
-            s.planeAzimuthDeg = RadToDeg(std::atan2(-k2, q));
+            const qdial::PlaneFacing plane =
+                qdial::PlaneFacing::Tilted(tau, qdial::PlaneFacing::Form::TiltAsinSunFirst, qdial::AngleTurn::Rounded);
+            s.planeElevationDeg = plane.ElevationDeg(az, e);
+            s.planeAzimuthDeg = plane.AzimuthDeg(az, e);
             s.lit = s.planeElevationDeg > 0 && e > 0;
             break;
         }
         case PlaneGroup::Inclined: {
-            const double D = dial.Declination, I = dial.Inclination;
-            const double p = Sin(D) * (Cos(az) * Cos(e)) + Cos(D) * (-Sin(az) * Cos(e));
-            const double q = Cos(D) * (Cos(az) * Cos(e)) - Sin(D) * (-Sin(az) * Cos(e));
-            const double r = Sin(I) * q + Cos(I) * Sin(e);
-            const double q2 = Cos(I) * q - Sin(I) * Sin(e);
-            s.planeElevationDeg = RadToDeg(std::atan(r / std::sqrt(q2 * q2 + p * p)));
-            s.planeAzimuthDeg = RadToDeg(std::atan2(-p, q2));
+            const qdial::PlaneFacing plane(dial.Inclination, dial.Declination, qdial::PlaneFacing::Form::HeightAtan,
+                                           qdial::AngleTurn::Rounded);
+            s.planeElevationDeg = plane.ElevationDeg(az, e);
+            s.planeAzimuthDeg = plane.AzimuthDeg(az, e);
             s.lit = e >= 0 && s.planeElevationDeg >= 0;
             break;
         }

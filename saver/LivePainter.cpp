@@ -19,7 +19,6 @@ using qrender::TruncToInt;
 
 using qastro::kPi;
 constexpr auto Rad = qastro::DegTimesPiOver180;
-constexpr auto Deg = qastro::RadTimes180OverPi;
 
 // Window rectangle (pixels, y down) as a logical rectangle.
 qcanvas::Rect Box(int left, int top, int right, int bottom) { return qcanvas::Rect{left, -top, right, -bottom}; }
@@ -123,23 +122,23 @@ LiveFonts MakeLiveFonts(int H) {
     return f;
 }
 
+namespace {
+
+SunOnPlane SunOn(const qdial::PlaneFacing& plane, double azDeg, double altDeg) {
+    return {plane.ElevationDeg(azDeg, altDeg), plane.AzimuthDeg(azDeg, altDeg)};
+}
+
+}  // namespace
+
 SunOnPlane SunOnTiltedPlane(double betaDeg, double azDeg, double altDeg) {
-    const double b = Rad(betaDeg), A = Rad(azDeg), a = Rad(altDeg);
-    SunOnPlane s;
-    s.e = Deg(std::asin(std::sin(b) * std::cos(A) * std::cos(a) + std::cos(b) * std::sin(a)));
-    s.z = Deg(std::atan2(std::sin(A) * std::cos(a), std::cos(b) * std::cos(A) * std::cos(a) - std::sin(b) * std::sin(a)));
-    return s;
+    using qdial::PlaneFacing;
+    return SunOn(PlaneFacing::Tilted(betaDeg, PlaneFacing::Form::TiltAsin, qdial::AngleTurn::PiOver180), azDeg, altDeg);
 }
 
 SunOnPlane SunOnInclinedPlane(double declDeg, double inclDeg, double azDeg, double altDeg) {
-    const double D = Rad(declDeg), i = Rad(inclDeg), A = Rad(azDeg), a = Rad(altDeg);
-    const double q = std::cos(A) * std::cos(a), p = -std::sin(A) * std::cos(a);
-    const double u1 = std::sin(D) * q + std::cos(D) * p, w = std::cos(D) * q - std::sin(D) * p;
-    const double t = std::sin(i) * w + std::cos(i) * std::sin(a), w2 = std::cos(i) * w - std::sin(i) * std::sin(a);
-    SunOnPlane s;
-    s.e = Deg(std::atan(t / std::sqrt(w2 * w2 + u1 * u1)));
-    s.z = Deg(std::atan2(-u1, w2));
-    return s;
+    using qdial::PlaneFacing;
+    return SunOn(PlaneFacing(inclDeg, declDeg, PlaneFacing::Form::HeightAtan, qdial::AngleTurn::PiOver180), azDeg,
+                 altDeg);
 }
 
 double AngleBetweenDeg(double a, double b) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,76 @@ TEST(LitTests, APlaneTiltedByTheLatitudeIsLitFromItsSide) {
     EXPECT_TRUE(polar(Sun(0, 10)));
     EXPECT_FALSE(polar(Sun(180, 10)));
     EXPECT_FALSE(polar.Above(60)(Sun(0, 10)));  // 55 degrees over the plane
+}
+
+TEST(LitTests, TheQualifiersEachTakeTheirPointsAway) {
+    const LitTest up = LitTest::Altitude(0);
+    EXPECT_TRUE(up.Within(1e6)(Sun(0, 10, 999999)));
+    EXPECT_FALSE(up.Within(1e6)(Sun(0, 10, 1e6)));
+    EXPECT_TRUE(up.IfDefined()(Sun(0, 10), 1));
+    EXPECT_FALSE(up.IfDefined()(Sun(0, 10), 0));
+    EXPECT_TRUE(up(Sun(0, 10), 0));  // the flag counts only when asked
+    EXPECT_FALSE(up.BelowZenith()(Sun(0, 90)));
+    EXPECT_TRUE(up(Sun(0, 90)));
+    EXPECT_FALSE(LitTest::Nothing()(Sun(0, 10)));
+    EXPECT_TRUE(LitTest{}(Sun(0, -10)));
+}
+
+TEST(LitTests, APlaneTestCanAskForTheSunAboveAnAltitudeToo) {
+    // A vertical wall facing south: a sun behind the horizon still stands above the plane.
+    const LitTest wall = LitTest::Elevation(qdial::PlaneFacing(90, 0));
+    EXPECT_TRUE(wall(Sun(0, -5)));
+    EXPECT_FALSE(wall.AndAltitudeAbove(0)(Sun(0, -5)));
+    EXPECT_TRUE(wall.AndAltitudeAbove(-10)(Sun(0, -5)));
+    EXPECT_FALSE(wall.AndAltitudeAbove(-5)(Sun(0, -5)));  // strictly above
+}
+
+// Every form of the sun on a plane, for one plane: each says the same up to its rounding.
+using Form = qdial::PlaneFacing::Form;
+using qdial::AngleTurn;
+using qdial::PlaneFacing;
+
+struct PlaneCase {
+    double inclination, declination;
+};
+
+class PlaneForms : public ::testing::TestWithParam<PlaneCase> {};
+
+TEST_P(PlaneForms, AgreeOnTheSunsElevationAndAzimuth) {
+    const PlaneCase c = GetParam();
+    std::vector<PlaneFacing> forms;
+    for (AngleTurn turn : {AngleTurn::Rounded, AngleTurn::PiOver180, AngleTurn::PiTimesOneOver180}) {
+        forms.emplace_back(c.inclination, c.declination, Form::HeightAsin, turn);
+        forms.emplace_back(c.inclination, c.declination, Form::HeightAtan, turn);
+        if (c.declination == 0)
+            for (Form tilt : {Form::TiltAsin, Form::TiltAsinHeld, Form::TiltAsinSunFirst})
+                forms.push_back(PlaneFacing::Tilted(c.inclination, tilt, turn));
+    }
+    const PlaneFacing reference(c.inclination, c.declination, Form::HeightAtan);
+    for (double A : {-170.0, -90.0, -20.0, 0.0, 35.0, 120.0})
+        for (double h : {-40.0, -1.0, 0.5, 30.0, 75.0}) {
+            const double e = reference.ElevationDeg(A, h);
+            for (const PlaneFacing& f : forms) {
+                EXPECT_NEAR(f.ElevationDeg(A, h), e, 1e-9) << A << " " << h;
+                if (std::fabs(e) > 1e-9) {
+                    EXPECT_EQ(f.Lights(A, h, false), e > 0) << A << " " << h;
+                }
+            }
+            const double z = reference.AzimuthDeg(A, h);
+            for (const PlaneFacing& f : forms)
+                EXPECT_NEAR(std::remainder(f.AzimuthDeg(A, h) - z, 360.0), 0, 1e-9) << A << " " << h;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Planes, PlaneForms,
+                         ::testing::Values(PlaneCase{0, 0}, PlaneCase{45, 0}, PlaneCase{-30, 0}, PlaneCase{90, 0},
+                                           PlaneCase{135, 0}, PlaneCase{60, 25}, PlaneCase{-20, -110},
+                                           PlaneCase{90, 45}));
+
+TEST(PlaneForms, OnlyTheHeldFormsTurnASineRoundedAboveOneIntoNinety) {
+    // cos 8 sin 82 + sin 8 cos 82 is 1 in exact arithmetic and a little more in doubles.
+    const PlaneFacing held = PlaneFacing::Tilted(8, Form::TiltAsinHeld, AngleTurn::PiTimesOneOver180);
+    EXPECT_NEAR(held.ElevationDeg(0, 82), 90, 1e-9);
 }
 
 struct SlotCase {
