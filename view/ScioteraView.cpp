@@ -306,8 +306,8 @@ void CScioteraView::OnDraw(wxDC* dc) {
     if (!dc) return;
     qrender::RenderContext context;
     context.target = qrender::RenderTarget::DialPage;
-    context.printPreview = PrintPreview != 0;
-    context.printLandscape = PrintLandscape != 0;
+    context.printPreview = prints_.Preview != 0;
+    context.printLandscape = prints_.Landscape != 0;
     if (wxDocument* doc = GetDocument())
         context.documentTitle = doc->GetUserReadableName().utf8_string();
     DrawOn(*dc, context, 0, true);
@@ -317,6 +317,8 @@ void CScioteraView::OnUpdate(wxView*, wxObject*) {
     qprint::ForgetSheets(*this);
     if (canvas_) canvas_->Refresh(false);
 }
+
+void CScioteraView::OnPrintCommand(wxCommandEvent& event) { prints_.RunCommand(qres::CommandOf(event.GetId())); }
 
 void CScioteraView::OnZoomAll(wxCommandEvent&) {
     Zoomed = 0;

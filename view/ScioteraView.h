@@ -19,6 +19,7 @@
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
 #include "view/ExportCommands.h"
+#include "view/PrintCommands.h"
 #include "view/ReverseCommands.h"
 #include "view/ScaledPrintCommands.h"
 #include "view/TableCommands.h"
@@ -69,6 +70,7 @@ class CScioteraView : public wxView, public qrender::DialViewState, public Proje
     // The command groups: each keeps its own state and binds its own commands on the view.
     ExportCommands exports_{*this};
     ScaledPrintCommands scaledPrint_{*this};
+    PrintCommands prints_{*this};
     TableCommands tables_{*this};
     ReverseCommands reverse_{*this};
     ToolCommands tools_{*this, [this](int hour, int minute, int second, int day, int month, int year) {
@@ -94,10 +96,6 @@ public:
     void SetPictureScale(double pixelsPerUnit) override { PictureScale = pixelsPerUnit; }
     void ShowChangedProject() override;
 
-    // Print sections chosen for printing: the first four on.
-    std::array<int, 26> PrintSections{1, 1, 1, 1};
-    int PrintLandscape = 0;  // written when printing begins
-    int PrintPreview = 0;
     // Folder of the simulation snapshots.
     std::string SnapshotFolder;
 
@@ -177,11 +175,10 @@ public:
     // written, or empty when nothing was written.
     std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);
 
-    // Print, print without the print dialog (also the command line's print verbs, on `printer`
-    // when one is named) and print preview: the options dialog, the technical sheet's texts
-    // when the sheet is chosen, then the job. A job with no section chosen is not started.
-    enum class PrintMode { Dialog, Direct, Preview };
-    void RunPrintJob(PrintMode mode, const std::string& printer = {});
+    // Print, print without the print dialog (the command line's print verbs) and print preview,
+    // which the application sends the view.
+    using PrintMode = PrintCommands::Mode;
+    void RunPrintJob(PrintMode mode, const std::string& printer = {}) { prints_.Run(mode, printer); }
     void OnPrintCommand(wxCommandEvent& event);
 
     // The window the view's drawing window is created in (the main frame).
