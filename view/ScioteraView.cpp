@@ -26,6 +26,7 @@
 #include "settings/UserSettings.h"
 #include "settings/gui/PreferencesSheet.h"
 #include "view/ViewInput.h"
+#include "view/gui/KeyboardHelpDlg.h"
 #include "widgets/gui/PrintSetup.h"
 
 namespace {
@@ -119,12 +120,16 @@ bool CScioteraView::OnCreate(wxDocument* doc, long flags) {
     canvas_ = new CScioteraCanvas(this, frame);
     BindViewInput(*this, *canvas_);
     LeftButtonDown = RightButtonDown = 0;
-    SnapshotFolder.clear();
+    pictures_.SnapshotFolder.clear();
     ApplyScrollSizes(ScreenPpi());
     Bind(wxEVT_MENU, &CScioteraView::OnZoomAll, this, qres::WxId(qres::ID_ZOOM_ALL));
     Bind(wxEVT_MENU, &CScioteraView::OnParameters, this, qres::WxId(qres::ID_FILE_NEW));
     Bind(wxEVT_MENU, &CScioteraView::OnPreferences, this, qres::WxId(qres::ID_PREFERENCES));
-    BindViewCommands();
+    pictures_.Bind(*this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        CKeyboardHelpDlg dlg(HostFrame());
+        dlg.ShowModal();
+    }, qres::WxId(qres::ID_KEYBOARD_HELP));
     tools_.Bind(*this);
     tables_.Bind(*this);
     reverse_.Bind(*this);
@@ -203,26 +208,6 @@ qrender::DialMapping CScioteraView::ScreenMapping() const {
         m.YMin = dial->YMin;
     }
     return m;
-}
-
-const LineStyleSettings& CScioteraView::StylesFor(qrender::RenderTarget target) const {
-    static const LineStyleSettings kDisplay = DefaultDisplaySettings();
-    static const LineStyleSettings kPrinter = DefaultPrinterSettings();
-    static const LineStyleSettings kClipboard = DefaultClipboardSettings();
-    const UserSettings* settings = services_.settings;
-    const bool usable = settings && settings->DefaultsSet();
-    switch (target) {
-        case qrender::RenderTarget::Screen: return usable ? settings->DisplaySettings : kDisplay;
-        case qrender::RenderTarget::DialPage:
-        case qrender::RenderTarget::ScaledSheet: return usable ? settings->PrinterSettings : kPrinter;
-        case qrender::RenderTarget::Export: break;
-    }
-    return usable ? settings->ClipboardSettings : kClipboard;
-}
-
-void CScioteraView::ReportProblem(const std::string& message) const {
-    services_.Message(wxString::FromUTF8(message),
-                      wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio"), wxOK, canvas_);
 }
 
 void CScioteraView::ApplyScrollSizes(double ppi) {

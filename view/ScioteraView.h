@@ -1,24 +1,24 @@
 #pragma once
 // The main view: the one view of the project document, shown as a scrolled drawing window
 // filling the main frame's client area. It draws the document's dial through the shared
-// drawing routine (view/render), double-buffered, and keeps the drawing's state: the fitted
-// scale and origin, the zoom, the scroll offsets, the 1:X sheet grid and the print sections.
+// drawing routine (render/), double-buffered, and keeps the drawing's state: the fitted scale
+// and origin, the zoom, the scroll offsets and the 1:X sheet grid. Its commands live in small
+// groups (view/*Commands.h) that keep their own state and see the view as a ViewCommandHost.
 #include <array>
 #include <functional>
 #include <string>
 
 #include <wx/bitmap.h>
 #include <wx/docview.h>
-#include <wx/image.h>
 #include <wx/scrolwin.h>
 
 #include "document/gui/ScioteraDoc.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/wx/WindowPicture.h"
-#include "render/ExportDrawing.h"
 #include "render/RenderContext.h"
 #include "render/ViewState.h"
 #include "view/ExportCommands.h"
+#include "view/PictureCommands.h"
 #include "view/PrintCommands.h"
 #include "view/ReverseCommands.h"
 #include "view/ScaledPrintCommands.h"
@@ -28,10 +28,7 @@
 #include "widgets/gui/AppServices.h"
 
 class CScioteraView;
-class wxPrintData;
-class wxPrintout;
 struct DialData;
-struct LineStyleSettings;
 
 // The drawing window of the view: a scrolled window inside the main frame that paints through
 // the view. It never erases its background and never scrolls its pixels. The drawn window is
@@ -73,8 +70,9 @@ class CScioteraView : public wxView, public qrender::DialViewState, public Proje
     PrintCommands prints_{*this};
     TableCommands tables_{*this};
     ReverseCommands reverse_{*this};
+    PictureCommands pictures_{*this};
     ToolCommands tools_{*this, [this](int hour, int minute, int second, int day, int month, int year) {
-                            SaveSimulationSnapshot(hour, minute, second, day, month, year);
+                            pictures_.SaveSnapshot(hour, minute, second, day, month, year);
                         }};
 
 public:
@@ -84,6 +82,7 @@ public:
     std::array<double, 12>& SearchRanges = reverse_.SearchRanges;
     std::function<int(CReverseDesignDlg&)>& RunReverseDialog = reverse_.RunDialog;
     wxWindow*& SimulationDlg = tools_.SimulationDlg;
+    std::string& SnapshotFolder = pictures_.SnapshotFolder;
 
     // The view lives on `services` (the application's, or a test's), which outlive it.
     explicit CScioteraView(const qui::AppServices& services);
@@ -95,9 +94,6 @@ public:
     }
     void SetPictureScale(double pixelsPerUnit) override { PictureScale = pixelsPerUnit; }
     void ShowChangedProject() override;
-
-    // Folder of the simulation snapshots.
-    std::string SnapshotFolder;
 
     bool OnCreate(wxDocument* doc, long flags) override;
     // Draws the dial page on a printer or print-preview DC (the screen paints through
@@ -131,8 +127,6 @@ public:
     qrender::DialMapping ScreenMapping() const;
     // The scroll position in logical units (x >= 0, y <= 0).
     qcanvas::Point ScrollPositionLogical() const;
-    // Screen resolution the view draws with, pixels per inch.
-    double ScreenPpi() const;
 
     // "Zoom tutto il quadrante": fit the whole drawing window again.
     void OnZoomAll(wxCommandEvent& event);
@@ -149,31 +143,13 @@ public:
     wxWindow* DrawingWindow() const override;
     void Redraw(bool erase) override;
     const qui::AppServices& Services() const override { return services_; }
+    double ScreenPpi() const override;
 
-    // ---- the view's windows and pictures (ViewCommands.cpp) ----
-    // "Progetto dello stilo", "Tastiera e mouse".
-    void OnStyleDesign(wxCommandEvent& event);
-    void OnKeyboardHelp(wxCommandEvent& event);
-    // "grafico cartesiano" (32792), "grafico polare" (32802): the illumination chart's window.
-    void OnIlluminationCartesian(wxCommandEvent& event);
-    void OnIlluminationPolar(wxCommandEvent& event);
-    // The dial as a clipboard bitmap or a raster file: the drawing window (32787, 32819) or the
-    // visible area with the background picture (32822, 32823).
-    void OnCopyDialGraphic(wxCommandEvent& event);
-    void OnExportDialImage(wxCommandEvent& event);
-    void OnExportDialWithPictureImage(wxCommandEvent& event);
-    void OnCopyDialWithPicture(wxCommandEvent& event);
-    // An illumination chart as a clipboard bitmap (32824, 32825) or a raster file (32826, 32827).
-    void OnCopyIlluminationCartesian(wxCommandEvent& event);
-    void OnExportIlluminationCartesianImage(wxCommandEvent& event);
-    void OnCopyIlluminationPolar(wxCommandEvent& event);
-    void OnExportIlluminationPolarImage(wxCommandEvent& event);
-    void OnUpdatePictureActive(wxUpdateUIEvent& event);
-    void OnUpdateNotMonofilar(wxUpdateUIEvent& event);
-    void OnUpdateDialDefined(wxUpdateUIEvent& event);
     // Saves the simulation's stamped JPEG of the visible area for the instant given; the path
     // written, or empty when nothing was written.
-    std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year);
+    std::string SaveSimulationSnapshot(int hour, int minute, int second, int day, int month, int year) {
+        return pictures_.SaveSnapshot(hour, minute, second, day, month, year);
+    }
 
     // Print, print without the print dialog (the command line's print verbs) and print preview,
     // which the application sends the view.
@@ -185,21 +161,11 @@ public:
     wxFrame* HostFrame() const { return services_.hostFrame; }
 
 private:
-    const LineStyleSettings& StylesFor(qrender::RenderTarget target) const;
     // Draws the dial (or, without one, the window's colour) on `canvas` for `context`.
     void Draw(qcanvas::Canvas& canvas, qrender::RenderContext context);
     qcanvas::Point ScrollPositionLogical(double ppi) const;
     // Scroll bars covering the logical page at `ppi` pixels per inch.
     void ApplyScrollSizes(double ppi);
-    void ReportProblem(const std::string& message) const;
-    void BindViewCommands();
-    // The dial drawn into a bitmap of `size`: the drawing window, or the visible area with the
-    // background picture. An empty image when it cannot be made.
-    wxImage DrawPicture(bool withBackground, qrender::PixelSize size);
-    wxImage DrawChart(bool cartesian, qrender::PixelSize size);
-    // The picture of one of the eight picture commands (`command`, its id), on the clipboard
-    // or in a raster file.
-    void MakePicture(int command);
 
     const qui::AppServices& services_;
     CScioteraCanvas* canvas_ = nullptr;

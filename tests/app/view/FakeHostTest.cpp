@@ -25,6 +25,7 @@ public:
     wxWindow* DrawingWindow() const override { return nullptr; }
     void Redraw(bool erase) override { redraws.push_back(erase); }
     const qui::AppServices& Services() const override { return services; }
+    double ScreenPpi() const override { return 96; }
 
     DialData* dial = nullptr;
     qrender::DialViewState state;
