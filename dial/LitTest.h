@@ -151,6 +151,7 @@ struct LitTest {
     // The test with the plane of `dial` in place of a DialPlane other than Own.
     LitTest For(const DialData& dial) const;
 
+    // A comparison with an undefined value fails: the point is not lit.
     bool Lit(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag = 1) const;
     bool operator()(const DialPoint& p, int definedFlag = 1) const {
         return Lit(p.X, p.Y, p.Azimuth, p.Altitude, definedFlag);

@@ -58,12 +58,6 @@ constexpr GroupTests NeedingReached(GroupTests tests) {
     return tests;
 }
 
-// Whether `p` passes `test` on `dial`; `reached` is the elevation lines' flag (1 elsewhere). A
-// comparison with an undefined value fails.
-inline bool PassesTest(const LitTest& test, const DialData& dial, const DialPoint& p, int reached = 1) {
-    return test.For(dial)(p, reached);
-}
-
 // The drawing window.
 struct Window {
     double xMin, xMax, yMin, yMax;

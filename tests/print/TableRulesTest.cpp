@@ -79,11 +79,10 @@ TEST(PrintedTableRules, LightTestsAreStrictAndRefuseUndefinedValues) {
         {G::Polar, Sun(0, 0.0), true},        {G::Polar, Sun(nan, 0), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(qtables::PassesTest(test(c.group), dial, c.p), c.lit)
+        EXPECT_EQ(test(c.group).For(dial)(c.p), c.lit)
             << static_cast<int>(c.group) << " A=" << c.p.Azimuth << " a=" << c.p.Altitude;
     // The intercept search lets the inclined plane's curve graze (f = 0).
-    EXPECT_TRUE(qtables::PassesTest(qprint::kPrintedInterceptTests[static_cast<int>(G::Inclined)], dial,
-                                    Sun(90, 0)));
+    EXPECT_TRUE(qprint::kPrintedInterceptTests[static_cast<int>(G::Inclined)].For(dial)(Sun(90, 0)));
 }
 
 TEST(PrintedTableRules, Intercepts) {

@@ -139,7 +139,7 @@ TEST(LightTests, EdgesOfEveryGroup) {
         {TypeGroup::SouthEquatorial, Sun(180, 0), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PassesTest(StandardLightTest(c.group), *dial, c.p), c.lit)
+        EXPECT_EQ(StandardLightTest(c.group).For(*dial)(c.p), c.lit)
             << static_cast<int>(c.group) << " azimuth " << c.p.Azimuth << " altitude " << c.p.Altitude;
 }
 
