@@ -115,37 +115,28 @@ void PictureCommands::Bind(wxEvtHandler& handler) {
 
 // ---- windows ----
 
-void PictureCommands::StyleDesign() {
-    const DialData* d = view_.Dial();
-    if (!Computed(d)) {
-        ShowParametersFirst(view_);
-        return;
-    }
-    CStyleDesignDlg dlg(view_.Services().hostFrame);
-    dlg.Dial = d;
-    dlg.ShowModal();
-}
-
 namespace {
-// The chart's window for the document's dial, or the refusal of an uncomputed dial.
-template <class ChartDlg>
-void RunChartWindow(const ViewCommandHost& view) {
+// The window of `Dlg` for the document's dial, or the refusal of an uncomputed dial.
+template <class Dlg>
+void RunDialWindow(const ViewCommandHost& view) {
     const DialData* d = view.Dial();
     if (!Computed(d)) {
         ShowParametersFirst(view);
         return;
     }
-    ChartDlg dlg(view.Services().hostFrame);
+    Dlg dlg(view.Services().hostFrame);
     dlg.Dial = d;
     dlg.ShowModal();
 }
 }  // namespace
 
+void PictureCommands::StyleDesign() { RunDialWindow<CStyleDesignDlg>(view_); }
+
 void PictureCommands::ChartWindow(bool cartesian) {
     if (cartesian)
-        RunChartWindow<CIlluminationCartesianDlg>(view_);
+        RunDialWindow<CIlluminationCartesianDlg>(view_);
     else
-        RunChartWindow<CIlluminationPolarDlg>(view_);
+        RunDialWindow<CIlluminationPolarDlg>(view_);
 }
 
 // ---- pictures ----
