@@ -21,7 +21,7 @@ set(ranks
   tables 5 print 5 charts 5 export 5 tools 5 params 5
   widgets 6 view 8 saver 9 qtool 9 app 10)
 set(wx_folders
-  platform/registry platform/canvas/wx resources render/bitmap view app/program saver qtool)
+  platform/registry platform/canvas/wx resources render/bitmap app/program saver qtool)
 
 # The includes across two subsystems of the same rank that are allowed, as
 # across_<including>_<included>, each with its reason.

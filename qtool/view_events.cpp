@@ -18,7 +18,7 @@
 #include "render/DialFrame.h"
 #include "render/bitmap/PictureLoad.h"
 #include "settings/UserSettings.h"
-#include "view/interaction/ViewInteraction.h"
+#include "view/ViewInteraction.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "resources/Translation.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 #include "widgets/gui/Clipboard.h"
 #include "widgets/gui/Help.h"
 #include "widgets/gui/MessageBox.h"

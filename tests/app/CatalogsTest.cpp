@@ -54,9 +54,9 @@
 #include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/ReverseDesign.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
-#include "view/gui/KeyboardHelpDlg.h"
-#include "view/gui/ResolutionDlg.h"
-#include "view/interaction/ViewInteraction.h"
+#include "view/ViewInteraction.h"
+#include "view/gui/dialogs/KeyboardHelpDlg.h"
+#include "view/gui/dialogs/ResolutionDlg.h"
 #include "widgets/gui/Help.h"
 
 namespace {

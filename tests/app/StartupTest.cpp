@@ -17,7 +17,7 @@
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
 #include "settings/UserSettings.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 namespace fs = std::filesystem;
 

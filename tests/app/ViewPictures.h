@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 inline wxImage PaintView(CScioteraView* view) {
     const wxSize client = view->Canvas()->GetClientSize();

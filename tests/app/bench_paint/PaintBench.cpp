@@ -22,7 +22,7 @@
 #include "document/ProjectFile.h"
 #include "document/gui/ScioteraDoc.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 namespace {
 

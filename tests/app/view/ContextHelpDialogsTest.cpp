@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/widgets/gui/ContextHelpSurvey.h"
-#include "view/gui/DataSheetDlg.h"
-#include "view/gui/ResolutionDlg.h"
+#include "view/gui/dialogs/DataSheetDlg.h"
+#include "view/gui/dialogs/ResolutionDlg.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "dial/DialData.h"
 #include "resources/CommandIds.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
-#include "view/ReverseCommands.h"
-#include "view/ViewCommandHost.h"
+#include "view/gui/ReverseCommands.h"
+#include "view/gui/ViewCommandHost.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "AppFixture.h"
 #include "print/gui/PdfScaleDlg.h"
-#include "view/gui/ResolutionDlg.h"
+#include "view/gui/dialogs/ResolutionDlg.h"
 
 namespace {
 

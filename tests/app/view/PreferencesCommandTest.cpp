@@ -22,7 +22,7 @@
 #include "resources/CommandIds.h"
 #include "settings/gui/ColorSwatch.h"
 #include "settings/gui/PreferencesSheet.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 namespace {
 

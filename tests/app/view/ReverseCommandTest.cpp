@@ -17,7 +17,7 @@
 #include "tools/reverse/KnownDial.h"
 #include "tools/reverse/ReverseDataFile.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 #include "widgets/gui/FileDialogs.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "print/gui/ScaleFactorPanel.h"
 #include "print/gui/ScaledPrintout.h"
 #include "resources/CommandIds.h"
-#include "view/interaction/ViewInteraction.h"
+#include "view/ViewInteraction.h"
 #include "widgets/CommandState.h"
 #include "widgets/gui/PrintSetup.h"
 

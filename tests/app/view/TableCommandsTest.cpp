@@ -24,7 +24,7 @@
 #include "tables/DecimalSeparator.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ClipboardTurn.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 #include "widgets/gui/Help.h"
 
 namespace {

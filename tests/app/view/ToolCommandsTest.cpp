@@ -9,15 +9,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/params/gui/RunSteps.h"
 #include "AppFixture.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
+#include "tests/params/gui/RunSteps.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 class ViewAppTest : public AppTest {
 protected:

@@ -29,10 +29,10 @@
 #include "resources/CommandIds.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ClipboardTurn.h"
-#include "view/ScioteraView.h"
-#include "view/gui/KeyboardHelpDlg.h"
-#include "view/gui/ResolutionDlg.h"
-#include "view/gui/StyleDesignDlg.h"
+#include "view/gui/ScioteraView.h"
+#include "view/gui/dialogs/KeyboardHelpDlg.h"
+#include "view/gui/dialogs/ResolutionDlg.h"
+#include "view/gui/dialogs/StyleDesignDlg.h"
 #include "widgets/gui/FileDialogs.h"
 
 namespace {
@@ -420,7 +420,7 @@ TEST_F(ViewCommandsTest, Screenshot) {
 
 }  // namespace
 
-#include "view/gui/DataSheetDlg.h"
+#include "view/gui/dialogs/DataSheetDlg.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include <cstdlib>
 
-#include "tests/params/gui/RunSteps.h"
 #include "ViewAppTest.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
-#include "view/ScioteraView.h"
-#include "view/ViewInput.h"
+#include "tests/params/gui/RunSteps.h"
+#include "view/gui/ScioteraView.h"
+#include "view/gui/ViewInput.h"
 
 namespace {
 

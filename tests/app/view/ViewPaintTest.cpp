@@ -16,7 +16,7 @@
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/threads/WorkerPool.h"
 #include "resources/CommandIds.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 // Last: Xlib's macros (None, Bool, Status) must not meet the headers above.
 #include "tests/widgets/gui/ScreenPixels.h"

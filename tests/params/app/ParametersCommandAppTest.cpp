@@ -17,7 +17,7 @@
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "resources/CommandIds.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 #include "widgets/gui/MaskEdit.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 #include "widgets/gui/AppServices.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "dial/DialData.h"
 #include "render/Mapping.h"
-#include "view/interaction/ViewInteraction.h"
+#include "view/ViewInteraction.h"
 
 namespace qview {
 namespace {

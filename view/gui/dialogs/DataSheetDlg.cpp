@@ -1,4 +1,4 @@
-#include "view/gui/DataSheetDlg.h"
+#include "view/gui/dialogs/DataSheetDlg.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -1,4 +1,4 @@
-#include "view/gui/StyleDesignDlg.h"
+#include "view/gui/dialogs/StyleDesignDlg.h"
 
 #include <wx/dcclient.h>
 

@@ -1,4 +1,4 @@
-#include "view/ViewCommandHost.h"
+#include "view/gui/ViewCommandHost.h"
 
 #include <wx/app.h>
 

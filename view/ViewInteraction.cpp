@@ -1,4 +1,4 @@
-#include "view/interaction/ViewInteraction.h"
+#include "view/ViewInteraction.h"
 
 #include <cmath>
 

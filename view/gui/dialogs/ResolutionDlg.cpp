@@ -1,4 +1,4 @@
-#include "view/gui/ResolutionDlg.h"
+#include "view/gui/dialogs/ResolutionDlg.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>

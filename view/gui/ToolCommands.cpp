@@ -1,4 +1,4 @@
-#include "view/ToolCommands.h"
+#include "view/gui/ToolCommands.h"
 
 #include <wx/app.h>
 #include <wx/docview.h>
@@ -13,7 +13,7 @@
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "tools/gui/ToolsDlg.h"
-#include "view/ViewCommandHost.h"
+#include "view/gui/ViewCommandHost.h"
 #include "widgets/gui/Help.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "view/PictureCommands.h"
+#include "view/gui/PictureCommands.h"
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
@@ -18,9 +18,9 @@
 #include "render/bitmap/RasterFile.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
-#include "view/ViewCommandHost.h"
-#include "view/gui/ResolutionDlg.h"
-#include "view/gui/StyleDesignDlg.h"
+#include "view/gui/ViewCommandHost.h"
+#include "view/gui/dialogs/ResolutionDlg.h"
+#include "view/gui/dialogs/StyleDesignDlg.h"
 #include "widgets/gui/Clipboard.h"
 #include "widgets/gui/FileDialogs.h"
 #include "widgets/gui/MessageBox.h"

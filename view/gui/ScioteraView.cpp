@@ -1,4 +1,4 @@
-#include "view/ScioteraView.h"
+#include "view/gui/ScioteraView.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -25,8 +25,8 @@
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
 #include "settings/gui/PreferencesSheet.h"
-#include "view/ViewInput.h"
-#include "view/gui/KeyboardHelpDlg.h"
+#include "view/gui/ViewInput.h"
+#include "view/gui/dialogs/KeyboardHelpDlg.h"
 #include "widgets/gui/PrintSetup.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "view/ReverseCommands.h"
+#include "view/gui/ReverseCommands.h"
 
 #include <wx/frame.h>
 
@@ -7,7 +7,7 @@
 #include "resources/CommandIds.h"
 #include "tools/reverse/ReverseModel.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
-#include "view/ViewCommandHost.h"
+#include "view/gui/ViewCommandHost.h"
 
 void ReverseCommands::Bind(wxEvtHandler& handler) {
     handler.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {

@@ -1,4 +1,4 @@
-#include "view/ScaledPrintCommands.h"
+#include "view/gui/ScaledPrintCommands.h"
 
 #include <wx/cmndata.h>
 #include <wx/print.h>
@@ -11,7 +11,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
-#include "view/ViewCommandHost.h"
+#include "view/gui/ViewCommandHost.h"
 #include "widgets/gui/PrintSetup.h"
 
 namespace {

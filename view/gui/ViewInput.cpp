@@ -1,12 +1,12 @@
-#include "view/ViewInput.h"
+#include "view/gui/ViewInput.h"
 
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include "dial/DialData.h"
-#include "view/ScioteraView.h"
-#include "view/interaction/ViewInteraction.h"
+#include "view/ViewInteraction.h"
+#include "view/gui/ScioteraView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/ExportCommands.h"
+#include "view/gui/ExportCommands.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +14,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
-#include "view/ViewCommandHost.h"
+#include "view/gui/ViewCommandHost.h"
 #include "widgets/gui/FileDialogs.h"
 
 namespace {

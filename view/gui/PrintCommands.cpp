@@ -1,4 +1,4 @@
-#include "view/PrintCommands.h"
+#include "view/gui/PrintCommands.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -12,8 +12,8 @@
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 #include "settings/UserSettings.h"
-#include "view/ViewCommandHost.h"
-#include "view/gui/DataSheetDlg.h"
+#include "view/gui/ViewCommandHost.h"
+#include "view/gui/dialogs/DataSheetDlg.h"
 #include "widgets/gui/MessageBox.h"
 #include "widgets/gui/PrintSetup.h"
 

@@ -1,4 +1,4 @@
-#include "view/gui/KeyboardHelpDlg.h"
+#include "view/gui/dialogs/KeyboardHelpDlg.h"
 
 #include <wx/sizer.h>
 #include <wx/textctrl.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The main view's mouse and keyboard on its drawing window: wx's events handed to
-// ViewInteraction (view/interaction), with the window, the status bar, the cursor and the
+// ViewInteraction (view/ViewInteraction.h), with the window, the status bar, the cursor and the
 // document as its host.
 class CScioteraView;
 class CScioteraCanvas;

@@ -1,4 +1,4 @@
-#include "view/TableCommands.h"
+#include "view/gui/TableCommands.h"
 
 #include <wx/frame.h>
 
@@ -6,7 +6,7 @@
 #include "settings/UserSettings.h"
 #include "tables/TableCommands.h"
 #include "tables/gui/TableCommandUi.h"
-#include "view/ViewCommandHost.h"
+#include "view/gui/ViewCommandHost.h"
 #include "widgets/gui/Help.h"
 
 void TableCommands::Bind(wxEvtHandler& handler) {
