@@ -13,6 +13,7 @@ PlaneFacing::PlaneFacing(double inclinationDeg, double declinationDeg, Form form
     cosI_ = std::cos(Rad(inclinationDeg));
     sinD_ = std::sin(Rad(declinationDeg));
     cosD_ = std::cos(Rad(declinationDeg));
+    declinationRad_ = Rad(declinationDeg);
 }
 
 double PlaneFacing::Rad(double deg) const {
@@ -50,6 +51,19 @@ double PlaneFacing::ElevationDeg(double azimuthDeg, double altitudeDeg) const {
             return Deg(std::asin(std::clamp(cosI_ * std::sin(h) + sinI_ * std::cos(h) * std::cos(A), -1.0, 1.0)));
         case Form::TiltAsinSunFirst:
             return Deg(std::asin(sinI_ * (std::cos(A) * std::cos(h)) + cosI_ * std::sin(h)));
+        case Form::TiltSine:
+        case Form::TiltSineAsin: {
+            const double sine = cosI_ * std::sin(h) + sinI_ * std::cos(h) * std::cos(A);
+            return form_ == Form::TiltSine ? sine : Deg(std::asin(sine));
+        }
+        case Form::OffsetSine:
+        case Form::OffsetAtan: {
+            const double sine = sinI_ * std::cos(h) * std::cos(A - declinationRad_) + cosI_ * std::sin(h);
+            if (form_ == Form::OffsetSine) return sine;
+            const double w = cosI_ * std::cos(h) * std::cos(A - declinationRad_) - sinI_ * std::sin(h);
+            const double u = std::cos(h) * std::sin(declinationRad_ - A);
+            return Deg(std::atan(sine / std::sqrt(w * w + u * u)));
+        }
     }
     return 0;
 }
@@ -98,6 +112,19 @@ bool PlaneFacing::Lights(double azimuthDeg, double altitudeDeg, bool inPlaneLit)
     return inPlaneLit ? w >= 0 : w > 0;
 }
 
+double WrapAzimuth(double azimuthDeg) {
+    while (azimuthDeg > 180) azimuthDeg -= 360;
+    while (azimuthDeg < -180) azimuthDeg += 360;
+    return azimuthDeg;
+}
+
+bool InFrontOfWall(double declinationDeg, double azimuthDeg) {
+    const double lo = WrapAzimuth(declinationDeg - 90);
+    const double hi = WrapAzimuth(declinationDeg + 90);
+    if (std::fabs(declinationDeg) <= 90) return lo <= azimuthDeg && azimuthDeg <= hi;
+    return azimuthDeg >= lo || azimuthDeg <= hi;
+}
+
 LitTest LitTest::For(const DialData& dial) const {
     LitTest t = *this;
     const auto tilted = [](double tilt) {
@@ -118,6 +145,16 @@ LitTest LitTest::For(const DialData& dial) const {
 }
 
 bool LitTest::Lit(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag) const {
+    return Passes(x, y, azimuthDeg, altitudeDeg, definedFlag) && (!obstacles || Unshaded(azimuthDeg, altitudeDeg));
+}
+
+bool LitTest::Unshaded(double azimuthDeg, double altitudeDeg) const {
+    if (obstacles->ShowBuildingShadow && obstacles->IsLitByBuilding(azimuthDeg, altitudeDeg) == 0) return false;
+    if (obstacles->ShowRoofShadow && obstacles->IsLitByRoof(azimuthDeg, altitudeDeg) == 0) return false;
+    return true;
+}
+
+bool LitTest::Passes(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag) const {
     if (within > 0 && !(std::fabs(x) < within && std::fabs(y) < within)) return false;
     if (defined && definedFlag == 0) return false;
     if (zenithUnlit && std::fabs(altitudeDeg) == 90) return false;
@@ -135,6 +172,8 @@ bool LitTest::Lit(double x, double y, double azimuthDeg, double altitudeDeg, int
             // remainder's call is a good part of a paint's cost.
             value = std::fabs(azimuthDeg) <= 180 ? azimuthDeg : std::remainder(azimuthDeg, 360.0);
             return limitLit ? -limit <= value && value <= limit : -limit < value && value < limit;
+        case By::WallFront:
+            return InFrontOfWall(wallDeclination, azimuthDeg);
         case By::StoredAzimuth:
             value = azimuthDeg;
             return limitLit ? -limit <= value && value <= limit : -limit < value && value < limit;

@@ -43,6 +43,16 @@ public:
         // As TiltAsin with the sun's direction first, sin I (cos A cos h), and the azimuth
         // atan2(sin A cos h, cos I (cos A cos h) - sin I sin h): the simulated shadow.
         TiltAsinSunFirst,
+        // The tilted planes as cos I sin h + sin I cos h cos A, the products in that order and
+        // the sine unheld: the sine itself (it has the elevation's sign), or its arc sine. The
+        // illumination charts.
+        TiltSine,
+        TiltSineAsin,
+        // The sun's azimuth taken from the plane's: sin I cos h cos(A - D) + cos I sin h, the
+        // sine itself; or as an angle, atan(sine / sqrt(w w + u u)) with w = cos I cos h
+        // cos(A - D) - sin I sin h and u = cos h sin(D - A). The illumination charts.
+        OffsetSine,
+        OffsetAtan,
     };
 
     constexpr PlaneFacing() = default;
@@ -51,9 +61,11 @@ public:
     // A tilted plane (no declination) in one of the Tilt forms.
     static PlaneFacing Tilted(double tiltDeg, Form form, AngleTurn turn) { return {tiltDeg, 0, form, turn}; }
 
+    // The TiltSine and OffsetSine forms give the sine of the elevation: its sign decides.
     double ElevationDeg(double azimuthDeg, double altitudeDeg) const;
     double ElevationDeg(const DialPoint& p) const { return ElevationDeg(p.Azimuth, p.Altitude); }
-    // The azimuth of the sun on the plane, degrees (not in the HeightAsin and TiltAsinHeld forms).
+    // The azimuth of the sun on the plane, degrees (not in the HeightAsin, TiltAsinHeld and
+    // chart forms).
     double AzimuthDeg(double azimuthDeg, double altitudeDeg) const;
     // Elevation > 0, or >= 0 with `inPlaneLit`. The HeightAsin form with rounded turns settles
     // it without the arc sine (and mostly in single precision, always with the same answer).
@@ -67,7 +79,14 @@ private:
     Form form_ = Form::HeightAsin;
     AngleTurn turn_ = AngleTurn::Rounded;
     double sinI_ = 0, cosI_ = 1, sinD_ = 0, cosD_ = 1;
+    double declinationRad_ = 0;  // the Offset forms take the difference of the azimuths
 };
+
+// Into -180..180: 360 off while above 180, 360 on while below -180 (both ends stay).
+double WrapAzimuth(double azimuthDeg);
+// In front of a wall of `declinationDeg`: from D - 90 to D + 90 wrapped, both ends included,
+// across the +-180 seam when |D| > 90.
+bool InFrontOfWall(double declinationDeg, double azimuthDeg);
 
 // Whether the sun lights a point, as a value: what is measured, where the lit side begins, and
 // what else a point must be to count.
@@ -79,6 +98,7 @@ struct LitTest {
         StoredAzimuth,     // lit when the Azimuth as stored lies within +-limit
         Altitude,          // lit when the Altitude is above limit
         PlaneElevation,    // lit when the elevation over `plane` is above limit
+        WallFront,         // lit when the Azimuth is in front of the wall of `wallDeclination`
     };
     // The plane of a PlaneElevation test that the dial it is used on gives (For), where the
     // test does not carry its own.
@@ -99,6 +119,8 @@ struct LitTest {
     double altitudeLimit = 0;
     DialPlane dialPlane = DialPlane::Own;
     PlaneFacing plane;
+    double wallDeclination = 0;             // degrees, WallFront
+    const DialData* obstacles = nullptr;    // its building and roof, where shown, must not hide
 
     static constexpr LitTest Nothing() { return Make(By::Nothing, 0); }
     static constexpr LitTest Wall(double limit) { return Make(By::WallAzimuth, limit); }
@@ -109,6 +131,11 @@ struct LitTest {
     static LitTest Elevation(const PlaneFacing& plane, double limit = 0) {
         LitTest t = Make(By::PlaneElevation, limit);
         t.plane = plane;
+        return t;
+    }
+    static constexpr LitTest FrontOfWall(double declinationDeg) {
+        LitTest t = Make(By::WallFront, 0);
+        t.wallDeclination = declinationDeg;
         return t;
     }
     static constexpr LitTest ElevationOver(DialPlane dialPlane, double limit = 0) {
@@ -148,6 +175,13 @@ struct LitTest {
         t.altitudeLimit = bound;
         return t;
     }
+    // Also not lit where `dial`'s building (with ShowBuildingShadow) or roof (with
+    // ShowRoofShadow) hides the sun; the dial must outlive the test.
+    constexpr LitTest UnlessShadedBy(const DialData& dial) const {
+        LitTest t = *this;
+        t.obstacles = &dial;
+        return t;
+    }
     // The test with the plane of `dial` in place of a DialPlane other than Own.
     LitTest For(const DialData& dial) const;
 
@@ -158,6 +192,8 @@ struct LitTest {
     }
 
 private:
+    bool Passes(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag) const;
+    bool Unshaded(double azimuthDeg, double altitudeDeg) const;
     static constexpr LitTest Make(By by, double limit) {
         LitTest t;
         t.by = by;

@@ -166,22 +166,22 @@ CartesianRow CartesianRowOf(Group g, bool page) {
 // The polar chart's row: the plane tests' comparison and the thin pass's jump.
 struct PolarRow {
     double jump;
-    Compare plane;
+    bool inPlaneLit;  // a plane value of exactly 0 is lit
     bool litHourNumbers;
 };
 
 PolarRow PolarRowOf(Group g, bool page) {
     switch (g) {
         case Group::Wall:
-        case Group::Horizontal: return {0, Compare::GreaterOrEqual, !page};
+        case Group::Horizontal: return {0, true, !page};
         case Group::Polar:
-        case Group::Inclined: return {90, Compare::GreaterOrEqual, true};
+        case Group::Inclined: return {90, true, true};
         case Group::NorthEquatorial:
-        case Group::SouthEquatorial: return {90, Compare::Greater, true};
-        case Group::Shepherd: return {90, Compare::GreaterOrEqual, true};
+        case Group::SouthEquatorial: return {90, false, true};
+        case Group::Shepherd: return {90, true, true};
         case Group::None: break;
     }
-    return {0, Compare::GreaterOrEqual, false};
+    return {0, true, false};
 }
 
 // ---- the cartesian chart ----
@@ -199,8 +199,8 @@ void CartesianPaths(const Plot& plot, const DialData& dial, const ChartRect& r, 
     if (group == Group::None) return;
     qcanvas::Canvas& c = plot.canvas;
     const CartesianRow row = CartesianRowOf(group, style.page);
-    const LitTest dateLit = LitTestOf(dial, Compare::Greater, false);
-    const LitTest hourLit = LitTestOf(dial, Compare::GreaterOrEqual, false);
+    const qdial::LitTest dateLit = LitTestOf(dial, false, false);
+    const qdial::LitTest hourLit = LitTestOf(dial, false, true);
     const qcanvas::Rect area = plot.R(r.left, r.top, r.right, r.bottom);
     if (style.passPen) c.SetPen(*style.passPen);
 
@@ -290,7 +290,7 @@ void PolarBody(const Plot& plot, const DialData& dial, const PolarStyle& style,
     const Group group = GroupOf(dial.DialType);
     if (group == Group::None) return;
     const PolarRow row = PolarRowOf(group, style.page);
-    const LitTest litTest = LitTestOf(dial, row.plane, true);
+    const qdial::LitTest litTest = LitTestOf(dial, true, row.inPlaneLit);
     ChartPasses passes;
     passes.thin = style.thin;
     const Range valid{0, 90};

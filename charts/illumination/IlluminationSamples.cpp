@@ -10,9 +10,6 @@ namespace qcharts {
 namespace {
 
 constexpr auto Rad = qastro::DegTimesPiTimesOneOver180;
-constexpr auto Deg = qastro::RadTimes180OverPi;
-
-bool Passes(double value, Compare compare) { return compare == Compare::Greater ? value > 0 : value >= 0; }
 
 }  // namespace
 
@@ -30,74 +27,31 @@ Group GroupOf(DialKind dialType) {
     return t->plane == DialPlane::Inclined ? Group::Inclined : Group::Horizontal;
 }
 
-double WrapAzimuth(double azimuth) {
-    while (azimuth > 180) azimuth -= 360;
-    while (azimuth < -180) azimuth += 360;
-    return azimuth;
-}
-
 Sample SampleOf(const DialPoint& point, Group group, double declination) {
     const double a = group == Group::Wall ? point.Azimuth + declination : point.Azimuth;
     return Sample{WrapAzimuth(a), point.Altitude};
 }
 
-LitTest LitTestOf(const DialData& dial, Compare plane, bool planeAsAngle) {
-    LitTest t;
-    t.group = GroupOf(dial.DialType);
-    t.declination = dial.Declination;
-    t.inclination = dial.Inclination;
-    t.latitude = dial.Latitude;
-    t.testBuilding = dial.ShowBuildingShadow != 0;
-    t.testRoof = dial.ShowRoofShadow != 0;
-    t.building = [&dial](double a, double h) { return dial.IsLitByBuilding(a, h); };
-    t.roof = [&dial](double a, double h) { return dial.IsLitByRoof(a, h); };
-    t.plane = plane;
-    t.planeAsAngle = planeAsAngle;
-    return t;
-}
-
-bool InFrontOfWall(double declination, double azimuth) {
-    const double lo = WrapAzimuth(declination - 90);
-    const double hi = WrapAzimuth(declination + 90);
-    if (std::fabs(declination) <= 90) return lo <= azimuth && azimuth <= hi;
-    return azimuth >= lo || azimuth <= hi;
-}
-
-bool IsLit(const LitTest& t, Sample s) {
-    const double a = s.azimuth, h = s.altitude;
-    const auto notHidden = [&] {
-        if (t.testBuilding && t.building && t.building(a, h) == 0) return false;
-        if (t.testRoof && t.roof && t.roof(a, h) == 0) return false;
-        return true;
+qdial::LitTest LitTestOf(const DialData& dial, bool planeAsAngle, bool inPlaneLit) {
+    using qdial::LitTest;
+    using Form = qdial::PlaneFacing::Form;
+    const auto plane = [&](double inclination, double declination, Form sine, Form angle) {
+        const LitTest t = LitTest::Elevation(qdial::PlaneFacing(inclination, declination, planeAsAngle ? angle : sine,
+                                                                qdial::AngleTurn::PiTimesOneOver180));
+        return inPlaneLit ? t.OrAtLimit() : t;
     };
-    switch (t.group) {
-        case Group::Wall:
-            return InFrontOfWall(t.declination, a) && notHidden();
-        case Group::Horizontal:
-            return notHidden();
-        case Group::Polar:
-        case Group::NorthEquatorial:
-        case Group::SouthEquatorial: {
-            const double lat = t.group == Group::Polar            ? t.latitude
-                               : t.group == Group::NorthEquatorial ? t.latitude - 90
-                                                                   : t.latitude + 90;
-            const double sine = std::cos(Rad(lat)) * std::sin(Rad(h)) + std::sin(Rad(lat)) * std::cos(Rad(h)) * std::cos(Rad(a));
-            return Passes(t.planeAsAngle ? Deg(std::asin(sine)) : sine, t.plane);
-        }
-        case Group::Inclined: {
-            const double i = Rad(t.inclination), d = Rad(t.declination), hr = Rad(h), ar = Rad(a);
-            const double sine = std::sin(i) * std::cos(hr) * std::cos(ar - d) + std::cos(i) * std::sin(hr);
-            if (!t.planeAsAngle) return Passes(sine, t.plane);
-            const double w = std::cos(i) * std::cos(hr) * std::cos(ar - d) - std::sin(i) * std::sin(hr);
-            const double u = std::cos(hr) * std::sin(d - ar);
-            return Passes(Deg(std::atan(sine / std::sqrt(w * w + u * u))), t.plane);
-        }
-        case Group::Shepherd:
-            return h >= 0;
-        case Group::None:
-            return false;
+    switch (GroupOf(dial.DialType)) {
+        case Group::Wall: return LitTest::FrontOfWall(dial.Declination).UnlessShadedBy(dial);
+        case Group::Horizontal: return LitTest{}.UnlessShadedBy(dial);
+        case Group::Polar: return plane(dial.Latitude, 0, Form::TiltSine, Form::TiltSineAsin);
+        case Group::NorthEquatorial: return plane(dial.Latitude - 90, 0, Form::TiltSine, Form::TiltSineAsin);
+        case Group::SouthEquatorial: return plane(dial.Latitude + 90, 0, Form::TiltSine, Form::TiltSineAsin);
+        case Group::Inclined:
+            return plane(dial.Inclination, dial.Declination, Form::OffsetSine, Form::OffsetAtan);
+        case Group::Shepherd: return LitTest::Altitude().OrAtLimit();
+        case Group::None: break;
     }
-    return false;
+    return LitTest::Nothing();
 }
 
 std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule& rule) {

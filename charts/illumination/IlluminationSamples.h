@@ -4,12 +4,12 @@
 // curves), the dial-type groups, the lit test and the walk of one path into moves, lines, date
 // marks and hour numbers. Both charts, in their windows, bitmaps and printed pages, walk the
 // paths here; each gives its own parameter rows. No wx.
-#include <functional>
 #include <limits>
 #include <span>
 #include <vector>
 
 #include "dial/DialData.h"
+#include "dial/LitTest.h"
 
 namespace qcharts {
 
@@ -20,8 +20,7 @@ namespace qcharts {
 enum class Group { None, Wall, Horizontal, Polar, NorthEquatorial, SouthEquatorial, Inclined, Shepherd };
 Group GroupOf(DialKind dialType);
 
-// Into -180..180: 360 off while above 180, 360 on while below -180 (both ends stay).
-double WrapAzimuth(double azimuth);
+using qdial::WrapAzimuth;
 
 // The sun's direction at one computed point, in degrees.
 struct Sample {
@@ -33,33 +32,14 @@ struct Sample {
 // normal, so it adds the declination; every group wraps the result.
 Sample SampleOf(const DialPoint& point, Group group, double declination);
 
-// How a plane test's value counts as lit.
-enum class Compare { Greater, GreaterOrEqual };
-
-// The group's lit test for one chart and one kind of path.
-struct LitTest {
-    Group group = Group::None;
-    double declination = 0;  // the wall's front and the inclined plane
-    double inclination = 0;
-    double latitude = 0;     // the polar and equatorial planes' reference latitude (before +-90)
-    bool testBuilding = false;
-    bool testRoof = false;
-    // The obstacle tests (the dial's IsLitByBuilding and IsLitByRoof): 1 lit, 0 hidden.
-    std::function<int(double azimuth, double altitude)> building;
-    std::function<int(double azimuth, double altitude)> roof;
-    Compare plane = Compare::GreaterOrEqual;  // the polar, equatorial and inclined tests
-    // The plane tests' values as angles (asin, atan) rather than sines, as the polar chart
-    // computes them.
-    bool planeAsAngle = false;
-};
-
-// The lit test of a dial for one group's path kind, obstacles bound to the dial.
-LitTest LitTestOf(const DialData& dial, Compare plane, bool planeAsAngle);
+// The group's lit test for one chart and one kind of path, obstacles bound to the dial (which
+// must outlive it): the polar, equatorial and inclined planes' value as a sine or (the polar
+// chart) as an angle, a value of exactly 0 lit with `inPlaneLit`.
+qdial::LitTest LitTestOf(const DialData& dial, bool planeAsAngle, bool inPlaneLit);
 
 // True when the sun of `s` lights the dial face.
-bool IsLit(const LitTest& test, Sample s);
-// The wall's front: lo = D - 90 and hi = D + 90 wrapped; inclusive, across the seam for |D| > 90.
-bool InFrontOfWall(double declination, double azimuth);
+inline bool IsLit(const qdial::LitTest& test, Sample s) { return test.Lit(0, 0, s.azimuth, s.altitude); }
+using qdial::InFrontOfWall;
 
 // Validity range of altitudes, bounds included.
 struct Range {
@@ -84,7 +64,7 @@ enum class MarkCounter {
 struct WalkRule {
     Range valid;
     double azimuthJump = 0;  // 0: no jump test; otherwise |dA| < it and |dh| < 45 to pass
-    const LitTest* lit = nullptr;  // the lit pass's test, or none (the thin pass)
+    const qdial::LitTest* lit = nullptr;  // the lit pass's test, or none (the thin pass)
     MarkCounter marks = MarkCounter::None;
     bool hourNumber = false;  // an hour number after the last sample when it was drawn
 };

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "astro/Angles.h"
+#include "dial/DialKinds.h"
 
 namespace {
 
@@ -121,6 +126,130 @@ TEST(PlaneForms, OnlyTheHeldFormsTurnASineRoundedAboveOneIntoNinety) {
     // cos 8 sin 82 + sin 8 cos 82 is 1 in exact arithmetic and a little more in doubles.
     const PlaneFacing held = PlaneFacing::Tilted(8, Form::TiltAsinHeld, AngleTurn::PiTimesOneOver180);
     EXPECT_NEAR(held.ElevationDeg(0, 82), 90, 1e-9);
+}
+
+// The illumination charts' plane and wall tests, written out as the charts have always
+// computed them: each form must give their bits, lit where they are lit.
+namespace charts {
+
+constexpr auto Rad = qastro::DegTimesPiTimesOneOver180;
+constexpr auto Deg = qastro::RadTimes180OverPi;
+
+double TiltSine(double lat, double a, double h) {
+    return std::cos(Rad(lat)) * std::sin(Rad(h)) + std::sin(Rad(lat)) * std::cos(Rad(h)) * std::cos(Rad(a));
+}
+
+double OffsetSine(double inclination, double declination, double a, double h) {
+    const double i = Rad(inclination), d = Rad(declination), hr = Rad(h), ar = Rad(a);
+    return std::sin(i) * std::cos(hr) * std::cos(ar - d) + std::cos(i) * std::sin(hr);
+}
+
+double OffsetAngle(double inclination, double declination, double a, double h) {
+    const double i = Rad(inclination), d = Rad(declination), hr = Rad(h), ar = Rad(a);
+    const double sine = std::sin(i) * std::cos(hr) * std::cos(ar - d) + std::cos(i) * std::sin(hr);
+    const double w = std::cos(i) * std::cos(hr) * std::cos(ar - d) - std::sin(i) * std::sin(hr);
+    const double u = std::cos(hr) * std::sin(d - ar);
+    return Deg(std::atan(sine / std::sqrt(w * w + u * u)));
+}
+
+double Wrap(double azimuth) {
+    while (azimuth > 180) azimuth -= 360;
+    while (azimuth < -180) azimuth += 360;
+    return azimuth;
+}
+
+bool InFront(double declination, double azimuth) {
+    const double lo = Wrap(declination - 90);
+    const double hi = Wrap(declination + 90);
+    if (std::fabs(declination) <= 90) return lo <= azimuth && azimuth <= hi;
+    return azimuth >= lo || azimuth <= hi;
+}
+
+}  // namespace charts
+
+const double kChartAzimuths[] = {-180, -179.999, -170, -135, -90.000001, -90, -45,
+                                 0,    1e-12,    30,   90,   90.5,       179.999, 180};
+const double kChartAltitudes[] = {-90, -30, -1e-9, -0.0, 0, 1e-9, 10, 45, 82, 89.999, 90};
+
+::testing::AssertionResult SameBits(double got, double want) {
+    if (std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << got << " for " << want;
+}
+
+struct ChartPlaneCase {
+    Form sine, angle;
+    double inclination, declination;  // the tilt forms take the latitude (+-90 for the equatorial faces)
+};
+
+class ChartPlanes : public ::testing::TestWithParam<ChartPlaneCase> {};
+
+TEST_P(ChartPlanes, GiveTheChartsBitsAndTheirLitSide) {
+    const ChartPlaneCase c = GetParam();
+    const bool tilt = c.sine == Form::TiltSine;
+    const PlaneFacing sine(c.inclination, c.declination, c.sine, AngleTurn::PiTimesOneOver180);
+    const PlaneFacing angle(c.inclination, c.declination, c.angle, AngleTurn::PiTimesOneOver180);
+    for (double a : kChartAzimuths)
+        for (double h : kChartAltitudes) {
+            const double s =
+                tilt ? charts::TiltSine(c.inclination, a, h) : charts::OffsetSine(c.inclination, c.declination, a, h);
+            const double e = tilt ? charts::Deg(std::asin(s)) : charts::OffsetAngle(c.inclination, c.declination, a, h);
+            EXPECT_TRUE(SameBits(sine.ElevationDeg(a, h), s)) << a << " " << h;
+            EXPECT_TRUE(SameBits(angle.ElevationDeg(a, h), e)) << a << " " << h;
+            const DialPoint p = Sun(a, h);
+            EXPECT_EQ(LitTest::Elevation(sine)(p), s > 0) << a << " " << h;
+            EXPECT_EQ(LitTest::Elevation(sine).OrAtLimit()(p), s >= 0) << a << " " << h;
+            EXPECT_EQ(LitTest::Elevation(angle)(p), e > 0) << a << " " << h;
+            EXPECT_EQ(LitTest::Elevation(angle).OrAtLimit()(p), e >= 0) << a << " " << h;
+        }
+}
+
+constexpr ChartPlaneCase Tilt(double latitude) { return {Form::TiltSine, Form::TiltSineAsin, latitude, 0}; }
+constexpr ChartPlaneCase Offset(double inclination, double declination) {
+    return {Form::OffsetSine, Form::OffsetAtan, inclination, declination};
+}
+
+// The polar plane at 45 and 8 degrees (a sine over 1), the equator, the poles, the equatorial
+// faces; inclined planes on and either side of the seam.
+INSTANTIATE_TEST_SUITE_P(Planes, ChartPlanes,
+                         ::testing::Values(Tilt(45), Tilt(8), Tilt(0), Tilt(-90), Tilt(90), Tilt(-45), Tilt(135),
+                                           Offset(0, 0), Offset(30, -120), Offset(90, 180), Offset(90, -180),
+                                           Offset(-45, 90), Offset(135, 45), Offset(60, -90)));
+
+TEST(ChartPlanes, TheSineOverOneIsLitOnlyAsASine) {
+    // cos 8 sin 82 + sin 8 cos 82 is a little over 1 in doubles: its arc sine is not a number.
+    const PlaneFacing sine = PlaneFacing::Tilted(8, Form::TiltSine, AngleTurn::PiTimesOneOver180);
+    const PlaneFacing angle = PlaneFacing::Tilted(8, Form::TiltSineAsin, AngleTurn::PiTimesOneOver180);
+    EXPECT_GT(sine.ElevationDeg(0, 82), 1);
+    EXPECT_TRUE(LitTest::Elevation(sine)(Sun(0, 82)));
+    EXPECT_FALSE(LitTest::Elevation(angle).OrAtLimit()(Sun(0, 82)));
+}
+
+TEST(ChartWalls, TheFrontIncludesItsEndsAndCrossesTheSeam) {
+    for (double d : {-180.0, -150.0, -90.0, -30.0, 0.0, 89.999, 90.0, 120.0, 180.0, 270.0})
+        for (double a : kChartAzimuths) {
+            EXPECT_EQ(LitTest::FrontOfWall(d)(Sun(a, 10)), charts::InFront(d, a)) << d << " " << a;
+            EXPECT_TRUE(SameBits(qdial::WrapAzimuth(a + d), charts::Wrap(a + d))) << d << " " << a;
+        }
+    EXPECT_TRUE(LitTest::FrontOfWall(120)(Sun(-150, 10)));  // across the seam, the end included
+    EXPECT_FALSE(LitTest::FrontOfWall(120)(Sun(29.999, 10)));
+}
+
+TEST(ChartObstacles, HideOnlyWithTheirFlagAndAfterThePlaneTest) {
+    // A wall 10 long and 3 high, 5 south of a horizontal dial's foot: it hides the sun due
+    // south at 20 degrees, not at 40.
+    auto d = std::make_unique<DialData>();
+    d->DialType = DialKindOf(1);
+    d->BuildingPoints = 2;
+    d->Building[0] = {-10, 5, 3};
+    d->Building[1] = {10, 5, 3};
+    const LitTest shaded = LitTest{}.UnlessShadedBy(*d);
+    EXPECT_TRUE(shaded(Sun(0, 20)));
+    d->ShowBuildingShadow = 1;
+    EXPECT_FALSE(shaded(Sun(0, 20)));
+    EXPECT_TRUE(shaded(Sun(0, 40)));
+    EXPECT_FALSE(LitTest::Altitude(50).UnlessShadedBy(*d)(Sun(0, 40)));
+    d->ShowRoofShadow = 1;  // no roof: nothing more hidden
+    EXPECT_TRUE(shaded(Sun(0, 40)));
 }
 
 struct SlotCase {

@@ -42,9 +42,10 @@ TEST(WallFront, InclusiveBoundsAndTheWrapBeyondNinety) {
         {150, {true, true, true, true, true, false, false}},
     };
     for (const Row& r : rows) {
-        LitTest t;
-        t.group = Group::Wall;
-        t.declination = r.declination;
+        DialData dial;
+        dial.DialType = DialKindOf(0);
+        dial.Declination = r.declination;
+        const qdial::LitTest t = LitTestOf(dial, false, false);
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(IsLit(t, Sample{azimuths[i], 10}), r.lit[i]) << "D " << r.declination << " A " << azimuths[i];
     }
@@ -54,63 +55,80 @@ TEST(PlaneTests, ValueExactlyZeroByChartAndPathKind) {
     // Latitude 0 (or 90 for the equatorial faces, or a horizontal inclined plane) makes the
     // plane's value sin(h): exactly 0 at the horizon.
     struct Row {
+        int type;
         Group group;
         double latitude;
-        Compare compare;
+        bool atZeroLit;
         bool asAngle;
         bool lit;
     };
     const Row rows[] = {
-        {Group::Polar, 0, Compare::Greater, false, false},           // cartesian, date path
-        {Group::Polar, 0, Compare::GreaterOrEqual, false, true},     // cartesian, hour path
-        {Group::Polar, 0, Compare::GreaterOrEqual, true, true},      // polar chart
-        {Group::NorthEquatorial, 90, Compare::Greater, true, false}, // polar chart
-        {Group::SouthEquatorial, -90, Compare::Greater, true, false},
-        {Group::SouthEquatorial, -90, Compare::GreaterOrEqual, false, true},
-        {Group::Inclined, 0, Compare::Greater, false, false},
-        {Group::Inclined, 0, Compare::GreaterOrEqual, false, true},
-        {Group::Inclined, 0, Compare::GreaterOrEqual, true, true},
+        {2, Group::Polar, 0, false, false, false},           // cartesian, date path
+        {2, Group::Polar, 0, true, false, true},             // cartesian, hour path
+        {2, Group::Polar, 0, true, true, true},              // polar chart
+        {3, Group::NorthEquatorial, 90, false, true, false}, // polar chart
+        {4, Group::SouthEquatorial, -90, false, true, false},
+        {4, Group::SouthEquatorial, -90, true, false, true},
+        {11, Group::Inclined, 0, false, false, false},
+        {11, Group::Inclined, 0, true, false, true},
+        {11, Group::Inclined, 0, true, true, true},
     };
     for (const Row& r : rows) {
-        LitTest t;
-        t.group = r.group;
-        t.latitude = r.latitude;
-        t.inclination = 0;
-        t.plane = r.compare;
-        t.planeAsAngle = r.asAngle;
+        DialData dial;
+        dial.DialType = DialKindOf(r.type);
+        ASSERT_EQ(GroupOf(dial.DialType), r.group);
+        dial.Latitude = r.latitude;
+        dial.Inclination = 0;
+        const qdial::LitTest t = LitTestOf(dial, r.asAngle, r.atZeroLit);
         EXPECT_EQ(IsLit(t, Sample{30, 0}), r.lit) << static_cast<int>(r.group) << " " << r.asAngle;
         EXPECT_TRUE(IsLit(t, Sample{30, 5}));
         EXPECT_FALSE(IsLit(t, Sample{30, -0.001}));
     }
-    LitTest shepherd;
-    shepherd.group = Group::Shepherd;
+    DialData shepherdDial;
+    shepherdDial.DialType = DialKindOf(14);
+    const qdial::LitTest shepherd = LitTestOf(shepherdDial, false, false);
     EXPECT_TRUE(IsLit(shepherd, Sample{0, 0}));
     EXPECT_FALSE(IsLit(shepherd, Sample{0, -0.001}));
 }
 
 TEST(Obstacles, CountOnlyWithTheirFlagsAndOnlyForWallAndHorizontal) {
+    // A balcony that hides a vertical dial's foot with the sun due south at 60 degrees, a wall
+    // that hides a horizontal dial's foot with the sun due south at 20: each counts only with
+    // its own flag.
     struct Row {
-        Group group;
-        bool building, roof;   // flags
-        int buildingAnswer, roofAnswer;
+        int type;
+        bool building, roof;  // flags
+        double altitude;
         bool lit;
     };
     const Row rows[] = {
-        {Group::Wall, false, false, 0, 0, true},  {Group::Wall, true, false, 0, 1, false},
-        {Group::Wall, false, true, 1, 0, false},  {Group::Wall, true, true, 1, 1, true},
-        {Group::Wall, false, true, 0, 1, true},   {Group::Horizontal, true, false, 0, 0, false},
-        {Group::Horizontal, false, true, 1, 0, false}, {Group::Horizontal, false, false, 0, 0, true},
-        {Group::Polar, true, true, 0, 0, true},   {Group::Shepherd, true, true, 0, 0, true},
+        {0, false, false, 60, true}, {0, false, true, 60, false}, {0, true, false, 60, true},
+        {1, true, false, 20, false}, {1, false, true, 20, true},  {1, false, false, 20, true},
     };
     for (const Row& r : rows) {
-        LitTest t;
-        t.group = r.group;
-        t.latitude = 45;
-        t.testBuilding = r.building;
-        t.testRoof = r.roof;
-        t.building = [&](double, double) { return r.buildingAnswer; };
-        t.roof = [&](double, double) { return r.roofAnswer; };
-        EXPECT_EQ(IsLit(t, Sample{0, 30}), r.lit) << static_cast<int>(r.group) << r.building << r.roof;
+        DialData dial;
+        dial.DialType = DialKindOf(r.type);
+        dial.ShowBuildingShadow = r.building;
+        dial.ShowRoofShadow = r.roof;
+        if (r.type == 0) {
+            dial.RoofPoints = 2;
+            dial.Roof[0] = {-10, -5, 3};
+            dial.Roof[1] = {10, -5, 3};
+        } else {
+            dial.BuildingPoints = 2;
+            dial.Building[0] = {-10, 5, 3};
+            dial.Building[1] = {10, 5, 3};
+        }
+        EXPECT_EQ(IsLit(LitTestOf(dial, false, true), Sample{0, r.altitude}), r.lit)
+            << r.type << r.building << r.roof;
+    }
+    // The planes and the shepherd's dial never ask the obstacles.
+    for (int type : {0, 1, 2, 3, 4, 11, 14}) {
+        DialData dial;
+        dial.DialType = DialKindOf(type);
+        const Group g = GroupOf(dial.DialType);
+        const bool asked = g == Group::Wall || g == Group::Horizontal;
+        EXPECT_EQ(LitTestOf(dial, false, true).obstacles, asked ? &dial : nullptr) << type;
     }
 }
 
@@ -130,7 +148,7 @@ TEST(Obstacles, TheDialsOwnRoofTestCountsOnWallsOnly) {
         dial.RoofPoints = 2;
         dial.Roof[0] = {-10, -5, 3};
         dial.Roof[1] = {10, -5, 3};
-        EXPECT_EQ(IsLit(LitTestOf(dial, Compare::GreaterOrEqual, false), Sample{0, 60}), r.lit) << r.type;
+        EXPECT_EQ(IsLit(LitTestOf(dial, false, true), Sample{0, 60}), r.lit) << r.type;
     }
 }
 
@@ -150,7 +168,7 @@ TEST(Obstacles, TheDialsOwnBuildingTestCountsOnWallsAndHorizontalDials) {
         dial.BuildingPoints = 2;
         dial.Building[0] = {-10, 5, 3};
         dial.Building[1] = {10, 5, 3};
-        EXPECT_EQ(IsLit(LitTestOf(dial, Compare::GreaterOrEqual, false), Sample{0, 20}), r.lit) << r.type;
+        EXPECT_EQ(IsLit(LitTestOf(dial, false, true), Sample{0, 20}), r.lit) << r.type;
     }
 }
 
@@ -166,8 +184,9 @@ TEST(Walker, SeamCutInTheThinPassAndJoinedInTheLitPass) {
     const std::vector<PathEvent> cut = {Ev(PathEvent::Move, 170, 10), Ev(PathEvent::Line, 178, 12),
                                         Ev(PathEvent::Move, -170, 16)};
     EXPECT_EQ(WalkPath(path, thin), cut);
-    LitTest shepherd;
-    shepherd.group = Group::Shepherd;
+    DialData shepherdDial;
+    shepherdDial.DialType = DialKindOf(14);
+    const qdial::LitTest shepherd = LitTestOf(shepherdDial, true, true);
     WalkRule lit;
     lit.valid = Range{0, 90};
     lit.lit = &shepherd;  // the polar chart's lit pass: no jump test
