@@ -10,6 +10,8 @@
 // No floating-point contraction is allowed in the build, so a form gives the same bits inline
 // or out of line.
 
+#include <cmath>
+
 namespace qastro {
 
 inline constexpr double kPi = 3.14159265358979323846;
@@ -32,5 +34,14 @@ constexpr double RadTimes180OverPi(double rad) { return rad * 180 / kPi; }
 
 // (x * pi) * (1 / 180): the light tests of the tables and the illumination charts.
 constexpr double DegTimesPiTimesOneOver180(double deg) { return deg * kPi * kOneOver180; }
+
+// Into -180..180 by whole turns: 360 off while above 180, 360 on while below -180 (both ends
+// stay). A value that is not finite comes back as it is.
+inline double WrapDegrees(double deg) {
+    if (!std::isfinite(deg)) return deg;
+    while (deg > 180) deg -= 360;
+    while (deg < -180) deg += 360;
+    return deg;
+}
 
 }  // namespace qastro

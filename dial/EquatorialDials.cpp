@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
 #include "dial/PlaneProjections.h"
@@ -54,10 +55,7 @@ void ComputeEquatorial(DialData& d, const DialFrame& f, bool south) {
 
     dialfamilies::SetFrenchHours(d);
     for (HourLineRecord& line : d.FrenchLines) {
-        double Hh = (line.Hour - 12) * 15 - f.LongitudeError;
-        while (Hh > 180) Hh -= 360;
-        while (Hh < -180) Hh += 360;
-        line.Angle = sign * Hh;
+        line.Angle = sign * qastro::WrapDegrees((line.Hour - 12) * 15 - f.LongitudeError);
     }
 
     // Everything by the projection first; the analytic group is placed over it below (its sun

@@ -5,6 +5,7 @@
 // its line of greatest slope. Points store the sun's own azimuth and altitude.
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "dial/DialFamilies.h"
 #include "dial/DialTypes.h"
 
@@ -62,9 +63,7 @@ void ComputeInclinedDial(DialData& d, const DialFrame& f) {
     else
         SD = SH >= 0 ? 180 - SD0 : 360 - SD0;
     if (D < 0) SD = -SD;
-    SD = SD - 180;
-    while (SD > 180) SD -= 360;
-    while (SD < -180) SD += 360;
+    SD = qastro::WrapDegrees(SD - 180);
     d.SubstileHeight = SH;
     d.SubstileDistance = SD;
     d.AssoStileLength = std::fabs(L / std::sin(SHr));

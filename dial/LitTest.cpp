@@ -112,15 +112,9 @@ bool PlaneFacing::Lights(double azimuthDeg, double altitudeDeg, bool inPlaneLit)
     return inPlaneLit ? w >= 0 : w > 0;
 }
 
-double WrapAzimuth(double azimuthDeg) {
-    while (azimuthDeg > 180) azimuthDeg -= 360;
-    while (azimuthDeg < -180) azimuthDeg += 360;
-    return azimuthDeg;
-}
-
 bool InFrontOfWall(double declinationDeg, double azimuthDeg) {
-    const double lo = WrapAzimuth(declinationDeg - 90);
-    const double hi = WrapAzimuth(declinationDeg + 90);
+    const double lo = qastro::WrapDegrees(declinationDeg - 90);
+    const double hi = qastro::WrapDegrees(declinationDeg + 90);
     if (std::fabs(declinationDeg) <= 90) return lo <= azimuthDeg && azimuthDeg <= hi;
     return azimuthDeg >= lo || azimuthDeg <= hi;
 }

@@ -82,8 +82,6 @@ private:
     double declinationRad_ = 0;  // the Offset forms take the difference of the azimuths
 };
 
-// Into -180..180: 360 off while above 180, 360 on while below -180 (both ends stay).
-double WrapAzimuth(double azimuthDeg);
 // In front of a wall of `declinationDeg`: from D - 90 to D + 90 wrapped, both ends included,
 // across the +-180 seam when |D| > 90.
 bool InFrontOfWall(double declinationDeg, double azimuthDeg);

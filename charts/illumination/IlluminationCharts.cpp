@@ -235,8 +235,8 @@ void CartesianPaths(const Plot& plot, const DialData& dial, const ChartRect& r, 
         if (group != Group::Horizontal) c.SetClip(area);
         if (group != Group::Wall) return;
         // The wall's front: one band, or the two outer strips when it wraps across the seam.
-        const int xl = CartesianPoint(r, WrapAzimuth(dial.Declination - 90), 0).x;
-        const int xh = CartesianPoint(r, WrapAzimuth(dial.Declination + 90), 0).x;
+        const int xl = CartesianPoint(r, WrapDegrees(dial.Declination - 90), 0).x;
+        const int xh = CartesianPoint(r, WrapDegrees(dial.Declination + 90), 0).x;
         if (xl <= xh)
             c.SetClip(plot.R(xl, r.top, xh, r.bottom));
         else

@@ -29,7 +29,7 @@ Group GroupOf(DialKind dialType) {
 
 Sample SampleOf(const DialPoint& point, Group group, double declination) {
     const double a = group == Group::Wall ? point.Azimuth + declination : point.Azimuth;
-    return Sample{WrapAzimuth(a), point.Altitude};
+    return Sample{WrapDegrees(a), point.Altitude};
 }
 
 qdial::LitTest LitTestOf(const DialData& dial, bool planeAsAngle, bool inPlaneLit) {

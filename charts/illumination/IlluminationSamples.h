@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "astro/Angles.h"
 #include "dial/DialData.h"
 #include "dial/LitTest.h"
 
@@ -20,7 +21,7 @@ namespace qcharts {
 enum class Group { None, Wall, Horizontal, Polar, NorthEquatorial, SouthEquatorial, Inclined, Shepherd };
 Group GroupOf(DialKind dialType);
 
-using qdial::WrapAzimuth;
+using qastro::WrapDegrees;
 
 // The sun's direction at one computed point, in degrees.
 struct Sample {

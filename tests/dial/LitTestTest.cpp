@@ -228,7 +228,7 @@ TEST(ChartWalls, TheFrontIncludesItsEndsAndCrossesTheSeam) {
     for (double d : {-180.0, -150.0, -90.0, -30.0, 0.0, 89.999, 90.0, 120.0, 180.0, 270.0})
         for (double a : kChartAzimuths) {
             EXPECT_EQ(LitTest::FrontOfWall(d)(Sun(a, 10)), charts::InFront(d, a)) << d << " " << a;
-            EXPECT_TRUE(SameBits(qdial::WrapAzimuth(a + d), charts::Wrap(a + d))) << d << " " << a;
+            EXPECT_TRUE(SameBits(qastro::WrapDegrees(a + d), charts::Wrap(a + d))) << d << " " << a;
         }
     EXPECT_TRUE(LitTest::FrontOfWall(120)(Sun(-150, 10)));  // across the seam, the end included
     EXPECT_FALSE(LitTest::FrontOfWall(120)(Sun(29.999, 10)));

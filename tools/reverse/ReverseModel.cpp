@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/Angles.h"
 #include "dial/DialMath.h"
 
 namespace qreverse {
@@ -275,12 +276,7 @@ double ReverseModel::EquinoctialDirection(double phi, double D, double I) const 
     else
         T = E >= 0 ? S2 : S2 + 180;
     if (D < 0) T = -T;
-    double r = T - 180;
-    if (std::isfinite(r)) {
-        while (r > 180) r -= 360;
-        while (r < -180) r += 360;
-    }
-    return r;
+    return qastro::WrapDegrees(T - 180);
 }
 
 double ReverseModel::SubstyleDirection(double phi, double D, double I) const {

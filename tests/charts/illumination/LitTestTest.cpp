@@ -12,10 +12,10 @@ TEST(ChartAzimuth, WallAddsDeclinationAndWrapsKeepingBothEnds) {
     const DialPoint p{0, 0, 0, 100, 20};
     EXPECT_DOUBLE_EQ(SampleOf(p, Group::Wall, 120).azimuth, -140);
     EXPECT_DOUBLE_EQ(SampleOf(p, Group::Polar, 120).azimuth, 100);  // only the wall adds it
-    EXPECT_DOUBLE_EQ(WrapAzimuth(180), 180);
-    EXPECT_DOUBLE_EQ(WrapAzimuth(-180), -180);
-    EXPECT_DOUBLE_EQ(WrapAzimuth(540), 180);
-    EXPECT_DOUBLE_EQ(WrapAzimuth(-190), 170);
+    EXPECT_DOUBLE_EQ(WrapDegrees(180), 180);
+    EXPECT_DOUBLE_EQ(WrapDegrees(-180), -180);
+    EXPECT_DOUBLE_EQ(WrapDegrees(540), 180);
+    EXPECT_DOUBLE_EQ(WrapDegrees(-190), 170);
 }
 
 TEST(DialGroups, EveryTypeAndOutsiders) {
