@@ -14,7 +14,7 @@ struct Entry {
 
 constexpr Entry kTable[] = {
     // Save, save as, print, print preview, gnomon design, French table and copy, dial
-    // picture copy, illumination charts, vector and raster exports.
+    // picture copy, illumination charts, vector and raster exports, zoom to the whole dial.
     {57603, CommandRule::DialDefined}, {57604, CommandRule::DialDefined},
     {57607, CommandRule::DialDefined}, {57609, CommandRule::DialDefined},
     {32781, CommandRule::DialDefined}, {32778, CommandRule::DialDefined},
@@ -22,6 +22,7 @@ constexpr Entry kTable[] = {
     {32792, CommandRule::DialDefined}, {32802, CommandRule::DialDefined},
     {32801, CommandRule::DialDefined}, {32831, CommandRule::DialDefined},
     {32819, CommandRule::DialDefined}, {32846, CommandRule::DialDefined},
+    {32820, CommandRule::DialDefined},
     // Tables of the hour families an analemmatic dial does not have, and their copies.
     {32779, CommandRule::NotAnalemmatic}, {32780, CommandRule::NotAnalemmatic},
     {32798, CommandRule::NotAnalemmatic}, {32810, CommandRule::NotAnalemmatic},

@@ -76,13 +76,13 @@ TEST_F(AppTest, FrameHasMenusToolbarAndStatusBarPanes) {
 
 TEST_F(AppTest, CommandsNeedingADialAreGreyUntilItIsComputed) {
     ASSERT_TRUE(Start());
-    for (int id : {57603, 57604, 57607, 57609, 32781, 32778, 32779, 32788, 32801, 32831, 32819})
+    for (int id : {57603, 57604, 57607, 57609, 32781, 32778, 32779, 32788, 32801, 32831, 32819, 32820})
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id : {57600, 57601, 32782, 32813, 32812, 32815, 32832, 32844})
         EXPECT_TRUE(Enabled(id)) << id;
 
     ASSERT_TRUE(App().OpenProject(wxString::FromUTF8(WriteProject("a.qdl", 0).string())));
-    for (int id : {57603, 57607, 32778, 32779, 32788, 32801, 32831})
+    for (int id : {57603, 57607, 32778, 32779, 32788, 32801, 32831, 32820})
         EXPECT_TRUE(Enabled(id)) << id;
     // An analemmatic dial keeps only the French tables; the lemniscate goes too.
     App().Document()->Dial().DialType = DialKind::HorizontalAnalemmatic;

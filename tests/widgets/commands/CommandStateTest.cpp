@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{32788, true, 5, false}, Case{32789, true, 6, false}, Case{32788, true, 7, false},
         Case{32788, true, 8, false}, Case{32789, true, 9, false}, Case{32788, true, 10, false},
         Case{32788, true, 11, true}, Case{32789, true, 12, false}, Case{32788, true, 13, true},
-        Case{32788, true, 14, true}));
+        Case{32788, true, 14, true},
+        // "Zoom tutto il quadrante" fits a drawing that exists only once the dial is computed.
+        Case{32820, false, 0, false}, Case{32820, false, 13, false}, Case{32820, true, 0, true},
+        Case{32820, true, 5, true}, Case{32820, true, 14, true}));
 
 TEST(CommandStateTest, CommandsWithoutRuleAreNotGated) {
     // Parameters, open, help, the languages and the equation-of-time tables are never grey.
@@ -53,7 +56,7 @@ TEST(CommandStateTest, CommandsWithoutRuleAreNotGated) {
 TEST(CommandStateTest, GatedCommandListHasEveryRuleOnce) {
     int count = 0;
     const int* ids = qui::GatedCommands(count);
-    EXPECT_EQ(count, 14 + 16 + 2);
+    EXPECT_EQ(count, 15 + 16 + 2);
     for (int i = 0; i < count; ++i) EXPECT_TRUE(qui::RuleForCommand(ids[i]).has_value());
 }
 
