@@ -333,8 +333,7 @@ void CSimulationDlg::OnCollapse() {
         Collapsed = 0;
     } else {
         ShowModeControls(false);
-        // The toolkit keeps a window as tall as the controls it shows: those that lie below the
-        // strip are hidden with it.
+        // The controls the strip would cut are hidden with them: half a value is not shown.
         const int clientHeight = qtools::kCollapsedHeight - (GetSize().y - GetClientSize().y);
         for (wxWindow* w : GetChildren())
             if (w->IsShown() && w->GetRect().GetBottom() >= clientHeight) {
@@ -355,7 +354,12 @@ void CSimulationDlg::PlaceOverView(int height) {
     const qtools::Placement p = qtools::PlaceAtBottomOfView(width, height, view.x, view.y, view.width, view.height,
                                                             work.GetRight() + 1, work.GetBottom() + 1);
     SetMinSize(wxSize(width, std::min(height, qtools::kCollapsedHeight)));
-    SetSize(p.x, p.y, width, height);
+    // Sized through its client area: GTK keeps a dialog of fixed size at least as tall as the
+    // client size it was last given (the sizer's fit), whatever the size asked for the whole
+    // window, so a strip asked with SetSize stays as tall as the full dialog.
+    const wxSize decor = GetSize() - GetClientSize();
+    Move(p.x, p.y);
+    SetClientSize(width - decor.x, height - decor.y);
     Raise();
     if (!IsShown()) Show();
 }

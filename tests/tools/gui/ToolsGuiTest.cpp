@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/datectrl.h>
+#include <wx/display.h>
 #include <wx/dialog.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -551,6 +552,50 @@ TEST_F(SimulationGui, CollapseAndRestoreKeepWidthAndCentring) {
     EXPECT_EQ(dlg.GetRect().width, full.width);
     EXPECT_EQ(dlg.GetRect().x, full.x);
     EXPECT_TRUE(dlg.Radio(CSimulationDlg::kNowId)->IsShown());
+}
+
+// "min" as the user sees it, the toolkit's answer included: the window becomes the strip, at the
+// bottom of a view that reaches the screen's foot and inside the screen; "max" gives back the
+// whole window.
+TEST_F(SimulationGui, MinCollapsesTheShownWindowToTheStripInsideTheScreen) {
+    const clocktest::ZoneClock clock("UTC0", 1395316800);
+    SimulationView view = View();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    view.clientRectOnScreen = [screen] {
+        return wxRect(screen.x, screen.y + 80, screen.width, screen.height - 100);
+    };
+    CSimulationDlg dlg(frame, view, clock);
+    dlg.InitDialog();
+    dlg.OnTick();
+    dlg.Show();
+    const auto settle = [] {
+        for (int i = 0; i < 10; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+    };
+    settle();
+    const wxRect full = dlg.GetScreenRect();
+    ASSERT_GT(full.height, 300);
+    wxCommandEvent press(wxEVT_BUTTON, CSimulationDlg::kCollapseId);
+    dlg.Button(CSimulationDlg::kCollapseId)->ProcessWindowEvent(press);
+    settle();
+    const wxRect strip = dlg.GetScreenRect();
+    EXPECT_EQ(strip.height, 140);
+    EXPECT_EQ(strip.width, full.width);
+    EXPECT_EQ(strip.x, full.x);
+    EXPECT_TRUE(screen.Contains(strip)) << strip.y << " + " << strip.height << " in " << screen.height;
+    EXPECT_EQ(strip.GetBottom(), screen.y + 80 + screen.height - 100 - 1);
+    EXPECT_TRUE(dlg.Button(CSimulationDlg::kCollapseId)->IsShown());
+    EXPECT_TRUE(dlg.Button(wxID_OK)->IsShown());
+    dlg.Button(CSimulationDlg::kCollapseId)->ProcessWindowEvent(press);
+    settle();
+    const wxRect back = dlg.GetScreenRect();
+    EXPECT_EQ(back.height, full.height);
+    EXPECT_EQ(back.width, full.width);
+    EXPECT_TRUE(screen.Contains(back));
+    EXPECT_TRUE(dlg.Radio(CSimulationDlg::kNowId)->IsShown());
+    EXPECT_TRUE(dlg.Text(112)->IsShown());
 }
 
 }  // namespace
