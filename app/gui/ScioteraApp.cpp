@@ -175,11 +175,14 @@ bool CScioteraApp::OnInit() {
 
 void CScioteraApp::OnSplashTimer(wxTimerEvent&) {
     const bool started = StartUpRest(args_);
-    if (splash_) {
-        splash_->Destroy();
-        splash_ = nullptr;
-    }
+    CloseSplash();  // when start-up ended before the main window
     if (!started) ExitMainLoop();
+}
+
+void CScioteraApp::CloseSplash() {
+    if (!splash_) return;
+    splash_->Destroy();
+    splash_ = nullptr;
 }
 
 bool CScioteraApp::StartUpBegin() {
@@ -260,6 +263,15 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
         return false;
     }
 
+    // The main window, maximised, in place of the splash: the print verbs' questions and
+    // messages come over it too.
+    // Sized to the screen first, for displays without a window manager to maximise it.
+    frame_->SetSize(wxGetClientDisplayRect());
+    frame_->Maximize(true);
+    frame_->Show(true);
+    frame_->Update();
+    CloseSplash();
+
     // The print verbs print the project through the print job (without the print dialog) and
     // end the program.
     const bool printVerb = line.action == qapp::CommandLine::Action::Print ||
@@ -275,12 +287,7 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
         return false;
     }
 
-    // The main window, maximised, accepting dropped project files.
-    // Sized to the screen first, for displays without a window manager to maximise it.
-    frame_->SetSize(wxGetClientDisplayRect());
-    frame_->Maximize(true);
-    frame_->Show(true);
-    frame_->Update();
+    // Accepting dropped project files.
     HookDropTargets();
 
     ApplyLanguageChoice();

@@ -87,6 +87,7 @@ public:
 
 private:
     void OnSplashTimer(wxTimerEvent& event);
+    void CloseSplash();
     void OnAppAbout(wxCommandEvent& event);
     void OnLanguageCommand(wxCommandEvent& event);
     void OnFilePrintSetup(wxCommandEvent& event);

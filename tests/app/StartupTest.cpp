@@ -123,6 +123,40 @@ TEST_F(AppTest, PrintVerbsPrintWithTheLoadedSettingsAndEndWhenPrintingIsThere) {
     EXPECT_EQ(App().MainFrame(), nullptr);
 }
 
+// Started from the desktop's print verb, the program shows its main window maximised, and the
+// splash is gone, before the print job asks or says anything.
+TEST_F(AppTest, PrintVerbsPrintOverTheMaximisedMainWindowWithTheSplashGone) {
+    const fs::path project = WriteProject("stampa.qdl");
+    struct Seen {
+        bool shown, splash;
+        wxRect rect;
+    };
+    std::vector<Seen> seen;
+    App().SetCommandLinePrinter([&](CScioteraDoc&, const std::string&) {
+        CMainFrame* frame = App().MainFrame();
+        seen.push_back({frame->IsShown(), App().Splash() != nullptr, frame->GetRect()});
+    });
+    std::string program = "quadrelio", verb = "/p", file = project.string();
+    char* args[] = {program.data(), verb.data(), file.data(), nullptr};
+    App().argv.Init(3, args);
+    App().argc = 3;
+    const wxLongLong start = wxGetLocalTimeMillis();
+    ASSERT_TRUE(App().OnInit());
+    ASSERT_NE(App().Splash(), nullptr);
+    while (seen.empty() && wxGetLocalTimeMillis() - start < 10000) {
+        Yield();
+        wxMilliSleep(20);
+    }
+    App().SetCommandLinePrinter(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].shown);
+    // Maximised: without a window manager (Xvfb) only its size shows it, the screen's.
+    EXPECT_EQ(seen[0].rect, wxGetClientDisplayRect());
+    EXPECT_FALSE(seen[0].splash);
+    EXPECT_EQ(App().Splash(), nullptr);
+    EXPECT_EQ(App().MainFrame(), nullptr) << "the program ends after printing";
+}
+
 TEST_F(AppTest, TruncatedProjectOnCommandLineIsReportedAndANewProjectFollows) {
     const std::string good = GoodProjectBytes();
     const fs::path project = WriteBytes("troncato.qdl", good.substr(0, 100));
