@@ -476,6 +476,17 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
         {"a DEM file that is not there",
          [&] { return qhorizon::ReadAscFile(missing, qhorizon::AscSink{}).message; },
          "Cannot open the DEM file " + missing.string() + ": the file or folder does not exist."},
+        {"a measured line in the reverse design's list",
+         [] {
+             CReverseDesignDlg reverse(nullptr);
+             CMeasuredLine& line = reverse.Design.Lines[0];
+             line.PointCount = 5;
+             line.Kind = 0;
+             line.Hour = 10;
+             reverse.TransferDataToWindow();
+             return reverse.LineSummaryEdit(0)->GetValue().utf8_string();
+         },
+         "French - hour 10.0 - 5 points"},
         {"a profile that cannot be saved",
          [&] {
              std::string error;
