@@ -15,7 +15,7 @@ struct Text {
 constexpr Text kStrings[] = {
     {IDS_DOC_TEMPLATE,
      "Quadrelio\nSenzaNome\nSunDial\nSun Dial File (*.qdl)\n.qdl\nSunDialFile\nSunDial Document"},
-    {IDS_APP_TITLE, "sciotera"},
+    {IDS_APP_TITLE, "Quadrelio"},
     {IDS_SPLASH_LINE1, "calcolo e progetto di"},
     {IDS_PRODUCT_NAME, "Quadrelio"},
     {IDS_ABOUT_VERSION, "\"%s\" versione %d.%d"},

@@ -11,7 +11,7 @@ namespace qres {
 // String ids.
 enum StringId : int {
     IDS_DOC_TEMPLATE = 128,        // document template string
-    IDS_APP_TITLE = 57344,         // "sciotera"
+    IDS_APP_TITLE = 57344,         // "Quadrelio", the caption of the message boxes
     IDS_SPLASH_LINE1 = 40040,      // "calcolo e progetto di"
     IDS_PRODUCT_NAME = 40041,      // "Quadrelio"
     IDS_ABOUT_VERSION = 40042,     // "\"%s\" versione %d.%d"

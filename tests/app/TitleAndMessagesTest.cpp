@@ -1,12 +1,17 @@
-// The main window's title follows the project, and a file that cannot be opened or saved is
-// named in the message with the system's reason.
+// The main window's title follows the project, a file that cannot be opened or saved is named in
+// the message with the system's reason, and every message box is captioned with the program's
+// one name, the one its window title shows.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "AppFixture.h"
 #include "app/gui/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
+#include "view/gui/dialogs/ResolutionDlg.h"
+#include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/MessageBox.h"
 
 namespace fs = std::filesystem;
 
@@ -82,5 +87,61 @@ INSTANTIATE_TEST_SUITE_P(
         FileProblem{"SaveOverFolder", true, "cartella.qdl", "è una cartella."},
         FileProblem{"SaveBelowAFile", true, "file/x.qdl", "una parte del percorso non è una cartella."}),
     [](const ::testing::TestParamInfo<FileProblem>& info) { return std::string(info.param.name); });
+
+struct CaptionCase {
+    const char* name;
+    // Brings up one message box of the program's own (not an error box, captioned "Errore").
+    std::function<void(const fs::path& dir)> raise;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageCaptionTest : public AppTest, public ::testing::WithParamInterface<CaptionCase> {
+protected:
+    void TearDown() override {
+        qui::SetSavePathHandler({});
+        qview::gui::SetResolutionHandler({});
+        AppTest::TearDown();
+    }
+};
+
+TEST_P(MessageCaptionTest, IsTheProgramsNameAsTheWindowTitleShowsIt) {
+    ASSERT_TRUE(Start({WriteProject("buono.qdl").string()}));
+    const wxString title = Title(App());
+    ASSERT_TRUE(title.EndsWith(" - Quadrelio")) << title;
+    GetParam().raise(dir);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Quadrelio") << messages[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageCaptionTest,
+    ::testing::Values(
+        CaptionCase{"ProjectThatCannotBeOpened",
+                    [](const fs::path& dir) { TheApp().OpenProject(U(dir / "manca.qdl")); }},
+        CaptionCase{"RecentFileThatIsGone",
+                    [](const fs::path& dir) {
+                        ASSERT_TRUE(TheApp().OpenProject(U(dir / "buono.qdl")));
+                        fs::remove(dir / "buono.qdl");
+                        wxCommandEvent recent(wxEVT_MENU, qres::WxId(qres::ID_FILE_MRU_FIRST));
+                        TheApp().ProcessEvent(recent);
+                    }},
+        CaptionCase{"ReplaceTheCompletedName",
+                    [](const fs::path& dir) {
+                        std::ofstream(dir / "disegno.dxf") << "x";
+                        qui::SetSavePathHandler([dir](const qui::SaveRequest&) { return U(dir / "disegno"); });
+                        wxCommandEvent dxf(wxEVT_MENU, qres::WxId(qres::ID_EXPORT_DXF));
+                        TheApp().MainFrame()->ProcessWindowEvent(dxf);
+                    }},
+        CaptionCase{"PictureOfAnUnknownFormat",
+                    [](const fs::path& dir) {
+                        qview::gui::SetResolutionHandler([](const std::array<qrender::PixelSize, 4>&) { return 0; });
+                        qui::SetSavePathHandler([dir](const qui::SaveRequest&) { return U(dir / "quadrante.xyz"); });
+                        wxCommandEvent picture(wxEVT_MENU, qres::WxId(qres::ID_EXPORT_DIAL_IMAGE));
+                        TheApp().MainFrame()->ProcessWindowEvent(picture);
+                    }},
+        CaptionCase{"DialogMessage",
+                    [](const fs::path&) { qui::ShowPageMessage(TheApp().MainFrame(), "Errore"); }}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

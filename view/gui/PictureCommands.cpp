@@ -1,6 +1,5 @@
 #include "view/gui/PictureCommands.h"
 
-#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -200,6 +199,7 @@ void PictureCommands::MakePicture(int command) {
     if (toFile) {
         int filter = 0;
         qui::SaveRequest request;
+        request.title = Str(IDS_SAVE_TITLE);
         request.wildcard = RasterWildcard();
         request.parent = frame;
         request.chosenFilter = &filter;
@@ -207,8 +207,7 @@ void PictureCommands::MakePicture(int command) {
         if (typed.empty()) return;
         target = qrender::ResolveRasterTarget(typed.utf8_string(), filter);
         if (!target) {
-            services.Message("File format not supported !", wxTheApp ? wxTheApp->GetAppDisplayName() : "quadrelio",
-                             wxOK, owner);
+            services.Message("File format not supported !", Str(IDS_APP_TITLE), wxOK, owner);
             return;
         }
         if (!qui::ConfirmReplace(typed, wxString::FromUTF8(target->path), frame)) return;
@@ -248,6 +247,7 @@ std::string PictureCommands::SaveSnapshot(int hour, int minute, int second, int 
         chosen = SnapshotFolder + qrender::SnapshotFileName(instant);
     } else {
         qui::SaveRequest request;
+        request.title = Str(IDS_SAVE_TITLE);
         request.wildcard = RasterWildcard();
         request.parent = services.hostFrame;
         request.defaultName = wxString::FromUTF8(qrender::SnapshotFileName(instant));

@@ -1,7 +1,6 @@
 #include "view/gui/ViewCommandHost.h"
 
-#include <wx/app.h>
-
+#include "resources/Strings.h"
 #include "settings/UserSettings.h"
 
 const LineStyleSettings& ViewCommandHost::StylesFor(qrender::RenderTarget target) const {
@@ -20,6 +19,5 @@ const LineStyleSettings& ViewCommandHost::StylesFor(qrender::RenderTarget target
 }
 
 void ViewCommandHost::ReportProblem(const std::string& message) const {
-    Services().Message(wxString::FromUTF8(message),
-                       wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio"), wxOK, DrawingWindow());
+    Services().Message(wxString::FromUTF8(message), qres::Str(qres::IDS_APP_TITLE), wxOK, DrawingWindow());
 }

@@ -1,6 +1,5 @@
 #include "widgets/gui/FileDialogs.h"
 
-#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -42,8 +41,7 @@ wxString AskSavePath(const SaveRequest& request) {
 
 bool ConfirmReplace(const wxString& typed, const wxString& path, wxWindow* parent) {
     if (path == typed || !wxFileName::Exists(path)) return true;
-    const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio");
-    return ShowMessage(wxString::Format(qres::Tr("%s esiste già.\nSostituirlo?"), path), caption,
+    return ShowMessage(wxString::Format(qres::Tr("%s esiste già.\nSostituirlo?"), path), qres::Str(qres::IDS_APP_TITLE),
                        wxYES_NO | wxICON_WARNING, parent) == wxYES;
 }
 

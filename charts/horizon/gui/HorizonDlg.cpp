@@ -3,7 +3,6 @@
 #include <atomic>
 #include <thread>
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dialog.h>
@@ -26,7 +25,7 @@
 
 namespace {
 
-wxString AppName() { return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("quadrelio"); }
+wxString AppName() { return qres::Str(qres::IDS_APP_TITLE); }
 
 // Context help: (control, topic) pairs ended by (0, 0).
 const qui::ContextHelpPairs HelpIds = {

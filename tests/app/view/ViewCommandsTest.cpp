@@ -8,6 +8,7 @@
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -30,9 +31,12 @@
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ClipboardTurn.h"
 #include "view/gui/ScioteraView.h"
+#include "view/gui/dialogs/DataSheetDlg.h"
 #include "view/gui/dialogs/KeyboardHelpDlg.h"
 #include "view/gui/dialogs/ResolutionDlg.h"
 #include "view/gui/dialogs/StyleDesignDlg.h"
+#include "resources/Strings.h"
+#include "widgets/gui/Help.h"
 #include "widgets/gui/FileDialogs.h"
 
 namespace {
@@ -463,6 +467,76 @@ TEST_F(ViewCommandsTest, DataSheetTextsGoInAndComeBackOnOk) {
     EXPECT_EQ(d.DataSheetText[0], made[0]);
     EXPECT_EQ(d.DataSheetText[5], "riga uno\nriga due");
     hook.Unregister();
+}
+
+// Every save dialog of the program is titled as "Salva con nome" reads in the language chosen:
+// the project's, the drawing exports', the pictures' and the simulation's snapshot.
+struct SaveDialogCase {
+    const char* name;
+    int command;  // 0: the simulation's snapshot
+};
+
+void PrintTo(const SaveDialogCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveDialogTitleTest : public ViewCommandsTest, public ::testing::WithParamInterface<SaveDialogCase> {};
+
+TEST_P(SaveDialogTitleTest, ReadsSaveAsInEveryLanguage) {
+    qui::SetProgramPath(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio");
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    View()->SnapshotFolder.clear();
+    AnswerSize(0);
+    for (const auto& [language, title] : {std::pair{0, "Salva con nome"}, std::pair{1, "Save As"}}) {
+        App().SwitchLanguage(language);
+        std::vector<std::string> titles;
+        qui::SetSavePathHandler([&](const qui::SaveRequest& r) {
+            titles.push_back(r.title.utf8_string());
+            return wxString();  // cancelled
+        });
+        if (GetParam().command)
+            Command(GetParam().command);
+        else
+            View()->SaveSimulationSnapshot(10, 20, 30, 21, 6, 2026);
+        EXPECT_EQ(titles, std::vector<std::string>{title}) << language;
+    }
+    App().SwitchLanguage(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveDialogTitleTest,
+                         ::testing::Values(SaveDialogCase{"Project", qres::ID_FILE_SAVE_AS},
+                                           SaveDialogCase{"Dxf", qres::ID_EXPORT_DXF},
+                                           SaveDialogCase{"DialPicture", qres::ID_EXPORT_DIAL_IMAGE},
+                                           SaveDialogCase{"ChartPicture", qres::ID_EXPORT_ILLUMINATION_POLAR},
+                                           SaveDialogCase{"Snapshot", 0}),
+                         [](const ::testing::TestParamInfo<SaveDialogCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The heading of the technical sheet's texts shows whole in the window, in every language: it
+// read "... all'interno della scheda" cut at the window's edge.
+TEST_F(ViewCommandsTest, TheDataSheetsHeadingShowsWholeInEveryLanguage) {
+    qui::SetProgramPath(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio");
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    for (int language : {0, 1, 2, 3}) {
+        App().SwitchLanguage(language);
+        CDataSheetDlg dlg(App().MainFrame(), {});
+        dlg.Show();
+        Yield();
+        wxStaticText* heading = nullptr;
+        for (wxWindow* child : dlg.GetChildren())
+            if (!heading) heading = dynamic_cast<wxStaticText*>(child);
+        ASSERT_NE(heading, nullptr);
+        wxString shown = heading->GetLabel();
+        shown.Replace("\n", " ");
+        EXPECT_EQ(shown, qres::Tr("Il testo seguente, che pu\xC3\xB2 essere modificato, sar\xC3\xA0 stampato "
+                                  "all'interno della scheda tecnica  :"))
+            << language;
+        const wxRect rect = heading->GetRect();
+        EXPECT_GE(rect.width, heading->GetBestSize().x) << language;
+        EXPECT_GE(rect.height, heading->GetBestSize().y) << language;
+        EXPECT_GE(rect.x, 0) << language;
+        EXPECT_LE(rect.GetRight(), dlg.GetClientSize().x - 1) << language << ": " << rect.GetRight();
+    }
+    App().SwitchLanguage(0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "view/gui/dialogs/DataSheetDlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -17,10 +19,10 @@ CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       regenerate_(std::move(regenerate)) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY,
-                                qres::Tr("Il testo seguente, che può essere modificato, sarà stampato all'interno "
-                                         "della scheda tecnica  :")),
-               0, wxALL, 10);
+    auto* heading = new wxStaticText(this, wxID_ANY,
+                                     qres::Tr("Il testo seguente, che può essere modificato, sarà stampato "
+                                              "all'interno della scheda tecnica  :"));
+    sizer->Add(heading, 0, wxALL, 10);
     for (int i = 0; i < 6; ++i) {
         const bool multi = i >= 2;
         auto* edit = new wxTextCtrl(this, kFirstText + i, wxString(), wxDefaultPosition,
@@ -31,7 +33,11 @@ CDataSheetDlg::CDataSheetDlg(wxWindow* parent, Regenerate regenerate)
     sizer->Add(reset, 0, wxLEFT | wxBOTTOM, 10);
     sizer->Add(qui::OkCancelHelpButtons(this, kHelpButton), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizer(sizer);
-    SetClientSize(ConvertDialogToPixels(wxSize(300, 260)));
+    // The window's width is fixed; the heading wraps within it, in every language, and the
+    // window grows as tall as the wrapped heading needs.
+    const wxSize client = ConvertDialogToPixels(wxSize(300, 260));
+    heading->Wrap(client.x - 20);
+    SetClientSize(client.x, std::max(client.y, sizer->GetMinSize().y));
     Bind(wxEVT_BUTTON, &CDataSheetDlg::OnResetText, this, kResetButton);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\DataSheet.htm"); },
          kHelpButton);
