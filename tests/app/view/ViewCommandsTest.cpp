@@ -28,16 +28,15 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "render/RasterExport.h"
 #include "resources/CommandIds.h"
+#include "resources/Strings.h"
 #include "tests/params/gui/RunSteps.h"
 #include "tests/widgets/gui/ClipboardTurn.h"
 #include "view/gui/ScioteraView.h"
-#include "view/gui/dialogs/DataSheetDlg.h"
 #include "view/gui/dialogs/KeyboardHelpDlg.h"
 #include "view/gui/dialogs/ResolutionDlg.h"
 #include "view/gui/dialogs/StyleDesignDlg.h"
-#include "resources/Strings.h"
-#include "widgets/gui/Help.h"
 #include "widgets/gui/FileDialogs.h"
+#include "widgets/gui/Help.h"
 
 namespace {
 
