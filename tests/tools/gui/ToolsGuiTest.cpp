@@ -535,8 +535,7 @@ TEST_F(SimulationGui, CollapseAndRestoreKeepWidthAndCentring) {
     dlg.PlaceOverView(dlg.FullHeight);
     for (int i = 0; i < 5; ++i) wxTheApp->Yield(true);
     const wxRect full = dlg.GetScreenRect();
-    // The geometry the dialog asks for (without a window manager, Xvfb's toolkit may later put
-    // back the height of the controls it still holds).
+    // The geometry the dialog asks for (the toolkit's answer: the test after this one).
     dlg.OnCollapse();
     const wxRect small = dlg.GetRect();
     EXPECT_EQ(dlg.Collapsed, 1);
