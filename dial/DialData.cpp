@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +54,8 @@ void PoisonComputedArrays(DialData& dial) {
     std::memset(static_cast<void*>(dial.geometry_.get()), 0xFF, sizeof(DialGeometry));
 }
 
+DialWindow NewProjectWindow(double L) { return {-5 * L, 5 * L, std::trunc(-1.5 * L), 5 * L}; }
+
 void SetNewProjectDefaults(DialData& d) {
     const double L = 25.0;
     d.ParametersDefined = 0;
@@ -68,10 +71,11 @@ void SetNewProjectDefaults(DialData& d) {
     d.SubstileHeight = 0;
     d.ReferenceTime = 99;
     d.AdditionalMinutes = 0;
-    d.XMin = -5 * L;
-    d.XMax = 5 * L;
-    d.YMin = static_cast<double>(static_cast<int>(-1.5 * L));
-    d.YMax = 5 * L;
+    const DialWindow window = NewProjectWindow(L);
+    d.XMin = window.XMin;
+    d.XMax = window.XMax;
+    d.YMin = window.YMin;
+    d.YMax = window.YMax;
     d.StyleLimitAngle = 0.1;
     d.EllipseRadius = 3 * L;
     d.OreFrancesi = 1;

@@ -456,6 +456,14 @@ void ResetPictureAndObstacleFields(Record& r) {
 // Leaves LReferenceTimeUsed, AmHoursOnly, PmHoursOnly, C and BuildingC as they are.
 void SetNewProjectDefaults(DialData& dial);
 
+// The drawing window (XMin..XMax across, YMin..YMax down, in the dial's unit around the
+// gnomon's foot) that a new project gives a gnomon of length L: 5 L to either side, from the
+// integer part of -1.5 L (towards zero) down to 5 L.
+struct DialWindow {
+    double XMin, XMax, YMin, YMax;
+};
+DialWindow NewProjectWindow(double L);
+
 // Test support: sets every byte of the computed arrays to 0xFF (doubles become NaN, ints -1),
 // so that a test can show that what a computation leaves unwritten is read by no one.
 void PoisonComputedArrays(DialData& dial);

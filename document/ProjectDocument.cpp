@@ -99,6 +99,15 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
         result.reason = "un testo del progetto è troppo lungo";
         return result;
     }
+    const std::string outOfRange = FirstBadParameter(p);
+    if (!outOfRange.empty()) {
+        result.ok = false;
+        result.message = kCannotSaveMessage;
+        result.caption = kErrorCaption;
+        result.detail = outOfRange + ": out of range";
+        result.reason = "un valore del progetto è fuori dai limiti";
+        return result;
+    }
     std::string error;
     int errorNumber = 0;
     if (!qfile::WriteAtomically(file, qdl::EncodeProject(p), &error, false, &errorNumber)) {

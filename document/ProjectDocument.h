@@ -61,7 +61,9 @@ public:
 
     // Writes the project file through a temporary file beside it, so that a failure leaves the
     // previous file as it was. Refused with "Definire prima i parametri dell'orologio !"
-    // (caption "Errore") while the dial is not computed; nothing is written then.
+    // (caption "Errore") while the dial is not computed, and refused as a file that could not
+    // be saved when a value lies outside the limits the reader checks (FirstBadParameter) or a
+    // text is longer than it reads: what is saved always opens again. Nothing is written then.
     Result Save(const std::filesystem::path& file) const;
 
     // The parameters kept in the settings store.

@@ -130,6 +130,10 @@ int RunReverse(const std::vector<std::string>& arguments) {
     for (int s : {qreverse::kLatitude, qreverse::kLongitude, qreverse::kDeclination, qreverse::kInclination,
                   qreverse::kGnomon, qreverse::kFootX, qreverse::kFootY, qreverse::kDistortion})
         std::printf("%s=%s\n", names[s], qtool::FullDouble(r.values[s]).c_str());
+    if (!r.unacceptable.empty()) {
+        std::fprintf(stderr, "%s\n", r.unacceptable.c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -167,7 +171,8 @@ int RunDump(const std::vector<std::string>& args) {
 
 int RunMake(const std::vector<std::string>& args) {
     if (args.empty()) {
-        std::fputs("usage: qtool red-make OUT.red [type=0|1|11] [lat= decl= incl= gnomon= footx= footy= dist=]\n",
+        std::fputs("usage: qtool red-make OUT.red [type=0|1|11] [lat= decl= incl= gnomon= footx= footy= dist=] "
+                   "[xmin= xmax= ymin= ymax=]\n",
                    stderr);
         return 2;
     }
@@ -177,6 +182,8 @@ int RunMake(const std::vector<std::string>& args) {
     const std::pair<const char*, double*> numbers[] = {
         {"lat", &dial.latitude}, {"decl", &dial.declination}, {"incl", &dial.inclination}, {"gnomon", &dial.gnomon},
         {"footx", &dial.footX},  {"footy", &dial.footY},       {"dist", &dial.distortion}};
+    // The drawing window's bounds given; the others are those a new project gives the gnomon.
+    std::map<std::string, double> bounds;
     for (const auto& [name, value] : fields) {
         bool known = false;
         if (name == "type") {
@@ -190,14 +197,37 @@ int RunMake(const std::vector<std::string>& args) {
                 if (!qtool::ParseDouble(value, *target)) return 2;
                 known = true;
             }
+        for (const char* b : {"xmin", "xmax", "ymin", "ymax"})
+            if (name == b) {
+                if (!qtool::ParseDouble(value, bounds[name])) return 2;
+                known = true;
+            }
         if (!known) {
             std::fprintf(stderr, "qtool red-make: unknown field '%s'\n", name.c_str());
             return 2;
         }
     }
+    DialWindow window = qreverse::MeasuringWindow(dial);
+    if (bounds.count("xmin")) window.XMin = bounds["xmin"];
+    if (bounds.count("xmax")) window.XMax = bounds["xmax"];
+    if (bounds.count("ymin")) window.YMin = bounds["ymin"];
+    if (bounds.count("ymax")) window.YMax = bounds["ymax"];
+    if (!(window.XMin < window.XMax) || !(window.YMin < window.YMax)) {
+        std::fputs("qtool red-make: the drawing window needs xmin < xmax and ymin < ymax\n", stderr);
+        return 2;
+    }
+    dial.window = window;
     MeasuredLines lines;
     MeasuredPoints points;
-    qreverse::MeasureKnownDial(dial, lines, points);
+    const qreverse::KnownDialMeasure measure = qreverse::MeasureKnownDial(dial, lines, points);
+    if (!measure.Enough()) {
+        std::fprintf(stderr,
+                     "qtool red-make: %d lines and points of this dial lie lit on its drawing window "
+                     "(x %s .. %s, y %s .. %s); the reverse design needs %d: no file written\n",
+                     measure.measured, qtool::FullDouble(window.XMin).c_str(), qtool::FullDouble(window.XMax).c_str(),
+                     qtool::FullDouble(window.YMin).c_str(), qtool::FullDouble(window.YMax).c_str(), measure.needed);
+        return 1;
+    }
     std::string message;
     if (!qreverse::WriteReverseDataFile(args[0], lines, points, message)) {
         std::fprintf(stderr, "%s\n", message.c_str());
@@ -215,5 +245,7 @@ QTOOL_COMMAND("reverse",
               "search fits its grid nodes on N threads, the machine's by default, with the same result)",
               RunReverse);
 QTOOL_COMMAND("red-dump", "FILE.red", "the records of a reverse-design data file", RunDump);
-QTOOL_COMMAND("red-make", "OUT.red [type=0|1|11] [lat= decl= incl= gnomon= footx= footy= dist=]",
-              "a reverse-design data file measured from a known dial", RunMake);
+QTOOL_COMMAND("red-make", "OUT.red [type=0|1|11] [lat= decl= incl= gnomon= footx= footy= dist=] [xmin= xmax= ymin= ymax=]",
+              "a reverse-design data file measured from a known dial: its lit points on its drawing window (by "
+              "default the one a new project gives the gnomon); refused when fewer than the search needs remain",
+              RunMake);

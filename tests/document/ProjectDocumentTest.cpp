@@ -3,9 +3,13 @@
 #include "document/RegistryParameters.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
+#include "platform/text/Format.h"
 #include "tests/platform/files/TempFolder.h"
 
 #include <cerrno>
+#include <cmath>
+#include <limits>
+#include <set>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -301,6 +305,113 @@ TEST_F(ProjectDocumentTest, HugeFileIsNotAProject) {
     const auto r = doc->Open(file);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Formato file inatteso.");
+}
+
+// What the document saves, it opens again: every field the reader checks, on each of its limits,
+// is saved and read back unchanged; just outside them the save refuses (no file is written) and
+// a file that holds the value anyway is refused by the reader, naming the field.
+TEST_F(ProjectDocumentTest, EveryLimitRoundTripsAndJustOutsideIsRefusedByBothSides) {
+    using Set = void (*)(DialParameters&, double);
+    struct Case {
+        const char* field;
+        Set set;
+        std::vector<double> held;     // on the limits
+        std::vector<double> refused;  // just outside them
+    };
+    const double tiny = std::numeric_limits<double>::denorm_min(), huge = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const auto below = [inf](double v) { return std::nextafter(v, -inf); };
+    const auto above = [inf](double v) { return std::nextafter(v, inf); };
+    // The window's bounds are checked against their partner, here 0.
+    const std::vector<Case> cases = {
+        {"DialType", [](DialParameters& p, double v) { p.DialType = DialKindOf(static_cast<int>(v)); }, {0, 14}, {-1, 15}},
+        {"Declination", [](DialParameters& p, double v) { p.Declination = v; }, {-180, 180},
+         {below(-180), above(180), nan}},
+        {"Latitude", [](DialParameters& p, double v) { p.Latitude = v; }, {-90, 90}, {below(-90), above(90), 4500, nan}},
+        {"Longitude", [](DialParameters& p, double v) { p.Longitude = v; }, {-180, 180}, {below(-180), above(180), nan}},
+        {"Inclination", [](DialParameters& p, double v) { p.Inclination = v; }, {0, 180}, {below(0), above(180), nan}},
+        {"OrthoStileLength", [](DialParameters& p, double v) { p.OrthoStileLength = v; }, {tiny, huge},
+         {0, -25, inf, nan}},
+        {"EllipseRadius", [](DialParameters& p, double v) { p.EllipseRadius = v; }, {-1e9, 1e9},
+         {below(-1e9), above(1e9), nan}},
+        {"SubstileDistance", [](DialParameters& p, double v) { p.SubstileDistance = v; }, {above(-360), below(360)},
+         {-360, 360, nan}},
+        {"SubstileHeight", [](DialParameters& p, double v) { p.SubstileHeight = v; }, {above(-360), below(360)},
+         {-360, 360, nan}},
+        {"ReferenceTime", [](DialParameters& p, double v) { p.ReferenceTime = static_cast<int>(v); }, {-11, 12, 99},
+         {-12, 13, 98, 100}},
+        {"LReferenceTime", [](DialParameters& p, double v) { p.LReferenceTime = static_cast<int>(v); }, {-11, 12, 99},
+         {-12, 13, 98, 100}},
+        {"LemniscataHour", [](DialParameters& p, double v) { p.LemniscataHour = static_cast<int>(v); }, {0, 24},
+         {-1, 25}},
+        {"XMin", [](DialParameters& p, double v) { p.XMin = v, p.XMax = 0; }, {-1e9, -0.001},
+         {below(-1e9), -0.0009, nan}},
+        {"XMax", [](DialParameters& p, double v) { p.XMin = 0, p.XMax = v; }, {0.001, 1e9}, {0.0009, above(1e9), nan}},
+        {"YMin", [](DialParameters& p, double v) { p.YMin = v, p.YMax = 0; }, {-1e9, -0.001},
+         {below(-1e9), -0.0009, nan}},
+        {"YMax", [](DialParameters& p, double v) { p.YMin = 0, p.YMax = v; }, {0.001, 1e9}, {0.0009, above(1e9), nan}},
+        {"AdditionalDay", [](DialParameters& p, double v) { p.AdditionalDay = static_cast<int>(v); }, {0, 31}, {-1, 32}},
+        {"AdditionalMonth", [](DialParameters& p, double v) { p.AdditionalMonth = static_cast<int>(v); }, {0, 12},
+         {-1, 13}},
+        {"RoofPoints", [](DialParameters& p, double v) { p.RoofPoints = static_cast<int>(v); }, {0, 5}, {-1, 6}},
+        {"BuildingPoints", [](DialParameters& p, double v) { p.BuildingPoints = static_cast<int>(v); }, {0, 10},
+         {-1, 11}},
+    };
+    // Every field the reader checks is in the table.
+    std::set<std::string> checked, tabled;
+    for (const ParameterLimit& limit : ParameterLimits()) checked.insert(limit.field);
+    for (const Case& c : cases) tabled.insert(c.field);
+    EXPECT_EQ(tabled, checked);
+
+    // The line "Field=value" of a dump.
+    const auto line = [](const DialParameters& p, const std::string& field) {
+        const std::string dump = "\n" + DumpParameters(p);
+        const std::size_t at = dump.find("\n" + field + "=");
+        return at == std::string::npos ? std::string() : dump.substr(at + 1, dump.find('\n', at + 1) - at - 1);
+    };
+    auto doc = MakeDocument();
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const double v : c.held) {
+            const std::string what = std::string(c.field) + " " + qtext::Format("%.17g", v);
+            DialParameters p = DefaultParameters();
+            c.set(p, v);
+            SetParameters(p, doc->Dial());
+            doc->Dial().ParametersDefined = 1;
+            const auto file = tmp / ("held" + std::to_string(n++) + ".qdl");
+            const ProjectDocument::Result saved = doc->Save(file);
+            ASSERT_TRUE(saved.ok) << what << ": " << saved.detail;
+            auto reader = MakeDocument();
+            const ProjectDocument::Result opened = reader->Open(file);
+            ASSERT_TRUE(opened.ok) << what << ": " << opened.message << " " << opened.detail;
+            DialParameters back;
+            GetParameters(reader->Dial(), back);
+            EXPECT_EQ(line(back, c.field), line(p, c.field)) << what;
+        }
+        for (const double v : c.refused) {
+            const std::string what = std::string(c.field) + " " + qtext::Format("%.17g", v);
+            DialParameters p = DefaultParameters();
+            c.set(p, v);
+            SetParameters(p, doc->Dial());
+            doc->Dial().ParametersDefined = 1;
+            const auto file = tmp / ("refused" + std::to_string(n++) + ".qdl");
+            const ProjectDocument::Result saved = doc->Save(file);
+            EXPECT_FALSE(saved.ok) << what;
+            EXPECT_EQ(saved.message, kCannotSaveMessage) << what;
+            EXPECT_EQ(saved.reason, "un valore del progetto è fuori dai limiti") << what;
+            // A window's side is checked as a pair, named by its first bound.
+            const std::string named = c.field == std::string("XMax")   ? "XMin"
+                                      : c.field == std::string("YMax") ? "YMin"
+                                                                       : c.field;
+            EXPECT_EQ(saved.detail, named + ": out of range") << what;
+            EXPECT_FALSE(std::filesystem::exists(file)) << what;
+            // The same values written anyway: the reader refuses them by name.
+            DialParameters read = DefaultParameters();
+            const qdl::ReadResult r = qdl::DecodeProject(qdl::EncodeProject(p), read);
+            EXPECT_EQ(r.status, qdl::ReadStatus::OutOfRange) << what;
+            EXPECT_EQ(r.badField, named) << what;
+        }
+    }
 }
 
 }  // namespace

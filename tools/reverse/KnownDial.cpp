@@ -34,22 +34,35 @@ double ItalianInstant(double h, double latitude, int k) {
 
 }  // namespace
 
-void MeasureKnownDial(const KnownDial& t, MeasuredLines& lines, MeasuredPoints& points) {
+DialWindow MeasuringWindow(const KnownDial& t) { return t.window ? *t.window : NewProjectWindow(t.gnomon); }
+
+KnownDialMeasure MeasureKnownDial(const KnownDial& t, MeasuredLines& lines, MeasuredPoints& points) {
     lines = {};
     points = {};
     ReverseDesign model;
     model.DialType = t.type;
-    const std::array<double, kSlotCount> v{t.latitude, 0, t.declination, t.gnomon, t.footX, t.footY,
-                                           t.inclination, t.distortion};
-    // A predicted point through the point residual of a point measured at (0, 0).
-    auto predicted = [&](int kind, int hour, double& X, double& Y) {
-        CMeasuredPoint probe{1, 0, 0, kind, hour, 0};
-        model.PointResidual(probe, v, X, Y);
+    model.ZoneHours = 99;
+    model.ApplyOpeningRules();
+    KnownDialMeasure result;
+    result.needed = (model.UnknownCount() + 1) / 2;
+    const DialWindow w = MeasuringWindow(t);
+    // A point of the dial's frame that lies on the drawing window, carried into the measuring
+    // frame; false for one off the window (which no user measures).
+    const auto measure = [&](double x, double y, double& X, double& Y) {
+        if (!(x >= w.XMin && x <= w.XMax && y >= w.YMin && y <= w.YMax)) return false;
+        X = x + t.footX;
+        Y = t.distortion * y + t.footY;
+        return true;
     };
-    // A line keeps its lit points; one with fewer than two is not measured.
+    const std::array<double, kSlotCount> v{t.latitude, 0, t.declination, t.gnomon, 0, 0, t.inclination, 1};
+    // A line keeps its lit points on the window; one with fewer than two is not measured.
     int row = 0;
     const auto keep = [&](const CMeasuredLine& l) {
         if (l.PointCount >= 2) lines[row++] = l;
+    };
+    const auto add = [&](CMeasuredLine& l, double x, double y) {
+        if (!measure(x, y, l.X[l.PointCount], l.Y[l.PointCount])) return;
+        l.Used[l.PointCount++] = 1;
     };
     for (int h : {9, 10, 11, 13, 14, 15}) {
         CMeasuredLine l{};
@@ -60,9 +73,7 @@ void MeasureKnownDial(const KnownDial& t, MeasuredLines& lines, MeasuredPoints& 
             if (!Lit(t, h, k)) continue;
             double x, y;
             model.ModelFrenchHourPoint(h, t.latitude, k, t.declination, t.gnomon, t.inclination, x, y);
-            l.X[l.PointCount] = x + t.footX;
-            l.Y[l.PointCount] = t.distortion * y + t.footY;
-            l.Used[l.PointCount++] = 1;
+            add(l, x, y);
         }
         // The search fits a French line through its dates -11.5, 0 and +11.5 and refuses a fit
         // that puts the sun behind a wall on one of them: such a line is not measured.
@@ -74,9 +85,7 @@ void MeasureKnownDial(const KnownDial& t, MeasuredLines& lines, MeasuredPoints& 
         if (!Lit(t, 12, k)) continue;
         double x, y;
         model.ModelTemporalHourPoint(6, t.latitude, k, t.declination, t.gnomon, t.inclination, x, y);
-        noon.X[noon.PointCount] = x + t.footX;
-        noon.Y[noon.PointCount] = t.distortion * y + t.footY;
-        noon.Used[noon.PointCount++] = 1;
+        add(noon, x, y);
     }
     keep(noon);
     // French 10 at the equinox, 14 in summer, noon in winter, Italian 21 at the equinox (kind,
@@ -86,12 +95,16 @@ void MeasureKnownDial(const KnownDial& t, MeasuredLines& lines, MeasuredPoints& 
     for (const auto& [kind, hour, k] : kinds) {
         const double T = kind == 3 ? ItalianInstant(hour, t.latitude, k) : hour;
         if (!Lit(t, T, k)) continue;
-        CMeasuredPoint& p = points[n++];
-        p.Used = 1;
-        p.Kind = kind;
-        p.Hour = hour;
-        predicted(p.Kind, p.Hour, p.X, p.Y);
+        // The predicted point in the dial's frame: the point residual of a point measured at
+        // the foot, with the foot at the origin and no distortion.
+        CMeasuredPoint p{1, 0, 0, kind, hour, 0};
+        double x, y;
+        model.PointResidual(p, v, x, y);
+        if (!measure(x, y, p.X, p.Y)) continue;
+        points[n++] = p;
     }
+    result.measured = row + n;
+    return result;
 }
 
 }  // namespace qreverse

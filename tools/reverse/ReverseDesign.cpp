@@ -1,8 +1,10 @@
 #include "tools/reverse/ReverseDesign.h"
 
 #include <cmath>
+#include <utility>
 
 #include "dial/DialMath.h"
+#include "document/Parameters.h"
 #include "platform/text/Format.h"
 #include "platform/text/Scan.h"
 #include "platform/text/Translate.h"
@@ -17,6 +19,9 @@ const char* const kMsgNoUnknowns = "Il numero di incognite è zero";
 const char* const kMsgTooFewEquations = "Il numero di equazioni è minore del numero di incognite";
 const char* const kMsgConfirmStop =
     "La ricerca della soluzione non è terminata, sei sicuro di voler terminare il calcolo ?";
+const char* const kMsgNoSolution = "La ricerca non ha dato una soluzione : %s";
+const char* const kMsgUnacceptable = "La soluzione non è accettabile : %s fuori dai limiti";
+const char* const kMsgOutOfLimits = "Il valore di %s è fuori dai limiti";
 
 namespace {
 
@@ -55,12 +60,23 @@ struct NodeFit {
 // Start values of the grid walk's non-grid slots, and of a final fit without a best node.
 constexpr std::array<double, kSlotCount> kWalkStart{0, 0, 0, 20, 0, 0, 90, 1};
 
+// The parameters that "Inserisci nel progetto" writes, in the order it reads them, and the
+// project's field each becomes.
+constexpr std::pair<int, const char*> kInserted[5] = {{kLatitude, "Latitude"},
+                                                      {kLongitude, "Longitude"},
+                                                      {kDeclination, "Declination"},
+                                                      {kInclination, "Inclination"},
+                                                      {kGnomon, "OrthoStileLength"}};
+
+// A message about parameter `slot`, in the interface language.
+std::string AboutSlot(const char* italian, int slot) {
+    return qtext::Format(qtext::Translated(italian), qtext::Translated(SlotName(slot)));
+}
+
 std::string Shown(const TextFn& tr, const char* italian) { return tr ? tr(italian) : std::string(italian); }
 
 // The message of a parameter's text that holds no number, in the interface language.
-std::string NotANumber(int slot) {
-    return qtext::Format(qtext::Translated("Il valore di %s non è un numero"), qtext::Translated(SlotName(slot)));
-}
+std::string NotANumber(int slot) { return AboutSlot("Il valore di %s non è un numero", slot); }
 
 // Folds an angle by whole turns into (low, high] as the fit and the report do: only an angle
 // of magnitude below 1000, first down while above `high`, then up while below `low`.
@@ -91,6 +107,18 @@ std::string LineSummary(const CMeasuredLine& line, const TextFn& tr) {
 std::string PointSummary(const CMeasuredPoint& point, const TextFn& tr) {
     if (!point.Used) return {};
     return qtext::Format("%s - %s %.1lf", Shown(tr, PointKindName(point.Kind)), Shown(tr, "ora"), point.HourValue());
+}
+
+int SlotOutOfProjectLimits(const std::array<double, kSlotCount>& values) {
+    DialParameters p = DefaultParameters();
+    p.Latitude = values[kLatitude];
+    p.Longitude = values[kLongitude];
+    p.Declination = values[kDeclination];
+    p.Inclination = values[kInclination];
+    p.OrthoStileLength = values[kGnomon];
+    for (const auto& [slot, field] : kInserted)
+        if (!ParameterInRange(field, p)) return slot;
+    return -1;
 }
 
 bool ScanNumber(const std::string& text, double& value) {
@@ -134,6 +162,12 @@ void ReverseDesign::ApplyOpeningRules() {
         Holds[HoldDistortion] = 1;
         break;
     }
+}
+
+int ReverseDesign::UnknownCount() const {
+    int m = 0;
+    for (int s = 0; s < kSlotCount; ++s) m += Holds[kHoldOfSlot[s]] == 0;
+    return m;
 }
 
 int ReverseDesign::ResidualCount() const {
@@ -266,16 +300,22 @@ void ReverseDesign::PointResidual(const CMeasuredPoint& point, const std::array<
 
 bool ReverseDesign::InsertionValues(double& latitude, double& longitude, double& declination, double& inclination,
                                     double& gnomon, std::string& message) const {
-    const int slots[5] = {kLatitude, kLongitude, kDeclination, kInclination, kGnomon};
-    double* out[5] = {&latitude, &longitude, &declination, &inclination, &gnomon};
-    double read[5];
-    for (int i = 0; i < 5; ++i) {
-        if (!ScanNumber(Texts[slots[i]], read[i])) {
-            message = NotANumber(slots[i]);
+    std::array<double, kSlotCount> read{};
+    for (const auto& [slot, field] : kInserted) {
+        if (!ScanNumber(Texts[slot], read[slot])) {
+            message = NotANumber(slot);
             return false;
         }
     }
-    for (int i = 0; i < 5; ++i) *out[i] = read[i];
+    if (const int bad = SlotOutOfProjectLimits(read); bad >= 0) {
+        message = AboutSlot(kMsgOutOfLimits, bad);
+        return false;
+    }
+    latitude = read[kLatitude];
+    longitude = read[kLongitude];
+    declination = read[kDeclination];
+    inclination = read[kInclination];
+    gnomon = read[kGnomon];
     return true;
 }
 
@@ -336,6 +376,8 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
         return result;
     }
 
+    // A search that ends in no result gives the texts back as they were typed.
+    const std::array<std::string, kSlotCount> typed = Texts;
     double info[kLevmarInfoSize] = {};
     auto gnomonOf = [&](const double* q) { return Values(q)[kGnomon]; };
     auto normalised = [&](const double* q) {
@@ -462,6 +504,14 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
         result.error = normalised(p.data());
     }
 
+    // A fit that stopped on residuals that are not finite found nothing to report.
+    const int reason = static_cast<int>(info[6]);
+    if (reason == kStopNotFinite) {
+        Texts = typed;
+        say(qtext::Format(qtext::Translated(kMsgNoSolution), qtext::Translated(StopReasonText(reason))));
+        return result;
+    }
+
     // The report.
     std::vector<double> hx(n);
     FitModel(p.data(), hx.data(), m, n, this);
@@ -472,13 +522,17 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
     if (!Held[kInclination]) values[kInclination] = Fold(values[kInclination], 181, -1);
     for (int s = 0; s < kSlotCount; ++s)
         if (!Held[s]) Texts[s] = qtext::Format("%.2lf", values[s]);
-    const int reason = static_cast<int>(info[6]);
     // In the interface language: the report is shown, never stored.
     const auto text = [](const char* italian) { return qtext::Translated(italian); };
     std::string report = qtext::Format("%s%d\r\n\r\n", text("n. di iterazioni : "), ret);
     report += qtext::Format("%s%s\r\n\r\n", text("terminato per : "), text(StopReasonText(reason)));
     if (OutOfDial)
         report += text("La soluzione non è accettabile : i punti misurati risultano fuori dall'eliodromo\r\n\r\n");
+    // What the project cannot hold cannot be inserted into it.
+    if (const int bad = SlotOutOfProjectLimits(values); bad >= 0) {
+        result.unacceptable = AboutSlot(kMsgUnacceptable, bad);
+        report += result.unacceptable + "\r\n\r\n";
+    }
     report += qtext::Format("%s%lf\r\n\r\n", text("errore RMS / stilo : "), std::sqrt(std::fabs(result.error) / n));
     report += qtext::Format("%s%le\r\n\r\n", text("ultimo incremento nel vettore delle incognite : "), info[3]);
     for (int i = 0; i < n; ++i) report += qtext::Format("err[%d] = %lf\r\n", i + 1, hx[i]);

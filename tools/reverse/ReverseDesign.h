@@ -60,6 +60,9 @@ extern const char* const kMsgEmptyStart;        // "Inserisci un valore iniziale
 extern const char* const kMsgNoUnknowns;        // "Il numero di incognite è zero"
 extern const char* const kMsgTooFewEquations;   // "Il numero di equazioni è minore del numero di incognite"
 extern const char* const kMsgConfirmStop;       // the question after STOP
+extern const char* const kMsgNoSolution;        // "La ricerca non ha dato una soluzione : %s" (the stop reason)
+extern const char* const kMsgUnacceptable;      // "La soluzione non è accettabile : %s fuori dai limiti"
+extern const char* const kMsgOutOfLimits;       // "Il valore di %s è fuori dai limiti"
 // The names of the line kinds (8) and point kinds (21) in the summaries.
 const char* LineKindName(int kind);
 const char* PointKindName(int kind);
@@ -97,7 +100,15 @@ struct SearchResult {
     int nodes = 0;            // grid nodes fitted
     std::array<double, kSlotCount> values{};  // the eight parameters after the search
     std::vector<double> residuals;
+    // Not empty when a parameter that "Inserisci nel progetto" writes lies outside the limits a
+    // project file holds (the report says so too): the message, in the interface language.
+    std::string unacceptable;
 };
+
+// The first of the parameters that "Inserisci nel progetto" writes (latitude, longitude,
+// declination, inclination, gnomon length) whose value in `values` a project cannot hold, by
+// the limits the project file's reader checks; -1 when every one can be held.
+int SlotOutOfProjectLimits(const std::array<double, kSlotCount>& values);
 
 class ReverseDesign : public ReverseModel {
 public:
@@ -117,6 +128,8 @@ public:
     // edits are enabled follows from LongitudeEnabled and the type.
     void ApplyOpeningRules();
     bool LongitudeEnabled() const { return ZoneHours != 99; }
+    // The unknowns of a search with the boxes as they stand: the slots whose box is clear.
+    int UnknownCount() const;
 
     // Residuals: two per line in use, then two per point in use.
     int ResidualCount() const;
@@ -142,7 +155,8 @@ public:
     SearchResult SearchAndFit(bool global, const SearchHooks& hooks);
 
     // "Inserisci nel progetto": latitude, longitude, declination, inclination and gnomon read
-    // from the texts. False (and a message naming the parameter) when a text holds no number.
+    // from the texts. False (and a message naming the parameter) when a text holds no number or
+    // a value that a project cannot hold (SlotOutOfProjectLimits).
     bool InsertionValues(double& latitude, double& longitude, double& declination, double& inclination,
                          double& gnomon, std::string& message) const;
 

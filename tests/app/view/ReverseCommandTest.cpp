@@ -81,7 +81,7 @@ TEST_F(ReverseCommandTest, TheDialogGetsCopiesAndOkBringsThemBack) {
     EXPECT_EQ(view->MeasuredLines[0].PointCount, 0);  // Cancel: nothing back
     Command(qres::ID_REVERSE_DESIGN);
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(view->MeasuredLines[0].PointCount, 5);
+    EXPECT_EQ(view->MeasuredLines[0].PointCount, 4);  // 9 o'clock in summer is off the window
     EXPECT_EQ(view->MeasuredPoints[2].Kind, 2);  // replaced by the file's
     EXPECT_EQ(view->ReverseDistortion, 1);
 }

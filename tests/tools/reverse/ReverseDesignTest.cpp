@@ -330,11 +330,97 @@ TEST(ReverseDesign, NonFiniteOrIterationLimitedNodesAreNeverBest) {
             info[6] = reason;
             return reason == kStopNotFinite ? -1 : 300;
         };
+        std::vector<std::string> said;
+        hooks.message = [&](const std::string& m) { said.push_back(m); };
         const SearchResult r = d.SearchAndFit(true, hooks);
+        ASSERT_FALSE(starts.empty());
         EXPECT_EQ(starts.back()[kLatitude], 0) << reason;  // the fixed start
         EXPECT_EQ(starts.back()[kDeclination], 0);
         if (reason == kStopNotFinite) {
-            EXPECT_NE(r.report.find("valori non finiti nei residui"), std::string::npos);
+            // The final fit stopped on them too: no result.
+            EXPECT_FALSE(r.fitted);
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0], "La ricerca non ha dato una soluzione : valori non finiti nei residui");
+        }
+    }
+}
+
+// A fit that stops on residuals that are not finite is a failure: a message, no report, and
+// the texts as they were typed (a global search's walk showed its nodes in them).
+TEST(ReverseDesign, AStopOnNonFiniteResidualsIsNoResult) {
+    for (const bool global : {false, true}) {
+        ReverseDesign d = Design(0);
+        Measure(d, {0, 45, 10, 25, 0, 0, 90});
+        d.SearchRanges = {40, 50, 10, -180, 180, 60, 0, 10, 10, 0, 180, 45};
+        d.Texts = {"44", "0", "9", "24", "1", "-1", "90", "1"};
+        const auto typed = d.Texts;
+        SearchHooks hooks;
+        std::vector<std::string> said;
+        hooks.message = [&](const std::string& m) { said.push_back(m); };
+        hooks.fit = [](ReverseDesign&, double* p, int, int, int, double* info) {
+            p[0] = std::nan("");
+            info[1] = std::nan("");
+            info[6] = kStopNotFinite;
+            return -1;
+        };
+        const SearchResult r = d.SearchAndFit(global, hooks);
+        EXPECT_FALSE(r.fitted) << global;
+        EXPECT_TRUE(r.report.empty()) << global;
+        ASSERT_EQ(said.size(), 1u) << global;
+        EXPECT_EQ(said[0], "La ricerca non ha dato una soluzione : valori non finiti nei residui");
+        EXPECT_EQ(d.Texts, typed) << global;
+    }
+}
+
+// A search that ends outside the limits a project file holds (a mirrored dial with a negative
+// gnomon, a latitude past the pole, a plane past the vertical) is not acceptable: the report
+// says which parameter, and its values cannot be inserted. Inside the limits nothing is said.
+TEST(ReverseDesign, ResultsAProjectCannotHoldAreNotAcceptable) {
+    struct Case {
+        int type;
+        int unknown;     // index among the unknowns of the type's default search
+        double fitted;   // the value the fit ends with
+        const char* said;  // empty: acceptable
+        int slot;
+    } cases[] = {
+        {0, 2, -25, "lunghezza dello stilo", kGnomon},
+        {1, 1, -25, "lunghezza dello stilo", kGnomon},
+        {0, 0, 90.5, "latitudine", kLatitude},  // folded for display only beyond 91
+        {0, 0, 5000, "latitudine", kLatitude},  // not folded at all
+        {11, 5, 180.5, "inclinazione", kInclination},
+        {11, 5, -0.5, "inclinazione", kInclination},
+        {0, 0, 90, "", kLatitude},
+        {11, 5, 180, "", kInclination},
+        {0, 1, -180, "", kDeclination},
+    };
+    for (const Case& c : cases) {
+        ReverseDesign d = Design(c.type);
+        Measure(d, {c.type, 45, c.type == 1 ? 0.0 : 10.0, 25, 0, 0, c.type == 11 ? 60.0 : 90.0});
+        SearchHooks hooks;
+        hooks.fit = [&](ReverseDesign&, double* p, int, int, int, double* info) {
+            p[c.unknown] = c.fitted;
+            info[1] = 1e-20;
+            info[6] = 2;
+            return 5;
+        };
+        std::vector<std::string> said;
+        hooks.message = [&](const std::string& m) { said.push_back(m); };
+        const SearchResult r = d.SearchAndFit(false, hooks);
+        const std::string what = std::string(SlotName(c.slot)) + " " + std::to_string(c.fitted);
+        ASSERT_TRUE(said.empty()) << what;
+        ASSERT_TRUE(r.fitted) << what;
+        double lat, lon, dec, inc, gnomon;
+        std::string message;
+        if (*c.said) {
+            const std::string expected = std::string("La soluzione non è accettabile : ") + c.said + " fuori dai limiti";
+            EXPECT_EQ(r.unacceptable, expected) << what;
+            EXPECT_NE(r.report.find(expected + "\r\n\r\n"), std::string::npos) << what << "\n" << r.report;
+            EXPECT_FALSE(d.InsertionValues(lat, lon, dec, inc, gnomon, message)) << what;
+            EXPECT_EQ(message, std::string("Il valore di ") + c.said + " è fuori dai limiti") << what;
+        } else {
+            EXPECT_EQ(r.unacceptable, "") << what;
+            EXPECT_EQ(r.report.find("fuori dai limiti"), std::string::npos) << what;
+            EXPECT_TRUE(d.InsertionValues(lat, lon, dec, inc, gnomon, message)) << what << ": " << message;
         }
     }
 }
@@ -473,7 +559,8 @@ TEST(ReverseDesign, ReportWarnsWhenTheSolutionLeavesTheDial) {
 
 // ---- recovery of known dials ----
 
-// Walls declined away from the south: the measured points are those the sun lights. At 45 N
+// Walls declined away from the south: the measured points are those the sun lights on the
+// drawing window. At 45 N
 // on a wall declined 30 degrees west the 9 o'clock sun stands behind the wall from +11.5
 // degrees on, so the 9 o'clock line (which the search fits through -11.5, 0 and +11.5) is left
 // out; every other line keeps exactly its lit dates.
@@ -493,7 +580,8 @@ TEST(ReverseDesign, KnownDialsMeasureOnlyLitPoints) {
                 model.OutOfDial = 0;
                 double x = 0, y = 0;
                 model.ModelFrenchHourPoint(h, 45, k, declination, 25, 90, x, y);
-                lit += model.OutOfDial == 0;
+                // Measured where lit and on a new project's window for a gnomon of 25.
+                lit += model.OutOfDial == 0 && x >= -125 && x <= 125 && y >= -37 && y <= 125;
                 if (k >= 2 && k <= 4) middleLit = middleLit && model.OutOfDial == 0;
             }
             EXPECT_EQ(counts.count(h) ? counts[h] : 0, middleLit ? lit : 0) << declination << " hour " << h;

@@ -536,6 +536,8 @@ void CReverseDesignDlg::SearchAndFit(bool global) {
         TransferDataToWindow();
         if (ShowReport) ShowReport(result.report);
     } else {
+        // No result: the texts as typed (a global walk showed its nodes in them).
+        for (int s = 0; s < qreverse::kSlotCount; ++s) texts_[s]->ChangeValue(Ui(Design.Texts[s]));
         holds_[qreverse::HoldLongitude]->SetValue(Design.Holds[qreverse::HoldLongitude] != 0);
     }
     global_->SetLabel(globalLabel_);

@@ -102,7 +102,7 @@ TEST_F(ReverseGui, OpenSearchReportAndInsert) {
 
     dlg->TextEdit(qreverse::kLatitude)->ChangeValue("44.00");
     dlg->LoadReverseData();
-    EXPECT_EQ(dlg->LineSummaryEdit(0)->GetValue().utf8_string(), "Francese - ora 9.0 - 5 punti");
+    EXPECT_EQ(dlg->LineSummaryEdit(0)->GetValue().utf8_string(), "Francese - ora 9.0 - 4 punti");
     EXPECT_EQ(dlg->LineSummaryEdit(6)->GetValue().utf8_string(), "Meridiana - 3 punti");
     EXPECT_EQ(dlg->PointSummaryEdit(3)->GetValue().utf8_string(), "Italica-Equinoziale - ora 21.0");
     EXPECT_EQ(dlg->TextEdit(qreverse::kLatitude)->GetValue(), "44.00");  // typed texts survive
@@ -137,6 +137,61 @@ TEST_F(ReverseGui, OpenSearchReportAndInsert) {
     EXPECT_EQ(dial.OrthoStileLength, 30);
     EXPECT_EQ(dial.ParametersDefined, 1);
     dlg->Destroy();
+}
+
+// "Inserisci nel progetto" pressed with a typed value that a project file cannot hold: the
+// message names the field and the project keeps every value, undefined as it was; values on the
+// limits go in.
+TEST_F(ReverseGui, InsertRefusesTypedValuesAProjectCannotHold) {
+    struct Case {
+        int slot;
+        const char* text;
+        const char* field;  // empty: inserted
+    } cases[] = {
+        {qreverse::kLatitude, "4500", "latitudine"},
+        {qreverse::kLatitude, "-90.01", "latitudine"},
+        {qreverse::kLongitude, "180.5", "longitudine"},
+        {qreverse::kLongitude, "-181", "longitudine"},
+        {qreverse::kDeclination, "270", "declinazione"},
+        {qreverse::kDeclination, "-180.001", "declinazione"},
+        {qreverse::kInclination, "-0.5", "inclinazione"},
+        {qreverse::kInclination, "181", "inclinazione"},
+        {qreverse::kGnomon, "-25", "lunghezza dello stilo"},
+        {qreverse::kGnomon, "0", "lunghezza dello stilo"},
+        {qreverse::kGnomon, "-0.001", "lunghezza dello stilo"},
+        {qreverse::kLatitude, "90", ""},
+        {qreverse::kLongitude, "-180", ""},
+        {qreverse::kDeclination, "180", ""},
+        {qreverse::kInclination, "0", ""},
+        {qreverse::kGnomon, "0.001", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(qreverse::SlotName(c.slot)) + " " + c.text;
+        SetNewProjectDefaults(dial);
+        std::string report;
+        CReverseDesignDlg* dlg = WallDialog(report);
+        dlg->Show();
+        const std::pair<int, const char*> typed[] = {{qreverse::kLatitude, "45.00"},    {qreverse::kLongitude, "-7.70"},
+                                                     {qreverse::kDeclination, "10.00"}, {qreverse::kInclination, "90.00"},
+                                                     {qreverse::kGnomon, "25.00"}};
+        for (const auto& [slot, text] : typed) dlg->TextEdit(slot)->ChangeValue(text);
+        dlg->TextEdit(c.slot)->ChangeValue(c.text);
+        messages.clear();
+        wxCommandEvent press(wxEVT_BUTTON, CReverseDesignDlg::kInsertId);
+        press.SetEventObject(dlg->FindWindow(CReverseDesignDlg::kInsertId));
+        dlg->FindWindow(CReverseDesignDlg::kInsertId)->GetEventHandler()->ProcessEvent(press);
+        if (*c.field) {
+            ASSERT_EQ(messages.size(), 1u) << what;
+            EXPECT_EQ(messages[0], std::string("Il valore di ") + c.field + " \xC3\xA8 fuori dai limiti") << what;
+            EXPECT_EQ(dial.ParametersDefined, 0) << what;
+            EXPECT_EQ(dial.Latitude, 45.3825) << what;
+            EXPECT_EQ(dial.OrthoStileLength, 25) << what;
+        } else {
+            EXPECT_TRUE(messages.empty()) << what << ": " << messages.front();
+            EXPECT_EQ(dial.ParametersDefined, 1) << what;
+        }
+        dlg->Destroy();
+    }
 }
 
 TEST_F(ReverseGui, HorizontalDialOpensWithItsHeldFields) {
