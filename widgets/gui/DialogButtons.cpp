@@ -57,13 +57,17 @@ wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializ
     buttons->AddStretchSpacer();
     auto* std = new wxStdDialogButtonSizer();
     auto* ok = new wxButton(parent, wxID_OK);
-    ok->SetDefault();
-    BindDialogKeys(wxGetTopLevelParent(parent), ok, help);
+    UseDialogKeys(ok, help);
     std->AddButton(ok);
     std->AddButton(new wxButton(parent, wxID_CANCEL));
     std->Realize();
     buttons->Add(std, 0);
     return buttons;
+}
+
+void UseDialogKeys(wxButton* ok, wxButton* help) {
+    ok->SetDefault();
+    BindDialogKeys(wxGetTopLevelParent(ok), ok, help);
 }
 
 namespace {
