@@ -119,6 +119,7 @@ int Run(const std::vector<std::string>& args) {
 
     ToolHost host(dial);
     qview::ViewInteraction input(view, dial, host);
+    qview::HeldButtons held;
     int repaints = 0;
     while (project.Left() > 0) {
         const std::string event = project.Take();
@@ -144,7 +145,10 @@ int Run(const std::vector<std::string>& args) {
                 return 2;
             }
             host.mouse = {x, y};
-            if (kind == "move") input.OnMouseMove(x, y);
+            // A button is held from its press to its release, as on a real mouse.
+            if (kind == "ldown" || kind == "lup") held.left = kind == "ldown";
+            if (kind == "rdown" || kind == "rup") held.right = kind == "rdown";
+            if (kind == "move") input.OnMouseMove(x, y, held);
             else if (kind == "ldown") input.OnLButtonDown(x, y);
             else if (kind == "lup") input.OnLButtonUp();
             else if (kind == "rdown") input.OnRButtonDown(x, y);

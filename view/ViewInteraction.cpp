@@ -70,7 +70,9 @@ void ViewInteraction::OnLButtonDblClk(int px, int py) {
     host_.SetStatusText(2, "d = 0.00");
 }
 
-void ViewInteraction::OnMouseMove(int px, int py) {
+void ViewInteraction::OnMouseMove(int px, int py, HeldButtons held) {
+    if (!held.left) view_.LeftButtonDown = 0;
+    if (!held.right) view_.RightButtonDown = 0;
     if (!Defined()) return;
     if (view_.LeftButtonDown && view_.EdgeHover) {
         EdgeDrag(px, py);

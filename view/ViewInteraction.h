@@ -39,6 +39,12 @@ constexpr int Escape = 0x1B, PageUp = 0x21, PageDown = 0x22, Left = 0x25, Up = 0
 constexpr int NumPlus = 0x6B, NumMinus = 0x6D, Plus = 0xBB, Minus = 0xBD;
 }  // namespace keys
 
+// The buttons a mouse move says are held.
+struct HeldButtons {
+    bool left = false;
+    bool right = false;
+};
+
 class ViewInteraction {
 public:
     // The zoom is kept within these bounds: a step that would leave them is ignored.
@@ -53,7 +59,9 @@ public:
     void OnRButtonDown(int px, int py);
     void OnRButtonUp();
     void OnLButtonDblClk(int px, int py);
-    void OnMouseMove(int px, int py);
+    // A move with no button held is never a drag: a button the move does not hold has come up,
+    // whether or not its release reached the view.
+    void OnMouseMove(int px, int py, HeldButtons held = {});
     // `delta` is the wheel's signed turn, 120 a notch away from the user.
     void OnMouseWheel(int delta);
     // A key of the table; false when the key is not one of its keys (the caller passes it on).

@@ -6,6 +6,7 @@
 
 #include "resources/Strings.h"
 #include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DialogButtons.h"
 #include "widgets/gui/Help.h"
 
 namespace {
@@ -87,13 +88,16 @@ CPrintOptionsDlg::CPrintOptionsDlg(wxWindow* parent)
         auto* box = new wxCheckBox(this, b.id, Caption(b), at, wxSize(-1, size.y));
         boxes_[qprint::BoxIndex(b.id)] = box;
     }
-    new wxButton(this, wxID_OK, wxString(), ConvertDialogToPixels(wxPoint(35, 288)), ConvertDialogToPixels(wxSize(50, 14)));
+    auto* ok = new wxButton(this, wxID_OK, wxString(), ConvertDialogToPixels(wxPoint(35, 288)),
+                            ConvertDialogToPixels(wxSize(50, 14)));
     new wxButton(this, wxID_CANCEL, wxString(), ConvertDialogToPixels(wxPoint(144, 288)),
                  ConvertDialogToPixels(wxSize(50, 14)));
-    new wxButton(this, kHelpButton, "?", ConvertDialogToPixels(wxPoint(253, 288)), ConvertDialogToPixels(wxSize(50, 14)));
+    auto* help = new wxButton(this, kHelpButton, "?", ConvertDialogToPixels(wxPoint(253, 288)),
+                              ConvertDialogToPixels(wxSize(50, 14)));
     SetClientSize(ConvertDialogToPixels(wxSize(344, 308)));
-    FindWindow(wxID_OK)->SetFocus();
-    SetDefaultItem(FindWindow(wxID_OK));
+    ok->SetFocus();
+    // Enter presses OK wherever the focus is (GTK gave it to a focused box, which it toggled).
+    qui::UseDialogKeys(ok, help);
 
     Bind(wxEVT_CHECKBOX, &CPrintOptionsDlg::OnBox, this);
     Bind(wxEVT_BUTTON, &CPrintOptionsDlg::OnOk, this, wxID_OK);

@@ -1,5 +1,6 @@
 #include "view/gui/ViewInput.h"
 
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -77,6 +78,21 @@ void WithInteraction(CScioteraCanvas& canvas, Action action) {
     action(input, host);
 }
 
+// A modal dialog is open over the window that holds `window`. Its keys and clicks are the
+// dialog's; yet a popup over the dialog that a click outside it closes sends that click on to
+// the window under the pointer, and never the release.
+bool BehindModalDialog(wxWindow* window) {
+    const wxWindow* own = wxGetTopLevelParent(window);
+    for (const wxWindow* top : wxTopLevelWindows) {
+        const auto* dialog = dynamic_cast<const wxDialog*>(top);
+        if (dialog && dialog != own && dialog->IsModal()) return true;
+    }
+    return false;
+}
+
+// The buttons a mouse event says are held.
+qview::HeldButtons HeldOf(const wxMouseEvent& e) { return {e.LeftIsDown(), e.RightIsDown()}; }
+
 }  // namespace
 
 int ViewKeyOf(int code, bool altOrControl) {
@@ -107,7 +123,9 @@ void BindViewInput(CScioteraView&, CScioteraCanvas& canvas) {
     // Between two moves the window shows the arrow unless a handler sets another cursor (an
     // edge, a drag).
     auto arrow = [c] { c->SetCursor(wxCursor(wxCURSOR_ARROW)); };
+    // A click on the view behind a modal dialog is not taken.
     canvas.Bind(wxEVT_LEFT_DOWN, [c](wxMouseEvent& e) {
+        if (BehindModalDialog(c)) return;
         c->SetFocus();
         WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnLButtonDown(e.GetX(), e.GetY()); });
         e.Skip();
@@ -117,10 +135,12 @@ void BindViewInput(CScioteraView&, CScioteraCanvas& canvas) {
         e.Skip();
     });
     canvas.Bind(wxEVT_LEFT_DCLICK, [c](wxMouseEvent& e) {
+        if (BehindModalDialog(c)) return;
         WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnLButtonDblClk(e.GetX(), e.GetY()); });
         e.Skip();
     });
     canvas.Bind(wxEVT_RIGHT_DOWN, [c](wxMouseEvent& e) {
+        if (BehindModalDialog(c)) return;
         c->SetFocus();
         WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnRButtonDown(e.GetX(), e.GetY()); });
         e.Skip();
@@ -131,7 +151,7 @@ void BindViewInput(CScioteraView&, CScioteraCanvas& canvas) {
     });
     canvas.Bind(wxEVT_MOTION, [c, arrow](wxMouseEvent& e) {
         arrow();
-        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnMouseMove(e.GetX(), e.GetY()); });
+        WithInteraction(*c, [&](qview::ViewInteraction& in, auto&) { in.OnMouseMove(e.GetX(), e.GetY(), HeldOf(e)); });
         e.Skip();
     });
     // Handled here and not skipped: the wheel zooms and never scrolls the window.

@@ -5,6 +5,7 @@
 
 #include <wx/cshelp.h>
 #include <wx/event.h>
+#include <wx/eventfilter.h>
 #include <wx/tipwin.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
@@ -35,6 +36,28 @@ bool IsInside(wxWindow* w, wxWindow* window) {
     return false;
 }
 
+// The popup of a context text. While it is open it looks at every key first: GTK gives it no
+// keyboard focus of its own (its keys come to its window as bare key presses, or go on to the
+// dialog's field), and Esc closes it there, before the dialog could take that Esc for its Cancel.
+class ContextTip : public wxTipWindow, public wxEventFilter {
+public:
+    ContextTip(wxWindow* control, const wxString& text) : wxTipWindow(control, text, control->FromDIP(320)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~ContextTip() override { wxEvtHandler::RemoveFilter(this); }
+    ContextTip(const ContextTip&) = delete;
+    ContextTip& operator=(const ContextTip&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if ((type != wxEVT_CHAR_HOOK && type != wxEVT_KEY_DOWN) || !IsShown()) return Event_Skip;
+        const auto& key = static_cast<const wxKeyEvent&>(event);
+        if (key.GetKeyCode() != WXK_ESCAPE || key.HasAnyModifiers()) return Event_Skip;
+        Close();
+        return Event_Processed;
+    }
+};
+
 }  // namespace
 
 std::string ContextHelpText(const std::string& helpFile, int contextId) {
@@ -46,7 +69,7 @@ std::string ContextHelpText(const std::string& helpFile, int contextId) {
 }
 
 void ShowContextPopup(wxWindow* control, const wxString& text) {
-    auto* tip = new wxTipWindow(control, text, control->FromDIP(320));
+    auto* tip = new ContextTip(control, text);
     // Under the field rather than at the pointer, which F1 leaves anywhere.
     const wxRect field = control->GetScreenRect();
     tip->Position(field.GetBottomLeft() + wxPoint(0, 1), wxSize(0, 0));
@@ -54,8 +77,13 @@ void ShowContextPopup(wxWindow* control, const wxString& text) {
 
 void SetContextPopupHandler(ContextPopupHandler handler) { PopupOverride() = std::move(handler); }
 
-bool AskAboutFocusedField(wxWindow* window) {
-    wxWindow* focus = wxWindow::FindFocus();
+wxWindow* FocusedControlOf(const wxKeyEvent& key) {
+    if (auto* target = wxDynamicCast(key.GetEventObject(), wxWindow)) return target;
+    return wxWindow::FindFocus();
+}
+
+bool AskAboutFocusedField(wxWindow* window, const wxKeyEvent& f1) {
+    wxWindow* focus = FocusedControlOf(f1);
     if (!IsInside(focus, window) || focus == window) return false;
     wxHelpEvent help(wxEVT_HELP, focus->GetId(), wxDefaultPosition, wxHelpEvent::Origin_Keyboard);
     help.SetEventObject(focus);
@@ -85,7 +113,7 @@ void BindContextHelp(wxWindow* window, ContextHelpPairs pairs) {
             wxContextHelp pick(wxGetTopLevelParent(window));
             return;
         }
-        if (event.HasAnyModifiers() || !AskAboutFocusedField(window)) event.Skip();
+        if (event.HasAnyModifiers() || !AskAboutFocusedField(window, event)) event.Skip();
     });
 }
 

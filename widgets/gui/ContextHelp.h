@@ -14,6 +14,7 @@
 
 #include "widgets/ContextHelpText.h"
 
+class wxKeyEvent;
 class wxWindow;
 
 namespace qui {
@@ -28,11 +29,18 @@ std::string ContextHelpText(const std::string& helpFile, int contextId);
 // control); a request answered here goes no further.
 void BindContextHelp(wxWindow* window, ContextHelpPairs pairs);
 
-// Asks for the context help of the field inside `window` that has the focus, as F1 does; true when
-// a context help took the request (whether or not it had a text to show).
-bool AskAboutFocusedField(wxWindow* window);
+// The control that has the focus, as the key event `key` shows it: the window the key went to.
+// GTK tells wx nothing when a drop-down list (a choice) takes the focus, so that
+// wxWindow::FindFocus() has none there while the list's keys still come from the list.
+wxWindow* FocusedControlOf(const wxKeyEvent& key);
 
-// Shows `text` in a popup by `control`.
+// Asks for the context help of the field inside `window` that has the focus, as the key `f1`
+// shows it (FocusedControlOf); true when a context help took the request (whether or not it had
+// a text to show).
+bool AskAboutFocusedField(wxWindow* window, const wxKeyEvent& f1);
+
+// Shows `text` in a popup by `control`. A click anywhere or Esc closes it; that Esc does nothing
+// else (the dialog under the popup stays open).
 void ShowContextPopup(wxWindow* control, const wxString& text);
 // Replaces the popup (tests): the handler hears of every request that found a pair, with the
 // context id and its text (empty when the help set has none, where no popup would show). An

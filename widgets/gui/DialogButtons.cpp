@@ -30,14 +30,14 @@ void BindDialogKeys(wxWindow* dialog, wxButton* ok, wxButton* help) {
         }
         if (key == WXK_F1) {
             // A dialog with context help answers for the field; the others open their page.
-            if (!AskAboutFocusedField(wxGetTopLevelParent(help)) && help->IsEnabled()) Press(help);
+            if (!AskAboutFocusedField(wxGetTopLevelParent(help), event) && help->IsEnabled()) Press(help);
             return;
         }
         if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
             event.Skip();
             return;
         }
-        wxWindow* focus = wxWindow::FindFocus();
+        wxWindow* focus = FocusedControlOf(event);
         const auto* text = dynamic_cast<wxTextCtrl*>(focus);
         if (dynamic_cast<wxButton*>(focus) || (text && text->IsMultiLine()) || !ok->IsEnabled()) {
             event.Skip();
@@ -57,13 +57,17 @@ wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializ
     buttons->AddStretchSpacer();
     auto* std = new wxStdDialogButtonSizer();
     auto* ok = new wxButton(parent, wxID_OK);
-    ok->SetDefault();
-    BindDialogKeys(wxGetTopLevelParent(parent), ok, help);
+    UseDialogKeys(ok, help);
     std->AddButton(ok);
     std->AddButton(new wxButton(parent, wxID_CANCEL));
     std->Realize();
     buttons->Add(std, 0);
     return buttons;
+}
+
+void UseDialogKeys(wxButton* ok, wxButton* help) {
+    ok->SetDefault();
+    BindDialogKeys(wxGetTopLevelParent(ok), ok, help);
 }
 
 namespace {

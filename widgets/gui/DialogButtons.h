@@ -18,6 +18,10 @@ namespace qui {
 // `more`: buttons of the dialog's own (children of `parent`) beside "?".
 wxSizer* OkCancelHelpButtons(wxWindow* parent, wxWindowID helpId, std::initializer_list<wxButton*> more = {});
 
+// The same for a dialog that places its own buttons: `ok` becomes the default button and the
+// dialog takes Enter and F1 as above (`help` is its "?").
+void UseDialogKeys(wxButton* ok, wxButton* help);
+
 // A dialog without buttons (a window to look at) closes on Esc as the others do; wx lets Esc
 // press a Cancel or OK button only.
 void CloseOnEscape(wxDialog* dialog);

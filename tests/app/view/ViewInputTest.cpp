@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
@@ -31,7 +32,102 @@ protected:
         view->Canvas()->GetEventHandler()->ProcessEvent(key);
         return !key.GetSkipped();
     }
+
+    // A mouse event on the drawing window at `at` (client pixels), with the buttons it says are held.
+    static void SendMouse(CScioteraView* view, wxEventType type, wxPoint at, bool left, bool right) {
+        wxMouseEvent mouse(type);
+        mouse.m_x = at.x;
+        mouse.m_y = at.y;
+        mouse.m_leftDown = left;
+        mouse.m_rightDown = right;
+        mouse.SetEventObject(view->Canvas());
+        view->Canvas()->GetEventHandler()->ProcessEvent(mouse);
+    }
+
+    // What a drag may change: the drawing window and where the drawing lies.
+    struct Placement {
+        double xmin, xmax, ymin, ymax;
+        int originX, originY;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement PlacementOf(CScioteraView* view) {
+        const DialData& dial = App().Document()->Dial();
+        return {dial.XMin, dial.XMax, dial.YMin, dial.YMax, view->OriginX, view->OriginY};
+    }
 };
+
+// A press, then moves that say which buttons are held. A popup that closes on a click sends the
+// press on to the window under the pointer, never the release: the moves after it hold nothing.
+struct PressThenMoves {
+    const char* name;
+    wxEventType press;
+    bool leftHeld, rightHeld;  // as the moves say
+    bool dialMoves;            // the lines and gnomon move in the window (the project changes)
+    bool drawingMoves;         // the whole drawing follows the pointer (the project does not change)
+};
+
+class HeldButtonsTest : public ViewInputTest, public ::testing::WithParamInterface<PressThenMoves> {};
+
+TEST_P(HeldButtonsTest, OnlyAMoveWithTheButtonHeldDrags) {
+    const PressThenMoves& c = GetParam();
+    CScioteraView* view = OpenedView();
+    ASSERT_NE(view, nullptr);
+    Yield();
+    ASSERT_FALSE(App().Document()->IsModified());
+    const wxSize client = view->Canvas()->GetClientSize();
+    const wxPoint middle(client.x / 2, client.y / 2);
+    SendMouse(view, wxEVT_MOTION, middle, false, false);
+    ASSERT_EQ(view->EdgeHover, 0);
+    const Placement before = PlacementOf(view);
+    SendMouse(view, c.press, middle, c.press == wxEVT_LEFT_DOWN, c.press == wxEVT_RIGHT_DOWN);
+    for (int step = 1; step <= 4; ++step)
+        SendMouse(view, wxEVT_MOTION, middle + wxPoint(15 * step, 10 * step), c.leftHeld, c.rightHeld);
+    Yield();
+    const Placement after = PlacementOf(view);
+    EXPECT_EQ(after.xmin != before.xmin || after.ymin != before.ymin, c.dialMoves);
+    EXPECT_EQ(after.xmax - after.xmin, before.xmax - before.xmin);
+    EXPECT_EQ(after.originX != before.originX || after.originY != before.originY, c.drawingMoves);
+    EXPECT_EQ(App().Document()->IsModified(), c.dialMoves);
+    if (!c.leftHeld && !c.rightHeld) {
+        EXPECT_EQ(view->LeftButtonDown, 0);
+        EXPECT_EQ(view->RightButtonDown, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, HeldButtonsTest,
+    ::testing::Values(PressThenMoves{"LeftPressThenMovesWithNoButton", wxEVT_LEFT_DOWN, false, false, false, false},
+                      PressThenMoves{"RightPressThenMovesWithNoButton", wxEVT_RIGHT_DOWN, false, false, false, false},
+                      PressThenMoves{"LeftDrag", wxEVT_LEFT_DOWN, true, false, true, false},
+                      PressThenMoves{"RightDrag", wxEVT_RIGHT_DOWN, false, true, false, true}),
+    [](const ::testing::TestParamInfo<PressThenMoves>& info) { return std::string(info.param.name); });
+
+// A press that reaches the drawing window while a modal dialog is open (a popup over the dialog
+// sends it there) is not taken: no button is down in the view, and a move after it drags nothing.
+TEST_F(ViewInputTest, APressBehindAModalDialogIsNotTaken) {
+    CScioteraView* view = OpenedView();
+    ASSERT_NE(view, nullptr);
+    Yield();
+    const wxSize client = view->Canvas()->GetClientSize();
+    const wxPoint middle(client.x / 2, client.y / 2);
+    SendMouse(view, wxEVT_MOTION, middle, false, false);
+    const Placement before = PlacementOf(view);
+    for (const wxEventType press : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN}) {
+        const bool left = press == wxEVT_LEFT_DOWN;
+        wxDialog dialog(App().Services().hostFrame, wxID_ANY, "modal");
+        dialog.CallAfter([&] {
+            SendMouse(view, press, middle, left, !left);
+            dialog.EndModal(wxID_CANCEL);
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(view->LeftButtonDown, 0);
+        EXPECT_EQ(view->RightButtonDown, 0);
+        SendMouse(view, wxEVT_MOTION, middle + wxPoint(40, 30), left, !left);
+        Yield();
+        EXPECT_EQ(PlacementOf(view), before);
+        EXPECT_FALSE(App().Document()->IsModified());
+    }
+}
 
 TEST_F(ViewInputTest, KeysAndAWheelNotchActOnTheViewAndNeverScrollIt) {
     CScioteraView* view = OpenedView();

@@ -352,15 +352,15 @@ TEST(Mouse, LeftEdgeDragFollowsTheCursorAndStopsShortOfTheFoot) {
     Fixture f;
     f.Input().OnMouseMove(1, 1000);
     f.Input().OnLButtonDown(1, 1000);
-    f.Input().OnMouseMove(500, 1000);  // x = -5
+    f.Input().OnMouseMove(500, 1000, {.left = true});  // x = -5
     EXPECT_DOUBLE_EQ(f.dial->XMin, -5);
     EXPECT_EQ(f.view.OriginX, 5000);
     EXPECT_EQ(f.view.Zoomed, 1);
     EXPECT_TRUE(f.host.modified);
-    f.Input().OnMouseMove(999, 1000);  // just before the foot: x = -0.01 against the new window
+    f.Input().OnMouseMove(999, 1000, {.left = true});  // just before the foot: x = -0.01 against the new window
     const double last = f.dial->XMin;
     EXPECT_LT(last, 0);
-    f.Input().OnMouseMove(1200, 1000);  // beyond the foot: refused
+    f.Input().OnMouseMove(1200, 1000, {.left = true});  // beyond the foot: refused
     EXPECT_EQ(f.dial->XMin, last);
     EXPECT_EQ(f.host.computed, 0);
 }
@@ -370,10 +370,10 @@ TEST(Mouse, EdgeDragsOfTheOtherEdgesAndOfAShepherdsDial) {
     f.dial->DialType = DialKind::ShepherdByDeclination;
     f.Input().OnMouseMove(1000, 2001);  // edge 3
     f.Input().OnLButtonDown(1000, 2001);
-    f.Input().OnMouseMove(1000, 1500);  // y = 5
+    f.Input().OnMouseMove(1000, 1500, {.left = true});  // y = 5
     EXPECT_DOUBLE_EQ(f.dial->YMax, 5);
     EXPECT_EQ(f.host.computed, 1);
-    f.Input().OnMouseMove(1000, 900);  // y = -1: refused, but still computed and repainted
+    f.Input().OnMouseMove(1000, 900, {.left = true});  // y = -1: refused, but still computed and repainted
     EXPECT_DOUBLE_EQ(f.dial->YMax, 5);
     EXPECT_EQ(f.host.computed, 2);
     EXPECT_EQ(f.view.EdgeHover, 1);  // kept during the drag
@@ -391,7 +391,7 @@ TEST(Mouse, AnEdgeDragInAScrolledViewKeepsTheRestOfTheDrawingInPlace) {
     ASSERT_EQ(f.view.EdgeHover, 1);
     ASSERT_EQ(f.view.HoverEdge, 2);
     f.Input().OnLButtonDown(600, -199);
-    f.Input().OnMouseMove(600, 300);  // logical -3000: y = -10 + 5000 / 1000
+    f.Input().OnMouseMove(600, 300, {.left = true});  // logical -3000: y = -10 + 5000 / 1000
     EXPECT_DOUBLE_EQ(f.dial->YMin, -5);
     EXPECT_EQ(mapping().DialToDeviceY(f.dial->YMin), -3000);  // under the cursor
     EXPECT_EQ(mapping().DialToDeviceY(f.dial->YMax), bottomEdge);
@@ -401,14 +401,14 @@ TEST(Mouse, AnEdgeDragInAScrolledViewKeepsTheRestOfTheDrawingInPlace) {
 TEST(Mouse, LeftDragMovesLinesAndGnomonByWholeStepsAndKeepsTheFootInside) {
     Fixture f;
     f.Input().OnLButtonDown(1000, 1000);
-    f.Input().OnMouseMove(1010, 1020);  // 100 and 200 logical units: 0.1 and 0.2 dial units
+    f.Input().OnMouseMove(1010, 1020, {.left = true});  // 100 and 200 logical units: 0.1 and 0.2 dial units
     EXPECT_DOUBLE_EQ(f.dial->XMin, -10.1);
     EXPECT_DOUBLE_EQ(f.dial->YMin, -10.2);
     EXPECT_EQ(f.host.cursor, ViewCursor::SizeAll);
     EXPECT_EQ(f.view.Zoomed, 0);
     f.dial->XMin = -0.05;
     f.dial->XMax = 19.95;
-    f.Input().OnMouseMove(995, 1020);  // the window would leave the foot on the right
+    f.Input().OnMouseMove(995, 1020, {.left = true});  // the window would leave the foot on the right
     EXPECT_DOUBLE_EQ(f.dial->XMin, -0.05);
 }
 
@@ -420,12 +420,12 @@ TEST(Mouse, LeftDragMovesTheBuildingAlongTheWallAndCoincidentReferencePointsLeav
     f.dial->BuildingP2 = {0, 0};
     f.dial->BuildingC = {7, 7};
     f.Input().OnLButtonDown(1000, 1000);
-    f.Input().OnMouseMove(1010, 1000);
+    f.Input().OnMouseMove(1010, 1000, {.left = true});
     EXPECT_DOUBLE_EQ(f.dial->Building[0].X, 0.9);
     EXPECT_EQ(f.dial->BuildingC.x, 7);
     f.dial->BuildingP2 = {10, 0};
     f.dial->BuildingP1P2 = 0.5;  // 0.05 units per pixel: 0.1 units are 2 pixels
-    f.Input().OnMouseMove(1020, 1000);
+    f.Input().OnMouseMove(1020, 1000, {.left = true});
     EXPECT_EQ(f.dial->BuildingC.x, 9);
 }
 
@@ -433,7 +433,7 @@ TEST(Mouse, ShepherdsDialsIgnoreALeftDragAwayFromTheEdges) {
     Fixture f;
     f.dial->DialType = DialKind::ShepherdByDay;
     f.Input().OnLButtonDown(1000, 1000);
-    f.Input().OnMouseMove(1100, 1000);
+    f.Input().OnMouseMove(1100, 1000, {.left = true});
     EXPECT_EQ(f.dial->XMin, -10);
     EXPECT_TRUE(f.host.panes[1].empty());
 }
@@ -441,7 +441,7 @@ TEST(Mouse, ShepherdsDialsIgnoreALeftDragAwayFromTheEdges) {
 TEST(Mouse, RightDragPansOrSlidesOverThePicture) {
     Fixture f;
     f.Input().OnRButtonDown(1000, 1000);
-    f.Input().OnMouseMove(1010, 990);
+    f.Input().OnMouseMove(1010, 990, {.right = true});
     EXPECT_EQ(f.view.OriginX, 100);
     EXPECT_EQ(f.view.OriginY, 100);
     EXPECT_EQ(f.view.Zoomed, 1);
@@ -453,7 +453,7 @@ TEST(Mouse, RightDragPansOrSlidesOverThePicture) {
     g.dial->ActivateImage = 1;
     g.view.PictureScale = 50;
     g.Input().OnRButtonDown(1, 1000);
-    g.Input().OnMouseMove(21, 1000);  // 200 logical: 0.2 units, 10 picture pixels
+    g.Input().OnMouseMove(21, 1000, {.right = true});  // 200 logical: 0.2 units, 10 picture pixels
     EXPECT_EQ(g.dial->C.x, 10);
     EXPECT_EQ(g.view.OriginX, 200);
     EXPECT_TRUE(g.host.modified);
@@ -490,7 +490,7 @@ TEST(Mouse, BeforeTheDialIsDefinedOnlyTheButtonsAndTheDoubleClickAct) {
     f.Input().OnKeyDown(keys::Right);
     f.Input().OnRButtonDown(500, 500);
     f.Input().OnLButtonDown(300, 400);
-    f.Input().OnMouseMove(800, 800);
+    f.Input().OnMouseMove(800, 800, {.left = true, .right = true});
     EXPECT_EQ(f.view.EdgeHover, 0);
     EXPECT_EQ(f.view.Zoom, 1.0);
     EXPECT_EQ(f.dial->OreFrancesi, 0);
