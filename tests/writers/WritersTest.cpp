@@ -5,6 +5,7 @@
 // with the reason in the interface's words, a failure status and the old file as it was.
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,9 @@ std::string OldKept(const fs::path& dir, const std::string& ext, const std::stri
     return wrong;
 }
 
+// A name of NAME_MAX bytes ending in `ext`.
+std::string LongestName(const std::string& ext) { return std::string(NAME_MAX - ext.size(), 'n') + ext; }
+
 // A new content, neither empty nor the old one.
 bool IsNew(const fs::path& file, const std::string& old) {
     const std::string now = FileText(file);
@@ -246,6 +250,15 @@ const Case kCases[] = {
      [](const fs::path& dir, const std::string& ext, const std::string& old) {
          const std::string name = "Meridiana di Pécs, Ελλάδα 日時計" + ext;
          return IsNew(dir / name, old) && Names(dir) == name ? std::string() : "the folder holds " + Names(dir);
+     }},
+    {"the longest name the folder takes, replaced", 0, Where::Here,
+     [](const fs::path& dir, const std::string& ext, const std::string& old) {
+         WriteText(dir / LongestName(ext), old);
+         return dir / LongestName(ext);
+     },
+     [](const fs::path& dir, const std::string& ext, const std::string& old) {
+         return IsNew(dir / LongestName(ext), old) && Names(dir) == LongestName(ext) ? std::string()
+                                                                                     : "the folder holds " + Names(dir);
      }},
     {"full disk", ENOSPC, Where::FullDisk,
      [](const fs::path& dir, const std::string& ext, const std::string& old) {
