@@ -10,6 +10,7 @@
 
 #include "dial/DialData.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
@@ -18,6 +19,18 @@
 #include "render/bitmap/DialBitmap.h"
 #include "render/bitmap/RasterFile.h"
 #include "settings/UserSettings.h"
+
+namespace qtool {
+
+int WriteRasterOutput(const char* command, const wxImage& image, const std::string& path,
+                      qrender::RasterFormat format) {
+    std::string reason;
+    if (qrender::WriteRasterFile(image, path, format, &reason)) return 0;
+    std::fprintf(stderr, "qtool %s: %s\n", command, qfile::CannotWriteMessage(path, reason).c_str());
+    return 1;
+}
+
+}  // namespace qtool
 
 namespace {
 
@@ -59,12 +72,7 @@ int Export(const std::vector<std::string>& args) {
     context.styles = &styles;
     context.report = [](const std::string& text) { std::fprintf(stderr, "qtool export: %s\n", text.c_str()); };
     const wxImage image = qrender::DrawDialBitmap(dial, view, context, size.width, size.height);
-    std::string error;
-    if (!qrender::WriteRasterFile(image, out, *format, &error)) {
-        std::fprintf(stderr, "qtool export: cannot write %s: %s\n", out.c_str(), error.c_str());
-        return 1;
-    }
-    return 0;
+    return qtool::WriteRasterOutput("export", image, out, *format);
 }
 
 int Snapshot(const std::vector<std::string>& args) {
@@ -87,11 +95,7 @@ int Snapshot(const std::vector<std::string>& args) {
     const std::string path = qrender::SnapshotPath(
         folder + qrender::SnapshotFileName(instant), [](const std::string& p) { return std::filesystem::exists(p); });
     const wxImage image = qrender::DrawSnapshot(dial, view, UserClipboardStyles(), instant);
-    std::string error;
-    if (!qrender::WriteRasterFile(image, path, qrender::RasterFormat::Jpeg, &error)) {
-        std::fprintf(stderr, "qtool snapshot: cannot write %s: %s\n", path.c_str(), error.c_str());
-        return 1;
-    }
+    if (const int status = qtool::WriteRasterOutput("snapshot", image, path, qrender::RasterFormat::Jpeg)) return status;
     std::printf("%s\n", path.c_str());
     return 0;
 }

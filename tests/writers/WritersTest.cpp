@@ -364,6 +364,39 @@ TEST_P(Writers, KeepTheRulesOrFailWithAReasonAndTheOldFileWhole) {
     }
 }
 
+// qtool's writers of pictures and drawings say why they could not write as its other writers
+// do: one message, in one language, with the reason.
+TEST(QtoolWriters, SayWhyInOneMessageAsTheOthers) {
+    TempFolder tmp;
+    const fs::path dir = tmp.Path();
+    const struct {
+        const char* command;
+        std::vector<std::string> args;
+        std::string file;  // the file it fails to write
+    } cases[] = {
+        {"export-dxf", {"DialType=0", (dir / "a.dxf").string()}, (dir / "a.dxf").string()},
+        {"export", {"DialType=0", (dir / "a.png").string(), "1"}, (dir / "a.png").string()},
+        {"export", {"DialType=0", (dir / "a.jpg").string(), "1"}, (dir / "a.jpg").string()},
+        {"render", {"DialType=0", (dir / "a.png").string()}, (dir / "a.png").string()},
+        {"render", {"DialType=0", (dir / "a.txt").string()}, (dir / "a.txt").string()},
+        {"snapshot", {"DialType=0", dir.string(), "10", "20", "30", "21", "6", "2026"},
+         (dir / "snap-20260621-102030.jpg").string()},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), c.command);
+        const Verdict v = Decode(qtest::WithFileSizeLimit(kSizeLimit, [&] {
+            const Outcome outcome = Qtool(args);
+            return Encode(Verdict{outcome.written, outcome.message, {}});
+        }));
+        EXPECT_FALSE(v.written) << c.command << " " << c.file;
+        EXPECT_EQ(v.message, "qtool " + std::string(c.command) + ": Impossibile scrivere il file \"" + c.file +
+                                 "\": file troppo grande.\n")
+            << c.file;
+        EXPECT_TRUE(Names(dir).empty()) << Names(dir);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Writers, testing::ValuesIn(kWriters),
                          [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
 
