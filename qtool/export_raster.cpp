@@ -4,7 +4,8 @@
 //     with the user's clipboard line styles; the extension chooses the format.
 //   qtool snapshot (FILE.qdl | NAME=VALUE ...) FOLDER HOUR MINUTE SECOND DAY MONTH YEAR
 //     the simulation snapshot of the instant saved into FOLDER (the visible area taken to be the
-//     drawing window); prints the path written.
+//     drawing window, with the project's background picture placed as the window places it);
+//     prints the path written.
 #include <cstdio>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "render/ExportDrawing.h"
 #include "render/RasterExport.h"
 #include "render/bitmap/DialBitmap.h"
+#include "render/bitmap/PictureLoad.h"
 #include "render/bitmap/RasterFile.h"
 #include "settings/UserSettings.h"
 
@@ -88,10 +90,15 @@ int Snapshot(const std::vector<std::string>& args) {
     if (!qcanvas::StartWxForDrawing()) return 1;
     if (!folder.ends_with('/')) folder += '/';
     const qrender::SnapshotInstant instant{v[0], v[1], v[2], v[3], v[4], v[5]};
-    const DialData& dial = project.Dial();
+    DialData& dial = project.Dial();
     qrender::DialViewState view;
     view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
     view.Scale = 1.0;
+    // The picture as the window's opening of the project loads and places it.
+    std::string pictureRefusal;
+    if (const auto scale = qrender::LoadBackgroundPicture(dial, qrender::LoadDialPicture, &pictureRefusal))
+        view.PictureScale = *scale;
+    if (!pictureRefusal.empty()) std::fprintf(stderr, "qtool snapshot: %s\n", pictureRefusal.c_str());
     const std::string path = qrender::SnapshotPath(
         folder + qrender::SnapshotFileName(instant), [](const std::string& p) { return std::filesystem::exists(p); });
     const wxImage image = qrender::DrawSnapshot(dial, view, UserClipboardStyles(), instant);
