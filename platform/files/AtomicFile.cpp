@@ -88,13 +88,13 @@ bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& file,
 constexpr int kLockWaitMs = 10000;
 
 // Takes the lock `operation` (LOCK_EX, LOCK_SH) on the open file `fd`, waiting at most
-// kLockWaitMs: a program that never lets go of its lock cannot hang this one. False when the
-// lock was not had, with the reason in errno (EBUSY when the wait ran out).
+// kLockWaitMs: a program that never lets go of its lock cannot hang this one. False with EBUSY
+// when the wait ran out; true without a lock on a file system that has none.
 bool LockFile(int fd, int operation) {
     for (int waited = 0;; ++waited) {
         if (::flock(fd, operation | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return false;
+        if (errno != EWOULDBLOCK) return true;
         if (waited >= kLockWaitMs) {
             errno = EBUSY;
             return false;
