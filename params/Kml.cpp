@@ -1,6 +1,9 @@
 #include "params/Kml.h"
 
+#include "params/Places.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/Scan.h"
+#include "platform/text/Utf8.h"
 
 namespace qparams {
 
@@ -35,7 +38,8 @@ bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
     // number of degrees).
     if (!(lat >= -90 && lat <= 90) || !(lon >= -180 && lon <= 180)) return false;
 
-    placemark.KmlName = std::string(text.substr(nameStart, nameEnd - nameStart));
+    placemark.KmlName = qtext::Utf8ToCp1252(
+        qtext::Utf8Prefix(text.substr(nameStart, nameEnd - nameStart), kMaxPlaceNameLength));
     placemark.KmlLongitude = -lon;
     placemark.KmlLatitude = lat;
     placemark.KmlAltitude = alt;

@@ -7,7 +7,7 @@
 namespace qparams {
 
 struct KmlPlacemark {
-    std::string KmlName;      // verbatim, single-byte text
+    std::string KmlName;      // Windows-1252, at most a place name's 50 characters
     double KmlLatitude = 0;   // degrees, north positive
     double KmlLongitude = 0;  // degrees, west positive (the KML text has east positive)
     double KmlAltitude = 0;   // kept, not used
@@ -21,7 +21,10 @@ struct KmlPlacemark {
 //  4. the coordinates read as "%lf,%lf,%lf": longitude (east positive), latitude, altitude;
 //     blanks may precede each number, each comma must follow its number directly; the
 //     latitude lies in -90..90 and the longitude in -180..180.
-// On success `placemark` receives the name and the position with the longitude negated.
+// On success `placemark` receives the name and the position with the longitude negated. The
+// name is UTF-8 in a KML text: it is kept as the program's Windows-1252 text ('?' for a letter
+// that has no byte there, and for a byte that is no UTF-8), cut to its first 50 characters (the
+// longest a place's name may be).
 bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark);
 
 }  // namespace qparams

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "render/RasterExport.h"
+
+class wxImage;
+
 struct DialData;
 namespace qrender {
 struct DialViewState;
@@ -56,6 +60,10 @@ int WriteOutputFile(const char* command, const std::string& path, std::string_vi
 // stderr when the dial type was unknown (the file then holds only the frame, axes and
 // substyle). Returns the exit status.
 int WriteDrawingFile(const char* command, const std::string& path, const std::string& bytes, bool typeKnown);
+// Writes a raster picture whole (qrender::WriteRasterFile); on failure says on stderr, as
+// WriteOutputFile does, why it could not. Returns the exit status.
+int WriteRasterOutput(const char* command, const wxImage& image, const std::string& path,
+                      qrender::RasterFormat format);
 
 // Takes the view's simulation fields (SimulationSunAzimuth, SimulationSunElevation,
 // SimulationSunDeclination, SimulationDayOfYear, SimulationMode) out of `args`, wherever they

@@ -4,20 +4,35 @@
 //     with the user's clipboard line styles; the extension chooses the format.
 //   qtool snapshot (FILE.qdl | NAME=VALUE ...) FOLDER HOUR MINUTE SECOND DAY MONTH YEAR
 //     the simulation snapshot of the instant saved into FOLDER (the visible area taken to be the
-//     drawing window); prints the path written.
+//     drawing window, with the project's background picture placed as the window places it);
+//     prints the path written.
 #include <cstdio>
 #include <filesystem>
 
 #include "dial/DialData.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "render/ExportDrawing.h"
 #include "render/RasterExport.h"
 #include "render/bitmap/DialBitmap.h"
+#include "render/bitmap/PictureLoad.h"
 #include "render/bitmap/RasterFile.h"
 #include "settings/UserSettings.h"
+
+namespace qtool {
+
+int WriteRasterOutput(const char* command, const wxImage& image, const std::string& path,
+                      qrender::RasterFormat format) {
+    std::string reason;
+    if (qrender::WriteRasterFile(image, path, format, &reason)) return 0;
+    std::fprintf(stderr, "qtool %s: %s\n", command, qfile::CannotWriteMessage(path, reason).c_str());
+    return 1;
+}
+
+}  // namespace qtool
 
 namespace {
 
@@ -59,12 +74,7 @@ int Export(const std::vector<std::string>& args) {
     context.styles = &styles;
     context.report = [](const std::string& text) { std::fprintf(stderr, "qtool export: %s\n", text.c_str()); };
     const wxImage image = qrender::DrawDialBitmap(dial, view, context, size.width, size.height);
-    std::string error;
-    if (!qrender::WriteRasterFile(image, out, *format, &error)) {
-        std::fprintf(stderr, "qtool export: cannot write %s: %s\n", out.c_str(), error.c_str());
-        return 1;
-    }
-    return 0;
+    return qtool::WriteRasterOutput("export", image, out, *format);
 }
 
 int Snapshot(const std::vector<std::string>& args) {
@@ -80,18 +90,19 @@ int Snapshot(const std::vector<std::string>& args) {
     if (!qcanvas::StartWxForDrawing()) return 1;
     if (!folder.ends_with('/')) folder += '/';
     const qrender::SnapshotInstant instant{v[0], v[1], v[2], v[3], v[4], v[5]};
-    const DialData& dial = project.Dial();
+    DialData& dial = project.Dial();
     qrender::DialViewState view;
     view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
     view.Scale = 1.0;
+    // The picture as the window's opening of the project loads and places it.
+    std::string pictureRefusal;
+    if (const auto scale = qrender::LoadBackgroundPicture(dial, qrender::LoadDialPicture, &pictureRefusal))
+        view.PictureScale = *scale;
+    if (!pictureRefusal.empty()) std::fprintf(stderr, "qtool snapshot: %s\n", pictureRefusal.c_str());
     const std::string path = qrender::SnapshotPath(
         folder + qrender::SnapshotFileName(instant), [](const std::string& p) { return std::filesystem::exists(p); });
     const wxImage image = qrender::DrawSnapshot(dial, view, UserClipboardStyles(), instant);
-    std::string error;
-    if (!qrender::WriteRasterFile(image, path, qrender::RasterFormat::Jpeg, &error)) {
-        std::fprintf(stderr, "qtool snapshot: cannot write %s: %s\n", path.c_str(), error.c_str());
-        return 1;
-    }
+    if (const int status = qtool::WriteRasterOutput("snapshot", image, path, qrender::RasterFormat::Jpeg)) return status;
     std::printf("%s\n", path.c_str());
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/canvas/wx/WxHeadless.h"
+#include "platform/files/AtomicFile.h"
 
 namespace qtool {
 namespace {
@@ -66,6 +67,7 @@ std::string FullDouble(double value) {
 int main(int argc, char** argv) {
     // A failed wx assertion is a line on stderr and a failed run, in every command.
     qcanvas::HandleWxAssertions(qcanvas::WxAssertions::ReportAndFail);
+    qfile::IgnoreFileSizeSignal();
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
         qtool::PrintUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;

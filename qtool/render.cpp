@@ -5,14 +5,12 @@
 // The view's simulation fields (SimulationSunAzimuth=..., SimulationMode=...) may stand among
 // the arguments, after a FILE.qdl too: the simulated shadow is drawn and its caption printed.
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <cstdio>
 
 #include "dial/DialData.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "platform/files/AtomicFile.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "render/DialFrame.h"
@@ -59,25 +57,11 @@ int Run(const std::vector<std::string>& commandLine) {
         qcanvas::RecordingCanvas canvas(
             qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / ppi)}, 2540.0 / ppi);
         qrender::DrawDialView(canvas, *dial, view, context);
-        if (!qfile::WriteAtomically(out, canvas.Text())) {
-            std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
-            return 1;
-        }
-        return 0;
+        return qtool::WriteOutputFile("render", out, canvas.Text());
     }
     if (!qcanvas::StartWxForDrawing()) return 1;
-    wxImage image = qrender::DrawDialBitmap(*dial, view, context, size.width, size.height, ppi);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryOutputStream encoded;
-    if (!image.IsOk() || !image.SaveFile(encoded, wxBITMAP_TYPE_PNG) ||
-        !qfile::WriteAtomically(
-            out, std::string_view(
-                     static_cast<const char*>(encoded.GetOutputStreamBuffer()->GetBufferStart()),
-                     encoded.GetSize()))) {
-        std::fprintf(stderr, "qtool render: cannot write %s\n", out.c_str());
-        return 1;
-    }
-    return 0;
+    const wxImage image = qrender::DrawDialBitmap(*dial, view, context, size.width, size.height, ppi);
+    return qtool::WriteRasterOutput("render", image, out, qrender::RasterFormat::Png);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/gui/Splash.h"
 #include "dial/DialData.h"
 #include "document/gui/ScioteraDoc.h"
+#include "platform/canvas/wx/WxHeadless.h"
 #include "platform/registry/Registry.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
@@ -197,7 +198,7 @@ bool CScioteraApp::StartUpBegin() {
     LegalText = kLegalText;
     // Every picture format wx reads and writes; a picture copied to the clipboard is offered as
     // PNG, which needs its handler before the first copy.
-    wxInitAllImageHandlers();
+    qcanvas::AddImageHandlers();
     // The printer set-up made with the application object came before the toolkit's printing
     // started and holds generic native data, which GTK's print and page set-up dialogs take for
     // their own: one made now is GTK's.

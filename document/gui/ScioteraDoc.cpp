@@ -95,8 +95,13 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
         services_.Message(ProblemText(result, path), caption, wxOK | wxICON_EXCLAMATION);
         return result.message == kCannotOpenMessage ? OpenResult::CannotOpen : OpenResult::BadFile;
     }
-    // The picture is loaded and placed as the parameters sheet's OK does.
-    const std::optional<double> pictureScale = qrender::LoadBackgroundPicture(Dial());
+    // The picture is loaded and placed as the parameters sheet's OK does; one refused for its
+    // size is said, and the project opens without it.
+    std::string pictureRefusal;
+    const std::optional<double> pictureScale =
+        qrender::LoadBackgroundPicture(Dial(), qrender::LoadDialPicture, &pictureRefusal);
+    if (!pictureRefusal.empty())
+        services_.Message(wxString::FromUTF8(pictureRefusal), AppTitle(), wxOK | wxICON_EXCLAMATION);
     if (auto* view = dynamic_cast<ProjectView*>(GetFirstView()); view && pictureScale)
         view->SetPictureScale(*pictureScale);
     ResetViewZoom();

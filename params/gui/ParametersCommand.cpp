@@ -4,6 +4,7 @@
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
 #include "render/bitmap/PictureLoad.h"
+#include "resources/Strings.h"
 #include "widgets/gui/MessageBox.h"
 
 #include <wx/datetime.h>
@@ -41,7 +42,11 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
         wxBusyCursor wait;
         dial.ComputeDial();
     }
-    outcome.PictureScale = qrender::LoadBackgroundPicture(dial, loadPicture);
+    std::string pictureRefusal;
+    outcome.PictureScale = qrender::LoadBackgroundPicture(dial, loadPicture, &pictureRefusal);
+    if (!pictureRefusal.empty())
+        qui::ShowMessage(wxString::FromUTF8(pictureRefusal), qres::Str(qres::IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION,
+                         parent);
     return outcome;
 }
 

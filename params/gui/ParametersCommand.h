@@ -37,7 +37,8 @@ using SheetRunner = std::function<bool(CPropSheet& sheet)>;
 
 // Fills the sheet from `dial`, runs it, and on OK writes the pages back, warns when the time
 // zone does not fit the longitude, computes the dial (wait cursor) and reloads the background
-// picture through `loadPicture` (none: the picture is left as it is; see LoadBackgroundPicture).
+// picture through `loadPicture` (none: the picture is left as it is; see LoadBackgroundPicture),
+// saying in a box why a picture was refused for its size or for want of memory.
 // Cancel changes nothing. The caller marks the document modified and redraws.
 ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
                                        const qparams::AngleFormats& formats,

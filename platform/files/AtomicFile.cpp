@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +83,44 @@ bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& file,
     return false;
 }
 
+// How long a writer or a reader waits for the lock another program holds on a file it rewrites
+// in place (they hold it for as long as one write takes).
+constexpr int kLockWaitMs = 10000;
+
+// Takes the lock `operation` (LOCK_EX, LOCK_SH) on the open file `fd`, waiting at most
+// kLockWaitMs: a program that never lets go of its lock cannot hang this one. False with EBUSY
+// when the wait ran out; true without a lock on a file system that has none.
+bool LockFile(int fd, int operation) {
+    for (int waited = 0;; ++waited) {
+        if (::flock(fd, operation | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        if (waited >= kLockWaitMs) {
+            errno = EBUSY;
+            return false;
+        }
+        const timespec pause{0, 1000000};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// The temporary file beside `file` in `folder`: "." + name + ".XXXXXX" (for mkstemp), the name
+// shortened where it would pass the longest name the folder takes, without cutting a UTF-8
+// letter in two. mkstemp's six random letters keep it apart from every other name there.
+std::string TemporaryPattern(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+    std::string name = file.filename().string();
+    const std::size_t room = nameMax > kSuffix.size() + 1 ? nameMax - kSuffix.size() - 1 : 1;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return (folder / ("." + name + std::string(kSuffix))).string();
+}
+
 // The fault a test set for the next rewrite in place: the bytes written before it (-1: none)
 // and its error number.
 std::atomic<long long> gRewriteFaultBytes{-1};
@@ -130,7 +171,8 @@ bool ReadAllAt(int fd, std::string& data) {
 // the new content, and syncs it; only called once the same content is safely beside it. The
 // space the new content takes is reserved first, so that a full disk fails before a byte is
 // overwritten, and should the rewrite fail all the same, the old content is written back: the
-// other names never see half a file. False with the reason in `err`.
+// other names never see half a file. The file is locked meanwhile, so that another writer's
+// rewrite or a reader (ReadWhole) waits for this one's end. False with the reason in `err`.
 bool RewriteInPlace(const std::filesystem::path& file, std::string_view data, int& err) {
     const int fd = ::open(file.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -142,6 +184,7 @@ bool RewriteInPlace(const std::filesystem::path& file, std::string_view data, in
         err = reason;
         return false;
     };
+    if (!LockFile(fd, LOCK_EX)) return fail(errno);
     std::string old;
     if (!ReadAllAt(fd, old)) return fail(errno);
     if (!data.empty()) {
@@ -176,6 +219,13 @@ bool RewriteInPlace(const std::filesystem::path& file, std::string_view data, in
 
 }  // namespace
 
+void IgnoreFileSizeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 void FailNextRewriteInPlace(std::size_t bytes, int errorNumber) {
     gRewriteFaultError = errorNumber;
     gRewriteFaultBytes = static_cast<long long>(bytes);
@@ -194,8 +244,11 @@ std::string InterfaceReason(int errorNumber) {
 }
 
 std::string CannotWriteMessage(const std::string& path, int errorNumber) {
-    return qtext::Format(qtext::Translated("Impossibile scrivere il file \"%s\": %s."), path,
-                         InterfaceReason(errorNumber));
+    return CannotWriteMessage(path, InterfaceReason(errorNumber));
+}
+
+std::string CannotWriteMessage(const std::string& path, const std::string& reason) {
+    return qtext::Format(qtext::Translated("Impossibile scrivere il file \"%s\": %s."), path, reason);
 }
 
 std::string CannotReadMessage(const std::string& path, int errorNumber) {
@@ -244,7 +297,7 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
         inPlace = st.st_nlink > 1;
     }
 
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string pattern = TemporaryPattern(folder, file);
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         SetError(error, target.string(), errno, errorNumber);
@@ -297,6 +350,8 @@ bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string
     if (S_ISDIR(st.st_mode)) return fail(EISDIR);
     if (!S_ISREG(st.st_mode)) return fail(kNotRegularFile);
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return fail(EFBIG);
+    // Not while a writer rewrites the file in place; should the wait run out, it is read as it is.
+    LockFile(fd, LOCK_SH);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -22,12 +22,19 @@ inline constexpr int kNotRegularFile = EINVAL;
 // gets the content, also when that does not exist yet), a file with several hard links keeps
 // them (its content is rewritten in place once the new content is safely beside it, with the
 // space it needs reserved first; should the rewrite fail all the same, the old content is put
-// back and the write fails), and a read-only file (no write permission at all) is refused with
+// back and the write fails; the file is locked (flock) for the rewrite, so that two writers at
+// once leave one whole content and ReadWhole never reads half of one), a name as long as the
+// folder takes is written too (the temporary's name is shortened), and a read-only file (no write permission at all) is refused with
 // EACCES. On failure returns false, puts the path and the reason into `error` and the error
 // number into `errorNumber`.
 bool WriteAtomically(const std::filesystem::path& target, std::string_view data,
                      std::string* error = nullptr, bool createFolders = false,
                      int* errorNumber = nullptr);
+
+// A write past the process's file-size limit (RLIMIT_FSIZE) kills the process with SIGXFSZ
+// unless the signal is ignored; ignored, the write fails with EFBIG, and the writers say "file
+// troppo grande" and remove their temporary file. Every program calls this at its start.
+void IgnoreFileSizeSignal();
 
 // The reason for error number `errorNumber` as the user reads it, in Italian ("il file non
 // esiste", "permesso negato", "spazio esaurito sul disco", "non è un file regolare", ...); empty
@@ -41,6 +48,8 @@ std::string InterfaceReason(int errorNumber);
 // The messages of a file that could not be written or read, in the interface language:
 // "Impossibile scrivere il file "PATH": REASON." and "Impossibile leggere il file ...".
 std::string CannotWriteMessage(const std::string& path, int errorNumber);
+// The same with a reason of the writer's own (already in the interface language).
+std::string CannotWriteMessage(const std::string& path, const std::string& reason);
 std::string CannotReadMessage(const std::string& path, int errorNumber);
 
 // For tests: the next rewrite in place of a file with other hard links stops after `bytes`
@@ -54,7 +63,8 @@ constexpr std::uintmax_t kMaxTextFileBytes = 16u * 1024u * 1024u;
 
 // Reads a whole file. False (and the reason in `error`, its error number in `errorNumber`)
 // when it cannot be opened or read. Files larger than `maxBytes` are refused with EFBIG, and
-// anything but a regular file with kNotRegularFile (EISDIR for a folder), without waiting.
+// anything but a regular file with kNotRegularFile (EISDIR for a folder), without waiting. A
+// file WriteAtomically is rewriting in place is read once the rewrite is over.
 bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error = nullptr,
                std::uintmax_t maxBytes = 256u * 1024u * 1024u, int* errorNumber = nullptr);
 

@@ -1,9 +1,18 @@
 #include "render/bitmap/PictureLoad.h"
 
 #include "dial/DialData.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/Format.h"
+#include "platform/text/Translate.h"
+#include "render/bitmap/PictureHeader.h"
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <new>
 
 #include <wx/image.h>
 #include <wx/filefn.h>
@@ -11,23 +20,38 @@
 
 namespace qrender {
 
-bool LoadDialPicture(DialData& dial) {
-    dial.BackgroundImage.Clear();
-    if (dial.ImageFile.empty()) return false;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxInitAllImageHandlers();
-    const wxString path = wxString::FromUTF8(qtext::Cp1252ToUtf8(dial.ImageFile));
-    if (!wxFileExists(path)) return false;
+namespace {
+
+wxBitmapType DecoderOf(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Jpeg: return wxBITMAP_TYPE_JPEG;
+        case PictureFormat::Png: return wxBITMAP_TYPE_PNG;
+        case PictureFormat::Gif: return wxBITMAP_TYPE_GIF;
+        case PictureFormat::Bmp: return wxBITMAP_TYPE_BMP;
+        case PictureFormat::Tiff: return wxBITMAP_TYPE_TIFF;
+        case PictureFormat::Pcx: return wxBITMAP_TYPE_PCX;
+    }
+    return wxBITMAP_TYPE_ANY;
+}
+
+std::string Refusal(const std::string& path, const std::string& reason) {
+    return qtext::Format(qtext::Translated("L'immagine di sfondo \"%s\" non è stata caricata: %s."), path, reason);
+}
+
+// Decodes the picture into `dial`; false when the decoder refuses it. Throws std::bad_alloc
+// when the memory runs out on the way.
+bool Decode(DialData& dial, const wxString& path, PictureFormat format) {
     wxLogNull quiet;  // a damaged file is reported by the caller, not by wx's log window
     wxImage image;
-    if (!image.LoadFile(path, wxBITMAP_TYPE_ANY) || !image.IsOk()) return false;
+    if (!image.LoadFile(path, DecoderOf(format)) || !image.IsOk()) return false;
     DialPicture& picture = dial.BackgroundImage;
+    const std::size_t pixels = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
+    picture.Rgba.resize(pixels * 4);
     picture.Width = image.GetWidth();
     picture.Height = image.GetHeight();
     picture.ImageType = static_cast<int>(image.GetType());
     const unsigned char* rgb = image.GetData();
     const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-    const std::size_t pixels = static_cast<std::size_t>(picture.Width) * picture.Height;
-    picture.Rgba.resize(pixels * 4);
     for (std::size_t i = 0; i < pixels; ++i) {
         picture.Rgba[4 * i] = rgb[3 * i];
         picture.Rgba[4 * i + 1] = rgb[3 * i + 1];
@@ -35,6 +59,49 @@ bool LoadDialPicture(DialData& dial) {
         picture.Rgba[4 * i + 3] = alpha ? alpha[i] : 255;
     }
     return true;
+}
+
+// Whether a picture of the header's size still fits in memory (wx's decoders say only that
+// they failed when it does not).
+bool Fits(const PictureHeader& header) {
+    wxLogNull quiet;
+    wxImage probe;
+    return probe.Create(static_cast<int>(header.width), static_cast<int>(header.height), false);
+}
+
+}  // namespace
+
+bool LoadDialPicture(DialData& dial, std::string* refusal) {
+    dial.BackgroundImage.Clear();
+    if (dial.ImageFile.empty()) return false;
+    qcanvas::AddImageHandlers();
+    const std::string pathText = qtext::Cp1252ToUtf8(dial.ImageFile);
+    const wxString path = wxString::FromUTF8(pathText);
+    if (!wxFileExists(path)) return false;
+    std::optional<PictureHeader> header;
+    {
+        std::ifstream in(std::filesystem::path(pathText), std::ios::binary);
+        header = ReadPictureHeader(in);
+    }
+    if (!header) return false;
+    if (header->pixels > kMaxPicturePixels) {
+        if (refusal)
+            *refusal = Refusal(pathText, qtext::Format(qtext::Translated("troppo grande (%s × %s pixel, al massimo %s "
+                                                                         "milioni di pixel)"),
+                                                       std::to_string(header->width), std::to_string(header->height),
+                                                       std::to_string(kMaxPicturePixels / 1000000)));
+        return false;
+    }
+    bool outOfMemory = false;
+    try {
+        if (Decode(dial, path, header->format)) return true;
+        outOfMemory = !Fits(*header);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    dial.BackgroundImage.Clear();
+    if (outOfMemory && refusal) *refusal = Refusal(pathText, qfile::InterfaceReason(ENOMEM));
+    return false;
 }
 
 std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance) {
@@ -47,10 +114,10 @@ std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDi
     return scale;
 }
 
-std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load) {
+std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load, std::string* refusal) {
     if (dial.ImageFile.empty() || !load) return std::nullopt;
     std::optional<double> scale;
-    if (load(dial)) scale = PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
+    if (load(dial, refusal)) scale = PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
     if (!scale) dial.ActivateImage = 0;
     return scale;
 }

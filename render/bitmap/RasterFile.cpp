@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/canvas/wx/WxHeadless.h"
 #include "platform/files/AtomicFile.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
@@ -26,18 +27,10 @@ wxBitmapType EncodingOf(RasterFormat format) {
     return wxBITMAP_TYPE_PNG;
 }
 
-void EnsureHandlers() {
-    static const bool ready = [] {
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    (void)ready;
-}
-
 }  // namespace
 
 bool WriteRasterFile(const wxImage& image, const std::string& path, RasterFormat format, std::string* error) {
-    EnsureHandlers();
+    qcanvas::AddImageHandlers();
     if (!image.IsOk()) {
         if (error) *error = "immagine non disponibile";
         return false;

@@ -20,6 +20,7 @@
 #include <wx/timer.h>
 
 #include "platform/canvas/wx/WxHeadless.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "render/bitmap/RasterFile.h"
 #include "saver/SaverCommandLine.h"
@@ -196,6 +197,7 @@ wxIMPLEMENT_APP_NO_MAIN(CDialSaverApp);
 int main(int argc, char** argv) {
     // A failed wx assertion is told on stderr; a modal dialog would hold the screen.
     qcanvas::HandleWxAssertions(qcanvas::WxAssertions::Report);
+    qfile::IgnoreFileSizeSignal();
     std::vector<std::string> args(argv + 1, argv + argc);
     gOptions = qsaver::ParseNoctiluxArguments(args, std::getenv("XSCREENSAVER_WINDOW"));
     if (!gOptions.error.empty()) {

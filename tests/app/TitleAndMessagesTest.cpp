@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "AppFixture.h"
+#include "dial/DialData.h"
+#include "document/Parameters.h"
+#include "document/ProjectFile.h"
 #include "app/gui/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
@@ -50,6 +53,28 @@ TEST_F(AppTest, ModifiedProjectKeepsTheProgramNameInTheTitle) {
     EXPECT_EQ(Title(App()), "x.qdl - Quadrelio");
     App().Document()->Modify(false);
     EXPECT_EQ(Title(App()), "x.qdl - Quadrelio");
+}
+
+// A project naming a background picture whose header claims 24000 x 24000 pixels opens without
+// the picture, after one message that says why; the picture is switched off.
+TEST_F(AppTest, AProjectWithAHugePictureOpensWithoutItAndSaysWhy) {
+    const fs::path picture = dir / "wall.png";
+    fs::copy_file(fs::path(QUADRELIO_TEST_DATA_DIR) / "../render/bitmap/fuzz/seeds/png-24000x24000.png", picture);
+    DialParameters p = DefaultParameters();
+    p.ImageFile = picture.string();
+    p.ActivateImage = 1;
+    p.P2 = {100, 0};
+    p.P1P2 = 100;
+    const fs::path project = WriteBytes("wall.qdl", qdl::EncodeProject(p));
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(App().OpenProject(U(project)));
+    EXPECT_EQ(Title(App()), "wall.qdl - Quadrelio");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.utf8_string(), "L'immagine di sfondo \"" + picture.string() +
+                                                  "\" non è stata caricata: troppo grande (24000 × 24000 pixel, al massimo 100 "
+                                    "milioni di pixel).");
+    EXPECT_EQ(App().Document()->Dial().ActivateImage, 0);
+    EXPECT_TRUE(App().Document()->Dial().BackgroundImage.IsEmpty());
 }
 
 struct FileProblem {

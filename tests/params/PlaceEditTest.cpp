@@ -73,7 +73,9 @@ TEST(PlaceEdit, PastedNamesAreCheckedToo) {
     EXPECT_EQ(e.LatitudeText, "051:30:26");
     EXPECT_EQ(e.LongitudeText, "000:07:39");
     EXPECT_EQ(e.LongitudeHemisphere, "ovest");
-    EXPECT_EQ(e.Check(), "Non digitare più di 50 caratteri.");
+    // A longer name arrives as its first 50 characters, the most a place's name may have.
+    EXPECT_EQ(e.Name, std::string(50, 'k'));
+    EXPECT_EQ(e.Check(), "");
     e.Activate("<name>KmlFile</name><Placemark><name>a|b</name><coordinates>1,2,0</coordinates>");
     e.PasteKml();
     EXPECT_NE(e.Check(), "");

@@ -5,6 +5,7 @@
 // with the reason in the interface's words, a failure status and the old file as it was.
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,9 @@ std::string OldKept(const fs::path& dir, const std::string& ext, const std::stri
     return wrong;
 }
 
+// A name of NAME_MAX bytes ending in `ext`.
+std::string LongestName(const std::string& ext) { return std::string(NAME_MAX - ext.size(), 'n') + ext; }
+
 // A new content, neither empty nor the old one.
 bool IsNew(const fs::path& file, const std::string& old) {
     const std::string now = FileText(file);
@@ -246,6 +250,15 @@ const Case kCases[] = {
      [](const fs::path& dir, const std::string& ext, const std::string& old) {
          const std::string name = "Meridiana di Pécs, Ελλάδα 日時計" + ext;
          return IsNew(dir / name, old) && Names(dir) == name ? std::string() : "the folder holds " + Names(dir);
+     }},
+    {"the longest name the folder takes, replaced", 0, Where::Here,
+     [](const fs::path& dir, const std::string& ext, const std::string& old) {
+         WriteText(dir / LongestName(ext), old);
+         return dir / LongestName(ext);
+     },
+     [](const fs::path& dir, const std::string& ext, const std::string& old) {
+         return IsNew(dir / LongestName(ext), old) && Names(dir) == LongestName(ext) ? std::string()
+                                                                                     : "the folder holds " + Names(dir);
      }},
     {"full disk", ENOSPC, Where::FullDisk,
      [](const fs::path& dir, const std::string& ext, const std::string& old) {
@@ -348,6 +361,39 @@ TEST_P(Writers, KeepTheRulesOrFailWithAReasonAndTheOldFileWhole) {
         // The reason in the interface's words (Italian here: no catalog), the path named once.
         EXPECT_NE(v.message.find(qfile::ReasonText(c.refusal)), std::string::npos) << v.message;
         EXPECT_LE(Occurrences(v.message, dir.string()), 1) << v.message;
+    }
+}
+
+// qtool's writers of pictures and drawings say why they could not write as its other writers
+// do: one message, in one language, with the reason.
+TEST(QtoolWriters, SayWhyInOneMessageAsTheOthers) {
+    TempFolder tmp;
+    const fs::path dir = tmp.Path();
+    const struct {
+        const char* command;
+        std::vector<std::string> args;
+        std::string file;  // the file it fails to write
+    } cases[] = {
+        {"export-dxf", {"DialType=0", (dir / "a.dxf").string()}, (dir / "a.dxf").string()},
+        {"export", {"DialType=0", (dir / "a.png").string(), "1"}, (dir / "a.png").string()},
+        {"export", {"DialType=0", (dir / "a.jpg").string(), "1"}, (dir / "a.jpg").string()},
+        {"render", {"DialType=0", (dir / "a.png").string()}, (dir / "a.png").string()},
+        {"render", {"DialType=0", (dir / "a.txt").string()}, (dir / "a.txt").string()},
+        {"snapshot", {"DialType=0", dir.string(), "10", "20", "30", "21", "6", "2026"},
+         (dir / "snap-20260621-102030.jpg").string()},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), c.command);
+        const Verdict v = Decode(qtest::WithFileSizeLimit(kSizeLimit, [&] {
+            const Outcome outcome = Qtool(args);
+            return Encode(Verdict{outcome.written, outcome.message, {}});
+        }));
+        EXPECT_FALSE(v.written) << c.command << " " << c.file;
+        EXPECT_EQ(v.message, "qtool " + std::string(c.command) + ": Impossibile scrivere il file \"" + c.file +
+                                 "\": file troppo grande.\n")
+            << c.file;
+        EXPECT_TRUE(Names(dir).empty()) << Names(dir);
     }
 }
 

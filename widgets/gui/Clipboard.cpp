@@ -1,7 +1,5 @@
 #include "widgets/gui/Clipboard.h"
 
-#include "widgets/gui/UiText.h"
-
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
@@ -47,7 +45,7 @@ std::string ClipboardText() {
     if (wxTheClipboard && wxTheClipboard->Open()) {
         if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
             wxTextDataObject data;
-            if (wxTheClipboard->GetData(data)) text = FromUi(data.GetText());
+            if (wxTheClipboard->GetData(data)) text = data.GetText().utf8_string();
         }
         wxTheClipboard->Close();
     }

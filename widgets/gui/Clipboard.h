@@ -17,7 +17,7 @@ bool SetClipboardData(wxDataObject* data);
 // exit, before wx takes the clipboard down.
 void ReleaseClipboard();
 
-// The clipboard's text as single-byte text, empty when there is none.
+// The clipboard's text in UTF-8, empty when there is none.
 std::string ClipboardText();
 // Replaces the clipboard reader (tests); an empty function brings the clipboard back.
 void SetClipboardSource(std::function<std::string()> source);

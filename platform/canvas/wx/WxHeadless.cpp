@@ -7,6 +7,7 @@
 
 #include <wx/app.h>
 #include <wx/debug.h>
+#include <wx/image.h>
 #include <wx/init.h>
 
 namespace qcanvas {
@@ -45,6 +46,31 @@ bool StartWxForDrawing() {
     state = initializer->IsOk() ? 1 : -1;
     if (state < 0) ReportWxStartFailure();
     return state > 0;
+}
+
+namespace {
+
+template <class Handler>
+void AddImageHandler(wxBitmapType type) {
+    if (!wxImage::FindHandler(type)) wxImage::AddHandler(new Handler);
+}
+
+}  // namespace
+
+void AddImageHandlers() {
+    AddImageHandler<wxBMPHandler>(wxBITMAP_TYPE_BMP);
+    AddImageHandler<wxPNGHandler>(wxBITMAP_TYPE_PNG);
+    AddImageHandler<wxJPEGHandler>(wxBITMAP_TYPE_JPEG);
+    AddImageHandler<wxTIFFHandler>(wxBITMAP_TYPE_TIFF);
+    AddImageHandler<wxGIFHandler>(wxBITMAP_TYPE_GIF);
+    AddImageHandler<wxPNMHandler>(wxBITMAP_TYPE_PNM);
+    AddImageHandler<wxPCXHandler>(wxBITMAP_TYPE_PCX);
+    AddImageHandler<wxIFFHandler>(wxBITMAP_TYPE_IFF);
+    AddImageHandler<wxICOHandler>(wxBITMAP_TYPE_ICO);
+    AddImageHandler<wxCURHandler>(wxBITMAP_TYPE_CUR);
+    AddImageHandler<wxANIHandler>(wxBITMAP_TYPE_ANI);
+    AddImageHandler<wxTGAHandler>(wxBITMAP_TYPE_TGA);
+    AddImageHandler<wxXPMHandler>(wxBITMAP_TYPE_XPM);
 }
 
 void ReportWxStartFailure() {

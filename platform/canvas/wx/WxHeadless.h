@@ -10,6 +10,11 @@ bool StartWxForDrawing();
 // (for programs that start wx themselves).
 void ReportWxStartFailure();
 
+// Registers the picture formats wx reads and writes (the handlers wxInitAllImageHandlers adds),
+// each one only when none of its type is registered yet: wx says "Adding duplicate image
+// handler" on its log for every handler given twice. The one way the programs register them.
+void AddImageHandlers();
+
 // What a failed wx assertion does instead of wx's modal dialog, which would hold the program
 // until someone answered it: a line on stderr, and for the programs that check (qtool, the
 // tests) then the end of the process with kWxAssertionStatus, so that it cannot pass unseen.

@@ -37,6 +37,8 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/textctrl.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -262,6 +264,34 @@ TEST_F(ParamsGui, PasteFromTheClipboard) {
     EXPECT_EQ(d->PlaceName, "Colosseo");
     EXPECT_NEAR(d->Latitude, 41 + 53 / 60.0 + 25 / 3600.0, 1e-12);
     EXPECT_NEAR(d->Longitude, -(12 + 29 / 60.0 + 33 / 3600.0), 1e-12);
+}
+
+// A placemark copied by a globe viewer: its name is UTF-8 on the clipboard, shown as it reads
+// and kept as the project's Windows-1252 text, no longer than a place's 50 characters.
+TEST_F(ParamsGui, APastedNameReadsAsOnTheClipboard) {
+    const std::string name = "Brno \xE2\x80\x93 \xC5\xA0pilberk " + std::string(60, 'k');
+    qui::SetClipboardSource({});
+    {
+        wxClipboardLocker lock;
+        ASSERT_TRUE(!!lock);
+        ASSERT_TRUE(wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(
+            "<name>KmlFile</name><Placemark><name>" + name +
+            "</name><Point><coordinates>16.5995,49.1944,0</coordinates></Point></Placemark>"))));
+    }
+    auto d = NewDial();
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        wxWindow* paste = sheet.Page(1)->FindWindow(1062);
+        EXPECT_TRUE(paste->IsEnabled());
+        wxCommandEvent ev(wxEVT_BUTTON, 1062);
+        ev.SetEventObject(paste);
+        paste->GetEventHandler()->ProcessEvent(ev);
+        EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(1), 1262)->GetValue().utf8_string(),
+                  "Brno \xE2\x80\x93 \xC5\xA0pilberk " + std::string(34, 'k'));
+        return sheet.Confirm();
+    });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_EQ(d->PlaceName, "Brno \x96 \x8Apilberk " + std::string(34, 'k'));
 }
 
 TEST_F(ParamsGui, CylinderPageShowsTheDiameter) {

@@ -9,7 +9,12 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <climits>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -104,6 +109,75 @@ TEST(AtomicFile, AHardLinkedFileOnANearlyFullDiskIsRefusedWhole) {
     });
     if (!answer) GTEST_SKIP() << "no small disk can be mounted here";
     EXPECT_EQ(*answer, "refused for want of space, a old, b old, 3 entries");
+}
+
+// Two programs save one hard-linked file at once, each under its own name, while a third reads
+// it: every read, and the file at the end under both names, is one writer's whole content.
+TEST(AtomicFile, WritersOfAHardLinkedFileAtOnceLeaveOneWholeContent) {
+    TempFolder tmp;
+    const std::string first(384 * 1024, 'a');
+    const std::string second(256 * 1024, 'b');
+    WriteBytes(tmp / "a.qdl", first);
+    std::filesystem::create_hard_link(tmp / "a.qdl", tmp / "b.qdl");
+    auto whole = [&](const std::string& text) { return text == first || text == second; };
+    // Each child says by its exit status how many of its reads or writes went wrong.
+    auto start = [](const std::function<int()>& work) {
+        const pid_t pid = ::fork();
+        if (pid == 0) ::_exit(std::min(work(), 100));
+        return pid;
+    };
+    constexpr int kWrites = 40;
+    auto writer = [&](const char* name, const std::string& content) {
+        return [&, name] {
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i) failed += !qfile::WriteAtomically(tmp / name, content);
+            return failed;
+        };
+    };
+    const std::vector<pid_t> children{
+        start(writer("a.qdl", first)), start(writer("b.qdl", second)), start([&] {
+            int torn = 0;
+            for (int i = 0; i < 400; ++i) {
+                std::string text;
+                torn += !qfile::ReadWhole(tmp / "b.qdl", text) || !whole(text);
+            }
+            return torn;
+        })};
+    const char* roles[] = {"first writer's failures", "second writer's failures", "torn reads"};
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << roles[i];
+    }
+    const std::string a = FileText(tmp / "a.qdl");
+    EXPECT_TRUE(whole(a)) << a.size() << " bytes, neither content";
+    EXPECT_TRUE(a == FileText(tmp / "b.qdl"));
+    EXPECT_EQ(std::filesystem::hard_link_count(tmp / "a.qdl"), 2u);
+}
+
+// The longest names a folder takes are written like any other, new and replaced, although the
+// temporary file beside them would be longer.
+TEST(AtomicFile, TheLongestNamesAreWritten) {
+    TempFolder tmp;
+    std::string accented = "x";  // 'x' and 127 two-byte letters (é)
+    while (accented.size() + 2 <= NAME_MAX) accented += "\xC3\xA9";
+    const std::string names[] = {std::string(NAME_MAX, 'n'), std::string(NAME_MAX - 4, 'm') + ".qdl",
+                                 std::string(NAME_MAX - 8, 'o') + ".tif", accented};
+    for (const std::string& name : names) {
+        int errorNumber = 0;
+        EXPECT_TRUE(qfile::WriteAtomically(tmp / name, "new", nullptr, false, &errorNumber)) << name.size() << ": " << errorNumber;
+        EXPECT_TRUE(qfile::WriteAtomically(tmp / name, "again", nullptr, false, &errorNumber)) << name.size() << ": " << errorNumber;
+        EXPECT_EQ(FileText(tmp / name), "again") << name.size();
+        // Two names alike but for their ends: neither takes the other's place.
+        const std::string twin = name.substr(0, name.size() - 1) + "Z";
+        EXPECT_TRUE(qfile::WriteAtomically(tmp / twin, "twin")) << name.size();
+        EXPECT_EQ(FileText(tmp / name), "again") << name.size();
+        EXPECT_EQ(FileText(tmp / twin), "twin") << name.size();
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
+    EXPECT_EQ(entries, 8) << "no temporary file is left";
 }
 
 TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {

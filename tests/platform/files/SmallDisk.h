@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/files/AtomicFile.h"
+
 namespace qtest {
 
 // The status of a child that could not make its disk.
@@ -92,13 +94,15 @@ inline std::optional<std::string> OnSmallDisk(const std::filesystem::path& folde
     return InChild([&] { return detail::MountSmallDisk(folder, bytes); }, work);
 }
 
-// `work` in a child whose files (and the programs it starts) cannot grow beyond `bytes`: a write
-// past it fails with EFBIG (SIGXFSZ is ignored, also by the programs started).
+// `work` in a child whose files (and the programs it starts) cannot grow beyond `bytes`. The
+// child ignores SIGXFSZ as the programs do at their start (a write past the limit fails with
+// EFBIG); the programs it starts begin with the signal at its default, as from a shell.
 inline std::string WithFileSizeLimit(std::size_t bytes, const std::function<std::string()>& work) {
     const auto answer = InChild(
         [bytes] {
             const rlimit limit{bytes, bytes};
-            return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            qfile::IgnoreFileSizeSignal();
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
         },
         work);
     return answer ? *answer : "the file-size limit could not be set";

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <wx/image.h>
+#include <wx/log.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -65,6 +68,46 @@ TEST_F(RasterFile, AFailedWriteReportsAndLeavesNothing) {
     for (const auto& e : fs::directory_iterator(folder_)) left.push_back(e.path().filename());
     EXPECT_EQ(left, std::vector<fs::path>{"taken.png"});
     EXPECT_TRUE(fs::is_empty(folder_ / "taken.png"));
+}
+
+// wx's log, counted: whatever reaches it goes to stderr (or a log window) in the programs.
+class CountingLog : public wxLog {
+public:
+    int messages = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++messages; }
+};
+
+// The picture formats are registered already (by the application at its start, or only PNG,
+// as qtool's drawing commands do): the first raster files of the process are written in every
+// format and say nothing on wx's log. In a process of its own, where no file was written yet
+// and wx holds its own BMP handler only.
+TEST_F(RasterFile, TheFirstFilesAfterTheProgramsHandlersLogNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* registered;
+        void (*registerHandlers)();
+    } cases[] = {{"every format", [] { wxInitAllImageHandlers(); }},
+                 {"PNG only", [] { wxImage::AddHandler(new wxPNGHandler); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.registered);
+        EXPECT_EXIT(
+            {
+                c.registerHandlers();
+                auto* log = new CountingLog;
+                wxLog::SetActiveTarget(log);
+                wxLog::SetLogLevel(wxLOG_Max);
+                int failed = 0;
+                for (const char* name : {"a.jpg", "a.gif", "a.png", "a.bmp", "a.tif", "a.pcx"}) {
+                    const auto target = ResolveRasterTarget((folder_ / name).string(), 0);
+                    failed += !target || !WriteRasterFile(Picture(20, 10), target->path, target->format);
+                }
+                fs::remove_all(folder_);
+                std::_Exit(failed ? 100 : std::min(log->messages, 99));
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(RasterFile, SnapshotIsStamped) {
