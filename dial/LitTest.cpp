@@ -119,22 +119,21 @@ bool InFrontOfWall(double declinationDeg, double azimuthDeg) {
     return azimuthDeg >= lo || azimuthDeg <= hi;
 }
 
-LitTest LitTest::For(const DialData& dial) const {
-    LitTest t = *this;
+LitTest LitRule::For(const DialData& dial) const {
+    LitTest t = test_;
     const auto tilted = [](double tilt) {
         return PlaneFacing::Tilted(tilt, PlaneFacing::Form::TiltAsinHeld, AngleTurn::PiTimesOneOver180);
     };
-    switch (dialPlane) {
-        case DialPlane::Own: return t;
-        case DialPlane::Polar: t.plane = tilted(dial.Latitude); break;
-        case DialPlane::NorthEquatorial: t.plane = tilted(dial.Latitude - 90); break;
-        case DialPlane::SouthEquatorial: t.plane = tilted(dial.Latitude + 90); break;
-        case DialPlane::Inclined:
+    switch (dialPlane_) {
+        case LitTest::DialPlane::Own: break;
+        case LitTest::DialPlane::Polar: t.plane = tilted(dial.Latitude); break;
+        case LitTest::DialPlane::NorthEquatorial: t.plane = tilted(dial.Latitude - 90); break;
+        case LitTest::DialPlane::SouthEquatorial: t.plane = tilted(dial.Latitude + 90); break;
+        case LitTest::DialPlane::Inclined:
             t.plane = PlaneFacing(dial.Inclination, dial.Declination, PlaneFacing::Form::HeightAtan,
                                   AngleTurn::PiTimesOneOver180);
             break;
     }
-    t.dialPlane = DialPlane::Own;
     return t;
 }
 

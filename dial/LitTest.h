@@ -88,6 +88,8 @@ bool InFrontOfWall(double declinationDeg, double azimuthDeg);
 
 // Whether the sun lights a point, as a value: what is measured, where the lit side begins, and
 // what else a point must be to count.
+class LitRule;
+
 struct LitTest {
     enum class By {
         Anything,          // every point is lit
@@ -98,8 +100,8 @@ struct LitTest {
         PlaneElevation,    // lit when the elevation over `plane` is above limit
         WallFront,         // lit when the Azimuth is in front of the wall of `wallDeclination`
     };
-    // The plane of a PlaneElevation test that the dial it is used on gives (For), where the
-    // test does not carry its own.
+    // The plane of a PlaneElevation test that the dial it is used on gives (LitRule::For), where
+    // the test does not carry its own.
     enum class DialPlane {
         Own,              // `plane` as given
         Polar,            // tilted by the latitude, TiltAsinHeld in the tables' turns
@@ -115,7 +117,6 @@ struct LitTest {
     bool zenithUnlit = false;  // a point with |Altitude| = 90 is not lit
     bool altitudeToo = false;  // the Altitude must also be above `altitudeLimit`
     double altitudeLimit = 0;
-    DialPlane dialPlane = DialPlane::Own;
     PlaneFacing plane;
     double wallDeclination = 0;             // degrees, WallFront
     const DialData* obstacles = nullptr;    // its building and roof, where shown, must not hide
@@ -136,11 +137,9 @@ struct LitTest {
         t.wallDeclination = declinationDeg;
         return t;
     }
-    static constexpr LitTest ElevationOver(DialPlane dialPlane, double limit = 0) {
-        LitTest t = Make(By::PlaneElevation, limit);
-        t.dialPlane = dialPlane;
-        return t;
-    }
+    // Lit when the elevation over the plane of the dial the rule is bound to is above limit:
+    // a rule, with no answer until LitRule::For binds it.
+    static constexpr LitRule ElevationOver(DialPlane dialPlane, double limit = 0);
     constexpr LitTest OrAtLimit() const {
         LitTest t = *this;
         t.limitLit = true;
@@ -180,9 +179,6 @@ struct LitTest {
         t.obstacles = &dial;
         return t;
     }
-    // The test with the plane of `dial` in place of a DialPlane other than Own.
-    LitTest For(const DialData& dial) const;
-
     // A comparison with an undefined value fails: the point is not lit.
     bool Lit(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag = 1) const;
     bool operator()(const DialPoint& p, int definedFlag = 1) const {
@@ -199,6 +195,34 @@ private:
         return t;
     }
 };
+
+// A lit test that measures the plane of the dial it is used on (LitTest::ElevationOver), or a
+// test that carries its own plane: it answers nothing until For binds it to a dial, so that the
+// plane cannot be taken for the horizon's by a test used unbound.
+class LitRule {
+public:
+    // A test with its own plane (or none): For gives it back as it is.
+    constexpr LitRule(const LitTest& test) : test_(test) {}
+
+    constexpr LitRule OrAtLimit() const { return {test_.OrAtLimit(), dialPlane_}; }
+    constexpr LitRule IfPresent() const { return {test_.IfPresent(), dialPlane_}; }
+    constexpr LitRule IfDefined() const { return {test_.IfDefined(), dialPlane_}; }
+    constexpr LitRule AndAltitudeAbove(double bound) const { return {test_.AndAltitudeAbove(bound), dialPlane_}; }
+
+    // The test with the plane of `dial` in place of a DialPlane other than Own.
+    LitTest For(const DialData& dial) const;
+
+private:
+    friend struct LitTest;
+    constexpr LitRule(const LitTest& test, LitTest::DialPlane dialPlane) : test_(test), dialPlane_(dialPlane) {}
+
+    LitTest test_;
+    LitTest::DialPlane dialPlane_ = LitTest::DialPlane::Own;
+};
+
+constexpr LitRule LitTest::ElevationOver(DialPlane dialPlane, double limit) {
+    return {Make(By::PlaneElevation, limit), dialPlane};
+}
 
 // The date lines a dial draws, slots 0 to 7: 0 and 6 (the solstices) with `Solstizi`, 3 (the
 // equinoxes) with `Equinozi`, 1, 2, 4 and 5 with `Altre`, 7 with the additional date.

@@ -13,7 +13,6 @@
 #include "dial/DialData.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "platform/files/AtomicFile.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "render/RasterExport.h"
@@ -50,9 +49,7 @@ int Run(const std::vector<std::string>& args) {
             qcharts::DrawCartesianChart(canvas, dial, area);
         else
             qcharts::DrawPolarChart(canvas, dial, area);
-        std::string error;
-        if (!qfile::WriteAtomically(out, canvas.Text(), &error)) return Fail("cannot write ", out + ": " + error);
-        return 0;
+        return qtool::WriteOutputFile("chart", out, canvas.Text());
     }
     if (!out.ends_with(".png")) return Fail("OUT ends with .png or .txt: ", out);
     if (!qcanvas::StartWxForDrawing()) return 1;
@@ -66,8 +63,10 @@ int Run(const std::vector<std::string>& args) {
             CIlluminationPolarDlg::DrawChart(dc, dial, chart);
     }
     std::string error;
-    if (!qrender::WriteRasterFile(bitmap.ConvertToImage(), out, qrender::RasterFormat::Png, &error))
-        return Fail("cannot write ", out + ": " + error);
+    if (!qrender::WriteRasterFile(bitmap.ConvertToImage(), out, qrender::RasterFormat::Png, &error)) {
+        std::fprintf(stderr, "qtool chart: %s\n", qrender::CannotWritePictureMessage(out, error).c_str());
+        return 1;
+    }
     return 0;
 }
 

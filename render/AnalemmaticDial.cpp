@@ -97,8 +97,7 @@ private:
             }
             if (whole && i != 0 && drawn)
                 DrawCentredLabel(d_, qtext::Format("%2d", static_cast<int>(rec.Hour)),
-                                 Rect{label.x - 2 * d_.u, label.y - numberHalfHeight, label.x + 2 * d_.u,
-                                      label.y + numberHalfHeight});
+                                 BoxAbout(label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight));
         }
     }
 
@@ -117,9 +116,9 @@ private:
             if (slot == 0) text = qtext::Format("%c", glyph::kCapricorn);
             else if (slot == 3) text = qtext::Format("%c      %c", glyph::kAries, glyph::kLibra);
             else if (slot == 6) text = qtext::Format("%c", glyph::kCancer);
-            const Point anchor{slot == 3 ? at.x : at.x - 10 * d_.u, at.y + 2 * d_.v};
+            const Rect anchor = BoxAbout(at, slot == 3 ? 0 : -10 * d_.u, 2 * d_.v, slot == 3 ? 0 : -10 * d_.u, 2 * d_.v);
             d_.canvas.SetTextColor(static_cast<qcanvas::ColorRef>(d_.styles.GnomonColor));
-            if (visible && !text.empty()) DrawCentredLabel(d_, text, Rect{anchor.x, anchor.y, anchor.x, anchor.y});
+            if (visible && !text.empty()) DrawCentredLabel(d_, text, anchor);
         }
     }
 

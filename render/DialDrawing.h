@@ -37,6 +37,18 @@ struct GnomonEnds {
     double endX = 0, endY = 0;
 };
 
+// The box from `at` moved by (left, top) to `at` moved by (right, bottom), each edge within range
+// (WindowEdge): a label's box about a point stopped at the int range's end stays a label's size.
+inline qcanvas::Rect BoxAbout(qcanvas::Point at, WindowPos left, WindowPos top, WindowPos right, WindowPos bottom) {
+    return qcanvas::Rect{WindowEdge(at.x + left), WindowEdge(at.y + top), WindowEdge(at.x + right),
+                         WindowEdge(at.y + bottom)};
+}
+// A dot's box about `at`: halfWidth to each side, halfHeight above and below, its rows truncated.
+inline qcanvas::Rect DotBox(qcanvas::Point at, int halfWidth, double halfHeight) {
+    return qcanvas::Rect{WindowEdge(WindowPos{at.x} - halfWidth), TruncToInt(at.y + halfHeight),
+                         WindowEdge(WindowPos{at.x} + halfWidth), TruncToInt(at.y - halfHeight)};
+}
+
 struct DialDrawing {
     qcanvas::Canvas& canvas;
     const DialData& dial;

@@ -33,7 +33,7 @@ std::string TwoDigits(int n) { return qtext::Format("%2d", n); }
 // whose rules say so, from y - 3u otherwise.
 Rect FrenchLabelBox(const DialDrawing& d, const DialRules& rules, Point at) {
     Rect box = EndLabelBox(d, at);
-    if (rules.frenchLabelsFromV) box.top = at.y - 3 * d.v;
+    if (rules.frenchLabelsFromV) box.top = WindowEdge(WindowPos{at.y} - 3 * d.v);
     return box;
 }
 
@@ -231,7 +231,7 @@ void DrawExtendedLine(DialDrawing& d, const DialPoint* points, int first, int la
 }
 
 Rect EndLabelBox(const DialDrawing& d, Point at) {
-    return Rect{at.x - 2 * d.u, at.y - 3 * d.u, at.x + 2 * d.u, at.y - 4 * d.v};
+    return BoxAbout(at, -2 * d.u, -3 * d.u, 2 * d.u, -4 * d.v);
 }
 
 void DrawLeftLabel(DialDrawing& d, const std::string& text, std::size_t chars, const Rect& box) {
@@ -244,7 +244,7 @@ void DrawCentredLabel(DialDrawing& d, const std::string& text, const Rect& box) 
 
 void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw) {
     if (kept_ && end.lit && whole && (!sameColumnRule_ || at_.x != end.at.x) && draw) {
-        Point mid{(at_.x + end.at.x) / 2, (at_.y + end.at.y) / 2};
+        Point mid{Middle(at_.x, end.at.x), Middle(at_.y, end.at.y)};
         DrawCentredLabel(d, text_, Rect{mid.x, mid.y, mid.x, mid.y});
     }
     if (end.lit) {
@@ -313,7 +313,7 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
             d.canvas.LineTo(at);
             if (StrictlyInsideWindow(d.dial, p)) ++count;
             if (count == rules.dates.glyphAt && !text.empty())
-                DrawCentredLabel(d, text, Rect{at.x - 2 * d.u, at.y + 4 * d.u, at.x + 2 * d.u, at.y - 4 * d.v});
+                DrawCentredLabel(d, text, BoxAbout(at, -2 * d.u, 4 * d.u, 2 * d.u, -4 * d.v));
         }
     }
 }
@@ -498,7 +498,7 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
         if (!whole || !end.lit || !shown) return;
         Point at = end.at;
         DrawLeftLabel(d, TwoDigits(static_cast<int>(rec.Value)), 2,
-                      Rect{at.x - 2 * d.u, at.y + d.v, at.x + 2 * d.u, at.y - d.v});
+                      BoxAbout(at, -2 * d.u, d.v, 2 * d.u, -d.v));
     });
 }
 
@@ -568,7 +568,7 @@ void DrawNoonLine(DialDrawing& d, const DialRules& rules) {
     d.canvas.LineTo(end);
     d.canvas.SetFont(d.kit.GlyphFont);
     d.canvas.SetTextColor(Colour(d.styles.BellColor));
-    DrawCentredLabel(d, qtext::Format("%c", glyph::kBell), Rect{end.x, end.y - 10 * d.u, end.x, end.y - 10 * d.v});
+    DrawCentredLabel(d, qtext::Format("%c", glyph::kBell), BoxAbout(end, 0, -10 * d.u, 0, -10 * d.v));
 }
 
 void DrawStandardFamilies(DialDrawing& d, const DialRules& rules) {

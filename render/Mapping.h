@@ -1,7 +1,10 @@
 #pragma once
 // From dial units to the logical units (0.01 mm, y up) of the surface being drawn, and the
 // small numeric helpers every dial drawing shares. No wx.
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -46,6 +49,15 @@ struct DialMapping {
 
 // Truncation toward zero of a double into an int, saturating (astro/AstroMath.h).
 using ::TruncToInt;
+
+// A window position in the arithmetic of a label's box, a mark or a mean of two points. A point
+// beyond the window stops at the int range's ends, and a box a few label sizes about it lies
+// beyond them: the arithmetic runs in 64 bits, and WindowEdge brings its result back within the
+// range whose every value has an int negative (a window row is negated into a logical y).
+using WindowPos = std::int64_t;
+inline int WindowEdge(WindowPos v) { return static_cast<int>(std::clamp<WindowPos>(v, -INT_MAX, INT_MAX)); }
+// The mean of two window positions, truncated toward zero.
+inline int Middle(int a, int b) { return static_cast<int>((static_cast<WindowPos>(a) + b) / 2); }
 
 inline int DialMapping::DialToDeviceX(double x) const {
     return TruncToInt((x - XMin) * record.Zoom * record.Scale + static_cast<double>(record.OriginX + DeviceOffsetX));

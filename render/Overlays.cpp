@@ -38,10 +38,11 @@ bool Finite(DialXY p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 // ---- measured data ----
 
 void Cross(DialDrawing& d, Point p) {
-    d.canvas.MoveTo({p.x - d.u, p.y});
-    d.canvas.LineTo({p.x + d.u, p.y});
-    d.canvas.MoveTo({p.x, p.y - d.v});
-    d.canvas.LineTo({p.x, p.y + d.v});
+    const qcanvas::Rect arms = BoxAbout(p, -d.u, -d.v, d.u, d.v);
+    d.canvas.MoveTo({arms.left, p.y});
+    d.canvas.LineTo({arms.right, p.y});
+    d.canvas.MoveTo({p.x, arms.top});
+    d.canvas.LineTo({p.x, arms.bottom});
 }
 
 // A measured position on the drawing: shifted by the found foot, its height undistorted.
@@ -102,9 +103,7 @@ void FilledPolygon(DialDrawing& d, std::initializer_list<DialXY> corners) {
 // An ellipse of half-width k u and half-height k v / 3 around p.
 void Dot(DialDrawing& d, DialXY p, int k) {
     if (!Finite(p)) return;
-    const Point c = d.P(p.x, p.y);
-    const double halfHeight = k * d.v / 3.0;
-    d.canvas.Ellipse({c.x - k * d.u, TruncToInt(c.y + halfHeight), c.x + k * d.u, TruncToInt(c.y - halfHeight)});
+    d.canvas.Ellipse(DotBox(d.P(p.x, p.y), k * d.u, k * d.v / 3.0));
 }
 
 // The shadow's tip: with the shadow pen and brush in force.

@@ -30,8 +30,7 @@ PlaneGnomon UprightStyle() { return PlaneGnomon{StyleForm::Upright, 0, 0}; }
 }  // namespace
 
 void DrawDot(DialDrawing& d, qcanvas::Point at) {
-    const double halfHeight = d.v / 3.0;
-    d.canvas.Ellipse({at.x - d.u, TruncToInt(at.y + halfHeight), at.x + d.u, TruncToInt(at.y - halfHeight)});
+    d.canvas.Ellipse(DotBox(at, d.u, d.v / 3.0));
 }
 
 void DrawGnomonFootDot(DialDrawing& d) { DrawDot(d, d.P(0.0, 0.0)); }

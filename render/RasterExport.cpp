@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 namespace qrender {
 
@@ -64,6 +65,11 @@ std::optional<RasterTarget> ResolveRasterTarget(const std::string& path, int fil
     if (filterIndex < 0 || filterIndex >= static_cast<int>(std::size(kFormats))) filterIndex = 0;
     const FormatEntry& f = kFormats[filterIndex];
     return RasterTarget{path + "." + f.extension, f.format};
+}
+
+std::string CannotWritePictureMessage(const std::string& path, const std::string& reason) {
+    return qtext::Format(qtext::Translated("Impossibile scrivere il file \"%s\": %s."), path,
+                         qtext::Translated(reason.c_str()));
 }
 
 std::array<PixelSize, 4> ResolutionChoices(PixelSize base) {

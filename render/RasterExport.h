@@ -31,6 +31,11 @@ struct RasterTarget {
 };
 std::optional<RasterTarget> ResolveRasterTarget(const std::string& path, int filterIndex);
 
+// What a writer says of a picture it could not write to `path` for `reason` (as WriteRasterFile
+// gives it): the message of every file that could not be written, "Impossibile scrivere il file
+// "PATH": REASON.", in the interface language.
+std::string CannotWritePictureMessage(const std::string& path, const std::string& reason);
+
 // The four sizes offered for a base size (k = 1..4 times it) and their labels "%d x %d".
 std::array<PixelSize, 4> ResolutionChoices(PixelSize base);
 std::string ResolutionLabel(PixelSize size);

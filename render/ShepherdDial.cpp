@@ -46,10 +46,6 @@ RecordRange RangeOf(const DialData& dial, const AmPmRanges& r, bool bothMeansAll
     return r.all;
 }
 
-// Half the sum of two logical coordinates, truncated toward zero; a point placed at infinity
-// saturates its coordinates, whose sum must not overflow.
-int Middle(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) / 2); }
-
 // A point is lit when the sun's altitude reaches the family's threshold (strictly or not).
 struct AltitudeTest {
     double threshold;
@@ -163,11 +159,11 @@ private:
     // ---- label boxes, offsets in the label height h (negative) ----
 
     // Width 2|h|, height |h|, its lower right corner at `at`.
-    Rect BoxAbove(Point at) const { return Rect{at.x + 2 * h_, at.y - h_, at.x, at.y}; }
+    Rect BoxAbove(Point at) const { return BoxAbout(at, 2 * h_, -h_, 0, 0); }
     // Its upper right corner at `at`.
-    Rect BoxBelow(Point at) const { return Rect{at.x + 2 * h_, at.y, at.x, at.y + h_}; }
+    Rect BoxBelow(Point at) const { return BoxAbout(at, 2 * h_, 0, 0, h_); }
     // Centred on `at`'s height.
-    Rect BoxBeside(Point at) const { return Rect{at.x + 2 * h_, at.y - h_ / 2, at.x, at.y + h_ / 2}; }
+    Rect BoxBeside(Point at) const { return BoxAbout(at, 2 * h_, -h_ / 2, 0, h_ / 2); }
 
     // ---- elements ----
 
@@ -188,7 +184,7 @@ private:
         static const char kPairs[6][2] = {{glyph::kCapricorn, glyph::kSagittarius}, {glyph::kAquarius, glyph::kScorpio},
                                           {glyph::kPisces, glyph::kLibra},          {glyph::kAries, glyph::kVirgo},
                                           {glyph::kTaurus, glyph::kLeo},            {glyph::kGemini, glyph::kCancer}};
-        const int y = d_.Y(0.0) + h_;
+        const int y = WindowEdge(WindowPos{d_.Y(0.0)} + h_);
         for (int k = 1; k <= (byDay_ ? 12 : 6); ++k) {
             const double x0 = dial_.DateLines[static_cast<std::size_t>(k - 1)].Points[0].X;
             const double x1 = dial_.DateLines[static_cast<std::size_t>(k)].Points[0].X;
@@ -280,8 +276,7 @@ private:
             if (!at) return;
             if (kept_ && draw) {
                 const Point m{Middle(kept_->x, at->x), Middle(kept_->y, at->y)};
-                const int x = m.x + shift_ * s_.h_;
-                DrawCentredLabel(s_.d_, text_, Rect{x, m.y - top * s_.h_, x, m.y});
+                DrawCentredLabel(s_.d_, text_, BoxAbout(m, shift_ * s_.h_, -top * s_.h_, shift_ * s_.h_, 0));
             }
             if (keep) {
                 kept_ = *at;

@@ -165,7 +165,7 @@ private:
                 if (StrictlyInsideWindow(dial_, p)) ++count;
                 if (count == 3 && !text.empty()) {
                     const Point at = line.LastAt();
-                    DrawCentredLabel(d_, text, Rect{at.x - 2 * d_.u, at.y + 4 * d_.u, at.x + 2 * d_.u, at.y - 4 * d_.v});
+                    DrawCentredLabel(d_, text, BoxAbout(at, -2 * d_.u, 4 * d_.u, 2 * d_.u, -4 * d_.v));
                 }
             }
         }

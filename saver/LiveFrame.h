@@ -41,11 +41,10 @@ struct LiveFonts {
 };
 LiveFonts MakeLiveFonts(int height);
 
-// A window position in a label's arithmetic. A point beyond the window stops at the int range's
-// ends; its label's box lies a few label sizes away and a numeral between two lines sits at
-// their ends' mean, which int arithmetic could not reach from there. Text and Glyph bring such
-// a position back within range.
-using WindowPos = std::int64_t;
+// A window position in a label's arithmetic (render/Mapping.h): a label's box lies a few label
+// sizes from a point stopped at the int range's end, and a numeral between two lines sits at
+// their ends' mean. Text and Glyph bring such a position back within range.
+using qrender::WindowPos;
 
 class LiveFrame {
 public:

@@ -20,11 +20,12 @@ using qrender::TruncToInt;
 using qastro::kPi;
 constexpr auto Rad = qastro::DegTimesPiOver180;
 
-// Window rectangle (pixels, y down) as a logical rectangle.
-qcanvas::Rect Box(int left, int top, int right, int bottom) { return qcanvas::Rect{left, -top, right, -bottom}; }
-
-// A label's edge within the range whose every value has an int negative.
-int LabelEdge(WindowPos v) { return static_cast<int>(std::clamp<WindowPos>(v, -INT_MAX, INT_MAX)); }
+// Window rectangle (pixels, y down) as a logical rectangle; each edge beyond the int range stops
+// at its end, where it has an int negative.
+qcanvas::Rect Box(WindowPos left, WindowPos top, WindowPos right, WindowPos bottom) {
+    using qrender::WindowEdge;
+    return qcanvas::Rect{WindowEdge(left), -WindowEdge(top), WindowEdge(right), -WindowEdge(bottom)};
+}
 
 // A text on an opaque black background, its box's top-left corner at (x, y) (window pixels);
 // align: 0 left, 1 centred on x, 2 right end at x.
@@ -173,7 +174,7 @@ void LiveFrame::Mark(double x, double y, double hw, double hh) {
 void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, WindowPos right, WindowPos bottom,
                      unsigned flags, std::size_t chars) {
     c.DrawText(chars == std::string::npos ? text : text.substr(0, chars),
-               Box(LabelEdge(left), LabelEdge(top), LabelEdge(right), LabelEdge(bottom)), flags | qcanvas::kTextNoClip);
+               Box(left, top, right, bottom), flags | qcanvas::kTextNoClip);
 }
 
 void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {

@@ -199,13 +199,17 @@ NoctiluxOptions ParseNoctiluxArguments(const std::vector<std::string>& args, con
             return o;
         }
     }
+    // Set and empty counts as unset; any other value is a window id, refused as -window-id's is.
     if (xscreensaverWindow && *xscreensaverWindow) {
-        if (const auto id = ParseWindowId(xscreensaverWindow)) {
-            o.mode = SaverMode::ModePreview;
-            o.windowId = *id;
-            o.root = false;
-            modeGiven = true;
+        const auto id = ParseWindowId(xscreensaverWindow);
+        if (!id) {
+            o.error = std::string("XSCREENSAVER_WINDOW: not a window id: ") + xscreensaverWindow;
+            return o;
         }
+        o.mode = SaverMode::ModePreview;
+        o.windowId = *id;
+        o.root = false;
+        modeGiven = true;
     }
     // The developer options draw: alone they mean an ordinary window.
     if (!modeGiven && (!o.file.empty() || o.at || !o.snapshot.empty())) o.mode = SaverMode::ModeWindow;

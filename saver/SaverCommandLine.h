@@ -48,7 +48,7 @@ std::optional<std::int64_t> ParseWindowId(std::string_view text);
 std::optional<std::int64_t> ParseLocalInstant(std::string_view text, const qclock::LocalClock& clock);
 
 // argv without the program name. `xscreensaverWindow` is the environment's value (null when
-// unset); it wins over the drawing switches.
+// unset); it wins over the drawing switches, and a value that is not a window id is an error.
 NoctiluxOptions ParseNoctiluxArguments(const std::vector<std::string>& args, const char* xscreensaverWindow);
 
 }  // namespace qsaver

@@ -20,11 +20,12 @@ constexpr std::optional<TypeGroup> GroupOfType(DialKind dialType) {
 }
 
 // What a point must pass to be shown: a lit test, whose plane (DialPlane) the dial it is used
-// on gives (LitTest::For).
+// on gives (LitRule::For).
+using qdial::LitRule;
 using qdial::LitTest;
 
 // One test per TypeGroup, in its order.
-using GroupTests = std::array<LitTest, 9>;
+using GroupTests = std::array<LitRule, 9>;
 
 // The light tests of the groups: what a date or month point of an hour-line table must pass.
 // The planes are measured as the tables have always worked them out: the polar and equatorial
@@ -42,19 +43,19 @@ inline constexpr GroupTests kStandardLightTests = {{
     LitTest::Altitude(0).OrAtLimit().IfPresent(),
 }};
 
-constexpr const LitTest& StandardLightTest(TypeGroup group) {
+constexpr const LitRule& StandardLightTest(TypeGroup group) {
     return kStandardLightTests[static_cast<int>(group)];
 }
 
 // `tests` with the test of one group replaced.
-constexpr GroupTests WithTest(GroupTests tests, TypeGroup group, LitTest test) {
+constexpr GroupTests WithTest(GroupTests tests, TypeGroup group, LitRule test) {
     tests[static_cast<int>(group)] = test;
     return tests;
 }
 
 // `tests` with the elevation lines' "sun reaches the altitude" flag required on every group.
 constexpr GroupTests NeedingReached(GroupTests tests) {
-    for (LitTest& t : tests) t = t.IfDefined();
+    for (LitRule& t : tests) t = t.IfDefined();
     return tests;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
+#include "render/RasterExport.h"
 #include "render/bitmap/RasterFile.h"
 #include "saver/SaverCommandLine.h"
 #include "saver/SaverSettings.h"
@@ -163,7 +164,7 @@ private:
         if (dialog.ShowModal() != wxID_OK) return;
         std::string error;
         if (!qsaver::StoreProjectPath(store, dialog.GetPath().utf8_string(), &error))
-            std::fprintf(stderr, "noctilux: the choice was not stored: %s\n", error.c_str());
+            std::fprintf(stderr, "noctilux: %s\n", error.c_str());
     }
     std::unique_ptr<LiveDial> live_;
 };
@@ -175,7 +176,7 @@ int Snapshot() {
     const wxImage image = live.Paint(gOptions.width, gOptions.height).ConvertToImage();
     std::string error;
     if (!qrender::WriteRasterFile(image, gOptions.snapshot, qrender::RasterFormat::Png, &error)) {
-        std::fprintf(stderr, "noctilux: cannot write %s: %s\n", gOptions.snapshot.c_str(), error.c_str());
+        std::fprintf(stderr, "noctilux: %s\n", qrender::CannotWritePictureMessage(gOptions.snapshot, error).c_str());
         return 1;
     }
     return 0;
@@ -218,7 +219,7 @@ int main(int argc, char** argv) {
             qreg::Store store;
             std::string error;
             if (!qsaver::StoreProjectPath(store, ExampleProjectPath(), &error)) {
-                std::fprintf(stderr, "noctilux: the choice was not stored: %s\n", error.c_str());
+                std::fprintf(stderr, "noctilux: %s\n", error.c_str());
                 return 1;
             }
             return 0;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "astro/Angles.h"
@@ -56,6 +58,26 @@ TEST(LitTests, APlaneTiltedByTheLatitudeIsLitFromItsSide) {
     EXPECT_TRUE(polar(Sun(0, 10)));
     EXPECT_FALSE(polar(Sun(180, 10)));
     EXPECT_FALSE(polar.Above(60)(Sun(0, 10)));  // 55 degrees over the plane
+}
+
+// A test whose plane the dial gives (the polar face, here) has no answer before it is bound to
+// a dial: it can be neither asked about a point nor taken for a test. Bound, it measures the
+// dial's own plane.
+template <class T>
+concept AnswersForPoints = requires(const T& t, const DialPoint& p) { t(p); } ||
+                           requires(const T& t) { t.Lit(0.0, 0.0, 0.0, 0.0, 1); };
+using PolarFace = decltype(LitTest::ElevationOver(LitTest::DialPlane::Polar));
+static_assert(!AnswersForPoints<PolarFace>);
+static_assert(!std::is_convertible_v<PolarFace, LitTest> && !std::is_constructible_v<LitTest, PolarFace>);
+static_assert(!AnswersForPoints<decltype(LitTest::ElevationOver(LitTest::DialPlane::Inclined).OrAtLimit().IfPresent())>);
+static_assert(std::is_same_v<decltype(std::declval<PolarFace>().For(std::declval<const DialData&>())), LitTest>);
+
+TEST(LitTests, ADialsPlaneIsMeasuredOnceTheTestIsBoundToTheDial) {
+    auto dial = std::make_unique<DialData>();
+    dial->Latitude = 45;
+    const LitTest polar = LitTest::ElevationOver(LitTest::DialPlane::Polar).For(*dial);
+    EXPECT_FALSE(polar(Sun(180, 10)));  // the sun in the north, 10 degrees up: behind the face
+    EXPECT_TRUE(polar(Sun(0, 10)));
 }
 
 TEST(LitTests, TheQualifiersEachTakeTheirPointsAway) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "saver/SaverCommandLine.h"
 #include "tests/platform/time/ZoneClock.h"
@@ -94,6 +96,52 @@ TEST(SaverCommandLine, LinuxForms) {
              {"--at", "2026-13-01 10:00"}, {"--at", "2026-01-01"}, {"--at", "2026-01-01 10:00:61"}, {"bogus"}})
         EXPECT_FALSE(parse(bad).error.empty()) << bad[0];
 }
+
+// The window xscreensaver names in the environment is read as -window-id reads its value: what
+// the switch refuses is refused there too, never taken for "no window" (the configure dialog).
+struct EnvironmentCase {
+    std::vector<std::string> args;
+    const char* environment;  // XSCREENSAVER_WINDOW; null: unset
+    const char* error;        // a part of the refusal; null: accepted
+    SaverMode mode = SaverMode::ModeExit;
+    std::int64_t windowId = 0;
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* out) {
+    *out << "XSCREENSAVER_WINDOW=" << (c.environment ? c.environment : "(unset)");
+    for (const std::string& a : c.args) *out << " " << a;
+}
+
+class WindowFromEnvironment : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(WindowFromEnvironment, IsReadAsTheSwitchReadsIt) {
+    const EnvironmentCase& c = GetParam();
+    const NoctiluxOptions o = ParseNoctiluxArguments(c.args, c.environment);
+    if (c.error) {
+        EXPECT_NE(o.error.find(c.error), std::string::npos) << o.error;
+        return;
+    }
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.mode, c.mode);
+    EXPECT_EQ(o.windowId, c.windowId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowFromEnvironment,
+    testing::Values(EnvironmentCase{{}, "garbage", "not a window id: garbage"},
+                    EnvironmentCase{{"-window-id", "garbage"}, nullptr, "not a window id: garbage"},
+                    EnvironmentCase{{}, "0", "not a window id: 0"},
+                    EnvironmentCase{{}, "0x", "not a window id: 0x"},
+                    EnvironmentCase{{}, "12ab", "not a window id: 12ab"},
+                    EnvironmentCase{{}, "0x100000000", "not a window id: 0x100000000"},
+                    EnvironmentCase{{"-root"}, " 4242", "not a window id:  4242"},
+                    EnvironmentCase{{"--fullscreen"}, "-5", "not a window id: -5"},
+                    EnvironmentCase{{"--configure"}, "garbage", "XSCREENSAVER_WINDOW"},
+                    EnvironmentCase{{}, "0x500002", nullptr, SaverMode::ModePreview, 0x500002},
+                    EnvironmentCase{{"-window-id", "12"}, "4242", nullptr, SaverMode::ModePreview, 4242},
+                    EnvironmentCase{{}, "", nullptr, SaverMode::ModeConfigure, 0},
+                    EnvironmentCase{{}, nullptr, nullptr, SaverMode::ModeConfigure, 0},
+                    EnvironmentCase{{"--window"}, nullptr, nullptr, SaverMode::ModeWindow, 0}));
 
 TEST(SaverCommandLine, LocalInstantReadsSeconds) {
     const clocktest::ZoneClock clock(clocktest::kCentralEurope);
