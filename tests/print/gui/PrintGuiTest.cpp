@@ -245,8 +245,11 @@ TEST_F(PrintGui, PagesStartAtTheSetUpsMarginCorner) {
         for (int x = 0; x < w; ++x) inked += ink(x, y);
         if (inked > w / 2) top = y;
     }
-    EXPECT_NEAR(left, 25 + 700 * 100 / 2540.0, 1.0);
-    EXPECT_NEAR(top, 25 + 2000 * 100 / 2540.0, 1.0);
+    // The table runs to x = 20225 (and half its grid pen), past the 19735 units of the area
+    // within the margins: the page is drawn scaled down about the margins' corner.
+    const double fit = 19735.0 / 20226;
+    EXPECT_NEAR(left, 25 + 700 * fit * 100 / 2540.0, 1.0);
+    EXPECT_NEAR(top, 25 + 2000 * fit * 100 / 2540.0, 1.0);
 }
 
 TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
