@@ -74,9 +74,20 @@ double SheetInclination(DialKind dialType, double latitude, double inclination) 
     return inclination;
 }
 
-double SheetDeclination(DialKind dialType, double declination) {
-    // The north face of the equator's plane looks north; every other face keeps the dial's own.
-    return dialType == DialKind::NorthEquatorial ? 180.0 : declination;
+double SheetDeclination(DialKind dialType, double latitude, double declination) {
+    switch (dialType) {
+        // The polar plane faces the equator: south at a northern place, north at a southern one
+        // (where its inclination, the latitude, is read as a size).
+        case DialKind::Polar:
+            return latitude < 0 ? 180.0 : 0.0;
+        // The north face of the equator's plane looks north, the south face south.
+        case DialKind::NorthEquatorial:
+            return 180.0;
+        case DialKind::SouthEquatorial:
+            return 0.0;
+        default:
+            return declination;
+    }
 }
 
 std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& in) {
@@ -101,7 +112,7 @@ std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& i
 
     const bool shepherd = IsShepherd(in.DialType);
     if (!shepherd) {
-        const double declination = SheetDeclination(in.DialType, in.Declination);
+        const double declination = SheetDeclination(in.DialType, in.Latitude, in.Declination);
         DegreesToDms(declination, &d, &m, &s);
         t += qtext::Format("%s : %02d:%02d %s", S(kSheetDeclination), std::abs(d), m,
                            S(declination > 0 ? kSheetWest : kSheetEast));

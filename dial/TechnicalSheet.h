@@ -61,9 +61,10 @@ struct TechnicalSheetInput {
 // The inclination of the dial's plane over the horizontal that the sheet prints, by dial type
 // (90 = vertical, above 90 the face looks downwards).
 double SheetInclination(DialKind dialType, double latitude, double inclination);
-// The declination of the face the dial is on that the sheet prints (west positive): 180 for the
-// north face of the equator's plane (type 3), the dial's own otherwise. With the inclination
+// The declination of the face the dial is on that the sheet prints (west positive): for the
+// polar and equatorial dials the face's, fixed by the latitude (the record's declination, left
+// from an earlier wall, plays no part in them); the dial's own otherwise. With the inclination
 // above, an inclined dial on that face draws the dial's lines.
-double SheetDeclination(DialKind dialType, double declination);
+double SheetDeclination(DialKind dialType, double latitude, double declination);
 
 std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& input);

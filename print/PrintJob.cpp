@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/canvas/FittedPage.h"
 #include "print/DataSheetPage.h"
 #include "print/EquationOfTimePage.h"
 #include "print/HourFamilyPages.h"
@@ -58,6 +59,19 @@ void PrintDialPage(PageContext& ctx) {
     context.printLandscape = ctx.landscape;
     context.documentTitle = ctx.documentTitle;
     qrender::DrawDialView(ctx.canvas, ctx.dial, view, context);
+}
+
+// The same page on another canvas.
+PageContext WithCanvas(const PageContext& ctx, qcanvas::Canvas& canvas) {
+    PageContext other(canvas, ctx.dial);
+    other.documentTitle = ctx.documentTitle;
+    other.landscape = ctx.landscape;
+    other.preview = ctx.preview;
+    other.showCoordParam = ctx.showCoordParam;
+    other.setLogicalPage = ctx.setLogicalPage;
+    other.printerStyles = ctx.printerStyles;
+    other.viewState = ctx.viewState;
+    return other;
 }
 
 std::map<int, PageRoutine>& Routines() {
@@ -145,7 +159,25 @@ void RegisterSectionRoutine(int k, PageRoutine routine) { Routines()[k] = std::m
 
 void PrintSectionPage(PageContext& ctx, int k) {
     const auto it = Routines().find(k);
-    if (it != Routines().end() && it->second) it->second(ctx);
+    if (it == Routines().end() || !it->second) return;
+    const PageRoutine& routine = it->second;
+    // The page as printed (the preview draws it unclipped, on a picture of the paper) is
+    // measured first; a page that fits the printable area is drawn as it is.
+    qcanvas::Canvas& canvas = ctx.canvas;
+    const qcanvas::Extent area = canvas.SurfaceExtent();
+    qcanvas::BoundsCanvas bounds(area, canvas.LogicalPerPixelX(), canvas.IsPrinting());
+    PageContext measured = WithCanvas(ctx, bounds);
+    measured.preview = false;
+    measured.setLogicalPage = nullptr;
+    routine(measured);
+    const double factor = qcanvas::FitFactor(bounds.Bounds(), area);
+    if (factor >= 1.0) {
+        routine(ctx);
+        return;
+    }
+    qcanvas::ScaledCanvas scaled(canvas, factor);
+    PageContext fitted = WithCanvas(ctx, scaled);
+    routine(fitted);
 }
 
 }  // namespace qprint

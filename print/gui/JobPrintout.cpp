@@ -35,6 +35,18 @@ qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc, const qui
     return options;
 }
 
+void DrawPrintedPage(wxPrintout& printout, wxDC& dc, const qui::PageMargins& margins,
+                     const std::function<void(qcanvas::Canvas&)>& draw) {
+    const qcanvas::WxCanvasOptions options = PreparePageDc(printout, dc, margins);
+    if (void* cr = qcanvas::CairoContextOf(dc)) {
+        qcanvas::DrawOnCairo(cr, options, draw);
+        return;
+    }
+    qcanvas::WxCanvas canvas(dc, options);
+    draw(canvas);
+    canvas.Flush();
+}
+
 CJobPrintout::CJobPrintout(const PrintJobData& job, bool preview)
     : wxPrintout("Quadrelio"), job_(job), preview_(preview) {}
 
@@ -57,18 +69,17 @@ bool CJobPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     const auto section = qprint::SectionOfPage(job_.sections, page);
     if (!dc || !job_.dial || !section) return dc != nullptr;
-    const qcanvas::WxCanvasOptions options = PreparePageDc(*this, *dc, job_.margins);
-    qcanvas::WxCanvas canvas(*dc, options);
-    qprint::PageContext ctx(canvas, *job_.dial);
-    ctx.documentTitle = job_.documentTitle;
-    ctx.landscape = landscape_;
-    ctx.preview = preview_;
-    ctx.showCoordParam = job_.showCoordParam;
-    ctx.setLogicalPage = job_.setLogicalPage;
-    ctx.printerStyles = &job_.printerStyles;
-    ctx.viewState = &job_.viewState;
-    qprint::PrintSectionPage(ctx, *section);
-    canvas.Flush();
+    DrawPrintedPage(*this, *dc, job_.margins, [&](qcanvas::Canvas& canvas) {
+        qprint::PageContext ctx(canvas, *job_.dial);
+        ctx.documentTitle = job_.documentTitle;
+        ctx.landscape = landscape_;
+        ctx.preview = preview_;
+        ctx.showCoordParam = job_.showCoordParam;
+        ctx.setLogicalPage = job_.setLogicalPage;
+        ctx.printerStyles = &job_.printerStyles;
+        ctx.viewState = &job_.viewState;
+        qprint::PrintSectionPage(ctx, *section);
+    });
     drawn_.push_back(*section);
     return true;
 }

@@ -23,6 +23,12 @@
 // returns the options of the page's canvas.
 qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc, const qui::PageMargins& margins);
 
+// Draws a page of `printout` on `dc` with that mapping: through the DC's cairo context as qtool
+// draws its PDF pages (qcanvas::DrawOnCairo), so that GTK's printer DC, which sizes fonts by
+// the screen's resolution, prints texts at their size; through the DC itself where it has none.
+void DrawPrintedPage(wxPrintout& printout, wxDC& dc, const qui::PageMargins& margins,
+                     const std::function<void(qcanvas::Canvas&)>& draw);
+
 struct PrintJobData {
     qprint::Sections sections{};
     const DialData* dial = nullptr;

@@ -58,16 +58,11 @@ bool PrintToPdf(const std::string& path, int width, int height, const std::vecto
             if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) break;
             cairo_t* cr = cairo_create(surface.get());
             cairo_scale(cr, kPointsPerInch / kDrawingPpi, kPointsPerInch / kDrawingPpi);
-            {
-                wxGCDC dc(renderer->CreateContextFromNativeContext(cr));
-                qcanvas::WxCanvasOptions options;
-                options.ppiX = options.ppiY = kDrawingPpi;
-                options.deviceSize = device;
-                options.printing = true;
-                qcanvas::WxCanvas canvas(dc, options);
-                draw(canvas, section);
-                canvas.Flush();
-            }
+            qcanvas::WxCanvasOptions options;
+            options.ppiX = options.ppiY = kDrawingPpi;
+            options.deviceSize = device;
+            options.printing = true;
+            qcanvas::DrawOnCairo(cr, options, [&](qcanvas::Canvas& canvas) { draw(canvas, section); });
             cairo_show_page(cr);
             cairo_destroy(cr);
         }

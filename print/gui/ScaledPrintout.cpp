@@ -18,9 +18,7 @@ bool CScaledPrintout::OnPrintPage(int page) {
     if (!dc) return false;
     if (!HasPage(page)) return true;
     const int sheet = pages_[static_cast<std::size_t>(page - 1)];
-    qcanvas::WxCanvas canvas(*dc, PreparePageDc(*this, *dc, margins_));
-    qprint::DrawScaledSheet(canvas, job_, sheet);
-    canvas.Flush();
+    DrawPrintedPage(*this, *dc, margins_, [&](qcanvas::Canvas& canvas) { qprint::DrawScaledSheet(canvas, job_, sheet); });
     drawn_.push_back(sheet);
     return true;
 }

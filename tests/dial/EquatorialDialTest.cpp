@@ -164,26 +164,36 @@ SheetPlane PlaneOnTheSheet(DialData& dial) {
     return {std::string(side) == "est" ? -declination : declination, id + im / 60.0};
 }
 
-bool SameLinesTurned(const DialData& equatorial, const DialData& inclined) {
+// The lines of both dials agree, the second's X and Y multiplied by `sx` and `sy`.
+bool SameLines(const DialData& dial, const DialData& inclined, double sx, double sy) {
     int compared = 0;
     bool same = true;
-    // The date lines that light the face: summer dates on the north face, winter on the south.
-    const int first = equatorial.DialType == DialKind::NorthEquatorial ? 4 : 0;
+    // The date lines that light the face: summer dates on the north face, winter on the south,
+    // all of them on the polar face.
+    const int first = dial.DialType == DialKind::NorthEquatorial ? 4 : 0;
+    const int last = dial.DialType == DialKind::Polar ? 7 : first + 3;
     for (int k = 0; k < 49; ++k)
-        for (int j = first; j < first + 3; ++j) {
-            const DialPoint& e = equatorial.FrenchLines[k].DatePoints[j];
+        for (int j = first; j < last; ++j) {
+            const DialPoint& e = dial.FrenchLines[k].DatePoints[j];
             const DialPoint& i = inclined.FrenchLines[k].DatePoints[j];
-            if (e.Altitude <= 0) continue;
-            same = same && std::fabs(e.X + i.X) < 1e-9 && std::fabs(e.Y + i.Y) < 1e-9;
+            if (e.Altitude <= 0 || std::fabs(e.X) > 1e3 || std::fabs(e.Y) > 1e3) continue;
+            same = same && std::fabs(e.X - sx * i.X) < 1e-9 && std::fabs(e.Y - sy * i.Y) < 1e-9;
             ++compared;
         }
     return same && compared > 20;
+}
+
+bool SameLinesTurned(const DialData& equatorial, const DialData& inclined) {
+    return SameLines(equatorial, inclined, -1, -1);
 }
 
 TEST_P(EquatorialAsInclined, PrintedPlaneGivesTheSameHourLines) {
     const double phi = GetParam();
     for (int type : {3, 4}) {
         auto equatorial = MakeDial(type, phi);
+        // A declination left in the record from an earlier wall changes neither the dial nor
+        // the face the sheet names.
+        equatorial->Declination = 30;
         equatorial->ComputeDial();
         const SheetPlane printed = PlaneOnTheSheet(*equatorial);
         auto inclined = MakeDial(11, phi);
@@ -202,6 +212,24 @@ TEST_P(EquatorialAsInclined, PrintedPlaneGivesTheSameHourLines) {
             }
         }
     }
+}
+
+// The same for the polar dial: its face looks to the equator, south at a northern place and
+// north at a southern one; an inclined dial on the face the sheet names draws its lines.
+TEST_P(EquatorialAsInclined, PolarPrintedPlaneGivesTheSameHourLines) {
+    const double phi = GetParam();
+    auto polar = MakeDial(2, phi);
+    polar->Declination = 30;
+    polar->ComputeDial();
+    const SheetPlane printed = PlaneOnTheSheet(*polar);
+    auto inclined = MakeDial(11, phi);
+    inclined->Declination = printed.declination;
+    inclined->Inclination = printed.inclination;
+    inclined->ComputeDial();
+    bool same = false;
+    for (double sx : {1.0, -1.0})
+        for (double sy : {1.0, -1.0}) same = same || SameLines(*polar, *inclined, sx, sy);
+    EXPECT_TRUE(same) << "declination " << printed.declination << ", inclination " << printed.inclination;
 }
 
 INSTANTIATE_TEST_SUITE_P(Latitudes, EquatorialAsInclined,

@@ -176,6 +176,43 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UnboundedPolarStyle", 2, 45, 0, 0, 90, 1e49, 7, "Assostilo BD : 1E+049"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The polar and equatorial dials lie on a face fixed by the latitude alone: the sheet names
+// that face, whatever declination the record still holds from an earlier wall.
+struct FaceCase {
+    const char* name;
+    int dialType;
+    double latitude;
+    const char* declination;
+    const char* inclination;
+};
+
+class SheetFace : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(SheetFace, IsTheFaceTheDialIsOn) {
+    const FaceCase& c = GetParam();
+    for (double leftover : {0.0, 30.0, -75.5, 180.0}) {
+        auto dial = Torino();
+        dial->DialType = DialKindOf(c.dialType);
+        dial->Latitude = c.latitude;
+        dial->Declination = leftover;
+        dial->Inclination = 33;
+        dial->BuildTechnicalSheet();
+        EXPECT_EQ(Line(dial->DataSheetText[2], 3), c.declination) << "leftover declination " << leftover;
+        EXPECT_EQ(Line(dial->DataSheetText[2], 4), c.inclination) << "leftover declination " << leftover;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, SheetFace,
+    ::testing::Values(
+        FaceCase{"Polar", 2, 45, "Declinazione : 00:00 est", "Inclinazione : 45:00"},
+        FaceCase{"PolarSouthernPlace", 2, -35, "Declinazione : 180:00 ovest", "Inclinazione : 35:00"},
+        FaceCase{"NorthEquatorial", 3, 45, "Declinazione : 180:00 ovest", "Inclinazione : 45:00"},
+        FaceCase{"NorthEquatorialSouthernPlace", 3, -35, "Declinazione : 180:00 ovest", "Inclinazione : 125:00"},
+        FaceCase{"SouthEquatorial", 4, 40, "Declinazione : 00:00 est", "Inclinazione : 130:00"},
+        FaceCase{"SouthEquatorialSouthernPlace", 4, -35, "Declinazione : 00:00 est", "Inclinazione : 55:00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TechnicalSheet, WordsComeFromTheTextLookup) {
     const std::map<std::string, std::string> english = {
         {"orologio solare - scheda tecnica", "sundial - technical sheet"}, {"Latitudine", "Latitude"},

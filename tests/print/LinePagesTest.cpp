@@ -53,8 +53,10 @@ std::pair<std::string, std::string> FirstGroupPair(const TableCells& cells) {
     return {row.at(group.last - 1), row.at(group.last)};
 }
 
+// The pages at their layouts' own coordinates: on an area that holds every one of them (on a
+// smaller one a page that does not fit is drawn scaled down, see QtoolPrintTest).
 std::string Recorded(int section, const DialData& dial, bool landscape = false, int showCoord = 0) {
-    return printtest::PrintPage(dial, section, landscape, showCoord).text;
+    return printtest::PrintPage(dial, section, landscape, showCoord, qcanvas::Extent{30000, 30000}).text;
 }
 
 using printtest::Has;

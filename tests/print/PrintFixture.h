@@ -5,6 +5,7 @@
 // every traced curve a straight line from (-10, -10) towards (10, 10) in a window of
 // -100..100 by -50..50.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,9 +86,12 @@ struct PrintedPage {
     std::vector<std::pair<int, int>> sizes;
 };
 
-inline PrintedPage PrintPage(const DialData& dial, int section, bool landscape = false, int showCoord = 0) {
-    qcanvas::RecordingCanvas canvas(landscape ? qcanvas::Extent{28700, 20000} : qcanvas::Extent{20000, 28700},
-                                    2540.0 / 600, true);
+// On `area`, or on A4 less 5 mm a side (qtool print's printable area) in the job's orientation.
+inline PrintedPage PrintPage(const DialData& dial, int section, bool landscape = false, int showCoord = 0,
+                             std::optional<qcanvas::Extent> area = std::nullopt) {
+    qcanvas::RecordingCanvas canvas(
+        area ? *area : (landscape ? qcanvas::Extent{28700, 20000} : qcanvas::Extent{20000, 28700}), 2540.0 / 600,
+        true);
     PrintedPage page;
     qprint::PageContext ctx(canvas, dial);
     ctx.documentTitle = "meridiana.qdl";

@@ -1,10 +1,17 @@
 // qtool print runs the job model and writes each page's primitives after its page line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <iomanip>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../qtool/QtoolRun.h"
+#include "print/PrintJob.h"
 
 namespace {
 
@@ -64,6 +71,275 @@ TEST(QtoolPrint, SectionPageHasNoPageLine) {
     text << std::ifstream(out).rdbuf();
     EXPECT_EQ(text.str().find("page "), std::string::npos);
     EXPECT_NE(text.str().find("\"azimut\""), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What a page written by qtool print covers, read off its primitives the way the recording
+// canvas lays them out: lines and shapes by their points, texts by their laid-out lines (each
+// character half an em wide), everything cut to the clip in force.
+class PageExtent {
+public:
+    struct Box {
+        double left, top, right, bottom;  // y up
+    };
+
+    // The boxes of the page's primitives that leave `area` (x from 0 to its width, y from 0
+    // down to minus its height), as "line: what" texts.
+    static std::vector<std::string> Outside(const std::string& page, int width, int height) {
+        PageExtent e;
+        std::vector<std::string> out;
+        std::istringstream lines(page);
+        std::string line;
+        while (std::getline(lines, line)) {
+            for (const Box& b : e.Read(line)) {
+                if (b.left < 0 || b.right > width || b.top > 0 || b.bottom < -height) out.push_back(line);
+            }
+        }
+        return out;
+    }
+
+private:
+    std::vector<Box> Read(const std::string& line) {
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        std::vector<Box> boxes;
+        if (word == "pen") {
+            std::string style;
+            in >> style;
+            outline_ = style != "null";
+        } else if (word == "font") {
+            std::string face;
+            in >> std::quoted(face) >> fontHeight_;
+        } else if (word == "clip") {
+            std::string rest;
+            std::getline(in, rest);
+            clip_.reset();
+            if (rest.find("none") == std::string::npos) {
+                std::vector<int> v = Numbers(rest);
+                Box c{double(std::min(v[0], v[2])), double(std::max(v[1], v[3])), double(std::max(v[0], v[2])),
+                      double(std::min(v[1], v[3]))};
+                for (std::size_t i = 4; i + 3 < v.size(); i += 4) {
+                    c.left = std::min({c.left, double(v[i]), double(v[i + 2])});
+                    c.right = std::max({c.right, double(v[i]), double(v[i + 2])});
+                    c.top = std::max({c.top, double(v[i + 1]), double(v[i + 3])});
+                    c.bottom = std::min({c.bottom, double(v[i + 1]), double(v[i + 3])});
+                }
+                clip_ = c;
+            }
+        } else if (word == "moveto" || word == "lineto") {
+            std::string rest;
+            std::getline(in, rest);
+            const std::vector<int> v = Numbers(rest);
+            if (word == "lineto" && outline_) Add(boxes, {{x_, y_}, {double(v[0]), double(v[1])}});
+            x_ = v[0];
+            y_ = v[1];
+        } else if (word == "polyline" || word == "polygon" || word == "maskfill" || word == "rectangle" ||
+                   word == "ellipse" || word == "fillrect") {
+            std::string rest;
+            std::getline(in, rest);
+            if (word == "maskfill") {
+                // The pattern's colours come first.
+                std::istringstream tokens(rest);
+                std::string token, points;
+                while (tokens >> token)
+                    if (token[0] != '#') points += " " + token;
+                rest = points;
+            }
+            std::vector<int> v = Numbers(rest);
+            std::vector<std::pair<double, double>> points;
+            const std::size_t first = word == "polyline" || word == "polygon" || word == "maskfill" ? 1 : 0;
+            const std::size_t count = first ? std::size_t(v[0]) : 2;
+            for (std::size_t i = 0; i < count; ++i) points.emplace_back(v[first + 2 * i], v[first + 2 * i + 1]);
+            if (word != "polyline" || outline_) Add(boxes, points);
+        } else if (word == "picture") {
+            const std::string rest = line.substr(line.find("->") + 2);
+            const std::vector<int> v = Numbers(rest);
+            Add(boxes, {{double(v[0]), double(v[1])}, {double(v[2]), double(v[3])}});
+        } else if (word == "text") {
+            Text(line, boxes);
+        }
+        return boxes;
+    }
+
+    void Text(const std::string& line, std::vector<Box>& boxes) {
+        const std::size_t open = line.find('"'), close = line.rfind('"');
+        std::istringstream head(line.substr(5, open - 5));
+        std::string box, flags;
+        head >> box >> flags;
+        const std::vector<int> b = Numbers(box);
+        std::string text = line.substr(open + 1, close - open - 1);
+        const bool single = flags.find("SINGLELINE") != std::string::npos;
+        // The lines of the text (\r\n, \r or \n breaks), as the positions after it count them.
+        std::vector<std::string> parts(1);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool cr = text.compare(i, 2, "\\r") == 0, lf = text.compare(i, 2, "\\n") == 0;
+            if (cr || lf) {
+                const bool pair = cr && text.compare(i + 2, 2, "\\n") == 0;
+                if (!single) parts.emplace_back();
+                i += pair ? 3 : 1;
+            } else {
+                parts.back() += text[i];
+            }
+        }
+        const int em = fontHeight_ < 0 ? -fontHeight_ : (fontHeight_ > 0 ? fontHeight_ * 20 / 23 : 350);
+        const int lineHeight = fontHeight_ > 0 ? fontHeight_ : em * 23 / 20;
+        const std::vector<int> at = Numbers(line.substr(close + 1));
+        const std::optional<Box> outer = clip_;
+        if (flags.find("NOCLIP") == std::string::npos) {
+            Box c{double(std::min(b[0], b[2])), double(std::max(b[1], b[3])), double(std::max(b[0], b[2])),
+                  double(std::min(b[1], b[3]))};
+            if (clip_) c = {std::max(c.left, clip_->left), std::min(c.top, clip_->top), std::min(c.right, clip_->right),
+                            std::max(c.bottom, clip_->bottom)};
+            clip_ = c;
+        }
+        for (std::size_t i = 0; i + 1 < at.size() && i / 2 < parts.size(); i += 2) {
+            std::size_t characters = 0;
+            for (unsigned char c : parts[i / 2]) characters += (c & 0xC0) != 0x80;
+            const double x = at[i], y = at[i + 1];
+            Add(boxes, {{x, y}, {x + double(characters) * (em / 2), y - lineHeight}});
+        }
+        clip_ = outer;
+    }
+
+    void Add(std::vector<Box>& boxes, const std::vector<std::pair<double, double>>& points) const {
+        if (points.empty()) return;
+        Box b{points[0].first, points[0].second, points[0].first, points[0].second};
+        for (const auto& [x, y] : points) {
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x);
+            b.top = std::max(b.top, y);
+            b.bottom = std::min(b.bottom, y);
+        }
+        if (clip_) {
+            b = {std::max(b.left, clip_->left), std::min(b.top, clip_->top), std::min(b.right, clip_->right),
+                 std::max(b.bottom, clip_->bottom)};
+            if (b.left > b.right || b.bottom > b.top) return;
+        }
+        boxes.push_back(b);
+    }
+
+    static std::vector<int> Numbers(const std::string& s) {
+        std::vector<int> v;
+        for (std::size_t i = 0; i < s.size();) {
+            if (std::isdigit(static_cast<unsigned char>(s[i])) ||
+                (s[i] == '-' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+                std::size_t used = 0;
+                v.push_back(std::stoi(s.substr(i), &used));
+                i += used;
+            } else {
+                ++i;
+            }
+        }
+        return v;
+    }
+
+    bool outline_ = true;
+    int fontHeight_ = 0;
+    std::optional<Box> clip_;
+    double x_ = 0, y_ = 0;
+};
+
+// Every page of every dial type stays inside A4 less the print set-up's usual margins (197.3 x
+// 284.3 mm), in portrait and in landscape: a page wider or taller than that is scaled down.
+struct AreaCase {
+    int dialType;
+    bool landscape;
+};
+
+class QtoolPrintArea : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(QtoolPrintArea, NoPrimitiveLeavesThePrintableArea) {
+    const AreaCase c = GetParam();
+    const int width = c.landscape ? 28430 : 19730, height = c.landscape ? 19730 : 28430;
+    const std::string out = testing::TempDir() + "qtool-area-" + std::to_string(c.dialType) +
+                            (c.landscape ? "L" : "P") + ".txt";
+    std::remove(out.c_str());
+    // Every box: every section of the job.
+    std::string boxes;
+    for (int box : qprint::kBoxValueOrder) boxes += (boxes.empty() ? "" : ",") + std::to_string(box);
+    const std::string arguments =
+        "DialType=" + std::to_string(c.dialType) +
+        " Latitude=45.3825 Declination=-20 OreItaliche=1 OreBabilonesi=1 Mezzore=1 job --boxes " + boxes +
+        (c.landscape ? " --landscape" : "") + " --printable " + std::to_string(width) + " " +
+        std::to_string(height) + " " + out;
+    ASSERT_EQ(RunQtool("print", arguments).status, 0) << arguments;
+    std::ifstream in(out);
+    std::string line, page, header;
+    int pages = 0;
+    const auto check = [&] {
+        if (header.empty()) return;
+        ++pages;
+        const std::vector<std::string> outside = PageExtent::Outside(page, width, height);
+        EXPECT_TRUE(outside.empty()) << header << ": " << outside.size() << " primitives outside, first "
+                                     << (outside.empty() ? "" : outside.front());
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("page ", 0) == 0) {
+            check();
+            header = line;
+            page.clear();
+        } else {
+            page += line + "\n";
+        }
+    }
+    check();
+    EXPECT_EQ(pages, qprint::kSectionCount);
+}
+
+std::vector<AreaCase> AreaCases() {
+    std::vector<AreaCase> cases;
+    for (int type = 0; type <= 14; ++type)
+        for (bool landscape : {false, true}) cases.push_back({type, landscape});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndOrientations, QtoolPrintArea, ::testing::ValuesIn(AreaCases()),
+                         [](const auto& info) {
+                             return "Type" + std::to_string(info.param.dialType) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
+
+}  // namespace
+
+namespace {
+
+std::string PrintedSection(const std::string& arguments) {
+    const std::string out = testing::TempDir() + "qtool-fit.txt";
+    std::remove(out.c_str());
+    EXPECT_EQ(RunQtool("print", arguments + " " + out).status, 0) << arguments;
+    std::stringstream text;
+    text << std::ifstream(out).rdbuf();
+    return text.str();
+}
+
+// A page that fits its printable area is written as it is, whatever the area; one that does
+// not is the same page, every coordinate scaled down by one factor about the area's corner.
+TEST(QtoolPrint, OnlyAPageThatDoesNotFitIsScaled) {
+    const std::string roomy = PrintedSection("DialType=0 OreItaliche=1 5 --printable 24000 29700");
+    EXPECT_EQ(PrintedSection("DialType=0 OreItaliche=1 5 --printable 20100 28000"), roomy);
+    const std::string narrow = PrintedSection("DialType=0 OreItaliche=1 5 --printable 19730 28430");
+    ASSERT_NE(narrow, roomy);
+    std::istringstream a(roomy), b(narrow);
+    std::string wide, fitted;
+    int lines = 0;
+    double factor = 0;
+    while (std::getline(a, wide) && std::getline(b, fitted)) {
+        ++lines;
+        EXPECT_EQ(wide.substr(0, wide.find(' ')), fitted.substr(0, fitted.find(' ')));
+        if (wide.rfind("lineto ", 0) != 0) continue;
+        const double x = std::stod(wide.substr(7)), fx = std::stod(fitted.substr(7));
+        if (x < 10000) continue;
+        if (factor == 0) factor = fx / x;
+        EXPECT_NEAR(fx, x * factor, 1.0) << wide << " / " << fitted;
+    }
+    EXPECT_GT(lines, 100);
+    EXPECT_GT(factor, 0.97);
+    EXPECT_LT(factor, 1.0);
+    EXPECT_FALSE(std::getline(b, fitted));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
@@ -693,6 +694,24 @@ void WxCanvas::MaskFillPolygon(const std::vector<Point>& points, const Pattern8&
     dc_.DrawPolygon(static_cast<int>(d.size()), d.data(), 0, 0, wxODDEVEN_RULE);
     ApplyPen();
     ApplyBrush();
+}
+
+// --- pages on a cairo context ---
+
+void* CairoContextOf(wxDC& dc) { return dc.GetHandle(); }
+
+void DrawOnCairo(void* cr, const WxCanvasOptions& options, const std::function<void(Canvas&)>& draw) {
+    wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
+    if (!cr || !renderer) return;
+    cairo_t* context = static_cast<cairo_t*>(cr);
+    cairo_save(context);
+    {
+        wxGCDC dc(renderer->CreateContextFromNativeContext(context));
+        WxCanvas canvas(dc, options);
+        draw(canvas);
+        canvas.Flush();
+    }
+    cairo_restore(context);
 }
 
 }  // namespace qcanvas

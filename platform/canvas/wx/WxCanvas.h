@@ -9,6 +9,7 @@
 #include <wx/pen.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -153,5 +154,15 @@ private:
     std::pair<double, double> DeviceExact(Point p) const;
     void DrawPath(const std::vector<std::pair<double, double>>& path);
 };
+
+// The cairo context a DC draws with (a printer's page, a memory bitmap), or null.
+void* CairoContextOf(wxDC& dc);
+
+// Draws with `draw` on a canvas over the cairo context `cr` (a PDF page, a printer's page, a
+// preview's picture), through a graphics DC on that context: one unit of the context as it
+// stands is one device pixel of `options`. Every printed page is drawn this way, so its texts
+// come out at the size the canvas asks for whatever the device (a printer's own DC sizes
+// fonts by the screen's resolution). The context is left as it was.
+void DrawOnCairo(void* cr, const WxCanvasOptions& options, const std::function<void(Canvas&)>& draw);
 
 }  // namespace qcanvas

@@ -13,18 +13,26 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/dcprint.h>
+#include <wx/gtk/print.h>
 #include <wx/image.h>
+
+#include <gtk/gtk.h>
 
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "print/PrintStrings.h"
+#include "print/PrintJob.h"
 #include "print/gui/JobPrintout.h"
 #include "print/gui/PdfPrint.h"
 #include "print/gui/PdfScaleDlg.h"
 #include "print/gui/PrintOptionsDlg.h"
 #include "print/gui/ScaleFactorDlg.h"
 #include "resources/Translation.h"
+#include "render/ViewState.h"
+#include "settings/UserSettings.h"
 #include "tests/dial/TestDial.h"
+#include "tests/qtool/QtoolRun.h"
 #include "tests/resources/TestCatalog.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
@@ -245,8 +253,11 @@ TEST_F(PrintGui, PagesStartAtTheSetUpsMarginCorner) {
         for (int x = 0; x < w; ++x) inked += ink(x, y);
         if (inked > w / 2) top = y;
     }
-    EXPECT_NEAR(left, 25 + 700 * 100 / 2540.0, 1.0);
-    EXPECT_NEAR(top, 25 + 2000 * 100 / 2540.0, 1.0);
+    // The table runs to x = 20225 (and half its grid pen), past the 19735 units of the area
+    // within the margins: the page is drawn scaled down about the margins' corner.
+    const double fit = 19735.0 / 20226;
+    EXPECT_NEAR(left, 25 + 700 * fit * 100 / 2540.0, 1.0);
+    EXPECT_NEAR(top, 25 + 2000 * fit * 100 / 2540.0, 1.0);
 }
 
 TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
@@ -298,3 +309,106 @@ TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The height in points of the first word `word` in a PDF file, as pdftotext -bbox reads it.
+double WordHeightInPdf(const std::string& pdf, const std::string& word) {
+    const std::string html = pdf + ".html";
+    std::remove(html.c_str());
+    const qtooltest::ToolRun run = qtooltest::RunProgram({"/usr/bin/pdftotext", "-bbox", pdf, html}, true);
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::ifstream in(html);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find(">" + word + "</word>");
+    if (at == std::string::npos) return 0;
+    const std::size_t start = text.rfind("<word", at);
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    if (std::sscanf(text.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xMin, &yMin,
+                    &xMax, &yMax) != 4)
+        return 0;
+    return yMax - yMin;
+}
+
+// What the draw-page handler of a GTK print operation needs: the printout to draw and the
+// print data whose printer DC it draws on.
+struct GtkPage {
+    CJobPrintout* printout;
+    int resolution;
+    bool drawn = false;
+};
+
+void DrawGtkPage(GtkPrintOperation*, GtkPrintContext* context, gint, gpointer data) {
+    auto* page = static_cast<GtkPage*>(data);
+    wxPrintData print;
+    print.SetPaperId(wxPAPER_A4);
+    print.SetQuality(page->resolution);
+    static_cast<wxGtkPrintNativeData*>(print.GetNativeData())->SetPrintContext(context);
+    wxPrinterDC dc(print);
+    dc.StartPage();
+    const int ppi = dc.GetResolution();
+    int w = 0, h = 0;
+    dc.GetSize(&w, &h);
+    page->printout->SetPPIPrinter(ppi, ppi);
+    page->printout->SetPPIScreen(96, 96);
+    page->printout->SetPageSizePixels(w, h);
+    page->printout->SetPageSizeMM(210, 297);
+    page->printout->SetDC(&dc);
+    page->printout->OnPreparePrinting();
+    page->drawn = page->printout->OnPrintPage(1);
+    page->printout->SetDC(nullptr);
+    dc.EndPage();
+}
+
+}  // namespace
+
+// The labels of the dial page are the character-height share of the dial's height on paper,
+// whatever the printer DC's resolution and its own way with fonts: printed through GTK's
+// printer DC (here into a PDF file, as "Stampa su file" does), the place name over the dial
+// stands as tall as on qtool's page of the same project.
+TEST_F(PrintGui, DialLabelsOnAPrinterAreAsTallAsOnQtoolsPage) {
+    auto dial = qtest::TestDial().Defined();
+    dial->PlaceName = "Parete";
+    PrintJobData job;
+    job.sections[1] = 1;
+    job.dial = dial.get();
+    job.documentTitle = "prova";
+    job.printerStyles = DefaultPrinterSettings();
+
+    const std::string reference = testing::TempDir() + "labels-qtool.pdf";
+    std::string error;
+    const LineStyleSettings printer = DefaultPrinterSettings();
+    qrender::DialViewState view;
+    ASSERT_TRUE(qprint::PrintToPdf(reference, 19730, 28430, {1}, [&](qcanvas::Canvas& canvas, int section) {
+        qprint::PageContext ctx(canvas, *dial);
+        ctx.documentTitle = "prova";
+        ctx.printerStyles = &printer;
+        ctx.viewState = &view;
+        qprint::PrintSectionPage(ctx, section);
+    }, error)) << error;
+    const double expected = WordHeightInPdf(reference, "Parete");
+    ASSERT_GT(expected, 3.0);
+
+    for (int resolution : {300, 600}) {
+        const std::string printed = testing::TempDir() + "labels-printer.pdf";
+        std::remove(printed.c_str());
+        CJobPrintout printout(job, false);
+        GtkPage page{&printout, resolution};
+        GtkPrintOperation* operation = gtk_print_operation_new();
+        GtkPageSetup* setup = gtk_page_setup_new();
+        GtkPaperSize* a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+        gtk_page_setup_set_paper_size_and_default_margins(setup, a4);
+        gtk_print_operation_set_default_page_setup(operation, setup);
+        gtk_print_operation_set_n_pages(operation, 1);
+        gtk_print_operation_set_export_filename(operation, printed.c_str());
+        g_signal_connect(operation, "draw-page", G_CALLBACK(DrawGtkPage), &page);
+        GError* failure = nullptr;
+        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &failure);
+        if (failure) ADD_FAILURE() << failure->message, g_error_free(failure);
+        gtk_paper_size_free(a4);
+        g_object_unref(setup);
+        g_object_unref(operation);
+        ASSERT_TRUE(page.drawn);
+        EXPECT_NEAR(WordHeightInPdf(printed, "Parete"), expected, 0.05 * expected) << resolution << " dpi";
+    }
+}
