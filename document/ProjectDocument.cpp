@@ -90,23 +90,19 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
     DialParameters p;
     GetParameters(*dial_, p);
     // A file the reader would refuse is not written.
-    const std::string tooLong = qdl::TextTooLong(p);
-    if (!tooLong.empty()) {
+    const auto refuse = [&result](const std::string& detail, const char* reason) {
         result.ok = false;
         result.message = kCannotSaveMessage;
         result.caption = kErrorCaption;
-        result.detail = tooLong + ": text too long";
-        result.reason = "un testo del progetto è troppo lungo";
+        result.detail = detail;
+        result.reason = reason;
         return result;
-    }
+    };
+    const std::string tooLong = qdl::TextTooLong(p);
+    if (!tooLong.empty()) return refuse(tooLong + ": text too long", "un testo del progetto è troppo lungo");
     const std::string outOfRange = FirstBadParameter(p);
     if (!outOfRange.empty()) {
-        result.ok = false;
-        result.message = kCannotSaveMessage;
-        result.caption = kErrorCaption;
-        result.detail = outOfRange + ": out of range";
-        result.reason = "un valore del progetto è fuori dai limiti";
-        return result;
+        return refuse(outOfRange + ": out of range", "un valore del progetto è fuori dai limiti");
     }
     std::string error;
     int errorNumber = 0;

@@ -11,7 +11,6 @@
 
 #include "dial/DialData.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
@@ -28,7 +27,7 @@ int WriteRasterOutput(const char* command, const wxImage& image, const std::stri
                       qrender::RasterFormat format) {
     std::string reason;
     if (qrender::WriteRasterFile(image, path, format, &reason)) return 0;
-    std::fprintf(stderr, "qtool %s: %s\n", command, qfile::CannotWriteMessage(path, reason).c_str());
+    std::fprintf(stderr, "qtool %s: %s\n", command, qrender::CannotWritePictureMessage(path, reason).c_str());
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 
@@ -68,8 +69,7 @@ std::optional<RasterTarget> ResolveRasterTarget(const std::string& path, int fil
 }
 
 std::string CannotWritePictureMessage(const std::string& path, const std::string& reason) {
-    return qtext::Format(qtext::Translated("Impossibile scrivere il file \"%s\": %s."), path,
-                         qtext::Translated(reason.c_str()));
+    return qfile::CannotWriteMessage(path, qtext::Translated(reason.c_str()));
 }
 
 std::array<PixelSize, 4> ResolutionChoices(PixelSize base) {
