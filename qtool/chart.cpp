@@ -16,7 +16,6 @@
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "render/RasterExport.h"
-#include "render/bitmap/RasterFile.h"
 
 namespace {
 
@@ -62,12 +61,7 @@ int Run(const std::vector<std::string>& args) {
         else
             CIlluminationPolarDlg::DrawChart(dc, dial, chart);
     }
-    std::string error;
-    if (!qrender::WriteRasterFile(bitmap.ConvertToImage(), out, qrender::RasterFormat::Png, &error)) {
-        std::fprintf(stderr, "qtool chart: %s\n", qrender::CannotWritePictureMessage(out, error).c_str());
-        return 1;
-    }
-    return 0;
+    return qtool::WriteRasterOutput("chart", bitmap.ConvertToImage(), out, qrender::RasterFormat::Png);
 }
 
 }  // namespace

@@ -82,6 +82,15 @@ protected:
     static T* Find(wxWindow* page, int id) {
         return dynamic_cast<T*>(page->FindWindow(id));
     }
+    // Goes to the place page and presses its enabled paste button (the KML placemark).
+    static void PressPaste(CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        wxWindow* paste = sheet.Page(1)->FindWindow(1062);
+        EXPECT_TRUE(paste->IsEnabled());
+        wxCommandEvent ev(wxEVT_BUTTON, 1062);
+        ev.SetEventObject(paste);
+        paste->GetEventHandler()->ProcessEvent(ev);
+    }
 
     std::string clipboard_;
 };
@@ -251,12 +260,7 @@ TEST_F(ParamsGui, PasteFromTheClipboard) {
                  "12.4924,41.8902,0</coordinates></Point></Placemark>";
     auto d = NewDial();
     auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
-        EXPECT_TRUE(sheet.GoToPage(1));
-        wxWindow* paste = sheet.Page(1)->FindWindow(1062);
-        EXPECT_TRUE(paste->IsEnabled());
-        wxCommandEvent ev(wxEVT_BUTTON, 1062);
-        ev.SetEventObject(paste);
-        paste->GetEventHandler()->ProcessEvent(ev);
+        PressPaste(sheet);
         EXPECT_EQ(Find<CAngleEdit>(sheet.Page(1), 1003)->GetValue(), "012:29:33");
         return sheet.Confirm();
     });
@@ -280,12 +284,7 @@ TEST_F(ParamsGui, APastedNameReadsAsOnTheClipboard) {
     }
     auto d = NewDial();
     auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
-        EXPECT_TRUE(sheet.GoToPage(1));
-        wxWindow* paste = sheet.Page(1)->FindWindow(1062);
-        EXPECT_TRUE(paste->IsEnabled());
-        wxCommandEvent ev(wxEVT_BUTTON, 1062);
-        ev.SetEventObject(paste);
-        paste->GetEventHandler()->ProcessEvent(ev);
+        PressPaste(sheet);
         EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(1), 1262)->GetValue().utf8_string(),
                   "Brno \xE2\x80\x93 \xC5\xA0pilberk " + std::string(34, 'k'));
         return sheet.Confirm();
