@@ -43,10 +43,12 @@ function(q_wx_library name)
   endif()
 endfunction()
 
-# q_test(NAME DIR dir [LIBS lib...] [XVFB])
+# q_test(NAME DIR dir [LIBS lib...] [SERIAL] [WM])
 # One GoogleTest program from every .cpp directly inside tests/<dir>.
+# WM: each of its tests runs on a display of its own under a window manager (openbox), as users
+# run the program: for the tests that size or place a window.
 function(q_test name)
-  cmake_parse_arguments(Q "XVFB;SERIAL" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(Q "XVFB;SERIAL;WM" "DIR" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${Q_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -72,8 +74,16 @@ function(q_test name)
   if(Q_SERIAL)
     set(serial RUN_SERIAL TRUE)
   endif()
+  set(labels "")
+  if(Q_WM)
+    # The test program runs through the wrapper (GoogleTest's discovery runs each test through a
+    # target's emulator, which is used whether or not the build cross-compiles).
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/wm/under-window-manager)
+    set(labels LABELS wm)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 300 ENVIRONMENT TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp ${serial})
+    PROPERTIES TIMEOUT 300 ENVIRONMENT TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp ${serial} ${labels})
 endfunction()
 
 # q_add_children(): add_subdirectory() for every direct sub-folder that has a CMakeLists.txt,
