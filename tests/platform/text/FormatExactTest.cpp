@@ -174,12 +174,15 @@ TEST(FormatExact, EdgeValuesAsTheExactRoutine) {
             if (std::isfinite(near)) ExpectSameAsReference(near);
 }
 
-TEST(FormatExact, RandomValuesOfEveryKindAsTheExactRoutine) {
-    std::mt19937_64 random(20261213);
+// 4000 random values of each kind, in blocks with seeds of their own that run side by side.
+class FormatExactBlock : public ::testing::TestWithParam<int> {};
+
+TEST_P(FormatExactBlock, RandomValuesOfEveryKindAsTheExactRoutine) {
+    std::mt19937_64 random(20261213 + GetParam());
     std::uniform_int_distribution<std::uint64_t> bits;
     std::uniform_int_distribution<int> small(-60, 60);
     std::uniform_int_distribution<std::int64_t> odd(-2000001, 2000001);
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 500; ++i) {
         // Any finite bit pattern.
         std::uint64_t pattern = bits(random);
         double any = 0;
@@ -196,5 +199,7 @@ TEST(FormatExact, RandomValuesOfEveryKindAsTheExactRoutine) {
         ExpectSameAsReference(static_cast<double>(odd(random)) / std::pow(10.0, std::abs(small(random)) % 8));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FormatExact, FormatExactBlock, ::testing::Range(0, 8));
 
 }  // namespace

@@ -2,7 +2,7 @@
 # name matches FILTER and compares the SHA-256 of each output with SUMS. With -DUPDATE=ON the
 # sums are written to SUMS instead (for a change of output that is meant).
 #   cmake -DQTOOL=... -DLIST=configurations.txt -DSUMS=outputs.sha256 -DWORK=... \
-#         [-DFILTER=regex] [-DUPDATE=ON] -P check.cmake
+#         [-DFILTER=regex | -DNAME=configuration] [-DUPDATE=ON] -P check.cmake
 # (UPDATE writes the sums of the configurations that FILTER lets through: update without it.)
 if(NOT FILTER)
   set(FILTER ".*")
@@ -28,7 +28,7 @@ foreach(line ${lines})
   set(name ${CMAKE_MATCH_1})
   set(outputs ${CMAKE_MATCH_2})
   separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_3}")
-  if(NOT name MATCHES "${FILTER}")
+  if(NOT name MATCHES "${FILTER}" OR (NAME AND NOT name STREQUAL NAME))
     continue()
   endif()
   # The CSV.
@@ -75,7 +75,7 @@ elseif(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")
 elseif(checked EQUAL 0)
-  message(FATAL_ERROR "no configuration matches ${FILTER}")
+  message(FATAL_ERROR "no configuration matches ${FILTER} ${NAME}")
 else()
   message(STATUS "${checked} outputs as recorded")
 endif()
