@@ -5,6 +5,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 
 void GetParameters(const DialData& dial, DialParameters& p) {
 #define QUADRELIO_COPY_FIELD(name) p.name = dial.name;
@@ -54,26 +55,36 @@ bool Span(double low, double high) { return Length(low) && Length(high) && high 
 const std::vector<ParameterLimit>& ParameterLimits() {
     using P = const DialParameters&;
     static const std::vector<ParameterLimit> limits = {
-        {"DialType", [](P p) { return IsDialKind(p.DialType); }},
-        {"Declination", [](P p) { return Between(p.Declination, -180.0, 180.0); }},
-        {"Latitude", [](P p) { return Between(p.Latitude, -90.0, 90.0); }},
-        {"Longitude", [](P p) { return Between(p.Longitude, -180.0, 180.0); }},
-        {"Inclination", [](P p) { return Between(p.Inclination, 0.0, 180.0); }},
-        {"OrthoStileLength", [](P p) { return std::isfinite(p.OrthoStileLength) && p.OrthoStileLength > 0; }},
-        {"EllipseRadius", [](P p) { return Length(p.EllipseRadius); }},
-        {"SubstileDistance", [](P p) { return SubstileAngle(p.SubstileDistance); }},
-        {"SubstileHeight", [](P p) { return SubstileAngle(p.SubstileHeight); }},
-        {"ReferenceTime", [](P p) { return TimeZone(p.ReferenceTime); }},
-        {"LReferenceTime", [](P p) { return TimeZone(p.LReferenceTime); }},
-        {"LemniscataHour", [](P p) { return Between(p.LemniscataHour, 0, 24); }},
-        {"XMin", [](P p) { return Span(p.XMin, p.XMax); }},
-        {"XMax", [](P p) { return Span(p.XMin, p.XMax); }},
-        {"YMin", [](P p) { return Span(p.YMin, p.YMax); }},
-        {"YMax", [](P p) { return Span(p.YMin, p.YMax); }},
-        {"AdditionalDay", [](P p) { return Between(p.AdditionalDay, 0, 31); }},
-        {"AdditionalMonth", [](P p) { return Between(p.AdditionalMonth, 0, 12); }},
-        {"RoofPoints", [](P p) { return Between(p.RoofPoints, 0, 5); }},
-        {"BuildingPoints", [](P p) { return Between(p.BuildingPoints, 0, 10); }},
+        {"DialType", [](P p) { return IsDialKind(p.DialType); },
+         [](P p) { return static_cast<double>(DialKindIndex(p.DialType)); }},
+        {"Declination", [](P p) { return Between(p.Declination, -180.0, 180.0); }, [](P p) { return p.Declination; }},
+        {"Latitude", [](P p) { return Between(p.Latitude, -90.0, 90.0); }, [](P p) { return p.Latitude; }},
+        {"Longitude", [](P p) { return Between(p.Longitude, -180.0, 180.0); }, [](P p) { return p.Longitude; }},
+        {"Inclination", [](P p) { return Between(p.Inclination, 0.0, 180.0); }, [](P p) { return p.Inclination; }},
+        {"OrthoStileLength", [](P p) { return std::isfinite(p.OrthoStileLength) && p.OrthoStileLength > 0; },
+         [](P p) { return p.OrthoStileLength; }},
+        {"EllipseRadius", [](P p) { return Length(p.EllipseRadius); }, [](P p) { return p.EllipseRadius; }},
+        {"SubstileDistance", [](P p) { return SubstileAngle(p.SubstileDistance); },
+         [](P p) { return p.SubstileDistance; }},
+        {"SubstileHeight", [](P p) { return SubstileAngle(p.SubstileHeight); }, [](P p) { return p.SubstileHeight; }},
+        {"ReferenceTime", [](P p) { return TimeZone(p.ReferenceTime); },
+         [](P p) { return static_cast<double>(p.ReferenceTime); }},
+        {"LReferenceTime", [](P p) { return TimeZone(p.LReferenceTime); },
+         [](P p) { return static_cast<double>(p.LReferenceTime); }},
+        {"LemniscataHour", [](P p) { return Between(p.LemniscataHour, 0, 24); },
+         [](P p) { return static_cast<double>(p.LemniscataHour); }},
+        {"XMin", [](P p) { return Span(p.XMin, p.XMax); }, [](P p) { return p.XMin; }},
+        {"XMax", [](P p) { return Span(p.XMin, p.XMax); }, [](P p) { return p.XMax; }},
+        {"YMin", [](P p) { return Span(p.YMin, p.YMax); }, [](P p) { return p.YMin; }},
+        {"YMax", [](P p) { return Span(p.YMin, p.YMax); }, [](P p) { return p.YMax; }},
+        {"AdditionalDay", [](P p) { return Between(p.AdditionalDay, 0, 31); },
+         [](P p) { return static_cast<double>(p.AdditionalDay); }},
+        {"AdditionalMonth", [](P p) { return Between(p.AdditionalMonth, 0, 12); },
+         [](P p) { return static_cast<double>(p.AdditionalMonth); }},
+        {"RoofPoints", [](P p) { return Between(p.RoofPoints, 0, 5); },
+         [](P p) { return static_cast<double>(p.RoofPoints); }},
+        {"BuildingPoints", [](P p) { return Between(p.BuildingPoints, 0, 10); },
+         [](P p) { return static_cast<double>(p.BuildingPoints); }},
     };
     return limits;
 }
@@ -88,6 +99,30 @@ bool ParameterInRange(std::string_view name, const DialParameters& p) {
     for (const ParameterLimit& limit : ParameterLimits())
         if (limit.field == name && !limit.holds(p)) return false;
     return true;
+}
+
+std::string OutOfRangeText(std::string_view name, const DialParameters& p) {
+    std::string value;
+    for (const ParameterLimit& limit : ParameterLimits())
+        if (limit.field == name) value = qtext::Format("%.15g", limit.value(p));
+    return qtext::Format(qtext::Translated("il valore di %s (%s) è fuori dai limiti"), std::string(name).c_str(),
+                         value.c_str());
+}
+
+bool WindowInRange(double xMin, double xMax, double yMin, double yMax) {
+    DialParameters p = DefaultParameters();
+    p.XMin = xMin;
+    p.XMax = xMax;
+    p.YMin = yMin;
+    p.YMax = yMax;
+    return ParameterInRange("XMin", p) && ParameterInRange("XMax", p) && ParameterInRange("YMin", p) &&
+           ParameterInRange("YMax", p);
+}
+
+bool GnomonLengthInRange(double length) {
+    DialParameters p = DefaultParameters();
+    p.OrthoStileLength = length;
+    return ParameterInRange("OrthoStileLength", p);
 }
 
 namespace {

@@ -63,8 +63,9 @@ void ResetPictureAndObstacles(DialParameters& p);
 inline constexpr double kMaxDialLength = 1e9;
 inline constexpr double kMinWindowSpan = 0.001;
 struct ParameterLimit {
-    const char* field;                     // the field's name, as in DialData
-    bool (*holds)(const DialParameters&);  // whether the field's value is within its limits
+    const char* field;                      // the field's name, as in DialData
+    bool (*holds)(const DialParameters&);   // whether the field's value is within its limits
+    double (*value)(const DialParameters&); // the field's value, for a message
 };
 const std::vector<ParameterLimit>& ParameterLimits();
 
@@ -72,6 +73,14 @@ const std::vector<ParameterLimit>& ParameterLimits();
 std::string FirstBadParameter(const DialParameters& p);
 // Whether field `name` of `p` is within its limits (true for a field without limits).
 bool ParameterInRange(std::string_view name, const DialParameters& p);
+// The refusal of field `name` of `p`, naming the field and its value, in the interface
+// language: "il valore di Declination (8617.61) è fuori dai limiti".
+std::string OutOfRangeText(std::string_view name, const DialParameters& p);
+
+// The limits of the fields that the view, the parameters sheet and the tools write, for a value
+// not yet in a record: a drawing window from XMin to XMax and YMin to YMax, a gnomon's length.
+bool WindowInRange(double xMin, double xMax, double yMin, double yMax);
+bool GnomonLengthInRange(double length);
 
 // Every field as "Name=value" lines in the record's order: ints as decimal numbers, doubles with
 // 17 significant digits, texts as UTF-8 with control characters as \xNN, points as their

@@ -90,7 +90,7 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
     DialParameters p;
     GetParameters(*dial_, p);
     // A file the reader would refuse is not written.
-    const auto refuse = [&result](const std::string& detail, const char* reason) {
+    const auto refuse = [&result](const std::string& detail, const std::string& reason) {
         result.ok = false;
         result.message = kCannotSaveMessage;
         result.caption = kErrorCaption;
@@ -102,7 +102,7 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
     if (!tooLong.empty()) return refuse(tooLong + ": text too long", "un testo del progetto è troppo lungo");
     const std::string outOfRange = FirstBadParameter(p);
     if (!outOfRange.empty()) {
-        return refuse(outOfRange + ": out of range", "un valore del progetto è fuori dai limiti");
+        return refuse(outOfRange + ": out of range", OutOfRangeText(outOfRange, p));
     }
     std::string error;
     int errorNumber = 0;

@@ -26,8 +26,9 @@ public:
         std::string message;  // for the user when !ok (caption: `caption`)
         std::string caption;
         std::string detail;   // the system's reason or the field concerned, when known
-        // Why a file could not be opened or written, as the user reads it (Italian; empty when
-        // not known) and the system's error number behind it (0 when none).
+        // Why a file could not be opened or written, as the user reads it (Italian, or already in
+        // the interface language when it names a value; empty when not known) and the system's
+        // error number behind it (0 when none).
         std::string reason;
         int errorNumber = 0;
     };
@@ -62,8 +63,9 @@ public:
     // Writes the project file through a temporary file beside it, so that a failure leaves the
     // previous file as it was. Refused with "Definire prima i parametri dell'orologio !"
     // (caption "Errore") while the dial is not computed, and refused as a file that could not
-    // be saved when a value lies outside the limits the reader checks (FirstBadParameter) or a
-    // text is longer than it reads: what is saved always opens again. Nothing is written then.
+    // be saved when a value lies outside the limits the reader checks (FirstBadParameter; the
+    // reason names the field and its value) or a text is longer than it reads: what is saved
+    // always opens again. Nothing is written then.
     Result Save(const std::filesystem::path& file) const;
 
     // The parameters kept in the settings store.

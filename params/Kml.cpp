@@ -1,5 +1,6 @@
 #include "params/Kml.h"
 
+#include "document/Parameters.h"
 #include "params/Places.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Scan.h"
@@ -35,8 +36,11 @@ bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
     ++p;
     if (!qtext::ScanDouble(coords, p, alt)) return false;
     // A position off the globe is no place (and would reach the angle fields as an absurd
-    // number of degrees).
-    if (!(lat >= -90 && lat <= 90) || !(lon >= -180 && lon <= 180)) return false;
+    // number of degrees): the project's limits of a latitude and a longitude.
+    DialParameters place = DefaultParameters();
+    place.Latitude = lat;
+    place.Longitude = -lon;
+    if (!ParameterInRange("Latitude", place) || !ParameterInRange("Longitude", place)) return false;
 
     placemark.KmlName = qtext::Utf8ToCp1252(
         qtext::Utf8Prefix(text.substr(nameStart, nameEnd - nameStart), kMaxPlaceNameLength));

@@ -3,6 +3,7 @@
 #include "astro/Angles.h"
 #include "dial/DialData.h"
 #include "dial/DialKinds.h"
+#include "document/Parameters.h"
 #include "params/Places.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Format.h"
@@ -295,12 +296,19 @@ std::string PagePlane::TakeWidthText(std::string_view text) {
     return {};
 }
 
+std::array<double, 4> PagePlane::Window() const {
+    const double w = Width, h = Height, p = ShareX, q = ShareY;
+    return {-(p * w * 0.01), (1 - p * 0.01) * w, -(q * h * 0.01), (1 - q * 0.01) * h};
+}
+
 std::string PagePlane::Leave() const {
     std::string error;
     if (DeclinationDecimalForm() ? !qtext::DecimalWithin(DeclinationDecimal, 0, 180)
                                  : !qtext::DmsWithin(DeclinationDms, -180, 180))
         error = "Errore nel parametro Declinazione";
-    if (InFamily(DialType, DialFamily::Azimuthal) && !(Ellipse > 0))
+    DialParameters radius = DefaultParameters();
+    radius.EllipseRadius = Ellipse;
+    if ((InFamily(DialType, DialFamily::Azimuthal) && !(Ellipse > 0)) || !ParameterInRange("EllipseRadius", radius))
         error = "Errore nel parametro Lato Maggiore Ellisse";
     if (InclinationDecimalForm() ? !qtext::DecimalWithin(InclinationDecimal, 0, 180)
                                  : !qtext::DmsWithin(InclinationDms, 0, 180))
@@ -310,6 +318,11 @@ std::string PagePlane::Leave() const {
                              : "Errore nel parametro Dimensioni del quadrante";
     if (!error.empty()) return error;
     if (!InRange(ShareX, 0, 100) || !InRange(ShareY, 0, 100)) return qtext::PromptRange(0, 100);
+    // The window the sizes and shares give must be one a project holds.
+    const std::array<double, 4> window = Window();
+    if (!WindowInRange(window[0], window[1], window[2], window[3]))
+        return IsCylinder() ? "Errore nel parametro Dimensioni del cilindro"
+                            : "Errore nel parametro Dimensioni del quadrante";
     return {};
 }
 
@@ -328,9 +341,10 @@ GnomonShow PageGnomon::Show() const {
 }
 
 std::string PageGnomon::Leave() const {
-    // The single-thread dial may have a length of 0 when its thread still has a length; every
-    // other dial needs a gnomon of at least 0.001 (its unit of length).
-    bool error = !(Length >= 0) || !(P1z >= 0) || (P1z == Length && P2x == 0 && P2y == 0) ||
+    // Every gnomon has a length a project holds (more than 0, the single-thread dial's too: a
+    // thread of length 0 would not open again); every dial but the single-thread one needs at
+    // least 0.001 (its unit of length).
+    bool error = !GnomonLengthInRange(Length) || !(P1z >= 0) || (P1z == Length && P2x == 0 && P2y == 0) ||
                  (DialType != DialKind::SingleThread && !(Length >= 0.001));
     if (error) return "Errore nel parametro Dimensione dello Stilo";
     if (!InRange(LimitAngle, 0, 45)) return qtext::PromptRange(0, 45);
@@ -440,12 +454,11 @@ WriteBackResult SheetModel::WriteBack(DialData& d) const {
     // 4. gnomon and drawing window
     d.OrthoStileLength = Gnomon.Length;
     d.Style_P2_z = d.OrthoStileLength;
-    const double w = Plane.Width, h = Plane.Height;
-    const double p = Plane.ShareX, q = Plane.ShareY;
-    d.XMin = -(p * w * 0.01);
-    d.XMax = (1 - p * 0.01) * w;
-    d.YMin = -(q * h * 0.01);
-    d.YMax = (1 - q * 0.01) * h;
+    const std::array<double, 4> window = Plane.Window();
+    d.XMin = window[0];
+    d.XMax = window[1];
+    d.YMin = window[2];
+    d.YMax = window[3];
     d.EllipseRadius = Plane.Ellipse;
     d.StyleLimitAngle = Gnomon.LimitAngle;
     d.Style_P1_z = Gnomon.P1z;

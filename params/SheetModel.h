@@ -148,6 +148,8 @@ struct PagePlane {
     // The width field read back: a text left as shown keeps the exact width; a new cylinder
     // diameter d gives the width pi d. Empty, or "Digitare un numero.".
     std::string TakeWidthText(std::string_view text);
+    // The drawing window the page gives: XMin, XMax, YMin, YMax from the sizes and shares.
+    std::array<double, 4> Window() const;
     // Leaving the page: empty, or the message to show.
     std::string Leave() const;
 };

@@ -105,6 +105,8 @@ double WallDeclination(double azimuth, double latitude, const WallMeasurement& m
         d = azimuth - Deg(std::atan2(m.distance, m.styleLength));
     if (d > 180) d = d - 360;
     if (d < -180) d = d + 360;
+    // A measured angle of many turns (9000 typed for 90.00) is folded whole into the range.
+    if (!(std::fabs(d) <= 180)) d = std::remainder(d, 360.0);
     return d;
 }
 

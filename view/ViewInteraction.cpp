@@ -4,6 +4,7 @@
 
 #include "astro/AstroMath.h"
 #include "dial/DialData.h"
+#include "document/Parameters.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 #include "render/Mapping.h"
@@ -122,27 +123,27 @@ void ViewInteraction::EdgeDrag(int px, int py) {
     const int lx = TruncToInt(px * lpp), ly = TruncToInt(-py * lpp);
     switch (view_.HoverEdge) {
         case 0:
-            if (p.x < 0) {
+            if (p.x < 0 && WindowInRange(p.x, dial_.XMax, dial_.YMin, dial_.YMax)) {
                 dial_.XMin = p.x;
                 view_.OriginX = lx - view_.DeviceOffsetX;
                 host_.SetCursor(ViewCursor::SizeWE);
             }
             break;
         case 1:
-            if (p.x > 0) {
+            if (p.x > 0 && WindowInRange(dial_.XMin, p.x, dial_.YMin, dial_.YMax)) {
                 dial_.XMax = p.x;
                 host_.SetCursor(ViewCursor::SizeWE);
             }
             break;
         case 2:
-            if (p.y < 0) {
+            if (p.y < 0 && WindowInRange(dial_.XMin, dial_.XMax, p.y, dial_.YMax)) {
                 dial_.YMin = p.y;
                 view_.OriginY = ly - view_.DeviceOffsetY;
                 host_.SetCursor(ViewCursor::SizeNS);
             }
             break;
         case 3:
-            if (p.y > 0) {
+            if (p.y > 0 && WindowInRange(dial_.XMin, dial_.XMax, dial_.YMin, p.y)) {
                 dial_.YMax = p.y;
                 host_.SetCursor(ViewCursor::SizeNS);
             }
@@ -169,7 +170,9 @@ void ViewInteraction::MoveLinesAndGnomon(int px, int py) {
     const double cosD = std::cos(DegToRad(dial_.Declination)), sinD = std::sin(DegToRad(dial_.Declination));
     const int roofPoints = std::min(std::max(dial_.RoofPoints, 0), static_cast<int>(dial_.Roof.size()));
     const int buildingPoints = std::min(std::max(dial_.BuildingPoints, 0), static_cast<int>(dial_.Building.size()));
-    if (dial_.XMin - sx <= 0 && 0 <= dial_.XMax - sx) {
+    // Each axis moves while the foot stays in the window and the window within its limits.
+    if (dial_.XMin - sx <= 0 && 0 <= dial_.XMax - sx &&
+        WindowInRange(dial_.XMin - sx, dial_.XMax - sx, dial_.YMin, dial_.YMax)) {
         dial_.XMin -= sx;
         dial_.XMax -= sx;
         host_.MarkModified();
@@ -186,7 +189,8 @@ void ViewInteraction::MoveLinesAndGnomon(int px, int py) {
             dial_.BuildingC.y += TruncToInt(sinD * sx / u);
         }
     }
-    if (dial_.YMin - sy <= 0 && 0 <= dial_.YMax - sy) {
+    if (dial_.YMin - sy <= 0 && 0 <= dial_.YMax - sy &&
+        WindowInRange(dial_.XMin, dial_.XMax, dial_.YMin - sy, dial_.YMax - sy)) {
         dial_.YMin -= sy;
         dial_.YMax -= sy;
         host_.MarkModified();
@@ -271,6 +275,9 @@ void ViewInteraction::Arrow(int key) {
     double& low = horizontal ? dial_.XMin : dial_.YMin;
     double& high = horizontal ? dial_.XMax : dial_.YMax;
     if (!(low + shift <= 0 && 0 <= high + shift)) return;  // the foot must stay in the window
+    // and the window within the limits a project holds
+    const double xShift = horizontal ? shift : 0, yShift = horizontal ? 0 : shift;
+    if (!WindowInRange(dial_.XMin + xShift, dial_.XMax + xShift, dial_.YMin + yShift, dial_.YMax + yShift)) return;
     low += shift;
     high += shift;
     if (picture) (horizontal ? dial_.C.x : dial_.C.y) += shift < 0 ? n : -n;
@@ -361,7 +368,14 @@ bool ViewInteraction::OnKeyDown(int k) {
             if (dial_.DialType == DialKind::SingleThread) break;
             host_.SetCursor(ViewCursor::Wait);
             if (k == keys::NumPlus || k == keys::Plus) {
-                dial_.OrthoStileLength *= 1.01;
+                // The gnomon grows up to the longest length of the drawing: beyond it the
+                // oblique style overflows.
+                const double longer = dial_.OrthoStileLength * 1.01;
+                if (!(longer <= kMaxDialLength) || !GnomonLengthInRange(longer)) {
+                    host_.SetCursor(ViewCursor::Arrow);
+                    break;
+                }
+                dial_.OrthoStileLength = longer;
             } else {
                 dial_.OrthoStileLength *= 0.9900990099009901;
                 if (dial_.OrthoStileLength <= 0.1) dial_.OrthoStileLength = 0.1;

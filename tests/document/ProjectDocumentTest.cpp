@@ -398,11 +398,14 @@ TEST_F(ProjectDocumentTest, EveryLimitRoundTripsAndJustOutsideIsRefusedByBothSid
             const ProjectDocument::Result saved = doc->Save(file);
             EXPECT_FALSE(saved.ok) << what;
             EXPECT_EQ(saved.message, kCannotSaveMessage) << what;
-            EXPECT_EQ(saved.reason, "un valore del progetto è fuori dai limiti") << what;
-            // A window's side is checked as a pair, named by its first bound.
+            // A window's side is checked as a pair, named by its first bound (here 0).
             const std::string named = c.field == std::string("XMax")   ? "XMin"
                                       : c.field == std::string("YMax") ? "YMin"
                                                                        : c.field;
+            const double shown = named == c.field ? v : 0.0;
+            EXPECT_EQ(saved.reason, "il valore di " + named + " (" + qtext::Format("%.15g", shown) +
+                                        ") è fuori dai limiti")
+                << what;
             EXPECT_EQ(saved.detail, named + ": out of range") << what;
             EXPECT_FALSE(std::filesystem::exists(file)) << what;
             // The same values written anyway: the reader refuses them by name.

@@ -140,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MethodCase{"AboveHalfTurn", true, 45, 100, 0, 0, 10, -170},
                       MethodCase{"BelowHalfTurn", true, -45, -100, 0, 0, 10, 170},
                       MethodCase{"HalfTurnKept", true, 45, 90, 0, 0, 10, 180},
-                      MethodCase{"MinusHalfTurnKept", true, -45, -90, 0, 0, 10, -180}),
+                      MethodCase{"MinusHalfTurnKept", true, -45, -90, 0, 0, 10, -180},
+                      // 9000 typed for 90.00: many turns, folded whole
+                      MethodCase{"ManyTurnsNorth", true, 45, 20, 9000, 0, 10, 110},
+                      MethodCase{"ManyTurnsSouth", true, -45, 20, 9000, 0, 10, -70}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LineCase {
