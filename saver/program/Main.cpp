@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -80,9 +81,13 @@ private:
 class CSaverScreenWnd : public wxFrame {
 public:
     CSaverScreenWnd(LiveDial& live, bool fullScreen, unsigned mouseThreshold)
-        : wxFrame(nullptr, wxID_ANY, fullScreen ? "Screen Saver" : "Noctilux", wxDefaultPosition, wxSize(900, 650),
-                  fullScreen ? (wxSTAY_ON_TOP | wxBORDER_NONE) : wxDEFAULT_FRAME_STYLE),
-          fullScreen_(fullScreen), threshold_(static_cast<int>(mouseThreshold)) {
+        : wxFrame(nullptr, wxID_ANY, fullScreen ? "Screen Saver" : "Noctilux", wxDefaultPosition, wxDefaultSize,
+                  fullScreen ? (wxSTAY_ON_TOP | wxBORDER_NONE | wxRESIZE_BORDER) : wxDEFAULT_FRAME_STYLE),
+          fullScreen_(fullScreen), threshold_(static_cast<int>(mouseThreshold)), place_(FramePlace(fullScreen)) {
+        SetSize(place_.GetSize());
+        // A place given before the frame shows is lost (wx realises the frame first, to learn
+        // its borders, and GTK then maps it where it was made): the frame moves there once shown.
+        Bind(wxEVT_SHOW, &CSaverScreenWnd::OnFirstShow, this);
         panel_ = new CLiveDialWnd(this, live);
         Bind(wxEVT_CLOSE_WINDOW, &CSaverScreenWnd::OnClose, this);
         if (!fullScreen) return;
@@ -119,6 +124,25 @@ public:
     }
 
 private:
+    // Full screen: the whole screen from the start, and resizable; a frame without a resize
+    // border gets a fixed size, which the window manager keeps in the full-screen state. In a
+    // window: 900 x 650 where the desktop has room, centred in it; a window manager left to
+    // place it puts it where its first, default size fitted, its bottom edge on the screen's.
+    static wxRect FramePlace(bool fullScreen) {
+        const wxDisplay display;
+        if (fullScreen) return display.GetGeometry();
+        const wxRect area = display.GetClientArea();
+        wxSize size(900, 650);
+        size.DecTo(area.GetSize());
+        return wxRect(size).CentreIn(area);
+    }
+    void OnFirstShow(wxShowEvent& e) {
+        if (e.IsShown()) {
+            Unbind(wxEVT_SHOW, &CSaverScreenWnd::OnFirstShow, this);
+            Move(place_.GetPosition());
+        }
+        e.Skip();
+    }
     void RequestClose(const char* why) {
         if (std::getenv("NOCTILUX_DEBUG")) std::fprintf(stderr, "noctilux: closing on %s\n", why);
         closeRequested_ = true;
@@ -133,6 +157,7 @@ private:
     }
     bool fullScreen_;
     int threshold_;
+    wxRect place_;
     bool closeRequested_ = false;
     wxDateTime shown_;
     wxPoint cursorStart_;

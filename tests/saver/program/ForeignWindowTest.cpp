@@ -5,42 +5,19 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
-#include <vector>
 
-extern char** environ;
+#include "tests/saver/NoctiluxProcess.h"
 
 namespace {
 
-const std::string kNoctilux = std::string(QUADRELIO_BINARY_DIR) + "/saver/program/noctilux";
-const std::string kExample = std::string(QUADRELIO_BINARY_DIR) + "/share/noctilux/esempio - Velmora.qdl";
-
-pid_t Spawn(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
-}
-
-// The child's exit status, or -1 when it is still running after `seconds`.
-int WaitFor(pid_t pid, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-}
+using noctiluxtest::kExample;
+using noctiluxtest::kNoctilux;
+using noctiluxtest::Spawn;
+using noctiluxtest::WaitFor;
 
 // Pixels of the window that are neither black nor the window's own grey background.
 int DrawnPixels(Display* dpy, Window w, int width, int height) {
