@@ -335,13 +335,20 @@ void CSimulationDlg::OnCollapse() {
         PlaceOverView(FullHeight);
     } else {
         ShowModeControls(false);
-        // The controls the strip would cut are hidden with them: half a value is not shown.
+        // The controls the strip would cut are hidden with them, each with the label or field
+        // in its row: half a value is not shown, nor a label without its field.
         const int clientHeight = qtools::kCollapsedHeight - Frame().y;
+        const auto cut = [clientHeight](const wxWindow* w) {
+            return w->IsShown() && w->GetRect().GetBottom() >= clientHeight;
+        };
+        const auto sameRow = [](const wxWindow* a, const wxWindow* b) {
+            return a == b || (a->GetContainingSizer() && a->GetContainingSizer() == b->GetContainingSizer() &&
+                              a->GetRect().y <= b->GetRect().GetBottom() && b->GetRect().y <= a->GetRect().GetBottom());
+        };
         for (wxWindow* w : GetChildren())
-            if (w->IsShown() && w->GetRect().GetBottom() >= clientHeight) {
-                w->Hide();
+            if (w->IsShown() && std::ranges::any_of(GetChildren(), [&](const wxWindow* o) { return cut(o) && sameRow(w, o); }))
                 belowStrip_.push_back(w);
-            }
+        for (wxWindow* w : belowStrip_) w->Hide();
         Button(kCollapseId)->SetLabel("max");
         Collapsed = 1;
         PlaceOverView(qtools::kCollapsedHeight);

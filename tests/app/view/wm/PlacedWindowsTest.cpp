@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -37,6 +40,14 @@ Shown ShownOnScreen(wxWindow* window) {
     GdkRectangle r;
     gdk_window_get_frame_extents(g, &r);
     return {wxRect(r.x, r.y, r.width, r.height), wxSize(gdk_window_get_width(g), gdk_window_get_height(g))};
+}
+
+// With QUADRELIO_WM_SHOTS set, a picture of the screen (xwd) into that folder.
+void Shot(const std::string& name) {
+    const char* folder = std::getenv("QUADRELIO_WM_SHOTS");
+    if (folder) {
+        EXPECT_EQ(std::system(("xwd -root -silent -out '" + std::string(folder) + "/" + name + ".xwd'").c_str()), 0);
+    }
 }
 
 // The modal dialog on screen, or null.
@@ -120,6 +131,58 @@ TEST_F(PlacedWindowsTest, TheSimulationOpensWholeAfterATableWindowEveryTime) {
                                                  << shown.frame.width << "x" << shown.frame.height;
         if (HasFailure()) break;
     }
+}
+
+// "min" under the window manager makes the simulation the 140-pixel strip at the foot of the view
+// with no value cut and no label without its field, and "max" gives back the whole dialog in its
+// place.
+TEST_F(PlacedWindowsTest, MinGivesTheStripAndMaxTheWholeDialog) {
+    ASSERT_TRUE(Start({WriteProject("verticale.qdl").string()}));
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    Shown whole, strip, back;
+    wxSize fitted;
+    std::vector<std::string> halfRows, cut;
+    WhileModal(*this, [this](int) { Command(qres::ID_SIMULATION); }, [&](wxDialog& dialog, int calls) {
+        auto& d = dynamic_cast<CSimulationDlg&>(dialog);
+        wxCommandEvent press(wxEVT_BUTTON, CSimulationDlg::kCollapseId);
+        if (calls == 5) {
+            whole = ShownOnScreen(&d);
+            fitted = d.GetSizer()->GetMinSize();
+            Shot("simulation-whole");
+            d.Button(CSimulationDlg::kCollapseId)->ProcessWindowEvent(press);
+        } else if (calls == 10) {
+            strip = ShownOnScreen(&d);
+            Shot("simulation-strip");
+            // A label and the field beside it (the same row of one sizer) are shown together;
+            // nothing shown runs past the strip's foot.
+            for (wxWindow* a : d.GetChildren()) {
+                if (a->IsShown() && a->GetRect().GetBottom() >= strip.client.y) cut.push_back(a->GetLabel().utf8_string());
+                for (wxWindow* b : d.GetChildren()) {
+                    const bool sameRow = a->GetContainingSizer() && a->GetContainingSizer() == b->GetContainingSizer() &&
+                                         a->GetRect().y < b->GetRect().GetBottom() && b->GetRect().y < a->GetRect().GetBottom();
+                    if (sameRow && wxDynamicCast(a, wxStaticText) && a->IsShown() && !b->IsShown())
+                        halfRows.push_back(a->GetLabel().utf8_string());
+                }
+            }
+            d.Button(CSimulationDlg::kCollapseId)->ProcessWindowEvent(press);
+        } else if (calls == 15) {
+            back = ShownOnScreen(&d);
+            Shot("simulation-back");
+            d.EndModal(wxID_OK);
+        }
+    });
+    const wxRect view = ViewRect();
+    EXPECT_EQ(strip.frame.height, 140);
+    EXPECT_EQ(strip.frame.width, whole.frame.width);
+    EXPECT_EQ(strip.frame.x, whole.frame.x);
+    EXPECT_EQ(strip.frame.GetBottom(), std::min(view.GetBottom(), screen.GetBottom())) << "at the foot of the view";
+    EXPECT_TRUE(screen.Contains(strip.frame));
+    EXPECT_TRUE(cut.empty()) << cut.front();
+    EXPECT_TRUE(halfRows.empty()) << "\"" << halfRows.front() << "\" without its field";
+    EXPECT_EQ(back.client, whole.client);
+    EXPECT_GE(back.client.x, fitted.x);
+    EXPECT_GE(back.client.y, fitted.y);
+    EXPECT_EQ(back.frame, whole.frame);
 }
 
 }  // namespace
