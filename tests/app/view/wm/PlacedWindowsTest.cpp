@@ -1,6 +1,7 @@
 // The windows that the program sizes or places, under a window manager (openbox) as users run
-// it: the simulation opened over the view after a table window, its strip and its way back, read
-// from the X server as the screen shows them.
+// it: the simulation opened over the view after a table window, its strip and its way back, and
+// the main window under the print verbs' messages, read from the X server as the screen shows
+// them.
 #include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,31 @@ TEST_F(PlacedWindowsTest, MinGivesTheStripAndMaxTheWholeDialog) {
     EXPECT_GE(back.client.x, fitted.x);
     EXPECT_GE(back.client.y, fitted.y);
     EXPECT_EQ(back.frame, whole.frame);
+}
+
+// Started from the desktop's print verb, the program lets the window manager maximise the main
+// window, and GTK lay it out so, before the print job asks or says anything: GTK centres a
+// message box on its parent as GTK last saw the parent, which a moment after the show was the
+// window still unmaximised in the screen's corner.
+TEST_F(PlacedWindowsTest, PrintVerbsSpeakOverTheMainWindowAsTheScreenShowsIt) {
+    const wxRect area = wxGetClientDisplayRect();
+    std::vector<wxRect> seen;
+    App().SetCommandLinePrinter([&](CScioteraDoc&, const std::string&) {
+        GtkWidget* widget = App().MainFrame()->GetHandle();
+        GdkWindow* g = gtk_widget_get_window(widget);
+        wxPoint origin;
+        gdk_window_get_origin(g, &origin.x, &origin.y);
+        seen.emplace_back(origin, wxSize(gdk_window_get_width(g), gdk_window_get_height(g)));
+        EXPECT_EQ(gtk_widget_get_allocated_width(widget), seen.back().width) << "laid out at its size";
+        EXPECT_EQ(gtk_widget_get_allocated_height(widget), seen.back().height) << "laid out at its size";
+    });
+    EXPECT_FALSE(Start({"/p", WriteProject("stampa.qdl").string()}));
+    App().SetCommandLinePrinter(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].GetLeft(), area.GetLeft());
+    EXPECT_EQ(seen[0].GetRight(), area.GetRight());
+    EXPECT_EQ(seen[0].GetBottom(), area.GetBottom());
+    EXPECT_GT(seen[0].height, area.height - 100) << "maximised, under its title bar";
 }
 
 }  // namespace
