@@ -122,6 +122,7 @@ TEST_F(PlacedWindowsTest, TheSimulationOpensWholeAfterATableWindowEveryTime) {
             if (calls < 5) return;  // half a second for the window manager
             shown = ShownOnScreen(&d);
             fitted = d.GetSizer()->GetMinSize();
+            Shot("simulation-opening-" + std::to_string(opening + 1));
             d.EndModal(wxID_OK);
         });
         EXPECT_GE(shown.client.x, fitted.x);
