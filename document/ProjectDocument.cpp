@@ -93,7 +93,6 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
     const auto refuse = [&result](const std::string& detail, const std::string& reason) {
         result.ok = false;
         result.message = kCannotSaveMessage;
-        result.caption = kErrorCaption;
         result.detail = detail;
         result.reason = reason;
         return result;
@@ -109,7 +108,6 @@ ProjectDocument::Result ProjectDocument::Save(const std::filesystem::path& file)
     if (!qfile::WriteAtomically(file, qdl::EncodeProject(p), &error, false, &errorNumber)) {
         result.ok = false;
         result.message = kCannotSaveMessage;
-        result.caption = kErrorCaption;
         result.detail = error;
         result.errorNumber = errorNumber;
         result.reason = qfile::ReasonText(errorNumber);

@@ -23,8 +23,8 @@ public:
 
     struct Result {
         bool ok = true;
-        std::string message;  // for the user when !ok (caption: `caption`)
-        std::string caption;
+        std::string message;  // for the user when !ok
+        std::string caption;  // its box's caption; empty: the program's name, as every box
         std::string detail;   // the system's reason or the field concerned, when known
         // Why a file could not be opened or written, as the user reads it (Italian, or already in
         // the interface language when it names a value; empty when not known) and the system's

@@ -1,5 +1,7 @@
 #include "app/gui/ScioteraApp.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/clipbrd.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
@@ -7,6 +9,8 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/printdlg.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 
@@ -38,6 +42,33 @@ constexpr const char* kCompanyText = "Vellanor www.vellanor.example";
 constexpr const char* kLegalText = "Copyright (C) Vellanor";
 constexpr const char* kRecentFilesKey = "Software\\Vellanor\\sciotera\\Recent File List";
 constexpr int kRecentFiles = 5;
+
+// Lets the window manager put `window` on the screen as the user will see it, mapped and
+// maximised, and GTK take in its new size and lay it out, before anything opens over it: GTK
+// centres a dialog or message box on its parent as GTK last saw the parent, and a window
+// manager maps and maximises the main window a moment after its show. Settled when the window's
+// client area, as GTK holds it, reaches the work area's left, right and bottom edges (under its
+// title bar) and is laid out at that size. Without a window manager the window is mapped at the
+// work area's size at once; one that does not maximise is waited for 2 seconds.
+void SettleOnScreen(wxTopLevelWindow& window) {
+    const wxRect area = wxGetClientDisplayRect();
+    const wxLongLong start = wxGetLocalTimeMillis();
+    GtkWidget* widget = window.GetHandle();
+    while (wxGetLocalTimeMillis() - start < 2000) {
+        wxTheApp->Yield(true);
+        GdkWindow* shown = gtk_widget_get_window(widget);
+        if (shown && gdk_window_is_viewable(shown)) {
+            wxPoint origin;
+            gdk_window_get_origin(shown, &origin.x, &origin.y);
+            const wxRect client(origin, wxSize(gdk_window_get_width(shown), gdk_window_get_height(shown)));
+            if (client.GetLeft() == area.GetLeft() && client.GetRight() == area.GetRight() &&
+                client.GetBottom() == area.GetBottom() && gtk_widget_get_allocated_width(widget) == client.width &&
+                gtk_widget_get_allocated_height(widget) == client.height)
+                return;
+        }
+        wxMilliSleep(10);
+    }
+}
 
 // The document manager of the one project: its frame titles and the new project's name.
 class CScioteraDocManager : public wxDocManager {
@@ -282,6 +313,7 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
             if (CScioteraView* view = MainViewOf(doc)) view->RunPrintJob(CScioteraView::PrintMode::Direct, printer);
         };
     if (printVerb && haveDocument && printer_) {
+        SettleOnScreen(*frame_);  // its questions and messages centred on the main window
         printer_(*Document(), line.printer.empty() ? std::string() : line.printer.front());
         frame_->Close(true);
         frame_ = nullptr;

@@ -165,6 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                         wxCommandEvent picture(wxEVT_MENU, qres::WxId(qres::ID_EXPORT_DIAL_IMAGE));
                         TheApp().MainFrame()->ProcessWindowEvent(picture);
                     }},
+        CaptionCase{"ProjectThatCannotBeSaved",
+                    [](const fs::path& dir) { TheApp().Document()->OnSaveDocument(U(dir / "manca" / "x.qdl")); }},
+        CaptionCase{"ProjectWithATextTooLongToSave",
+                    [](const fs::path& dir) {
+                        TheApp().Document()->Dial().PlaceName = std::string(5000, 'x');
+                        TheApp().Document()->OnSaveDocument(U(dir / "lungo.qdl"));
+                    }},
         CaptionCase{"DialogMessage",
                     [](const fs::path&) { qui::ShowPageMessage(TheApp().MainFrame(), "Errore"); }}),
     [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });

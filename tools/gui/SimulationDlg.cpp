@@ -131,6 +131,7 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
     right->Add(speedRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
     top->Add(right);
     SetSizerAndFit(top);
+    fitted_ = top->GetMinSize();
 
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
@@ -153,10 +154,11 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
         // After the toolkit has shown it: its size is final then.
         CallAfter([this] {
             if (Collapsed) return;
-            FullHeight = GetSize().y;
-            PlaceOverView(FullHeight);
             ShowModeControls(true);
             Button(kCollapseId)->SetLabel("min");
+            fitted_ = GetSizer()->GetMinSize();
+            PlaceOverView(GetSize().y);  // whole: its fitted size
+            FullHeight = GetSize().y;
         });
     });
     qui::BindContextHelp(this, kHelpPairs);
@@ -328,38 +330,60 @@ void CSimulationDlg::OnCollapse() {
         for (wxWindow* w : belowStrip_) w->Show();
         belowStrip_.clear();
         ShowModeControls(true);
-        PlaceOverView(FullHeight);
         Button(kCollapseId)->SetLabel("min");
         Collapsed = 0;
+        PlaceOverView(FullHeight);
     } else {
         ShowModeControls(false);
-        // The controls the strip would cut are hidden with them: half a value is not shown.
-        const int clientHeight = qtools::kCollapsedHeight - (GetSize().y - GetClientSize().y);
+        // The controls the strip would cut are hidden with them, each with the label or field
+        // in its row: half a value is not shown, nor a label without its field.
+        const int clientHeight = qtools::kCollapsedHeight - Frame().y;
+        const auto cut = [clientHeight](const wxWindow* w) {
+            return w->IsShown() && w->GetRect().GetBottom() >= clientHeight;
+        };
+        const auto sameRow = [](const wxWindow* a, const wxWindow* b) {
+            return a == b || (a->GetContainingSizer() && a->GetContainingSizer() == b->GetContainingSizer() &&
+                              a->GetRect().y <= b->GetRect().GetBottom() && b->GetRect().y <= a->GetRect().GetBottom());
+        };
         for (wxWindow* w : GetChildren())
-            if (w->IsShown() && w->GetRect().GetBottom() >= clientHeight) {
-                w->Hide();
+            if (w->IsShown() && std::ranges::any_of(GetChildren(), [&](const wxWindow* o) { return cut(o) && sameRow(w, o); }))
                 belowStrip_.push_back(w);
-            }
-        PlaceOverView(qtools::kCollapsedHeight);
+        for (wxWindow* w : belowStrip_) w->Hide();
         Button(kCollapseId)->SetLabel("max");
         Collapsed = 1;
+        PlaceOverView(qtools::kCollapsedHeight);
     }
 }
 
+wxSize CSimulationDlg::Frame() const {
+    const wxSize frame = GetSize() - GetClientSize();
+    return wxSize(std::max(frame.x, 0), std::max(frame.y, 0));
+}
+
 void CSimulationDlg::PlaceOverView(int height) {
-    const int width = GetSize().x;
+    // The client's size comes from the sizer, which needs no window manager: the whole dialog
+    // has its fitted size (as at its show, unless its texts have grown since), the strip that
+    // width. Only the frame round it is the toolkit's word of the moment, which the window
+    // manager may still correct by a few pixels.
+    if (!Collapsed) fitted_.IncTo(GetSizer()->GetMinSize());
+    const wxSize frame = Frame();
+    const wxSize client(fitted_.x, Collapsed ? std::max(height - frame.y, 1) : fitted_.y);
+    const int width = client.x + frame.x;
+    height = client.y + frame.y;
     wxRect view = view_.clientRectOnScreen ? view_.clientRectOnScreen() : wxRect();
     const int display = wxDisplay::GetFromWindow(this);
     const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     const qtools::Placement p = qtools::PlaceAtBottomOfView(width, height, view.x, view.y, view.width, view.height,
                                                             work.GetRight() + 1, work.GetBottom() + 1);
     SetMinSize(wxSize(width, std::min(height, qtools::kCollapsedHeight)));
+    Move(p.x, p.y);
     // Sized through its client area: GTK keeps a dialog of fixed size at least as tall as the
     // client size it was last given (the sizer's fit), whatever the size asked for the whole
-    // window, so a strip asked with SetSize stays as tall as the full dialog.
-    const wxSize decor = GetSize() - GetClientSize();
-    Move(p.x, p.y);
-    SetClientSize(width - decor.x, height - decor.y);
+    // window, so a strip asked with SetSize stays as tall as the full dialog. A client size
+    // the dialog has already is not asked again: wx would give GTK the client size it last
+    // saw allocated, which frame extents arriving from the window manager after the show
+    // reset to nothing (a dialog one pixel wide).
+    if (GetClientSize() != client) SetClientSize(client);
     Raise();
     if (!IsShown()) Show();
 }

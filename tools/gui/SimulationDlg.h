@@ -94,8 +94,8 @@ public:
     void OnGnomon(int radio);
     void OnSnapshot();
     void OnCollapse();
-    // Places the dialog centred at the bottom of the view, inside the work area, with its
-    // width and `height`.
+    // Places the dialog centred at the bottom of the view, inside the work area: whole, with
+    // its fitted size, or collapsed, as wide and `height` tall.
     void PlaceOverView(int height);
 
     wxSlider* Slider(int id) const;
@@ -111,6 +111,8 @@ public:
 
 private:
     void ShowModeControls(bool show);
+    // The window manager's frame round the client area, as far as the toolkit knows it.
+    wxSize Frame() const;
     void SetPickers(const qclock::LocalDateTime& t);
     qclock::LocalDateTime PickedDateTime() const;
     void StopOrRun(bool run);
@@ -124,5 +126,6 @@ private:
     wxCheckBox* dst_ = nullptr;
     wxStaticBox* modeGroup_ = nullptr;
     std::vector<wxWindow*> belowStrip_;  // hidden by the collapse
+    wxSize fitted_;                      // the whole dialog's client size, from its sizer
     bool initialised_ = false;
 };
