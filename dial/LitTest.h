@@ -109,17 +109,9 @@ struct LitTest {
         SouthEquatorial,  // by the latitude + 90, likewise
         Inclined,         // the dial's declination and inclination, HeightAtan in the tables' turns
     };
-    By by = By::Anything;
-    double limit = 0;          // degrees
-    bool limitLit = false;     // a point exactly at the limit is lit
-    double within = 0;         // |X| and |Y| must stay below this (0: not tested)
-    bool defined = false;      // the point's Defined flag (an elevation line's) must be set
-    bool zenithUnlit = false;  // a point with |Altitude| = 90 is not lit
-    bool altitudeToo = false;  // the Altitude must also be above `altitudeLimit`
-    double altitudeLimit = 0;
-    PlaneFacing plane;
-    double wallDeclination = 0;             // degrees, WallFront
-    const DialData* obstacles = nullptr;    // its building and roof, where shown, must not hide
+    // Every test comes from the makers below (or is the one lighting everything, LitTest{}): a
+    // test measuring a dial's plane only from LitRule::For, never filled in by hand, where the
+    // plane left out would be the horizon.
 
     static constexpr LitTest Nothing() { return Make(By::Nothing, 0); }
     static constexpr LitTest Wall(double limit) { return Make(By::WallAzimuth, limit); }
@@ -185,7 +177,25 @@ struct LitTest {
         return Lit(p.X, p.Y, p.Azimuth, p.Altitude, definedFlag);
     }
 
+    // The plane a PlaneElevation test measures, and the dial whose obstacles it asks (or null).
+    const PlaneFacing& Plane() const { return plane; }
+    const DialData* Obstacles() const { return obstacles; }
+
 private:
+    friend class LitRule;
+
+    By by = By::Anything;
+    double limit = 0;          // degrees
+    bool limitLit = false;     // a point exactly at the limit is lit
+    double within = 0;         // |X| and |Y| must stay below this (0: not tested)
+    bool defined = false;      // the point's Defined flag (an elevation line's) must be set
+    bool zenithUnlit = false;  // a point with |Altitude| = 90 is not lit
+    bool altitudeToo = false;  // the Altitude must also be above `altitudeLimit`
+    double altitudeLimit = 0;
+    PlaneFacing plane;
+    double wallDeclination = 0;             // degrees, WallFront
+    const DialData* obstacles = nullptr;    // its building and roof, where shown, must not hide
+
     bool Passes(double x, double y, double azimuthDeg, double altitudeDeg, int definedFlag) const;
     bool Unshaded(double azimuthDeg, double altitudeDeg) const;
     static constexpr LitTest Make(By by, double limit) {

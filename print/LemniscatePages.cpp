@@ -1,7 +1,8 @@
 #include "print/LemniscatePages.h"
 
+#include "dial/MonthNames.h"
 #include "platform/text/Format.h"
-#include "platform/text/Utf8.h"
+#include "platform/text/Translate.h"
 #include "print/PageFrame.h"
 #include "print/PrintStrings.h"
 #include "tables/HourLineTable.h"
@@ -31,7 +32,7 @@ std::string LemniscateDayLabel(int j) {
     constexpr int kDayOfMark[3] = {1, 11, 21};
     const int month = j == kDays - 1 ? 11 : j / 3;
     const int day = j == kDays - 1 ? 31 : kDayOfMark[j % 3];
-    return qtext::Format("%d-%s", day, std::string(qtext::Utf8Prefix(PrintString(kStrJanuary + month), 3)));
+    return qtext::Format("%d-%s", day, qtext::Translated(qdial::kMonthAbbreviations[month]));
 }
 
 TableLayout LemniscateLayout() {

@@ -100,8 +100,7 @@ PlaneDial VerticalDial(const DialData& dial) {
                                 : PlaneGnomon{StyleForm::Low, 0, -std::tan(DegToRad(dial.SubstileHeight))};
     DialRules& r = v.rules;
     r.lit = LitTest::Wall(90);  // the sun in front of the wall
-    LitTest date = LitTest::Wall(89.99);
-    date.zenithUnlit = true;
+    const LitTest date = LitTest::Wall(89.99).BelowZenith();
     r.dates = DateLineRules{date, date, 99, 3};
     r.clip = HorizonClip::BelowFoot;
     r.extendedHorizon = LitTest::Altitude(0).OrAtLimit();

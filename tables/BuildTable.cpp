@@ -6,9 +6,9 @@
 #include "astro/AstroMath.h"
 #include "dial/DailyTables.h"
 #include "dial/DialFamilies.h"
+#include "dial/MonthNames.h"
 #include "dial/TableCell.h"
 #include "platform/text/Format.h"
-#include "platform/text/Utf8.h"
 #include "tables/HourLineTable.h"
 #include "tables/LightTests.h"
 #include "tables/TableValues.h"
@@ -30,10 +30,8 @@ constexpr std::array<const char*, 12> kSignNames = {"capric.", "acquar.", "pesci
                                                     "vergine", "bilanc.", "scorp.", "sagitt."};
 constexpr int kDayMarkColumns = 37;
 
-// The first three letters of a month's name.
-std::string MonthAbbreviation(int month, const Texts& texts) {
-    return std::string(qtext::Utf8Prefix(texts(kMonthNames[month]), 3));
-}
+// A month's short name in the interface language.
+std::string MonthAbbreviation(int month, const Texts& texts) { return texts(qdial::kMonthAbbreviations[month]); }
 
 // "1-gen" .. "1-dic", then "31-dic".
 std::string MonthMark(int column, const Texts& texts) {

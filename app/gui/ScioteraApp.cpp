@@ -29,6 +29,7 @@
 #include "resources/Translation.h"
 #include "view/gui/ScioteraView.h"
 #include "widgets/gui/Clipboard.h"
+#include "widgets/gui/FileWait.h"
 #include "widgets/gui/Help.h"
 #include "widgets/gui/MessageBox.h"
 #include "widgets/gui/ToolkitLanguage.h"
@@ -227,6 +228,8 @@ bool CScioteraApp::StartUpBegin() {
     VersionMinor = QUADRELIO_VERSION_MINOR;
     CompanyText = kCompanyText;
     LegalText = kLegalText;
+    // A file another program holds locked shows the busy cursor while it is waited for.
+    qui::ShowBusyCursorWhileFilesWait();
     // Every picture format wx reads and writes; a picture copied to the clipboard is offered as
     // PNG, which needs its handler before the first copy.
     qcanvas::AddImageHandlers();

@@ -1,6 +1,8 @@
 #include "platform/files/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -8,6 +10,9 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,24 +88,39 @@ bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& file,
     return false;
 }
 
-// How long a writer or a reader waits for the lock another program holds on a file it rewrites
-// in place (they hold it for as long as one write takes).
-constexpr int kLockWaitMs = 10000;
+// How long a writer or a reader waits at most, by the clock, for the lock another program
+// holds on a file it rewrites in place (they hold it for as long as one write takes), and how
+// long it pauses between two tries.
+constexpr std::chrono::milliseconds kLockWait{10000};
+constexpr std::chrono::milliseconds kLockRetryPause{1};
+
+std::atomic<std::chrono::milliseconds::rep> gLockWaitMs{kLockWait.count()};
+std::function<void(bool)> gLockWaitShown;
 
 // Takes the lock `operation` (LOCK_EX, LOCK_SH) on the open file `fd`, waiting at most
-// kLockWaitMs: a program that never lets go of its lock cannot hang this one. False with EBUSY
-// when the wait ran out; true without a lock on a file system that has none.
+// gLockWaitMs by the clock however long each try takes on a loaded machine: a program that
+// never lets go of its lock cannot hang this one. The wait is shown (SetLockWaitShown) from
+// its first failed try to its end. False with EBUSY when the wait ran out; true without a lock
+// on a file system that has none.
 bool LockFile(int fd, int operation) {
-    for (int waited = 0;; ++waited) {
-        if (::flock(fd, operation | LOCK_NB) == 0) return true;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    auto done = [&](bool locked, int err) {
+        if (deadline && gLockWaitShown) gLockWaitShown(false);
+        errno = err;
+        return locked;
+    };
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0) return done(true, 0);
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return true;
-        if (waited >= kLockWaitMs) {
-            errno = EBUSY;
-            return false;
+        if (errno != EWOULDBLOCK) return done(true, errno);
+        const Clock::time_point now = Clock::now();
+        if (!deadline) {
+            deadline = now + std::chrono::milliseconds(gLockWaitMs.load());
+            if (gLockWaitShown) gLockWaitShown(true);
         }
-        const timespec pause{0, 1000000};
-        ::nanosleep(&pause, nullptr);
+        if (now >= *deadline) return done(false, EBUSY);
+        std::this_thread::sleep_for(std::min<Clock::duration>(kLockRetryPause, *deadline - now));
     }
 }
 
@@ -226,6 +246,10 @@ void IgnoreFileSizeSignal() {
     ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
+void SetLockWaitShown(std::function<void(bool waiting)> shown) { gLockWaitShown = std::move(shown); }
+
+void SetLockWaitForTests(std::chrono::milliseconds wait) { gLockWaitMs = wait.count(); }
+
 void FailNextRewriteInPlace(std::size_t bytes, int errorNumber) {
     gRewriteFaultError = errorNumber;
     gRewriteFaultBytes = static_cast<long long>(bytes);
@@ -350,8 +374,10 @@ bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string
     if (S_ISDIR(st.st_mode)) return fail(EISDIR);
     if (!S_ISREG(st.st_mode)) return fail(kNotRegularFile);
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return fail(EFBIG);
-    // Not while a writer rewrites the file in place; should the wait run out, it is read as it is.
-    LockFile(fd, LOCK_SH);
+    // Not while a writer rewrites the file in place; should the wait run out, it is read as it
+    // is. Only a file with other hard links is ever rewritten in place: a file with one name is
+    // replaced whole by a rename, so its reader never waits.
+    if (st.st_nlink > 1) LockFile(fd, LOCK_SH);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -4,9 +4,11 @@
 // On any failure the target keeps its previous content and the temporary file is removed.
 // Only regular files are read or written: a FIFO, a device or a folder is refused at once.
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +54,14 @@ std::string CannotWriteMessage(const std::string& path, int errorNumber);
 std::string CannotWriteMessage(const std::string& path, const std::string& reason);
 std::string CannotReadMessage(const std::string& path, int errorNumber);
 
+// What a program shows while a write or a read waits for the lock of another program that
+// rewrites the file in place (at most 10 s by the clock): `shown(true)` once the first try finds
+// the file locked, `shown(false)` when the wait ends, on the thread that waits. Empty: nothing.
+void SetLockWaitShown(std::function<void(bool waiting)> shown);
+
+// For tests: how long a wait for a lock lasts at most.
+void SetLockWaitForTests(std::chrono::milliseconds wait);
+
 // For tests: the next rewrite in place of a file with other hard links stops after `bytes`
 // bytes with `errorNumber`, as a disk that fills up part-way would.
 void FailNextRewriteInPlace(std::size_t bytes, int errorNumber);
@@ -64,7 +74,8 @@ constexpr std::uintmax_t kMaxTextFileBytes = 16u * 1024u * 1024u;
 // Reads a whole file. False (and the reason in `error`, its error number in `errorNumber`)
 // when it cannot be opened or read. Files larger than `maxBytes` are refused with EFBIG, and
 // anything but a regular file with kNotRegularFile (EISDIR for a folder), without waiting. A
-// file WriteAtomically is rewriting in place is read once the rewrite is over.
+// file WriteAtomically is rewriting in place (one with other hard links) is read once the rewrite is
+// over; a file with one name is read at once, locked or not.
 bool ReadWhole(const std::filesystem::path& file, std::string& data, std::string* error = nullptr,
                std::uintmax_t maxBytes = 256u * 1024u * 1024u, int* errorNumber = nullptr);
 

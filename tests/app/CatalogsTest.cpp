@@ -31,9 +31,11 @@
 #include "params/gui/PropSheet.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FieldText.h"
+#include "platform/text/Translate.h"
 #include "platform/text/Utf8.h"
 #include "platform/time/LocalClock.h"
 #include "print/PrintJob.h"
+#include "print/LemniscatePages.h"
 #include "print/PrintStrings.h"
 #include "print/gui/PdfScaleDlg.h"
 #include "print/gui/PrintOptionsDlg.h"
@@ -281,6 +283,36 @@ TEST_F(CatalogsTest, EveryTableHeaderFitsItsCellInEveryLanguage) {
                 }
         }
         EXPECT_TRUE(cut.empty()) << bundle << ": " << testing::PrintToString(cut);
+    }
+}
+
+// The lemniscate tables mark their days with the months' short names, in the window and on the
+// printed pages: each month has its own in every language (Czech June and July both read "čer"
+// when the short name was the first three letters of the month's name).
+TEST_F(CatalogsTest, EachMonthMarksTheLemniscatesWithItsOwnShortName) {
+    ASSERT_TRUE(Start());
+    DialData& dial = App().Document()->Dial();
+    dial.DialType = DialKind::Vertical;
+    dial.ComputeDial();
+    dial.ParametersDefined = 1;
+    for (const char* bundle : kBundles) {
+        qres::MoCatalog catalog;
+        ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
+        const qtables::Texts texts = [&](const char* italian) {
+            const std::string* text = catalog.Find(italian);
+            return text ? *text : std::string(italian);
+        };
+        const auto table = qtables::BuildTableModel(qtables::Family::Lemniscate, qtables::Form::Window, dial, {}, texts);
+        ASSERT_TRUE(table) << bundle;
+        std::set<std::string> window;
+        for (const auto& head : table->head1)
+            if (head.window.rfind("1-", 0) == 0) window.insert(head.window);
+        qtext::SetTextLookup(texts);
+        std::set<std::string> printed;
+        for (int month = 0; month < 12; ++month) printed.insert(qprint::LemniscateDayLabel(3 * month));
+        qtext::SetTextLookup(nullptr);
+        EXPECT_EQ(window.size(), 12u) << bundle << ": " << testing::PrintToString(window);
+        EXPECT_EQ(printed.size(), 12u) << bundle << ": " << testing::PrintToString(printed);
     }
 }
 

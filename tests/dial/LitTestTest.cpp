@@ -80,6 +80,18 @@ TEST(LitTests, ADialsPlaneIsMeasuredOnceTheTestIsBoundToTheDial) {
     EXPECT_TRUE(polar(Sun(0, 10)));
 }
 
+// A test filled in by hand as a plane's would measure the horizon, the plane left out: none can
+// be, field by field or as a whole, so a plane test comes from LitRule::For or carries its plane.
+template <class T>
+concept FilledInByHand = requires(T t) { t.by = T::By::PlaneElevation; } ||
+                         requires(T t) { t.plane = qdial::PlaneFacing(); } ||
+                         requires(T t) { t.limit = 0.0; } ||
+                         requires { T{T::By::PlaneElevation}; };
+
+TEST(LitTests, APlaneTestIsNeverFilledInByHand) {
+    EXPECT_FALSE(FilledInByHand<LitTest>);
+}
+
 TEST(LitTests, TheQualifiersEachTakeTheirPointsAway) {
     const LitTest up = LitTest::Altitude(0);
     EXPECT_TRUE(up.Within(1e6)(Sun(0, 10, 999999)));

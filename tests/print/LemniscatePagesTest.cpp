@@ -33,9 +33,9 @@ TEST(LemniscatePages, SlicesAndDayLabels) {
     const std::pair<int, const char*> labels[] = {{0, "1-gen"}, {2, "21-gen"}, {3, "1-feb"}, {10, "11-apr"},
                                                   {35, "21-dic"}, {36, "31-dic"}};
     for (const auto& [j, text] : labels) EXPECT_EQ(qprint::LemniscateDayLabel(j), text);
-    // The month names of the loaded language.
+    // The months' short names of the loaded language.
     qtext::SetTextLookup([](const char* italian) {
-        return std::string(italian) == "febbraio" ? std::string("February") : std::string(italian);
+        return std::string(italian) == "feb" ? std::string("Feb") : std::string(italian);
     });
     EXPECT_EQ(qprint::LemniscateDayLabel(4), "11-Feb");
     qtext::SetTextLookup(nullptr);

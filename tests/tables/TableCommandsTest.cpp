@@ -78,14 +78,14 @@ TEST(TableCommands, WindowCommandHandsTextAndTitleOver) {
     EXPECT_NE(ui.shownText.find("azimut"), std::string::npos);
 }
 
-// Month names with letters of two bytes keep their first three letters whole, and their cells
-// are padded by letters, so the window's columns stay lined up.
+// Months' short names with letters of two bytes are padded by letters, so the window's columns
+// stay lined up.
 TEST(TableCommands, CzechMonthMarksStayWholeAndLinedUp) {
     auto dial = Computed();
     const Texts czech = [](const char* italian) {
         const std::string it = italian;
-        if (it == "febbraio") return std::string("\xC3\xBAnor");
-        if (it == "ottobre") return std::string("\xC5\x99\xC3\xADjen");
+        if (it == "feb") return std::string("\xC3\xBAno");
+        if (it == "ott") return std::string("\xC5\x99\xC3\xADj");
         return it;
     };
     const std::string window = *BuildTable(Family::Lemniscate, Form::Window, *dial, {}, czech);

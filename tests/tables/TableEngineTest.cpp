@@ -58,7 +58,7 @@ double ElevationOverPlaneOf(TypeGroup group, double latitude, double declination
     dial->Latitude = latitude;
     dial->Declination = declination;
     dial->Inclination = inclination;
-    return StandardLightTest(group).For(*dial).plane.ElevationDeg(A, h);
+    return StandardLightTest(group).For(*dial).Plane().ElevationDeg(A, h);
 }
 double PolarElevationDeg(double latitude, double A, double h) {
     return ElevationOverPlaneOf(TypeGroup::Polar, latitude, 0, 0, A, h);

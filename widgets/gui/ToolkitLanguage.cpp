@@ -8,6 +8,7 @@
 
 #include <wx/intl.h>
 #include <wx/translation.h>
+#include <wx/uilocale.h>
 
 namespace qui {
 
@@ -16,14 +17,33 @@ namespace {
 struct ToolkitLanguage {
     wxLanguage wx;
     const char* gettext;  // for GTK's catalogs (LANGUAGE)
+    const char* dates;    // the system locale whose short date form the date pickers show and read
 };
 
+// Czech writes a date as "14.12.2026", as Slovak does: the Czech locale's own form (the day and
+// month without their zeros, "%-d.%-m.%Y") is shown by wx's date pickers but never read back,
+// so a date typed there was lost.
 constexpr ToolkitLanguage kLanguages[] = {
-    {wxLANGUAGE_ITALIAN, "it"},
-    {wxLANGUAGE_ENGLISH_US, "en"},
-    {wxLANGUAGE_CZECH, "cs"},
-    {wxLANGUAGE_PORTUGUESE_BRAZILIAN, "pt_BR"},
+    {wxLANGUAGE_ITALIAN, "it", "it_IT"},
+    {wxLANGUAGE_ENGLISH_US, "en", "en_GB"},
+    {wxLANGUAGE_CZECH, "cs", "sk_SK"},
+    {wxLANGUAGE_PORTUGUESE_BRAZILIAN, "pt_BR", "pt_BR"},
 };
+
+// The date pickers show and read dates in the short date form of wx's current locale, which
+// follows the interface language. Setting it sets every category of the C library's locale too:
+// they are all put back, so that numbers, the messages' locale and the time category stay as
+// they are (GTK's calendar takes its month and day names from the time category, and cannot
+// turn the languages' accented names into its text under the program's C character type).
+// English takes the British forms: the day before the month as in the other languages, and the
+// 24-hour clock of the time pickers. A system without these locales keeps the forms it has.
+void UseDateForms(const ToolkitLanguage& l) {
+    const char* current = std::setlocale(LC_ALL, nullptr);
+    const std::string before = current ? current : "C";
+    for (const char* charset : {".UTF-8", ".utf8"})
+        if (wxUILocale::UseLocaleName(std::string(l.dates) + charset)) break;
+    std::setlocale(LC_ALL, before.c_str());
+}
 
 }  // namespace
 
@@ -48,6 +68,7 @@ void UseToolkitLanguage(int language) {
     // learns from a call of textdomain (setting the same locale again tells it nothing): without
     // this, GTK's stock buttons kept the language of the first dialogs.
     textdomain(textdomain(nullptr));
+    UseDateForms(l);
 }
 
 void PrepareToolkitLanguage() { setenv("LANGUAGE", "", 0); }

@@ -128,7 +128,7 @@ TEST(Obstacles, CountOnlyWithTheirFlagsAndOnlyForWallAndHorizontal) {
         dial.DialType = DialKindOf(type);
         const Group g = GroupOf(dial.DialType);
         const bool asked = g == Group::Wall || g == Group::Horizontal;
-        EXPECT_EQ(LitTestOf(dial, false, true).obstacles, asked ? &dial : nullptr) << type;
+        EXPECT_EQ(LitTestOf(dial, false, true).Obstacles(), asked ? &dial : nullptr) << type;
     }
 }
 

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,6 +157,102 @@ TEST(AtomicFile, WritersOfAHardLinkedFileAtOnceLeaveOneWholeContent) {
     EXPECT_TRUE(whole(a)) << a.size() << " bytes, neither content";
     EXPECT_TRUE(a == FileText(tmp / "b.qdl"));
     EXPECT_EQ(std::filesystem::hard_link_count(tmp / "a.qdl"), 2u);
+}
+
+// Another program's lock on a file: held from the construction to the destruction.
+class HeldLock {
+public:
+    explicit HeldLock(const std::filesystem::path& file)
+        : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+    }
+    ~HeldLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+// A wait for a lock that is never let go: its length, and the wait as the program shows it.
+struct LockWait {
+    bool ok;
+    int errorNumber;
+    std::chrono::steady_clock::duration took;
+    std::vector<bool> shown;
+};
+
+template <class Work>
+LockWait WaitFor(Work work) {
+    LockWait wait{};
+    qfile::SetLockWaitShown([&](bool waiting) { wait.shown.push_back(waiting); });
+    const auto start = std::chrono::steady_clock::now();
+    wait.ok = work(wait.errorNumber);
+    wait.took = std::chrono::steady_clock::now() - start;
+    qfile::SetLockWaitShown({});
+    return wait;
+}
+
+class LockWaitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qfile::SetLockWaitForTests(kWait);
+        WriteBytes(tmp / "a.qdl", "old");
+    }
+    void TearDown() override { qfile::SetLockWaitForTests(std::chrono::seconds(10)); }
+
+    static constexpr std::chrono::milliseconds kWait{400};
+    TempFolder tmp;
+};
+
+// On a loaded machine each short pause between two tries lasts far longer than asked (here the
+// thread's timer slack stretches each to some 20 ms): the wait still ends when its time is up,
+// and the wait is shown from its beginning to its end, for a writer as for a reader.
+TEST_F(LockWaitTest, AWaitForAFileRewrittenInPlaceEndsByTheClock) {
+    std::filesystem::create_hard_link(tmp / "a.qdl", tmp / "b.qdl");
+    HeldLock other(tmp / "a.qdl");
+    ASSERT_TRUE(other.Locked());
+    const unsigned long slack = static_cast<unsigned long>(::prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
+    ASSERT_EQ(::prctl(PR_SET_TIMERSLACK, 20'000'000ul, 0, 0, 0), 0);
+    struct Case {
+        const char* what;
+        std::function<bool(int&)> work;
+        bool ok;
+    };
+    std::string read;
+    const Case cases[] = {
+        {"write", [&](int& err) { return qfile::WriteAtomically(tmp / "b.qdl", "new", nullptr, false, &err); },
+         false},
+        {"read", [&](int& err) { return qfile::ReadWhole(tmp / "b.qdl", read, nullptr, 1024, &err); }, true},
+    };
+    for (const Case& c : cases) {
+        const LockWait wait = WaitFor(c.work);
+        EXPECT_EQ(wait.ok, c.ok) << c.what;
+        if (!c.ok) {
+            EXPECT_EQ(wait.errorNumber, EBUSY) << c.what;
+        }
+        EXPECT_GE(wait.took, kWait) << c.what;
+        EXPECT_LT(wait.took, kWait + std::chrono::milliseconds(600)) << c.what;
+        EXPECT_EQ(wait.shown, (std::vector<bool>{true, false})) << c.what;
+    }
+    ::prctl(PR_SET_TIMERSLACK, slack, 0, 0, 0);
+    EXPECT_EQ(read, "old");
+    EXPECT_EQ(FileText(tmp / "a.qdl"), "old");
+}
+
+// No writer rewrites a file with one name in place (it is replaced whole by a rename), so its
+// reader reads it at once, whatever lock another program holds on it.
+TEST_F(LockWaitTest, AReaderOfAFileWithOneNameDoesNotWait) {
+    HeldLock other(tmp / "a.qdl");
+    ASSERT_TRUE(other.Locked());
+    std::string read;
+    const LockWait wait = WaitFor([&](int& err) { return qfile::ReadWhole(tmp / "a.qdl", read, nullptr, 1024, &err); });
+    EXPECT_TRUE(wait.ok);
+    EXPECT_EQ(read, "old");
+    EXPECT_LT(wait.took, kWait / 2);
+    EXPECT_TRUE(wait.shown.empty());
 }
 
 // The longest names a folder takes are written like any other, new and replaced, although the

@@ -288,7 +288,7 @@ TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
 TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
     const std::string mo = testing::TempDir() + "quadrelioCSY.mo";
     ASSERT_TRUE(qtest::MakeCatalog(mo, {{"gradi", "stup\xC5\x88\xC5\xAF"}, {"Intercetto", "Pr\xC5\xAFse\xC4\x8D\xC3\xADk"},
-                                        {"ottobre", "\xC5\x99\xC3\xADjen"}}));
+                                        {"ott", "\xC5\x99\xC3\xADj"}}));
     ASSERT_TRUE(qres::LoadLanguageCatalog(mo));
     auto dial = qtest::TestDial().With([](DialData& d) { d.PlaceName = "Forl\xEC"; }).Defined();
     std::string drawn;
