@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cairo.h>
 #include <wx/dcprint.h>
 
 #include "platform/canvas/wx/WxCanvas.h"
+#include "print/gui/PdfPrint.h"
 
 qcanvas::WxCanvasOptions PreparePageDc(wxPrintout& printout, wxDC& dc, const qui::PageMargins& margins) {
     int ppiX = 0, ppiY = 0;
@@ -47,7 +49,25 @@ void DrawPrintedPage(wxPrintout& printout, wxDC& dc, const qui::PageMargins& mar
                      const std::function<void(qcanvas::Canvas&)>& draw) {
     const qcanvas::WxCanvasOptions options = PreparePageDc(printout, dc, margins);
     if (void* cr = qcanvas::CairoContextOf(dc)) {
-        qcanvas::DrawOnCairo(cr, options, draw);
+        if (!dc.IsKindOf(wxCLASSINFO(wxPrinterDC))) {
+            qcanvas::DrawOnCairo(cr, options, draw);
+            return;
+        }
+        // On GTK's printer DC the page is drawn at the resolution of qtool's PDF pages and scaled
+        // to the printer's by cairo: the texts are laid out (their glyphs placed on whole pixels) as on
+        // those pages, whatever the printer's resolution.
+        auto* context = static_cast<cairo_t*>(cr);
+        const double kx = qprint::kPdfDrawingPpi / options.ppiX, ky = qprint::kPdfDrawingPpi / options.ppiY;
+        qcanvas::WxCanvasOptions drawn = options;
+        drawn.ppiX = drawn.ppiY = qprint::kPdfDrawingPpi;
+        drawn.deviceOrigin = wxPoint(static_cast<int>(std::lround(options.deviceOrigin.x * kx)),
+                                     static_cast<int>(std::lround(options.deviceOrigin.y * ky)));
+        drawn.deviceSize = wxSize(static_cast<int>(std::lround(options.deviceSize.x * kx)),
+                                  static_cast<int>(std::lround(options.deviceSize.y * ky)));
+        cairo_save(context);
+        cairo_scale(context, 1 / kx, 1 / ky);
+        qcanvas::DrawOnCairo(context, drawn, draw);
+        cairo_restore(context);
         return;
     }
     qcanvas::WxCanvas canvas(dc, options);

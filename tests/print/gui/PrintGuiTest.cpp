@@ -463,10 +463,10 @@ TEST_F(PrintGui, DialLabelsOnAPrinterAreAsTallAsOnQtoolsPage) {
     }
 }
 
-// The window's job printed through GTK into a PDF file, in portrait and in landscape, is qtool's
-// `print ... job OUT.pdf --printable W H` on the page set-up's printable area (W x H, A4 less
-// GTK's default margins) page by page: every word where qtool has it, within 0.2 mm, moved in
-// from the paper's corner by the set-up's left and top margins.
+// The window's job printed through GTK into a PDF file, in portrait and in landscape at a
+// printer's resolutions, is qtool's `print ... job OUT.pdf --printable W H` on the page set-up's
+// printable area (W x H, A4 less GTK's default margins) page by page: every word where qtool has
+// it, within 0.2 mm, moved in from the paper's corner by the set-up's left and top margins.
 TEST_F(PrintGui, WindowsJobOnPaperIsQtoolsJobOnTheSetUpsArea) {
     const std::string boxes = "1268,1031,1032,1040,1280";
     qprint::BoxValues values{};
@@ -480,10 +480,11 @@ TEST_F(PrintGui, WindowsJobOnPaperIsQtoolsJobOnTheSetUpsArea) {
     const int pages = qprint::PageCount(job.sections);
     constexpr double kPointsPerUnit = 72.0 / 2540, kTolerance = 20 * kPointsPerUnit;  // 0.2 mm
 
-    for (bool landscape : {false, true}) {
-        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    for (const auto& [landscape, resolution] : {std::pair{false, 300}, {false, 1200}, {true, 600}, {true, 1200}}) {
+        SCOPED_TRACE(std::string(landscape ? "landscape, " : "portrait, ") + std::to_string(resolution) + " dpi");
         wxPrintData data;
         data.SetPaperId(wxPAPER_A4);
+        data.SetQuality(resolution);
         data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
         job.margins = qui::PrintMargins(data);
         const qcanvas::Extent area = qui::PrintableArea(data);
