@@ -165,7 +165,7 @@ void PrintSectionPage(PageContext& ctx, int k) {
     // measured first; a page that fits the printable area is drawn as it is.
     qcanvas::Canvas& canvas = ctx.canvas;
     const qcanvas::Extent area = canvas.SurfaceExtent();
-    qcanvas::BoundsCanvas bounds(area, canvas.LogicalPerPixelX(), canvas.IsPrinting());
+    qcanvas::BoundsCanvas bounds(area, canvas.LogicalPerPixelX(), canvas.IsPrinting(), &canvas);
     PageContext measured = WithCanvas(ctx, bounds);
     measured.preview = false;
     measured.setLogicalPage = nullptr;

@@ -10,7 +10,6 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,11 +18,11 @@
 #include "dial/DialData.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
-#include "platform/files/AtomicFile.h"
 #include "print/PrintJob.h"
 #include "qtool/Command.h"
 #include "qtool/ProjectArguments.h"
 #include "qtool/PrintedPages.h"
+#include "render/RasterExport.h"
 #include "render/ViewState.h"
 #include "settings/UserSettings.h"
 
@@ -85,15 +84,6 @@ int TakeOptions(std::vector<std::string>& args, Options& o) {
     if (o.landscape && !sized) std::swap(o.printable.cx, o.printable.cy);
     args = rest;
     return 0;
-}
-
-bool WritePng(const wxImage& image, const std::string& path) {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryOutputStream encoded;
-    return image.IsOk() && image.SaveFile(encoded, wxBITMAP_TYPE_PNG) &&
-           qfile::WriteAtomically(
-               path, std::string_view(static_cast<const char*>(encoded.GetOutputStreamBuffer()->GetBufferStart()),
-                                      encoded.GetSize()));
 }
 
 std::string NumberedPath(const std::string& out, int page) {
@@ -180,7 +170,8 @@ int Run(const std::vector<std::string>& commandLine) {
             draw(canvas, k);
         }
         const std::string path = job ? NumberedPath(out, n) : out;
-        if (!WritePng(bitmap.ConvertToImage(), path)) return Fail("cannot write ", path), 1;
+        if (const int status = qtool::WriteRasterOutput("print", bitmap.ConvertToImage(), path, qrender::RasterFormat::Png))
+            return status;
     }
     return 0;
 }

@@ -276,6 +276,14 @@ void SetHorizonClip(DialDrawing& d, const DialRules& rules) {
             HorizonClipRegion = Rect{d.X(dial.XMin), d.Y(dial.YMin), d.X(dial.XMax), d.Y(std::min(dial.YMax, H)) - 40};
             break;
     }
+    // Within the dial's frame: a horizon far off the dial (at latitude 0 it lies at infinity)
+    // gives no region beyond the frame.
+    const Rect& frame = d.dialRect;
+    const auto within = [](int v, int a, int b) { return std::clamp(v, std::min(a, b), std::max(a, b)); };
+    HorizonClipRegion = Rect{within(HorizonClipRegion.left, frame.left, frame.right),
+                             within(HorizonClipRegion.top, frame.top, frame.bottom),
+                             within(HorizonClipRegion.right, frame.left, frame.right),
+                             within(HorizonClipRegion.bottom, frame.top, frame.bottom)};
     d.rendererClip = HorizonClipRegion;
     if (!d.PrintPreview()) d.canvas.SetClip(HorizonClipRegion);
 }

@@ -10,8 +10,21 @@ namespace qcanvas {
 
 // --- what a drawing covers ---
 
-BoundsCanvas::BoundsCanvas(Extent extent, double logicalPerPixel, bool printing)
-    : RecordingCanvas(extent, logicalPerPixel, printing) {}
+BoundsCanvas::BoundsCanvas(Extent extent, double logicalPerPixel, bool printing, Canvas* page)
+    : RecordingCanvas(extent, logicalPerPixel, printing), page_(page) {}
+
+Extent BoundsCanvas::MeasureText(std::string_view text) {
+    if (!page_) return RecordingCanvas::MeasureText(text);
+    // A recording canvas writes down every font it is given: it measures in one without it.
+    if (auto* recording = dynamic_cast<RecordingCanvas*>(page_)) return recording->MeasureTextIn(CurrentFont(), text);
+    const Font selected = page_->CurrentFont();
+    page_->SetFont(CurrentFont());
+    const Extent extent = page_->MeasureText(text);
+    page_->SetFont(selected);
+    return extent;
+}
+
+int BoundsCanvas::LineHeight() { return page_ ? MeasureText({}).cy : RecordingCanvas::LineHeight(); }
 
 double BoundsCanvas::HalfPen() const {
     return CurrentPen().style == PenStyle::Null ? 0.0 : CurrentPen().width / 2.0;

@@ -13,10 +13,11 @@ namespace qcanvas {
 
 // What a drawing covers: every line, shape, text line and picture, each cut to the clip in
 // force (a clip of two rectangles counts as their bounding box); lines and outlines grow by
-// half their pen's width. Texts are measured with the recording canvas's metric.
+// half their pen's width. Texts are measured as `page`, the canvas the drawing will be drawn
+// on, measures them in their font; with none, with the recording canvas's metric.
 class BoundsCanvas : public RecordingCanvas {
 public:
-    explicit BoundsCanvas(Extent extent, double logicalPerPixel, bool printing);
+    explicit BoundsCanvas(Extent extent, double logicalPerPixel, bool printing, Canvas* page = nullptr);
 
     // The covered area (y up: top >= bottom), nothing when nothing was drawn.
     const std::optional<Rect>& Bounds() const { return bounds_; }
@@ -33,6 +34,8 @@ public:
     void DrawText(std::string_view text, const Rect& box, unsigned flags) override;
     void DrawPicture(const RasterView& picture, const PixelRect& source, const Rect& dest) override;
     void MaskFillPolygon(const std::vector<Point>& points, const Pattern8& pattern) override;
+    Extent MeasureText(std::string_view text) override;
+    int LineHeight() override;
 
 private:
     // Adds the box spanned by two corners, grown by `grow` on every side and cut to the clip.
@@ -40,6 +43,7 @@ private:
     void CoverPoints(const std::vector<Point>& points, bool outlined);
     double HalfPen() const;
 
+    Canvas* page_;
     std::optional<Rect> clip_;
     std::optional<Rect> bounds_;
     Point position_;

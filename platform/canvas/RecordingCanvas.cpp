@@ -119,6 +119,14 @@ Extent RecordingCanvas::MeasureText(std::string_view text) {
 
 int RecordingCanvas::LineHeight() { return font_.height > 0 ? font_.height : Em() * 23 / 20; }
 
+Extent RecordingCanvas::MeasureTextIn(const Font& font, std::string_view text) {
+    const Font selected = font_;
+    font_ = font;
+    const Extent extent = MeasureText(text);
+    font_ = selected;
+    return extent;
+}
+
 void RecordingCanvas::DrawText(std::string_view text, const Rect& box, unsigned flags) {
     TextLayoutResult layout = LayoutText(text, box, flags, LineHeight(),
                                          [this](std::string_view s) { return MeasureText(s).cx; });

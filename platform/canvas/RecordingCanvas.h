@@ -51,6 +51,9 @@ public:
 
     Extent MeasureText(std::string_view text) override;
     int LineHeight() override;
+    // MeasureText with `font` instead of the selected one, which stays selected (no line in the
+    // log).
+    Extent MeasureTextIn(const Font& font, std::string_view text);
 
     // Names used in the log.
     static std::string ColorName(ColorRef c);

@@ -16,9 +16,7 @@ namespace qprint {
 
 namespace {
 
-// The page is drawn at this resolution and scaled to PDF points by cairo, so that the 0.25 mm
-// details of the tables keep their place.
-constexpr double kDrawingPpi = 1200.0;
+constexpr double kDrawingPpi = kPdfDrawingPpi;
 constexpr double kPointsPerInch = 72.0;
 
 struct SurfaceDeleter {

@@ -11,6 +11,10 @@
 
 namespace qprint {
 
+// The resolution the pages are drawn at, scaled to the document's points by cairo, so that the
+// 0.25 mm details of the tables keep their place.
+inline constexpr double kPdfDrawingPpi = 1200.0;
+
 // Draws the page of `section` on a canvas whose surface is the printable area.
 using PdfPageDrawer = std::function<void(qcanvas::Canvas& canvas, int section)>;
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
+#include <string_view>
 
 #include "platform/canvas/RecordingCanvas.h"
 #include "print/DataSheetPage.h"
@@ -142,6 +144,44 @@ TEST(FrenchHoursPage, PortraitAndLandscapeDrawTheSamePage) {
     EXPECT_TRUE(Has(portrait->text, "moveto 500,-19825\nlineto 19900,-19825\n"));
     EXPECT_TRUE(Has(portrait->text, "pen solid 1 #C8C8C8"));
     EXPECT_TRUE(Has(portrait->text, "font \"Arial\" 300"));
+}
+
+// A canvas whose font is half as wide as the recording's metric says.
+class NarrowFontCanvas : public qcanvas::RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+    qcanvas::Extent MeasureText(std::string_view text) override {
+        const qcanvas::Extent e = RecordingCanvas::MeasureText(text);
+        return {e.cx / 2, e.cy};
+    }
+};
+
+// Whether a page fits its area is measured with the texts as the page's canvas draws them: a
+// title as long as the table is wide by the recording's metric, but half that in the page's
+// font, leaves the table at its size.
+TEST(FrenchHoursPage, FitsByItsTextsAsTheCanvasDrawsThem) {
+    auto dial = FixtureDial(0);
+    const auto draw = [&](qcanvas::RecordingCanvas& canvas, const std::string& title) {
+        qprint::PageContext ctx(canvas, *dial);
+        ctx.documentTitle = title;
+        qprint::PrintSectionPage(ctx, 3);
+        return canvas.Text();
+    };
+    const auto rules = [](const std::string& text) {
+        std::string kept;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("moveto ", 0) == 0 || line.rfind("lineto ", 0) == 0) kept += line + "\n";
+        return kept;
+    };
+    const std::string title(200, 'x');
+    qcanvas::RecordingCanvas shortTitle({20000, 28700}, 2540.0 / 600, true);
+    const std::string table = rules(draw(shortTitle, "m.qdl"));
+    ASSERT_TRUE(Has(table, "moveto 500,-2000\nlineto 19900,-2000\n"));
+    qcanvas::RecordingCanvas estimated({20000, 28700}, 2540.0 / 600, true);
+    ASSERT_NE(rules(draw(estimated, title)), table);  // the title overflows by the estimate
+    NarrowFontCanvas narrow({20000, 28700}, 2540.0 / 600, true);
+    EXPECT_EQ(rules(draw(narrow, title)), table);
 }
 
 TEST(FrenchHoursPage, UndefinedDialOrUnknownTypeGiveAnEmptyPage) {

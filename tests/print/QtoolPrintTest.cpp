@@ -243,8 +243,9 @@ private:
     double x_ = 0, y_ = 0;
 };
 
-// Every page of every dial type stays inside A4 less the print set-up's usual margins (197.3 x
-// 284.3 mm), in portrait and in landscape: a page wider or taller than that is scaled down.
+// Every page of every dial type stays inside A4 less GTK's default margins (197.3 x 276.42 mm:
+// 0.25 in a side, 0.56 in at the foot of the upright paper), in portrait and in landscape: a
+// page wider or taller than that is scaled down.
 struct AreaCase {
     int dialType;
     bool landscape;
@@ -254,7 +255,7 @@ class QtoolPrintArea : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(QtoolPrintArea, NoPrimitiveLeavesThePrintableArea) {
     const AreaCase c = GetParam();
-    const int width = c.landscape ? 28430 : 19730, height = c.landscape ? 19730 : 28430;
+    const int width = c.landscape ? 27642 : 19730, height = c.landscape ? 19730 : 27642;
     const std::string out = testing::TempDir() + "qtool-area-" + std::to_string(c.dialType) +
                             (c.landscape ? "L" : "P") + ".txt";
     std::remove(out.c_str());
@@ -307,8 +308,8 @@ INSTANTIATE_TEST_SUITE_P(TypesAndOrientations, QtoolPrintArea, ::testing::Values
 
 namespace {
 
-std::string PrintedSection(const std::string& arguments) {
-    const std::string out = testing::TempDir() + "qtool-fit.txt";
+std::string PrintedSection(const std::string& arguments, const std::string& name = "qtool-fit") {
+    const std::string out = testing::TempDir() + name + ".txt";
     std::remove(out.c_str());
     EXPECT_EQ(RunQtool("print", arguments + " " + out).status, 0) << arguments;
     std::stringstream text;
@@ -321,7 +322,7 @@ std::string PrintedSection(const std::string& arguments) {
 TEST(QtoolPrint, OnlyAPageThatDoesNotFitIsScaled) {
     const std::string roomy = PrintedSection("DialType=0 OreItaliche=1 5 --printable 24000 29700");
     EXPECT_EQ(PrintedSection("DialType=0 OreItaliche=1 5 --printable 20100 28000"), roomy);
-    const std::string narrow = PrintedSection("DialType=0 OreItaliche=1 5 --printable 19730 28430");
+    const std::string narrow = PrintedSection("DialType=0 OreItaliche=1 5 --printable 19730 27642");
     ASSERT_NE(narrow, roomy);
     std::istringstream a(roomy), b(narrow);
     std::string wide, fitted;
@@ -341,5 +342,54 @@ TEST(QtoolPrint, OnlyAPageThatDoesNotFitIsScaled) {
     EXPECT_LT(factor, 1.0);
     EXPECT_FALSE(std::getline(b, fitted));
 }
+
+// The dial's frame and the labels' font of a printed dial page: its size on the paper.
+std::string DialPageSize(const std::string& page) {
+    std::istringstream lines(page);
+    std::string line, frame, font;
+    while (std::getline(lines, line)) {
+        if (frame.empty() && line.rfind("rectangle ", 0) == 0) frame = line;
+        if (font.empty() && line.rfind("font \"Arial\"", 0) == 0) font = line;
+    }
+    return frame + " / " + font;
+}
+
+struct ExtendCase {
+    int dialType;
+    bool landscape;
+};
+
+class QtoolDialPageSize : public ::testing::TestWithParam<ExtendCase> {};
+
+// Lines extended to the dial's frame take no room beyond it: the dial page of every dial type is
+// as large with them as without, here at latitude 0 (where a polar dial's horizon lies at
+// infinity) with a zone offset, every line family and the horizon drawn.
+TEST_P(QtoolDialPageSize, IsTheSameWithTheLinesExtended) {
+    const ExtendCase c = GetParam();
+    const std::string project =
+        "DialType=" + std::to_string(c.dialType) +
+        " Latitude=0 Declination=10 ReferenceTime=-5 AdditionalMinutes=30 Longitude=74 Inclination=90 OreFrancesi=1"
+        " OreItaliche=1 OreBabilonesi=1 OreTemporali=1 OreCampanile=1 OreCrepuscolari=1 Ascendenti1=1 Ascendenti2=1"
+        " Eclittiche1=1 Eclittiche2=1 LineeAzimut=1 LineeAltezza=1 Mezzore=1 Equinozi=1 Solstizi=1 Altre=1 Campana=1"
+        " Orizzonte=1 DrawXyAxes=1 DrawSubstyle=1 DrawTriangle=1 ExtendLines=";
+    const std::string rest = std::string(" 1") + (c.landscape ? " --landscape" : "");
+    const std::string name = "qtool-extend-" + std::to_string(c.dialType) + (c.landscape ? "L" : "P");
+    const std::string plain = DialPageSize(PrintedSection(project + "0" + rest, name));
+    ASSERT_NE(plain, " / ");
+    EXPECT_EQ(DialPageSize(PrintedSection(project + "1" + rest, name)), plain);
+}
+
+std::vector<ExtendCase> ExtendCases() {
+    std::vector<ExtendCase> cases;
+    for (int type = 0; type <= 14; ++type)
+        for (bool landscape : {false, true}) cases.push_back({type, landscape});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndOrientations, QtoolDialPageSize, ::testing::ValuesIn(ExtendCases()),
+                         [](const auto& info) {
+                             return "Type" + std::to_string(info.param.dialType) +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 }  // namespace

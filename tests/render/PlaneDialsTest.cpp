@@ -287,9 +287,11 @@ INSTANTIATE_TEST_SUITE_P(
         // North: below the horizon line on the page, down to the window's bottom.
         ClipCase{"PolarNorth", 2, 45, -4, "clip 0,-600,2000,-2000"},
         ClipCase{"PolarNorthHorizonAboveTheWindow", 2, 45, -12, "clip 0,0,2000,-2000"},
-        // South: from the window's top to the horizon line, 0.4 mm further down.
+        // A horizon far off the window (at latitude 0 it lies at infinity) clips to the window's edge.
+        ClipCase{"PolarNorthHorizonFarBelowTheWindow", 2, 45, 1e12, "clip 0,-2000,2000,-2000"},
+        // South: from the window's top to the horizon line, 0.4 mm further down, within the window.
         ClipCase{"PolarSouth", 2, -45, 3, "clip 0,0,2000,-1340"},
-        ClipCase{"PolarSouthHorizonBelowTheWindow", 2, -45, 14, "clip 0,0,2000,-2040"},
+        ClipCase{"PolarSouthHorizonBelowTheWindow", 2, -45, 14, "clip 0,0,2000,-2000"},
         ClipCase{"NorthEquatorial", 3, 45, 3, "clip 0,0,2000,-1340"},
         ClipCase{"SouthEquatorial", 4, 45, -6, "clip 0,0,2000,-440"},
         ClipCase{"VerticalAzimuthalBelowTheFoot", 9, 45, 5, "clip 0,-1000,2000,-2000"},

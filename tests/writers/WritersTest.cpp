@@ -381,6 +381,9 @@ TEST(QtoolWriters, SayWhyInOneMessageAsTheOthers) {
         {"render", {"DialType=0", (dir / "a.txt").string()}, (dir / "a.txt").string()},
         {"snapshot", {"DialType=0", dir.string(), "10", "20", "30", "21", "6", "2026"},
          (dir / "snap-20260621-102030.jpg").string()},
+        {"print", {"DialType=0", "1", (dir / "a.png").string(), "--dpi", "30"}, (dir / "a.png").string()},
+        {"print", {"DialType=0", "job", (dir / "a.png").string(), "--dpi", "30"}, (dir / "a-1.png").string()},
+        {"print", {"DialType=0", "1", (dir / "a.pdf").string()}, (dir / "a.pdf").string()},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;

@@ -82,8 +82,12 @@ Paper PaperOf(const wxPrintData& data) {
     const double bottom = id == wxPAPER_A4 || id == wxPAPER_LETTER || id == wxPAPER_LEGAL ? kLongBottomMargin
                                                                                           : kSideMargin;
     double width = paper.x * 10.0, height = paper.y * 10.0;
-    if (data.GetOrientation() == wxLANDSCAPE) std::swap(width, height);
-    return Paper{width, height, PageMargins{kSideMargin, kSideMargin, kSideMargin, bottom}};
+    const PageMargins upright{kSideMargin, kSideMargin, kSideMargin, bottom};
+    if (data.GetOrientation() != wxLANDSCAPE) return Paper{width, height, upright};
+    // GTK lays the upright paper on its side with its foot at the page's left (the upright left side
+    // at the top).
+    std::swap(width, height);
+    return Paper{width, height, PageMargins{upright.bottom, upright.left, upright.top, upright.right}};
 }
 
 }  // namespace

@@ -21,9 +21,10 @@ bool PrinterAvailable();
 void SetPrinterAvailable(std::function<bool()> answer);
 
 // The margins GTK gives the paper of a print job on `data`, in hundredths of a millimetre, on the
-// paper in its orientation: a quarter of an inch at the sides and the top; 0.56 in at the bottom
-// of A4, Letter and Legal (A4 when no paper is named). The printed pages start at the printable
-// area's corner (left, top). No printer is asked: its own hardware margins are not known.
+// paper in its orientation: a quarter of an inch at the sides and the top of the upright paper;
+// 0.56 in at its foot on A4, Letter and Legal (A4 when no paper is named). In landscape that
+// foot is the page's left side. The printed pages start at the printable area's corner (left,
+// top). No printer is asked: its own hardware margins are not known.
 struct PageMargins {
     double left = 0, top = 0, right = 0, bottom = 0;
 };

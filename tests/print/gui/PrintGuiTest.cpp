@@ -2,6 +2,7 @@
 // memory DC, as the toolkit drives it for a print or a preview.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -330,34 +331,92 @@ double WordHeightInPdf(const std::string& pdf, const std::string& word) {
     return yMax - yMin;
 }
 
-// What the draw-page handler of a GTK print operation needs: the printout to draw and the
-// print data whose printer DC it draws on.
-struct GtkPage {
-    CJobPrintout* printout;
-    int resolution;
-    bool drawn = false;
+// The words of every page of a PDF file as pdftotext -bbox reads them, page by page, their
+// boxes in points from the page's top-left corner.
+struct WordBox {
+    std::string word;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+std::vector<std::vector<WordBox>> WordsInPdf(const std::string& pdf) {
+    const std::string html = pdf + ".html";
+    std::remove(html.c_str());
+    const qtooltest::ToolRun run = qtooltest::RunProgram({"/usr/bin/pdftotext", "-bbox", pdf, html}, true);
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::ifstream in(html);
+    std::vector<std::vector<WordBox>> pages;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("<page ") != std::string::npos) pages.emplace_back();
+        const std::size_t start = line.find("<word ");
+        if (start == std::string::npos || pages.empty()) continue;
+        WordBox w;
+        if (std::sscanf(line.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.xMin,
+                        &w.yMin, &w.xMax, &w.yMax) != 4)
+            continue;
+        const std::size_t open = line.find('>', start) + 1;
+        w.word = line.substr(open, line.find("</word>", open) - open);
+        pages.back().push_back(w);
+    }
+    return pages;
+}
+
+// A job printed as the toolkit prints it through GTK, into a PDF file as "Stampa su file"
+// writes it: the page set-up that wx makes from `data` (its paper and orientation with GTK's
+// default margins), a printer DC over GTK's print context created at the job's start, each
+// page between the DC's StartPage and EndPage.
+struct GtkJob {
+    wxPrintout* printout;
+    wxPrintData data;
+    std::unique_ptr<wxPrinterDC> dc;
+    int drawn = 0;
 };
 
-void DrawGtkPage(GtkPrintOperation*, GtkPrintContext* context, gint, gpointer data) {
-    auto* page = static_cast<GtkPage*>(data);
-    wxPrintData print;
-    print.SetPaperId(wxPAPER_A4);
-    print.SetQuality(page->resolution);
-    static_cast<wxGtkPrintNativeData*>(print.GetNativeData())->SetPrintContext(context);
-    wxPrinterDC dc(print);
-    dc.StartPage();
-    const int ppi = dc.GetResolution();
-    int w = 0, h = 0;
-    dc.GetSize(&w, &h);
-    page->printout->SetPPIPrinter(ppi, ppi);
-    page->printout->SetPPIScreen(96, 96);
-    page->printout->SetPageSizePixels(w, h);
-    page->printout->SetPageSizeMM(210, 297);
-    page->printout->SetDC(&dc);
-    page->printout->OnPreparePrinting();
-    page->drawn = page->printout->OnPrintPage(1);
-    page->printout->SetDC(nullptr);
-    dc.EndPage();
+void BeginGtkJob(GtkPrintOperation*, GtkPrintContext* context, gpointer data) {
+    auto* job = static_cast<GtkJob*>(data);
+    static_cast<wxGtkPrintNativeData*>(job->data.GetNativeData())->SetPrintContext(context);
+    job->dc = std::make_unique<wxPrinterDC>(job->data);
+    const int ppi = job->dc->GetResolution();
+    int w = 0, h = 0, mw = 0, mh = 0;
+    job->dc->GetSize(&w, &h);
+    job->dc->GetSizeMM(&mw, &mh);
+    job->printout->SetPPIPrinter(ppi, ppi);
+    job->printout->SetPPIScreen(96, 96);
+    job->printout->SetPageSizePixels(w, h);
+    job->printout->SetPageSizeMM(mw, mh);
+    job->printout->SetDC(job->dc.get());
+    job->printout->OnPreparePrinting();
+}
+
+void DrawGtkJobPage(GtkPrintOperation*, GtkPrintContext*, gint page, gpointer data) {
+    auto* job = static_cast<GtkJob*>(data);
+    job->dc->StartPage();
+    job->drawn += job->printout->OnPrintPage(page + 1);
+    job->dc->EndPage();
+}
+
+// Prints `pages` pages of `printout` on the paper of `data` into `pdf`; the pages drawn.
+int PrintThroughGtk(wxPrintout& printout, const wxPrintData& data, int pages, const std::string& pdf) {
+    std::remove(pdf.c_str());
+    GtkJob job{&printout, data, nullptr, 0};
+    GtkPrintOperation* operation = gtk_print_operation_new();
+    GtkPageSetup* setup = gtk_page_setup_new();
+    gtk_page_setup_set_orientation(setup, data.GetOrientation() == wxLANDSCAPE ? GTK_PAGE_ORIENTATION_LANDSCAPE
+                                                                               : GTK_PAGE_ORIENTATION_PORTRAIT);
+    GtkPaperSize* a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+    gtk_page_setup_set_paper_size_and_default_margins(setup, a4);
+    gtk_print_operation_set_default_page_setup(operation, setup);
+    gtk_print_operation_set_n_pages(operation, pages);
+    gtk_print_operation_set_export_filename(operation, pdf.c_str());
+    g_signal_connect(operation, "begin-print", G_CALLBACK(BeginGtkJob), &job);
+    g_signal_connect(operation, "draw-page", G_CALLBACK(DrawGtkJobPage), &job);
+    GError* failure = nullptr;
+    gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &failure);
+    if (failure) ADD_FAILURE() << failure->message, g_error_free(failure);
+    printout.SetDC(nullptr);
+    gtk_paper_size_free(a4);
+    g_object_unref(setup);
+    g_object_unref(operation);
+    return job.drawn;
 }
 
 }  // namespace
@@ -379,7 +438,11 @@ TEST_F(PrintGui, DialLabelsOnAPrinterAreAsTallAsOnQtoolsPage) {
     std::string error;
     const LineStyleSettings printer = DefaultPrinterSettings();
     qrender::DialViewState view;
-    ASSERT_TRUE(qprint::PrintToPdf(reference, 19730, 28430, {1}, [&](qcanvas::Canvas& canvas, int section) {
+    wxPrintData a4;
+    a4.SetPaperId(wxPAPER_A4);
+    job.margins = qui::PrintMargins(a4);
+    const qcanvas::Extent area = qui::PrintableArea(a4);
+    ASSERT_TRUE(qprint::PrintToPdf(reference, area.cx, area.cy, {1}, [&](qcanvas::Canvas& canvas, int section) {
         qprint::PageContext ctx(canvas, *dial);
         ctx.documentTitle = "prova";
         ctx.printerStyles = &printer;
@@ -391,24 +454,76 @@ TEST_F(PrintGui, DialLabelsOnAPrinterAreAsTallAsOnQtoolsPage) {
 
     for (int resolution : {300, 600}) {
         const std::string printed = testing::TempDir() + "labels-printer.pdf";
-        std::remove(printed.c_str());
         CJobPrintout printout(job, false);
-        GtkPage page{&printout, resolution};
-        GtkPrintOperation* operation = gtk_print_operation_new();
-        GtkPageSetup* setup = gtk_page_setup_new();
-        GtkPaperSize* a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
-        gtk_page_setup_set_paper_size_and_default_margins(setup, a4);
-        gtk_print_operation_set_default_page_setup(operation, setup);
-        gtk_print_operation_set_n_pages(operation, 1);
-        gtk_print_operation_set_export_filename(operation, printed.c_str());
-        g_signal_connect(operation, "draw-page", G_CALLBACK(DrawGtkPage), &page);
-        GError* failure = nullptr;
-        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_EXPORT, nullptr, &failure);
-        if (failure) ADD_FAILURE() << failure->message, g_error_free(failure);
-        gtk_paper_size_free(a4);
-        g_object_unref(setup);
-        g_object_unref(operation);
-        ASSERT_TRUE(page.drawn);
+        wxPrintData data;
+        data.SetPaperId(wxPAPER_A4);
+        data.SetQuality(resolution);
+        ASSERT_EQ(PrintThroughGtk(printout, data, 1, printed), 1);
         EXPECT_NEAR(WordHeightInPdf(printed, "Parete"), expected, 0.05 * expected) << resolution << " dpi";
+    }
+}
+
+// The window's job printed through GTK into a PDF file, in portrait and in landscape at a
+// printer's resolutions, is qtool's `print ... job OUT.pdf --printable W H` on the page set-up's
+// printable area (W x H, A4 less GTK's default margins) page by page: every word where qtool has
+// it, within 0.2 mm, moved in from the paper's corner by the set-up's left and top margins.
+TEST_F(PrintGui, WindowsJobOnPaperIsQtoolsJobOnTheSetUpsArea) {
+    const std::string boxes = "1268,1031,1032,1040,1280";
+    qprint::BoxValues values{};
+    for (int box : {1268, 1031, 1032, 1040, 1280}) values[qprint::BoxIndex(box)] = 1;
+    auto dial = qtest::TestDial().Defined();
+    qprint::PrepareDataSheetTexts(*dial);
+    PrintJobData job;
+    job.sections = qprint::SectionsFromBoxes(values, dial->DialType);
+    job.dial = dial.get();
+    job.printerStyles = DefaultPrinterSettings();
+    const int pages = qprint::PageCount(job.sections);
+    constexpr double kPointsPerUnit = 72.0 / 2540, kTolerance = 20 * kPointsPerUnit;  // 0.2 mm
+
+    for (const auto& [landscape, resolution] : {std::pair{false, 300}, {false, 1200}, {true, 600}, {true, 1200}}) {
+        SCOPED_TRACE(std::string(landscape ? "landscape, " : "portrait, ") + std::to_string(resolution) + " dpi");
+        wxPrintData data;
+        data.SetPaperId(wxPAPER_A4);
+        data.SetQuality(resolution);
+        data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
+        job.margins = qui::PrintMargins(data);
+        const qcanvas::Extent area = qui::PrintableArea(data);
+        EXPECT_EQ(area.cx, landscape ? 27642 : 19730);
+        EXPECT_EQ(area.cy, landscape ? 19730 : 27642);
+
+        const std::string reference = testing::TempDir() + "job-qtool.pdf";
+        std::remove(reference.c_str());
+        std::vector<std::string> arguments{"DialType=0", "job", reference, "--boxes", boxes, "--printable",
+                                           std::to_string(area.cx), std::to_string(area.cy)};
+        if (landscape) arguments.push_back("--landscape");
+        const qtooltest::ToolRun run = qtooltest::RunQtool("print", arguments, true);
+        ASSERT_EQ(run.status, 0) << run.out;
+
+        const std::string printed = testing::TempDir() + "job-window.pdf";
+        CJobPrintout printout(job, false);
+        ASSERT_EQ(PrintThroughGtk(printout, data, pages, printed), pages);
+        EXPECT_EQ(printout.Landscape(), landscape);
+
+        const auto expected = WordsInPdf(reference);
+        const auto got = WordsInPdf(printed);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(pages));
+        ASSERT_EQ(got.size(), expected.size());
+        const double dx = job.margins.left * kPointsPerUnit, dy = job.margins.top * kPointsPerUnit;
+        for (std::size_t page = 0; page < expected.size(); ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            ASSERT_EQ(got[page].size(), expected[page].size());
+            EXPECT_GT(expected[page].size(), 5u);
+            double worst = 0;
+            std::string worstWord;
+            for (std::size_t i = 0; i < expected[page].size(); ++i) {
+                const WordBox& e = expected[page][i];
+                const WordBox& g = got[page][i];
+                ASSERT_EQ(g.word, e.word) << i;
+                for (double miss : {std::abs(g.xMin - dx - e.xMin), std::abs(g.xMax - dx - e.xMax),
+                                    std::abs(g.yMin - dy - e.yMin), std::abs(g.yMax - dy - e.yMax)})
+                    if (miss > worst) worst = miss, worstWord = e.word;
+            }
+            EXPECT_LE(worst, kTolerance) << "\"" << worstWord << "\" " << worst / kPointsPerUnit << " units off";
+        }
     }
 }
