@@ -267,7 +267,9 @@ bool SkipSubBlocks(std::istream& in, std::uint64_t& at) {
 // trailer or the end of the file, each kept at its own size. A graphic control extension is
 // read as six bytes whatever its block size says, every other extension skipped by its
 // sub-blocks. The first frame may be larger than the logical screen (the screen grows to it);
-// a later frame larger than the screen, or empty, makes the decoder refuse the file.
+// a later frame larger than the screen, or empty, makes the decoder refuse the file. A frame
+// whose LZW code size the format does not allow, or whose data the file cuts short, is refused
+// here: wx's decoder reads out of its buffers on either.
 std::optional<PictureHeader> Gif(std::istream& in) {
     Bytes screen[13];
     if (!ReadAt(in, 0, screen, sizeof screen)) return std::nullopt;
@@ -310,12 +312,16 @@ std::optional<PictureHeader> Gif(std::istream& in) {
         }
         ++header.frames;
         header.pixels += w * h;
-        if (!animated) break;
         if (d[8] & 0x80) at += 3u << ((d[8] & 7) + 1);
         Bytes codeSize;
         if (!ReadAt(in, at, &codeSize, 1) || codeSize == 0) return std::nullopt;
+        // Codes start one bit wider than this and the format ends them at 12 bits: wx's decoder
+        // does not check, and runs out of its 4096-entry tables (a crash) above 8.
+        if (codeSize > 8) return std::nullopt;
         ++at;
-        if (!SkipSubBlocks(in, at)) break;
+        // A frame cut short in its data: wx's decoder reads past the end of its buffer.
+        if (!SkipSubBlocks(in, at)) return std::nullopt;
+        if (!animated) break;
     }
     if (header.frames == 0) return std::nullopt;
     return header;
@@ -351,6 +357,9 @@ std::optional<PictureHeader> Pcx(std::istream& in) {
     const auto xMin = static_cast<std::int64_t>(Le(h + 4, 2)), yMin = static_cast<std::int64_t>(Le(h + 6, 2));
     const auto xMax = static_cast<std::int64_t>(Le(h + 8, 2)), yMax = static_cast<std::int64_t>(Le(h + 10, 2));
     if (xMax < xMin || yMax < yMin) return std::nullopt;
+    // A scan line shorter than the picture is wide, which the format does not allow: wx's
+    // decoder reads past the line it holds.
+    if (static_cast<std::int64_t>(Le(h + 66, 2)) < xMax - xMin + 1) return std::nullopt;
     return Sized(PictureFormat::Pcx, static_cast<std::uint64_t>(xMax - xMin + 1),
                  static_cast<std::uint64_t>(yMax - yMin + 1));
 }

@@ -9,6 +9,11 @@
 #include "tests/render/bitmap/fuzz/CheckPictureDecode.h"
 #include "tests/render/bitmap/fuzz/CheckPictureHeader.h"
 
+// wx's GIF decoder loses the frame it was decoding when the frame's data turns out damaged (a
+// frame of what the budget lets through, once per such file): wx's to mend, not this target's
+// to report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:wxGIFDecoder::LoadGIF\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool started = [] {
         wxInitialize();
