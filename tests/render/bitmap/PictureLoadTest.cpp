@@ -236,6 +236,36 @@ std::string BmpTooWideForItsDecoder() {
     return out;
 }
 
+// A GIF89a of one 16 x 16 frame, its LZW code size `codeSize`, its data `data` (sub-blocks).
+std::string GifOfOneFrame(char codeSize, const std::string& data) {
+    std::string out = "GIF89a";
+    Put(out, 16, 2);
+    Put(out, 16, 2);
+    out += std::string("\x00\x00\x00", 3);
+    out += ",";
+    Put(out, 0, 4);
+    Put(out, 16, 2);
+    Put(out, 16, 2);
+    out += '\0';
+    out += codeSize;
+    return out + data;
+}
+
+// A true-colour PCX 300 pixels wide whose scan lines are 2 bytes long.
+std::string PcxWithShortScanLines() {
+    std::string out(128, '\0');
+    out[0] = 10;
+    out[1] = 5;
+    out[2] = 1;
+    out[3] = 8;
+    out[8] = static_cast<char>(299 & 0xFF);
+    out[9] = static_cast<char>(299 >> 8);
+    out[10] = 1;
+    out[65] = 3;
+    out[66] = 2;
+    return out + std::string(64, '\x01');
+}
+
 struct Loads {
     std::uint64_t width, height;
 };
@@ -243,7 +273,10 @@ struct RefusedAsTooLarge {
     std::string reason;  // the end of the message, after "non è stata caricata: "
 };
 struct RefusedByItsDecoder {};  // not a picture the decoder reads: nothing loaded, nothing said
-using Outcome = std::variant<Loads, RefusedAsTooLarge, RefusedByItsDecoder>;
+// A header that wx's decoder would read out of its buffers on: refused as a damaged file is,
+// the decoder never called.
+struct RefusedBeforeItsDecoder {};
+using Outcome = std::variant<Loads, RefusedAsTooLarge, RefusedByItsDecoder, RefusedBeforeItsDecoder>;
 
 struct CraftedPicture {
     const char* name;
@@ -263,6 +296,10 @@ const CraftedPicture kCrafted[] = {
     {"gif87a-later-huge-frame.gif", Gif87aWithALaterHugeFrame, Loads{10, 10}},
     {"bmp-too-wide-for-its-decoder.bmp", BmpTooWideForItsDecoder, RefusedByItsDecoder{}},
     {"png.png", [] { return Encoded(31, 17, wxBITMAP_TYPE_PNG); }, Loads{31, 17}},
+    {"gif-code-size-12.gif", [] { return GifOfOneFrame(12, std::string("\x01\x00\x00;", 4)); },
+     RefusedBeforeItsDecoder{}},
+    {"gif-cut-in-its-frame.gif", [] { return GifOfOneFrame(2, ""); }, RefusedBeforeItsDecoder{}},
+    {"pcx-short-scan-lines.pcx", PcxWithShortScanLines, RefusedBeforeItsDecoder{}},
 };
 
 // Each crafted picture is loaded at the size its decoder gives it, or refused before it is
@@ -285,6 +322,11 @@ TEST_F(PictureLoadFiles, ACraftedPictureIsCheckedAtTheSizeItsDecoderHolds) {
             EXPECT_FALSE(loaded);
             EXPECT_EQ(refusal, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " +
                                    tooLarge->reason + ".");
+        } else if (std::holds_alternative<RefusedBeforeItsDecoder>(c.outcome)) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(refusal, "");
+            std::istringstream in(bytes);
+            EXPECT_FALSE(qrender::ReadPictureHeader(in).has_value());
         } else {
             EXPECT_FALSE(loaded);
             EXPECT_EQ(refusal, "");
