@@ -1,7 +1,16 @@
 #include "render/bitmap/PictureHeader.h"
 
-#include <array>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
 
 namespace qrender {
 
@@ -24,46 +33,224 @@ std::uint64_t Le(const Bytes* p, int n) {
     return v;
 }
 
-std::uint64_t Be(const Bytes* p, int n) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < n; ++i) v = v << 8 | p[i];
-    return v;
-}
-
 PictureHeader Sized(PictureFormat format, std::uint64_t width, std::uint64_t height) {
-    return PictureHeader{format, width, height, width * height};
+    return PictureHeader{format, width, height, width * height, 1, {}};
 }
 
-// PNG: the IHDR chunk follows the signature, width and height big-endian.
+// The warning or error text of a C library's printf-style handler.
+std::string Formatted(const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    return text;
+}
+
+// PNG: libpng's png_read_info, as wx's PNG decoder reads the header before it allocates.
+struct PngReading {
+    std::istream* in;
+    std::vector<std::string>* warnings;
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t n) {
+    auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
+    reading->in->read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
+    if (static_cast<png_size_t>(reading->in->gcount()) != n) png_error(png, "the file ends in its header");
+}
+
+void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void PngWarning(png_structp png, png_const_charp message) {
+    static_cast<PngReading*>(png_get_error_ptr(png))->warnings->push_back(message);
+}
+
+// The part that may longjmp: nothing in it has a destructor or a local it changes.
+bool ReadPngHeader(png_structp png, png_infop info, PngReading* reading, std::uint64_t* width, std::uint64_t* height) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_set_read_fn(png, reading, PngRead);
+    png_read_info(png, info);
+    *width = png_get_image_width(png, info);
+    *height = png_get_image_height(png, info);
+    return true;
+}
+
 std::optional<PictureHeader> Png(std::istream& in) {
-    Bytes h[24];
-    if (!ReadAt(in, 0, h, sizeof h) || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
-    return Sized(PictureFormat::Png, Be(h + 16, 4), Be(h + 20, 4));
+    PictureHeader header{PictureFormat::Png, 0, 0, 0, 1, {}};
+    PngReading reading{&in, &header.warnings};
+    in.clear();
+    in.seekg(0);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, PngError, PngWarning);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    const bool read = info && ReadPngHeader(png, info, &reading, &header.width, &header.height);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (!read) return std::nullopt;
+    header.pixels = header.width * header.height;
+    return header;
 }
 
-// JPEG: the first start-of-frame marker (C0..CF but C4, C8 and CC) carries height and width.
-std::optional<PictureHeader> Jpeg(std::istream& in) {
-    std::uint64_t at = 2;
-    for (;;) {
-        Bytes m[2];
-        if (!ReadAt(in, at, m, 2) || m[0] != 0xFF) return std::nullopt;
-        if (m[1] == 0xFF) {  // fill byte
-            ++at;
-            continue;
-        }
-        at += 2;
-        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7)) continue;  // markers without a length
-        if (m[1] == 0xD9 || m[1] == 0xDA) return std::nullopt;         // no frame before the data
-        Bytes segment[7];
-        if (!ReadAt(in, at, segment, 2)) return std::nullopt;
-        const std::uint64_t length = Be(segment, 2);
-        if (length < 2) return std::nullopt;
-        if (m[1] >= 0xC0 && m[1] <= 0xCF && m[1] != 0xC4 && m[1] != 0xC8 && m[1] != 0xCC) {
-            if (length < 7 || !ReadAt(in, at, segment, 7)) return std::nullopt;
-            return Sized(PictureFormat::Jpeg, Be(segment + 5, 2), Be(segment + 3, 2));
-        }
-        at += length;
+// JPEG: libjpeg's jpeg_read_header and the output size it gives, as wx's JPEG decoder reads
+// them. The source feeds the stream as wx's does, a fake end of image after the last byte.
+struct JpegReading {
+    jpeg_source_mgr source;
+    jpeg_error_mgr errors;
+    std::jmp_buf failed;
+    std::istream* in;
+    std::vector<std::string>* warnings;
+    JOCTET buffer[4096];
+};
+
+JpegReading& ReadingOf(j_decompress_ptr jpeg) { return *static_cast<JpegReading*>(jpeg->client_data); }
+
+void JpegInit(j_decompress_ptr) {}
+void JpegTerm(j_decompress_ptr) {}
+
+boolean JpegFill(j_decompress_ptr jpeg) {
+    JpegReading& r = ReadingOf(jpeg);
+    r.in->read(reinterpret_cast<char*>(r.buffer), sizeof r.buffer);
+    r.source.next_input_byte = r.buffer;
+    r.source.bytes_in_buffer = static_cast<std::size_t>(r.in->gcount());
+    if (r.source.bytes_in_buffer == 0) {
+        r.buffer[0] = 0xFF;
+        r.buffer[1] = JPEG_EOI;
+        r.source.bytes_in_buffer = 2;
     }
+    return TRUE;
+}
+
+void JpegSkip(j_decompress_ptr jpeg, long count) {
+    JpegReading& r = ReadingOf(jpeg);
+    if (count <= 0) return;
+    const auto n = static_cast<std::size_t>(count);
+    if (n <= r.source.bytes_in_buffer) {
+        r.source.next_input_byte += n;
+        r.source.bytes_in_buffer -= n;
+        return;
+    }
+    r.in->clear();
+    r.in->seekg(static_cast<std::streamoff>(n - r.source.bytes_in_buffer), std::ios::cur);
+    r.source.bytes_in_buffer = 0;
+}
+
+void JpegFail(j_common_ptr jpeg) {
+    std::longjmp(static_cast<JpegReading*>(jpeg->client_data)->failed, 1);
+}
+
+void JpegMessage(j_common_ptr jpeg) {
+    char text[JMSG_LENGTH_MAX];
+    jpeg->err->format_message(jpeg, text);
+    static_cast<JpegReading*>(jpeg->client_data)->warnings->push_back(text);
+}
+
+// The part that may longjmp: nothing in it has a destructor.
+bool ReadJpegHeader(JpegReading& r, jpeg_decompress_struct& jpeg, std::uint64_t& width, std::uint64_t& height) {
+    if (setjmp(r.failed) != 0) return false;
+    jpeg_create_decompress(&jpeg);
+    jpeg.client_data = &r;
+    jpeg.src = &r.source;
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg_calc_output_dimensions(&jpeg);
+    width = jpeg.output_width;
+    height = jpeg.output_height;
+    return true;
+}
+
+std::optional<PictureHeader> Jpeg(std::istream& in) {
+    PictureHeader header{PictureFormat::Jpeg, 0, 0, 0, 1, {}};
+    auto reading = std::make_unique<JpegReading>();
+    JpegReading& r = *reading;
+    r.in = &in;
+    r.warnings = &header.warnings;
+    r.source.init_source = JpegInit;
+    r.source.fill_input_buffer = JpegFill;
+    r.source.skip_input_data = JpegSkip;
+    r.source.resync_to_restart = jpeg_resync_to_restart;
+    r.source.term_source = JpegTerm;
+    r.source.bytes_in_buffer = 0;
+    r.source.next_input_byte = nullptr;
+    in.clear();
+    in.seekg(0);
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&r.errors);
+    r.errors.error_exit = JpegFail;
+    r.errors.output_message = JpegMessage;
+    jpeg.client_data = &r;
+    const bool read = ReadJpegHeader(r, jpeg, header.width, header.height);
+    jpeg_destroy_decompress(&jpeg);
+    if (!read) return std::nullopt;
+    header.pixels = header.width * header.height;
+    return header;
+}
+
+// TIFF: libtiff opens the file as wx's TIFF decoder does, reading its first directory, the one
+// wx loads (its fields as libtiff keeps them: of a tag named twice, the first); libtiff's
+// messages are kept, not printed.
+struct TiffReading {
+    std::istream* in;
+    std::vector<std::string>* warnings;
+};
+
+tmsize_t TiffRead(thandle_t handle, void* out, tmsize_t n) {
+    std::istream& in = *static_cast<TiffReading*>(handle)->in;
+    in.clear();
+    in.read(static_cast<char*>(out), n);
+    return static_cast<tmsize_t>(in.gcount());
+}
+
+tmsize_t TiffWrite(thandle_t, void*, tmsize_t) { return 0; }
+
+toff_t TiffSeek(thandle_t handle, toff_t offset, int whence) {
+    std::istream& in = *static_cast<TiffReading*>(handle)->in;
+    in.clear();
+    const auto dir = whence == SEEK_SET ? std::ios::beg : whence == SEEK_CUR ? std::ios::cur : std::ios::end;
+    in.seekg(static_cast<std::streamoff>(offset), dir);
+    const std::streamoff at = in.tellg();
+    return at < 0 ? static_cast<toff_t>(-1) : static_cast<toff_t>(at);
+}
+
+int TiffClose(thandle_t) { return 0; }
+
+toff_t TiffSize(thandle_t handle) {
+    std::istream& in = *static_cast<TiffReading*>(handle)->in;
+    in.clear();
+    const std::streamoff at = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::streamoff end = in.tellg();
+    in.seekg(at);
+    return end < 0 ? 0 : static_cast<toff_t>(end);
+}
+
+int TiffMap(thandle_t, void**, toff_t*) { return 0; }
+void TiffUnmap(thandle_t, void*, toff_t) {}
+
+int TiffMessage(TIFF*, void* user, const char* module, const char* format, va_list args) {
+    const std::string text = Formatted(format, args);
+    static_cast<TiffReading*>(user)->warnings->push_back(module ? std::string(module) + ": " + text : text);
+    return 1;  // handled: libtiff's own handlers print nothing
+}
+
+std::optional<PictureHeader> Tiff(std::istream& in) {
+    PictureHeader header{PictureFormat::Tiff, 0, 0, 0, 1, {}};
+    TiffReading reading{&in, &header.warnings};
+    std::vector<std::string> errors;
+    TiffReading errorSink{&in, &errors};
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options) return std::nullopt;
+    in.clear();
+    in.seekg(0);
+    TIFFOpenOptionsSetErrorHandlerExtR(options, TiffMessage, &errorSink);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, TiffMessage, &reading);
+    TIFF* tiff = TIFFClientOpenExt("picture", "r", &reading, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
+                                   TiffMap, TiffUnmap, options);
+    TIFFOpenOptionsFree(options);
+    if (!tiff) return std::nullopt;
+    std::uint32_t width = 0, height = 0;
+    const bool sized = TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1 &&
+                       TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) == 1;
+    TIFFClose(tiff);
+    if (!sized) return std::nullopt;
+    header.width = width;
+    header.height = height;
+    header.pixels = header.width * header.height;
+    return header;
 }
 
 // Skips a GIF's data sub-blocks from `at`; false when the stream ends first.
@@ -76,104 +263,103 @@ bool SkipSubBlocks(std::istream& in, std::uint64_t& at) {
     }
 }
 
-// GIF: the decoder keeps every frame, each at its own size; the picture is the first frame.
+// GIF, as wx's decoder walks it: a GIF87a has one frame, a GIF89a every frame up to the
+// trailer or the end of the file, each kept at its own size. A graphic control extension is
+// read as six bytes whatever its block size says, every other extension skipped by its
+// sub-blocks. The first frame may be larger than the logical screen (the screen grows to it);
+// a later frame larger than the screen, or empty, makes the decoder refuse the file. A frame
+// whose LZW code size the format does not allow, or whose data the file cuts short, is refused
+// here: wx's decoder reads out of its buffers on either.
 std::optional<PictureHeader> Gif(std::istream& in) {
     Bytes screen[13];
     if (!ReadAt(in, 0, screen, sizeof screen)) return std::nullopt;
+    const bool animated = std::memcmp(screen + 3, "89a", 3) >= 0;
+    std::uint64_t screenWidth = Le(screen + 6, 2), screenHeight = Le(screen + 8, 2);
+    if (animated && (screenWidth == 0 || screenHeight == 0)) return std::nullopt;
     std::uint64_t at = 13;
     if (screen[10] & 0x80) at += 3u << ((screen[10] & 7) + 1);
-    PictureHeader header{PictureFormat::Gif, 0, 0, 0};
-    bool first = true;
+    PictureHeader header{PictureFormat::Gif, 0, 0, 0, 0, {}};
     for (;;) {
         Bytes block;
         if (!ReadAt(in, at, &block, 1)) break;  // a cut file: the frames so far
         ++at;
         if (block == 0x3B) break;  // trailer
-        if (block == 0x21) {       // extension: its label, then sub-blocks
+        if (block == 0x21) {       // extension: its label, then its body
+            Bytes label;
+            if (!ReadAt(in, at, &label, 1)) break;
             ++at;
-            if (!SkipSubBlocks(in, at)) break;
+            if (label == 0xF9) {
+                at += 6;
+            } else if (!SkipSubBlocks(in, at)) {
+                break;
+            }
             continue;
         }
-        if (block != 0x2C) break;  // the decoder stops here too
+        if (block != 0x2C) continue;  // the decoder reads on to the next byte
         Bytes d[9];
-        if (!ReadAt(in, at, d, sizeof d)) break;
+        if (!ReadAt(in, at, d, sizeof d)) return std::nullopt;
         at += 9;
         const std::uint64_t w = Le(d + 4, 2), h = Le(d + 6, 2);
-        if (first) {
+        if (animated && header.frames == 0) {
+            screenWidth = std::max(screenWidth, w);
+            screenHeight = std::max(screenHeight, h);
+        } else if (animated && (w == 0 || w > screenWidth || h == 0 || h > screenHeight)) {
+            return std::nullopt;
+        }
+        if (header.frames == 0) {
             header.width = w;
             header.height = h;
-            first = false;
         }
+        ++header.frames;
         header.pixels += w * h;
         if (d[8] & 0x80) at += 3u << ((d[8] & 7) + 1);
-        ++at;  // the LZW code size
-        if (!SkipSubBlocks(in, at)) break;
+        Bytes codeSize;
+        if (!ReadAt(in, at, &codeSize, 1) || codeSize == 0) return std::nullopt;
+        // Codes start one bit wider than this and the format ends them at 12 bits: wx's decoder
+        // does not check, and runs out of its 4096-entry tables (a crash) above 8.
+        if (codeSize > 8) return std::nullopt;
+        ++at;
+        // A frame cut short in its data: wx's decoder reads past the end of its buffer.
+        if (!SkipSubBlocks(in, at)) return std::nullopt;
+        if (!animated) break;
     }
-    if (first) return std::nullopt;
+    if (header.frames == 0) return std::nullopt;
     return header;
 }
 
-// BMP: a core header (12 bytes) has 16-bit sizes, every later one 32-bit, the height negative
-// for a picture stored top down.
+// BMP, as wx's decoder reads it: a core header (12 bytes) has signed 16-bit sizes, every later
+// one signed 32-bit; a negative height is a picture stored top down. wx refuses a width or a
+// height above 32767, and cannot make a picture of a width below 1.
 std::optional<PictureHeader> Bmp(std::istream& in) {
     Bytes h[26];
     if (!ReadAt(in, 0, h, 18)) return std::nullopt;
     const std::uint64_t infoSize = Le(h + 14, 4);
+    std::int64_t width = 0, height = 0;
     if (infoSize == 12) {
         if (!ReadAt(in, 0, h, 22)) return std::nullopt;
-        return Sized(PictureFormat::Bmp, Le(h + 18, 2), Le(h + 20, 2));
+        width = static_cast<std::int16_t>(Le(h + 18, 2));
+        height = static_cast<std::int16_t>(Le(h + 20, 2));
+    } else {
+        if (!ReadAt(in, 0, h, 26)) return std::nullopt;
+        width = static_cast<std::int32_t>(static_cast<std::uint32_t>(Le(h + 18, 4)));
+        height = static_cast<std::int32_t>(static_cast<std::uint32_t>(Le(h + 22, 4)));
     }
-    if (!ReadAt(in, 0, h, 26)) return std::nullopt;
-    auto magnitude = [](std::uint64_t v) {
-        const auto s = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-        return s < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(s)) : static_cast<std::uint64_t>(s);
-    };
-    return Sized(PictureFormat::Bmp, magnitude(Le(h + 18, 4)), magnitude(Le(h + 22, 4)));
+    if (width > 32767 || height > 32767 || width < 1 || height == 0) return std::nullopt;
+    return Sized(PictureFormat::Bmp, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(std::abs(height)));
 }
 
-// TIFF (and BigTIFF): the ImageWidth and ImageLength entries of the first directory, the one
-// the decoder loads.
-std::optional<PictureHeader> Tiff(std::istream& in) {
-    Bytes h[16];
-    if (!ReadAt(in, 0, h, 8)) return std::nullopt;
-    const bool little = h[0] == 'I';
-    auto num = [little](const Bytes* p, int n) { return little ? Le(p, n) : Be(p, n); };
-    const std::uint64_t version = num(h + 2, 2);
-    const bool big = version == 43;
-    if (version != 42 && !big) return std::nullopt;
-    std::uint64_t directory = num(h + 4, 4);
-    if (big) {
-        if (!ReadAt(in, 0, h, 16)) return std::nullopt;
-        directory = num(h + 8, 8);
-    }
-    Bytes c[8];
-    if (!ReadAt(in, directory, c, big ? 8 : 2)) return std::nullopt;
-    const std::uint64_t entries = num(c, big ? 8 : 2);
-    const std::size_t entrySize = big ? 20 : 12;
-    std::optional<std::uint64_t> width, height;
-    for (std::uint64_t i = 0; i < entries && !(width && height); ++i) {
-        Bytes e[20];
-        if (!ReadAt(in, directory + (big ? 8 : 2) + i * entrySize, e, entrySize)) return std::nullopt;
-        const std::uint64_t tag = num(e, 2), type = num(e + 2, 2);
-        const Bytes* value = e + (big ? 12 : 8);
-        std::optional<std::uint64_t> v;
-        if (type == 3) v = num(value, 2);                    // SHORT
-        else if (type == 4) v = num(value, 4);               // LONG
-        else if (type == 16 && big) v = num(value, 8);       // LONG8
-        if (tag == 256) width = v;
-        else if (tag == 257) height = v;
-    }
-    if (!width || !height) return std::nullopt;
-    return Sized(PictureFormat::Tiff, *width, *height);
-}
-
-// PCX: the window's corners, inclusive.
+// PCX, as wx's decoder reads it: a header of 128 bytes, version 5 or later, 8 bits per pixel
+// in one plane (palette) or three (true colour); the window's corners are inclusive.
 std::optional<PictureHeader> Pcx(std::istream& in) {
-    Bytes h[12];
-    if (!ReadAt(in, 0, h, sizeof h)) return std::nullopt;
+    Bytes h[128];
+    if (!ReadAt(in, 0, h, sizeof h) || h[1] < 5) return std::nullopt;
+    if (h[3] != 8 || (h[65] != 1 && h[65] != 3)) return std::nullopt;
     const auto xMin = static_cast<std::int64_t>(Le(h + 4, 2)), yMin = static_cast<std::int64_t>(Le(h + 6, 2));
     const auto xMax = static_cast<std::int64_t>(Le(h + 8, 2)), yMax = static_cast<std::int64_t>(Le(h + 10, 2));
     if (xMax < xMin || yMax < yMin) return std::nullopt;
+    // A scan line shorter than the picture is wide, which the format does not allow: wx's
+    // decoder reads past the line it holds.
+    if (static_cast<std::int64_t>(Le(h + 66, 2)) < xMax - xMin + 1) return std::nullopt;
     return Sized(PictureFormat::Pcx, static_cast<std::uint64_t>(xMax - xMin + 1),
                  static_cast<std::uint64_t>(yMax - yMin + 1));
 }

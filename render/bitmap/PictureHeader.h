@@ -2,12 +2,17 @@
 // The format and size of a background picture read from its header, before it is decoded: a
 // file of a few hundred bytes can claim billions of pixels, which the decoder would allocate.
 // The six formats a project's picture may have (JPEG, PNG, TIFF, GIF, PCX, BMP) are told apart
-// by their first bytes as the decoders tell them; the size is read as each decoder will read
-// it. No wx; reads through a stream, never more than the header needs (a GIF's blocks are
-// walked, not read, to count the pixels of every frame its decoder keeps).
+// by their first bytes as the decoders tell them. The size is the one the decoder will hold:
+// JPEG, PNG and TIFF are read by the header calls of the very libraries that decode them
+// (libjpeg's jpeg_read_header, libpng's png_read_info, libtiff's opening of the first
+// directory); GIF, BMP and PCX, which wx decodes itself, are walked as its decoders walk them.
+// No wx; reads through a stream, never more than the header needs (a GIF's blocks are walked,
+// not read, to count the pixels of every frame its decoder keeps).
 #include <cstdint>
 #include <istream>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace qrender {
 
@@ -18,6 +23,10 @@ struct PictureHeader {
     std::uint64_t width = 0;   // the picture's, as it is loaded (a GIF's first frame)
     std::uint64_t height = 0;
     std::uint64_t pixels = 0;  // what the decoder holds at once (a GIF: all its frames)
+    std::uint64_t frames = 1;  // a GIF's frames that the decoder keeps; 1 for the other formats
+    // What the decoding library said of the header while reading it ("Corrupt JPEG data: ..."),
+    // for the program's log; the picture is read all the same.
+    std::vector<std::string> warnings;
 };
 
 // The most pixels a background picture may have: a photograph of a wall at any camera's
@@ -25,7 +34,8 @@ struct PictureHeader {
 inline constexpr std::uint64_t kMaxPicturePixels = 100'000'000;
 
 // The header of the picture `in` holds from its start; nullopt when it is none of the six
-// formats or its header is cut short (the decoder would refuse it too).
+// formats or its decoder would refuse it at its header (cut short, damaged, a size the decoder
+// does not take).
 std::optional<PictureHeader> ReadPictureHeader(std::istream& in);
 
 }  // namespace qrender

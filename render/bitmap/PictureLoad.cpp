@@ -6,6 +6,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
+#include "render/bitmap/PictureDecode.h"
 #include "render/bitmap/PictureHeader.h"
 
 #include <cerrno>
@@ -16,23 +17,12 @@
 
 #include <wx/image.h>
 #include <wx/filefn.h>
+#include <wx/wfstream.h>
 #include <wx/log.h>
 
 namespace qrender {
 
 namespace {
-
-wxBitmapType DecoderOf(PictureFormat format) {
-    switch (format) {
-        case PictureFormat::Jpeg: return wxBITMAP_TYPE_JPEG;
-        case PictureFormat::Png: return wxBITMAP_TYPE_PNG;
-        case PictureFormat::Gif: return wxBITMAP_TYPE_GIF;
-        case PictureFormat::Bmp: return wxBITMAP_TYPE_BMP;
-        case PictureFormat::Tiff: return wxBITMAP_TYPE_TIFF;
-        case PictureFormat::Pcx: return wxBITMAP_TYPE_PCX;
-    }
-    return wxBITMAP_TYPE_ANY;
-}
 
 std::string Refusal(const std::string& path, const std::string& reason) {
     return qtext::Format(qtext::Translated("L'immagine di sfondo \"%s\" non è stata caricata: %s."), path, reason);
@@ -41,15 +31,18 @@ std::string Refusal(const std::string& path, const std::string& reason) {
 // Decodes the picture into `dial`; false when the decoder refuses it. Throws std::bad_alloc
 // when the memory runs out on the way.
 bool Decode(DialData& dial, const wxString& path, PictureFormat format) {
-    wxLogNull quiet;  // a damaged file is reported by the caller, not by wx's log window
     wxImage image;
-    if (!image.LoadFile(path, DecoderOf(format)) || !image.IsOk()) return false;
+    {
+        wxLogNull quiet;  // a file that cannot be opened is reported by the caller
+        wxFileInputStream in(path);
+        if (!in.IsOk() || !DecodePicture(in, format, image)) return false;
+    }
     DialPicture& picture = dial.BackgroundImage;
     const std::size_t pixels = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
     picture.Rgba.resize(pixels * 4);
     picture.Width = image.GetWidth();
     picture.Height = image.GetHeight();
-    picture.ImageType = static_cast<int>(image.GetType());
+    picture.ImageType = static_cast<int>(DecoderOf(format));
     const unsigned char* rgb = image.GetData();
     const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
     for (std::size_t i = 0; i < pixels; ++i) {
@@ -59,6 +52,18 @@ bool Decode(DialData& dial, const wxString& path, PictureFormat format) {
         picture.Rgba[4 * i + 3] = alpha ? alpha[i] : 255;
     }
     return true;
+}
+
+// Why a header's size is refused: the picture's size, or, for a GIF whose frames together
+// pass the limit, their number and their pixels.
+std::string TooLarge(const PictureHeader& header) {
+    const std::string limit = std::to_string(kMaxPicturePixels / 1000000);
+    if (header.frames > 1)
+        return qtext::Format(qtext::Translated("troppo grande (%s fotogrammi, %s pixel in tutto, al massimo %s "
+                                               "milioni di pixel)"),
+                             std::to_string(header.frames), std::to_string(header.pixels), limit);
+    return qtext::Format(qtext::Translated("troppo grande (%s × %s pixel, al massimo %s milioni di pixel)"),
+                         std::to_string(header.width), std::to_string(header.height), limit);
 }
 
 // Whether a picture of the header's size still fits in memory (wx's decoders say only that
@@ -84,12 +89,11 @@ bool LoadDialPicture(DialData& dial, std::string* refusal) {
         header = ReadPictureHeader(in);
     }
     if (!header) return false;
+    // At wx's verbose level: a picture that loads needs no message box for a stray byte.
+    for (const std::string& warning : header->warnings)
+        wxLogVerbose("%s: %s", wxString::FromUTF8(pathText), wxString::FromUTF8(warning));
     if (header->pixels > kMaxPicturePixels) {
-        if (refusal)
-            *refusal = Refusal(pathText, qtext::Format(qtext::Translated("troppo grande (%s × %s pixel, al massimo %s "
-                                                                         "milioni di pixel)"),
-                                                       std::to_string(header->width), std::to_string(header->height),
-                                                       std::to_string(kMaxPicturePixels / 1000000)));
+        if (refusal) *refusal = Refusal(pathText, TooLarge(*header));
         return false;
     }
     bool outOfMemory = false;
@@ -119,6 +123,8 @@ std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader&
     std::optional<double> scale;
     if (load(dial, refusal)) scale = PictureScale(dial.P1.x, dial.P1.y, dial.P2.x, dial.P2.y, dial.P1P2);
     if (!scale) dial.ActivateImage = 0;
+    // A picture not shown keeps no pixels (one of a photograph's size holds a gigabyte).
+    if (!dial.ActivateImage) dial.BackgroundImage.Clear();
     return scale;
 }
 

@@ -14,7 +14,8 @@ namespace qrender {
 // Loads dial.ImageFile; false (and an empty picture) when it cannot be read. A picture refused
 // for its size or for want of memory also says why in `refusal` (in the interface language:
 // "L'immagine di sfondo "PATH" non è stata caricata: REASON."); a missing or damaged file says
-// nothing there.
+// nothing there. What the decoding library says of a damaged header it reads all the same
+// (libjpeg's "Corrupt JPEG data: ...") goes to wx's log as a verbose message, never to stderr.
 bool LoadDialPicture(DialData& dial, std::string* refusal = nullptr);
 
 // The picture's scale (pixels per dial unit) from its two reference points and their real
@@ -28,8 +29,9 @@ using PictureLoader = std::function<bool(DialData& dial, std::string* refusal)>;
 // opening): loaded through `load`, and its scale, pixels per dial unit, from the reference
 // points P1 and P2 and their distance P1P2, which the view keeps as its PictureScale. A picture
 // that cannot be loaded, or whose reference points give no scale, is switched off
-// (ActivateImage 0). No scale when the project names no picture or it was switched off. The
-// loader's refusal, for the caller to show, in `refusal`.
+// (ActivateImage 0). No scale when the project names no picture or it was switched off. A
+// picture switched off, either way, keeps no pixels. The loader's refusal, for the caller to
+// show, in `refusal`.
 std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load = LoadDialPicture,
                                             std::string* refusal = nullptr);
 

@@ -4,6 +4,8 @@
 #include <wx/palette.h>
 #include <wx/quantize.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "platform/canvas/wx/WxHeadless.h"
@@ -27,6 +29,19 @@ wxBitmapType EncodingOf(RasterFormat format) {
     return wxBITMAP_TYPE_PNG;
 }
 
+// The quantizer's palette with the entries no pixel uses made black: wx leaves them as whatever
+// its memory held, so that the same picture gave other GIF bytes on every run.
+wxPalette Deterministic(const wxPalette& palette, const unsigned char* indices, const wxImage& image) {
+    std::array<bool, 256> used{};
+    const std::size_t pixels = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
+    for (std::size_t i = 0; i < pixels; ++i) used[indices[i]] = true;
+    const int count = std::min(palette.GetColoursCount(), 256);
+    std::array<unsigned char, 256> red{}, green{}, blue{};
+    for (int i = 0; i < count; ++i)
+        if (used[i]) palette.GetRGB(i, &red[i], &green[i], &blue[i]);
+    return wxPalette(count, red.data(), green.data(), blue.data());
+}
+
 }  // namespace
 
 bool WriteRasterFile(const wxImage& image, const std::string& path, RasterFormat format, std::string* error) {
@@ -40,12 +55,15 @@ bool WriteRasterFile(const wxImage& image, const std::string& path, RasterFormat
     if (format == RasterFormat::Gif) {
         wxImage reduced;
         wxPalette* palette = nullptr;
-        if (!wxQuantize::Quantize(image, reduced, &palette, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE)) {
+        unsigned char* indices = nullptr;
+        if (!wxQuantize::Quantize(image, reduced, &palette, 256, &indices,
+                                  wxQUANTIZE_FILL_DESTINATION_IMAGE | wxQUANTIZE_RETURN_8BIT_DATA)) {
             if (error) *error = "riduzione dei colori non riuscita";
             return false;
         }
         std::unique_ptr<wxPalette> owned(palette);
-        if (owned) reduced.SetPalette(*owned);
+        const std::unique_ptr<unsigned char[]> ownedIndices(indices);
+        if (owned) reduced.SetPalette(Deterministic(*owned, indices, image));
         picture = reduced;
     }
     wxMemoryOutputStream encoded;

@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
@@ -20,6 +24,7 @@
 #include "tests/platform/files/SmallDisk.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/qtool/QtoolRun.h"
+#include "tests/render/bitmap/fuzz/CheckPictureDecode.h"
 #include "tests/render/bitmap/fuzz/CheckPictureHeader.h"
 
 namespace {
@@ -47,36 +52,360 @@ protected:
 
 // The seeds of the header reader's fuzzer are tiny files whose headers claim more pixels than a
 // picture may have, named FORMAT-WIDTHxHEIGHT...: each is read at its claimed size and refused
-// with the reason, at once and without decoding a pixel.
+// with the reason, at once and without decoding a pixel. Those named ...-refused claim a size
+// their decoding library itself refuses at the header: nothing is loaded and nothing said, as
+// for any damaged file.
 TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(QUADRELIO_PICTURE_SEEDS)) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
-        unsigned long long width = 0, height = 0;
+        unsigned long long width = 0, height = 0, frames = 1;
         ASSERT_EQ(std::sscanf(name.c_str(), "%*[a-z]-%llux%llu", &width, &height), 2);
+        std::sscanf(name.c_str(), "%*[a-z]-%*ux%*u-in-%llu-frames", &frames);
+        const bool refusedByItsDecoder = name.find("-refused.") != std::string::npos;
         std::ifstream in(entry.path(), std::ios::binary);
         const auto header = qrender::ReadPictureHeader(in);
-        ASSERT_TRUE(header.has_value());
-        EXPECT_EQ(header->width, width);
-        EXPECT_EQ(header->height, height);
-        EXPECT_GT(header->pixels, qrender::kMaxPicturePixels);
-
         auto dial = DialNaming(entry.path());
         std::string refusal;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(qrender::LoadDialPicture(*dial, &refusal));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
         EXPECT_TRUE(dial->BackgroundImage.IsEmpty());
-        EXPECT_EQ(refusal, "L'immagine di sfondo \"" + entry.path().string() + "\" non è stata caricata: troppo grande (" +
-                               std::to_string(width) + " × " + std::to_string(height) +
-                               " pixel, al massimo 100 milioni di pixel).");
         in.clear();
         in.seekg(0);
-        CheckPictureHeaderBytes(std::string(std::istreambuf_iterator<char>(in), {}));
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        CheckPictureHeaderBytes(bytes);
         ++files;
+        if (refusedByItsDecoder) {
+            EXPECT_FALSE(header.has_value());
+            EXPECT_EQ(refusal, "");
+            continue;
+        }
+        ASSERT_TRUE(header.has_value());
+        EXPECT_EQ(header->width, width);
+        EXPECT_EQ(header->height, height);
+        EXPECT_EQ(header->frames, frames);
+        EXPECT_GT(header->pixels, qrender::kMaxPicturePixels);
+        const std::string reason =
+            frames > 1 ? std::to_string(frames) + " fotogrammi, " + std::to_string(header->pixels) + " pixel in tutto"
+                       : std::to_string(width) + " × " + std::to_string(height) + " pixel";
+        EXPECT_EQ(refusal, "L'immagine di sfondo \"" + entry.path().string() + "\" non è stata caricata: troppo grande (" +
+                               reason + ", al massimo 100 milioni di pixel).");
     }
-    EXPECT_GE(files, 6);
+    EXPECT_GE(files, 16);
+}
+
+// Crafted pictures whose headers a hand-made walk reads otherwise than the decoder.
+
+void Put(std::string& out, std::uint64_t value, int bytes, bool big = false) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * (big ? bytes - 1 - i : i)) & 0xFF);
+}
+
+// A grey TIFF of one strip, its ImageWidth entry given once per value of `widths` (libtiff keeps
+// the first); the strip holds widths[0] x height bytes when `withData`.
+std::string TiffNamingWidths(const std::vector<std::uint32_t>& widths, std::uint32_t height, bool withData) {
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t value;
+    };
+    const std::uint32_t bytes = widths.front() * height;
+    std::vector<Entry> entries;
+    for (std::uint32_t w : widths) entries.push_back({256, 4, w});
+    const std::uint32_t directorySize = 2 + 12 * (static_cast<std::uint32_t>(widths.size()) + 8) + 4;
+    const std::uint32_t dataAt = 8 + directorySize;
+    entries.insert(entries.end(), {{257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1}, {273, 4, dataAt},
+                                   {277, 3, 1}, {278, 4, height}, {279, 4, bytes}});
+    std::string out = "II";
+    Put(out, 42, 2);
+    Put(out, 8, 4);
+    Put(out, entries.size(), 2);
+    for (const Entry& e : entries) {
+        Put(out, e.tag, 2);
+        Put(out, e.type, 2);
+        Put(out, 1, 4);
+        Put(out, e.value, e.type == 3 ? 2 : 4);
+        if (e.type == 3) Put(out, 0, 2);
+    }
+    Put(out, 0, 4);
+    if (withData) out += std::string(bytes, '\x80');
+    return out;
+}
+
+// A JPEG frame header (SOF0) of one component.
+std::string JpegFrame(std::uint32_t width, std::uint32_t height) {
+    std::string out = "\xFF\xC0";
+    Put(out, 11, 2, true);
+    out += '\x08';
+    Put(out, height, 2, true);
+    Put(out, width, 2, true);
+    out += std::string("\x01\x01\x11\x00", 4);
+    return out;
+}
+
+// A stuffed FF 00 after the start of image, then an APP15 segment with a 1 x 1 frame inside
+// where a walk that takes 00 for a marker lands, then the real 20000 x 20000 frame.
+std::string JpegWithAHiddenFrame() {
+    std::string out = "\xFF\xD8";
+    out += std::string("\xFF\x00", 2);
+    out += "\xFF\xEF";
+    Put(out, 65535, 2, true);  // the segment runs from its length field to 6 + 65535
+    const std::size_t hiddenAt = 4 + 0xFFEF;  // where "FF 00" read as a marker of length FFEF ends
+    out += std::string(hiddenAt - out.size(), '\0');
+    out += JpegFrame(1, 1);
+    out += std::string(6 + 65535 - out.size(), '\0');
+    out += JpegFrame(20000, 20000);
+    out += "\xFF\xDA";
+    Put(out, 8, 2, true);
+    out += std::string("\x01\x01\x00\x00\x3F\x00", 6);
+    out += std::string(64, '\0');
+    out += "\xFF\xD9";
+    return out;
+}
+
+// A picture of the program's own writing, in memory.
+std::string Encoded(int width, int height, wxBitmapType type) {
+    qcanvas::AddImageHandlers();
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.SetRGB(x, y, 200, x % 256, y % 256);
+    if (type == wxBITMAP_TYPE_JPEG) image.SetOption(wxIMAGE_OPTION_QUALITY, 100);
+    if (type == wxBITMAP_TYPE_GIF) {  // as the program writes one: reduced to a palette
+        const TempFolder folder;
+        const std::string file = (folder / "a.gif").string();
+        EXPECT_TRUE(qrender::WriteRasterFile(image, file, qrender::RasterFormat::Gif));
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    wxMemoryOutputStream out;
+    EXPECT_TRUE(image.SaveFile(out, type));
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// A real JPEG with two stray bytes between its start of image and its first segment: libjpeg
+// skips them with a warning and decodes the picture.
+std::string JpegWithStrayBytes() {
+    std::string bytes = Encoded(203, 117, wxBITMAP_TYPE_JPEG);
+    bytes.insert(2, std::string("\x12\x34", 2));
+    return bytes;
+}
+
+// A GIF frame descriptor of `width` x `height` and an empty picture (code size 8, no data).
+std::string GifFrame(std::uint32_t width, std::uint32_t height) {
+    std::string out = ",";
+    Put(out, 0, 4);
+    Put(out, width, 2);
+    Put(out, height, 2);
+    out += std::string("\x00\x08\x00", 3);
+    return out;
+}
+
+// An animated GIF of two frames of 10000 x 10000: each within the limit, both above it.
+std::string GifOfTwoLargeFrames() {
+    std::string out = "GIF89a";
+    Put(out, 10000, 2);
+    Put(out, 10000, 2);
+    out += std::string("\x00\x00\x00", 3);
+    out += GifFrame(10000, 10000) + GifFrame(10000, 10000) + ";";
+    return out;
+}
+
+// A GIF87a of one real 10 x 10 frame and, after it, the descriptor of a 20000 x 20000 one: a
+// GIF87a's decoder keeps its first frame only.
+std::string Gif87aWithALaterHugeFrame() {
+    std::string bytes = Encoded(10, 10, wxBITMAP_TYPE_GIF);
+    bytes.replace(3, 3, "87a");
+    bytes.insert(bytes.rfind(';'), GifFrame(20000, 20000));
+    return bytes;
+}
+
+// A BMP whose width wx's decoder refuses (above 32767).
+std::string BmpTooWideForItsDecoder() {
+    std::string out = "BM";
+    Put(out, 54 + 40000 * 3 + 4, 4);
+    Put(out, 0, 4);
+    Put(out, 54, 4);
+    Put(out, 40, 4);
+    Put(out, 40000, 4);
+    Put(out, 1, 4);
+    Put(out, 1, 2);
+    Put(out, 24, 2);
+    out += std::string(24, '\0');
+    return out;
+}
+
+// A GIF89a of one 16 x 16 frame, its LZW code size `codeSize`, its data `data` (sub-blocks).
+std::string GifOfOneFrame(char codeSize, const std::string& data) {
+    std::string out = "GIF89a";
+    Put(out, 16, 2);
+    Put(out, 16, 2);
+    out += std::string("\x00\x00\x00", 3);
+    out += ",";
+    Put(out, 0, 4);
+    Put(out, 16, 2);
+    Put(out, 16, 2);
+    out += '\0';
+    out += codeSize;
+    return out + data;
+}
+
+// A true-colour PCX 300 pixels wide whose scan lines are 2 bytes long.
+std::string PcxWithShortScanLines() {
+    std::string out(128, '\0');
+    out[0] = 10;
+    out[1] = 5;
+    out[2] = 1;
+    out[3] = 8;
+    out[8] = static_cast<char>(299 & 0xFF);
+    out[9] = static_cast<char>(299 >> 8);
+    out[10] = 1;
+    out[65] = 3;
+    out[66] = 2;
+    return out + std::string(64, '\x01');
+}
+
+struct Loads {
+    std::uint64_t width, height;
+};
+struct RefusedAsTooLarge {
+    std::string reason;  // the end of the message, after "non è stata caricata: "
+};
+struct RefusedByItsDecoder {};  // not a picture the decoder reads: nothing loaded, nothing said
+// A header that wx's decoder would read out of its buffers on: refused as a damaged file is,
+// the decoder never called.
+struct RefusedBeforeItsDecoder {};
+using Outcome = std::variant<Loads, RefusedAsTooLarge, RefusedByItsDecoder, RefusedBeforeItsDecoder>;
+
+struct CraftedPicture {
+    const char* name;
+    std::string (*bytes)();
+    Outcome outcome;
+};
+
+const CraftedPicture kCrafted[] = {
+    {"tiff-width-named-twice-huge.tif", [] { return TiffNamingWidths({20000, 1}, 20000, false); },
+     RefusedAsTooLarge{"troppo grande (20000 × 20000 pixel, al massimo 100 milioni di pixel)"}},
+    {"tiff-width-named-twice.tif", [] { return TiffNamingWidths({300, 1}, 2, true); }, Loads{300, 2}},
+    {"jpeg-hidden-frame.jpg", JpegWithAHiddenFrame,
+     RefusedAsTooLarge{"troppo grande (20000 × 20000 pixel, al massimo 100 milioni di pixel)"}},
+    {"jpeg-stray-bytes.jpg", JpegWithStrayBytes, Loads{203, 117}},
+    {"gif-two-large-frames.gif", GifOfTwoLargeFrames,
+     RefusedAsTooLarge{"troppo grande (2 fotogrammi, 200000000 pixel in tutto, al massimo 100 milioni di pixel)"}},
+    {"gif87a-later-huge-frame.gif", Gif87aWithALaterHugeFrame, Loads{10, 10}},
+    {"bmp-too-wide-for-its-decoder.bmp", BmpTooWideForItsDecoder, RefusedByItsDecoder{}},
+    {"png.png", [] { return Encoded(31, 17, wxBITMAP_TYPE_PNG); }, Loads{31, 17}},
+    {"gif-code-size-12.gif", [] { return GifOfOneFrame(12, std::string("\x01\x00\x00;", 4)); },
+     RefusedBeforeItsDecoder{}},
+    {"gif-cut-in-its-frame.gif", [] { return GifOfOneFrame(2, ""); }, RefusedBeforeItsDecoder{}},
+    {"pcx-short-scan-lines.pcx", PcxWithShortScanLines, RefusedBeforeItsDecoder{}},
+};
+
+// Each crafted picture is loaded at the size its decoder gives it, or refused before it is
+// decoded with the size the decoder would have held, or refused by its decoder at its header.
+TEST_F(PictureLoadFiles, ACraftedPictureIsCheckedAtTheSizeItsDecoderHolds) {
+    for (const CraftedPicture& c : kCrafted) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = c.bytes();
+        const fs::path file = tmp_ / c.name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        auto dial = DialNaming(file);
+        std::string refusal;
+        const bool loaded = qrender::LoadDialPicture(*dial, &refusal);
+        if (const auto* loads = std::get_if<Loads>(&c.outcome)) {
+            ASSERT_TRUE(loaded) << refusal;
+            EXPECT_EQ(static_cast<std::uint64_t>(dial->BackgroundImage.Width), loads->width);
+            EXPECT_EQ(static_cast<std::uint64_t>(dial->BackgroundImage.Height), loads->height);
+            EXPECT_TRUE(CheckPictureDecodesAtItsHeaderSize(bytes, qrender::kMaxPicturePixels));
+        } else if (const auto* tooLarge = std::get_if<RefusedAsTooLarge>(&c.outcome)) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(refusal, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " +
+                                   tooLarge->reason + ".");
+        } else if (std::holds_alternative<RefusedBeforeItsDecoder>(c.outcome)) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(refusal, "");
+            std::istringstream in(bytes);
+            EXPECT_FALSE(qrender::ReadPictureHeader(in).has_value());
+        } else {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(refusal, "");
+            wxLogNull quiet;
+            wxMemoryInputStream in(bytes.data(), bytes.size());
+            wxImage image;
+            EXPECT_FALSE(image.LoadFile(in));
+        }
+        if (!loaded) {
+            EXPECT_TRUE(dial->BackgroundImage.IsEmpty());
+        }
+        CheckPictureHeaderBytes(bytes);
+    }
+}
+
+// wx's log, gathered.
+class GatheringLog : public wxLog {
+public:
+    std::string text;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override {
+        text += message.utf8_string() + "\n";
+    }
+};
+
+// A JPEG with stray bytes between its segments, which libjpeg decodes, is loaded; libjpeg's
+// warning goes to wx's log (at its verbose level), none to stderr.
+TEST_F(PictureLoadFiles, AJpegWithStrayBytesLoadsAndItsWarningIsLogged) {
+    const fs::path file = tmp_ / "stray.jpg";
+    std::ofstream(file, std::ios::binary) << JpegWithStrayBytes();
+    auto* log = new GatheringLog;
+    wxLog* previous = wxLog::SetActiveTarget(log);
+    const bool wasVerbose = wxLog::GetVerbose();
+    wxLog::SetVerbose(true);
+    auto dial = DialNaming(file);
+    std::string refusal;
+    ::testing::internal::CaptureStderr();
+    const bool loaded = qrender::LoadDialPicture(*dial, &refusal);
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    wxLog::SetVerbose(wasVerbose);
+    wxLog::SetActiveTarget(previous);
+    const std::string logged = log->text;
+    delete log;
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(refusal, "");
+    EXPECT_EQ(stderrText, "");
+    EXPECT_EQ(logged, file.string() + ": Corrupt JPEG data: 2 extraneous bytes before marker 0xe0\n");
+}
+
+// A picture switched off, or one whose reference points give no scale (switched off then),
+// keeps none of its pixels.
+TEST_F(PictureLoadFiles, APictureNotShownKeepsNoPixels) {
+    const fs::path file = tmp_ / "wall.png";
+    std::ofstream(file, std::ios::binary) << Encoded(400, 300, wxBITMAP_TYPE_PNG);
+    const struct {
+        const char* name;
+        int activate;
+        int p2x;
+    } cases[] = {{"switched off", 0, 100}, {"no scale", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dial = DialNaming(file);
+        dial->ActivateImage = c.activate;
+        dial->P1 = {0, 0};
+        dial->P2 = {c.p2x, 0};
+        dial->P1P2 = 10;
+        qrender::LoadBackgroundPicture(*dial);
+        EXPECT_EQ(dial->ActivateImage, 0);
+        EXPECT_TRUE(dial->BackgroundImage.IsEmpty());
+        EXPECT_EQ(dial->BackgroundImage.Rgba.capacity(), 0u);
+    }
+    // Shown, it keeps them.
+    auto dial = DialNaming(file);
+    dial->P1 = {0, 0};
+    dial->P2 = {100, 0};
+    dial->P1P2 = 10;
+    EXPECT_TRUE(qrender::LoadBackgroundPicture(*dial).has_value());
+    EXPECT_EQ(dial->BackgroundImage.Width, 400);
 }
 
 // Pictures of every format the program writes are read at their size and loaded whole.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "dial/DialData.h"
@@ -16,6 +18,7 @@
 #include "render/bitmap/RasterFile.h"
 #include "settings/UserSettings.h"
 #include "tests/dial/TestDial.h"
+#include "tests/qtool/QtoolRun.h"
 
 namespace {
 
@@ -107,6 +110,29 @@ TEST_F(RasterFile, TheFirstFilesAfterTheProgramsHandlersLogNothing) {
                 std::_Exit(failed ? 100 : std::min(log->messages, 99));
             },
             ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// The same project exported twice, each time by a process of its own, gives the same bytes in
+// every format (the GIF's palette held whatever the quantizer's memory did in the entries no
+// pixel uses).
+TEST_F(RasterFile, TheSameProjectGivesTheSameBytesInEveryFormat) {
+    auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* extension : {"jpg", "gif", "png", "bmp", "tif", "pcx"}) {
+        SCOPED_TRACE(extension);
+        std::string first;
+        for (int run = 0; run < 2; ++run) {
+            const fs::path out = folder_ / (std::string("dial.") + extension);
+            const auto done = qtooltest::RunQtool("export", {"DialType=0", out.string(), "1"});
+            ASSERT_EQ(done.status, 0) << done.out;
+            if (run == 0) first = bytes(out);
+            else EXPECT_TRUE(bytes(out) == first);
+            fs::remove(out);
+        }
+        EXPECT_FALSE(first.empty());
     }
 }
 
