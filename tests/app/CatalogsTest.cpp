@@ -65,6 +65,14 @@ namespace {
 
 const char* const kBundles[] = {"quadrelioENU.mo", "quadrelioCSY.mo", "quadrelioPTB.mo"};
 
+// A catalog's lookup as the tables take it: the Italian text where the catalog has none.
+qtables::Texts TextsOf(const qres::MoCatalog& catalog) {
+    return [&catalog](const char* italian) {
+        const std::string* text = catalog.Find(italian);
+        return text ? *text : std::string(italian);
+    };
+}
+
 // Table windows that are built and then dropped.
 class SilentTableUi : public qtables::TableCommandUi {
 public:
@@ -260,10 +268,7 @@ TEST_F(CatalogsTest, EveryTableHeaderFitsItsCellInEveryLanguage) {
     for (const char* bundle : kBundles) {
         qres::MoCatalog catalog;
         ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
-        const qtables::Texts texts = [&](const char* italian) {
-            const std::string* text = catalog.Find(italian);
-            return text ? *text : std::string(italian);
-        };
+        const qtables::Texts texts = TextsOf(catalog);
         std::set<std::string> cut;
         const auto check = [&](const std::string& text, int width) {
             if (width > 0 && qtext::Utf8Length(text) > static_cast<std::size_t>(width)) cut.insert(text);
@@ -298,10 +303,7 @@ TEST_F(CatalogsTest, EachMonthMarksTheLemniscatesWithItsOwnShortName) {
     for (const char* bundle : kBundles) {
         qres::MoCatalog catalog;
         ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
-        const qtables::Texts texts = [&](const char* italian) {
-            const std::string* text = catalog.Find(italian);
-            return text ? *text : std::string(italian);
-        };
+        const qtables::Texts texts = TextsOf(catalog);
         const auto table = qtables::BuildTableModel(qtables::Family::Lemniscate, qtables::Form::Window, dial, {}, texts);
         ASSERT_TRUE(table) << bundle;
         std::set<std::string> window;

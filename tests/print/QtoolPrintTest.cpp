@@ -298,11 +298,11 @@ std::vector<AreaCase> AreaCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(TypesAndOrientations, QtoolPrintArea, ::testing::ValuesIn(AreaCases()),
-                         [](const auto& info) {
-                             return "Type" + std::to_string(info.param.dialType) +
-                                    (info.param.landscape ? "Landscape" : "Portrait");
-                         });
+std::string AreaCaseName(const ::testing::TestParamInfo<AreaCase>& info) {
+    return "Type" + std::to_string(info.param.dialType) + (info.param.landscape ? "Landscape" : "Portrait");
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndOrientations, QtoolPrintArea, ::testing::ValuesIn(AreaCases()), AreaCaseName);
 
 }  // namespace
 
@@ -354,18 +354,13 @@ std::string DialPageSize(const std::string& page) {
     return frame + " / " + font;
 }
 
-struct ExtendCase {
-    int dialType;
-    bool landscape;
-};
-
-class QtoolDialPageSize : public ::testing::TestWithParam<ExtendCase> {};
+class QtoolDialPageSize : public ::testing::TestWithParam<AreaCase> {};
 
 // Lines extended to the dial's frame take no room beyond it: the dial page of every dial type is
 // as large with them as without, here at latitude 0 (where a polar dial's horizon lies at
 // infinity) with a zone offset, every line family and the horizon drawn.
 TEST_P(QtoolDialPageSize, IsTheSameWithTheLinesExtended) {
-    const ExtendCase c = GetParam();
+    const AreaCase c = GetParam();
     const std::string project =
         "DialType=" + std::to_string(c.dialType) +
         " Latitude=0 Declination=10 ReferenceTime=-5 AdditionalMinutes=30 Longitude=74 Inclination=90 OreFrancesi=1"
@@ -379,17 +374,6 @@ TEST_P(QtoolDialPageSize, IsTheSameWithTheLinesExtended) {
     EXPECT_EQ(DialPageSize(PrintedSection(project + "1" + rest, name)), plain);
 }
 
-std::vector<ExtendCase> ExtendCases() {
-    std::vector<ExtendCase> cases;
-    for (int type = 0; type <= 14; ++type)
-        for (bool landscape : {false, true}) cases.push_back({type, landscape});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(TypesAndOrientations, QtoolDialPageSize, ::testing::ValuesIn(ExtendCases()),
-                         [](const auto& info) {
-                             return "Type" + std::to_string(info.param.dialType) +
-                                    (info.param.landscape ? "Landscape" : "Portrait");
-                         });
+INSTANTIATE_TEST_SUITE_P(TypesAndOrientations, QtoolDialPageSize, ::testing::ValuesIn(AreaCases()), AreaCaseName);
 
 }  // namespace
