@@ -162,7 +162,7 @@ TEST_F(PlacedWindowsTest, MinGivesTheStripAndMaxTheWholeDialog) {
                 for (wxWindow* b : d.GetChildren()) {
                     const bool sameRow = a->GetContainingSizer() && a->GetContainingSizer() == b->GetContainingSizer() &&
                                          a->GetRect().y < b->GetRect().GetBottom() && b->GetRect().y < a->GetRect().GetBottom();
-                    if (sameRow && wxDynamicCast(a, wxStaticText) && a->IsShown() && !b->IsShown())
+                    if (sameRow && dynamic_cast<wxStaticText*>(a) && a->IsShown() && !b->IsShown())
                         halfRows.push_back(a->GetLabel().utf8_string());
                 }
             }
