@@ -60,9 +60,6 @@ function(q_test name)
   if(QUADRELIO_SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  target_compile_definitions(${name} PRIVATE
-    QUADRELIO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
-    QUADRELIO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
   # NO_PRETTY_VALUES: parameterised cases are named by index, not by a dump of their bytes.
   # testing::TempDir() is a folder of this build tree, so that two builds' runs at the same

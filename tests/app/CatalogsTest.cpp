@@ -60,6 +60,7 @@
 #include "view/gui/dialogs/KeyboardHelpDlg.h"
 #include "view/gui/dialogs/ResolutionDlg.h"
 #include "widgets/gui/Help.h"
+#include "TestPaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "resources/CommandIds.h"
 #include "resources/Translation.h"
 #include "widgets/gui/FileDialogs.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

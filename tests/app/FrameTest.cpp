@@ -30,6 +30,7 @@
 #include "tests/params/gui/RunSteps.h"
 #include "widgets/CommandState.h"
 #include "widgets/gui/Help.h"
+#include "TestPaths.h"
 
 using qres::WxId;
 

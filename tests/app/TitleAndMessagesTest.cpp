@@ -15,6 +15,7 @@
 #include "view/gui/dialogs/ResolutionDlg.h"
 #include "widgets/gui/FileDialogs.h"
 #include "widgets/gui/MessageBox.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Fixture.h"
+#include "TestPaths.h"
 
 namespace qrender::test {
 namespace {

@@ -22,6 +22,7 @@
 #include "saver/LivePainter.h"
 #include "saver/SaverLoader.h"
 #include "settings/UserSettings.h"
+#include "TestPaths.h"
 
 namespace qsaver {
 namespace {

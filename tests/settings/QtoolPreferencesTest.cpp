@@ -8,6 +8,7 @@
 #include "platform/files/AtomicFile.h"
 
 #include "tests/qtool/QtoolRun.h"
+#include "TestPaths.h"
 
 namespace {
 

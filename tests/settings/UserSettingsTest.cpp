@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include "TestPaths.h"
 
 namespace {
 

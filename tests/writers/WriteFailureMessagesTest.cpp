@@ -15,6 +15,7 @@
 #include "platform/files/AtomicFile.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/qtool/QtoolRun.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

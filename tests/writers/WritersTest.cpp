@@ -25,6 +25,7 @@
 #include "tests/platform/files/SmallDisk.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/qtool/QtoolRun.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 

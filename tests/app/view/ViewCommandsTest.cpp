@@ -37,6 +37,7 @@
 #include "view/gui/dialogs/StyleDesignDlg.h"
 #include "widgets/gui/FileDialogs.h"
 #include "widgets/gui/Help.h"
+#include "TestPaths.h"
 
 namespace {
 

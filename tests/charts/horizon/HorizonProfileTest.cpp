@@ -9,6 +9,7 @@
 #include "charts/horizon/ProfileFile.h"
 #include "platform/text/Format.h"
 #include "tests/charts/horizon/GridText.h"
+#include "TestPaths.h"
 
 namespace qhorizon {
 namespace {

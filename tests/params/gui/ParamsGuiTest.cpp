@@ -48,6 +48,7 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+#include "TestPaths.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "tests/qtool/QtoolRun.h"
 #include "tests/render/bitmap/fuzz/CheckPictureDecode.h"
 #include "tests/render/bitmap/fuzz/CheckPictureHeader.h"
+#include "TestPaths.h"
 
 namespace {
 

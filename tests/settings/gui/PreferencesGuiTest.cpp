@@ -28,6 +28,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include "TestPaths.h"
 
 namespace {
 

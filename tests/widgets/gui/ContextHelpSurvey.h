@@ -10,6 +10,7 @@
 
 #include <wx/event.h>
 #include <wx/window.h>
+#include "TestPaths.h"
 
 namespace qtest {
 
