@@ -1,5 +1,10 @@
 #include "render/bitmap/PictureDecode.h"
 
+#include <wx/imaggif.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpcx.h>
+#include <wx/imagpng.h>
+#include <wx/imagtiff.h>
 #include <wx/log.h>
 
 namespace qrender {
@@ -14,6 +19,18 @@ wxBitmapType DecoderOf(PictureFormat format) {
         case PictureFormat::Pcx: return wxBITMAP_TYPE_PCX;
     }
     return wxBITMAP_TYPE_ANY;
+}
+
+wxImageHandler* NewDecoder(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Jpeg: return new wxJPEGHandler;
+        case PictureFormat::Png: return new wxPNGHandler;
+        case PictureFormat::Gif: return new wxGIFHandler;
+        case PictureFormat::Bmp: return new wxBMPHandler;
+        case PictureFormat::Tiff: return new wxTIFFHandler;
+        case PictureFormat::Pcx: return new wxPCXHandler;
+    }
+    return nullptr;
 }
 
 bool DecodePicture(wxInputStream& in, PictureFormat format, wxImage& image) {

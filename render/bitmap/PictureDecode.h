@@ -13,6 +13,9 @@ namespace qrender {
 // wx's decoder of `format` (the image type the loaded picture records).
 wxBitmapType DecoderOf(PictureFormat format);
 
+// A new handler of wx's for `format`, for wxImage::AddHandler.
+wxImageHandler* NewDecoder(PictureFormat format);
+
 // Decodes the picture `in` holds from its start into `image`; false when the decoder refuses
 // it. wx's image handlers must be registered.
 bool DecodePicture(wxInputStream& in, PictureFormat format, wxImage& image);

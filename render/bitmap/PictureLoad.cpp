@@ -1,57 +1,91 @@
 #include "render/bitmap/PictureLoad.h"
 
 #include "dial/DialData.h"
-#include "platform/canvas/wx/WxHeadless.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 #include "render/bitmap/PictureDecode.h"
 #include "render/bitmap/PictureHeader.h"
+#include "render/bitmap/PictureProcess.h"
 
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <new>
+#include <istream>
+#include <streambuf>
+#include <utility>
+#include <vector>
 
-#include <wx/image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/filefn.h>
-#include <wx/wfstream.h>
 #include <wx/log.h>
 
 namespace qrender {
 
 namespace {
 
+// The picture file read through a window of a megabyte that a seek within it only moves: the
+// header check's walk over a GIF's blocks seeks at every block, which a file stream turns into
+// a read of the file each (a GIF of a million frames took 20 s).
+class FileWindow : public std::streambuf {
+public:
+    explicit FileWindow(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileWindow() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileWindow(const FileWindow&) = delete;
+    FileWindow& operator=(const FileWindow&) = delete;
+    bool IsOpen() const { return fd_ >= 0; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        start_ += gptr() - eback();
+        ssize_t n;
+        do {
+            n = ::pread(fd_, window_.data(), window_.size(), start_);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            setg(window_.data(), window_.data(), window_.data());
+            return traits_type::eof();
+        }
+        setg(window_.data(), window_.data(), window_.data() + n);
+        return traits_type::to_int_type(*gptr());
+    }
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override {
+        if (from == std::ios_base::cur) {
+            offset += start_ + (gptr() - eback());
+        } else if (from == std::ios_base::end) {
+            struct stat about {};
+            if (::fstat(fd_, &about) != 0) return pos_type(off_type(-1));
+            offset += about.st_size;
+        }
+        return seekpos(pos_type(offset), which);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
+        const off_type at = position;
+        if (at < 0) return pos_type(off_type(-1));
+        if (at >= start_ && at < start_ + (egptr() - eback())) {
+            setg(eback(), eback() + (at - start_), egptr());
+        } else {
+            start_ = at;
+            setg(window_.data(), window_.data(), window_.data());
+        }
+        return position;
+    }
+
+private:
+    int fd_;
+    off_t start_ = 0;  // the file's offset of the window's first byte
+    std::vector<char> window_ = std::vector<char>(1 << 20);
+};
+
 std::string Refusal(const std::string& path, const std::string& reason) {
     return qtext::Format(qtext::Translated("L'immagine di sfondo \"%s\" non è stata caricata: %s."), path, reason);
-}
-
-// Decodes the picture into `dial`; false when the decoder refuses it. Throws std::bad_alloc
-// when the memory runs out on the way.
-bool Decode(DialData& dial, const wxString& path, PictureFormat format) {
-    wxImage image;
-    {
-        wxLogNull quiet;  // a file that cannot be opened is reported by the caller
-        wxFileInputStream in(path);
-        if (!in.IsOk() || !DecodePicture(in, format, image)) return false;
-    }
-    DialPicture& picture = dial.BackgroundImage;
-    const std::size_t pixels = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
-    picture.Rgba.resize(pixels * 4);
-    picture.Width = image.GetWidth();
-    picture.Height = image.GetHeight();
-    picture.ImageType = static_cast<int>(DecoderOf(format));
-    const unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-    for (std::size_t i = 0; i < pixels; ++i) {
-        picture.Rgba[4 * i] = rgb[3 * i];
-        picture.Rgba[4 * i + 1] = rgb[3 * i + 1];
-        picture.Rgba[4 * i + 2] = rgb[3 * i + 2];
-        picture.Rgba[4 * i + 3] = alpha ? alpha[i] : 255;
-    }
-    return true;
 }
 
 // Why a header's size is refused: the picture's size, or, for a GIF whose frames together
@@ -66,26 +100,32 @@ std::string TooLarge(const PictureHeader& header) {
                          std::to_string(header.width), std::to_string(header.height), limit);
 }
 
-// Whether a picture of the header's size still fits in memory (wx's decoders say only that
-// they failed when it does not).
-bool Fits(const PictureHeader& header) {
-    wxLogNull quiet;
-    wxImage probe;
-    return probe.Create(static_cast<int>(header.width), static_cast<int>(header.height), false);
+// Why a picture the decoder did not give is refused.
+std::string Why(DecodeResult result) {
+    switch (result) {
+        case DecodeResult::TooCostly: return qtext::Translated("troppo costosa da leggere");
+        case DecodeResult::OutOfMemory: return qfile::InterfaceReason(ENOMEM);
+        case DecodeResult::NoDecoder:
+            return qtext::Format(qtext::Translated("manca il programma che la legge (%s)"),
+                                 PictureDecoderProgram().string());
+        case DecodeResult::Damaged:
+        case DecodeResult::Loaded: break;
+    }
+    return qtext::Translated("danneggiata");
 }
 
-}  // namespace
-
-bool LoadDialPicture(DialData& dial, std::string* refusal) {
+// LoadDialPicture, `whileWaiting` called while the decoder works.
+bool LoadWhile(DialData& dial, std::string* refusal, const std::function<void()>& whileWaiting) {
     dial.BackgroundImage.Clear();
     if (dial.ImageFile.empty()) return false;
-    qcanvas::AddImageHandlers();
     const std::string pathText = qtext::Cp1252ToUtf8(dial.ImageFile);
     const wxString path = wxString::FromUTF8(pathText);
     if (!wxFileExists(path)) return false;
     std::optional<PictureHeader> header;
     {
-        std::ifstream in(std::filesystem::path(pathText), std::ios::binary);
+        FileWindow window{std::filesystem::path(pathText)};
+        if (!window.IsOpen()) return false;
+        std::istream in(&window);
         header = ReadPictureHeader(in);
     }
     if (!header) return false;
@@ -96,16 +136,26 @@ bool LoadDialPicture(DialData& dial, std::string* refusal) {
         if (refusal) *refusal = Refusal(pathText, TooLarge(*header));
         return false;
     }
-    bool outOfMemory = false;
-    try {
-        if (Decode(dial, path, header->format)) return true;
-        outOfMemory = !Fits(*header);
-    } catch (const std::bad_alloc&) {
-        outOfMemory = true;
+    DialPicture picture;
+    const DecodeResult result = DecodeInItsOwnProcess(std::filesystem::path(pathText), *header, picture,
+                                                      DecodeLimits{}, whileWaiting);
+    if (result == DecodeResult::Loaded) {
+        picture.ImageType = static_cast<int>(DecoderOf(header->format));
+        dial.BackgroundImage = std::move(picture);  // whole, never half filled
+        return true;
     }
-    dial.BackgroundImage.Clear();
-    if (outOfMemory && refusal) *refusal = Refusal(pathText, qfile::InterfaceReason(ENOMEM));
+    if (refusal) *refusal = Refusal(pathText, Why(result));
     return false;
+}
+
+}  // namespace
+
+bool LoadDialPicture(DialData& dial, std::string* refusal) { return LoadWhile(dial, refusal, {}); }
+
+PictureLoader LoadingDialPictureWhile(std::function<void()> whileWaiting) {
+    return [whileWaiting = std::move(whileWaiting)](DialData& dial, std::string* refusal) {
+        return LoadWhile(dial, refusal, whileWaiting);
+    };
 }
 
 std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDistance) {

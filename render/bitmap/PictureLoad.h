@@ -11,9 +11,12 @@ struct DialData;
 
 namespace qrender {
 
-// Loads dial.ImageFile; false (and an empty picture) when it cannot be read. A picture refused
-// for its size or for want of memory also says why in `refusal` (in the interface language:
-// "L'immagine di sfondo "PATH" non è stata caricata: REASON."); a missing or damaged file says
+// Loads dial.ImageFile; false (and an empty picture) when it cannot be read. The picture is
+// decoded in a process of its own under limits on its memory and time (PictureProcess.h), and
+// handed over whole. A picture the header check accepts but that cannot be loaded says why in
+// `refusal` (in the interface language: "L'immagine di sfondo "PATH" non è stata caricata:
+// REASON.", REASON being "troppo grande (...)", "danneggiata", "troppo costosa da leggere" or
+// "memoria insufficiente"); a missing file, or one that is no picture of the six formats, says
 // nothing there. What the decoding library says of a damaged header it reads all the same
 // (libjpeg's "Corrupt JPEG data: ...") goes to wx's log as a verbose message, never to stderr.
 bool LoadDialPicture(DialData& dial, std::string* refusal = nullptr);
@@ -32,6 +35,10 @@ using PictureLoader = std::function<bool(DialData& dial, std::string* refusal)>;
 // (ActivateImage 0). No scale when the project names no picture or it was switched off. A
 // picture switched off, either way, keeps no pixels. The loader's refusal, for the caller to
 // show, in `refusal`.
+// LoadDialPicture for a window: `whileWaiting` is called every few tens of milliseconds while
+// the picture decodes (to paint, not to take the user's input).
+PictureLoader LoadingDialPictureWhile(std::function<void()> whileWaiting);
+
 std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load = LoadDialPicture,
                                             std::string* refusal = nullptr);
 

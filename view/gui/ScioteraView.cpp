@@ -27,6 +27,7 @@
 #include "settings/gui/PreferencesSheet.h"
 #include "view/gui/ViewInput.h"
 #include "view/gui/dialogs/KeyboardHelpDlg.h"
+#include "widgets/gui/PaintWhileWaiting.h"
 #include "widgets/gui/PrintSetup.h"
 
 namespace {
@@ -147,7 +148,7 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
     const qparams::gui::ParametersOutcome outcome = qparams::gui::RunParametersCommand(
         HostFrame(), *dial,
         settings ? qparams::gui::FormatsOf(settings->GeneralSettings) : qparams::AngleFormats{},
-        qrender::LoadDialPicture);
+        qrender::LoadingDialPictureWhile(qui::PaintWhileWaiting));
     if (!outcome.Confirmed) return;
     if (outcome.PictureScale) PictureScale = *outcome.PictureScale;
     if (wxDocument* doc = GetDocument()) doc->Modify(true);

@@ -59,6 +59,7 @@ protected:
 TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(QUADRELIO_PICTURE_SEEDS)) {
+        if (!entry.is_regular_file()) continue;  // the decoders' seeds, in a folder of their own
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         unsigned long long width = 0, height = 0, frames = 1;
@@ -318,7 +319,7 @@ TEST_F(PictureLoadFiles, ACraftedPictureIsCheckedAtTheSizeItsDecoderHolds) {
             ASSERT_TRUE(loaded) << refusal;
             EXPECT_EQ(static_cast<std::uint64_t>(dial->BackgroundImage.Width), loads->width);
             EXPECT_EQ(static_cast<std::uint64_t>(dial->BackgroundImage.Height), loads->height);
-            EXPECT_TRUE(CheckPictureDecodesAtItsHeaderSize(bytes, qrender::kMaxPicturePixels));
+            EXPECT_EQ(CheckPictureDecodesAtItsHeaderSize(tmp_ / "again", bytes, {}), qrender::DecodeResult::Loaded);
         } else if (const auto* tooLarge = std::get_if<RefusedAsTooLarge>(&c.outcome)) {
             EXPECT_FALSE(loaded);
             EXPECT_EQ(refusal, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " +

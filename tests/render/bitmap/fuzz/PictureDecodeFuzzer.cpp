@@ -1,28 +1,23 @@
-// libFuzzer target: what the background picture's size check accepts under a small budget is
-// decoded by wx's decoders, which must hold it at the size the check read.
-#include <wx/image.h>
-#include <wx/init.h>
+// libFuzzer target: the background picture's size check, and what it accepts under a small
+// budget decoded as the program decodes it: by the picture decoder program, in a process of its
+// own under its limits. A decoder that crashes or loops on the bytes is a refusal; what must
+// never happen is a picture of another size than the check read, or one left after a refusal.
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "tests/render/bitmap/fuzz/CheckPictureDecode.h"
 #include "tests/render/bitmap/fuzz/CheckPictureHeader.h"
 
-// wx's GIF decoder loses the frame it was decoding when the frame's data turns out damaged (a
-// frame of what the budget lets through, once per such file): wx's to mend, not this target's
-// to report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:wxGIFDecoder::LoadGIF\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = [] {
-        wxInitialize();
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    (void)started;
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("picture-fuzz-" + std::to_string(::getpid()));
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckPictureHeaderBytes(bytes);
-    CheckPictureDecodesAtItsHeaderSize(bytes, 1u << 20);  // a million pixels: a few MB per frame
+    // A million pixels, a second of processor time: a few MB per frame, thousands of files a minute.
+    CheckPictureDecodesAtItsHeaderSize(file, bytes, {1u << 20, 1, std::chrono::milliseconds(3000)});
     return 0;
 }

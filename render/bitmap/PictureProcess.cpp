@@ -1,0 +1,220 @@
+#include "render/bitmap/PictureProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "PictureDecoderPath.h"
+#include "dial/DialPicture.h"
+#include "render/bitmap/PictureReply.h"
+
+extern char** environ;
+
+namespace qrender {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kWaitingStep{40};
+
+// The decoder's process, and the read end of its output: ended (killed if need be) and reaped
+// whatever way the reading ends, so that none is left behind.
+class Decoder {
+public:
+    ~Decoder() {
+        if (fd_ >= 0) ::close(fd_);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            Reap(nullptr);
+        }
+    }
+    bool Start(const std::filesystem::path& program, const std::vector<std::string>& args) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        // The decoder starts with every signal at its default and none blocked, whatever this
+        // process (a GUI's threads) set.
+        sigset_t all, none;
+        sigfillset(&all);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        std::vector<char*> argv;
+        std::string name = program.string();
+        argv.push_back(name.data());
+        std::vector<std::string> copies = args;
+        for (std::string& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int failed = ::posix_spawn(&pid_, name.c_str(), &actions, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ::close(ends[1]);
+        fd_ = ends[0];
+        if (failed != 0) pid_ = -1;
+        return failed == 0;
+    }
+
+    // Reads exactly `size` bytes into `out` by the deadline (false: the output ended, or the
+    // time did); `size` 0 waits for the end of the output and is false when anything comes.
+    bool Read(unsigned char* out, std::size_t size, Clock::time_point deadline,
+              const std::function<void()>& whileWaiting) {
+        const bool toTheEnd = size == 0;
+        unsigned char extra;
+        while (toTheEnd || size > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) {
+                timedOut_ = true;
+                return false;
+            }
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = ::poll(&p, 1, static_cast<int>(std::min(left, kWaitingStep).count()));
+            if (ready < 0 && errno != EINTR) return false;
+            if (ready <= 0) {
+                if (whileWaiting) whileWaiting();
+                continue;
+            }
+            const ssize_t n = ::read(fd_, toTheEnd ? &extra : out, toTheEnd ? 1 : size);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n < 0) return false;
+            if (n == 0) return toTheEnd;
+            if (toTheEnd) return false;
+            out += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    // Waits for the decoder's end by the deadline (then kills it); its status in `status`.
+    bool Wait(Clock::time_point deadline, int* status, const std::function<void()>& whileWaiting) {
+        while (Clock::now() < deadline) {
+            const pid_t done = ::waitpid(pid_, status, WNOHANG);
+            if (done == pid_) {
+                pid_ = -1;
+                return true;
+            }
+            if (done < 0 && errno != EINTR) {
+                pid_ = -1;
+                return false;
+            }
+            if (whileWaiting) whileWaiting();
+            ::usleep(2000);
+        }
+        timedOut_ = true;
+        ::kill(pid_, SIGKILL);
+        Reap(status);
+        return false;
+    }
+
+    bool TimedOut() const { return timedOut_; }
+
+private:
+    void Reap(int* status) {
+        int ignored;
+        while (::waitpid(pid_, status ? status : &ignored, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    bool timedOut_ = false;
+};
+
+bool ExitedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+// What a decoder that ended without a whole answer ended of: its limits (processor time, or the
+// deadline's kill), or a fault.
+DecodeResult Ended(bool waited, int status, bool timedOut) {
+    if (timedOut) return DecodeResult::TooCostly;
+    if (waited && WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
+        return DecodeResult::TooCostly;
+    return DecodeResult::Damaged;
+}
+
+}  // namespace
+
+std::filesystem::path PictureDecoderProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path beside = self.parent_path() / kPictureDecoderName;
+        if (::access(beside.c_str(), X_OK) == 0) return beside;
+    }
+    return kPictureDecoderBuilt;
+}
+
+DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const PictureHeader& header,
+                                   DialPicture& picture, const DecodeLimits& limits,
+                                   const std::function<void()>& whileWaiting) {
+    picture.Clear();
+    const std::uint64_t pixels = header.width * header.height;
+    if (header.width == 0 || header.height == 0 || header.width > 0x7FFFFFFF || header.height > 0x7FFFFFFF ||
+        pixels > limits.maxPixels)
+        return DecodeResult::Damaged;
+    // Room for the pixels first: the decoder is not started for a picture that cannot be kept.
+    try {
+        picture.Rgba.resize(pixels * 4);
+    } catch (const std::bad_alloc&) {
+        picture.Clear();
+        return DecodeResult::OutOfMemory;
+    }
+    const Clock::time_point deadline = Clock::now() + limits.deadline;
+    DecodeResult result = DecodeResult::Damaged;
+    {
+        Decoder decoder;
+        if (!decoder.Start(PictureDecoderProgram(),
+                           {std::to_string(static_cast<int>(header.format)), std::to_string(limits.maxPixels),
+                            std::to_string(limits.cpuSeconds), file.string()})) {
+            picture.Clear();
+            return DecodeResult::NoDecoder;
+        }
+        unsigned char bytes[kPictureReplyHeadSize];
+        PictureReplyHead head;
+        int status = 0;
+        if (!decoder.Read(bytes, sizeof bytes, deadline, whileWaiting) || !ReadPictureReplyHead(bytes, head)) {
+            const bool waited = decoder.Wait(decoder.TimedOut() ? Clock::now() : deadline, &status, whileWaiting);
+            result = Ended(waited, status, decoder.TimedOut());
+        } else if (head.status == DecodeStatus::OutOfLimit) {
+            result = DecodeResult::TooCostly;
+        } else if (head.status != DecodeStatus::Decoded) {
+            result = DecodeResult::Damaged;
+        } else if (head.width != header.width || head.height != header.height) {
+            result = DecodeResult::Damaged;  // not the picture the header promised
+        } else if (!decoder.Read(picture.Rgba.data(), picture.Rgba.size(), deadline, whileWaiting) ||
+                   !decoder.Read(nullptr, 0, deadline, whileWaiting)) {
+            const bool waited = decoder.Wait(decoder.TimedOut() ? Clock::now() : deadline, &status, whileWaiting);
+            result = Ended(waited, status, decoder.TimedOut());
+        } else if (decoder.Wait(deadline, &status, whileWaiting) && ExitedWell(status)) {
+            result = DecodeResult::Loaded;
+        } else {
+            result = decoder.TimedOut() ? DecodeResult::TooCostly : DecodeResult::Damaged;
+        }
+    }
+    if (result != DecodeResult::Loaded) {
+        picture.Clear();
+        return result;
+    }
+    picture.Width = static_cast<int>(header.width);
+    picture.Height = static_cast<int>(header.height);
+    return result;
+}
+
+}  // namespace qrender

@@ -1,0 +1,44 @@
+#pragma once
+// A background picture decoded by the program's own decoder program (quadrelio-picture, see
+// PictureReply.h) in a process of its own: whatever the file holds, the decoding ends within
+// its limits, and a crash, a loop or a hunger for memory in a decoder becomes a refusal. The
+// pixels go straight into the picture given. No wx.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "render/bitmap/PictureHeader.h"
+
+struct DialPicture;
+
+namespace qrender {
+
+// The limits a decoding runs under.
+struct DecodeLimits {
+    std::uint64_t maxPixels = kMaxPicturePixels;  // the picture's, and the memory it is given
+    unsigned cpuSeconds = 8;                      // the decoder's processor time
+    std::chrono::milliseconds deadline{20000};    // the time the decoding may take in all
+};
+
+enum class DecodeResult {
+    Loaded,
+    Damaged,       // the decoder refused the file, crashed on it or answered nonsense
+    TooCostly,     // the decoder took more time or memory than its limits let it have
+    OutOfMemory,   // this process has no room for the picture
+    NoDecoder,     // the decoder program could not be started
+};
+
+// Decodes `file`, whose header `header` read, into `picture` (emptied first; left empty unless
+// Loaded, and then holding the header's size in Width, Height and Rgba; its ImageType is the
+// caller's to set). `whileWaiting`, when given, is called every few
+// tens of milliseconds while the decoder works (a window's painting).
+DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const PictureHeader& header,
+                                   DialPicture& picture, const DecodeLimits& limits = {},
+                                   const std::function<void()>& whileWaiting = {});
+
+// The decoder program: beside the running program, else where the build made it.
+std::filesystem::path PictureDecoderProgram();
+
+}  // namespace qrender

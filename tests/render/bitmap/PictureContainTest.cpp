@@ -1,0 +1,367 @@
+// Pictures whose decoding crashes, loops or takes unbounded memory in a decoder: qtool's
+// snapshot of a project naming one opens the project and draws it without the picture, saying
+// why, within 30 s and 1 GB; honest large pictures still load.
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <tiffio.h>
+#include <zlib.h>
+
+#include <wx/image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dial/DialData.h"
+#include "document/ProjectDocument.h"
+#include "platform/canvas/wx/WxHeadless.h"
+#include "render/bitmap/PictureLoad.h"
+#include "render/bitmap/RasterFile.h"
+#include "tests/platform/files/TempFolder.h"
+#include "tests/qtool/QtoolRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Put(std::string& out, std::uint64_t value, int bytes, bool big = false) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * (big ? bytes - 1 - i : i)) & 0xFF);
+}
+
+std::string Hex(const char* hex) {
+    std::string out;
+    for (const char* p = hex; p[0] && p[1]; p += 2) out += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+    return out;
+}
+
+// LZW data of `count` literal codes (code size 8, 9-bit codes: a clear code every 200), in
+// sub-blocks, ended by the end code and the block terminator.
+std::string GifLiterals(std::size_t count) {
+    std::string packed;
+    std::uint32_t bits = 0;
+    int held = 0;
+    auto code = [&](std::uint32_t c) {
+        bits |= c << held;
+        held += 9;
+        while (held >= 8) {
+            packed += static_cast<char>(bits & 0xFF);
+            bits >>= 8;
+            held -= 8;
+        }
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % 200 == 0) code(256);
+        code(static_cast<std::uint32_t>(i % 256));
+    }
+    code(257);
+    if (held > 0) packed += static_cast<char>(bits & 0xFF);
+    std::string out(1, '\x08');
+    for (std::size_t at = 0; at < packed.size(); at += 255) {
+        const std::string block = packed.substr(at, 255);
+        out += static_cast<char>(block.size());
+        out += block;
+    }
+    return out + '\0';
+}
+
+// A GIF of one frame of `width` x `height` (interlaced or not) holding `codes` literal codes.
+std::string GifOfOneFrame(const char* version, std::uint32_t width, std::uint32_t height, bool interlaced,
+                          std::size_t codes) {
+    std::string out = std::string("GIF") + version;
+    Put(out, std::max<std::uint32_t>(width, 1), 2);
+    Put(out, std::max<std::uint32_t>(height, 1), 2);
+    out += std::string("\x87\x00\x00", 3);  // a global palette of 256 colours
+    for (int i = 0; i < 256; ++i) out += std::string(3, static_cast<char>(i));
+    out += ',';
+    Put(out, 0, 4);
+    Put(out, width, 2);
+    Put(out, height, 2);
+    out += interlaced ? '\x40' : '\0';
+    return out + GifLiterals(codes) + ';';
+}
+
+// A GIF89a of `frames` frames of 1 x 1.
+std::string GifOfManyFrames(std::size_t frames) {
+    std::string out = "GIF89a";
+    Put(out, 1, 2);
+    Put(out, 1, 2);
+    out += std::string("\x81\x00\x00", 3);
+    out += std::string("\x00\x00\x00\xff\xff\xff\x00\x00\x00\x00\x00\x00", 12);
+    for (std::size_t i = 0; i < frames; ++i) {
+        out += ',';
+        Put(out, 0, 4);
+        Put(out, 1, 2);
+        Put(out, 1, 2);
+        // code size 2: clear (4), 0, end (5) in 3-bit codes
+        out += std::string("\x00\x02\x02\x44\x01\x00", 6);
+    }
+    return out + ';';
+}
+
+// A BMP of 16 x 16, 8 bits, RLE8, whose first row is one absolute run of 255 pixels.
+std::string BmpWithALongRun() {
+    std::string data = std::string("\x00\xff", 2) + std::string(255, '\x01') + std::string(1, '\0') +
+                       std::string("\x00\x01", 2);
+    std::string out = "BM";
+    Put(out, 54 + 1024 + data.size(), 4);
+    Put(out, 0, 4);
+    Put(out, 54 + 1024, 4);
+    Put(out, 40, 4);
+    Put(out, 16, 4);
+    Put(out, 16, 4);
+    Put(out, 1, 2);
+    Put(out, 8, 2);
+    Put(out, 1, 4);  // RLE8
+    Put(out, data.size(), 4);
+    Put(out, 2835, 4);
+    Put(out, 2835, 4);
+    Put(out, 256, 4);
+    Put(out, 0, 4);
+    for (int i = 0; i < 256; ++i) Put(out, static_cast<std::uint32_t>(i * 0x010101), 4);
+    return out + data;
+}
+
+// A TIFF of 4000 x 1000 RGB pixels of 255 samples, in one deflate strip of zeros (a gigabyte).
+std::string TiffOfManySamples() {
+    const std::uint32_t width = 4000, height = 1000, samples = 255;
+    std::string strip;
+    z_stream z{};
+    deflateInit(&z, 9);
+    const std::vector<unsigned char> zeros(1 << 20, 0);
+    std::vector<unsigned char> out(1 << 20);
+    std::uint64_t left = std::uint64_t{width} * height * samples;
+    for (;;) {
+        const auto chunk = static_cast<uInt>(std::min<std::uint64_t>(left, zeros.size()));
+        z.next_in = const_cast<Bytef*>(zeros.data());
+        z.avail_in = chunk;
+        left -= chunk;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int done = Z_OK;
+        do {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            done = deflate(&z, flush);
+            strip.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        if (done == Z_STREAM_END) break;
+    }
+    deflateEnd(&z);
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t value;
+    };
+    const Entry entries[] = {{256, 4, width},  {257, 4, height}, {258, 3, 8},  {259, 3, 8},
+                             {262, 3, 2},      {273, 4, 0},      {277, 3, samples}, {278, 4, height},
+                             {279, 4, static_cast<std::uint32_t>(strip.size())}, {284, 3, 1}};
+    const std::uint32_t count = sizeof entries / sizeof entries[0];
+    const std::uint32_t dataAt = 8 + 2 + 12 * count + 4;
+    std::string tiff = "II";
+    Put(tiff, 42, 2);
+    Put(tiff, 8, 4);
+    Put(tiff, count, 2);
+    for (const Entry& e : entries) {
+        Put(tiff, e.tag, 2);
+        Put(tiff, e.type, 2);
+        Put(tiff, 1, 4);
+        const std::uint32_t value = e.tag == 273 ? dataAt : e.value;
+        Put(tiff, value, e.type == 3 ? 2 : 4);
+        if (e.type == 3) Put(tiff, 0, 2);
+    }
+    Put(tiff, 0, 4);
+    return tiff + strip;
+}
+
+// A JPEG of `width` x `height` of `components` (grey or RGB), progressive or not, flat or not.
+std::string Jpeg(std::uint32_t width, std::uint32_t height, bool progressive, int components, bool flat) {
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &buffer, &size);
+    jpeg.image_width = width;
+    jpeg.image_height = height;
+    jpeg.input_components = components;
+    jpeg.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 90, TRUE);
+    if (progressive) jpeg_simple_progression(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<unsigned char> row(std::size_t{width} * components);
+    while (jpeg.next_scanline < height) {
+        for (std::size_t x = 0; x < row.size(); ++x) row[x] = flat ? 128 : static_cast<unsigned char>((x + jpeg.next_scanline) / 7);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string out(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return out;
+}
+
+// A flat grey progressive JPEG of 10000 x 10000 whose last scan is given `times` times more.
+std::string JpegRepeatingItsLastScan(int times) {
+    std::string bytes = Jpeg(10000, 10000, true, 1, true);
+    const std::size_t scan = bytes.rfind("\xFF\xDA");
+    const std::size_t end = bytes.rfind("\xFF\xD9");
+    const std::string last = bytes.substr(scan, end - scan);
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += last;
+    return bytes.insert(end, repeated);
+}
+
+// A TIFF of `pages` pages of 300 x 200 grey pixels.
+void WriteMultiPageTiff(const fs::path& file, int pages) {
+    TIFF* tiff = TIFFOpen(file.c_str(), "w");
+    ASSERT_NE(tiff, nullptr);
+    std::vector<unsigned char> row(300);
+    for (int page = 0; page < pages; ++page) {
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 300);
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 200);
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 200);
+        for (std::uint32_t y = 0; y < 200; ++y) {
+            std::fill(row.begin(), row.end(), static_cast<unsigned char>(40 * page + y / 2));
+            TIFFWriteScanline(tiff, row.data(), y, 0);
+        }
+        TIFFWriteDirectory(tiff);
+    }
+    TIFFClose(tiff);
+}
+
+struct Snapshot {
+    int status = -1;
+    std::string said;      // what qtool said on stderr of the picture
+    double seconds = 0;
+};
+
+class PictureContainment : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(qcanvas::StartWxForDrawing()); }
+
+    // qtool's snapshot of a project that names `picture` as its background.
+    Snapshot SnapshotNaming(const fs::path& picture) {
+        ProjectDocument doc({});
+        doc.NewDocument();
+        DialData& dial = doc.Dial();
+        dial.ImageFile = picture.string();
+        dial.ActivateImage = 1;
+        dial.P1 = {0, 0};
+        dial.P2 = {100, 0};
+        dial.P1P2 = 100;
+        dial.ParametersDefined = 1;
+        const fs::path project = tmp_ / "wall.qdl";
+        EXPECT_TRUE(doc.Save(project).ok);
+        fs::create_directories(tmp_ / "shots");
+        const auto start = std::chrono::steady_clock::now();
+        const auto run = qtooltest::RunQtool(
+            "snapshot", {project.string(), (tmp_ / "shots").string(), "12", "0", "0", "21", "6", "2026"}, true);
+        Snapshot shot;
+        shot.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        shot.status = run.status;
+        const std::string prefix = "qtool snapshot: ";
+        if (const auto at = run.out.find(prefix); at != std::string::npos)
+            shot.said = run.out.substr(at + prefix.size(), run.out.find('\n', at) - at - prefix.size());
+        // The snapshot was drawn (its path is the last line): the project opened.
+        const std::string lines = run.out.substr(0, run.out.find_last_not_of('\n') + 1);
+        EXPECT_TRUE(fs::exists(lines.substr(lines.find_last_of('\n') + 1))) << run.out;
+        fs::remove_all(tmp_ / "shots");
+        return shot;
+    }
+
+    // The most memory any program this test started held at once, in bytes.
+    static std::uint64_t PeakOfChildren() {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+    }
+
+    TempFolder tmp_;
+};
+
+struct BadPicture {
+    const char* name;
+    std::string (*bytes)();
+    const char* reason;
+};
+
+const BadPicture kBadPictures[] = {
+    {"cut-where-a-sub-block-size-is.gif",
+     [] {
+         return Hex("47494638396101396101000100003a00ffffff210400e9000000002c0000ff48e90004040404040404040404040404040404"
+                    "040447494638396101396101000100003a00ffffff210400e9000000002c0000ff48e9000404040404040404040404040404"
+                    "040404040404040404040404040404040404040404040404040400000002");
+     },
+     "danneggiata"},
+    {"decoded-without-end.gif",
+     [] {
+         return Hex("474946383961012b000100800000000000ffffff21f9040000001f401f0002024c01002cfffffffb000000004002024c0100"
+                    "2a");
+     },
+     "danneggiata"},  // its one frame is 0 x 0
+    {"frame-4000x0.gif", [] { return GifOfOneFrame("87a", 4000, 0, false, 4000); }, "danneggiata"},
+    {"frame-65535x0-interlaced.gif", [] { return GifOfOneFrame("89a", 65535, 0, true, 65535); }, "danneggiata"},
+    {"frame-0x200.gif", [] { return GifOfOneFrame("89a", 0, 200, false, 300); }, "danneggiata"},
+    {"rle8-long-run.bmp", BmpWithALongRun, "danneggiata"},
+    {"255-samples.tif", TiffOfManySamples, "troppo costosa da leggere"},
+    {"progressive-last-scan-2000-times.jpg", [] { return JpegRepeatingItsLastScan(2000); },
+     "troppo costosa da leggere"},
+    {"million-frames.gif", [] { return GifOfManyFrames(1000000); }, "troppo costosa da leggere"},
+};
+
+// Each is refused with its reason, the project opening without it, within 30 s and 1 GB.
+TEST_F(PictureContainment, APictureThatCrashesOrHangsItsDecoderIsRefusedWithItsReason) {
+    for (const BadPicture& bad : kBadPictures) {
+        SCOPED_TRACE(bad.name);
+        const fs::path file = tmp_ / bad.name;
+        std::ofstream(file, std::ios::binary) << bad.bytes();
+        const Snapshot shot = SnapshotNaming(file);
+        EXPECT_EQ(shot.status, 0);
+        EXPECT_EQ(shot.said, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " + bad.reason + ".");
+        EXPECT_LT(shot.seconds, 30);
+        EXPECT_LT(PeakOfChildren(), 1ull << 30);
+        std::printf("%s: %.1f s, %.0f MB at most, %s\n", bad.name, shot.seconds, PeakOfChildren() / 1e6, shot.said.c_str());
+        fs::remove(file);
+    }
+}
+
+// Honest pictures, large ones among them, load as they did.
+TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
+    {
+        std::ofstream(tmp_ / "6000x4000.jpg", std::ios::binary) << Jpeg(6000, 4000, false, 3, false);
+        WriteMultiPageTiff(tmp_ / "pages.tif", 3);
+        wxImage wall(10000, 10000);
+        wall.SetRGB(wxRect(0, 0, 10000, 10000), 90, 120, 150);
+        ASSERT_TRUE(qrender::WriteRasterFile(wall, (tmp_ / "10000x10000.png").string(), qrender::RasterFormat::Png));
+    }
+    const struct {
+        const char* name;
+        int width, height;
+    } honest[] = {{"6000x4000.jpg", 6000, 4000}, {"10000x10000.png", 10000, 10000}, {"pages.tif", 300, 200}};
+    for (const auto& h : honest) {
+        SCOPED_TRACE(h.name);
+        DialData dial;
+        dial.ImageFile = (tmp_ / h.name).string();
+        dial.ActivateImage = 1;
+        std::string refusal;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(qrender::LoadDialPicture(dial, &refusal)) << refusal;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(dial.BackgroundImage.Width, h.width);
+        EXPECT_EQ(dial.BackgroundImage.Height, h.height);
+        EXPECT_LT(seconds, 30);
+        std::printf("%s: %.2f s\n", h.name, seconds);
+    }
+    // The project opens with it through qtool too.
+    EXPECT_EQ(SnapshotNaming(tmp_ / "6000x4000.jpg").said, "");
+}
+
+}  // namespace

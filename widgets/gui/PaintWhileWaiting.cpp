@@ -1,0 +1,16 @@
+#include "widgets/gui/PaintWhileWaiting.h"
+
+#include <wx/event.h>
+#include <wx/evtloop.h>
+#include <wx/thread.h>
+
+namespace qui {
+
+void PaintWhileWaiting() {
+    if (!wxThread::IsMain()) return;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || loop->IsYielding()) return;
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+}  // namespace qui
