@@ -84,13 +84,14 @@ public:
                 timedOut_ = true;
                 return false;
             }
+            if (whileWaiting && Clock::now() - lastCalled_ >= kWaitingStep) {
+                whileWaiting();
+                lastCalled_ = Clock::now();
+            }
             pollfd p{fd_, POLLIN, 0};
             const int ready = ::poll(&p, 1, static_cast<int>(std::min(left, kWaitingStep).count()));
             if (ready < 0 && errno != EINTR) return false;
-            if (ready <= 0) {
-                if (whileWaiting) whileWaiting();
-                continue;
-            }
+            if (ready <= 0) continue;
             const ssize_t n = ::read(fd_, toTheEnd ? &extra : out, toTheEnd ? 1 : size);
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (n < 0) return false;
@@ -114,7 +115,10 @@ public:
                 pid_ = -1;
                 return false;
             }
-            if (whileWaiting) whileWaiting();
+            if (whileWaiting && Clock::now() - lastCalled_ >= kWaitingStep) {
+                whileWaiting();
+                lastCalled_ = Clock::now();
+            }
             ::usleep(2000);
         }
         timedOut_ = true;
@@ -136,6 +140,7 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
     bool timedOut_ = false;
+    Clock::time_point lastCalled_ = Clock::now();
 };
 
 bool ExitedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }

@@ -364,4 +364,27 @@ TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
     EXPECT_EQ(SnapshotNaming(tmp_ / "6000x4000.jpg").said, "");
 }
 
+// While a picture decodes, a window's wait is called every few tens of milliseconds, and what
+// it would draw holds no picture, never a part of one; the picture comes whole at the end.
+TEST_F(PictureContainment, AWindowPaintsWhileAPictureDecodesAndNeverSeesItHalfFilled) {
+    wxImage wall(3000, 2000);
+    wall.SetRGB(wxRect(0, 0, 3000, 2000), 90, 120, 150);
+    ASSERT_TRUE(qrender::WriteRasterFile(wall, (tmp_ / "wall.png").string(), qrender::RasterFormat::Png));
+    DialData dial;
+    dial.ImageFile = (tmp_ / "wall.png").string();
+    dial.ActivateImage = 1;
+    int waits = 0, seen = 0;
+    const qrender::PictureLoader load = qrender::LoadingDialPictureWhile([&] {
+        ++waits;
+        seen += !dial.BackgroundImage.IsEmpty() || !dial.BackgroundImage.Rgba.empty();
+    });
+    std::string refusal;
+    ASSERT_TRUE(load(dial, &refusal)) << refusal;
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(dial.BackgroundImage.Width, 3000);
+    EXPECT_EQ(dial.BackgroundImage.Rgba.size(), 3000u * 2000 * 4);
+    EXPECT_EQ(dial.BackgroundImage.Rgba[2], 150);
+}
+
 }  // namespace
