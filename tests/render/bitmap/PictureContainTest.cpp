@@ -4,22 +4,27 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <tiffio.h>
 #include <zlib.h>
 
 #include <wx/image.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "platform/canvas/wx/WxHeadless.h"
+#include "render/bitmap/PictureHeader.h"
 #include "render/bitmap/PictureLoad.h"
+#include "render/bitmap/PictureProcess.h"
 #include "render/bitmap/RasterFile.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/qtool/QtoolRun.h"
@@ -362,6 +367,46 @@ TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
     }
     // The project opens with it through qtool too.
     EXPECT_EQ(SnapshotNaming(tmp_ / "6000x4000.jpg").said, "");
+}
+
+int OpenFiles() {
+    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// However the decoding ends (the pixels, a crash, the deadline's kill), the decoder's process is
+// reaped and its pipe closed: no process and no file is left behind.
+TEST_F(PictureContainment, TheDecoderLeavesNoProcessAndNoFileBehind) {
+    const fs::path crash = tmp_ / "crash.gif", slow = tmp_ / "slow.gif", good = tmp_ / "good.png";
+    std::ofstream(crash, std::ios::binary) << kBadPictures[0].bytes();
+    std::ofstream(slow, std::ios::binary) << GifOfManyFrames(1000000);
+    wxImage wall(300, 200);
+    ASSERT_TRUE(qrender::WriteRasterFile(wall, good.string(), qrender::RasterFormat::Png));
+    const int files = OpenFiles();
+    const struct {
+        const fs::path& file;
+        std::chrono::milliseconds deadline;
+        qrender::DecodeResult result;
+    } cases[] = {{good, std::chrono::milliseconds(20000), qrender::DecodeResult::Loaded},
+                 {crash, std::chrono::milliseconds(20000), qrender::DecodeResult::Damaged},
+                 {slow, std::chrono::milliseconds(300), qrender::DecodeResult::TooCostly}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        std::ifstream file(c.file, std::ios::binary);
+        std::istringstream in(std::string(std::istreambuf_iterator<char>(file), {}));
+        file.close();
+        const auto header = qrender::ReadPictureHeader(in);
+        ASSERT_TRUE(header.has_value());
+        DialPicture picture;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(qrender::DecodeInItsOwnProcess(c.file, *header, picture, {qrender::kMaxPicturePixels, 8, c.deadline}),
+                  c.result);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.deadline + std::chrono::seconds(1));
+        EXPECT_EQ(picture.IsEmpty(), c.result != qrender::DecodeResult::Loaded);
+        EXPECT_EQ(OpenFiles(), files);
+        errno = 0;
+        EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+        EXPECT_EQ(errno, ECHILD);
+    }
 }
 
 // While a picture decodes, a window's wait is called every few tens of milliseconds, and what
