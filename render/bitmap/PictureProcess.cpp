@@ -41,6 +41,7 @@ public:
     bool Start(const std::filesystem::path& program, const std::vector<std::string>& args) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+        ::fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);  // fewer, larger reads of the pixels; the default if refused
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -181,13 +182,18 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
         picture.Clear();
         return DecodeResult::OutOfMemory;
     }
-    const Clock::time_point deadline = Clock::now() + limits.deadline;
+    const std::uint64_t held = std::min(header.pixels, kMaxPicturePixels);  // a GIF's frames, all of them
+    const unsigned cpuSeconds = limits.cpuSeconds ? limits.cpuSeconds
+                                                  : 3 + static_cast<unsigned>((held * 10 + kMaxPicturePixels - 1) /
+                                                                              kMaxPicturePixels);
+    const auto allowed = limits.deadline.count() ? limits.deadline : std::chrono::milliseconds(10000 + 2000 * cpuSeconds);
+    const Clock::time_point deadline = Clock::now() + allowed;
     DecodeResult result = DecodeResult::Damaged;
     {
         Decoder decoder;
         if (!decoder.Start(PictureDecoderProgram(),
                            {std::to_string(static_cast<int>(header.format)), std::to_string(limits.maxPixels),
-                            std::to_string(limits.cpuSeconds), file.string()})) {
+                            std::to_string(cpuSeconds), file.string()})) {
             picture.Clear();
             return DecodeResult::NoDecoder;
         }

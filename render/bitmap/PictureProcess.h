@@ -15,11 +15,15 @@ struct DialPicture;
 
 namespace qrender {
 
-// The limits a decoding runs under.
+// The limits a decoding runs under. By default the processor time grows with the picture's
+// pixels: 3 s and 10 s more for a picture of the largest size (an honest one of 100 million
+// pixels takes about 4 s, 8 s on a loaded machine); a file that makes its decoder work far
+// longer than its size needs (a progressive JPEG repeating its scans) is stopped there. The
+// deadline, twice that and 10 s, ends a decoder that waits rather than works.
 struct DecodeLimits {
     std::uint64_t maxPixels = kMaxPicturePixels;  // the picture's, and the memory it is given
-    unsigned cpuSeconds = 8;                      // the decoder's processor time
-    std::chrono::milliseconds deadline{20000};    // the time the decoding may take in all
+    unsigned cpuSeconds = 0;                      // the decoder's processor time; 0: by the pixels
+    std::chrono::milliseconds deadline{0};        // the time the decoding may take in all; 0: by the time
 };
 
 enum class DecodeResult {

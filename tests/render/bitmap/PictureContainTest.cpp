@@ -242,6 +242,14 @@ void WriteMultiPageTiff(const fs::path& file, int pages) {
     TIFFClose(tiff);
 }
 
+// The time a picture may take to load or be refused. The sanitizer build's qtool alone takes
+// some seconds to start, and its loader's own memory is checked at every step.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSeconds = 120;
+#else
+constexpr double kSeconds = 30;
+#endif
+
 struct Snapshot {
     int status = -1;
     std::string said;      // what qtool said on stderr of the picture
@@ -322,21 +330,23 @@ const BadPicture kBadPictures[] = {
     {"million-frames.gif", [] { return GifOfManyFrames(1000000); }, "troppo costosa da leggere"},
 };
 
-// Each is refused with its reason, the project opening without it, within 30 s and 1 GB.
-TEST_F(PictureContainment, APictureThatCrashesOrHangsItsDecoderIsRefusedWithItsReason) {
-    for (const BadPicture& bad : kBadPictures) {
-        SCOPED_TRACE(bad.name);
-        const fs::path file = tmp_ / bad.name;
-        std::ofstream(file, std::ios::binary) << bad.bytes();
-        const Snapshot shot = SnapshotNaming(file);
-        EXPECT_EQ(shot.status, 0);
-        EXPECT_EQ(shot.said, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " + bad.reason + ".");
-        EXPECT_LT(shot.seconds, 30);
-        EXPECT_LT(PeakOfChildren(), 1ull << 30);
-        std::printf("%s: %.1f s, %.0f MB at most, %s\n", bad.name, shot.seconds, PeakOfChildren() / 1e6, shot.said.c_str());
-        fs::remove(file);
-    }
+// Each is refused with its reason, the project opening without it, within 30 s and 1 GB (each
+// file in a test of its own: a test process's largest child is its memory's measure).
+class BadPictures : public PictureContainment, public ::testing::WithParamInterface<BadPicture> {};
+
+TEST_P(BadPictures, AreRefusedWithTheirReasonAndTheProjectOpens) {
+    const BadPicture& bad = GetParam();
+    const fs::path file = tmp_ / bad.name;
+    std::ofstream(file, std::ios::binary) << bad.bytes();
+    const Snapshot shot = SnapshotNaming(file);
+    EXPECT_EQ(shot.status, 0);
+    EXPECT_EQ(shot.said, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " + bad.reason + ".");
+    EXPECT_LT(shot.seconds, kSeconds);
+    EXPECT_LT(PeakOfChildren(), 1ull << 30);
+    std::printf("%s: %.1f s, %.0f MB at most\n", bad.name, shot.seconds, PeakOfChildren() / 1e6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, BadPictures, ::testing::ValuesIn(kBadPictures));
 
 // Honest pictures, large ones among them, load as they did.
 TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
@@ -362,7 +372,7 @@ TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(dial.BackgroundImage.Width, h.width);
         EXPECT_EQ(dial.BackgroundImage.Height, h.height);
-        EXPECT_LT(seconds, 30);
+        EXPECT_LT(seconds, kSeconds);
         std::printf("%s: %.2f s\n", h.name, seconds);
     }
     // The project opens with it through qtool too.
@@ -398,7 +408,7 @@ TEST_F(PictureContainment, TheDecoderLeavesNoProcessAndNoFileBehind) {
         ASSERT_TRUE(header.has_value());
         DialPicture picture;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(qrender::DecodeInItsOwnProcess(c.file, *header, picture, {qrender::kMaxPicturePixels, 8, c.deadline}),
+        EXPECT_EQ(qrender::DecodeInItsOwnProcess(c.file, *header, picture, {qrender::kMaxPicturePixels, 0, c.deadline}),
                   c.result);
         EXPECT_LT(std::chrono::steady_clock::now() - start, c.deadline + std::chrono::seconds(1));
         EXPECT_EQ(picture.IsEmpty(), c.result != qrender::DecodeResult::Loaded);
