@@ -16,6 +16,7 @@
 
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/wfstream.h>
 
 #include "render/bitmap/PictureDecode.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     wxInitializer wx;
     if (!wx.IsOk()) return 2;
     wxSetAssertHandler(nullptr);  // a decoder's assertion is a refusal, said by the status
+    wxLogNull quiet;              // and its messages, as the file's, are for no one
     const auto pictureFormat = static_cast<qrender::PictureFormat>(format);
     wxImage::AddHandler(qrender::NewDecoder(pictureFormat));
     wxImage image;
