@@ -8,13 +8,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "tests/render/bitmap/fuzz/CheckPictureDecode.h"
 #include "tests/render/bitmap/fuzz/CheckPictureHeader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
+// The file the decoder program reads each input from, removed when the fuzzer ends.
+struct Scratch {
+    std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("picture-fuzz-" + std::to_string(::getpid()));
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+};
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Scratch scratch;
+    const std::filesystem::path& file = scratch.file;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckPictureHeaderBytes(bytes);
     // A million pixels, a second of processor time: a few MB per frame, thousands of files a minute.
