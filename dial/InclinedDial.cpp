@@ -52,12 +52,11 @@ SubstyleValues InclinedSubstyle(double latitude, double declination, double incl
 
     SubstyleValues r;
     const double sinSH = std::sin(phi) * std::sin(z) - std::cos(phi) * std::cos(Dr) * std::cos(z);
-    r.parallelToEquator = std::fabs(sinSH) >= 1;
     const double SH = ClampedAsin(sinSH) * kRadToDeg;
     const double SHr = SH * kDegToRad;
     const double ratio = std::sin(absDr) * std::cos(phi) / std::cos(SHr);
-    r.undefinedSubstyle = r.parallelToEquator && !(std::fabs(ratio) <= 1);
-    const double SD0 = r.undefinedSubstyle ? 0.0 : ClampedAsin(ratio) * kRadToDeg;
+    r.parallelToEquator = IsParallelToEquator(SH);
+    const double SD0 = SubstyleAngleRad(ratio, SH) * kRadToDeg;
     // Quadrant of the substyle, from the latitude at which the polar axis turns.
     const double phiC = std::atan(-std::cos(Dr) * std::tan(z)) * kRadToDeg;
     double SD;
@@ -94,18 +93,18 @@ void ComputeInclinedDial(DialData& d, const DialFrame& f) {
 
     const double SDr = SD * kDegToRad;
     const double centreDistance = std::fabs(L / std::tan(SHr));
-    const double betaRatio = std::sin(absDr) * std::cos(z) / std::cos(SHr);
     double rho;
-    if (sv.parallelToEquator && (sv.undefinedSubstyle || !(std::fabs(betaRatio) <= 1))) {
-        // The hour lines turn about the foot with the hour angle, from the meridian's direction
-        // in the plane: the azimuth A0 there of the equator's highest point (up cos phi, south
-        // sin phi), the step-3 turn below. Angle = SD -/+ Hx then gives noon 180 - A0.
+    if (sv.parallelToEquator) {
+        // The ratio of beta is 0/0 as well. The hour lines turn about the foot with the hour
+        // angle, from the meridian's direction in the plane: the azimuth A0 there of the
+        // equator's highest point (up cos phi, south sin phi), turned as the sun is below.
+        // Angle = SD -/+ Hx then puts noon at 180 - A0, where its shadow falls.
         const double c = std::sin(phi);
         const double w = std::cos(Ir) * std::cos(Dr) * c - std::sin(Ir) * std::cos(phi);
         const double A0 = std::atan2(-std::sin(Dr) * c, w) * kRadToDeg;
         rho = SH > 0 ? 360 - A0 - SD : SD + A0;
     } else {
-        const double beta = ClampedAsin(betaRatio) * kRadToDeg;
+        const double beta = ClampedAsin(std::sin(absDr) * std::cos(z) / std::cos(SHr)) * kRadToDeg;
         const double phiD = std::atan(-std::tan(z) / std::cos(Dr)) * kRadToDeg;
         const bool near = (phiDeg >= phiD && std::fabs(D) < 90) || (phiDeg < phiD && std::fabs(D) >= 90);
         const double v = near ? beta : 180 - beta;

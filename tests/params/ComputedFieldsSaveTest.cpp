@@ -118,6 +118,36 @@ INSTANTIATE_TEST_SUITE_P(Grid, ComputedFieldsSave, ::testing::ValuesIn(Grid()), 
     return "Type" + std::to_string(c.type) + (c.latitude < 0 ? "South" : "North") + std::to_string(std::abs(c.latitude));
 });
 
+// A shepherd's dial moves its window to start at 0: a window the sheet takes is one that, moved
+// there, still saves. The widest one the sheet takes does.
+TEST(ComputedFieldsSave, CylinderWindowSavesWhereTheDialMovesIt) {
+    TempFolder tmp;
+    ProjectDocument writer({});
+    DialData& d = writer.Dial();
+    for (int type : {13, 14})
+        for (double width : {1e9, 1.5e9, 2e9}) {
+            SetParameters(DefaultParameters(), d);
+            d.DialType = DialKindOf(type);
+            qparams::SheetModel sheet;
+            sheet.Fill(d, qparams::AngleFormats{1, 1, 1, 1}, qparams::CivilDate{2026, 6, 21});
+            sheet.Plane.Width = width;
+            sheet.Plane.ShareX = 50;
+            const std::string refusal = sheet.Plane.Leave();
+            if (width == 1e9) {
+                EXPECT_EQ(refusal, "") << type;
+            }
+            if (!refusal.empty()) {
+                EXPECT_EQ(refusal, "Errore nel parametro Dimensioni del cilindro") << type << " " << width;
+                continue;
+            }
+            sheet.WriteBack(d);
+            d.ComputeDial();
+            d.ParametersDefined = 1;
+            const ProjectDocument::Result saved = writer.Save(tmp / "cylinder.qdl");
+            EXPECT_TRUE(saved.ok) << type << " " << width << ": " << saved.detail;
+        }
+}
+
 // The single-thread dial's computation writes the inclined plane's header, at the grid's edges too.
 TEST(SingleThreadHeader, IsTheInclinedPlanes) {
     struct Plane {
