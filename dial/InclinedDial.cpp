@@ -7,7 +7,9 @@
 
 #include "astro/Angles.h"
 #include "dial/DialFamilies.h"
+#include "dial/DialMath.h"
 #include "dial/DialTypes.h"
+#include "dial/InclinedPlane.h"
 
 namespace {
 
@@ -41,6 +43,34 @@ struct InclinedPlane {
 
 }  // namespace
 
+SubstyleValues InclinedSubstyle(double latitude, double declination, double inclination,
+                                double orthoStyleLength) {
+    const double phi = latitude * kDegToRad;
+    const double Dr = declination * kDegToRad;
+    const double absDr = std::fabs(declination) * kDegToRad;
+    const double z = (90 - inclination) * kDegToRad;
+
+    SubstyleValues r;
+    const double sinSH = std::sin(phi) * std::sin(z) - std::cos(phi) * std::cos(Dr) * std::cos(z);
+    const double SH = ClampedAsin(sinSH) * kRadToDeg;
+    const double SHr = SH * kDegToRad;
+    const double ratio = std::sin(absDr) * std::cos(phi) / std::cos(SHr);
+    r.parallelToEquator = IsParallelToEquator(SH);
+    const double SD0 = SubstyleAngleRad(ratio, SH) * kRadToDeg;
+    // Quadrant of the substyle, from the latitude at which the polar axis turns.
+    const double phiC = std::atan(-std::cos(Dr) * std::tan(z)) * kRadToDeg;
+    double SD;
+    if (latitude >= phiC)
+        SD = SH >= 0 ? SD0 : SD0 + 180;
+    else
+        SD = SH >= 0 ? 180 - SD0 : 360 - SD0;
+    if (declination < 0) SD = -SD;
+    r.height = SH;
+    r.distance = qastro::WrapDegrees(SD - 180);
+    r.length = std::fabs(orthoStyleLength / std::sin(SHr));
+    return r;
+}
+
 void ComputeInclinedDial(DialData& d, const DialFrame& f) {
     const double phiDeg = d.Latitude;
     const double phi = phiDeg * kDegToRad;
@@ -49,32 +79,37 @@ void ComputeInclinedDial(DialData& d, const DialFrame& f) {
     const double absDr = std::fabs(D) * kDegToRad;
     const double I = d.Inclination;
     const double z = (90 - I) * kDegToRad;
+    const double Ir = I * kDegToRad;
     const double L = d.OrthoStileLength;
 
     // Plane constants.
-    const double SH = std::asin(std::sin(phi) * std::sin(z) - std::cos(phi) * std::cos(Dr) * std::cos(z)) *
-                      kRadToDeg;
+    const SubstyleValues sv = InclinedSubstyle(phiDeg, D, I, L);
+    const double SH = sv.height;
     const double SHr = SH * kDegToRad;
-    const double SD0 = std::asin(std::sin(absDr) * std::cos(phi) / std::cos(SHr)) * kRadToDeg;
-    const double phiC = std::atan(-std::cos(Dr) * std::tan(z)) * kRadToDeg;
-    double SD;
-    if (phiDeg >= phiC)
-        SD = SH >= 0 ? SD0 : SD0 + 180;
-    else
-        SD = SH >= 0 ? 180 - SD0 : 360 - SD0;
-    if (D < 0) SD = -SD;
-    SD = qastro::WrapDegrees(SD - 180);
+    const double SD = sv.distance;
     d.SubstileHeight = SH;
     d.SubstileDistance = SD;
-    d.AssoStileLength = std::fabs(L / std::sin(SHr));
+    d.AssoStileLength = sv.length;
 
     const double SDr = SD * kDegToRad;
     const double centreDistance = std::fabs(L / std::tan(SHr));
-    const double beta = std::asin(std::sin(absDr) * std::cos(z) / std::cos(SHr)) * kRadToDeg;
-    const double phiD = std::atan(-std::tan(z) / std::cos(Dr)) * kRadToDeg;
-    const bool near = (phiDeg >= phiD && std::fabs(D) < 90) || (phiDeg < phiD && std::fabs(D) >= 90);
-    const double v = near ? beta : 180 - beta;
-    const double rho = D >= 0 ? 180 + std::fabs(v) : 180 - std::fabs(v);
+    double rho;
+    if (sv.parallelToEquator) {
+        // The ratio of beta is 0/0 as well. The hour lines turn about the foot with the hour
+        // angle, from the meridian's direction in the plane: the azimuth A0 there of the
+        // equator's highest point (up cos phi, south sin phi), turned as the sun is below.
+        // Angle = SD -/+ Hx then puts noon at 180 - A0, where its shadow falls.
+        const double c = std::sin(phi);
+        const double w = std::cos(Ir) * std::cos(Dr) * c - std::sin(Ir) * std::cos(phi);
+        const double A0 = std::atan2(-std::sin(Dr) * c, w) * kRadToDeg;
+        rho = SH > 0 ? 360 - A0 - SD : SD + A0;
+    } else {
+        const double beta = ClampedAsin(std::sin(absDr) * std::cos(z) / std::cos(SHr)) * kRadToDeg;
+        const double phiD = std::atan(-std::tan(z) / std::cos(Dr)) * kRadToDeg;
+        const bool near = (phiDeg >= phiD && std::fabs(D) < 90) || (phiDeg < phiD && std::fabs(D) >= 90);
+        const double v = near ? beta : 180 - beta;
+        rho = D >= 0 ? 180 + std::fabs(v) : 180 - std::fabs(v);
+    }
 
     // Hour-line angles through the centre, from +Y towards +X.
     dialfamilies::SetFrenchHours(d);
@@ -86,7 +121,6 @@ void ComputeInclinedDial(DialData& d, const DialFrame& f) {
         line.Angle = angle;
     }
 
-    const double Ir = I * kDegToRad;
     const InclinedPlane plane{L, std::sin(Dr), std::cos(Dr), std::sin(Ir), std::cos(Ir)};
     dialfamilies::FillAllFamilies(d, f, plane);
 

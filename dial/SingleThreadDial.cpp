@@ -10,6 +10,7 @@
 #include "dial/DialFamilies.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
+#include "dial/InclinedPlane.h"
 #include "dial/SingleThreadGeometry.h"
 #include "dial/SunDirection.h"
 #include "platform/threads/WorkerPool.h"
@@ -523,7 +524,7 @@ int SingleThreadMonthStep(int slot, int data1A12) {
 
 void ComputeSingleThreadDial(DialData& d, const DialFrame& frame) {
     const SubstyleValues sv =
-        ComputeSubstyle(d.Latitude, d.Declination, d.Inclination, d.OrthoStileLength);
+        InclinedSubstyle(d.Latitude, d.Declination, d.Inclination, d.OrthoStileLength);
     d.SubstileHeight = sv.height;
     d.SubstileDistance = sv.distance;
     d.AssoStileLength = sv.length;

@@ -22,15 +22,6 @@ struct Point2 {
     double y;
 };
 
-// Plane constants written into the record's header.
-struct SubstyleValues {
-    double height;    // SubstileHeight, degrees
-    double distance;  // SubstileDistance, degrees
-    double length;    // AssoStileLength
-};
-SubstyleValues ComputeSubstyle(double latitude, double declination, double inclination,
-                               double orthoStyleLength);
-
 // The plane: declination D of its normal from the south (west positive) and inclination I
 // (0 horizontal face up, 90 vertical wall).
 struct PlaneFrame {

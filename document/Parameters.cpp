@@ -122,7 +122,7 @@ bool WindowInRange(double xMin, double xMax, double yMin, double yMax) {
 bool GnomonLengthInRange(double length) {
     DialParameters p = DefaultParameters();
     p.OrthoStileLength = length;
-    return ParameterInRange("OrthoStileLength", p);
+    return ParameterInRange("OrthoStileLength", p) && Length(length);
 }
 
 namespace {

@@ -79,6 +79,8 @@ std::string OutOfRangeText(std::string_view name, const DialParameters& p);
 
 // The limits of the fields that the view, the parameters sheet and the tools write, for a value
 // not yet in a record: a drawing window from XMin to XMax and YMin to YMax, a gnomon's length.
+// A gnomon they write is also no longer than kMaxDialLength, so that the oblique style computed
+// from it (L / sin of the substyle's height) stays a number.
 bool WindowInRange(double xMin, double xMax, double yMin, double yMax);
 bool GnomonLengthInRange(double length);
 

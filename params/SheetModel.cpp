@@ -318,9 +318,11 @@ std::string PagePlane::Leave() const {
                              : "Errore nel parametro Dimensioni del quadrante";
     if (!error.empty()) return error;
     if (!InRange(ShareX, 0, 100) || !InRange(ShareY, 0, 100)) return qtext::PromptRange(0, 100);
-    // The window the sizes and shares give must be one a project holds.
+    // The window the sizes and shares give must be one a project holds; a cylinder's dial moves
+    // it to start at 0, and that one too.
     const std::array<double, 4> window = Window();
-    if (!WindowInRange(window[0], window[1], window[2], window[3]))
+    if (!WindowInRange(window[0], window[1], window[2], window[3]) ||
+        (IsCylinder() && !WindowInRange(0, window[1] - window[0], 0, window[3] - window[2])))
         return IsCylinder() ? "Errore nel parametro Dimensioni del cilindro"
                             : "Errore nel parametro Dimensioni del quadrante";
     return {};

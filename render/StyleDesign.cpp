@@ -5,6 +5,7 @@
 
 #include "astro/Angles.h"
 #include "dial/DialData.h"
+#include "dial/InclinedPlane.h"
 #include "platform/text/Format.h"
 
 namespace qrender {
@@ -260,8 +261,8 @@ std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWo
             VerticalDial(c, d, q);
             break;
         case DialKind::Inclined:
-            q.beta = Deg(std::asin(std::sin(Rad(std::fabs(d.Declination))) * std::cos(Rad(d.Latitude)) /
-                                   std::cos(Rad(q.alpha))));
+            q.beta = Deg(SubstyleAngleRad(
+                std::sin(Rad(std::fabs(d.Declination))) * std::cos(Rad(d.Latitude)) / std::cos(Rad(q.alpha)), q.alpha));
             q.ab = std::fabs(q.ad / std::tan(Rad(q.alpha)));
             InclinedDial(c, d, q);
             break;

@@ -371,7 +371,7 @@ bool ViewInteraction::OnKeyDown(int k) {
                 // The gnomon grows up to the longest length of the drawing: beyond it the
                 // oblique style overflows.
                 const double longer = dial_.OrthoStileLength * 1.01;
-                if (!(longer <= kMaxDialLength) || !GnomonLengthInRange(longer)) {
+                if (!GnomonLengthInRange(longer)) {
                     host_.SetCursor(ViewCursor::Arrow);
                     break;
                 }

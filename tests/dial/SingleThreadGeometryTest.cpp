@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "dial/InclinedPlane.h"
 #include "tests/dial/SingleThreadCheck.h"
 
 using namespace singlethread;
@@ -28,25 +29,25 @@ ShadowLine LineThrough(double x1, double y1, double x2, double y2) {
 // ---- Plane constants ---------------------------------------------------------------------------
 
 TEST(SingleThreadSubstyle, VerticalSouthWallAt45) {
-    const SubstyleValues v = ComputeSubstyle(45, 0, 90, 10);
+    const SubstyleValues v = InclinedSubstyle(45, 0, 90, 10);
     EXPECT_NEAR(v.height, -45.0, 1e-12);
     EXPECT_NEAR(v.distance, 0.0, 1e-12);
     EXPECT_NEAR(v.length, 10.0 * std::sqrt(2.0), 1e-12);
 }
 
 TEST(SingleThreadSubstyle, HorizontalPlaneAt45) {
-    const SubstyleValues v = ComputeSubstyle(45, 0, 0, 10);
+    const SubstyleValues v = InclinedSubstyle(45, 0, 0, 10);
     EXPECT_NEAR(v.height, 45.0, 1e-12);
     EXPECT_NEAR(v.distance, -180.0, 1e-12);
 }
 
 TEST(SingleThreadSubstyle, MirrorDeclinationsMirrorTheSubstyle) {
-    const SubstyleValues west = ComputeSubstyle(45, 30, 70, 10);
-    const SubstyleValues east = ComputeSubstyle(45, -30, 70, 10);
+    const SubstyleValues west = InclinedSubstyle(45, 30, 70, 10);
+    const SubstyleValues east = InclinedSubstyle(45, -30, 70, 10);
     EXPECT_DOUBLE_EQ(west.height, east.height);
     EXPECT_DOUBLE_EQ(west.distance, -east.distance);
     // South-west wall at 45 degrees: atan2(sin 45, tan 45) from the vertical.
-    EXPECT_NEAR(ComputeSubstyle(45, 45, 90, 1).distance, 35.264389682754654, 1e-9);
+    EXPECT_NEAR(InclinedSubstyle(45, 45, 90, 1).distance, 35.264389682754654, 1e-9);
 }
 
 // ---- Shadow of the thread against an independent vector construction ---------------------------

@@ -523,6 +523,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StiloCase{"ThreadWithoutLengthAnyType", 0, 7, 7, 0, 0, 0.1, kStyle},
                       StiloCase{"NegativeLength", 12, -1, 5, 0, 0, 0.1, kStyle},
                       StiloCase{"NegativeP1z", 0, 25, -1, 0, 0, 0.1, kStyle},
+                      StiloCase{"LongestLength", 0, 1e9, 0, 0, 0, 0.1, ""},
+                      StiloCase{"LongerThanTheDrawing", 11, 1.000001e9, 0, 0, 0, 0.1, kStyle},
+                      StiloCase{"LongestDouble", 1, 1.7e308, 0, 0, 0, 0.1, kStyle},
                       StiloCase{"Limit46", 0, 25, 0, 0, 0, 46,
                                 "Digitare un numero compreso tra 0 e 45."}));
 

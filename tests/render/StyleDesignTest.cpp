@@ -335,3 +335,25 @@ TEST(StyleDesign, BIsWhereTheHourLinesMeet) {
         }
     }
 }
+
+namespace {
+
+// The inclined dial's beta is asin(sin |D| cos phi / cos alpha): on a wall at the equator facing
+// south-east the ratio is 1 but for rounding, and the design says 90; on a plane parallel to the
+// equator (alpha 90) the style has no substyle and the design says 0, as the dial takes it.
+TEST(StyleDesign, InclinedBetaAtTheEdgesOfItsArcsine) {
+    struct Case {
+        double latitude, declination, inclination;
+        const char* beta;
+    };
+    for (const Case& c : {Case{0, -45, 90, "90.00 gradi"}, Case{0, 30, 90, "90.00 gradi"},
+                          Case{45, 180, 45, "0.00 gradi"}, Case{90, 60, 0, "0.00 gradi"}}) {
+        const auto d = qtest::TestDial(11).Latitude(c.latitude).Wall(c.declination, c.inclination).Computed();
+        const auto t = BuildStyleDesign(*d);
+        ASSERT_TRUE(t);
+        const std::vector<std::string> texts = Texts(*t);
+        EXPECT_EQ(texts[5], c.beta) << c.latitude << " " << c.declination << " " << c.inclination;
+    }
+}
+
+}  // namespace

@@ -263,7 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
         Door{"SheetHeight", "YMax", Height(1e9, 0), Height(1.000001e9, 0), kSize},
         Door{"SheetEllipse", "EllipseRadius", Ellipse(1e9), Ellipse(1.000001e9),
              "Errore nel parametro Lato Maggiore Ellisse"},
-        Door{"SheetGnomon", "OrthoStileLength", Gnomon(0, kMax), Gnomon(0, 0), kStyle},
+        // The longest gnomon is the drawing's longest length: its oblique style stays a number.
+        Door{"SheetGnomon", "OrthoStileLength", Gnomon(0, 1e9), Gnomon(0, 1.000001e9), kStyle},
+        Door{"SheetGnomonZero", "OrthoStileLength", Gnomon(0, 0.001), Gnomon(0, 0), kStyle},
         Door{"SheetSingleThreadGnomon", "OrthoStileLength", Gnomon(12, 0.001), Gnomon(12, 0), kStyle},
         Door{"SheetLemniscateHour", "LemniscataHour", LemniscateHour("24"), LemniscateHour("25"),
              "Digitare un numero compreso tra 0 e 24."},
