@@ -468,7 +468,7 @@ TEST_F(DatePickerKeysTest, TheDateLinePageRefusesATextThatIsNoDate) {
                   });
         steps.Run([this] { Command(qres::ID_FILE_NEW); });
         EXPECT_EQ(held.utf8_string().substr(0, 6), "14" + sep + "12" + sep);
-        EXPECT_EQ(refused, held) << "the field back to the date it held";
+        EXPECT_EQ(refused.utf8_string(), held.utf8_string()) << "the field back to the date it held";
         EXPECT_EQ(refusedValue.GetDay(), 14);
         EXPECT_EQ(refusedValue.GetMonth(), wxDateTime::Dec);
         EXPECT_EQ(twoDigits.utf8_string(), "03" + sep + "04" + sep + "2026");
