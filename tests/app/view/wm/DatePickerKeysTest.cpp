@@ -12,6 +12,7 @@
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -45,9 +46,14 @@ constexpr int kPageDateLines = 5;
 constexpr long kWaitMs = 10000;  // the longest a step waits for the screen to show its state
 constexpr long kKeyPaceMs = 150;  // a user's pace between two keys
 
-// With QUADRELIO_WM_SHOTS set, a picture of the screen (xwd) into that folder.
+// With QUADRELIO_WM_SHOTS set, a picture of the screen (xwd) into that folder, once the windows
+// have painted what the last step changed.
 void Shot(const std::string& name) {
     if (const char* folder = std::getenv("QUADRELIO_WM_SHOTS")) {
+        for (const wxLongLong start = wxGetLocalTimeMillis(); wxGetLocalTimeMillis() - start < 300;) {
+            gdk_display_sync(gdk_display_get_default());
+            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+        }
         EXPECT_EQ(std::system(("xwd -root -silent -out '" + std::string(folder) + "/" + name + ".xwd'").c_str()), 0);
     }
 }
@@ -89,21 +95,24 @@ wxComboCtrl* FieldOf(wxWindow* picker) {
     return nullptr;
 }
 
+// Whether the X server has mapped `w`'s window: GDK learns it from the server's MapNotify and
+// UnmapNotify, after the toolkit asked.
+bool MappedOnTheDisplay(wxWindow* w) {
+    GdkWindow* g = w ? gtk_widget_get_window(w->GetHandle()) : nullptr;
+    return g && !(gdk_window_get_state(g) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
 // The calendar dropped down: mapped on the display, with the keyboard's focus.
 bool CalendarShown(wxComboCtrl* field) {
     wxWindow* popup = field->GetPopupWindow();
     wxWindow* focus = wxWindow::FindFocus();
-    if (!field->IsPopupShown() || !popup || !popup->IsShownOnScreen() || !focus || wxGetTopLevelParent(focus) != popup)
-        return false;
-    GdkWindow* g = gtk_widget_get_window(popup->GetHandle());
-    return g && gdk_window_is_viewable(g);
+    return field->IsPopupShown() && popup && popup->IsShownOnScreen() && MappedOnTheDisplay(popup) && focus &&
+           wxGetTopLevelParent(focus) == popup;
 }
 
 bool CalendarGone(wxComboCtrl* field) {
     wxWindow* popup = field->GetPopupWindow();
-    if (field->IsPopupShown() || (popup && popup->IsShown())) return false;
-    GdkWindow* g = popup ? gtk_widget_get_window(popup->GetHandle()) : nullptr;
-    return !g || !gdk_window_is_viewable(g);
+    return !field->IsPopupShown() && !(popup && (popup->IsShown() || MappedOnTheDisplay(popup)));
 }
 
 // The focus in the field's text (wx names the picker, the composite window, as focused).
