@@ -12,7 +12,7 @@
 
 namespace {
 
-// The field's text: the date as the popup's calendar formats it, with the century.
+// The form of the field's text, as the picker writes its date there (with the century).
 std::string ShortDateForm() {
     wxString form = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
     form.Replace("%y", "%Y");
@@ -43,8 +43,9 @@ CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     : wxDatePickerCtrl(parent, id, wxDefaultDateTime, pos, size, wxDP_DROPDOWN | wxDP_SHOWCENTURY),
       field_(FieldOf(this)),
       form_(ShortDateForm()) {
-    // Bound here, these come before wx's own handlers of the picker, its field and its text:
-    // wx's reading of the text at every key is not reached at all.
+    // A window's bound handlers run before its event table, the last bound first: these come
+    // before wx's own handlers of the picker and its text, and wx's reading of the text at
+    // every key is never reached.
     Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnTyped(); });
     Bind(wxEVT_CHAR_HOOK, &CDatePicker::OnKey, this);
     field_->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
