@@ -8,6 +8,7 @@
 #include "widgets/AngleLabels.h"
 #include "widgets/gui/Clipboard.h"
 #include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DatePicker.h"
 #include "widgets/gui/DialogButtons.h"
 #include "widgets/gui/Help.h"
 #include "widgets/gui/MaskEdit.h"
@@ -19,7 +20,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -679,8 +679,7 @@ public:
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         extra_ = new wxCheckBox(dp, 1045, wxString());
         checks_.push_back({extra_, &m.AdditionalDate});
-        picker_ = new wxDatePickerCtrl(dp, 1151, wxDefaultDateTime, wxDefaultPosition,
-                                       wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+        picker_ = new CDatePicker(dp, 1151);
         row->Add(extra_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
         row->Add(picker_, 0, wxALIGN_CENTER_VERTICAL);
         date->Add(row, 0, wxALL, FromDIP(8));

@@ -6,7 +6,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/datectrl.h>
 #include <wx/dcclient.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -23,6 +22,7 @@
 #include "tools/DeclinationWizard.h"
 #include "widgets/AngleLabels.h"
 #include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DatePicker.h"
 #include "widgets/gui/Help.h"
 #include "widgets/gui/MaskEdit.h"
 #include "widgets/gui/MessageBox.h"
@@ -176,8 +176,7 @@ void CComputeDeclination::BuildClockPage(wxWizardPageSimple* page) {
     sizer->Add(Label(page, "Introdurre la data e l'ora della misura."));
     sizer->Add(Label(page, "Se era in vigore l'ora legale contrassegnare l'opzione."), 0, wxBOTTOM, 8);
     auto* grid = new wxFlexGridSizer(2, 8, 8);
-    date_ = new wxDatePickerCtrl(page, kDateId, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                 wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    date_ = new CDatePicker(page, kDateId);
     time_ = new wxTimePickerCtrl(page, kTimeId);
     grid->Add(Label(page, "data"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(date_);

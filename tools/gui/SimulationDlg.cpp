@@ -7,7 +7,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dateevt.h>
-#include <wx/datectrl.h>
 #include <wx/display.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -20,6 +19,7 @@
 #include "resources/Strings.h"
 #include "tools/Simulation.h"
 #include "widgets/gui/ContextHelp.h"
+#include "widgets/gui/DatePicker.h"
 #include "widgets/gui/Help.h"
 
 using qres::Tr;
@@ -83,8 +83,7 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
     buttons->Add(ok);
     right->Add(buttons, 0, wxALL, 6);
     auto* when = new wxFlexGridSizer(2, 4, 6);
-    date_ = new wxDatePickerCtrl(this, kDateId, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                 wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+    date_ = new CDatePicker(this, kDateId);
     time_ = new wxTimePickerCtrl(this, kTimeId);
     when->Add(new wxStaticText(this, wxID_ANY, Tr("Data :")), 0, wxALIGN_CENTER_VERTICAL);
     when->Add(date_);

@@ -1,0 +1,490 @@
+// The date pickers of the parameters sheet ("Linee diurne"), the simulation and the declination
+// wizard, used with real keys and clicks under a window manager as users use them, in every
+// language: Esc in the dropped-down calendar closes the calendar only, a date is read when it is
+// whole (never a year half typed), and a text that is not a date puts the field back.
+#include <gtk/gtk.h>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combo.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/wizard.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppFixture.h"
+#include "TestPaths.h"
+#include "app/gui/MainFrame.h"
+#include "dial/DialData.h"
+#include "document/gui/ScioteraDoc.h"
+#include "params/PageDateLines.h"
+#include "params/gui/PropSheet.h"
+#include "resources/CommandIds.h"
+#include "tools/gui/ComputeDeclination.h"
+#include "tools/gui/SimulationDlg.h"
+#include "widgets/gui/Help.h"
+
+namespace {
+
+namespace dl = qparams::datelines;
+
+constexpr int kPageDateLines = 5;
+constexpr long kWaitMs = 10000;  // the longest a step waits for the screen to show its state
+constexpr long kKeyPaceMs = 150;  // a user's pace between two keys
+
+// With QUADRELIO_WM_SHOTS set, a picture of the screen (xwd) into that folder, once the windows
+// have painted what the last step changed.
+void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("QUADRELIO_WM_SHOTS")) {
+        for (const wxLongLong start = wxGetLocalTimeMillis(); wxGetLocalTimeMillis() - start < 300;) {
+            gdk_display_sync(gdk_display_get_default());
+            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+        }
+        EXPECT_EQ(std::system(("xwd -root -silent -out '" + std::string(folder) + "/" + name + ".xwd'").c_str()), 0);
+    }
+}
+
+// A window where the window manager has put it and the control to click where the window's
+// layout has put it: the window's frame, read from the X server, and the control's place on the
+// screen, the same for 150 ms. The window manager frames and moves a window after it is shown,
+// and the toolkit lays it out again meanwhile: a click aimed before lands beside the control.
+// (The wm tests are to share one such wait.)
+std::function<bool(wxDialog&)> Placed(std::function<wxWindow*(wxDialog&)> control = {}) {
+    return [control, last = std::pair<wxRect, wxRect>(), since = wxLongLong(0)](wxDialog& d) mutable {
+        wxWindow* c = control ? control(d) : &d;
+        if (!d.IsShownOnScreen() || !c || !c->IsShownOnScreen()) return false;
+        GdkWindow* g = gtk_widget_get_window(d.GetHandle());
+        if (!g) return false;
+        gdk_display_sync(gdk_window_get_display(g));
+        GdkRectangle r;
+        gdk_window_get_frame_extents(g, &r);
+        const std::pair<wxRect, wxRect> now{wxRect(r.x, r.y, r.width, r.height), c->GetScreenRect()};
+        const wxLongLong time = wxGetLocalTimeMillis();
+        if (now != last) {
+            last = now;
+            since = time;
+        }
+        return time - since >= 150;
+    };
+}
+
+wxDialog* Modal() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal()) return d;
+    return nullptr;
+}
+
+// A date picker's text field with the calendar's arrow.
+wxComboCtrl* FieldOf(wxWindow* picker) {
+    for (wxWindow* child : picker->GetChildren())
+        if (auto* field = dynamic_cast<wxComboCtrl*>(child)) return field;
+    return nullptr;
+}
+
+// Whether the X server has mapped `w`'s window: GDK learns it from the server's MapNotify and
+// UnmapNotify, after the toolkit asked.
+bool MappedOnTheDisplay(wxWindow* w) {
+    GdkWindow* g = w ? gtk_widget_get_window(w->GetHandle()) : nullptr;
+    return g && !(gdk_window_get_state(g) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
+// The calendar dropped down: mapped on the display, with the keyboard's focus.
+bool CalendarShown(wxComboCtrl* field) {
+    wxWindow* popup = field->GetPopupWindow();
+    wxWindow* focus = wxWindow::FindFocus();
+    return field->IsPopupShown() && popup && popup->IsShownOnScreen() && MappedOnTheDisplay(popup) && focus &&
+           wxGetTopLevelParent(focus) == popup;
+}
+
+bool CalendarGone(wxComboCtrl* field) {
+    wxWindow* popup = field->GetPopupWindow();
+    return !field->IsPopupShown() && !(popup && (popup->IsShown() || MappedOnTheDisplay(popup)));
+}
+
+// The focus in the field's text (wx names the picker, the composite window, as focused).
+bool Typing(wxComboCtrl* field) {
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && (focus == field->GetTextCtrl() || focus == field || focus == field->GetParent());
+}
+
+void ClickAt(const wxPoint& p) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(p);
+    mouse.MouseClick();
+}
+void ClickOn(wxWindow* w) {
+    const wxRect r = w->GetScreenRect();
+    ClickAt({r.x + r.width / 2, r.y + r.height / 2});
+}
+void ClickInText(wxComboCtrl* field) { ClickOn(field->GetTextCtrl()); }
+// The arrow at the field's right end.
+void ClickArrow(wxComboCtrl* field) {
+    const wxRect r = field->GetScreenRect();
+    ClickAt({r.GetRight() - r.height / 2, r.y + r.height / 2});
+}
+void Key(int key, int modifiers = wxMOD_NONE) { wxUIActionSimulator().Char(key, modifiers); }
+
+// A user's steps in the modal window that a command opens. Each step waits, polled every 20 ms
+// by the clock and at most kWaitMs, until the screen shows what it needs, then acts; the last
+// step ends the window. A step that waits in vain, or a window that closes with steps left,
+// fails the test.
+class UserSteps {
+public:
+    using Ready = std::function<bool(wxDialog&)>;
+    using Act = std::function<void(wxDialog&)>;
+
+    UserSteps& Then(const std::string& what, Ready ready, Act act) {
+        steps_.push_back({what, std::move(ready), std::move(act)});
+        return *this;
+    }
+    // Types `text` one key at a time at a user's pace into `field`, each key once the one
+    // before has reached the field.
+    UserSteps& Type(const std::function<wxComboCtrl*(wxDialog&)>& field, const std::string& text) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            Then(std::string("type '") + text[i] + "'",
+                 [this, field, first = i == 0](wxDialog& d) {
+                     return first || (field(d)->GetValue() != before_ && wxGetLocalTimeMillis() - sent_ >= kKeyPaceMs);
+                 },
+                 [this, field, c = text[i]](wxDialog& d) {
+                     before_ = field(d)->GetValue();
+                     sent_ = wxGetLocalTimeMillis();
+                     Key(c);
+                 });
+        return Then("the last key reached the field",
+                    [this, field](wxDialog& d) { return field(d)->GetValue() != before_; }, [](wxDialog&) {});
+    }
+    // Ctrl+A in `field`, once it has the focus, then waits for the whole text selected.
+    UserSteps& SelectAll(const std::function<wxComboCtrl*(wxDialog&)>& field) {
+        Then("the field focused", [field](wxDialog& d) { return Typing(field(d)); },
+             [](wxDialog&) { Key('a', wxMOD_CONTROL); });
+        return Then("the field's text selected",
+                    [field](wxDialog& d) {
+                        long from = 0, to = 0;
+                        field(d)->GetSelection(&from, &to);
+                        return from == 0 && to == field(d)->GetLastPosition();
+                    },
+                    [](wxDialog&) {});
+    }
+
+    void Run(const std::function<void()>& open) {
+        std::size_t next = 0;
+        wxLongLong since = wxGetLocalTimeMillis();
+        bool ended = false;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* dialog = Modal();
+            if (!dialog || ended) return;
+            const wxLongLong now = wxGetLocalTimeMillis();
+            if (next < steps_.size() && steps_[next].ready(*dialog)) {
+                since = now;
+                steps_[next++].act(*dialog);
+            } else if (now - since > kWaitMs) {
+                ADD_FAILURE() << (next < steps_.size() ? "waited in vain for: " + steps_[next].what
+                                                       : std::string("the window stayed open after the last step"));
+                Shot("waited-in-vain");
+                ended = true;
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        timer.Start(20);
+        open();
+        timer.Stop();
+        if (!ended && next < steps_.size()) ADD_FAILURE() << "the window closed before: " << steps_[next].what;
+    }
+
+private:
+    struct Step {
+        std::string what;
+        Ready ready;
+        Act act;
+    };
+    std::vector<Step> steps_;
+    wxString before_;
+    wxLongLong sent_ = 0;
+};
+
+// The four languages: how a user types 3 April 2025 and how the field then shows it.
+struct Language {
+    int index;  // 0 Italian, 1 English, 2 Czech, 3 Portuguese (Brazil)
+    const char* typed;
+    const char* shown;
+};
+constexpr Language kLanguages[] = {{0, "3/4/2025", "03/04/2025"},
+                                   {1, "3/4/2025", "03/04/2025"},
+                                   {2, "3.4.2025", "03.04.2025"},
+                                   {3, "3/4/2025", "03/04/2025"}};
+
+class DatePickerKeysTest : public AppTest {
+protected:
+    void StartInLanguage(int language) {
+        if (!App().MainFrame()) {
+            // The catalogs are found beside the program in the build tree.
+            qui::SetProgramPath(std::string(QUADRELIO_BINARY_DIR) + "/app/quadrelio");
+            ASSERT_TRUE(Start({WriteProject("verticale.qdl").string()}));
+        }
+        App().SwitchLanguage(language);
+        if (language != 0) {
+            ASSERT_TRUE(App().LanguageLoaded) << language;
+        }
+    }
+    DialData& Dial() { return App().Document()->Dial(); }
+
+    // The steps from a date typed in `field` (then Tab) to the calendar opened by its arrow,
+    // Esc, and the calendar gone with the window still open and the field focused again.
+    static void TypeThenEscInTheCalendar(UserSteps& steps, const std::function<wxComboCtrl*(wxDialog&)>& field,
+                                         const Language& l, const std::string& shot) {
+        steps.Then("the field shown", Placed([field](wxDialog& d) { return field(d); }),
+                   [field](wxDialog& d) { ClickInText(field(d)); })
+            .SelectAll(field)
+            .Type(field, l.typed)
+            .Then("the typed date in the field", [](wxDialog&) { return true; }, [](wxDialog&) { Key(WXK_TAB); })
+            .Then("the focus past the field", [field](wxDialog& d) { return !Typing(field(d)); },
+                  [field](wxDialog& d) { ClickArrow(field(d)); })
+            .Then("the calendar shown", [field](wxDialog& d) { return CalendarShown(field(d)); },
+                  [shot](wxDialog&) {
+                      Shot(shot + "-calendar");
+                      Key(WXK_ESCAPE);
+                  })
+            .Then("the calendar gone, the field focused",
+                  [field](wxDialog& d) { return CalendarGone(field(d)) && Typing(field(d)); },
+                  [shot](wxDialog&) { Shot(shot + "-after-esc"); });
+    }
+};
+
+wxDatePickerCtrl* SheetPicker(wxDialog& d) {
+    return dynamic_cast<wxDatePickerCtrl*>(dynamic_cast<CPropSheet&>(d).Page(kPageDateLines)->FindWindow(dl::kDate));
+}
+wxComboCtrl* SheetField(wxDialog& d) { return FieldOf(SheetPicker(d)); }
+wxCheckBox* SheetAltre(wxDialog& d) {
+    return dynamic_cast<wxCheckBox*>(dynamic_cast<CPropSheet&>(d).Page(kPageDateLines)->FindWindow(dl::kAltre));
+}
+
+// "Linee diurne": "Altre" unticked, a date typed, Tab, the calendar opened and Esc: the sheet
+// stays with its changes, and OK keeps them.
+TEST_F(DatePickerKeysTest, EscInTheSheetsCalendarClosesTheCalendarOnly) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE("language " + std::to_string(l.index));
+        StartInLanguage(l.index);
+        ASSERT_EQ(Dial().Altre, 1);
+        Dial().AdditionalDay = Dial().AdditionalMonth = 0;
+        wxString afterEsc;
+        int altreAfterEsc = -1;
+        UserSteps steps;
+        steps.Then("the sheet shown", Placed(),
+                   [](wxDialog& d) { EXPECT_TRUE(dynamic_cast<CPropSheet&>(d).GoToPage(kPageDateLines)); })
+            .Then("the page shown", Placed(SheetAltre),
+                  [](wxDialog& d) { ClickOn(SheetAltre(d)); })
+            .Then("\"Altre\" unticked", [](wxDialog& d) { return !SheetAltre(d)->GetValue(); }, [](wxDialog&) {});
+        TypeThenEscInTheCalendar(steps, SheetField, l, "sheet-" + std::to_string(l.index));
+        steps.Then("the sheet still open", [](wxDialog&) { return true; },
+                   [&](wxDialog& d) {
+                       afterEsc = SheetField(d)->GetValue();
+                       altreAfterEsc = SheetAltre(d)->GetValue();
+                       ClickOn(d.FindWindow(wxID_OK));
+                   });
+        steps.Run([this] { Command(qres::ID_FILE_NEW); });
+        EXPECT_EQ(afterEsc.utf8_string(), l.shown);
+        EXPECT_EQ(altreAfterEsc, 0);
+        EXPECT_EQ(Dial().Altre, 0) << "the sheet's change kept";
+        EXPECT_EQ(Dial().AdditionalDay, 3);
+        EXPECT_EQ(Dial().AdditionalMonth, 4);
+        if (HasFailure()) break;
+        Dial().Altre = 1;
+    }
+}
+
+CSimulationDlg& Simulation(wxDialog& d) { return dynamic_cast<CSimulationDlg&>(d); }
+wxComboCtrl* SimulationField(wxDialog& d) { return FieldOf(Simulation(d).DatePicker()); }
+
+// The simulation's clock stopped ("Alt"), a click on it, then nothing until the date is free.
+void StopTheClock(UserSteps& steps) {
+    // It places itself over the view once shown (FullHeight set then), then the window manager
+    // moves it.
+    steps.Then("the simulation shown and placed",
+               [placed = Placed([](wxDialog& d) { return Simulation(d).Button(CSimulationDlg::kStartStopId); })](
+                   wxDialog& d) mutable { return Simulation(d).FullHeight > 0 && placed(d); },
+               [](wxDialog& d) { ClickOn(Simulation(d).Button(CSimulationDlg::kStartStopId)); })
+        .Then("the clock stopped", [](wxDialog& d) { return SimulationField(d)->IsEnabled(); }, [](wxDialog&) {});
+}
+
+// The simulation with its clock stopped: a date typed, Tab, the calendar and Esc; the
+// simulation stays, on the date typed.
+TEST_F(DatePickerKeysTest, EscInTheSimulationsCalendarClosesTheCalendarOnly) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE("language " + std::to_string(l.index));
+        StartInLanguage(l.index);
+        wxString afterEsc;
+        qclock::LocalDateTime computed{};
+        UserSteps steps;
+        StopTheClock(steps);
+        TypeThenEscInTheCalendar(steps, SimulationField, l, "simulation-" + std::to_string(l.index));
+        steps.Then("the simulation still open", [](wxDialog&) { return true; }, [&](wxDialog& d) {
+            afterEsc = SimulationField(d)->GetValue();
+            computed = Simulation(d).Values().local;
+            ClickOn(d.FindWindow(wxID_OK));
+        });
+        steps.Run([this] { Command(qres::ID_SIMULATION); });
+        EXPECT_EQ(afterEsc.utf8_string(), l.shown);
+        EXPECT_EQ(computed.year, 2025);
+        EXPECT_EQ(computed.month, 4);
+        EXPECT_EQ(computed.day, 3);
+        if (HasFailure()) break;
+    }
+}
+
+CComputeDeclination& Wizard(wxDialog& d) { return dynamic_cast<CComputeDeclination&>(d); }
+wxComboCtrl* WizardField(wxDialog& d) { return FieldOf(Wizard(d).DatePicker()); }
+
+// The declination wizard at its date page: a date typed, Tab, the calendar and Esc; the wizard
+// stays, and its next page takes the date typed.
+TEST_F(DatePickerKeysTest, EscInTheWizardsCalendarClosesTheCalendarOnly) {
+    for (const Language& l : kLanguages) {
+        SCOPED_TRACE("language " + std::to_string(l.index));
+        StartInLanguage(l.index);
+        wxDateTime measured;
+        UserSteps steps;
+        steps.Then("the wizard shown", Placed([](wxDialog& d) { return d.FindWindow(wxID_FORWARD); }),
+                   [](wxDialog& d) { ClickOn(d.FindWindow(wxID_FORWARD)); });
+        TypeThenEscInTheCalendar(steps, WizardField, l, "wizard-" + std::to_string(l.index));
+        steps.Then("the wizard still open", [](wxDialog&) { return true; },
+                   [](wxDialog& d) { ClickOn(d.FindWindow(wxID_FORWARD)); })
+            .Then("the measure page", [](wxDialog& d) { return Wizard(d).AngleEdit()->IsShownOnScreen(); },
+                  [&](wxDialog& d) {
+                      measured = Wizard(d).MeasureDate;
+                      d.EndModal(wxID_CANCEL);
+                  });
+        steps.Run([this] { Command(qres::ID_COMPUTE_DECLINATION); });
+        ASSERT_TRUE(measured.IsValid());
+        EXPECT_EQ(measured.GetYear(), 2025);
+        EXPECT_EQ(measured.GetMonth(), wxDateTime::Apr);
+        EXPECT_EQ(measured.GetDay(), 3);
+        if (HasFailure()) break;
+    }
+}
+
+// The simulation reads the date when it is whole: "03/04/2025" typed over the date a key at a
+// time, then the year alone typed over the year, each ends as typed, and the dialog never
+// computed the year half typed (2, 20, 202, clamped to 1971) meanwhile.
+TEST_F(DatePickerKeysTest, TheSimulationReadsATypedDateWhenItIsWhole) {
+    for (const Language& l : {kLanguages[0], kLanguages[2]}) {
+        SCOPED_TRACE("language " + std::to_string(l.index));
+        StartInLanguage(l.index);
+        const std::string separator = l.index == 2 ? "." : "/";
+        std::set<int> yearsRead;
+        wxString whole, yearOnly;
+        qclock::LocalDateTime computed{};
+        UserSteps steps;
+        StopTheClock(steps);
+        steps.Then("the date free", [](wxDialog&) { return true; },
+                   [&](wxDialog& d) {
+                       // Bound after the dialog's own handler, this one comes first.
+                       Simulation(d).DatePicker()->Bind(wxEVT_DATE_CHANGED, [&](wxDateEvent& e) {
+                           yearsRead.insert(e.GetDate().GetYear());
+                           e.Skip();
+                       });
+                       ClickInText(SimulationField(d));
+                   })
+            .SelectAll(SimulationField)
+            .Type(SimulationField, "03" + separator + "04" + separator + "2025")
+            .Then("the date typed", [](wxDialog&) { return true; }, [](wxDialog&) { Key(WXK_TAB); })
+            .Then("the focus past the field", [](wxDialog& d) { return !Typing(SimulationField(d)); },
+                  [&](wxDialog& d) {
+                      whole = SimulationField(d)->GetValue();
+                      ClickInText(SimulationField(d));
+                  })
+            // The year alone: End, then Shift+Left four times selects it.
+            .Then("the field focused again", [](wxDialog& d) { return Typing(SimulationField(d)); },
+                  [](wxDialog&) { Key(WXK_END); });
+        for (long selected = 0; selected <= 4; ++selected)
+            steps.Then("the year's last " + std::to_string(selected) + " digits selected",
+                       [selected](wxDialog& d) {
+                           long from = 0, to = 0;
+                           SimulationField(d)->GetSelection(&from, &to);
+                           return to - from == selected && to == SimulationField(d)->GetLastPosition();
+                       },
+                       [selected](wxDialog&) {
+                           if (selected < 4) Key(WXK_LEFT, wxMOD_SHIFT);
+                       });
+        steps.Type(SimulationField, "2026")
+            .Then("the year typed", [](wxDialog&) { return true; }, [](wxDialog&) { Key(WXK_TAB); })
+            .Then("the focus past the field again", [](wxDialog& d) { return !Typing(SimulationField(d)); },
+                  [&](wxDialog& d) {
+                      yearOnly = SimulationField(d)->GetValue();
+                      computed = Simulation(d).Values().local;
+                      Shot("simulation-typed-" + std::to_string(l.index));
+                      ClickOn(d.FindWindow(wxID_OK));
+                  });
+        steps.Run([this] { Command(qres::ID_SIMULATION); });
+        EXPECT_EQ(whole.utf8_string(), std::string("03") + separator + "04" + separator + "2025");
+        EXPECT_EQ(yearOnly.utf8_string(), std::string("03") + separator + "04" + separator + "2026");
+        EXPECT_EQ(computed.year, 2026);
+        EXPECT_EQ(computed.month, 4);
+        EXPECT_EQ(computed.day, 3);
+        EXPECT_EQ(yearsRead, (std::set<int>{2025, 2026})) << "only the dates typed whole are read";
+        if (HasFailure()) break;
+    }
+}
+
+// On "Linee diurne" a text that is not a date (29 February of a common year) puts the field
+// back to the date it held, and a two-digit year is this century's.
+TEST_F(DatePickerKeysTest, TheDateLinePageRefusesATextThatIsNoDate) {
+    for (const Language& l : {kLanguages[0], kLanguages[2]}) {
+        SCOPED_TRACE("language " + std::to_string(l.index));
+        StartInLanguage(l.index);
+        const std::string sep = l.index == 2 ? "." : "/";
+        Dial().AdditionalDay = 14;
+        Dial().AdditionalMonth = 12;
+        wxString held, refused, twoDigits;
+        wxDateTime refusedValue;
+        UserSteps steps;
+        steps.Then("the sheet shown", Placed(),
+                   [](wxDialog& d) { EXPECT_TRUE(dynamic_cast<CPropSheet&>(d).GoToPage(kPageDateLines)); })
+            .Then("the page shown", Placed([](wxDialog& d) { return SheetField(d); }),
+                  [&](wxDialog& d) {
+                      held = SheetField(d)->GetValue();
+                      ClickInText(SheetField(d));
+                  })
+            .SelectAll(SheetField)
+            .Type(SheetField, "29" + sep + "2" + sep + "2027")
+            .Then("the text typed", [](wxDialog&) { return true; }, [](wxDialog&) { Key(WXK_TAB); })
+            .Then("the focus past the field", [](wxDialog& d) { return !Typing(SheetField(d)); },
+                  [&](wxDialog& d) {
+                      refused = SheetField(d)->GetValue();
+                      refusedValue = SheetPicker(d)->GetValue();
+                      ClickInText(SheetField(d));
+                  })
+            .SelectAll(SheetField)
+            .Type(SheetField, "3" + sep + "4" + sep + "26")
+            .Then("the two-digit year typed", [](wxDialog&) { return true; }, [](wxDialog&) { Key(WXK_TAB); })
+            .Then("the focus past the field again", [](wxDialog& d) { return !Typing(SheetField(d)); },
+                  [&](wxDialog& d) {
+                      twoDigits = SheetField(d)->GetValue();
+                      ClickOn(d.FindWindow(wxID_OK));
+                  });
+        steps.Run([this] { Command(qres::ID_FILE_NEW); });
+        EXPECT_EQ(held.utf8_string().substr(0, 6), "14" + sep + "12" + sep);
+        EXPECT_EQ(refused.utf8_string(), held.utf8_string()) << "the field back to the date it held";
+        EXPECT_EQ(refusedValue.GetDay(), 14);
+        EXPECT_EQ(refusedValue.GetMonth(), wxDateTime::Dec);
+        EXPECT_EQ(twoDigits.utf8_string(), "03" + sep + "04" + sep + "2026");
+        EXPECT_EQ(Dial().AdditionalDay, 3);
+        EXPECT_EQ(Dial().AdditionalMonth, 4);
+        if (HasFailure()) break;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "widgets/TypedDate.h"
+
+#include <cctype>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace qui {
+
+namespace {
+
+enum class Part { Day, Month, Year, Literal };
+
+struct Piece {
+    Part part;
+    char literal = 0;
+};
+
+// The pieces of a strftime form: its day, month and year fields and the characters between
+// them. Empty for a form with any other field (a month's name, the weekday) or without all three.
+std::vector<Piece> FormPieces(const std::string& form) {
+    std::vector<Piece> pieces;
+    int fields[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] != '%') {
+            pieces.push_back({Part::Literal, form[i]});
+            continue;
+        }
+        ++i;
+        // glibc's flags and a width ("%-d", "%_m", "%4Y") change only the padding shown.
+        while (i < form.size() && (std::string_view("-_0^#").find(form[i]) != std::string_view::npos ||
+                                   std::isdigit(static_cast<unsigned char>(form[i]))))
+            ++i;
+        if (i == form.size()) return {};
+        const char c = form[i];
+        const Part part = c == 'd' || c == 'e' ? Part::Day : c == 'm' ? Part::Month : c == 'Y' || c == 'y' ? Part::Year
+                                                                                                    : Part::Literal;
+        if (part == Part::Literal) return {};
+        ++fields[static_cast<int>(part)];
+        pieces.push_back({part});
+    }
+    for (int count : fields)
+        if (count != 1) return {};
+    return pieces;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysIn(int month, int year) {
+    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+std::optional<TypedDate> ReadTypedDate(const std::string& text, const std::string& form, DateTyping typing) {
+    const std::vector<Piece> pieces = FormPieces(form);
+    if (pieces.empty()) return std::nullopt;
+    TypedDate date;
+    std::size_t at = 0;
+    auto skipBlanks = [&] {
+        while (at < text.size() && IsBlank(text[at])) ++at;
+    };
+    skipBlanks();
+    for (const Piece& piece : pieces) {
+        if (piece.part == Part::Literal) {
+            if (IsBlank(piece.literal)) continue;  // the blanks around every separator are skipped
+            if (at == text.size() || text[at] != piece.literal) return std::nullopt;
+            ++at;
+            skipBlanks();
+            continue;
+        }
+        const std::size_t start = at;
+        int value = 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && at - start < 5)
+            value = value * 10 + (text[at++] - '0');
+        const std::size_t digits = at - start;
+        if (piece.part == Part::Year) {
+            if (digits == 2 && typing == DateTyping::Complete)
+                value += 2000;
+            else if (digits != 4 || value == 0)
+                return std::nullopt;
+            date.year = value;
+        } else {
+            if (digits < 1 || digits > 2) return std::nullopt;
+            (piece.part == Part::Day ? date.day : date.month) = value;
+        }
+        skipBlanks();
+    }
+    if (at != text.size()) return std::nullopt;
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > DaysIn(date.month, date.year))
+        return std::nullopt;
+    return date;
+}
+
+}  // namespace qui
