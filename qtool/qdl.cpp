@@ -75,7 +75,8 @@ int Dump(const std::vector<std::string>& args) {
 }  // namespace
 
 QTOOL_COMMAND("qdl-write-default", "FILE [NAME=VALUE ...]",
-              "writes a new project's default parameters, with the named fields changed, as a project file (.qdl)",
+              "writes a new project's default parameters, with the named fields changed, as a project file (.qdl); "
+              "a field outside the project's limits is refused (status 2)",
               WriteDefault);
 QTOOL_COMMAND("qdl-dump", "FILE",
               "reads a project file and prints every field as Name=value (or the error, status 1)",
