@@ -29,6 +29,7 @@
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Translate.h"
@@ -199,10 +200,11 @@ TEST_F(CatalogsTest, EveryTextShownHasItsTranslationInEveryLanguage) {
     }
 }
 
-// The texts of the printed pages, the technical sheet and the reverse design come from tables of
-// their own (Windows-1252 or UTF-8) and reach the translation only when a page or a search needs
-// them: each has its entry in each catalog, as have the print options, reverse design, 1:X scale
-// (PDF and print), illumination chart, resolution and shortcut dialogs.
+// The texts of the printed pages, the technical sheet, the reverse design and the reasons of a
+// file that could not be read or written come from tables of their own (Windows-1252 or UTF-8)
+// and reach the translation only when a page, a search or a failed file needs them: each has its
+// entry in each catalog, as have the print options, reverse design, 1:X scale (PDF and print),
+// illumination chart, resolution and shortcut dialogs.
 TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryLanguage) {
     ASSERT_TRUE(Start());
     std::set<std::string> texts;
@@ -230,6 +232,7 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
     for (const char* message : {qreverse::kMsgEmptyStart, qreverse::kMsgNoUnknowns,
                                 qreverse::kMsgTooFewEquations, qreverse::kMsgConfirmStop})
         add(message);
+    for (const std::string& reason : qfile::ReasonTexts()) add(reason);
     qres::SetTextObserver([&](const char* italian) {
         add(italian);
     });
@@ -252,7 +255,8 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
     }
     qres::SetTextObserver({});
     EXPECT_GT(texts.size(), 200u);
-    EXPECT_TRUE(texts.count("Mezzod\xC3\xAC") && texts.count("Tabella lemniscata") && texts.count("ORA ITALICA"));
+    EXPECT_TRUE(texts.count("Mezzod\xC3\xAC") && texts.count("Tabella lemniscata") && texts.count("ORA ITALICA") &&
+                texts.count("spazio esaurito sul disco"));
     for (const char* bundle : kBundles) {
         qres::MoCatalog catalog;
         ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
