@@ -23,6 +23,7 @@
 #include "dial/DialData.h"
 #include "dial/TechnicalSheet.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/Kml.h"
 #include "params/PageHourLines.h"
 #include "params/Places.h"
 #include "params/SheetModel.h"
@@ -427,8 +428,9 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
 
 // The messages the models build with their values (the status bar's size, the reverse design's
 // messages and report, the declination wizard's page 4, the sheet's and the places' prompts, the
-// data and DEM file faults) are translated as their format before the values go in: each comes
-// out in the language chosen, and every text it looks up is in every catalog.
+// data and DEM file faults, a placemark that cannot be pasted) are translated as their format
+// before the values go in: each comes out in the language chosen, and every text it looks up is
+// in every catalog.
 TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
     qui::SetProgramPath(ProgramInBuildTree());
     ASSERT_TRUE(Start());
@@ -498,6 +500,16 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
          "EoT = -104.49 sec\ndeclination = +23.44 degrees\nazimuth = -48.21 degrees\naltitude = +61.59 degrees"},
         {"the wizard's declination", [] { return qtools::DeclinationLine(20.5); }, "20.50  ( 20:30:00)  west"},
         {"a number out of range", [] { return qtext::PromptRange(-90, 90); }, "Type a number between -90 and 90."},
+        {"a placemark off the globe",
+         [] {
+             qparams::KmlPlacemark placemark;
+             std::string refusal;
+             qparams::ParseKmlPlacemark(
+                 "<name>KmlFile</name><Placemark><name>x</name><coordinates>200,45,0</coordinates>", placemark,
+                 &refusal);
+             return refusal;
+         },
+         "Cannot paste the place on the clipboard: the longitude 200 is out of range (-180 to 180)."},
         {"a place name too long", [] { return qparams::CheckPlaceName(std::string(60, 'a')); },
          "Do not type more than 50 characters."},
         {"a data file too short",
