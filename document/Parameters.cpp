@@ -47,8 +47,10 @@ bool TimeZone(int v) { return Between(v, -11, 12) || v == 99; }
 bool SubstileAngle(double v) { return v > -360 && v < 360; }
 // A length of the drawing (a window bound, the ellipse's radius), in the dial's unit.
 bool Length(double v) { return std::fabs(v) <= kMaxDialLength; }  // false for NaN
-// The window's side: from the sheet's smallest step up.
-bool Span(double low, double high) { return Length(low) && Length(high) && high - low >= kMinWindowSpan; }
+// The window's lower bound: a length, with the upper bound at least the sheet's smallest step
+// above it. A side too short is its lower bound's fault; an upper bound that is no length is its
+// own (Length), so that the field named is the one out of range.
+bool LowerBound(double low, double high) { return Length(low) && (!Length(high) || high - low >= kMinWindowSpan); }
 
 }  // namespace
 
@@ -73,10 +75,10 @@ const std::vector<ParameterLimit>& ParameterLimits() {
          [](P p) { return static_cast<double>(p.LReferenceTime); }},
         {"LemniscataHour", [](P p) { return Between(p.LemniscataHour, 0, 24); },
          [](P p) { return static_cast<double>(p.LemniscataHour); }},
-        {"XMin", [](P p) { return Span(p.XMin, p.XMax); }, [](P p) { return p.XMin; }},
-        {"XMax", [](P p) { return Span(p.XMin, p.XMax); }, [](P p) { return p.XMax; }},
-        {"YMin", [](P p) { return Span(p.YMin, p.YMax); }, [](P p) { return p.YMin; }},
-        {"YMax", [](P p) { return Span(p.YMin, p.YMax); }, [](P p) { return p.YMax; }},
+        {"XMin", [](P p) { return LowerBound(p.XMin, p.XMax); }, [](P p) { return p.XMin; }},
+        {"XMax", [](P p) { return Length(p.XMax); }, [](P p) { return p.XMax; }},
+        {"YMin", [](P p) { return LowerBound(p.YMin, p.YMax); }, [](P p) { return p.YMin; }},
+        {"YMax", [](P p) { return Length(p.YMax); }, [](P p) { return p.YMax; }},
         {"AdditionalDay", [](P p) { return Between(p.AdditionalDay, 0, 31); },
          [](P p) { return static_cast<double>(p.AdditionalDay); }},
         {"AdditionalMonth", [](P p) { return Between(p.AdditionalMonth, 0, 12); },

@@ -57,7 +57,8 @@ void ResetPictureAndObstacles(DialParameters& p);
 // SubstileDistance and SubstileHeight strictly inside -360..360, ReferenceTime and
 // LReferenceTime -11..12 or 99, LemniscataHour 0..24, the window bounds and EllipseRadius
 // within ±kMaxDialLength with XMax − XMin and YMax − YMin at least kMinWindowSpan
-// (the parameters sheet's smallest size), AdditionalDay 0..31 and AdditionalMonth 0..12 (0: no
+// (the parameters sheet's smallest size; a side too short fails at XMin or YMin, a bound
+// outside ±kMaxDialLength at that bound), AdditionalDay 0..31 and AdditionalMonth 0..12 (0: no
 // chosen date), RoofPoints 0..5, BuildingPoints 0..10. The computation and the drawing can then
 // take every int as it stands and multiply it without overflow, and scale the window to a screen.
 inline constexpr double kMaxDialLength = 1e9;

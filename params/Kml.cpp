@@ -3,12 +3,15 @@
 #include "document/Parameters.h"
 #include "params/Places.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 #include "platform/text/Scan.h"
 #include "platform/text/Utf8.h"
 
 namespace qparams {
 
-bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
+bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark, std::string* refusal) {
+    if (refusal) refusal->clear();
     constexpr std::string_view kNameOpen = "<name>";
     constexpr std::string_view kNameClose = "</name>";
     constexpr std::string_view kCoordOpen = "<coordinates>";
@@ -40,7 +43,20 @@ bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark) {
     DialParameters place = DefaultParameters();
     place.Latitude = lat;
     place.Longitude = -lon;
-    if (!ParameterInRange("Latitude", place) || !ParameterInRange("Longitude", place)) return false;
+    const bool latitudeHolds = ParameterInRange("Latitude", place);
+    if (!latitudeHolds || !ParameterInRange("Longitude", place)) {
+        if (refusal) {
+            // The number as the clipboard holds it (the longitude east positive).
+            const std::string value = qtext::Format("%.15g", latitudeHolds ? lon : lat);
+            *refusal = qtext::Format(
+                latitudeHolds ? qtext::Translated("Impossibile incollare il luogo degli appunti: la longitudine %s "
+                                                  "è fuori dai limiti (da -180 a 180).")
+                              : qtext::Translated("Impossibile incollare il luogo degli appunti: la latitudine %s "
+                                                  "è fuori dai limiti (da -90 a 90)."),
+                value.c_str());
+        }
+        return false;
+    }
 
     placemark.KmlName = qtext::Utf8ToCp1252(
         qtext::Utf8Prefix(text.substr(nameStart, nameEnd - nameStart), kMaxPlaceNameLength));

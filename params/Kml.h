@@ -25,6 +25,9 @@ struct KmlPlacemark {
 // name is UTF-8 in a KML text: it is kept as the program's Windows-1252 text ('?' for a letter
 // that has no byte there, and for a byte that is no UTF-8), cut to its first 50 characters (the
 // longest a place's name may be).
-bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark);
+// A placemark off the globe is refused, and `refusal` (when given) receives why, in the
+// interface language, naming the coordinate and its value as the text holds it; it is empty
+// for any other text refused.
+bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark, std::string* refusal = nullptr);
 
 }  // namespace qparams

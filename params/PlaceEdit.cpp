@@ -68,7 +68,7 @@ void PlaceEditModel::LoadNew(const DialData* dial) {
 
 void PlaceEditModel::Activate(std::string_view clipboardText) {
     KmlPlacemark p;
-    PasteEnabled = ParseKmlPlacemark(clipboardText, p);
+    PasteEnabled = ParseKmlPlacemark(clipboardText, p, &PasteRefusal);
     Placemark = PasteEnabled ? p : KmlPlacemark();
 }
 

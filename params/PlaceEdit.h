@@ -20,6 +20,7 @@ struct PlaceEditModel {
     std::string LongitudeHemisphere = "ovest";      // "est" / "ovest"
     KmlPlacemark Placemark;
     bool PasteEnabled = false;
+    std::string PasteRefusal;  // why the clipboard's placemark cannot be pasted, or empty
 
     bool LatitudeDecimalForm() const { return Formats.Latitude != 0; }
     bool LongitudeDecimalForm() const { return Formats.Longitude != 0; }

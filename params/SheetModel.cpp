@@ -196,7 +196,7 @@ DialKind PageType::ChosenType() const {
 
 void PageCoordinates::Activate(std::string_view clipboardText) {
     KmlPlacemark p;
-    PasteEnabled = ParseKmlPlacemark(clipboardText, p);
+    PasteEnabled = ParseKmlPlacemark(clipboardText, p, &PasteRefusal);
     Placemark = PasteEnabled ? p : KmlPlacemark();
 }
 

@@ -99,6 +99,7 @@ struct PageCoordinates {
 
     KmlPlacemark Placemark;
     bool PasteEnabled = false;
+    std::string PasteRefusal;  // why the clipboard's placemark cannot be pasted, or empty
 
     bool LatitudeDecimalForm() const { return Formats.Latitude != 0; }
     bool LongitudeDecimalForm() const { return Formats.Longitude != 0; }

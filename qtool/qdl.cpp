@@ -29,6 +29,17 @@ int WriteDefault(const std::vector<std::string>& args) {
         }
         GetParameters(*dial, p);
     }
+    // A file the reader would refuse is not written: the field is named as a refused save names it.
+    const std::string tooLong = qdl::TextTooLong(p);
+    if (!tooLong.empty()) {
+        std::fprintf(stderr, "qtool qdl-write-default: %s: text too long\n", tooLong.c_str());
+        return 2;
+    }
+    const std::string outOfRange = FirstBadParameter(p);
+    if (!outOfRange.empty()) {
+        std::fprintf(stderr, "qtool qdl-write-default: %s\n", OutOfRangeText(outOfRange, p).c_str());
+        return 2;
+    }
     return qtool::WriteOutputFile("qdl-write-default", args[0], qdl::EncodeProject(p));
 }
 
@@ -64,7 +75,8 @@ int Dump(const std::vector<std::string>& args) {
 }  // namespace
 
 QTOOL_COMMAND("qdl-write-default", "FILE [NAME=VALUE ...]",
-              "writes a new project's default parameters, with the named fields changed, as a project file (.qdl)",
+              "writes a new project's default parameters, with the named fields changed, as a project file (.qdl); "
+              "a field outside the project's limits is refused (status 2)",
               WriteDefault);
 QTOOL_COMMAND("qdl-dump", "FILE",
               "reads a project file and prints every field as Name=value (or the error, status 1)",

@@ -40,6 +40,17 @@ qparams::PlacesLocation PlacesFileLocation() {
 void SetPlacesFileLocation(const qparams::PlacesLocation& where) { Override() = where; }
 void ResetPlacesFileLocation() { Override().reset(); }
 
+void ShowPasteRefusal(wxButton* paste, wxStaticText* why, const std::string& refusal, int width) {
+    const wxString text = wxString::FromUTF8(refusal);
+    if (text.empty())
+        paste->UnsetToolTip();
+    else
+        paste->SetToolTip(text);
+    why->SetLabel(text);
+    if (width > 0) why->Wrap(width);
+    why->Show(!text.empty());
+}
+
 namespace {
 PickerRunner& PickerOverride() {
     static PickerRunner run;
@@ -190,6 +201,9 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
     box->Add(grid, 1, wxEXPAND | wxALL, FromDIP(8));
     paste_ = new wxButton(panel, ID_PASTE, Tr("Incolla da Google Earth"));
     box->Add(paste_, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+    why_ = new wxStaticText(panel, wxID_ANY, wxString());
+    why_->Hide();
+    box->Add(why_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(box, 1, wxEXPAND | wxALL, FromDIP(10));
@@ -199,6 +213,10 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
 
     Model.Activate(qui::ClipboardText());
     paste_->Enable(Model.PasteEnabled);
+    if (!Model.PasteRefusal.empty()) {
+        ShowPasteRefusal(paste_, why_, Model.PasteRefusal, grid->GetMinSize().x);
+        Fit();
+    }
     Load();
     Bind(wxEVT_BUTTON, &CPlaceEditDlg::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CPlaceEditDlg::OnPaste, this, ID_PASTE);

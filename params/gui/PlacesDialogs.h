@@ -24,6 +24,14 @@ void SetPlacesFileLocation(const qparams::PlacesLocation& where);
 void ResetPlacesFileLocation();
 }  // namespace qparams::gui
 
+class wxStaticText;
+namespace qparams::gui {
+// Says why the clipboard's placemark cannot be pasted (`refusal`; empty: nothing to say) on the
+// paste button's tooltip and in `why`, a line under it, wrapped to `width` pixels; the caller
+// lays the window out again.
+void ShowPasteRefusal(wxButton* paste, wxStaticText* why, const std::string& refusal, int width);
+}  // namespace qparams::gui
+
 class CPlacePickDlg;
 namespace qparams::gui {
 // Runs the place picker modally (or through the runner that tests set) and, on OK, takes its
@@ -67,6 +75,7 @@ public:
     wxTextCtrl* LatitudeDecimalEdit() const { return latDec_; }
     wxTextCtrl* LongitudeDecimalEdit() const { return lonDec_; }
     wxButton* PasteButton() const { return paste_; }
+    wxStaticText* PasteRefusal() const { return why_; }
 
 private:
     void Load();
@@ -82,6 +91,7 @@ private:
     wxChoice* latHemi_ = nullptr;
     wxChoice* lonHemi_ = nullptr;
     wxButton* paste_ = nullptr;
+    wxStaticText* why_ = nullptr;
 };
 
 class CPlacesDlg : public wxDialog {

@@ -226,11 +226,18 @@ public:
         buttons->Add(places_, 0, wxRIGHT, FromDIP(8));
         buttons->Add(paste_, 0);
         top->Add(buttons, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+        why_ = new wxStaticText(this, wxID_ANY, wxString());
+        why_->Hide();
+        top->Add(why_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
         SetSizer(top);
 
         lat_.ShowForm(model_.Coordinates.LatitudeDecimalForm());
         lon_.ShowForm(model_.Coordinates.LongitudeDecimalForm());
         paste_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Paste(); });
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            if (why_->IsShown()) ShowPasteRefusal();
+        });
         places_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
             CPlacePickDlg picker(this);
             if (!RunPlacePicker(picker)) return;
@@ -242,6 +249,13 @@ public:
         Load();
         model_.Coordinates.Activate(qui::ClipboardText());
         paste_->Enable(model_.Coordinates.PasteEnabled);
+        ShowPasteRefusal();
+    }
+    // Why the clipboard's placemark cannot be pasted, wrapped to the page's width.
+    void ShowPasteRefusal() {
+        qparams::gui::ShowPasteRefusal(paste_, why_, model_.Coordinates.PasteRefusal,
+                                       GetClientSize().x - 2 * FromDIP(10));
+        Layout();
     }
     void Load() override {
         const qparams::PageCoordinates& c = model_.Coordinates;
@@ -283,6 +297,7 @@ public:
     wxChoice* lonHemi_;
     wxButton* places_;
     wxButton* paste_;
+    wxStaticText* why_;
 };
 
 // ---- page "Quadrante" --------------------------------------------------------------------------

@@ -261,6 +261,12 @@ std::string ReasonText(int errorNumber) {
     return std::string();
 }
 
+std::vector<std::string> ReasonTexts() {
+    std::vector<std::string> texts;
+    for (const Reason& r : kReasons) texts.emplace_back(r.text);
+    return texts;
+}
+
 std::string InterfaceReason(int errorNumber) {
     const std::string reason = ReasonText(errorNumber);
     if (!reason.empty()) return qtext::Translated(reason.c_str());

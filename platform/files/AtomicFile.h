@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qfile {
 
@@ -42,6 +43,8 @@ void IgnoreFileSizeSignal();
 // esiste", "permesso negato", "spazio esaurito sul disco", "non è un file regolare", ...); empty
 // for a number it does not know. The interface translates it like any other Italian text.
 std::string ReasonText(int errorNumber);
+// Every reason ReasonText gives: the texts each catalog must translate.
+std::vector<std::string> ReasonTexts();
 
 // The reason for `errorNumber` in the interface language: ReasonText translated, or "errore di
 // sistema N" for a number it does not know, never the C library's English text.

@@ -23,12 +23,14 @@
 #include "dial/DialData.h"
 #include "dial/TechnicalSheet.h"
 #include "document/gui/ScioteraDoc.h"
+#include "params/Kml.h"
 #include "params/PageHourLines.h"
 #include "params/Places.h"
 #include "params/SheetModel.h"
 #include "params/gui/ParametersCommand.h"
 #include "params/gui/PlacesDialogs.h"
 #include "params/gui/PropSheet.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/FieldText.h"
 #include "platform/text/Translate.h"
@@ -199,10 +201,11 @@ TEST_F(CatalogsTest, EveryTextShownHasItsTranslationInEveryLanguage) {
     }
 }
 
-// The texts of the printed pages, the technical sheet and the reverse design come from tables of
-// their own (Windows-1252 or UTF-8) and reach the translation only when a page or a search needs
-// them: each has its entry in each catalog, as have the print options, reverse design, 1:X scale
-// (PDF and print), illumination chart, resolution and shortcut dialogs.
+// The texts of the printed pages, the technical sheet, the reverse design and the reasons of a
+// file that could not be read or written come from tables of their own (Windows-1252 or UTF-8)
+// and reach the translation only when a page, a search or a failed file needs them: each has its
+// entry in each catalog, as have the print options, reverse design, 1:X scale (PDF and print),
+// illumination chart, resolution and shortcut dialogs.
 TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryLanguage) {
     ASSERT_TRUE(Start());
     std::set<std::string> texts;
@@ -230,6 +233,7 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
     for (const char* message : {qreverse::kMsgEmptyStart, qreverse::kMsgNoUnknowns,
                                 qreverse::kMsgTooFewEquations, qreverse::kMsgConfirmStop})
         add(message);
+    for (const std::string& reason : qfile::ReasonTexts()) add(reason);
     qres::SetTextObserver([&](const char* italian) {
         add(italian);
     });
@@ -252,7 +256,8 @@ TEST_F(CatalogsTest, EveryPageSheetAndReverseDesignTextHasItsTranslationInEveryL
     }
     qres::SetTextObserver({});
     EXPECT_GT(texts.size(), 200u);
-    EXPECT_TRUE(texts.count("Mezzod\xC3\xAC") && texts.count("Tabella lemniscata") && texts.count("ORA ITALICA"));
+    EXPECT_TRUE(texts.count("Mezzod\xC3\xAC") && texts.count("Tabella lemniscata") && texts.count("ORA ITALICA") &&
+                texts.count("spazio esaurito sul disco"));
     for (const char* bundle : kBundles) {
         qres::MoCatalog catalog;
         ASSERT_TRUE(catalog.LoadFile(std::string(QUADRELIO_BINARY_DIR) + "/app/" + bundle)) << bundle;
@@ -423,8 +428,9 @@ TEST_F(CatalogsTest, EachLanguageTranslatesMenusToolbarAndSheetLeavingNoTextInIt
 
 // The messages the models build with their values (the status bar's size, the reverse design's
 // messages and report, the declination wizard's page 4, the sheet's and the places' prompts, the
-// data and DEM file faults) are translated as their format before the values go in: each comes
-// out in the language chosen, and every text it looks up is in every catalog.
+// data and DEM file faults, a placemark that cannot be pasted) are translated as their format
+// before the values go in: each comes out in the language chosen, and every text it looks up is
+// in every catalog.
 TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
     qui::SetProgramPath(ProgramInBuildTree());
     ASSERT_TRUE(Start());
@@ -494,6 +500,16 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
          "EoT = -104.49 sec\ndeclination = +23.44 degrees\nazimuth = -48.21 degrees\naltitude = +61.59 degrees"},
         {"the wizard's declination", [] { return qtools::DeclinationLine(20.5); }, "20.50  ( 20:30:00)  west"},
         {"a number out of range", [] { return qtext::PromptRange(-90, 90); }, "Type a number between -90 and 90."},
+        {"a placemark off the globe",
+         [] {
+             qparams::KmlPlacemark placemark;
+             std::string refusal;
+             qparams::ParseKmlPlacemark(
+                 "<name>KmlFile</name><Placemark><name>x</name><coordinates>200,45,0</coordinates>", placemark,
+                 &refusal);
+             return refusal;
+         },
+         "Cannot paste the place on the clipboard: the longitude 200 is out of range (-180 to 180)."},
         {"a place name too long", [] { return qparams::CheckPlaceName(std::string(60, 'a')); },
          "Do not type more than 50 characters."},
         {"a data file too short",

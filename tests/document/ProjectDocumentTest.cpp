@@ -398,10 +398,12 @@ TEST_F(ProjectDocumentTest, EveryLimitRoundTripsAndJustOutsideIsRefusedByBothSid
             const ProjectDocument::Result saved = doc->Save(file);
             EXPECT_FALSE(saved.ok) << what;
             EXPECT_EQ(saved.message, kCannotSaveMessage) << what;
-            // A window's side is checked as a pair, named by its first bound (here 0).
-            const std::string named = c.field == std::string("XMax")   ? "XMin"
-                                      : c.field == std::string("YMax") ? "YMin"
-                                                                       : c.field;
+            // A window's side too short is named by its lower bound (here 0); a bound that is
+            // no length, by itself.
+            const bool shortSide = std::isfinite(v) && std::fabs(v) <= 1e9;
+            const std::string named = shortSide && c.field == std::string("XMax")   ? "XMin"
+                                      : shortSide && c.field == std::string("YMax") ? "YMin"
+                                                                                    : c.field;
             const double shown = named == c.field ? v : 0.0;
             EXPECT_EQ(saved.reason, "il valore di " + named + " (" + qtext::Format("%.15g", shown) +
                                         ") è fuori dai limiti")

@@ -124,6 +124,36 @@ TEST(Kml, TheFirstPlacemarkCounts) {
     EXPECT_DOUBLE_EQ(p.KmlLatitude, -33.25);
 }
 
+// A placemark off the globe is refused saying which coordinate, with its value as the text
+// holds it (the longitude east positive); any other text refused has nothing to say.
+TEST(Kml, APlacemarkOffTheGlobeSaysWhichCoordinateAndItsValue) {
+    const std::string head = "Impossibile incollare il luogo degli appunti: ";
+    const std::string latitude = " \xC3\xA8 fuori dai limiti (da -90 a 90).";
+    const std::string longitude = " \xC3\xA8 fuori dai limiti (da -180 a 180).";
+    const struct {
+        std::string text;
+        std::string refusal;  // empty: none
+    } cases[] = {
+        {Kml("x", "12.5,1e10,0"), head + "la latitudine 10000000000" + latitude},
+        {Kml("x", "12.5,-90.5,0"), head + "la latitudine -90.5" + latitude},
+        {Kml("x", "200,1e10,0"), head + "la latitudine 10000000000" + latitude},
+        {Kml("x", "200,45,0"), head + "la longitudine 200" + longitude},
+        {Kml("x", "-1e300,45,0"), head + "la longitudine -1e+300" + longitude},
+        {Kml("x", "12.5,41.9"), ""},
+        {"Colosseo 12.5,1e10,0", ""},
+    };
+    for (const auto& c : cases) {
+        qparams::KmlPlacemark p;
+        std::string refusal = "left from before";
+        EXPECT_FALSE(qparams::ParseKmlPlacemark(c.text, p, &refusal)) << c.text;
+        EXPECT_EQ(refusal, c.refusal) << c.text;
+    }
+    qparams::KmlPlacemark p;
+    std::string refusal = "left from before";
+    EXPECT_TRUE(qparams::ParseKmlPlacemark(Kml("x", "-180,90,0"), p, &refusal));
+    EXPECT_EQ(refusal, "");
+}
+
 // The fuzzer's seeds, a placemark off the globe among them, hold what it checks.
 TEST(Kml, EverySeedHoldsWhatTheFuzzerChecks) {
     int seeds = 0;

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -37,6 +38,7 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/textctrl.h>
@@ -269,6 +271,60 @@ TEST_F(ParamsGui, PasteFromTheClipboard) {
     EXPECT_EQ(d->PlaceName, "Colosseo");
     EXPECT_NEAR(d->Latitude, 41 + 53 / 60.0 + 25 / 3600.0, 1e-12);
     EXPECT_NEAR(d->Longitude, -(12 + 29 / 60.0 + 33 / 3600.0), 1e-12);
+}
+
+// The shown line of `window` that reads `text` once its wrapping is undone, or null.
+wxStaticText* ShownLine(wxWindow* window, const std::string& text) {
+    for (wxWindow* child : window->GetChildren()) {
+        auto* line = dynamic_cast<wxStaticText*>(child);
+        std::string label = line && line->IsShown() ? line->GetLabel().utf8_string() : std::string();
+        std::replace(label.begin(), label.end(), '\n', ' ');
+        if (!label.empty() && label == text) return line;
+        if (wxStaticText* inner = ShownLine(child, text)) return inner;
+    }
+    return nullptr;
+}
+
+// A placemark off the globe leaves the paste button greyed and says why, on the button's tip and
+// in a line under it, in the place page and in the place editor; when the clipboard holds a
+// place again, the page says nothing more.
+TEST_F(ParamsGui, APlacemarkOffTheGlobeSaysWhyItCannotBePasted) {
+    clipboard_ = "<name>KmlFile</name><Placemark><name>Altrove</name><Point><coordinates>"
+                 "12.4924,1e10,0</coordinates></Point></Placemark>";
+    const std::string why = "Impossibile incollare il luogo degli appunti: la latitudine 10000000000 "
+                            "\xC3\xA8 fuori dai limiti (da -90 a 90).";
+    auto d = NewDial();
+    qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        auto* paste = Find<wxButton>(sheet.Page(1), 1062);
+        EXPECT_FALSE(paste->IsEnabled());
+        EXPECT_EQ(paste->GetToolTipText().utf8_string(), why);
+        // The line is wrapped within the page, on the screen as the user sees it.
+        sheet.Show();
+        wxTheApp->Yield(true);
+        const wxStaticText* line = ShownLine(sheet.Page(1), why);
+        EXPECT_NE(line, nullptr);
+        if (!line) return false;
+        EXPECT_LE(line->GetBestSize().x, sheet.Page(1)->GetClientSize().x);
+        EXPECT_GT(line->GetBestSize().y, line->GetCharHeight()) << "on two lines";
+        clipboard_ = "<name>KmlFile</name><Placemark><name>Colosseo</name><Point><coordinates>"
+                     "12.4924,41.8902,0</coordinates></Point></Placemark>";
+        EXPECT_TRUE(sheet.GoToPage(0));
+        EXPECT_TRUE(sheet.GoToPage(1));
+        EXPECT_TRUE(paste->IsEnabled());
+        EXPECT_EQ(paste->GetToolTipText(), "");
+        EXPECT_EQ(ShownLine(sheet.Page(1), why), nullptr);
+        return false;
+    });
+    clipboard_ = "<name>KmlFile</name><Placemark><name>Altrove</name><Point><coordinates>"
+                 "200,45,0</coordinates></Point></Placemark>";
+    const std::string longitude = "Impossibile incollare il luogo degli appunti: la longitudine 200 "
+                                  "\xC3\xA8 fuori dai limiti (da -180 a 180).";
+    CPlaceEditDlg editor(frame, qparams::PlaceEditModel{});
+    EXPECT_FALSE(editor.PasteButton()->IsEnabled());
+    EXPECT_EQ(editor.PasteButton()->GetToolTipText().utf8_string(), longitude);
+    EXPECT_EQ(ShownLine(&editor, longitude), editor.PasteRefusal());
+    EXPECT_LE(editor.PasteRefusal()->GetBestSize().x, editor.GetClientSize().x) << "wrapped within the dialog";
 }
 
 // A placemark copied by a globe viewer: its name is UTF-8 on the clipboard, shown as it reads

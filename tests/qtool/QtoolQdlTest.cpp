@@ -1,0 +1,87 @@
+// qtool qdl-write-default writes only files that its reader, qdl-dump (the program's own project
+// reader), opens: a field outside the project's limits is refused by name, and nothing is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/qtool/QtoolRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qtooltest::RunQtool;
+using qtooltest::ToolRun;
+
+fs::path Folder() {
+    const fs::path folder = fs::path(::testing::TempDir()) / "qtool-qdl-write";
+    fs::create_directories(folder);
+    return folder;
+}
+
+TEST(QtoolQdlWriteDefault, RefusesAFieldOutsideTheReadersLimitsNamingIt) {
+    const struct {
+        const char* field;  // NAME=VALUE
+        const char* named;  // the field the refusal names, with its value
+    } cases[] = {
+        {"Latitude=95", "Latitude (95)"},
+        {"Latitude=nan", "Latitude (nan)"},
+        {"Declination=9000", "Declination (9000)"},
+        {"XMax=1e10", "XMax (10000000000)"},
+        {"YMin=-1e10", "YMin (-10000000000)"},
+        {"XMin=200", "XMin (200)"},  // past XMax: the window's side is too short
+        {"OrthoStileLength=0", "OrthoStileLength (0)"},
+        {"OrthoStileLength=nan", "OrthoStileLength (nan)"},
+        {"ReferenceTime=50", "ReferenceTime (50)"},
+        {"LemniscataHour=30", "LemniscataHour (30)"},
+        {"RoofPoints=9", "RoofPoints (9)"},
+        {"EllipseRadius=inf", "EllipseRadius (inf)"},
+        {"SubstileDistance=400", "SubstileDistance (400)"},
+    };
+    const fs::path file = Folder() / "refused.qdl";
+    for (const auto& c : cases) {
+        fs::remove(file);
+        const ToolRun run = RunQtool("qdl-write-default", {file.string(), c.field}, true);
+        EXPECT_EQ(run.status, 2) << c.field;
+        EXPECT_EQ(run.out, std::string("qtool qdl-write-default: il valore di ") + c.named +
+                               " \xC3\xA8 fuori dai limiti\n")
+            << c.field;
+        EXPECT_FALSE(fs::exists(file)) << c.field;
+    }
+    // A place name longer than the reader takes.
+    const ToolRun run = RunQtool("qdl-write-default", {file.string(), "PlaceName=" + std::string(4097, 'a')}, true);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "qtool qdl-write-default: PlaceName: text too long\n");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// The limits themselves are written and read back as they were given.
+TEST(QtoolQdlWriteDefault, WritesTheLimitsThemselvesAndReadsThemBack) {
+    const struct {
+        std::string field;
+        const char* dumped;  // its line in qdl-dump's listing, when not the field as given
+    } cases[] = {
+        {"Latitude=-90", "Latitude=-90"},
+        {"Declination=180", "Declination=180"},
+        {"XMax=1e9", "XMax=1000000000"},
+        {"ReferenceTime=99", "ReferenceTime=99"},
+        {"LemniscataHour=24", "LemniscataHour=24"},
+        {"RoofPoints=5", "RoofPoints=5"},
+        {"EllipseRadius=-1e9", "EllipseRadius=-1000000000"},
+        {"SubstileDistance=359.5", "SubstileDistance=359.5"},
+        {"PlaceName=" + std::string(4096, 'a'), nullptr},
+    };
+    const fs::path file = Folder() / "held.qdl";
+    for (const auto& c : cases) {
+        fs::remove(file);
+        const std::string what = c.field.substr(0, 40);
+        const ToolRun written = RunQtool("qdl-write-default", {file.string(), c.field}, true);
+        EXPECT_EQ(written.status, 0) << what << ": " << written.out;
+        const ToolRun read = RunQtool("qdl-dump", {file.string()}, true);
+        EXPECT_EQ(read.status, 0) << what << ": " << read.out.substr(0, 200);
+        const std::string line = "\n" + (c.dumped ? std::string(c.dumped) : c.field) + "\n";
+        EXPECT_NE(read.out.find(line), std::string::npos) << what;
+    }
+}
+
+}  // namespace
