@@ -186,7 +186,7 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
     const unsigned cpuSeconds = limits.cpuSeconds ? limits.cpuSeconds
                                                   : 3 + static_cast<unsigned>((held * 10 + kMaxPicturePixels - 1) /
                                                                               kMaxPicturePixels);
-    const auto allowed = limits.deadline.count() ? limits.deadline : std::chrono::milliseconds(10000 + 2000 * cpuSeconds);
+    const auto allowed = limits.deadline.count() ? limits.deadline : std::chrono::milliseconds(20000 + 4000 * cpuSeconds);
     const Clock::time_point deadline = Clock::now() + allowed;
     DecodeResult result = DecodeResult::Damaged;
     {

@@ -19,7 +19,9 @@ namespace qrender {
 // pixels: 3 s and 10 s more for a picture of the largest size (an honest one of 100 million
 // pixels takes about 4 s, 8 s on a loaded machine); a file that makes its decoder work far
 // longer than its size needs (a progressive JPEG repeating its scans) is stopped there. The
-// deadline, twice that and 10 s, ends a decoder that waits rather than works.
+// deadline, four times that and 20 s, ends a decoder that waits rather than works; it is that
+// generous because a machine busy with other work shares its cores with the decoder, whose
+// processor time, not the clock's, is the guard against a costly file.
 struct DecodeLimits {
     std::uint64_t maxPixels = kMaxPicturePixels;  // the picture's, and the memory it is given
     unsigned cpuSeconds = 0;                      // the decoder's processor time; 0: by the pixels

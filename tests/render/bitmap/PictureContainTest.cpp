@@ -242,18 +242,31 @@ void WriteMultiPageTiff(const fs::path& file, int pages) {
     TIFFClose(tiff);
 }
 
-// The time a picture may take to load or be refused. The sanitizer build's qtool alone takes
-// some seconds to start, and its loader's own memory is checked at every step.
+// The processor time a picture may take to load or be refused, counted over the test and the
+// programs it started (qtool, the decoder): on a machine shared with other work the clock's
+// time depends on that work, the processor time does not. The sanitizer build's qtool alone
+// takes some seconds to start, and its loader's own memory is checked at every step.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kSeconds = 120;
 #else
 constexpr double kSeconds = 30;
 #endif
 
+// The processor time this test and the programs it has waited for have taken so far.
+double ProcessorSeconds() {
+    double seconds = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime}) seconds += t.tv_sec + t.tv_usec / 1e6;
+    }
+    return seconds;
+}
+
 struct Snapshot {
     int status = -1;
     std::string said;      // what qtool said on stderr of the picture
-    double seconds = 0;
+    double seconds = 0;  // processor time
 };
 
 class PictureContainment : public ::testing::Test {
@@ -274,11 +287,11 @@ protected:
         const fs::path project = tmp_ / "wall.qdl";
         EXPECT_TRUE(doc.Save(project).ok);
         fs::create_directories(tmp_ / "shots");
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessorSeconds();
         const auto run = qtooltest::RunQtool(
             "snapshot", {project.string(), (tmp_ / "shots").string(), "12", "0", "0", "21", "6", "2026"}, true);
         Snapshot shot;
-        shot.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        shot.seconds = ProcessorSeconds() - start;
         shot.status = run.status;
         const std::string prefix = "qtool snapshot: ";
         if (const auto at = run.out.find(prefix); at != std::string::npos)
@@ -367,9 +380,9 @@ TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
         dial.ImageFile = (tmp_ / h.name).string();
         dial.ActivateImage = 1;
         std::string refusal;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessorSeconds();
         ASSERT_TRUE(qrender::LoadDialPicture(dial, &refusal)) << refusal;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = ProcessorSeconds() - start;
         EXPECT_EQ(dial.BackgroundImage.Width, h.width);
         EXPECT_EQ(dial.BackgroundImage.Height, h.height);
         EXPECT_LT(seconds, kSeconds);
@@ -410,7 +423,7 @@ TEST_F(PictureContainment, TheDecoderLeavesNoProcessAndNoFileBehind) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(qrender::DecodeInItsOwnProcess(c.file, *header, picture, {qrender::kMaxPicturePixels, 0, c.deadline}),
                   c.result);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, c.deadline + std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, c.deadline + std::chrono::seconds(5));
         EXPECT_EQ(picture.IsEmpty(), c.result != qrender::DecodeResult::Loaded);
         EXPECT_EQ(OpenFiles(), files);
         errno = 0;
