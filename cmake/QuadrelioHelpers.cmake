@@ -100,23 +100,31 @@ function(q_add_children)
   endforeach()
 endfunction()
 
-# q_fuzz(NAME SEEDS dir FILES file-or-library... [SECONDS n])
+# q_fuzz(NAME SEEDS dir... FILES file-or-library... [RUNS n])
 # A libFuzzer target, compiled by clang when the test runs (tests/fuzz/run-fuzzer) from the
-# given sources and the build's static libraries ($<TARGET_FILE:...>), then run from the seeds
-# for QUADRELIO_FUZZ_SECONDS (or SECONDS). Left out without clang and in sanitizer builds,
-# whose libraries carry another sanitizer runtime.
+# given sources and the build's static libraries ($<TARGET_FILE:...>). The test runs every seed
+# in the seed folders and then n inputs (QUADRELIO_FUZZ_RUNS when not given) explored from a fixed
+# random seed: the same commit gives the same answer. Choose n so that the run takes about
+# half a minute. The same build and a search of its own length run through scripts/fuzz, which
+# reads the arguments from fuzz/NAME.args in the build tree. Left out without clang and in
+# sanitizer builds, whose libraries carry another sanitizer runtime.
 function(q_fuzz name)
-  cmake_parse_arguments(Q "" "SEEDS;SECONDS" "FILES" ${ARGN})
+  cmake_parse_arguments(Q "" "RUNS;SECONDS" "SEEDS;FILES" ${ARGN})
   if(NOT QUADRELIO_CLANGXX OR QUADRELIO_SANITIZE)
     return()
   endif()
-  if(NOT Q_SECONDS)
-    set(Q_SECONDS ${QUADRELIO_FUZZ_SECONDS})
+  if(Q_SECONDS)
+    message(AUTHOR_WARNING "q_fuzz(${name}): SECONDS is no longer read; RUNS gives the inputs the test explores")
   endif()
-  add_test(NAME ${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer ${QUADRELIO_CLANGXX} ${CMAKE_SOURCE_DIR}
-            ${CMAKE_BINARY_DIR}/generated ${CMAKE_CURRENT_BINARY_DIR}/${name} ${Q_SECONDS}
-            ${Q_SEEDS} ${Q_FILES})
+  if(NOT Q_RUNS)
+    set(Q_RUNS ${QUADRELIO_FUZZ_RUNS})
+  endif()
+  list(JOIN Q_SEEDS ":" seeds)
+  set(args ${QUADRELIO_CLANGXX} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated
+           ${CMAKE_CURRENT_BINARY_DIR}/${name} ${Q_RUNS} ${seeds} ${Q_FILES})
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer ${args})
   # Started first: on a runner with few cores a fuzzer left to the end runs alone.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz COST 1000)
+  string(REPLACE ";" "\n" lines "${args}")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/${name}.args CONTENT "${lines}\n")
 endfunction()

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/saver/NoctiluxProcess.h"
+#include "tests/wm/Settled.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ struct Box {
     long x = 0, y = 0, width = 0, height = 0;
     long Right() const { return x + width; }
     long Bottom() const { return y + height; }
+    bool operator==(const Box&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Box& b) {
@@ -202,6 +204,8 @@ bool Within(double seconds, Done done) {
     return true;
 }
 
+void Sleep(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+
 // noctilux started with `mode`, its window once the window manager shows it (none after 30 s).
 struct Started {
     pid_t pid = -1;
@@ -240,11 +244,9 @@ TEST_P(FullScreenSaver, CoversTheWholeScreen) {
     ASSERT_GT(saver.pid, 0);
     ASSERT_TRUE(saver.window) << "no window shown";
     const Box whole = screen.Whole();
-    Box seen;
-    Within(10, [&] {
-        seen = screen.Client(*saver.window);
-        return seen.x == 0 && seen.y == 0 && seen.width == whole.width && seen.height == whole.height;
-    });
+    // It shows small first, then grows.
+    const Box seen = wmtest::Settled([&] { return screen.Client(*saver.window); }, Sleep,
+                                     [&](const Box& b) { return b == whole; });
     EXPECT_EQ(seen.x, 0) << seen;
     EXPECT_EQ(seen.y, 0) << seen;
     EXPECT_EQ(seen.width, whole.width) << seen;
@@ -316,11 +318,9 @@ TEST_P(WindowedSaver, OpensInsideTheDesktopsFreeArea) {
     ASSERT_GT(saver.pid, 0);
     ASSERT_TRUE(saver.window) << "no window shown";
     // Where it settles: it shows small first, then grows, and it may be moved once shown.
-    Box frame;
-    Within(10, [&] {
-        frame = screen.Frame(*saver.window);
-        return frame.width > 100 && std::labs((frame.x - area.x) - (area.Right() - frame.Right())) <= 2 &&
-               std::labs((frame.y - area.y) - (area.Bottom() - frame.Bottom())) <= 2;
+    const Box frame = wmtest::Settled([&] { return screen.Frame(*saver.window); }, Sleep, [&](const Box& f) {
+        return f.width > 100 && std::labs((f.x - area.x) - (area.Right() - f.Right())) <= 2 &&
+               std::labs((f.y - area.y) - (area.Bottom() - f.Bottom())) <= 2;
     });
     EXPECT_GE(frame.x, area.x) << frame << " in " << area;
     EXPECT_GE(frame.y, area.y) << frame << " in " << area;

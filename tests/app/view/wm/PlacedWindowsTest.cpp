@@ -15,6 +15,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "app/gui/MainFrame.h"
 #include "document/gui/ScioteraDoc.h"
 #include "resources/CommandIds.h"
+#include "tests/wm/Settled.h"
 #include "tools/gui/SimulationDlg.h"
 #include "view/gui/ScioteraView.h"
 
@@ -33,6 +35,7 @@ namespace {
 struct Shown {
     wxRect frame;
     wxSize client;
+    bool operator==(const Shown&) const = default;
 };
 
 Shown ShownOnScreen(wxWindow* window) {
@@ -60,20 +63,24 @@ wxDialog* Modal() {
 
 // Runs `command`, whose window is modal, and calls `step` on that window every 100 ms (the first
 // time 100 ms after it is shown) with the count of calls before; `step` ends the window. A window
-// still open after 20 s is ended and fails the test.
+// still open after 60 s is ended and fails the test. A step may run the events while it waits:
+// the next call comes after it has returned.
 void WhileModal(AppTest& test, const std::function<void(int)>& command, const std::function<void(wxDialog&, int)>& step) {
     int calls = 0;
+    bool stepping = false;
     const wxLongLong start = wxGetLocalTimeMillis();
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxDialog* dialog = Modal();
-        if (!dialog) return;
-        if (wxGetLocalTimeMillis() - start > 20000) {
+        if (!dialog || stepping) return;
+        if (wxGetLocalTimeMillis() - start > 60000) {
             ADD_FAILURE() << "the window stayed open";
             dialog->EndModal(wxID_CANCEL);
             return;
         }
+        stepping = true;
         step(*dialog, calls++);
+        stepping = false;
     });
     timer.Start(100);
     command(0);
@@ -83,6 +90,22 @@ void WhileModal(AppTest& test, const std::function<void(int)>& command, const st
 
 class PlacedWindowsTest : public AppTest {
 protected:
+    // The window on the screen once the window manager has settled it where the program last
+    // asked, or has told the program where it put it instead (the toolkit's rectangle and the
+    // X server's agree), and `wanted` holds.
+    Shown Settled(wxWindow* window, const std::function<bool(const Shown&)>& wanted = [](const Shown&) { return true; }) {
+        return wmtest::Settled(
+            [window] { return std::pair(ShownOnScreen(window), window->GetScreenRect()); },
+            [this](std::chrono::milliseconds time) {
+                const auto end = std::chrono::steady_clock::now() + time;
+                do {
+                    Yield();
+                    wxMilliSleep(5);
+                } while (std::chrono::steady_clock::now() < end);
+            },
+            [&](const std::pair<Shown, wxRect>& seen) { return seen.second == seen.first.frame && wanted(seen.first); })
+            .first;
+    }
     CScioteraView* View() { return App().Document() ? MainViewOf(*App().Document()) : nullptr; }
     // The view's drawing window on the screen.
     wxRect ViewRect() {
@@ -120,7 +143,7 @@ TEST_F(PlacedWindowsTest, TheSimulationOpensWholeAfterATableWindowEveryTime) {
         wxSize fitted;
         WhileModal(*this, [this](int) { Command(qres::ID_SIMULATION); }, [&](wxDialog& d, int calls) {
             if (calls < 5) return;  // half a second for the window manager
-            shown = ShownOnScreen(&d);
+            shown = Settled(&d);
             fitted = d.GetSizer()->GetMinSize();
             Shot("simulation-opening-" + std::to_string(opening + 1));
             d.EndModal(wxID_OK);
@@ -148,12 +171,12 @@ TEST_F(PlacedWindowsTest, MinGivesTheStripAndMaxTheWholeDialog) {
         auto& d = dynamic_cast<CSimulationDlg&>(dialog);
         wxCommandEvent press(wxEVT_BUTTON, CSimulationDlg::kCollapseId);
         if (calls == 5) {
-            whole = ShownOnScreen(&d);
+            whole = Settled(&d);
             fitted = d.GetSizer()->GetMinSize();
             Shot("simulation-whole");
             d.Button(CSimulationDlg::kCollapseId)->ProcessWindowEvent(press);
         } else if (calls == 10) {
-            strip = ShownOnScreen(&d);
+            strip = Settled(&d, [&](const Shown& s) { return s.frame != whole.frame; });
             Shot("simulation-strip");
             // A label and the field beside it (the same row of one sizer) are shown together;
             // nothing shown runs past the strip's foot.
@@ -168,7 +191,7 @@ TEST_F(PlacedWindowsTest, MinGivesTheStripAndMaxTheWholeDialog) {
             }
             d.Button(CSimulationDlg::kCollapseId)->ProcessWindowEvent(press);
         } else if (calls == 15) {
-            back = ShownOnScreen(&d);
+            back = Settled(&d, [&](const Shown& s) { return s.frame != strip.frame; });
             Shot("simulation-back");
             d.EndModal(wxID_OK);
         }
