@@ -160,6 +160,13 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
             FullHeight = GetSize().y;
         });
     });
+    // The window manager may tell its frame only after the dialog was placed with none (a dialog
+    // a title bar too low, over the view's foot): placed again with the frame it has.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+        e.Skip();
+        if (placedFrame_ && *placedFrame_ != Frame() && IsShown() && !IsIconized())
+            PlaceOverView(Collapsed ? qtools::kCollapsedHeight : FullHeight);
+    });
     qui::BindContextHelp(this, kHelpPairs);
 }
 
@@ -366,6 +373,7 @@ void CSimulationDlg::PlaceOverView(int height) {
     // manager may still correct by a few pixels.
     if (!Collapsed) fitted_.IncTo(GetSizer()->GetMinSize());
     const wxSize frame = Frame();
+    placedFrame_ = frame;
     const wxSize client(fitted_.x, Collapsed ? std::max(height - frame.y, 1) : fitted_.y);
     const int width = client.x + frame.x;
     height = client.y + frame.y;

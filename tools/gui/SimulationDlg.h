@@ -7,6 +7,7 @@
 // dialog never writes the project.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,5 +128,6 @@ private:
     wxStaticBox* modeGroup_ = nullptr;
     std::vector<wxWindow*> belowStrip_;  // hidden by the collapse
     wxSize fitted_;                      // the whole dialog's client size, from its sizer
+    std::optional<wxSize> placedFrame_;  // the frame its last placing counted with
     bool initialised_ = false;
 };

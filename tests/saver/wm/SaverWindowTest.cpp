@@ -280,13 +280,16 @@ TEST_P(SaverInput, EndsTheSaverAnywhereOnTheScreen) {
     ASSERT_TRUE(saver.window) << "no window shown";
     // Input once the picture shows across the screen: the window shows small first, then grows,
     // and what lies under the pointer before its inner windows follow is not the dial yet.
-    Within(10, [&] { return screen.LitPixels(FarCorner(screen)) > kPictureShown; });
+    // Bounded generously: on a machine busy with other tests the saver can take many seconds to
+    // show, and an input sent before it covers the screen reaches another window.
+    ASSERT_TRUE(Within(60, [&] { return screen.LitPixels(FarCorner(screen)) > kPictureShown; }))
+        << "the picture never showed across the screen";
     switch (in.kind) {
         case Input::Move: screen.MovePointer(in.toX, in.toY); break;
         case Input::Button: screen.Click(); break;
         case Input::Key: screen.Type(XK_space); break;
     }
-    const int status = WaitFor(saver.pid, in.ends ? 10 : 2);
+    const int status = WaitFor(saver.pid, in.ends ? 30 : 2);
     if (in.ends)
         EXPECT_EQ(status, 0) << "the saver goes on after the input";
     else

@@ -43,7 +43,7 @@ namespace {
 namespace dl = qparams::datelines;
 
 constexpr int kPageDateLines = 5;
-constexpr long kWaitMs = 10000;  // the longest a step waits for the screen to show its state
+constexpr long kWaitMs = 30000;  // the longest a step waits for the screen to show its state (a busy machine)
 constexpr long kKeyPaceMs = 150;  // a user's pace between two keys
 
 // With QUADRELIO_WM_SHOTS set, a picture of the screen (xwd) into that folder, once the windows
@@ -73,6 +73,9 @@ std::function<bool(wxDialog&)> Placed(std::function<wxWindow*(wxDialog&)> contro
         GdkRectangle r;
         gdk_window_get_frame_extents(g, &r);
         const std::pair<wxRect, wxRect> now{wxRect(r.x, r.y, r.width, r.height), c->GetScreenRect()};
+        // The program knows the frame the window manager gave it (it may place itself again once
+        // it does: the simulation).
+        if (d.GetScreenRect() != now.first) return false;
         const wxLongLong time = wxGetLocalTimeMillis();
         if (now != last) {
             last = now;
