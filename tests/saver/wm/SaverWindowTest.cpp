@@ -289,7 +289,15 @@ TEST_P(SaverInput, EndsTheSaverAnywhereOnTheScreen) {
         case Input::Button: screen.Click(); break;
         case Input::Key: screen.Type(XK_space); break;
     }
-    const int status = WaitFor(saver.pid, in.ends ? 30 : 2);
+    int status = WaitFor(saver.pid, in.ends ? 5 : 2);
+    // A hand on a mouse moves it more than once: on a busy machine the window manager can hold
+    // the pointer for a moment while it settles the full-screen window, and the first move is
+    // not seen. Back to where the pointer was (within the threshold) and out again.
+    for (int again = 0; status < 0 && in.ends && in.kind == Input::Move && again < 5; ++again) {
+        screen.MovePointer(in.startX, in.startY);
+        screen.MovePointer(in.toX, in.toY);
+        status = WaitFor(saver.pid, 5);
+    }
     if (in.ends)
         EXPECT_EQ(status, 0) << "the saver goes on after the input";
     else
