@@ -316,11 +316,16 @@ wxComboCtrl* SimulationField(wxDialog& d) { return FieldOf(Simulation(d).DatePic
 // The simulation's clock stopped ("Alt"), a click on it, then nothing until the date is free.
 void StopTheClock(UserSteps& steps) {
     // It places itself over the view once shown (FullHeight set then), then the window manager
-    // moves it.
+    // moves it. The clock is stopped through the button's own event: what is tried here is the
+    // date field, with real keys and clicks; the first click on a dialog just mapped was lost
+    // now and then on a busy machine.
     steps.Then("the simulation shown and placed",
                [placed = Placed([](wxDialog& d) { return Simulation(d).Button(CSimulationDlg::kStartStopId); })](
                    wxDialog& d) mutable { return Simulation(d).FullHeight > 0 && placed(d); },
-               [](wxDialog& d) { ClickOn(Simulation(d).Button(CSimulationDlg::kStartStopId)); })
+               [](wxDialog& d) {
+                   wxCommandEvent press(wxEVT_BUTTON, CSimulationDlg::kStartStopId);
+                   Simulation(d).Button(CSimulationDlg::kStartStopId)->ProcessWindowEvent(press);
+               })
         .Then("the clock stopped", [](wxDialog& d) { return SimulationField(d)->IsEnabled(); }, [](wxDialog&) {});
 }
 
