@@ -85,6 +85,12 @@ int IsLeapYear(int year, int gregorian) {
     return year % 4 == 0 ? 1 : 0;
 }
 
+int MonthLength(int month, int year) {
+    if (month < 1 || month > 12) return 31;
+    if (month == 2 && IsLeapYear(year, 1)) return 29;
+    return kMonthLength[month - 1];
+}
+
 CJulianDate::CJulianDate() : Jd(0), Gregorian(1) {}
 
 CJulianDate::CJulianDate(double julianDay, int gregorian) : Jd(0), Gregorian(1) {

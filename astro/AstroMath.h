@@ -34,6 +34,9 @@ inline int TruncToInt(double x) {
 int FloorToInt(double x);
 double JulianDay(int year, int month, double day, int gregorian);
 int IsLeapYear(int year, int gregorian);
+// Length of a month in the Gregorian calendar; a month outside 1..12 (dates are not validated)
+// counts 31 days.
+int MonthLength(int month, int year);
 
 class CJulianDate {
 public:

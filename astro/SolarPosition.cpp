@@ -5,19 +5,6 @@
 #include "astro/AstroMath.h"
 #include "astro/Sun.h"
 
-namespace {
-
-// Length of a month in the Gregorian calendar; a month outside 1..12 (dates are not
-// validated) counts 31 days.
-int MonthLength(int month, int year) {
-    static const int kLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 31;
-    if (month == 2 && IsLeapYear(year, 1)) return 29;
-    return kLength[month - 1];
-}
-
-}  // namespace
-
 void SolarPositionAt(double* apparentLongitude, double* azimuth, double* altitude,
                      double* rightAscension, double* declination, double* equationOfTime,
                      double* deltaT, int year, int month, int day, int hour, int minute,

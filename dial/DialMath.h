@@ -1,6 +1,7 @@
 #pragma once
-// Constants of the dial computation, and the guard of its arcsines. Angles turn into radians and back with these factors (those
-// of a pi taken as 3.14159265358979); the obliquity is 23.44 degrees in the same measure.
+// Constants of the dial computation, and the guard of its arcsines. Angles turn into radians
+// and back with these factors (those of a pi taken as 3.14159265358979); the obliquity is 23.44
+// degrees in the same measure.
 
 #include <algorithm>
 #include <cmath>

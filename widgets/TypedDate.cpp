@@ -1,5 +1,7 @@
 #include "widgets/TypedDate.h"
 
+#include "astro/AstroMath.h"
+
 #include <cctype>
 #include <cstddef>
 #include <string_view>
@@ -46,13 +48,6 @@ std::vector<Piece> FormPieces(const std::string& form) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysIn(int month, int year) {
-    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 std::optional<TypedDate> ReadTypedDate(const std::string& text, const std::string& form, DateTyping typing) {
@@ -90,7 +85,7 @@ std::optional<TypedDate> ReadTypedDate(const std::string& text, const std::strin
         skipBlanks();
     }
     if (at != text.size()) return std::nullopt;
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > DaysIn(date.month, date.year))
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > MonthLength(date.month, date.year))
         return std::nullopt;
     return date;
 }

@@ -200,9 +200,13 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
         unsigned char bytes[kPictureReplyHeadSize];
         PictureReplyHead head;
         int status = 0;
-        if (!decoder.Read(bytes, sizeof bytes, deadline, whileWaiting) || !ReadPictureReplyHead(bytes, head)) {
+        // The decoder's output ended short, or its time did: what it ended of.
+        const auto endedShort = [&] {
             const bool waited = decoder.Wait(decoder.TimedOut() ? Clock::now() : deadline, &status, whileWaiting);
-            result = Ended(waited, status, decoder.TimedOut());
+            return Ended(waited, status, decoder.TimedOut());
+        };
+        if (!decoder.Read(bytes, sizeof bytes, deadline, whileWaiting) || !ReadPictureReplyHead(bytes, head)) {
+            result = endedShort();
         } else if (head.status == DecodeStatus::OutOfLimit) {
             result = DecodeResult::TooCostly;
         } else if (head.status != DecodeStatus::Decoded) {
@@ -211,8 +215,7 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
             result = DecodeResult::Damaged;  // not the picture the header promised
         } else if (!decoder.Read(picture.Rgba.data(), picture.Rgba.size(), deadline, whileWaiting) ||
                    !decoder.Read(nullptr, 0, deadline, whileWaiting)) {
-            const bool waited = decoder.Wait(decoder.TimedOut() ? Clock::now() : deadline, &status, whileWaiting);
-            result = Ended(waited, status, decoder.TimedOut());
+            result = endedShort();
         } else if (decoder.Wait(deadline, &status, whileWaiting) && ExitedWell(status)) {
             result = DecodeResult::Loaded;
         } else {

@@ -8,12 +8,10 @@
 #include <wx/dateevt.h>
 #include <wx/textctrl.h>
 
-#include "tests/widgets/gui/GuiTest.h"
+#include "tests/widgets/gui/LanguageGuiTest.h"
 #include "widgets/gui/ToolkitLanguage.h"
 
 namespace {
-
-[[maybe_unused]] const bool kToolkitLanguagePrepared = (qui::PrepareToolkitLanguage(), true);
 
 struct TypedCase {
     int language;       // 0 Italian, 1 English, 2 Czech, 3 Portuguese (Brazil)
@@ -24,14 +22,7 @@ struct TypedCase {
 
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << '"' << c.typed << "\" in language " << c.language; }
 
-class DatePickerTyping : public qtest::GuiTest, public ::testing::WithParamInterface<TypedCase> {
-protected:
-    void TearDown() override {
-        qui::UseToolkitLanguage(0);
-        std::setlocale(LC_TIME, "C");
-        GuiTest::TearDown();
-    }
-};
+class DatePickerTyping : public qtest::LanguageGuiTest, public ::testing::WithParamInterface<TypedCase> {};
 
 // A text typed into the picker is taken when it is a whole date in the language's form and
 // refused otherwise (the field goes back): never read half typed (a year 2, 20 or 202), never

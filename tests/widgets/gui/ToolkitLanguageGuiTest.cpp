@@ -10,12 +10,9 @@
 #include <wx/textctrl.h>
 #include <wx/timectrl.h>
 
-#include "tests/widgets/gui/GuiTest.h"
+#include "tests/widgets/gui/LanguageGuiTest.h"
 
 namespace {
-
-// The language is switched as the program does: its variable is made before the toolkit starts.
-[[maybe_unused]] const bool kToolkitLanguagePrepared = (qui::PrepareToolkitLanguage(), true);
 
 // The text field of a date picker.
 wxComboCtrl* PickerField(wxWindow* picker) {
@@ -31,14 +28,7 @@ struct DateForm {
     const char* typed;  // 3 April 2026, as a user of the language types it
 };
 
-class DatePickerLanguage : public qtest::GuiTest, public ::testing::WithParamInterface<DateForm> {
-protected:
-    void TearDown() override {
-        qui::UseToolkitLanguage(0);
-        std::setlocale(LC_TIME, "C");
-        GuiTest::TearDown();
-    }
-};
+class DatePickerLanguage : public qtest::LanguageGuiTest, public ::testing::WithParamInterface<DateForm> {};
 
 // The date pickers (the parameters sheet's date line, the simulation, the declination wizard)
 // show and read the day before the month in every language, as its users write a date, where

@@ -36,6 +36,7 @@
 #include "resources/CommandIds.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
+#include "widgets/gui/DatePicker.h"
 #include "widgets/gui/Help.h"
 
 namespace {
@@ -93,9 +94,8 @@ wxDialog* Modal() {
 
 // A date picker's text field with the calendar's arrow.
 wxComboCtrl* FieldOf(wxWindow* picker) {
-    for (wxWindow* child : picker->GetChildren())
-        if (auto* field = dynamic_cast<wxComboCtrl*>(child)) return field;
-    return nullptr;
+    auto* ours = dynamic_cast<CDatePicker*>(picker);
+    return ours ? ours->Field() : nullptr;
 }
 
 // Whether the X server has mapped `w`'s window: GDK learns it from the server's MapNotify and
