@@ -39,9 +39,20 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << b.width << "x" << b.height << "+" << b.x << "+" << b.y;
 }
 
+// A window can go between reading the window manager's list and asking for its properties (a
+// program's passing windows): that request fails with BadWindow and reads as nothing. Any other
+// error goes to Xlib's own handler, which ends the test.
+XErrorHandler defaultHandler = nullptr;
+int IgnoreVanishedWindows(Display* dpy, XErrorEvent* error) {
+    return error->error_code == BadWindow ? 0 : defaultHandler(dpy, error);
+}
+
 class Screen {
 public:
-    Screen() : dpy_(XOpenDisplay(nullptr)) {}
+    Screen() : dpy_(XOpenDisplay(nullptr)) {
+        const XErrorHandler previous = XSetErrorHandler(IgnoreVanishedWindows);
+        if (previous != IgnoreVanishedWindows) defaultHandler = previous;
+    }
     ~Screen() {
         if (dpy_) XCloseDisplay(dpy_);
     }
