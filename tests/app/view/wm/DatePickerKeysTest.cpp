@@ -19,6 +19,7 @@
 #include <wx/utils.h>
 #include <wx/wizard.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -34,6 +35,7 @@
 #include "params/PageDateLines.h"
 #include "params/gui/PropSheet.h"
 #include "resources/CommandIds.h"
+#include "tests/wm/Settled.h"
 #include "tools/gui/ComputeDeclination.h"
 #include "tools/gui/SimulationDlg.h"
 #include "widgets/gui/DatePicker.h"
@@ -63,9 +65,9 @@ void Shot(const std::string& name) {
 // layout has put it: the window's frame, read from the X server, and the control's place on the
 // screen, the same for 150 ms. The window manager frames and moves a window after it is shown,
 // and the toolkit lays it out again meanwhile: a click aimed before lands beside the control.
-// (The wm tests are to share one such wait.)
 std::function<bool(wxDialog&)> Placed(std::function<wxWindow*(wxDialog&)> control = {}) {
-    return [control, last = std::pair<wxRect, wxRect>(), since = wxLongLong(0)](wxDialog& d) mutable {
+    using Places = std::pair<wxRect, wxRect>;
+    return [control, steady = wmtest::Steady<Places>(std::chrono::milliseconds(150))](wxDialog& d) mutable {
         wxWindow* c = control ? control(d) : &d;
         if (!d.IsShownOnScreen() || !c || !c->IsShownOnScreen()) return false;
         GdkWindow* g = gtk_widget_get_window(d.GetHandle());
@@ -73,16 +75,11 @@ std::function<bool(wxDialog&)> Placed(std::function<wxWindow*(wxDialog&)> contro
         gdk_display_sync(gdk_window_get_display(g));
         GdkRectangle r;
         gdk_window_get_frame_extents(g, &r);
-        const std::pair<wxRect, wxRect> now{wxRect(r.x, r.y, r.width, r.height), c->GetScreenRect()};
+        const Places now{wxRect(r.x, r.y, r.width, r.height), c->GetScreenRect()};
         // The program knows the frame the window manager gave it (it may place itself again once
         // it does: the simulation).
         if (d.GetScreenRect() != now.first) return false;
-        const wxLongLong time = wxGetLocalTimeMillis();
-        if (now != last) {
-            last = now;
-            since = time;
-        }
-        return time - since >= 150;
+        return steady.Holds(now);
     };
 }
 
