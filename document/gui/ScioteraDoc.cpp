@@ -99,12 +99,8 @@ CScioteraDoc::OpenResult CScioteraDoc::ReadProject(const wxString& path) {
     // The picture is loaded and placed as the parameters sheet's OK does; one refused for its
     // size is said, and the project opens without it.
     std::string pictureRefusal;
-    std::optional<double> pictureScale;
-    {
-        wxBusyCursor wait;
-        pictureScale = qrender::LoadBackgroundPicture(
-            Dial(), qrender::LoadingDialPictureWhile(qui::PaintWhileWaiting), &pictureRefusal);
-    }
+    const std::optional<double> pictureScale =
+        qrender::LoadBackgroundPicture(Dial(), qui::WindowPictureLoader(), &pictureRefusal);
     if (!pictureRefusal.empty())
         services_.Message(wxString::FromUTF8(pictureRefusal), AppTitle(), wxOK | wxICON_EXCLAMATION);
     if (auto* view = dynamic_cast<ProjectView*>(GetFirstView()); view && pictureScale)

@@ -43,10 +43,7 @@ ParametersOutcome RunParametersCommand(wxWindow* parent, DialData& dial,
         dial.ComputeDial();
     }
     std::string pictureRefusal;
-    {
-        wxBusyCursor wait;
-        outcome.PictureScale = qrender::LoadBackgroundPicture(dial, loadPicture, &pictureRefusal);
-    }
+    outcome.PictureScale = qrender::LoadBackgroundPicture(dial, loadPicture, &pictureRefusal);
     if (!pictureRefusal.empty())
         qui::ShowMessage(wxString::FromUTF8(pictureRefusal), qres::Str(qres::IDS_APP_TITLE), wxOK | wxICON_EXCLAMATION,
                          parent);

@@ -28,6 +28,10 @@ std::optional<double> PictureScale(int x1, int y1, int x2, int y2, double realDi
 // Loads dial.ImageFile into dial.BackgroundImage; false when it cannot be loaded.
 using PictureLoader = std::function<bool(DialData& dial, std::string* refusal)>;
 
+// LoadDialPicture for a window: `whileWaiting` is called every few tens of milliseconds while
+// the picture decodes (to paint, not to take the user's input).
+PictureLoader LoadingDialPictureWhile(std::function<void()> whileWaiting);
+
 // The picture of a project whose parameters were just set (the parameters sheet's OK, an
 // opening): loaded through `load`, and its scale, pixels per dial unit, from the reference
 // points P1 and P2 and their distance P1P2, which the view keeps as its PictureScale. A picture
@@ -35,10 +39,6 @@ using PictureLoader = std::function<bool(DialData& dial, std::string* refusal)>;
 // (ActivateImage 0). No scale when the project names no picture or it was switched off. A
 // picture switched off, either way, keeps no pixels. The loader's refusal, for the caller to
 // show, in `refusal`.
-// LoadDialPicture for a window: `whileWaiting` is called every few tens of milliseconds while
-// the picture decodes (to paint, not to take the user's input).
-PictureLoader LoadingDialPictureWhile(std::function<void()> whileWaiting);
-
 std::optional<double> LoadBackgroundPicture(DialData& dial, const PictureLoader& load = LoadDialPicture,
                                             std::string* refusal = nullptr);
 

@@ -85,10 +85,7 @@ public:
                 timedOut_ = true;
                 return false;
             }
-            if (whileWaiting && Clock::now() - lastCalled_ >= kWaitingStep) {
-                whileWaiting();
-                lastCalled_ = Clock::now();
-            }
+            Tick(whileWaiting);
             pollfd p{fd_, POLLIN, 0};
             const int ready = ::poll(&p, 1, static_cast<int>(std::min(left, kWaitingStep).count()));
             if (ready < 0 && errno != EINTR) return false;
@@ -116,10 +113,7 @@ public:
                 pid_ = -1;
                 return false;
             }
-            if (whileWaiting && Clock::now() - lastCalled_ >= kWaitingStep) {
-                whileWaiting();
-                lastCalled_ = Clock::now();
-            }
+            Tick(whileWaiting);
             ::usleep(2000);
         }
         timedOut_ = true;
@@ -131,6 +125,13 @@ public:
     bool TimedOut() const { return timedOut_; }
 
 private:
+    // `whileWaiting`, when given and not called for kWaitingStep.
+    void Tick(const std::function<void()>& whileWaiting) {
+        if (!whileWaiting || Clock::now() - lastCalled_ < kWaitingStep) return;
+        whileWaiting();
+        lastCalled_ = Clock::now();
+    }
+
     void Reap(int* status) {
         int ignored;
         while (::waitpid(pid_, status ? status : &ignored, 0) < 0 && errno == EINTR) {

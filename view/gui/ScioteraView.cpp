@@ -148,7 +148,7 @@ void CScioteraView::OnParameters(wxCommandEvent&) {
     const qparams::gui::ParametersOutcome outcome = qparams::gui::RunParametersCommand(
         HostFrame(), *dial,
         settings ? qparams::gui::FormatsOf(settings->GeneralSettings) : qparams::AngleFormats{},
-        qrender::LoadingDialPictureWhile(qui::PaintWhileWaiting));
+        qui::WindowPictureLoader());
     if (!outcome.Confirmed) return;
     if (outcome.PictureScale) PictureScale = *outcome.PictureScale;
     if (wxDocument* doc = GetDocument()) doc->Modify(true);

@@ -3,6 +3,7 @@
 #include <wx/event.h>
 #include <wx/evtloop.h>
 #include <wx/thread.h>
+#include <wx/utils.h>
 
 namespace qui {
 
@@ -11,6 +12,13 @@ void PaintWhileWaiting() {
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     if (!loop || loop->IsYielding()) return;
     loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+qrender::PictureLoader WindowPictureLoader() {
+    return [load = qrender::LoadingDialPictureWhile(PaintWhileWaiting)](DialData& dial, std::string* refusal) {
+        wxBusyCursor wait;
+        return load(dial, refusal);
+    };
 }
 
 }  // namespace qui

@@ -1,6 +1,7 @@
 #pragma once
 // The windows kept painted while the interface thread waits for work done elsewhere (a picture
 // decoded in a process of its own).
+#include "render/bitmap/PictureLoad.h"
 
 namespace qui {
 
@@ -8,5 +9,9 @@ namespace qui {
 // waits until the work is done, so that nothing can change what the work will fill in. Does
 // nothing outside a running event loop.
 void PaintWhileWaiting();
+
+// The background picture's loader for the windows: LoadDialPicture under the busy cursor, the
+// windows painted while the picture decodes.
+qrender::PictureLoader WindowPictureLoader();
 
 }  // namespace qui

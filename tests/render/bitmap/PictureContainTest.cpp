@@ -28,14 +28,13 @@
 #include "render/bitmap/RasterFile.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/qtool/QtoolRun.h"
+#include "tests/render/bitmap/PictureBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Put(std::string& out, std::uint64_t value, int bytes, bool big = false) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * (big ? bytes - 1 - i : i)) & 0xFF);
-}
+using qtest::Put;
 
 std::string Hex(const char* hex) {
     std::string out;

@@ -24,6 +24,7 @@
 #include "tests/platform/files/SmallDisk.h"
 #include "tests/platform/files/TempFolder.h"
 #include "tests/qtool/QtoolRun.h"
+#include "tests/render/bitmap/PictureBytes.h"
 #include "tests/render/bitmap/fuzz/CheckPictureDecode.h"
 #include "tests/render/bitmap/fuzz/CheckPictureHeader.h"
 #include "TestPaths.h"
@@ -100,9 +101,7 @@ TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
 
 // Crafted pictures whose headers a hand-made walk reads otherwise than the decoder.
 
-void Put(std::string& out, std::uint64_t value, int bytes, bool big = false) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * (big ? bytes - 1 - i : i)) & 0xFF);
-}
+using qtest::Put;
 
 // A grey TIFF of one strip, its ImageWidth entry given once per value of `widths` (libtiff keeps
 // the first); the strip holds widths[0] x height bytes when `withData`.
