@@ -105,8 +105,13 @@ void ComputeInclinedDial(DialData& d, const DialFrame& f) {
         rho = SH > 0 ? 360 - A0 - SD : SD + A0;
     } else {
         const double beta = ClampedAsin(std::sin(absDr) * std::cos(z) / std::cos(SHr)) * kRadToDeg;
-        const double phiD = std::atan(-std::tan(z) / std::cos(Dr)) * kRadToDeg;
-        const bool near = (phiDeg >= phiD && std::fabs(D) < 90) || (phiDeg < phiD && std::fabs(D) >= 90);
+        // The branch turns at the latitude phiD, and which side of it is the near one turns with
+        // the sign of cos D: both are read from the same cos D. Facing due east or west, cos D is
+        // rounding's 6e-17, phiD the limit -/+90 from |D| < 90, and the branch the limit from
+        // either side (near below inclination 90, far above it).
+        const double cosD = std::cos(Dr);
+        const double phiD = std::atan(-std::tan(z) / cosD) * kRadToDeg;
+        const bool near = (phiDeg >= phiD) == (cosD >= 0);
         const double v = near ? beta : 180 - beta;
         rho = D >= 0 ? 180 + std::fabs(v) : 180 - std::fabs(v);
     }

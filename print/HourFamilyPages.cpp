@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "platform/text/Format.h"
 #include "print/PrintStrings.h"
 #include "tables/HourLineTable.h"
+#include "tables/TableValues.h"
 
 namespace qprint {
 
@@ -185,7 +185,7 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
             source.firstCellHeader = PrintString(kStrDistance);
             source.finish = [&, analemmatic](int i, bool anyShown, std::vector<std::string>& row) {
                 if (analemmatic || (anyShown && qtables::Has(kAngleAndInterceptTypes, dial.DialType)))
-                    row[1] = qtext::Format("%.2f", dial.FrenchLines[i].Angle);
+                    row[1] = qtables::AngleText(dial.FrenchLines[i].Angle);
             };
             break;
         case HourLabels::Italian:

@@ -180,7 +180,7 @@ private:
         if (Has(s_.angleTypes, d_.DialType))
             for (int c = 0; c < columns_ && !anyShown; ++c) anyShown = Shown(PointAt(row, c));
         Group g;
-        g.cells.push_back(TextCell(anyShown ? qtext::Format("%.2f", s_.angle(d_, row)) : ""));
+        g.cells.push_back(TextCell(anyShown ? AngleText(s_.angle(d_, row)) : ""));
         return g;
     }
 

@@ -12,6 +12,11 @@ namespace qtables {
 std::string ValueText(double v);
 Cell ValueCell(double v);
 
+// An hour line's angle in degrees: "%.2f", and an angle that rounds to zero without a sign (noon
+// on a wall at the equator is rounding's -1e-13, and "-0.00" would read as a side of the noon
+// line). The window, the clipboard and the printed pages write it alike.
+std::string AngleText(double degrees);
+
 // A row label from a line's hour: its whole part ("%2d" in the window, "%02d" on the
 // clipboard) and ":30" when the hour has a fraction, ":00" otherwise.
 Cell HourLabel(double hour);

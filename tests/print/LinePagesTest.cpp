@@ -233,6 +233,22 @@ TEST(LinePages, FrenchZodiacAngle) {
     EXPECT_EQ(cells.rows[4][1], "6.00");
 }
 
+// An angle that rounds to zero is printed without a sign: noon on a wall at the equator comes
+// out of the computation as -1e-13.
+TEST(LinePages, FrenchAngleRoundingToZeroHasNoSign) {
+    struct Case {
+        double angle;
+        const char* text;
+    } cases[] = {{-1.2e-13, "0.00"}, {-0.004, "0.00"}, {-0.0, "0.00"}, {-0.006, "-0.01"}, {-180, "-180.00"}};
+    auto dial = FixtureDial(11);
+    dial->Inclination = 0;  // lit at altitude 30
+    for (const Case& c : cases) {
+        dial->FrenchLines[4].Angle = c.angle;
+        for (const auto* page : {&qprint::kFrenchSolsticesPage, &qprint::kFrenchZodiacPage})
+            EXPECT_EQ(qprint::HourPageCells(*page, *dial, 0).rows[4][1], c.text) << c.angle;
+    }
+}
+
 TEST(LinePages, MonthLayoutsTakeTheirMonths) {
     // Type 14 from the date slots, type 12 from the single-thread curves at the month marks; the
     // zodiac pages show July to 31 December.
