@@ -173,24 +173,35 @@ int CheckAngles(const AngleConvention& convention, const Place& place, std::vect
     return rows;
 }
 
-class HourLineAngles : public ::testing::TestWithParam<AngleConvention> {};
+// One case per type, and per inclination on the inclined plane.
+struct AngleCase {
+    AngleConvention convention;
+    double inclination;
+};
+
+std::vector<AngleCase> AngleCases() {
+    std::vector<AngleCase> cases;
+    for (const AngleConvention& c : kConventions)
+        if (c.type == 11)
+            for (double inclination : {0, 30, 60, 90, 120, 150, 180}) cases.push_back({c, inclination});
+        else
+            cases.push_back({c, 90});
+    return cases;
+}
+
+class HourLineAngles : public ::testing::TestWithParam<AngleCase> {};
 
 TEST_P(HourLineAngles, RunFromTheCentreToTheRowsPoints) {
-    const AngleConvention& convention = GetParam();
+    const AngleConvention& convention = GetParam().convention;
     const bool declined = convention.type == 0 || convention.type == 6 || convention.type == 11;
-    const bool inclined = convention.type == 11;
-    const std::vector<double> latitudes = {-75, -45, -15, 0, 15, 45, 75};
     std::vector<double> declinations = {0};
     if (declined) declinations = {-180, -135, -90, -45, 0, 45, 90, 135, 180};
-    std::vector<double> inclinations = {90};
-    if (inclined) inclinations = {0, 30, 60, 90, 120, 150, 180};
     std::vector<std::string> faults;
     int rows = 0;
-    for (double latitude : latitudes)
+    for (double latitude : {-75, -45, -15, 0, 15, 45, 75})
         for (double declination : declinations)
-            for (double inclination : inclinations)
-                rows += CheckAngles(convention, {latitude, declination, inclination}, faults);
-    EXPECT_GT(rows, 50 * static_cast<int>(declinations.size() * inclinations.size()));
+            rows += CheckAngles(convention, {latitude, declination, GetParam().inclination}, faults);
+    EXPECT_GT(rows, 50 * static_cast<int>(declinations.size()));
     std::string shown;
     for (std::size_t i = 0; i < faults.size() && i < 20; ++i) shown += faults[i] + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " rows off, the first:\n" << shown;
@@ -203,8 +214,11 @@ TEST(HourLineAngleTypes, EveryTypeWithTheColumnIsChecked) {
     EXPECT_EQ(checked, withAngle);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, HourLineAngles, ::testing::ValuesIn(kConventions),
-                         [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Types, HourLineAngles, ::testing::ValuesIn(AngleCases()), [](const auto& info) {
+    const AngleCase& c = info.param;
+    return "Type" + std::to_string(c.convention.type) +
+           (c.convention.type == 11 ? "Inclination" + std::to_string(static_cast<int>(c.inclination)) : "");
+});
 
 // Noon on a south wall at the equator: the computation gives -1e-13, and the cell reads 0.00
 // without a sign in the window and on the clipboard.
