@@ -209,9 +209,10 @@ void ConstructionTable(Page& p, const DialData& d) {
     p.Cell(6, 3, 7, Format("%s = %.2lf", S(kStrOrthoStyle), std::fabs(L)));
     p.Cell(6, 7, 10, Format(v >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrSubstyleAB), v));
     // The arcsine's ratio is 1 but for rounding on some planes, 0/0 on a plane parallel to the
-    // equator: the angle is then 90 or 0, as the window writes it.
-    p.Cell(7, 0, 5, Format("%s = %.2lf %s", S(kStrSubstyleDistance),
-                           Deg(SubstyleAngleRad(CosD(phi) * SinD(std::fabs(D)) / CosD(alpha), alpha)), S(kStrDegrees)));
+    // equator: where it is no number, the angle is the window's, 90 or 0.
+    const double ratio = CosD(phi) * SinD(std::fabs(D)) / CosD(alpha);
+    const double substyleDistance = std::isnan(std::asin(ratio)) ? SubstyleAngleRad(ratio, alpha) : std::asin(ratio);
+    p.Cell(7, 0, 5, Format("%s = %.2lf %s", S(kStrSubstyleDistance), Deg(substyleDistance), S(kStrDegrees)));
     p.Cell(7, 5, 10, Format("%s = %.2lf %s", S(kStrSubstyleHeight), std::fabs(alpha), S(kStrDegrees)));
     p.Cell(8, 0, 1, shepherd ? "A = (.... ; ....)" : "A = (0.00 ; 0.00)");
 
