@@ -52,6 +52,10 @@ bool Length(double v) { return std::fabs(v) <= kMaxDialLength; }  // false for N
 // own (Length), so that the field named is the one out of range.
 bool LowerBound(double low, double high) { return Length(low) && (!Length(high) || high - low >= kMinWindowSpan); }
 
+// The window's side from lower bound `low` to `high` when it is the fault of the lower bound:
+// both bounds lengths, the side shorter than the smallest one.
+bool SideTooShort(double low, double high) { return Length(low) && Length(high) && !(high - low >= kMinWindowSpan); }
+
 }  // namespace
 
 const std::vector<ParameterLimit>& ParameterLimits() {
@@ -104,6 +108,14 @@ bool ParameterInRange(std::string_view name, const DialParameters& p) {
 }
 
 std::string OutOfRangeText(std::string_view name, const DialParameters& p) {
+    // A side too short names both its bounds, each within its limits.
+    const auto side = [&](const char* low, double lowValue, const char* high, double highValue) {
+        return qtext::Format(qtext::Translated("il lato da %s (%s) a %s (%s) è troppo corto: il minimo è %s"), low,
+                             qtext::Format("%.15g", lowValue).c_str(), high, qtext::Format("%.15g", highValue).c_str(),
+                             qtext::Format("%.15g", kMinWindowSpan).c_str());
+    };
+    if (name == "XMin" && SideTooShort(p.XMin, p.XMax)) return side("XMin", p.XMin, "XMax", p.XMax);
+    if (name == "YMin" && SideTooShort(p.YMin, p.YMax)) return side("YMin", p.YMin, "YMax", p.YMax);
     std::string value;
     for (const ParameterLimit& limit : ParameterLimits())
         if (limit.field == name) value = qtext::Format("%.15g", limit.value(p));

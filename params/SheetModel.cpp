@@ -313,9 +313,17 @@ std::string PagePlane::Leave() const {
     if (InclinationDecimalForm() ? !qtext::DecimalWithin(InclinationDecimal, 0, 180)
                                  : !qtext::DmsWithin(InclinationDms, 0, 180))
         error = "Errore nel parametro Inclinazione";
-    if (!(Width >= 0.001) || !(Height >= 0.001))
-        error = IsCylinder() ? "Errore nel parametro Dimensioni del cilindro"
-                             : "Errore nel parametro Dimensioni del quadrante";
+    // A side shorter than the sheet's step is said to be so (the cylinder's width is its
+    // unrolled diameter, which keeps the group's message).
+    const std::string step = qtext::ShowNumber(kMinWindowSpan);
+    if (!(Width >= kMinWindowSpan) && IsCylinder())
+        error = "Errore nel parametro Dimensioni del cilindro";
+    else if (!(Width >= kMinWindowSpan))
+        error = qtext::Format(qtext::Translated("Il lato orizzontale del quadrante è troppo corto: il minimo è %s"), step);
+    else if (!(Height >= kMinWindowSpan) && IsCylinder())
+        error = qtext::Format(qtext::Translated("L'altezza del cilindro è troppo piccola: il minimo è %s"), step);
+    else if (!(Height >= kMinWindowSpan))
+        error = qtext::Format(qtext::Translated("Il lato verticale del quadrante è troppo corto: il minimo è %s"), step);
     if (!error.empty()) return error;
     if (!InRange(ShareX, 0, 100) || !InRange(ShareY, 0, 100)) return qtext::PromptRange(0, 100);
     // The window the sizes and shares give must be one a project holds; a cylinder's dial moves

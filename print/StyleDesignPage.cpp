@@ -5,6 +5,7 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
+#include "dial/InclinedPlane.h"
 #include "platform/text/Format.h"
 #include "print/PrintStrings.h"
 #include "render/Mapping.h"
@@ -100,9 +101,13 @@ std::string OneStepPoint(const char* name, Point2 p) {
 
 std::string Unknown(const char* name) { return Format("%s = (.... ; ....)", name); }
 
+// num / den, but 0 for 0 / 0: a direction in the plane (elevation 0) runs off to infinity along
+// the axis of its other coordinate and keeps this one at 0.
+double Ratio(double num, double den) { return num == 0 && den == 0 ? 0.0 : num / den; }
+
 // The projections of a sun direction through the tip of the orthogonal style.
 Point2 HorizontalProjection(double L, Direction d) {
-    return {L * SinD(d.a) / TanD(d.e), -L * CosD(d.a) / TanD(d.e)};
+    return {Ratio(L * SinD(d.a), TanD(d.e)), Ratio(-L * CosD(d.a), TanD(d.e))};
 }
 
 Point2 VerticalProjection(double L, double D, Direction d) {
@@ -203,8 +208,11 @@ void ConstructionTable(Page& p, const DialData& d) {
                              : Format(BD >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrPolarStyle), std::fabs(BD)));
     p.Cell(6, 3, 7, Format("%s = %.2lf", S(kStrOrthoStyle), std::fabs(L)));
     p.Cell(6, 7, 10, Format(v >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrSubstyleAB), v));
-    p.Cell(7, 0, 5, Format("%s = %.2lf %s", S(kStrSubstyleDistance),
-                           Deg(std::asin(CosD(phi) * SinD(std::fabs(D)) / CosD(alpha))), S(kStrDegrees)));
+    // The arcsine's ratio is 1 but for rounding on some planes, 0/0 on a plane parallel to the
+    // equator: where it is no number, the angle is the window's, 90 or 0.
+    const double ratio = CosD(phi) * SinD(std::fabs(D)) / CosD(alpha);
+    const double substyleDistance = std::isnan(std::asin(ratio)) ? SubstyleAngleRad(ratio, alpha) : std::asin(ratio);
+    p.Cell(7, 0, 5, Format("%s = %.2lf %s", S(kStrSubstyleDistance), Deg(substyleDistance), S(kStrDegrees)));
     p.Cell(7, 5, 10, Format("%s = %.2lf %s", S(kStrSubstyleHeight), std::fabs(alpha), S(kStrDegrees)));
     p.Cell(8, 0, 1, shepherd ? "A = (.... ; ....)" : "A = (0.00 ; 0.00)");
 
@@ -236,9 +244,9 @@ void ConstructionTable(Page& p, const DialData& d) {
         if (type == DialKind::Inclined) {
             // E away from B under the longer support, F towards it, |AD| from A along AB.
             B = {foot.x, foot.y};
-            const double toEdge = std::fabs(L) / std::hypot(B.x, B.y);
-            F = {B.x * toEdge + 0.0, B.y * toEdge + 0.0};
-            E = {-F.x + 0.0, -F.y + 0.0};
+            const qrender::PlateEdge edge = qrender::InclinedPlateEdge(d);
+            E = {edge.e.x, edge.e.y};
+            F = {edge.f.x, edge.f.y};
         }
         p.Cell(8, 6, 9, OneStepPoint("E", E));
         p.Cell(8, 9, 10, OneStepPoint("F", F));

@@ -170,9 +170,8 @@ void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
     // the longer one (EG >= FH), so E lies on the side away from B: the pictures with E and F
     // exchanged.
     constexpr int kPlates[4] = {275, 276, 277, 278};
-    const double toEdge = std::fabs(q.ad) / std::hypot(b.x, b.y);
-    const Point2 f{b.x * toEdge + 0.0, b.y * toEdge + 0.0};
-    c.Add(3, FourPoints({-f.x + 0.0, -f.y + 0.0}, f, b));
+    const PlateEdge edge = InclinedPlateEdge(d);
+    c.Add(3, FourPoints({edge.e.x, edge.e.y}, {edge.f.x, edge.f.y}, b));
     c.out.picture = kPlates[QuadrantOfB(b)];
 }
 
@@ -228,23 +227,61 @@ void ShepherdsDial(Column& c, const Quantities& q) {
 
 }  // namespace
 
-// Where the hour lines of the inclined dial meet: the polar style, the line through the tip D
-// parallel to the earth's axis, pierces the plane there. The plane's frame is the dial's (x along
-// its horizontal line, y down its line of greatest slope, the orthostyle AD along its normal);
-// the axis is turned into it as the dial turns the sun.
-StyleFoot InclinedStyleFoot(const DialData& d) {
+namespace {
+
+// The polar axis in the inclined dial's frame (x along its horizontal line, y down its line of
+// greatest slope, the orthostyle AD along its normal): the north celestial pole (up sin phi, to
+// the south -cos phi), turned by the declination, then tilted by the inclination.
+struct AxisInPlane {
+    double across, slope, normal;
+};
+
+AxisInPlane InclinedAxis(const DialData& d) {
     const double sinPhi = std::sin(Rad(d.Latitude)), cosPhi = std::cos(Rad(d.Latitude));
     const double sinD = std::sin(Rad(d.Declination)), cosD = std::cos(Rad(d.Declination));
     const double sinI = std::sin(Rad(d.Inclination)), cosI = std::cos(Rad(d.Inclination));
-    // The north celestial pole (up sin phi, to the south -cos phi), turned by the declination,
-    // then tilted by the inclination.
-    const double across = -sinD * cosPhi;
     const double south = -cosD * cosPhi;
-    const double normal = sinI * south + cosI * sinPhi;
-    const double slope = cosI * south - sinI * sinPhi;
+    return {-sinD * cosPhi, cosI * south - sinI * sinPhi, sinI * south + cosI * sinPhi};
+}
+
+// The point `distance` from A along the substyle, the axis's part in the plane (a part that is
+// 0 stays 0, even at an infinite distance). + 0.0: a coordinate that comes out as -0 is 0.00.
+StyleFoot AlongSubstyle(const AxisInPlane& axis, double distance) {
+    const double length = std::hypot(axis.across, axis.slope);
+    const auto part = [&](double v) { return v == 0 ? 0.0 : distance * (v / length) + 0.0; };
+    return {part(axis.across), part(axis.slope)};
+}
+
+// The signed distance from A to B along the substyle when the style is parallel to the plane:
+// the axis's normal part, sin alpha, is 0 but for rounding, and the dial's own alpha (the one
+// the window's AB is computed from) gives the length and the side, as on the vertical dial.
+double DistanceToFarFoot(const DialData& d) { return -d.OrthoStileLength / std::tan(Rad(d.SubstileHeight)); }
+
+}  // namespace
+
+// Where the hour lines of the inclined dial meet: the polar style, the line through the tip D
+// parallel to the earth's axis, pierces the plane there; the axis is turned into the plane's
+// frame as the dial turns the sun.
+StyleFoot InclinedStyleFoot(const DialData& d) {
+    const AxisInPlane axis = InclinedAxis(d);
     const double L = d.OrthoStileLength;
     // + 0.0: a coordinate that comes out as -0 is written 0.00.
-    return {-L * across / normal + 0.0, -L * slope / normal + 0.0};
+    const StyleFoot b{-L * axis.across / axis.normal + 0.0, -L * axis.slope / axis.normal + 0.0};
+    if (std::isfinite(b.x) && std::isfinite(b.y)) return b;
+    // The style parallel to the plane: the hour lines run parallel to the substyle and meet at
+    // infinity along it.
+    return AlongSubstyle(axis, DistanceToFarFoot(d));
+}
+
+PlateEdge InclinedPlateEdge(const DialData& d) {
+    const StyleFoot b = InclinedStyleFoot(d);
+    const double ad = std::fabs(d.OrthoStileLength);
+    const double toEdge = ad / std::hypot(b.x, b.y);
+    StyleFoot f{b.x * toEdge + 0.0, b.y * toEdge + 0.0};
+    // B at an infinite distance (alpha exactly 0): F takes the substyle's direction alone.
+    if (!std::isfinite(f.x) || !std::isfinite(f.y))
+        f = AlongSubstyle(InclinedAxis(d), std::copysign(ad, DistanceToFarFoot(d)));
+    return {{-f.x + 0.0, -f.y + 0.0}, f};
 }
 
 std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWords& words) {

@@ -39,10 +39,18 @@ using StyleWords = std::function<std::string(const char* italian)>;
 std::optional<StyleDesignText> BuildStyleDesign(const DialData& dial, const StyleWords& words = {});
 
 // The foot B of the inclined dial's (type 11) polar style, where its hour lines meet, in the
-// dial's coordinates.
+// dial's coordinates. A style parallel to the plane meets it at infinity along the substyle, its
+// hour lines parallel: B is then written as the vertical dial's, |AB| = |AD / tan alpha| from A.
 struct StyleFoot {
     double x, y;
 };
 StyleFoot InclinedStyleFoot(const DialData& dial);
+
+// The edge EF of the inclined dial's plate: along the substyle AB, |AD| either side of A, F
+// towards B and E away from it.
+struct PlateEdge {
+    StyleFoot e, f;
+};
+PlateEdge InclinedPlateEdge(const DialData& dial);
 
 }  // namespace qrender

@@ -22,6 +22,7 @@
 #include "charts/illumination/gui/IlluminationDlg.h"
 #include "dial/DialData.h"
 #include "dial/TechnicalSheet.h"
+#include "document/Parameters.h"
 #include "document/gui/ScioteraDoc.h"
 #include "params/Kml.h"
 #include "params/PageHourLines.h"
@@ -512,6 +513,29 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
          "Cannot paste the place on the clipboard: the longitude 200 is out of range (-180 to 180)."},
         {"a place name too long", [] { return qparams::CheckPlaceName(std::string(60, 'a')); },
          "Do not type more than 50 characters."},
+        {"a window side too short",
+         [] {
+             DialParameters p = DefaultParameters();
+             p.XMin = p.XMax = 5;
+             return OutOfRangeText(FirstBadParameter(p), p);
+         },
+         "the side from XMin (5) to XMax (5) is too short: the minimum is 0.001"},
+        {"the sheet's sides too short",
+         [] {
+             qparams::PagePlane plane;
+             plane.DialType = DialKind::Vertical;
+             plane.Width = 0;
+             plane.Height = 10;
+             std::string refusals = plane.Leave() + "\n";
+             plane.Width = 10;
+             plane.Height = 0.0005;
+             refusals += plane.Leave() + "\n";
+             plane.DialType = DialKind::ShepherdByDeclination;
+             return refusals + plane.Leave();
+         },
+         "The horizontal side of the dial is too short: the minimum is 0.001\n"
+         "The vertical side of the dial is too short: the minimum is 0.001\n"
+         "The height of the cylinder is too small: the minimum is 0.001"},
         {"a data file too short",
          [] {
              MeasuredLines lines{};

@@ -398,15 +398,21 @@ TEST_F(ProjectDocumentTest, EveryLimitRoundTripsAndJustOutsideIsRefusedByBothSid
             const ProjectDocument::Result saved = doc->Save(file);
             EXPECT_FALSE(saved.ok) << what;
             EXPECT_EQ(saved.message, kCannotSaveMessage) << what;
-            // A window's side too short is named by its lower bound (here 0); a bound that is
-            // no length, by itself.
-            const bool shortSide = std::isfinite(v) && std::fabs(v) <= 1e9;
-            const std::string named = shortSide && c.field == std::string("XMax")   ? "XMin"
-                                      : shortSide && c.field == std::string("YMax") ? "YMin"
-                                                                                    : c.field;
+            // A window's side too short is named by its lower bound (here 0) and said to be
+            // short, from bound to bound; a bound that is no length, by itself.
+            const std::string field = c.field;
+            const bool bound = field == "XMin" || field == "XMax" || field == "YMin" || field == "YMax";
+            const bool shortSide = bound && std::isfinite(v) && std::fabs(v) <= 1e9;
+            const std::string named = shortSide && field == "XMax"   ? "XMin"
+                                      : shortSide && field == "YMax" ? "YMin"
+                                                                     : c.field;
             const double shown = named == c.field ? v : 0.0;
-            EXPECT_EQ(saved.reason, "il valore di " + named + " (" + qtext::Format("%.15g", shown) +
-                                        ") è fuori dai limiti")
+            const bool low = field.ends_with("Min");
+            const std::string side = qtext::Format("il lato da %cMin (%.15g) a %cMax (%.15g) è troppo corto: il minimo è 0.001",
+                                                   field[0], low ? v : 0.0, field[0], low ? 0.0 : v);
+            EXPECT_EQ(saved.reason, shortSide ? side
+                                              : "il valore di " + named + " (" + qtext::Format("%.15g", shown) +
+                                                    ") è fuori dai limiti")
                 << what;
             EXPECT_EQ(saved.detail, named + ": out of range") << what;
             EXPECT_FALSE(std::filesystem::exists(file)) << what;

@@ -383,6 +383,8 @@ TEST_P(SheetQuadranteLeave, Checks) {
 
 const char* const kDecl = "Errore nel parametro Declinazione";
 const char* const kIncl = "Errore nel parametro Inclinazione";
+const char* const kWidthShort = "Il lato orizzontale del quadrante \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001";
+const char* const kHeightShort = "Il lato verticale del quadrante \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SheetQuadranteLeave,
@@ -412,16 +414,22 @@ INSTANTIATE_TEST_SUITE_P(
                            50, kIncl},
         QuadranteLeaveCase{"InclinationDecimal", 0, Decimal(), "10", "180.5", 10, 10, 0, 50,
                            kIncl},
-        QuadranteLeaveCase{"WidthZero", 0, {}, "010:00:00", "090:00:00", 0, 10, 0, 50,
-                           "Errore nel parametro Dimensioni del quadrante"},
-        QuadranteLeaveCase{"WidthNegative", 0, {}, "010:00:00", "090:00:00", -5, 10, 0, 50,
-                           "Errore nel parametro Dimensioni del quadrante"},
-        QuadranteLeaveCase{"HeightTiny", 0, {}, "010:00:00", "090:00:00", 5, 0.0009, 0, 50,
-                           "Errore nel parametro Dimensioni del quadrante"},
+        // A side shorter than the sheet's step is said to be too short.
+        QuadranteLeaveCase{"WidthZero", 0, {}, "010:00:00", "090:00:00", 0, 10, 0, 50, kWidthShort},
+        QuadranteLeaveCase{"WidthNegative", 0, {}, "010:00:00", "090:00:00", -5, 10, 0, 50, kWidthShort},
+        QuadranteLeaveCase{"WidthNearlyTheStep", 0, {}, "010:00:00", "090:00:00", 0.0009999, 10, 0, 50, kWidthShort},
+        QuadranteLeaveCase{"HeightTiny", 0, {}, "010:00:00", "090:00:00", 5, 0.0009, 0, 50, kHeightShort},
+        QuadranteLeaveCase{"HeightZero", 11, {}, "010:00:00", "090:00:00", 5, 0, 0, 50, kHeightShort},
+        QuadranteLeaveCase{"BothShortNamesTheWidth", 0, {}, "010:00:00", "090:00:00", 0, 0, 0, 50, kWidthShort},
         QuadranteLeaveCase{"SmallestWidth", 0, {}, "010:00:00", "090:00:00", 0.001, 0.001, 0, 50,
                            ""},
         QuadranteLeaveCase{"CylinderZero", 13, {}, "010:00:00", "090:00:00", 0, 10, 0, 50,
                            "Errore nel parametro Dimensioni del cilindro"},
+        QuadranteLeaveCase{"CylinderHeightZero", 14, {}, "010:00:00", "090:00:00", 10, 0, 0, 50,
+                           "L'altezza del cilindro \xC3\xA8 troppo piccola: il minimo \xC3\xA8 0.001"},
+        // A window too wide is no short side.
+        QuadranteLeaveCase{"WidthPastTheLongest", 0, {}, "010:00:00", "090:00:00", 1e10, 10, 0, 50,
+                           "Errore nel parametro Dimensioni del quadrante"},
         QuadranteLeaveCase{"Share101", 0, {}, "010:00:00", "090:00:00", 10, 10, 0, 101,
                            "Digitare un numero compreso tra 0 e 100."}));
 

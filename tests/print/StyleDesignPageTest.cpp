@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -222,6 +224,57 @@ TEST(StyleDesignPage, ThePage) {
     const auto blank = Print(*d, false);
     EXPECT_TRUE(blank.second.empty());
     EXPECT_EQ(blank.first.find("text "), std::string::npos);
+}
+
+// The printed construction of inclined planes, among them every plane of the grid whose polar
+// style lies in it (B at infinity): every number is written, and B, C, E and F are the
+// window's.
+TEST(StyleDesignPage, InclinedPlanesWithTheStyleInThePlane) {
+    for (double latitude = -90; latitude <= 90; latitude += 30)
+        for (double declination = -180; declination <= 180; declination += 30)
+            for (double inclination = 0; inclination <= 180; inclination += 30)
+                for (const double limit : {0.0, 90.0}) {
+                    auto d = std::make_unique<DialData>();
+                    SetNewProjectDefaults(*d);
+                    d->DialType = DialKind::Inclined;
+                    d->Latitude = latitude;
+                    d->Declination = declination;
+                    d->Inclination = inclination;
+                    d->ComputeDial();
+                    d->ParametersDefined = 1;
+                    d->StyleLimitAngle = limit;
+                    const std::string what = std::to_string(latitude) + " " + std::to_string(declination) + " " +
+                                             std::to_string(inclination) + " limit " + std::to_string(limit);
+                    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+                    for (const auto& cell : l.cells) {
+                        std::string lower = cell.text;
+                        std::transform(lower.begin(), lower.end(), lower.begin(),
+                                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+                        EXPECT_EQ(lower.find("nan"), std::string::npos) << what << ": " << cell.text;
+                    }
+                    const std::string b = CellAt(l, 3800, R(8)), c = CellAt(l, 7600, R(8));
+                    for (const std::string& point : {b, c, CellAt(l, 11400, R(8)), CellAt(l, 15200, R(8))})
+                        EXPECT_EQ(point.find("INF"), std::string::npos) << what << ": " << point;
+                    // The window's B, and E and F on its plate's point line, as numbers (the
+                    // window writes no negative zero).
+                    const auto window = qrender::BuildStyleDesign(*d);
+                    ASSERT_TRUE(window);
+                    const std::string last = window->lines.back().text;
+                    const auto same = [&](const char* name, const std::string& cell) {
+                        double wx = 1, wy = 1, px = 2, py = 2;
+                        const std::size_t at = last.rfind(std::string(name) + "(");
+                        ASSERT_NE(at, std::string::npos) << what;
+                        ASSERT_EQ(std::sscanf(last.c_str() + at + 1, "(%lf ; %lf)", &wx, &wy), 2) << what;
+                        ASSERT_EQ(std::sscanf(cell.c_str(), (std::string(name) + " = (%lf ; %lf)").c_str(), &px, &py), 2)
+                            << what << ": " << cell;
+                        EXPECT_EQ(wx, px) << what << " " << name;
+                        EXPECT_EQ(wy, py) << what << " " << name;
+                    };
+                    same("B", b);
+                    if (last.find(" E(") == std::string::npos) continue;
+                    same("E", CellAt(l, 11400, R(8)));
+                    same("F", CellAt(l, 15200, R(8)));
+                }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/qtool/QtoolRun.h"
 
@@ -29,7 +30,6 @@ TEST(QtoolQdlWriteDefault, RefusesAFieldOutsideTheReadersLimitsNamingIt) {
         {"Declination=9000", "Declination (9000)"},
         {"XMax=1e10", "XMax (10000000000)"},
         {"YMin=-1e10", "YMin (-10000000000)"},
-        {"XMin=200", "XMin (200)"},  // past XMax: the window's side is too short
         {"OrthoStileLength=0", "OrthoStileLength (0)"},
         {"OrthoStileLength=nan", "OrthoStileLength (nan)"},
         {"ReferenceTime=50", "ReferenceTime (50)"},
@@ -53,6 +53,46 @@ TEST(QtoolQdlWriteDefault, RefusesAFieldOutsideTheReadersLimitsNamingIt) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "qtool qdl-write-default: PlaceName: text too long\n");
     EXPECT_FALSE(fs::exists(file));
+}
+
+// A window's side shorter than the smallest one is refused as too short, naming its two bounds
+// (each within its limits), across and down; a side of the smallest length or more is written.
+TEST(QtoolQdlWriteDefault, RefusesAWindowSideTooShortAsSuch) {
+    const struct {
+        std::vector<std::string> fields;
+        const char* refusal;  // after "qtool qdl-write-default: ", or nullptr: written
+    } cases[] = {
+        {{"XMin=5", "XMax=5"}, "il lato da XMin (5) a XMax (5) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {{"YMin=-3", "YMax=-3"}, "il lato da YMin (-3) a YMax (-3) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {{"XMin=5", "XMax=5.0009"},
+         "il lato da XMin (5) a XMax (5.0009) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {{"YMin=0", "YMax=0.0009"}, "il lato da YMin (0) a YMax (0.0009) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        // Past XMax (125): a side of -75.
+        {{"XMin=200"}, "il lato da XMin (200) a XMax (125) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {{"YMin=10", "YMax=-10"}, "il lato da YMin (10) a YMax (-10) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        // A bound that is no length is named by itself, whatever the side.
+        {{"XMin=5", "XMax=1e10"}, "il valore di XMax (10000000000) \xC3\xA8 fuori dai limiti"},
+        {{"YMin=-1e10", "YMax=-1e10"}, "il valore di YMin (-10000000000) \xC3\xA8 fuori dai limiti"},
+        {{"XMin=0", "XMax=0.001"}, nullptr},
+        {{"YMin=-0.0005", "YMax=0.0005"}, nullptr},
+        {{"XMin=5", "XMax=5.0011"}, nullptr},
+    };
+    const fs::path file = Folder() / "side.qdl";
+    for (const auto& c : cases) {
+        fs::remove(file);
+        std::vector<std::string> args{file.string()};
+        args.insert(args.end(), c.fields.begin(), c.fields.end());
+        const ToolRun run = RunQtool("qdl-write-default", args, true);
+        const std::string what = c.fields.front() + " " + c.fields.back();
+        if (!c.refusal) {
+            EXPECT_EQ(run.status, 0) << what << ": " << run.out;
+            EXPECT_TRUE(fs::exists(file)) << what;
+            continue;
+        }
+        EXPECT_EQ(run.status, 2) << what;
+        EXPECT_EQ(run.out, std::string("qtool qdl-write-default: ") + c.refusal + "\n") << what;
+        EXPECT_FALSE(fs::exists(file)) << what;
+    }
 }
 
 // The limits themselves are written and read back as they were given.

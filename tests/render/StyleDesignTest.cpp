@@ -1,6 +1,7 @@
 // The gnomon construction's text: layouts, number forms and pictures by dial type.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -357,3 +358,106 @@ TEST(StyleDesign, InclinedBetaAtTheEdgesOfItsArcsine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's plate points E and F, and whether any line holds a
+// number that is none or infinite.
+struct WindowPoints {
+    double ex = 0, ey = 0, fx = 0, fy = 0;
+    bool plate = false;
+    bool unwritten = false;
+};
+
+WindowPoints ReadWindow(const StyleDesignText& t) {
+    WindowPoints w;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        std::string lower = t.lines[i].text;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) w.unwritten = true;
+        w.plate = std::sscanf(t.lines[i].text.c_str(), "A(0.00 ; 0.00)      E(%lf ; %lf)      F(%lf ; %lf)", &w.ex,
+                              &w.ey, &w.fx, &w.fy) == 4 ||
+                  w.plate;
+    }
+    return w;
+}
+
+}  // namespace
+
+// Over a grid of inclined planes, among them every plane of the grid whose polar style lies in
+// it (the style's foot at infinity, the hour lines parallel, as on a vertical dial at the pole):
+// the window writes every number; B is where the hour lines meet or, when they are parallel, lies
+// far along them; the plate's E and F are |AD| from A along AB, F towards B.
+TEST(StyleDesign, InclinedPlanesWithTheStyleInThePlane) {
+    int parallel = 0;
+    for (double latitude = -90; latitude <= 90; latitude += 30)
+        for (double declination = -180; declination <= 180; declination += 30)
+            for (double inclination = 0; inclination <= 180; inclination += 30) {
+                auto d = qtest::TestDial(11).Latitude(latitude).Wall(declination, inclination).Gnomon(25).Computed();
+                const std::string what = "lat " + std::to_string(latitude) + " decl " + std::to_string(declination) +
+                                         " incl " + std::to_string(inclination);
+                const qrender::StyleFoot b = qrender::InclinedStyleFoot(*d);
+                ASSERT_TRUE(std::isfinite(b.x) && std::isfinite(b.y)) << what;
+                const double ab = std::hypot(b.x, b.y);
+                if (ab >= 1e10) {
+                    // The hour lines run along AB.
+                    ++parallel;
+                    int lines = 0;
+                    for (const auto& line : d->FrenchLines) {
+                        const auto& p = line.DatePoints;
+                        if (std::fabs(p[0].X) >= 1e10 || std::fabs(p[6].X) >= 1e10 || std::fabs(p[0].Y) >= 1e10 ||
+                            std::fabs(p[6].Y) >= 1e10)
+                            continue;
+                        const double lx = p[6].X - p[0].X, ly = p[6].Y - p[0].Y;
+                        if (std::hypot(lx, ly) < 1e-6) continue;
+                        ++lines;
+                        EXPECT_NEAR((lx * b.y - ly * b.x) / (std::hypot(lx, ly) * ab), 0, 1e-9) << what;
+                    }
+                    EXPECT_GT(lines, 0) << what;
+                }
+                for (const double limit : {0.0, 90.0}) {  // the triangle and the plate layout
+                    d->StyleLimitAngle = limit;
+                    const auto t = BuildStyleDesign(*d);
+                    ASSERT_TRUE(t);
+                    const WindowPoints w = ReadWindow(*t);
+                    EXPECT_FALSE(w.unwritten) << what << " limit " << limit << ": " << t->lines.back().text;
+                    const auto printed = PrintedB(*t);
+                    EXPECT_TRUE(std::isfinite(printed.first) && std::isfinite(printed.second)) << what;
+                    EXPECT_EQ(w.plate, std::fabs(d->SubstileHeight) < limit) << what;
+                    if (!w.plate) continue;
+                    EXPECT_NEAR(std::hypot(w.fx, w.fy), 25, 0.01) << what;
+                    EXPECT_NEAR(w.ex, -w.fx, 1e-9) << what;
+                    EXPECT_NEAR(w.ey, -w.fy, 1e-9) << what;
+                    EXPECT_NEAR((w.fx * b.x + w.fy * b.y) / ab, 25, 0.01) << what;
+                }
+            }
+    // The grid's planes that hold their polar style: 25 of them meet it exactly 0 in the
+    // plane's frame, the others but for rounding.
+    EXPECT_GE(parallel, 25);
+}
+
+// A style in the plane of the dial meets it at infinity: B is written as on the vertical dial
+// at the pole (B(0.00 ; -2E+016) beside AB 2E+016), |AB| along the hour lines, E and F |AD|
+// either side of A along them.
+TEST(StyleDesign, StyleInThePlaneWritesBAsTheVerticalDial) {
+    struct Case {
+        double latitude, declination, inclination;
+        const char* ab;
+        const char* points;
+    } cases[] = {
+        {-60, -180, 60, "2E+016", "A(0.00 ; 0.00)      E(0.00 ; 25.00)      F(0.00 ; -25.00)      B(-0.98 ; -2E+016)"},
+        {-30, 0, 150, "2E+016", "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(0.00 ; 2E+016)"},
+        {0, 90, 0, "1E+031", "A(0.00 ; 0.00)      E(25.00 ; 0.00)      F(-25.00 ; 0.00)      B(-1E+031 ; -6E+014)"},
+    };
+    for (const Case& c : cases) {
+        const auto t = BuildStyleDesign(*Inclined(c.latitude, c.declination, c.inclination, 25, 90));
+        ASSERT_TRUE(t);
+        const std::vector<std::string> texts = Texts(*t);
+        EXPECT_EQ(texts[9], c.ab) << c.latitude << " " << c.declination;
+        EXPECT_EQ(texts.back(), c.points) << c.latitude << " " << c.declination;
+    }
+    const auto vertical = BuildStyleDesign(*qtest::TestDial(0).Latitude(90).Gnomon(25).Computed());
+    EXPECT_EQ(Texts(*vertical)[9], "2E+016");
+    EXPECT_EQ(vertical->lines.back().text,
+              "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(0.00 ; -2E+016)");
+}

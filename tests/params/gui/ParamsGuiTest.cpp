@@ -242,6 +242,38 @@ TEST_F(ParamsGui, AWrongLatitudeKeepsThePageAndTheSheet) {
     EXPECT_EQ(d->ParametersDefined, 0);
 }
 
+// A side of the dial shorter than the sheet's step keeps the page and says so; the smallest
+// side is taken.
+TEST_F(ParamsGui, ASideTooShortIsSaidToBeSo) {
+    const struct {
+        int id;  // the width 1007 or the height 1009
+        const char* typed;
+        const char* message;  // nullptr: taken
+    } cases[] = {
+        {1007, "0", "Il lato orizzontale del quadrante \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {1007, "0.0009", "Il lato orizzontale del quadrante \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {1009, "0.0005", "Il lato verticale del quadrante \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {1009, "0.001", nullptr},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        auto d = NewDial();
+        auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
+            EXPECT_TRUE(sheet.GoToPage(2));
+            Find<wxTextCtrl>(sheet.Page(2), c.id)->ChangeValue(c.typed);
+            EXPECT_EQ(sheet.GoToPage(3), c.message == nullptr) << c.typed;
+            return false;  // Cancel
+        });
+        EXPECT_FALSE(outcome.Confirmed);
+        if (!c.message) {
+            EXPECT_TRUE(messages.empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u) << c.typed;
+        EXPECT_EQ(messages[0], c.message) << c.typed;
+    }
+}
+
 TEST_F(ParamsGui, ZoneWarningAfterOk) {
     auto d = NewDial();
     d->Longitude = -12;
