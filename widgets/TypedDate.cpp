@@ -97,7 +97,7 @@ std::optional<TypedDate> DateField::Read(const std::string& text, DateTyping typ
 }
 
 std::optional<TypedDate> DateField::Typed(const std::string& text, const Caret& caret, const TypedDate& held) {
-    if (!beforeTyping_) beforeTyping_ = held;
+    Begin(held);
     if (caret.from != caret.to || caret.to != caret.end) return std::nullopt;
     std::optional<TypedDate> date = Read(text, DateTyping::Typing);
     if (date == held) date.reset();

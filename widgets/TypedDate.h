@@ -55,8 +55,13 @@ public:
     void SetRange(const DateRange& range) { range_ = range; }
     const std::string& Form() const { return form_; }
 
-    // After a key: the date to read now, if any. Only a whole date with its four-digit year,
-    // within the range, typed to its end (the caret there, nothing selected), that is not `held`.
+    // A key changed the text: a typing begins unless one has.
+    void Begin(const TypedDate& held) {
+        if (!beforeTyping_) beforeTyping_ = held;
+    }
+    bool Typing() const { return beforeTyping_.has_value(); }
+    // After a key (Begin): the date to read now, if any. Only a whole date with its four-digit
+    // year, within the range, typed to its end (the caret there, nothing selected), not `held`.
     std::optional<TypedDate> Typed(const std::string& text, const Caret& caret, const TypedDate& held);
     // The date the field holds for `text`: the text's date (a two-digit year is 20xx) if it is
     // one within the range; else the date held before the typing began (`held` without typing).

@@ -125,6 +125,14 @@ void CDatePicker::Take(const wxDateTime& date, bool showIt) {
 
 void CDatePicker::OnTyped() {
     if (field_->IsPopupShown()) return;  // wx writing the calendar's day
+    typing_.Begin(Held());
+    // Once the key is handled whole: the toolkit may tell of the new text before it places the
+    // caret after it (wx's WriteText does).
+    CallAfter(&CDatePicker::ReadTyped);
+}
+
+void CDatePicker::ReadTyped() {
+    if (!typing_.Typing()) return;  // ended meanwhile (Tab, Enter)
     wxTextCtrl* text = field_->GetTextCtrl();
     qui::Caret caret;
     text->GetSelection(&caret.from, &caret.to);

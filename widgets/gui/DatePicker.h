@@ -44,6 +44,7 @@ private:
     // Holds `date` and raises wxEVT_DATE_CHANGED; `showIt`: in the field's form.
     void Take(const wxDateTime& date, bool showIt);
     void OnTyped();
+    void ReadTyped();
     // Enter, Tab, the focus leaving, the calendar opening: the text typed becomes the date, or
     // goes back to the date held before the typing began.
     void Complete();
