@@ -528,11 +528,13 @@ wxDateTime DateOf(const std::string& text) {
                       static_cast<wxDateTime::Month>(std::stoi(text.substr(3, 2)) - 1), std::stoi(text.substr(6)));
 }
 
+std::string Iso(const wxDateTime& date) { return date.FormatISODate().utf8_string(); }
+
 // The dates a picker raises wxEVT_DATE_CHANGED for, ISO, separated by spaces. Bound after the
 // dialog's own handler, this one comes first.
 void RecordReads(wxDatePickerCtrl* picker, std::string& reads) {
     picker->Bind(wxEVT_DATE_CHANGED, [&reads](wxDateEvent& e) {
-        reads += (reads.empty() ? "" : " ") + e.GetDate().FormatISODate().utf8_string();
+        reads += (reads.empty() ? "" : " ") + Iso(e.GetDate());
         e.Skip();
     });
 }
@@ -735,7 +737,7 @@ TEST_F(DatePickerKeysTest, TheWizardReadsOnlyWhatTheUserFinished) {
             EXPECT_EQ(afterKeys.utf8_string(), AfterKeys(InLanguage("21/06/2026", l), c, l)) << "the text as typed";
             EXPECT_EQ(shown.utf8_string(), InLanguage(c.shown, l));
             ASSERT_TRUE(measured.IsValid());
-            EXPECT_EQ(measured.FormatISODate(), DateOf(c.shown).FormatISODate());
+            EXPECT_EQ(Iso(measured), Iso(DateOf(c.shown)));
             if (HasFailure()) return;
         }
     }
@@ -875,11 +877,11 @@ TEST_F(DatePickerKeysTest, TheCalendarTakesTheKeys) {
                                     static_cast<wxDateTime::Month>(Dial().AdditionalMonth - 1), start.GetYear());
             const wxDateTime taken = start + wxDateSpan::Days(second);
             EXPECT_EQ(afterEsc.utf8_string(), InLanguage(w.start, l)) << "Esc takes nothing";
-            EXPECT_EQ(valueAfterEsc.FormatISODate(), start.FormatISODate());
+            EXPECT_EQ(Iso(valueAfterEsc), Iso(start));
             EXPECT_EQ(afterEnter.utf8_string(), InLanguage(taken.Format("%d/%m/%Y").utf8_string(), l));
-            EXPECT_EQ(reads, taken.FormatISODate().utf8_string()) << "read once, on Enter";
+            EXPECT_EQ(reads, Iso(taken)) << "read once, on Enter";
             ASSERT_TRUE(landed.IsValid());
-            EXPECT_EQ(landed.FormatISODate(), taken.FormatISODate());
+            EXPECT_EQ(Iso(landed), Iso(taken));
             if (HasFailure()) return;
         }
     }
