@@ -103,7 +103,8 @@ void CDatePicker::SetValue(const wxDateTime& date) {
         return;
     }
     typing_.Forget();
-    if (ToTyped(date) == qui::ReadTypedDate(field_->GetValue().utf8_string(), typing_.Form(), qui::DateTyping::Typing))
+    if (date.IsValid() &&
+        ToTyped(date) == qui::ReadTypedDate(field_->GetValue().utf8_string(), typing_.Form(), qui::DateTyping::Typing))
         GetCalendar()->SetDate(date);
     else
         wxDatePickerCtrl::SetValue(date);

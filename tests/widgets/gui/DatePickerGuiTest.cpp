@@ -120,7 +120,8 @@ TEST_P(DatePickerRetyping, ReadsOnlyWhatTheUserFinished) {
     qui::UseToolkitLanguage(c.language);
     auto* picker = new CDatePicker(frame, wxID_ANY);
     picker->SetValue(wxDateTime(14, wxDateTime::Dec, 2026));
-    if (c.dialog == Dialog::Ranged) picker->SetRange(wxDateTime(1, wxDateTime::Jan, 1971), wxDateTime(31, wxDateTime::Dec, 2037));
+    if (c.dialog == Dialog::Ranged)
+        picker->SetRange(wxDateTime(1, wxDateTime::Jan, 1971), wxDateTime(31, wxDateTime::Dec, 2037));
     wxComboCtrl* field = picker->Field();
     std::string read;
     picker->Bind(wxEVT_DATE_CHANGED, [&](wxDateEvent& e) {
