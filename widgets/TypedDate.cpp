@@ -90,4 +90,28 @@ std::optional<TypedDate> ReadTypedDate(const std::string& text, const std::strin
     return date;
 }
 
+std::optional<TypedDate> DateField::Read(const std::string& text, DateTyping typing) const {
+    std::optional<TypedDate> date = ReadTypedDate(text, form_, typing);
+    if (date && !range_.Holds(*date)) date.reset();
+    return date;
+}
+
+std::optional<TypedDate> DateField::Typed(const std::string& text, const Caret& caret, const TypedDate& held) {
+    Begin(held);
+    if (caret.from != caret.to || caret.to != caret.end) return std::nullopt;
+    std::optional<TypedDate> date = Read(text, DateTyping::Typing);
+    if (date == held) date.reset();
+    return date;
+}
+
+TypedDate DateField::Value(const std::string& text, const TypedDate& held) const {
+    return Read(text, DateTyping::Complete).value_or(beforeTyping_.value_or(held));
+}
+
+TypedDate DateField::End(const std::string& text, const TypedDate& held) {
+    const TypedDate date = Value(text, held);
+    beforeTyping_.reset();
+    return date;
+}
+
 }  // namespace qui

@@ -1,14 +1,13 @@
 #include "widgets/gui/DatePicker.h"
 
 #include <optional>
+#include <utility>
 
 #include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/dateevt.h>
 #include <wx/textctrl.h>
 #include <wx/uilocale.h>
-
-#include "widgets/TypedDate.h"
 
 namespace {
 
@@ -25,27 +24,43 @@ wxComboCtrl* FieldOf(wxWindow* picker) {
     return nullptr;
 }
 
-bool SameDay(const wxDateTime& a, const wxDateTime& b) {
-    return a.IsValid() && b.IsValid() && a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() &&
-           a.GetDay() == b.GetDay();
+std::optional<qui::TypedDate> ToTyped(const wxDateTime& date) {
+    if (!date.IsValid()) return std::nullopt;
+    return qui::TypedDate{date.GetYear(), date.GetMonth() + 1, date.GetDay()};
 }
 
-wxDateTime Typed(const wxString& text, const std::string& form, qui::DateTyping typing) {
-    const std::optional<qui::TypedDate> d = qui::ReadTypedDate(text.utf8_string(), form, typing);
-    if (!d) return wxInvalidDateTime;
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d->day), static_cast<wxDateTime::Month>(d->month - 1),
-                      d->year);
+wxDateTime ToWx(const qui::TypedDate& d) {
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.day), static_cast<wxDateTime::Month>(d.month - 1),
+                      d.year);
 }
+
+bool SameDay(const wxDateTime& a, const wxDateTime& b) {
+    return a.IsValid() && b.IsValid() && ToTyped(a) == ToTyped(b);
+}
+
+// The days an arrow key moves the calendar's day by; 0 for any other key.
+int ArrowDays(int key) {
+    switch (key) {
+        case WXK_LEFT: case WXK_NUMPAD_LEFT: return -1;
+        case WXK_RIGHT: case WXK_NUMPAD_RIGHT: return 1;
+        case WXK_UP: case WXK_NUMPAD_UP: return -7;
+        case WXK_DOWN: case WXK_NUMPAD_DOWN: return 7;
+        default: return 0;
+    }
+}
+
+bool IsEnter(int key) { return key == WXK_RETURN || key == WXK_NUMPAD_ENTER; }
 
 }  // namespace
 
 CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxDatePickerCtrl(parent, id, wxDefaultDateTime, pos, size, wxDP_DROPDOWN | wxDP_SHOWCENTURY),
       field_(FieldOf(this)),
-      form_(ShortDateForm()) {
+      typing_(ShortDateForm()) {
     // A window's bound handlers run before its event table, the last bound first: these come
     // before wx's own handlers of the picker and its text, and wx's reading of the text at
-    // every key is never reached.
+    // every key is never reached. The field raises wxEVT_TEXT for the user's edits, and for the
+    // calendar's day that wx writes there as the calendar closes.
     Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnTyped(); });
     Bind(wxEVT_CHAR_HOOK, &CDatePicker::OnKey, this);
     field_->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
@@ -57,18 +72,47 @@ CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
         if (!field_->IsPopupShown()) Complete();
         event.Skip();
     });
+    // The calendar drops down on the date held, which a day picked with the mouse replaces (wx
+    // shows it in the field and raises wxEVT_DATE_CHANGED). Closed without Enter (Esc, a click
+    // elsewhere), a day the arrows moved to is not taken: wx has written the calendar's day in
+    // the field, and the field and the calendar go back to the date held.
+    field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+        dropped_ = wxDatePickerCtrl::GetValue();
+        event.Skip();
+    });
+    Bind(wxEVT_CALENDAR_SEL_CHANGED, [this](wxCalendarEvent& event) {
+        dropped_ = event.GetDate();
+        event.Skip();
+    });
+    field_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
+        if (dropped_.IsValid() && !SameDay(dropped_, wxDatePickerCtrl::GetValue()))
+            wxDatePickerCtrl::SetValue(dropped_);
+        event.Skip();
+    });
 }
 
-wxDateTime CDatePicker::GetValue() const {
-    const wxDateTime typed = Typed(field_->GetValue(), form_, qui::DateTyping::Complete);
-    return typed.IsValid() ? typed : wxDatePickerCtrl::GetValue();
+qui::TypedDate CDatePicker::Held() const {
+    return ToTyped(wxDatePickerCtrl::GetValue()).value_or(*ToTyped(wxDateTime::Today()));
 }
+
+wxDateTime CDatePicker::GetValue() const { return ToWx(typing_.Value(field_->GetValue().utf8_string(), Held())); }
 
 void CDatePicker::SetValue(const wxDateTime& date) {
-    if (SameDay(date, Typed(field_->GetValue(), form_, qui::DateTyping::Typing)))
+    if (answering_) {
+        GetCalendar()->SetDate(date);
+        return;
+    }
+    typing_.Forget();
+    if (date.IsValid() &&
+        ToTyped(date) == qui::ReadTypedDate(field_->GetValue().utf8_string(), typing_.Form(), qui::DateTyping::Typing))
         GetCalendar()->SetDate(date);
     else
         wxDatePickerCtrl::SetValue(date);
+}
+
+void CDatePicker::SetRange(const wxDateTime& first, const wxDateTime& last) {
+    wxDatePickerCtrl::SetRange(first, last);
+    typing_.SetRange({ToTyped(first), ToTyped(last)});
 }
 
 void CDatePicker::Take(const wxDateTime& date, bool showIt) {
@@ -81,29 +125,61 @@ void CDatePicker::Take(const wxDateTime& date, bool showIt) {
 }
 
 void CDatePicker::OnTyped() {
-    // Only the calendar's date: the text stays as typed, the caret where it is.
-    const wxDateTime typed = Typed(field_->GetValue(), form_, qui::DateTyping::Typing);
-    if (typed.IsValid() && !SameDay(typed, wxDatePickerCtrl::GetValue())) Take(typed, false);
+    if (field_->IsPopupShown()) return;  // wx writing the calendar's day
+    typing_.Begin(Held());
+    // Once the key is handled whole: the toolkit may tell of the new text before it places the
+    // caret after it (wx's WriteText does).
+    CallAfter(&CDatePicker::ReadTyped);
+}
+
+void CDatePicker::ReadTyped() {
+    if (!typing_.Typing()) return;  // ended meanwhile (Tab, Enter)
+    wxTextCtrl* text = field_->GetTextCtrl();
+    qui::Caret caret;
+    text->GetSelection(&caret.from, &caret.to);
+    caret.end = text->GetLastPosition();
+    const std::optional<qui::TypedDate> typed = typing_.Typed(text->GetValue().utf8_string(), caret, Held());
+    if (!typed) return;
+    // Only the calendar's date: the text stays as typed, the caret where it is, whatever the
+    // dialog answers.
+    const bool answering = std::exchange(answering_, true);
+    Take(ToWx(*typed), false);
+    answering_ = answering;
 }
 
 void CDatePicker::Complete() {
-    const wxDateTime typed = Typed(field_->GetValue(), form_, qui::DateTyping::Complete);
-    const wxDateTime held = wxDatePickerCtrl::GetValue();
-    if (typed.IsValid() && !SameDay(typed, held))
-        Take(typed, true);
+    const qui::TypedDate held = Held();
+    const qui::TypedDate date = typing_.End(field_->GetValue().utf8_string(), held);
+    if (date != held)
+        Take(ToWx(date), true);
     else
-        wxDatePickerCtrl::SetValue(held);  // in the field's form, or back from a text that is no date
+        wxDatePickerCtrl::SetValue(ToWx(held));  // in the field's form
+}
+
+bool CDatePicker::OnCalendarKey(const wxKeyEvent& event) {
+    if (event.HasAnyModifiers()) return false;
+    const int key = event.GetKeyCode();
+    wxCalendarCtrl* calendar = GetCalendar();
+    if (key == WXK_ESCAPE) {
+        field_->Dismiss();
+    } else if (IsEnter(key)) {
+        const wxDateTime picked = calendar->GetDate();
+        const wxDateTime shown = std::exchange(dropped_, picked);
+        field_->Dismiss();
+        if (!SameDay(picked, shown)) Take(picked, true);
+    } else if (const int days = ArrowDays(key)) {
+        calendar->SetDate(calendar->GetDate() + wxDateSpan::Days(days));  // refused past the range
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void CDatePicker::OnKey(wxKeyEvent& event) {
-    const int key = event.GetKeyCode();
     if (field_->IsPopupShown()) {
-        if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
-            field_->Dismiss();
-            return;
-        }
-    } else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_F4 ||
-               (key == WXK_DOWN && event.AltDown())) {
+        if (OnCalendarKey(event)) return;
+    } else if (const int key = event.GetKeyCode();
+               IsEnter(key) || key == WXK_F4 || (key == WXK_DOWN && event.AltDown())) {
         Complete();  // before the dialog's default button or the calendar reads the field
     }
     event.Skip();

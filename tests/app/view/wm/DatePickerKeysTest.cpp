@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+// Before the picker's header, which names the calendar's class before the toolkit's own is known.
+#include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
@@ -19,9 +21,12 @@
 #include <wx/utils.h>
 #include <wx/wizard.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -178,6 +183,24 @@ public:
                         return from == 0 && to == field(d)->GetLastPosition();
                     },
                     [](wxDialog&) {});
+    }
+
+    // In `field`, once it has the focus: Home, Right to `from`, then Shift+Right to `to`, each
+    // key once the one before has moved the caret or the selection.
+    UserSteps& SelectPart(const std::function<wxComboCtrl*(wxDialog&)>& field, long from, long to) {
+        Then("the field focused", [field](wxDialog& d) { return Typing(field(d)); },
+             [](wxDialog&) { Key(WXK_HOME); });
+        for (long at = 0; at <= to; ++at)
+            Then("the caret or the selection at " + std::to_string(at),
+                 [field, from, at](wxDialog& d) {
+                     long first = 0, last = 0;
+                     field(d)->GetSelection(&first, &last);
+                     return first == std::min(from, at) && last == at;
+                 },
+                 [from, to, at](wxDialog&) {
+                     if (at < to) Key(WXK_RIGHT, at < from ? wxMOD_NONE : wxMOD_SHIFT);
+                 });
+        return *this;
     }
 
     void Run(const std::function<void()>& open) {
@@ -489,6 +512,378 @@ TEST_F(DatePickerKeysTest, TheDateLinePageRefusesATextThatIsNoDate) {
         EXPECT_EQ(Dial().AdditionalDay, 3);
         EXPECT_EQ(Dial().AdditionalMonth, 4);
         if (HasFailure()) break;
+    }
+}
+
+
+// A text of the cases below in the language's form: '/' stands for its separator.
+std::string InLanguage(std::string text, const Language& l) {
+    if (l.index == 2) std::replace(text.begin(), text.end(), '/', '.');
+    return text;
+}
+
+// A date of the cases below, "dd/mm/yyyy".
+wxDateTime DateOf(const std::string& text) {
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(std::stoi(text.substr(0, 2))),
+                      static_cast<wxDateTime::Month>(std::stoi(text.substr(3, 2)) - 1), std::stoi(text.substr(6)));
+}
+
+std::string Iso(const wxDateTime& date) { return date.FormatISODate().utf8_string(); }
+
+// The dates a picker raises wxEVT_DATE_CHANGED for, ISO, separated by spaces. Bound after the
+// dialog's own handler, this one comes first.
+void RecordReads(wxDatePickerCtrl* picker, std::string& reads) {
+    picker->Bind(wxEVT_DATE_CHANGED, [&reads](wxDateEvent& e) {
+        reads += (reads.empty() ? "" : " ") + Iso(e.GetDate());
+        e.Skip();
+    });
+}
+
+// A part of the field [from, to) selected and typed over at a user's pace; `shown`: the field
+// once the date is read, and the date where it lands.
+struct Retyped {
+    const char* what;
+    long from, to;
+    const char* typed;
+    const char* shown;
+};
+
+// The field's text after the keys: `before` with the part typed over.
+std::string AfterKeys(std::string before, const Retyped& c, const Language& l) {
+    return before.replace(static_cast<std::size_t>(c.from), static_cast<std::size_t>(c.to - c.from),
+                          InLanguage(c.typed, l));
+}
+
+// "Linea di una data" 16/04/2026: the day, the month, a digit of the year or the whole field
+// typed over, Tab, OK. The project takes the date the field shows: a text that is no date goes
+// back to 16 April, never to the date of a digit typed on the way (the day retyped "31" passed
+// through 3/04/2026 and the project took 3 April; the month "13" took January).
+TEST_F(DatePickerKeysTest, TheDateLinePageReadsOnlyWhatTheUserFinished) {
+    const Retyped cases[] = {
+        {"the day, no date", 0, 2, "31", "16/04/2026"},
+        {"the day", 0, 2, "25", "25/04/2026"},
+        {"the month, no date", 3, 5, "13", "16/04/2026"},
+        {"the month", 3, 5, "12", "16/12/2026"},
+        {"a digit of the year, no date", 6, 7, "19", "16/04/2026"},
+        {"the whole field, typed past a date", 0, 10, "3/4/20255", "16/04/2026"},
+    };
+    for (const Language& l : {kLanguages[0], kLanguages[2]}) {
+        StartInLanguage(l.index);
+        for (const Retyped& c : cases) {
+            SCOPED_TRACE("language " + std::to_string(l.index) + ", " + c.what);
+            Dial().AdditionalDay = Dial().AdditionalMonth = 0;
+            wxString afterKeys, shown;
+            UserSteps steps;
+            steps.Then("the sheet shown", Placed(),
+                       [](wxDialog& d) { EXPECT_TRUE(dynamic_cast<CPropSheet&>(d).GoToPage(kPageDateLines)); })
+                .Then("the page shown", Placed([](wxDialog& d) { return SheetField(d); }),
+                      [](wxDialog& d) {
+                          SheetPicker(d)->SetValue(wxDateTime(16, wxDateTime::Apr, 2026));
+                          ClickInText(SheetField(d));
+                      })
+                .SelectPart(SheetField, c.from, c.to)
+                .Type(SheetField, InLanguage(c.typed, l))
+                .Then("the part typed", [](wxDialog&) { return true; },
+                      [&](wxDialog& d) {
+                          afterKeys = SheetField(d)->GetValue();
+                          Key(WXK_TAB);
+                      })
+                .Then("the focus past the field", [](wxDialog& d) { return !Typing(SheetField(d)); },
+                      [&](wxDialog& d) {
+                          shown = SheetField(d)->GetValue();
+                          ClickOn(d.FindWindow(wxID_OK));
+                      });
+            steps.Run([this] { Command(qres::ID_FILE_NEW); });
+            EXPECT_EQ(afterKeys.utf8_string(), AfterKeys(InLanguage("16/04/2026", l), c, l)) << "the text as typed";
+            EXPECT_EQ(shown.utf8_string(), InLanguage(c.shown, l));
+            const wxDateTime landed = DateOf(c.shown);
+            EXPECT_EQ(Dial().AdditionalDay, landed.GetDay());
+            EXPECT_EQ(Dial().AdditionalMonth, landed.GetMonth() + 1);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// The simulation, stopped, on 10/04/2031 typed whole: the day, the month, a digit of the year
+// and the whole field typed over in turn, each then Tab. No key rewrites the text or moves the
+// caret; the simulation computes the date the field shows once Tab is pressed, and meanwhile
+// only a date typed to the text's end (it computed 3 April from the day "31" retyped, January
+// from the month "13", and year 1026 clamped to 1971 from one digit of the year, written back
+// with the caret at the start: the next key made "903/04/1971").
+TEST_F(DatePickerKeysTest, TheSimulationReadsOnlyWhatTheUserFinished) {
+    struct Edit {
+        Retyped edit;
+        const char* readTyping;  // the dates read before Tab
+        const char* read;        // and with Tab
+    };
+    const Edit edits[] = {
+        {{"the day, no date", 0, 2, "31", "10/04/2031"}, "", ""},
+        {{"the month, no date", 3, 5, "13", "10/04/2031"}, "", ""},
+        {{"the month", 3, 5, "12", "10/12/2031"}, "", "2031-12-10"},
+        {{"a digit of the year, no date", 6, 7, "19", "10/12/2031"}, "", ""},
+        {{"a digit of the year", 8, 9, "2", "10/12/2021"}, "", "2021-12-10"},
+        {{"the year's last digit", 9, 10, "7", "10/12/2027"}, "2027-12-10", "2027-12-10"},
+        {{"the whole field, typed past a date", 0, 10, "3/4/20255", "10/12/2027"}, "2025-04-03",
+         "2025-04-03 2027-12-10"},
+    };
+    for (const Language& l : {kLanguages[0], kLanguages[2]}) {
+        StartInLanguage(l.index);
+        struct Seen {
+            std::string afterKeys, readTyping, read, shown;
+            long caret = 0;
+            qclock::LocalDateTime computed{};
+        };
+        std::vector<Seen> seen(std::size(edits));
+        std::string reads;
+        UserSteps steps;
+        StopTheClock(steps);
+        steps.Then("the date free", [](wxDialog&) { return true; },
+                   [&](wxDialog& d) {
+                       RecordReads(Simulation(d).DatePicker(), reads);
+                       ClickInText(SimulationField(d));
+                   })
+            .SelectAll(SimulationField)
+            .Type(SimulationField, InLanguage("10/04/2031", l))
+            .Then("the date typed", [](wxDialog&) { return true; }, [](wxDialog&) { Key(WXK_TAB); })
+            .Then("the focus past the field", [](wxDialog& d) { return !Typing(SimulationField(d)); },
+                  [&](wxDialog& d) {
+                      EXPECT_EQ(reads, "2031-04-10");
+                      reads.clear();
+                      ClickInText(SimulationField(d));
+                  });
+        for (std::size_t i = 0; i < std::size(edits); ++i) {
+            const Edit& e = edits[i];
+            Seen& s = seen[i];
+            steps.SelectPart(SimulationField, e.edit.from, e.edit.to)
+                .Type(SimulationField, InLanguage(e.edit.typed, l))
+                .Then("the part typed, read only if typed to the end",
+                      [&reads, &e](wxDialog&) { return reads == e.readTyping; },
+                      [&](wxDialog& d) {
+                          s.afterKeys = SimulationField(d)->GetValue().utf8_string();
+                          s.caret = SimulationField(d)->GetInsertionPoint();
+                          s.readTyping = reads;
+                          Key(WXK_TAB);
+                      })
+                .Then("the focus past the field", [](wxDialog& d) { return !Typing(SimulationField(d)); },
+                      [&, last = i + 1 == std::size(edits)](wxDialog& d) {
+                          s.shown = SimulationField(d)->GetValue().utf8_string();
+                          s.computed = Simulation(d).Values().local;
+                          s.read = std::exchange(reads, "");
+                          if (last)
+                              ClickOn(d.FindWindow(wxID_OK));
+                          else
+                              ClickInText(SimulationField(d));
+                      });
+        }
+        steps.Run([this] { Command(qres::ID_SIMULATION); });
+        std::string before = InLanguage("10/04/2031", l);
+        for (std::size_t i = 0; i < std::size(edits); ++i) {
+            const Edit& e = edits[i];
+            const Seen& s = seen[i];
+            SCOPED_TRACE("language " + std::to_string(l.index) + ", " + e.edit.what);
+            EXPECT_EQ(s.afterKeys, AfterKeys(before, e.edit, l)) << "the text as typed";
+            EXPECT_EQ(s.caret, e.edit.from + static_cast<long>(std::strlen(e.edit.typed))) << "the caret moved";
+            EXPECT_EQ(s.readTyping, e.readTyping);
+            EXPECT_EQ(s.read, e.read);
+            EXPECT_EQ(s.shown, InLanguage(e.edit.shown, l));
+            const wxDateTime landed = DateOf(e.edit.shown);
+            EXPECT_EQ(s.computed.year, landed.GetYear());
+            EXPECT_EQ(s.computed.month, landed.GetMonth() + 1);
+            EXPECT_EQ(s.computed.day, landed.GetDay());
+            before = s.shown;
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// The declination wizard's date 21/06/2026: the day, the month, a digit of the year or the
+// whole field typed over, then Enter, which goes on to the next page. The wizard measures on
+// the date the field shows (the day retyped "31" measured on 3 June).
+TEST_F(DatePickerKeysTest, TheWizardReadsOnlyWhatTheUserFinished) {
+    const Retyped cases[] = {
+        {"the day, no date", 0, 2, "31", "21/06/2026"},
+        {"the month, no date", 3, 5, "13", "21/06/2026"},
+        {"a digit of the year", 8, 9, "3", "21/06/2036"},
+        {"the whole field, typed past a date", 0, 10, "3/4/20255", "21/06/2026"},
+    };
+    for (const Language& l : {kLanguages[0], kLanguages[2]}) {
+        StartInLanguage(l.index);
+        for (const Retyped& c : cases) {
+            SCOPED_TRACE("language " + std::to_string(l.index) + ", " + c.what);
+            wxString afterKeys, shown;
+            wxDateTime measured;
+            UserSteps steps;
+            steps.Then("the wizard shown", Placed([](wxDialog& d) { return d.FindWindow(wxID_FORWARD); }),
+                       [](wxDialog& d) { ClickOn(d.FindWindow(wxID_FORWARD)); })
+                .Then("the date page shown", Placed(WizardField),
+                      [](wxDialog& d) {
+                          Wizard(d).DatePicker()->SetValue(wxDateTime(21, wxDateTime::Jun, 2026));
+                          ClickInText(WizardField(d));
+                      })
+                .SelectPart(WizardField, c.from, c.to)
+                .Type(WizardField, InLanguage(c.typed, l))
+                .Then("the part typed", [](wxDialog&) { return true; },
+                      [&](wxDialog& d) {
+                          afterKeys = WizardField(d)->GetValue();
+                          Key(WXK_RETURN);
+                      })
+                .Then("the measure page", [](wxDialog& d) { return Wizard(d).AngleEdit()->IsShownOnScreen(); },
+                      [&](wxDialog& d) {
+                          shown = WizardField(d)->GetValue();
+                          measured = Wizard(d).MeasureDate;
+                          d.EndModal(wxID_CANCEL);
+                      });
+            steps.Run([this] { Command(qres::ID_COMPUTE_DECLINATION); });
+            EXPECT_EQ(afterKeys.utf8_string(), AfterKeys(InLanguage("21/06/2026", l), c, l)) << "the text as typed";
+            EXPECT_EQ(shown.utf8_string(), InLanguage(c.shown, l));
+            ASSERT_TRUE(measured.IsValid());
+            EXPECT_EQ(Iso(measured), Iso(DateOf(c.shown)));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog with a date picker, as the calendar's keys are tried in it.
+struct PickerWindow {
+    const char* name;
+    int command;
+    const char* start;  // the date in the field before the calendar opens
+    wxComboCtrl* (*field)(wxDialog&);
+    wxDatePickerCtrl* (*picker)(wxDialog&);
+    // The steps from the window shown to the field showing `start`, the focus past it.
+    void (*reach)(UserSteps&, const Language&);
+    // The steps that end the window, the date where it lands read in `landed`.
+    void (*leave)(UserSteps&, wxDateTime& landed);
+};
+
+wxDatePickerCtrl* SimulationPicker(wxDialog& d) { return Simulation(d).DatePicker(); }
+wxDatePickerCtrl* WizardPicker(wxDialog& d) { return Wizard(d).DatePicker(); }
+
+// The calendar dropped down on `days` from `start`.
+UserSteps::Ready CalendarOn(wxDatePickerCtrl* (*picker)(wxDialog&), const wxDateTime& start, int days) {
+    return [picker, wanted = start + wxDateSpan::Days(days)](wxDialog& d) {
+        return CalendarShown(FieldOf(picker(d))) && picker(d)->GetCalendar()->GetDate().IsSameDate(wanted);
+    };
+}
+
+const PickerWindow kPickerWindows[] = {
+    {"the sheet", qres::ID_FILE_NEW, "16/04/2026", SheetField, SheetPicker,
+     [](UserSteps& steps, const Language&) {
+         steps.Then("the sheet shown", Placed(),
+                    [](wxDialog& d) { EXPECT_TRUE(dynamic_cast<CPropSheet&>(d).GoToPage(kPageDateLines)); })
+             .Then("the page shown", Placed([](wxDialog& d) { return SheetField(d); }),
+                   [](wxDialog& d) { SheetPicker(d)->SetValue(wxDateTime(16, wxDateTime::Apr, 2026)); });
+     },
+     [](UserSteps& steps, wxDateTime&) {
+         // The project's day and month are read once the sheet has closed.
+         steps.Then("the calendar's date taken", [](wxDialog&) { return true; },
+                    [](wxDialog& d) { ClickOn(d.FindWindow(wxID_OK)); });
+     }},
+    {"the simulation", qres::ID_SIMULATION, "10/04/2031", SimulationField, SimulationPicker,
+     [](UserSteps& steps, const Language& l) {
+         StopTheClock(steps);
+         steps.Then("the date free", [](wxDialog&) { return true; },
+                    [](wxDialog& d) { ClickInText(SimulationField(d)); })
+             .SelectAll(SimulationField)
+             .Type(SimulationField, InLanguage("10/04/2031", l))
+             .Then("the date typed", [](wxDialog&) { return true; }, [](wxDialog&) { Key(WXK_TAB); })
+             .Then("the focus past the field", [](wxDialog& d) { return !Typing(SimulationField(d)); },
+                   [](wxDialog&) {});
+     },
+     [](UserSteps& steps, wxDateTime& landed) {
+         steps.Then("the calendar's date taken", [](wxDialog&) { return true; }, [&landed](wxDialog& d) {
+             const qclock::LocalDateTime t = Simulation(d).Values().local;
+             landed = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(t.day),
+                                 static_cast<wxDateTime::Month>(t.month - 1), t.year);
+             ClickOn(d.FindWindow(wxID_OK));
+         });
+     }},
+    {"the wizard", qres::ID_COMPUTE_DECLINATION, "21/06/2026", WizardField, WizardPicker,
+     [](UserSteps& steps, const Language&) {
+         steps.Then("the wizard shown", Placed([](wxDialog& d) { return d.FindWindow(wxID_FORWARD); }),
+                    [](wxDialog& d) { ClickOn(d.FindWindow(wxID_FORWARD)); })
+             .Then("the date page shown", Placed(WizardField),
+                   [](wxDialog& d) { Wizard(d).DatePicker()->SetValue(wxDateTime(21, wxDateTime::Jun, 2026)); });
+     },
+     [](UserSteps& steps, wxDateTime& landed) {
+         steps.Then("the calendar's date taken", [](wxDialog&) { return true; },
+                    [](wxDialog& d) { ClickOn(d.FindWindow(wxID_FORWARD)); })
+             .Then("the measure page", [](wxDialog& d) { return Wizard(d).AngleEdit()->IsShownOnScreen(); },
+                   [&landed](wxDialog& d) {
+                       landed = Wizard(d).MeasureDate;
+                       d.EndModal(wxID_CANCEL);
+                   });
+     }},
+};
+
+// The calendar dropped down with Alt+Down is used from the keyboard in each picker: the arrows
+// move the day (a day, a week); Esc closes the calendar only, the field and its date as they
+// were; Enter takes the day moved to: the field shows it, wxEVT_DATE_CHANGED is raised once and
+// the calendar closes; the date lands where the dialog keeps it. The arrows and Enter did
+// nothing in the calendar: Enter reached the dialog, which closed.
+TEST_F(DatePickerKeysTest, TheCalendarTakesTheKeys) {
+    for (const Language& l : {kLanguages[0], kLanguages[2]}) {
+        StartInLanguage(l.index);
+        for (const PickerWindow& w : kPickerWindows) {
+            SCOPED_TRACE("language " + std::to_string(l.index) + ", " + w.name);
+            const wxDateTime start = DateOf(w.start);
+            auto picker = w.picker;
+            auto field = [f = w.field](wxDialog& d) { return f(d); };
+            std::string reads;
+            wxString afterEsc, afterEnter;
+            wxDateTime valueAfterEsc, landed;
+            UserSteps steps;
+            w.reach(steps, l);
+            // The arrows, each once the calendar shows the day the one before moved to.
+            auto arrows = [&](const std::vector<std::pair<int, int>>& keys) {
+                int moved = 0;
+                for (const auto& [key, days] : keys) {
+                    steps.Then("the calendar on " + std::to_string(moved), CalendarOn(picker, start, moved),
+                               [key = key](wxDialog&) { Key(key); });
+                    moved += days;
+                }
+                return moved;
+            };
+            steps.Then("the field shown", [](wxDialog&) { return true; },
+                       [&, picker](wxDialog& d) {
+                           RecordReads(picker(d), reads);
+                           ClickInText(field(d));
+                       })
+                .Then("the field focused", [field](wxDialog& d) { return Typing(field(d)); },
+                      [](wxDialog&) { Key(WXK_DOWN, wxMOD_ALT); });
+            const int first = arrows({{WXK_RIGHT, 1}, {WXK_RIGHT, 1}, {WXK_DOWN, 7}});
+            steps.Then("the calendar on " + std::to_string(first), CalendarOn(picker, start, first),
+                       [](wxDialog&) { Key(WXK_ESCAPE); })
+                .Then("the calendar gone, the field focused",
+                      [field](wxDialog& d) { return CalendarGone(field(d)) && Typing(field(d)); },
+                      [&, picker](wxDialog& d) {
+                          afterEsc = field(d)->GetValue();
+                          valueAfterEsc = picker(d)->GetValue();
+                          Key(WXK_DOWN, wxMOD_ALT);
+                      });
+            const int second = arrows({{WXK_LEFT, -1}, {WXK_UP, -7}});
+            steps.Then("the calendar on " + std::to_string(second), CalendarOn(picker, start, second),
+                       [](wxDialog&) { Key(WXK_RETURN); })
+                .Then("the calendar gone", [field](wxDialog& d) { return CalendarGone(field(d)); },
+                      [&](wxDialog& d) { afterEnter = field(d)->GetValue(); });
+            w.leave(steps, landed);
+            steps.Run([this, &w] { Command(w.command); });
+            if (w.command == qres::ID_FILE_NEW)
+                landed = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(Dial().AdditionalDay),
+                                    static_cast<wxDateTime::Month>(Dial().AdditionalMonth - 1), start.GetYear());
+            const wxDateTime taken = start + wxDateSpan::Days(second);
+            EXPECT_EQ(afterEsc.utf8_string(), InLanguage(w.start, l)) << "Esc takes nothing";
+            EXPECT_EQ(Iso(valueAfterEsc), Iso(start));
+            EXPECT_EQ(afterEnter.utf8_string(), InLanguage(taken.Format("%d/%m/%Y").utf8_string(), l));
+            EXPECT_EQ(reads, Iso(taken)) << "read once, on Enter";
+            ASSERT_TRUE(landed.IsValid());
+            EXPECT_EQ(Iso(landed), Iso(taken));
+            if (HasFailure()) return;
+        }
     }
 }
 
