@@ -40,8 +40,8 @@ guint g_restCheck = 0;  // the source that closes the held windows once the prog
 // all there is on the stack (a handler's wait, message box or yield dispatches one level deeper).
 bool AtRest() { return g_main_depth() <= 1; }
 
-// What a window held still is, once the program is at rest: closed as its close button would
-// close it, asking about unsaved changes as usual.
+// Once the program is at rest, closes the windows whose close was held as their close buttons
+// would, asking about unsaved changes as usual.
 gboolean CloseHeldWindows(gpointer) {
     if (!AtRest()) return G_SOURCE_CONTINUE;
     g_restCheck = 0;

@@ -89,7 +89,8 @@ private:
             return;
         }
         // The window manager closes the windows it manages.
-        while (!Managed(display, window) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        while (!Managed(display, window) && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
