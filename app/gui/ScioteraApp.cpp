@@ -265,6 +265,13 @@ bool CScioteraApp::StartUpRest(const std::vector<std::string>& args) {
     }
     SetTopWindow(frame_);
     services_.hostFrame = frame_;
+    // The main window closed by the user (the program then ends) is the application's no longer.
+    frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetWindow() != frame_) return;
+        frame_ = nullptr;
+        services_.hostFrame = nullptr;
+    });
     if (wxFileHistory* history = docManager_->GetFileHistory()) {
         history->UseMenu(frame_->RecentFilesMenu());
         history->AddFilesToMenu(frame_->RecentFilesMenu());

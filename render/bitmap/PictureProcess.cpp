@@ -156,9 +156,18 @@ DecodeResult Ended(bool waited, int status, bool timedOut) {
     return DecodeResult::Damaged;
 }
 
+// The decoder UsePictureDecoder chose, if any.
+std::filesystem::path& ChosenDecoder() {
+    static std::filesystem::path chosen;
+    return chosen;
+}
+
 }  // namespace
 
+void UsePictureDecoder(const std::filesystem::path& program) { ChosenDecoder() = program; }
+
 std::filesystem::path PictureDecoderProgram() {
+    if (!ChosenDecoder().empty()) return ChosenDecoder();
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {

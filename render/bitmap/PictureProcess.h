@@ -47,4 +47,7 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
 // The decoder program: beside the running program, else where the build made it.
 std::filesystem::path PictureDecoderProgram();
 
+// The decoder program this process uses from now on, in place of the one beside the program.
+void UsePictureDecoder(const std::filesystem::path& program);
+
 }  // namespace qrender
