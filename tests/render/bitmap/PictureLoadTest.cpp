@@ -13,8 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include <zlib.h>
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
@@ -52,11 +56,16 @@ protected:
     TempFolder tmp_;
 };
 
+// What the program says of a picture refused as damaged, or as of a kind its decoder does not read.
+const std::string kDamaged = "danneggiata";
+const std::string kUnsupported = "di un tipo che il programma non legge";
+
 // The seeds of the header reader's fuzzer are tiny files whose headers claim more pixels than a
 // picture may have, named FORMAT-WIDTHxHEIGHT...: each is read at its claimed size and refused
-// with the reason, at once and without decoding a pixel. Those named ...-refused claim a size
-// their decoding library itself refuses at the header: nothing is loaded and nothing said, as
-// for any damaged file.
+// with the reason, at once and without decoding a pixel. Those named ...-damaged or
+// ...-unsupported are refused at their header by their decoding library itself (a size out of
+// the format's range or a file cut short; a size the decoder does not take): nothing is loaded,
+// and the reason is that.
 TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(QUADRELIO_PICTURE_SEEDS)) {
@@ -66,7 +75,8 @@ TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
         unsigned long long width = 0, height = 0, frames = 1;
         ASSERT_EQ(std::sscanf(name.c_str(), "%*[a-z]-%llux%llu", &width, &height), 2);
         std::sscanf(name.c_str(), "%*[a-z]-%*ux%*u-in-%llu-frames", &frames);
-        const bool refusedByItsDecoder = name.find("-refused.") != std::string::npos;
+        const bool damaged = name.find("-damaged.") != std::string::npos;
+        const bool unsupported = name.find("-unsupported.") != std::string::npos;
         std::ifstream in(entry.path(), std::ios::binary);
         const auto header = qrender::ReadPictureHeader(in);
         auto dial = DialNaming(entry.path());
@@ -80,9 +90,10 @@ TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
         CheckPictureHeaderBytes(bytes);
         ++files;
-        if (refusedByItsDecoder) {
+        if (damaged || unsupported) {
             EXPECT_FALSE(header.has_value());
-            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(refusal, "L'immagine di sfondo \"" + entry.path().string() + "\" non è stata caricata: " +
+                                   (damaged ? kDamaged : kUnsupported) + ".");
             continue;
         }
         ASSERT_TRUE(header.has_value());
@@ -267,13 +278,43 @@ std::string PcxWithShortScanLines() {
     return out + std::string(64, '\x01');
 }
 
+// A real JPEG with 200 APP2 segments of 64 KB (13 MB, as a large colour profile is split)
+// between its start of image and its frame.
+std::string JpegWithMuchMetadata() {
+    std::string bytes = Encoded(203, 117, wxBITMAP_TYPE_JPEG);
+    std::string segments;
+    for (int i = 0; i < 200; ++i) {
+        segments += "\xFF\xE2";
+        Put(segments, 65535, 2, true);
+        segments.append(65533, static_cast<char>(i));
+    }
+    return bytes.insert(2, segments);
+}
+
+// A real PNG with a private chunk of 10 MB before its pixels.
+std::string PngWithALargeChunk() {
+    std::string bytes = Encoded(31, 17, wxBITMAP_TYPE_PNG);
+    const std::string data(10u << 20, '\x5A');
+    std::string chunk;
+    Put(chunk, data.size(), 4, true);
+    chunk += "quAd" + data;
+    const std::uint32_t crc = static_cast<std::uint32_t>(
+        ::crc32(::crc32(0, reinterpret_cast<const Bytef*>("quAd"), 4), reinterpret_cast<const Bytef*>(data.data()),
+                static_cast<uInt>(data.size())));
+    Put(chunk, crc, 4, true);
+    return bytes.insert(bytes.find("IDAT") - 4, chunk);
+}
+
 struct Loads {
     std::uint64_t width, height;
 };
 struct RefusedAsTooLarge {
     std::string reason;  // the end of the message, after "non è stata caricata: "
 };
-struct RefusedByItsDecoder {};  // not a picture the decoder reads: nothing loaded, nothing said
+// Not a picture the decoder reads (wx's decoder refuses it too): nothing loaded, and the reason.
+struct RefusedByItsDecoder {
+    std::string reason;
+};
 // A header that wx's decoder would read out of its buffers on: refused as a damaged file is,
 // the decoder never called.
 struct RefusedBeforeItsDecoder {};
@@ -295,8 +336,10 @@ const CraftedPicture kCrafted[] = {
     {"gif-two-large-frames.gif", GifOfTwoLargeFrames,
      RefusedAsTooLarge{"troppo grande (2 fotogrammi, 200000000 pixel in tutto, al massimo 100 milioni di pixel)"}},
     {"gif87a-later-huge-frame.gif", Gif87aWithALaterHugeFrame, Loads{10, 10}},
-    {"bmp-too-wide-for-its-decoder.bmp", BmpTooWideForItsDecoder, RefusedByItsDecoder{}},
+    {"bmp-too-wide-for-its-decoder.bmp", BmpTooWideForItsDecoder, RefusedByItsDecoder{kUnsupported}},
     {"png.png", [] { return Encoded(31, 17, wxBITMAP_TYPE_PNG); }, Loads{31, 17}},
+    {"jpeg-much-metadata.jpg", JpegWithMuchMetadata, Loads{203, 117}},
+    {"png-large-chunk.png", PngWithALargeChunk, Loads{31, 17}},
     {"gif-code-size-12.gif", [] { return GifOfOneFrame(12, std::string("\x01\x00\x00;", 4)); },
      RefusedBeforeItsDecoder{}},
     {"gif-cut-in-its-frame.gif", [] { return GifOfOneFrame(2, ""); }, RefusedBeforeItsDecoder{}},
@@ -325,12 +368,13 @@ TEST_F(PictureLoadFiles, ACraftedPictureIsCheckedAtTheSizeItsDecoderHolds) {
                                    tooLarge->reason + ".");
         } else if (std::holds_alternative<RefusedBeforeItsDecoder>(c.outcome)) {
             EXPECT_FALSE(loaded);
-            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(refusal, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " + kDamaged + ".");
             std::istringstream in(bytes);
             EXPECT_FALSE(qrender::ReadPictureHeader(in).has_value());
         } else {
             EXPECT_FALSE(loaded);
-            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(refusal, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " +
+                                   std::get<RefusedByItsDecoder>(c.outcome).reason + ".");
             wxLogNull quiet;
             wxMemoryInputStream in(bytes.data(), bytes.size());
             wxImage image;
@@ -431,12 +475,118 @@ TEST_F(PictureLoadFiles, AnOrdinaryPictureOfEveryFormatLoads) {
         EXPECT_EQ(dial->BackgroundImage.Height, 117);
         EXPECT_NEAR(dial->BackgroundImage.Rgba[0], 200, 8);
     }
-    // Not a picture: nothing loaded, nothing to say.
-    std::ofstream(tmp_ / "text.png") << "not a picture";
-    auto dial = DialNaming(tmp_ / "text.png");
-    std::string refusal;
-    EXPECT_FALSE(qrender::LoadDialPicture(*dial, &refusal));
-    EXPECT_EQ(refusal, "");
+    // Not a picture, though some begin as a BMP, a TIFF or a PCX may: nothing loaded, nothing to say.
+    for (const char* text : {"not a picture", "BMW and other cars", "II. The second part", "MM, yes", "\nA line"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(tmp_ / "text.png") << text << std::string(200, '.');
+        auto dial = DialNaming(tmp_ / "text.png");
+        std::string refusal;
+        EXPECT_FALSE(qrender::LoadDialPicture(*dial, &refusal));
+        EXPECT_EQ(refusal, "");
+    }
+}
+
+// A file of 4 GiB that holds `pieces` at their offsets and zeros elsewhere, as a sparse file
+// reads, counting the bytes it hands out.
+class SparseFile : public std::streambuf {
+public:
+    explicit SparseFile(std::vector<std::pair<std::uint64_t, std::string>> pieces) : pieces_(std::move(pieces)) {}
+    std::uint64_t handedOut = 0;
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        start_ += static_cast<std::uint64_t>(gptr() - eback());
+        if (start_ >= kSize) return traits_type::eof();
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(window_.size(), kSize - start_));
+        std::fill(window_.begin(), window_.end(), '\0');
+        for (const auto& [at, bytes] : pieces_)
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+                if (at + i >= start_ && at + i < start_ + n) window_[at + i - start_] = bytes[i];
+        handedOut += n;
+        setg(window_.data(), window_.data(), window_.data() + n);
+        return traits_type::to_int_type(*gptr());
+    }
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override {
+        if (from == std::ios_base::cur) offset += static_cast<off_type>(start_) + (gptr() - eback());
+        if (from == std::ios_base::end) offset += static_cast<off_type>(kSize);
+        return seekpos(pos_type(offset), which);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
+        const off_type at = position;
+        if (at < 0) return pos_type(off_type(-1));
+        const auto to = static_cast<std::uint64_t>(at);
+        if (to >= start_ && to < start_ + static_cast<std::uint64_t>(egptr() - eback())) {
+            setg(eback(), eback() + (to - start_), egptr());
+        } else {
+            start_ = to;
+            setg(window_.data(), window_.data(), window_.data());
+        }
+        return position;
+    }
+
+private:
+    static constexpr std::uint64_t kSize = std::uint64_t{4} << 30;
+    std::vector<std::pair<std::uint64_t, std::string>> pieces_;
+    std::uint64_t start_ = 0;
+    std::vector<char> window_ = std::vector<char>(1 << 16);
+};
+
+// A TIFF of 100 x 100 grey pixels whose first directory has, besides, a tag of 2 GB of bytes
+// that no program reads.
+std::string TiffWithAHugeTag() {
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t count, value;
+    };
+    const Entry entries[] = {{256, 4, 1, 100}, {257, 4, 1, 100}, {258, 3, 1, 8},     {262, 3, 1, 1},
+                             {273, 4, 1, 0},   {277, 3, 1, 1},   {278, 4, 1, 100},   {279, 4, 1, 10000},
+                             {40000, 1, 0x7FFFFF00, 4096}};
+    std::string out = "II";
+    Put(out, 42, 2);
+    Put(out, 8, 4);
+    Put(out, sizeof entries / sizeof entries[0], 2);
+    for (const Entry& e : entries) {
+        Put(out, e.tag, 2);
+        Put(out, e.type, 2);
+        Put(out, e.count, 4);
+        Put(out, e.value, e.type == 3 ? 2 : 4);
+        if (e.type == 3) Put(out, 0, 2);
+    }
+    Put(out, 0, 4);
+    return out;
+}
+
+// A header is read within a bound of bytes, however the file goes on: a signature followed by
+// gigabytes of zeros, or a header that names gigabytes of data before the picture's size.
+TEST(PictureHeader, IsReadWithinABoundOfBytes) {
+    std::string png = "\x89PNG\r\n\x1A\n";
+    Put(png, 0x7FFFFFFF, 4, true);
+    png += "abCd";
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::uint64_t, std::string>> pieces;
+        std::optional<std::uint64_t> width;  // nullopt: refused as damaged
+    } cases[] = {
+        {"a GIF's screen, then zeros", {{0, std::string("GIF89a\x64\x00\x64\x00\x00\x00\x00", 13)}}, {}},
+        {"a JPEG's start of image, then zeros", {{0, "\xFF\xD8"}}, {}},
+        {"a PNG's chunk of 2 GB", {{0, png}}, {}},
+        {"a TIFF's tag of 2 GB, passed over", {{0, TiffWithAHugeTag()}}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SparseFile file(c.pieces);
+        std::istream in(&file);
+        auto refused = qrender::HeaderRefusal::NoPicture;
+        const auto header = qrender::ReadPictureHeader(in, &refused);
+        EXPECT_LT(file.handedOut, 48u << 20);
+        ASSERT_EQ(header.has_value(), c.width.has_value());
+        if (header) {
+            EXPECT_EQ(header->width, *c.width);
+        } else {
+            EXPECT_EQ(refused, qrender::HeaderRefusal::Damaged);
+        }
+    }
 }
 
 // A picture within the limit that the memory left cannot hold is refused as one too large:
