@@ -415,7 +415,7 @@ const BadPicture kBadPictures[] = {
          return Hex("474946383961012b000100800000000000ffffff21f9040000001f401f0002024c01002cfffffffb000000004002024c0100"
                     "2a");
      },
-     "danneggiata"},  // its one frame is 0 x 0
+     "danneggiata"},  // stray bytes before its one frame, of 0 x 0
     {"frame-4000x0.gif", [] { return GifOfOneFrame("87a", 4000, 0, false, 4000); }, "danneggiata"},
     {"frame-65535x0-interlaced.gif", [] { return GifOfOneFrame("89a", 65535, 0, true, 65535); }, "danneggiata"},
     {"frame-0x200.gif", [] { return GifOfOneFrame("89a", 0, 200, false, 300); }, "danneggiata"},

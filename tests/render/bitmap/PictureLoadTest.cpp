@@ -60,12 +60,12 @@ protected:
 const std::string kDamaged = "danneggiata";
 const std::string kUnsupported = "di un tipo che il programma non legge";
 
-// The seeds of the header reader's fuzzer are tiny files whose headers claim more pixels than a
-// picture may have, named FORMAT-WIDTHxHEIGHT...: each is read at its claimed size and refused
-// with the reason, at once and without decoding a pixel. Those named ...-damaged or
-// ...-unsupported are refused at their header by their decoding library itself (a size out of
-// the format's range or a file cut short; a size the decoder does not take): nothing is loaded,
-// and the reason is that.
+// The seeds of the header reader's fuzzer are tiny files named FORMAT-WIDTHxHEIGHT...: each
+// claims more pixels than a picture may have, and is read at its claimed size and refused with
+// the reason, at once and without decoding a pixel; or, named ...-damaged or ...-unsupported,
+// it is refused at its header as such (a size out of the format's range, a file cut short, an
+// LZW code size above 8; a size or a kind its decoder does not take): nothing is loaded, and
+// the reason is that.
 TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(QUADRELIO_PICTURE_SEEDS)) {
@@ -500,9 +500,10 @@ protected:
         if (start_ >= kSize) return traits_type::eof();
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(window_.size(), kSize - start_));
         std::fill(window_.begin(), window_.end(), '\0');
-        for (const auto& [at, bytes] : pieces_)
-            for (std::size_t i = 0; i < bytes.size(); ++i)
-                if (at + i >= start_ && at + i < start_ + n) window_[at + i - start_] = bytes[i];
+        for (const auto& [at, bytes] : pieces_) {
+            const std::uint64_t from = std::max(at, start_), to = std::min(at + bytes.size(), start_ + n);
+            if (from < to) std::copy_n(bytes.data() + (from - at), to - from, window_.data() + (from - start_));
+        }
         handedOut += n;
         setg(window_.data(), window_.data(), window_.data() + n);
         return traits_type::to_int_type(*gptr());
@@ -558,33 +559,39 @@ std::string TiffWithAHugeTag() {
 }
 
 // A header is read within a bound of bytes, however the file goes on: a signature followed by
-// gigabytes of zeros, or a header that names gigabytes of data before the picture's size.
+// gigabytes of zeros, a header that names gigabytes of data before the picture's size, a GIF's
+// extension of millions of one-byte sub-blocks (a step of the walk for every two bytes).
 TEST(PictureHeader, IsReadWithinABoundOfBytes) {
+    const std::string gifScreen("GIF89a\x64\x00\x64\x00\x00\x00\x00", 13);
     std::string png = "\x89PNG\r\n\x1A\n";
     Put(png, 0x7FFFFFFF, 4, true);
     png += "abCd";
+    std::string subBlocks = gifScreen + "\x21\xFE";
+    for (int i = 0; i < 17 << 20; ++i) subBlocks += std::string("\x01\x41", 2);
+    using qrender::HeaderRefusal;
     const struct {
         const char* name;
         std::vector<std::pair<std::uint64_t, std::string>> pieces;
-        std::optional<std::uint64_t> width;  // nullopt: refused as damaged
+        std::optional<HeaderRefusal> refused;  // nullopt: read, 100 pixels wide
     } cases[] = {
-        {"a GIF's screen, then zeros", {{0, std::string("GIF89a\x64\x00\x64\x00\x00\x00\x00", 13)}}, {}},
-        {"a JPEG's start of image, then zeros", {{0, "\xFF\xD8"}}, {}},
-        {"a PNG's chunk of 2 GB", {{0, png}}, {}},
-        {"a TIFF's tag of 2 GB, passed over", {{0, TiffWithAHugeTag()}}, 100},
+        {"a GIF's screen, then zeros", {{0, gifScreen}}, HeaderRefusal::Damaged},
+        {"a JPEG's start of image, then zeros", {{0, "\xFF\xD8"}}, HeaderRefusal::Damaged},
+        {"a PNG's chunk of 2 GB", {{0, png}}, HeaderRefusal::Damaged},
+        {"a TIFF's tag of 2 GB, passed over", {{0, TiffWithAHugeTag()}}, {}},
+        {"a GIF's sub-blocks of a byte", {{0, subBlocks}}, HeaderRefusal::TooCostly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SparseFile file(c.pieces);
         std::istream in(&file);
-        auto refused = qrender::HeaderRefusal::NoPicture;
+        auto refused = HeaderRefusal::NoPicture;
         const auto header = qrender::ReadPictureHeader(in, &refused);
         EXPECT_LT(file.handedOut, 48u << 20);
-        ASSERT_EQ(header.has_value(), c.width.has_value());
+        ASSERT_EQ(header.has_value(), !c.refused.has_value());
         if (header) {
-            EXPECT_EQ(header->width, *c.width);
+            EXPECT_EQ(header->width, 100u);
         } else {
-            EXPECT_EQ(refused, qrender::HeaderRefusal::Damaged);
+            EXPECT_EQ(refused, *c.refused);
         }
     }
 }
