@@ -4,9 +4,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <wx/anidecod.h>
+#include <wx/imaggif.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/palette.h>
 
 #include <chrono>
 #include <cstdio>
@@ -385,6 +388,37 @@ TEST_F(PictureLoadFiles, ACraftedPictureIsCheckedAtTheSizeItsDecoderHolds) {
         }
         CheckPictureHeaderBytes(bytes);
     }
+}
+
+// An animated GIF as wx writes one (a looping extension, and before each frame a comment and a
+// graphic control extension) has every frame counted, and loads.
+TEST_F(PictureLoadFiles, AnAnimatedGifHasEveryFrameCounted) {
+    const unsigned char levels[] = {0, 255};
+    const wxPalette palette(2, levels, levels, levels);
+    wxImageArray frames;
+    for (int i = 0; i < 3; ++i) {
+        wxImage frame(40, 30);
+        frame.SetRGB(wxRect(0, 0, 10 * (i + 1), 30), 255, 255, 255);
+        frame.SetPalette(palette);
+        frame.SetOption(wxIMAGE_OPTION_GIF_COMMENT, "frame");
+        frames.Add(frame);
+    }
+    wxMemoryOutputStream out;
+    wxGIFHandler gif;
+    ASSERT_TRUE(gif.SaveAnimation(frames, &out, false, 100));
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    std::istringstream in(bytes);
+    const auto header = qrender::ReadPictureHeader(in);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->frames, 3u);
+    EXPECT_EQ(header->pixels, 3u * 40 * 30);
+    const fs::path file = tmp_ / "animated.gif";
+    std::ofstream(file, std::ios::binary) << bytes;
+    auto dial = DialNaming(file);
+    std::string refusal;
+    ASSERT_TRUE(qrender::LoadDialPicture(*dial, &refusal)) << refusal;
+    EXPECT_EQ(dial->BackgroundImage.Width, 40);
 }
 
 // wx's log, gathered.
