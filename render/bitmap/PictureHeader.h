@@ -7,7 +7,8 @@
 // (libjpeg's jpeg_read_header, libpng's png_read_info, libtiff's opening of the first
 // directory); GIF, BMP and PCX, which wx decodes itself, are walked as its decoders walk them.
 // No wx; reads through a stream, never more than the header needs (a GIF's blocks are walked,
-// not read, to count the pixels of every frame its decoder keeps).
+// not read, to count the pixels of every frame its decoder keeps), and never more than a bound
+// of bytes however the file goes on (a sparse file of gigabytes of zeros after a signature).
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -33,9 +34,19 @@ struct PictureHeader {
 // resolution fits, and it takes about a gigabyte in memory as the program keeps it.
 inline constexpr std::uint64_t kMaxPicturePixels = 100'000'000;
 
+// Why a header was refused: told apart so that only a file that is no picture at all is passed
+// over in silence.
+enum class HeaderRefusal {
+    NoPicture,    // none of the six formats by its first bytes (or too short to tell)
+    Damaged,      // one of them, but cut short, inconsistent or out of its format's ranges
+    Unsupported,  // one of them, of a kind its decoder does not read (a 12-bit JPEG, a PCX of four
+                  // planes, a TIFF in uncompressed tiles that libtiff misreads)
+    TooCostly,    // a GIF of more blocks than a walk over them may take
+};
+
 // The header of the picture `in` holds from its start; nullopt when it is none of the six
-// formats or its decoder would refuse it at its header (cut short, damaged, a size the decoder
-// does not take).
-std::optional<PictureHeader> ReadPictureHeader(std::istream& in);
+// formats or its decoder would refuse it at its header (cut short, damaged, a size or a kind the
+// decoder does not take), and then why in `refused` when it is given.
+std::optional<PictureHeader> ReadPictureHeader(std::istream& in, HeaderRefusal* refused = nullptr);
 
 }  // namespace qrender

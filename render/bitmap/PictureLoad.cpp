@@ -114,6 +114,18 @@ std::string Why(DecodeResult result) {
     return qtext::Translated("danneggiata");
 }
 
+// Why a picture refused at its header is: as its decoder would say it, or of a kind its decoder
+// does not read.
+std::string Why(HeaderRefusal refused) {
+    switch (refused) {
+        case HeaderRefusal::Unsupported: return qtext::Translated("di un tipo che il programma non legge");
+        case HeaderRefusal::TooCostly: return Why(DecodeResult::TooCostly);
+        case HeaderRefusal::NoPicture:
+        case HeaderRefusal::Damaged: break;
+    }
+    return Why(DecodeResult::Damaged);
+}
+
 // LoadDialPicture, `whileWaiting` called while the decoder works.
 bool LoadWhile(DialData& dial, std::string* refusal, const std::function<void()>& whileWaiting) {
     dial.BackgroundImage.Clear();
@@ -122,13 +134,18 @@ bool LoadWhile(DialData& dial, std::string* refusal, const std::function<void()>
     const wxString path = wxString::FromUTF8(pathText);
     if (!wxFileExists(path)) return false;
     std::optional<PictureHeader> header;
+    HeaderRefusal refused = HeaderRefusal::NoPicture;
     {
         FileWindow window{std::filesystem::path(pathText)};
         if (!window.IsOpen()) return false;
         std::istream in(&window);
-        header = ReadPictureHeader(in);
+        header = ReadPictureHeader(in, &refused);
     }
-    if (!header) return false;
+    if (!header) {
+        // A file that is no picture at all has nothing wrong with it to tell.
+        if (refusal && refused != HeaderRefusal::NoPicture) *refusal = Refusal(pathText, Why(refused));
+        return false;
+    }
     // At wx's verbose level: a picture that loads needs no message box for a stray byte.
     for (const std::string& warning : header->warnings)
         wxLogVerbose("%s: %s", wxString::FromUTF8(pathText), wxString::FromUTF8(warning));

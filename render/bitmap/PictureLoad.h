@@ -13,11 +13,11 @@ namespace qrender {
 
 // Loads dial.ImageFile; false (and an empty picture) when it cannot be read. The picture is
 // decoded in a process of its own under limits on its memory and time (PictureProcess.h), and
-// handed over whole. A picture the header check accepts but that cannot be loaded says why in
+// handed over whole. A picture of one of the six formats that cannot be loaded says why in
 // `refusal` (in the interface language: "L'immagine di sfondo "PATH" non è stata caricata:
-// REASON.", REASON being "troppo grande (...)", "danneggiata", "troppo costosa da leggere" or
-// "memoria insufficiente"); a missing file, or one that is no picture of the six formats, says
-// nothing there. What the decoding library says of a damaged header it reads all the same
+// REASON.", REASON being "troppo grande (...)", "danneggiata", "di un tipo che il programma non
+// legge", "troppo costosa da leggere" or "memoria insufficiente"); a missing file, or one that
+// is no picture of the six formats, says nothing there. What the decoding library says of a damaged header it reads all the same
 // (libjpeg's "Corrupt JPEG data: ...") goes to wx's log as a verbose message, never to stderr.
 bool LoadDialPicture(DialData& dial, std::string* refusal = nullptr);
 

@@ -88,22 +88,89 @@ std::string GifOfOneFrame(const char* version, std::uint32_t width, std::uint32_
     return out + GifLiterals(codes) + ';';
 }
 
-// A GIF89a of `frames` frames of 1 x 1.
-std::string GifOfManyFrames(std::size_t frames) {
+// A GIF frame of `width` x `height` at the screen's corner whose data, in LZW code size
+// `codeSize`, is one pixel: clear (4), 0, end (5) in the 3-bit codes of code size 2.
+std::string GifFrame(std::uint32_t width, std::uint32_t height, char codeSize = 2) {
+    std::string out = ",";
+    Put(out, 0, 4);
+    Put(out, width, 2);
+    Put(out, height, 2);
+    out += '\0';
+    out += codeSize;
+    return out + std::string("\x02\x44\x01\x00", 4);
+}
+
+// A GIF89a of a 1 x 1 screen and the frames `frames`, ended by its trailer.
+std::string Gif89aOf(const std::string& frames) {
     std::string out = "GIF89a";
     Put(out, 1, 2);
     Put(out, 1, 2);
     out += std::string("\x81\x00\x00", 3);
     out += std::string("\x00\x00\x00\xff\xff\xff\x00\x00\x00\x00\x00\x00", 12);
-    for (std::size_t i = 0; i < frames; ++i) {
-        out += ',';
-        Put(out, 0, 4);
-        Put(out, 1, 2);
-        Put(out, 1, 2);
-        // code size 2: clear (4), 0, end (5) in 3-bit codes
-        out += std::string("\x00\x02\x02\x44\x01\x00", 6);
-    }
-    return out + ';';
+    return out + frames + ';';
+}
+
+// A GIF89a of `frames` frames of 1 x 1.
+std::string GifOfManyFrames(std::size_t frames) {
+    std::string all;
+    for (std::size_t i = 0; i < frames; ++i) all += GifFrame(1, 1);
+    return Gif89aOf(all);
+}
+
+// A sound GIF89a of two frames of 1 x 1 cut after its first `bytes` bytes (of 56: its screen
+// descriptor ends at 13, its palette at 25, its frames at 40 and 55).
+std::string GifCutAfter(std::size_t bytes) { return GifOfManyFrames(2).substr(0, bytes); }
+
+// A PCX of 16 x 2 pixels, version 5, run-length encoded, of `planes` planes of `bits` bits
+// whose scan lines hold `lineBytes` bytes each.
+std::string Pcx(int planes, int bits, int lineBytes) {
+    std::string out(128, '\0');
+    out[0] = 10;
+    out[1] = 5;
+    out[2] = 1;
+    out[3] = static_cast<char>(bits);
+    out[8] = 15;  // the corners (0, 0) and (15, 1)
+    out[10] = 1;
+    out[65] = static_cast<char>(planes);
+    out[66] = static_cast<char>(lineBytes);
+    for (int line = 0; line < 2 * planes; ++line) out += std::string("\xC1\x20", 2).append(lineBytes - 1, '\x20');
+    return out;
+}
+
+// An OS/2 BMP (core header) of `width` x 2 pixels of 24 bits; its rows as a width of 16 needs.
+std::string Os2Bmp(std::int16_t width) {
+    std::string out = "BM";
+    Put(out, 26 + 2 * 48, 4);
+    Put(out, 0, 4);
+    Put(out, 26, 4);
+    Put(out, 12, 4);
+    Put(out, static_cast<std::uint16_t>(width), 2);
+    Put(out, 2, 2);
+    Put(out, 1, 2);
+    Put(out, 24, 2);
+    return out + std::string(2 * 48, '\x60');
+}
+
+// A sound RGB TIFF of 40 x 24 pixels in uncompressed tiles of 16 x 16.
+std::string TiledTiff() {
+    const TempFolder folder;
+    const fs::path file = folder / "tiled.tif";
+    TIFF* tiff = TIFFOpen(file.c_str(), "w");
+    if (!tiff) return {};
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 40);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 24);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
+    TIFFSetField(tiff, TIFFTAG_TILELENGTH, 16);
+    std::vector<unsigned char> tile(16 * 16 * 3, 0x80);
+    for (std::uint32_t y = 0; y < 24; y += 16)
+        for (std::uint32_t x = 0; x < 40; x += 16) TIFFWriteTile(tiff, tile.data(), x, y, 0, 0);
+    TIFFClose(tiff);
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A BMP of 16 x 16, 8 bits, RLE8, whose first row is one absolute run of 255 pixels.
@@ -207,6 +274,19 @@ std::string Jpeg(std::uint32_t width, std::uint32_t height, bool progressive, in
     std::string out(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
     return out;
+}
+
+// A JPEG of 16 x 16 grey pixels whose frame header is made `marker` (C0 baseline, C1 extended),
+// of `precision` bits and `height` rows; a height of 0 is given by a DNL marker after the scan.
+std::string JpegFramed(char marker, char precision, std::uint32_t height) {
+    std::string bytes = Jpeg(16, 16, false, 1, false);
+    const std::size_t frame = bytes.find("\xFF\xC0");
+    bytes[frame + 1] = marker;
+    bytes[frame + 4] = precision;
+    bytes[frame + 5] = static_cast<char>(height >> 8);
+    bytes[frame + 6] = static_cast<char>(height & 0xFF);
+    if (height == 0) bytes.insert(bytes.rfind("\xFF\xD9"), std::string("\xFF\xDC\x00\x04\x00\x10", 6));
+    return bytes;
 }
 
 // A flat grey progressive JPEG of 10000 x 10000 whose last scan is given `times` times more.
@@ -318,12 +398,16 @@ struct BadPicture {
     const char* reason;
 };
 
+// What the program says of a picture of a kind its decoder does not read.
+constexpr const char* kUnsupported = "di un tipo che il programma non legge";
+
 const BadPicture kBadPictures[] = {
+    // One sound frame, then stray bytes before one whose data the file cuts where a sub-block's size is.
     {"cut-where-a-sub-block-size-is.gif",
      [] {
-         return Hex("47494638396101396101000100003a00ffffff210400e9000000002c0000ff48e90004040404040404040404040404040404"
-                    "040447494638396101396101000100003a00ffffff210400e9000000002c0000ff48e9000404040404040404040404040404"
-                    "040404040404040404040404040404040404040404040404040400000002");
+         return Hex("474946383961013904040001002c0000000001000100000202440100003a00ffffff210400e9000000002c0000ff48e900"
+                    "04040404040404040404040404040404040447494638396101396101000100003a00ffffff210400e9000000002c0000ff"
+                    "48e9000404040404040404040404040404040404040404040404040404040404040404040404040404040400000002");
      },
      "danneggiata"},
     {"decoded-without-end.gif",
@@ -331,7 +415,7 @@ const BadPicture kBadPictures[] = {
          return Hex("474946383961012b000100800000000000ffffff21f9040000001f401f0002024c01002cfffffffb000000004002024c0100"
                     "2a");
      },
-     "danneggiata"},  // its one frame is 0 x 0
+     "danneggiata"},  // stray bytes before its one frame, of 0 x 0
     {"frame-4000x0.gif", [] { return GifOfOneFrame("87a", 4000, 0, false, 4000); }, "danneggiata"},
     {"frame-65535x0-interlaced.gif", [] { return GifOfOneFrame("89a", 65535, 0, true, 65535); }, "danneggiata"},
     {"frame-0x200.gif", [] { return GifOfOneFrame("89a", 0, 200, false, 300); }, "danneggiata"},
@@ -340,6 +424,23 @@ const BadPicture kBadPictures[] = {
     {"progressive-last-scan-2000-times.jpg", [] { return JpegRepeatingItsLastScan(2000); },
      "troppo costosa da leggere"},
     {"million-frames.gif", [] { return GifOfManyFrames(1000000); }, "troppo costosa da leggere"},
+    // Refused at the header check, saying so as the decoder would.
+    {"cut-in-its-screen-descriptor.gif", [] { return GifCutAfter(10); }, "danneggiata"},
+    {"cut-in-its-palette.gif", [] { return GifCutAfter(16); }, "danneggiata"},
+    {"cut-in-its-frame-descriptor.gif", [] { return GifCutAfter(30); }, "danneggiata"},
+    {"cut-in-its-frame-data.gif", [] { return GifCutAfter(38); }, "danneggiata"},
+    {"cut-in-its-second-frame.gif", [] { return GifCutAfter(52); }, "danneggiata"},
+    {"second-frame-larger-than-its-screen.gif", [] { return Gif89aOf(GifFrame(1, 1) + GifFrame(2, 1)); },
+     "danneggiata"},
+    {"lzw-code-size-9.gif", [] { return Gif89aOf(GifFrame(1, 1, 9)); }, "danneggiata"},
+    {"lzw-code-size-12.gif", [] { return Gif89aOf(GifFrame(1, 1, 12)); }, "danneggiata"},
+    {"pcx-short-scan-lines.pcx", [] { return Pcx(3, 8, 2); }, "danneggiata"},
+    {"os2-negative-width.bmp", [] { return Os2Bmp(-16); }, "danneggiata"},
+    {"12-bit.jpg", [] { return JpegFramed('\xC1', 12, 16); }, kUnsupported},
+    {"height-in-a-dnl-marker.jpg", [] { return JpegFramed('\xC0', 8, 0); }, kUnsupported},
+    {"pcx-2-planes.pcx", [] { return Pcx(2, 8, 16); }, kUnsupported},
+    {"pcx-4-planes.pcx", [] { return Pcx(4, 8, 16); }, kUnsupported},
+    {"tiles-16x16.tif", TiledTiff, kUnsupported},
 };
 
 // Each is refused with its reason, the project opening without it, within 30 s and 1 GB (each
@@ -359,6 +460,76 @@ TEST_P(BadPictures, AreRefusedWithTheirReasonAndTheProjectOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadPictures, ::testing::ValuesIn(kBadPictures));
+
+// Files of 4 GiB of which only a signature and what follows it were written, the rest a hole
+// that reads as zeros: a header check that read on through them took minutes (a GIF's walk
+// looking for its next block a byte at a time) or tens of seconds (libjpeg looking for a
+// marker, libpng reading a chunk through). Each is refused as damaged at once, by qtool and by
+// a window's loader, in processor time.
+struct SparsePicture {
+    const char* name;
+    std::string start;            // the file's first bytes
+    std::uint64_t secondAt = 0;   // where more bytes are written, when `second` holds any
+    std::string second;
+};
+
+// A PNG chunk's header: its length and its type.
+std::string PngChunk(std::uint32_t length, const char* type) {
+    std::string out;
+    Put(out, length, 4, true);
+    return out + type;
+}
+
+const std::uint64_t kSparseSize = std::uint64_t{4} << 30;
+
+const SparsePicture kSparsePictures[] = {
+    {"screen-then-zeros.gif", std::string("GIF89a\x64\x00\x64\x00\x00\x00\x00", 13), 0, ""},
+    {"start-of-image-then-zeros.jpg", std::string("\xFF\xD8", 2), 0, ""},
+    {"chunks-of-2-gb.png", std::string("\x89PNG\r\n\x1A\n", 8) + PngChunk(0x7FFFFFFF, "abCd"),
+     8 + 8 + 0x7FFFFFFFull + 4, PngChunk(0x7FFFFFFF, "abCd")},
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kAtOnce = 20;  // the sanitizer build's qtool alone takes some seconds to start
+#else
+constexpr double kAtOnce = 2;
+#endif
+
+class SparsePictures : public PictureContainment, public ::testing::WithParamInterface<SparsePicture> {};
+
+TEST_P(SparsePictures, AreRefusedAtOnce) {
+    const SparsePicture& sparse = GetParam();
+    const fs::path file = tmp_ / sparse.name;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << sparse.start;
+        if (!sparse.second.empty()) {
+            out.seekp(static_cast<std::streamoff>(sparse.secondAt));
+            out << sparse.second;
+        }
+    }
+    fs::resize_file(file, kSparseSize);
+    const std::string said = "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: danneggiata.";
+    const Snapshot shot = SnapshotNaming(file);
+    EXPECT_EQ(shot.said, said);
+    EXPECT_LT(shot.seconds, kAtOnce);
+    // The windows' loader, as an opening or the parameters sheet's OK calls it.
+    DialData dial;
+    dial.ImageFile = file.string();
+    dial.ActivateImage = 1;
+    int waits = 0;
+    std::string refusal;
+    const double start = ProcessorSeconds();
+    EXPECT_FALSE(qrender::LoadBackgroundPicture(dial, qrender::LoadingDialPictureWhile([&] { ++waits; }), &refusal)
+                     .has_value());
+    const double seconds = ProcessorSeconds() - start;
+    EXPECT_EQ(refusal, said);
+    EXPECT_EQ(waits, 0);  // refused before any decoder was started
+    EXPECT_LT(seconds, kAtOnce);
+    std::printf("%s: %.2f s by qtool, %.2f s by the window's loader\n", sparse.name, shot.seconds, seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SparsePictures, ::testing::ValuesIn(kSparsePictures));
 
 // Honest pictures, large ones among them, load as they did.
 TEST_F(PictureContainment, HonestLargePicturesStillLoad) {

@@ -4,17 +4,24 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <wx/anidecod.h>
+#include <wx/imaggif.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/palette.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include <zlib.h>
 
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
@@ -52,11 +59,16 @@ protected:
     TempFolder tmp_;
 };
 
-// The seeds of the header reader's fuzzer are tiny files whose headers claim more pixels than a
-// picture may have, named FORMAT-WIDTHxHEIGHT...: each is read at its claimed size and refused
-// with the reason, at once and without decoding a pixel. Those named ...-refused claim a size
-// their decoding library itself refuses at the header: nothing is loaded and nothing said, as
-// for any damaged file.
+// What the program says of a picture refused as damaged, or as of a kind its decoder does not read.
+const std::string kDamaged = "danneggiata";
+const std::string kUnsupported = "di un tipo che il programma non legge";
+
+// The seeds of the header reader's fuzzer are tiny files named FORMAT-WIDTHxHEIGHT...: each
+// claims more pixels than a picture may have, and is read at its claimed size and refused with
+// the reason, at once and without decoding a pixel; or, named ...-damaged or ...-unsupported,
+// it is refused at its header as such (a size out of the format's range, a file cut short, an
+// LZW code size above 8; a size or a kind its decoder does not take): nothing is loaded, and
+// the reason is that.
 TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(QUADRELIO_PICTURE_SEEDS)) {
@@ -66,7 +78,8 @@ TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
         unsigned long long width = 0, height = 0, frames = 1;
         ASSERT_EQ(std::sscanf(name.c_str(), "%*[a-z]-%llux%llu", &width, &height), 2);
         std::sscanf(name.c_str(), "%*[a-z]-%*ux%*u-in-%llu-frames", &frames);
-        const bool refusedByItsDecoder = name.find("-refused.") != std::string::npos;
+        const bool damaged = name.find("-damaged.") != std::string::npos;
+        const bool unsupported = name.find("-unsupported.") != std::string::npos;
         std::ifstream in(entry.path(), std::ios::binary);
         const auto header = qrender::ReadPictureHeader(in);
         auto dial = DialNaming(entry.path());
@@ -80,9 +93,10 @@ TEST_F(PictureLoadFiles, AHeaderClaimingTooManyPixelsIsRefusedAtOnce) {
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
         CheckPictureHeaderBytes(bytes);
         ++files;
-        if (refusedByItsDecoder) {
+        if (damaged || unsupported) {
             EXPECT_FALSE(header.has_value());
-            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(refusal, "L'immagine di sfondo \"" + entry.path().string() + "\" non è stata caricata: " +
+                                   (damaged ? kDamaged : kUnsupported) + ".");
             continue;
         }
         ASSERT_TRUE(header.has_value());
@@ -267,13 +281,43 @@ std::string PcxWithShortScanLines() {
     return out + std::string(64, '\x01');
 }
 
+// A real JPEG with 200 APP2 segments of 64 KB (13 MB, as a large colour profile is split)
+// between its start of image and its frame.
+std::string JpegWithMuchMetadata() {
+    std::string bytes = Encoded(203, 117, wxBITMAP_TYPE_JPEG);
+    std::string segments;
+    for (int i = 0; i < 200; ++i) {
+        segments += "\xFF\xE2";
+        Put(segments, 65535, 2, true);
+        segments.append(65533, static_cast<char>(i));
+    }
+    return bytes.insert(2, segments);
+}
+
+// A real PNG with a private chunk of 10 MB before its pixels.
+std::string PngWithALargeChunk() {
+    std::string bytes = Encoded(31, 17, wxBITMAP_TYPE_PNG);
+    const std::string data(10u << 20, '\x5A');
+    std::string chunk;
+    Put(chunk, data.size(), 4, true);
+    chunk += "quAd" + data;
+    const std::uint32_t crc = static_cast<std::uint32_t>(
+        ::crc32(::crc32(0, reinterpret_cast<const Bytef*>("quAd"), 4), reinterpret_cast<const Bytef*>(data.data()),
+                static_cast<uInt>(data.size())));
+    Put(chunk, crc, 4, true);
+    return bytes.insert(bytes.find("IDAT") - 4, chunk);
+}
+
 struct Loads {
     std::uint64_t width, height;
 };
 struct RefusedAsTooLarge {
     std::string reason;  // the end of the message, after "non è stata caricata: "
 };
-struct RefusedByItsDecoder {};  // not a picture the decoder reads: nothing loaded, nothing said
+// Not a picture the decoder reads (wx's decoder refuses it too): nothing loaded, and the reason.
+struct RefusedByItsDecoder {
+    std::string reason;
+};
 // A header that wx's decoder would read out of its buffers on: refused as a damaged file is,
 // the decoder never called.
 struct RefusedBeforeItsDecoder {};
@@ -295,8 +339,10 @@ const CraftedPicture kCrafted[] = {
     {"gif-two-large-frames.gif", GifOfTwoLargeFrames,
      RefusedAsTooLarge{"troppo grande (2 fotogrammi, 200000000 pixel in tutto, al massimo 100 milioni di pixel)"}},
     {"gif87a-later-huge-frame.gif", Gif87aWithALaterHugeFrame, Loads{10, 10}},
-    {"bmp-too-wide-for-its-decoder.bmp", BmpTooWideForItsDecoder, RefusedByItsDecoder{}},
+    {"bmp-too-wide-for-its-decoder.bmp", BmpTooWideForItsDecoder, RefusedByItsDecoder{kUnsupported}},
     {"png.png", [] { return Encoded(31, 17, wxBITMAP_TYPE_PNG); }, Loads{31, 17}},
+    {"jpeg-much-metadata.jpg", JpegWithMuchMetadata, Loads{203, 117}},
+    {"png-large-chunk.png", PngWithALargeChunk, Loads{31, 17}},
     {"gif-code-size-12.gif", [] { return GifOfOneFrame(12, std::string("\x01\x00\x00;", 4)); },
      RefusedBeforeItsDecoder{}},
     {"gif-cut-in-its-frame.gif", [] { return GifOfOneFrame(2, ""); }, RefusedBeforeItsDecoder{}},
@@ -325,12 +371,13 @@ TEST_F(PictureLoadFiles, ACraftedPictureIsCheckedAtTheSizeItsDecoderHolds) {
                                    tooLarge->reason + ".");
         } else if (std::holds_alternative<RefusedBeforeItsDecoder>(c.outcome)) {
             EXPECT_FALSE(loaded);
-            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(refusal, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " + kDamaged + ".");
             std::istringstream in(bytes);
             EXPECT_FALSE(qrender::ReadPictureHeader(in).has_value());
         } else {
             EXPECT_FALSE(loaded);
-            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(refusal, "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: " +
+                                   std::get<RefusedByItsDecoder>(c.outcome).reason + ".");
             wxLogNull quiet;
             wxMemoryInputStream in(bytes.data(), bytes.size());
             wxImage image;
@@ -341,6 +388,37 @@ TEST_F(PictureLoadFiles, ACraftedPictureIsCheckedAtTheSizeItsDecoderHolds) {
         }
         CheckPictureHeaderBytes(bytes);
     }
+}
+
+// An animated GIF as wx writes one (a looping extension, and before each frame a comment and a
+// graphic control extension) has every frame counted, and loads.
+TEST_F(PictureLoadFiles, AnAnimatedGifHasEveryFrameCounted) {
+    const unsigned char levels[] = {0, 255};
+    const wxPalette palette(2, levels, levels, levels);
+    wxImageArray frames;
+    for (int i = 0; i < 3; ++i) {
+        wxImage frame(40, 30);
+        frame.SetRGB(wxRect(0, 0, 10 * (i + 1), 30), 255, 255, 255);
+        frame.SetPalette(palette);
+        frame.SetOption(wxIMAGE_OPTION_GIF_COMMENT, "frame");
+        frames.Add(frame);
+    }
+    wxMemoryOutputStream out;
+    wxGIFHandler gif;
+    ASSERT_TRUE(gif.SaveAnimation(frames, &out, false, 100));
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    std::istringstream in(bytes);
+    const auto header = qrender::ReadPictureHeader(in);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->frames, 3u);
+    EXPECT_EQ(header->pixels, 3u * 40 * 30);
+    const fs::path file = tmp_ / "animated.gif";
+    std::ofstream(file, std::ios::binary) << bytes;
+    auto dial = DialNaming(file);
+    std::string refusal;
+    ASSERT_TRUE(qrender::LoadDialPicture(*dial, &refusal)) << refusal;
+    EXPECT_EQ(dial->BackgroundImage.Width, 40);
 }
 
 // wx's log, gathered.
@@ -431,12 +509,125 @@ TEST_F(PictureLoadFiles, AnOrdinaryPictureOfEveryFormatLoads) {
         EXPECT_EQ(dial->BackgroundImage.Height, 117);
         EXPECT_NEAR(dial->BackgroundImage.Rgba[0], 200, 8);
     }
-    // Not a picture: nothing loaded, nothing to say.
-    std::ofstream(tmp_ / "text.png") << "not a picture";
-    auto dial = DialNaming(tmp_ / "text.png");
-    std::string refusal;
-    EXPECT_FALSE(qrender::LoadDialPicture(*dial, &refusal));
-    EXPECT_EQ(refusal, "");
+    // Not a picture, though some begin as a BMP, a TIFF or a PCX may: nothing loaded, nothing to say.
+    for (const char* text : {"not a picture", "BMW and other cars", "II. The second part", "MM, yes", "\nA line"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(tmp_ / "text.png") << text << std::string(200, '.');
+        auto dial = DialNaming(tmp_ / "text.png");
+        std::string refusal;
+        EXPECT_FALSE(qrender::LoadDialPicture(*dial, &refusal));
+        EXPECT_EQ(refusal, "");
+    }
+}
+
+// A file of 4 GiB that holds `pieces` at their offsets and zeros elsewhere, as a sparse file
+// reads, counting the bytes it hands out.
+class SparseFile : public std::streambuf {
+public:
+    explicit SparseFile(std::vector<std::pair<std::uint64_t, std::string>> pieces) : pieces_(std::move(pieces)) {}
+    std::uint64_t handedOut = 0;
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        start_ += static_cast<std::uint64_t>(gptr() - eback());
+        if (start_ >= kSize) return traits_type::eof();
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(window_.size(), kSize - start_));
+        std::fill(window_.begin(), window_.end(), '\0');
+        for (const auto& [at, bytes] : pieces_) {
+            const std::uint64_t from = std::max(at, start_), to = std::min(at + bytes.size(), start_ + n);
+            if (from < to) std::copy_n(bytes.data() + (from - at), to - from, window_.data() + (from - start_));
+        }
+        handedOut += n;
+        setg(window_.data(), window_.data(), window_.data() + n);
+        return traits_type::to_int_type(*gptr());
+    }
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override {
+        if (from == std::ios_base::cur) offset += static_cast<off_type>(start_) + (gptr() - eback());
+        if (from == std::ios_base::end) offset += static_cast<off_type>(kSize);
+        return seekpos(pos_type(offset), which);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
+        const off_type at = position;
+        if (at < 0) return pos_type(off_type(-1));
+        const auto to = static_cast<std::uint64_t>(at);
+        if (to >= start_ && to < start_ + static_cast<std::uint64_t>(egptr() - eback())) {
+            setg(eback(), eback() + (to - start_), egptr());
+        } else {
+            start_ = to;
+            setg(window_.data(), window_.data(), window_.data());
+        }
+        return position;
+    }
+
+private:
+    static constexpr std::uint64_t kSize = std::uint64_t{4} << 30;
+    std::vector<std::pair<std::uint64_t, std::string>> pieces_;
+    std::uint64_t start_ = 0;
+    std::vector<char> window_ = std::vector<char>(1 << 16);
+};
+
+// A TIFF of 100 x 100 grey pixels whose first directory has, besides, a tag of 2 GB of bytes
+// that no program reads.
+std::string TiffWithAHugeTag() {
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t count, value;
+    };
+    const Entry entries[] = {{256, 4, 1, 100}, {257, 4, 1, 100}, {258, 3, 1, 8},     {262, 3, 1, 1},
+                             {273, 4, 1, 0},   {277, 3, 1, 1},   {278, 4, 1, 100},   {279, 4, 1, 10000},
+                             {40000, 1, 0x7FFFFF00, 4096}};
+    std::string out = "II";
+    Put(out, 42, 2);
+    Put(out, 8, 4);
+    Put(out, sizeof entries / sizeof entries[0], 2);
+    for (const Entry& e : entries) {
+        Put(out, e.tag, 2);
+        Put(out, e.type, 2);
+        Put(out, e.count, 4);
+        Put(out, e.value, e.type == 3 ? 2 : 4);
+        if (e.type == 3) Put(out, 0, 2);
+    }
+    Put(out, 0, 4);
+    return out;
+}
+
+// A header is read within a bound of bytes, however the file goes on: a signature followed by
+// gigabytes of zeros, a header that names gigabytes of data before the picture's size, a GIF's
+// extension of millions of one-byte sub-blocks (a step of the walk for every two bytes).
+TEST(PictureHeader, IsReadWithinABoundOfBytes) {
+    const std::string gifScreen("GIF89a\x64\x00\x64\x00\x00\x00\x00", 13);
+    std::string png = "\x89PNG\r\n\x1A\n";
+    Put(png, 0x7FFFFFFF, 4, true);
+    png += "abCd";
+    std::string subBlocks = gifScreen + "\x21\xFE";
+    for (int i = 0; i < 17 << 20; ++i) subBlocks += std::string("\x01\x41", 2);
+    using qrender::HeaderRefusal;
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::uint64_t, std::string>> pieces;
+        std::optional<HeaderRefusal> refused;  // nullopt: read, 100 pixels wide
+    } cases[] = {
+        {"a GIF's screen, then zeros", {{0, gifScreen}}, HeaderRefusal::Damaged},
+        {"a JPEG's start of image, then zeros", {{0, "\xFF\xD8"}}, HeaderRefusal::Damaged},
+        {"a PNG's chunk of 2 GB", {{0, png}}, HeaderRefusal::Damaged},
+        {"a TIFF's tag of 2 GB, passed over", {{0, TiffWithAHugeTag()}}, {}},
+        {"a GIF's sub-blocks of a byte", {{0, subBlocks}}, HeaderRefusal::TooCostly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SparseFile file(c.pieces);
+        std::istream in(&file);
+        auto refused = HeaderRefusal::NoPicture;
+        const auto header = qrender::ReadPictureHeader(in, &refused);
+        EXPECT_LT(file.handedOut, 48u << 20);
+        ASSERT_EQ(header.has_value(), !c.refused.has_value());
+        if (header) {
+            EXPECT_EQ(header->width, 100u);
+        } else {
+            EXPECT_EQ(refused, *c.refused);
+        }
+    }
 }
 
 // A picture within the limit that the memory left cannot hold is refused as one too large:
