@@ -116,11 +116,17 @@ void ComputeInclinedDial(DialData& d, const DialFrame& f) {
         rho = D >= 0 ? 180 + std::fabs(v) : 180 - std::fabs(v);
     }
 
-    // Hour-line angles through the centre, from +Y towards +X.
+    // Hour-line angles through the centre, from +Y towards +X. With the polar style in the plane
+    // the centre lies at infinity (by the points' rule), every hour line runs along the substyle
+    // and the sun lights the plane over the hours whose turn from it is 0: so is the angle of
+    // each, the hour whose line lies at infinity too, where the formula's 0/0 gave rounding's.
+    const bool centreAtInfinity = IsAbsentCoordinate(centreDistance, 0);
     dialfamilies::SetFrenchHours(d);
     for (HourLineRecord& line : d.FrenchLines) {
         const double Hx = ((line.Hour - 12) * 15 + 180 - f.LongitudeError - rho) * kDegToRad;
-        double angle = SD - std::atan2(std::sin(Hx) * std::sin(SHr), std::cos(Hx)) * kRadToDeg;
+        const double turn =
+            centreAtInfinity ? 0.0 : std::atan2(std::sin(Hx) * std::sin(SHr), std::cos(Hx)) * kRadToDeg;
+        double angle = SD - turn;
         while (angle > 180) angle -= 360;
         while (angle <= -180) angle += 360;
         line.Angle = angle;

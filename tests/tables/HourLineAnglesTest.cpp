@@ -220,6 +220,48 @@ INSTANTIATE_TEST_SUITE_P(Types, HourLineAngles, ::testing::ValuesIn(AngleCases()
            (c.convention.type == 11 ? "Inclination" + std::to_string(static_cast<int>(c.inclination)) : "");
 });
 
+// With the polar style in the plane every hour line runs along the substyle, the one whose
+// points the table lists at infinity too (noon on a wall facing due west): each row the table
+// shows has the angle of the others, where the formula's 0/0 gave rounding's angle there.
+TEST(HourLineAngles, TheLineAtInfinityRunsAsTheOthersWithTheStyleInThePlane) {
+    const HourLineTable& table = *HourLineTableOf(Family::French);
+    const GroupTests lit =
+        WithTest(table.light, TypeGroup::Inclined, LitTest::ElevationOver(LitTest::DialPlane::Inclined));
+    int planes = 0, linesAtInfinity = 0;
+    std::vector<std::string> faults;
+    for (double latitude : {-75, -45, -15, 0, 15, 45, 75})
+        for (double declination : {-180, -90, 0, 90, 180})
+            for (double inclination : {0, 15, 45, 90}) {
+                const Place place{latitude, declination, inclination};
+                const auto dial =
+                    qtest::TestDial(11).Latitude(latitude).Longitude(0).Zone(99).Wall(declination, inclination).Computed();
+                if (CentreOf(*dial)) continue;  // the lines meet: not a plane of the style
+                ++planes;
+                const LitTest shown = lit[static_cast<int>(*GroupOfType(dial->DialType))].For(*dial);
+                std::optional<double> first;
+                for (const HourLineRecord& r : dial->FrenchLines) {
+                    bool listed = false, atInfinity = false;
+                    for (const DialPoint& p : r.DatePoints)
+                        if (std::isfinite(p.X) && std::isfinite(p.Y) && shown(p)) {
+                            listed = true;
+                            atInfinity = atInfinity || !Usable(p);
+                        }
+                    if (!listed) continue;
+                    linesAtInfinity += atInfinity;
+                    if (!first) first = r.Angle;
+                    const double off = std::remainder(r.Angle - *first, 180);
+                    if (std::fabs(off) > kTolerance)
+                        faults.push_back(Describe(11, place, r.Hour) + ": angle " + std::to_string(r.Angle) +
+                                         ", the first row's " + std::to_string(*first));
+                }
+            }
+    EXPECT_GT(planes, 10);
+    EXPECT_GT(linesAtInfinity, 10);
+    std::string shownFaults;
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) shownFaults += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " rows off, the first:\n" << shownFaults;
+}
+
 // Noon on a south wall at the equator: the computation gives -1e-13, and the cell reads 0.00
 // without a sign in the window and on the clipboard.
 TEST(HourLineAngleCells, NoonOnTheEquatorHasNoSign) {
