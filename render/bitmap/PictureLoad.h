@@ -15,8 +15,8 @@ namespace qrender {
 // decoded in a process of its own under limits on its memory and time (PictureProcess.h), and
 // handed over whole. A picture the header check accepts but that cannot be loaded says why in
 // `refusal` (in the interface language: "L'immagine di sfondo "PATH" non è stata caricata:
-// REASON.", REASON being "troppo grande (...)", "danneggiata", "troppo costosa da leggere" or
-// "memoria insufficiente"); a missing file, or one that is no picture of the six formats, says
+// REASON.", REASON being "troppo grande (...)", "danneggiata", "troppo costosa da leggere", "il
+// computer non l'ha letta in tempo" or "memoria insufficiente"); a missing file, or one that is no picture of the six formats, says
 // nothing there. What the decoding library says of a damaged header it reads all the same
 // (libjpeg's "Corrupt JPEG data: ...") goes to wx's log as a verbose message, never to stderr.
 bool LoadDialPicture(DialData& dial, std::string* refusal = nullptr);
