@@ -50,8 +50,9 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
 // The decoder program this process uses from now on, in place of the one beside the program.
 void UsePictureDecoder(const std::filesystem::path& program);
 
-// The decoder program: the one UsePictureDecoder named, else the one beside the running program
-// (the build tree's programs other than quadrelio name theirs; see render/CMakeLists.txt).
+// The decoder program: the one UsePictureDecoder last named, else (none, or an empty path) the
+// one beside the running program, whether it is there or not. The build tree's programs other
+// than quadrelio name theirs (render/CMakeLists.txt).
 std::filesystem::path PictureDecoderProgram();
 
 }  // namespace qrender

@@ -32,8 +32,6 @@
 #include "render/bitmap/PictureReply.h"
 #include "render/bitmap/RasterFile.h"
 #include "tests/platform/files/TempFolder.h"
-#include "PictureDecoderPath.h"
-#include "TestPaths.h"
 
 namespace {
 
@@ -155,23 +153,6 @@ TEST_F(PictureDecoderProcess, WhatTheDecoderStartedEndsWithIt) {
     }
 }
 
-// A decoder program that is not there is named in the refusal.
-TEST_F(PictureDecoderProcess, AMissingDecoderIsNamed) {
-    ASSERT_TRUE(qcanvas::StartWxForDrawing());
-    wxImage image(20, 10);
-    ASSERT_TRUE(qrender::WriteRasterFile(image, (tmp_ / "a.png").string(), qrender::RasterFormat::Png));
-    const fs::path previous = qrender::PictureDecoderProgram();
-    qrender::UsePictureDecoder(tmp_ / "no-decoder");
-    DialData dial;
-    dial.ImageFile = (tmp_ / "a.png").string();
-    dial.ActivateImage = 1;
-    std::string refusal;
-    EXPECT_FALSE(qrender::LoadDialPicture(dial, &refusal));
-    qrender::UsePictureDecoder(previous);
-    EXPECT_EQ(refusal, "L'immagine di sfondo \"" + dial.ImageFile + "\" non è stata caricata: manca il programma che la legge (" +
-                           (tmp_ / "no-decoder").string() + ").");
-}
-
 // The decoder reads its file through a buffer: a 24-bit BMP of a million pixels, which wx's
 // decoder reads a few bytes at a time, takes a few hundred reads, not hundreds of thousands. A
 // stand-in runs the decoder and reports the reads of both (the kernel adds a reaped child's).
@@ -198,17 +179,24 @@ TEST_F(PictureDecoderProcess, TheDecoderReadsThroughABuffer) {
 }
 
 
-// The programs that are installed look for the decoder beside themselves only: none carries the
-// path of the one the build made (the build tree's quadrelio finds it beside itself).
-TEST(InstalledPrograms, NameNoDecoderOfTheBuildTree) {
-    for (const char* program : {"app/quadrelio", "saver/program/noctilux"}) {
-        SCOPED_TRACE(program);
-        std::ifstream in(fs::path(QUADRELIO_BINARY_DIR) / program, std::ios::binary);
-        ASSERT_TRUE(in.is_open());
-        const std::string bytes(std::istreambuf_iterator<char>(in), {});
-        EXPECT_EQ(bytes.find(qrender::kPictureDecoderBuilt), std::string::npos);
-    }
-    EXPECT_EQ(fs::path(qrender::kPictureDecoderBuilt), fs::path(QUADRELIO_BINARY_DIR) / "app" / "quadrelio-picture");
+// A program that names no decoder looks for it beside itself only, never where the build made it
+// (an installed quadrelio whose decoder is missing says so): none lies beside this test.
+TEST_F(PictureDecoderProcess, AProgramLooksForItsDecoderBesideItselfOnly) {
+    ASSERT_TRUE(qcanvas::StartWxForDrawing());
+    wxImage image(20, 10);
+    ASSERT_TRUE(qrender::WriteRasterFile(image, (tmp_ / "a.png").string(), qrender::RasterFormat::Png));
+    const fs::path previous = qrender::PictureDecoderProgram();
+    qrender::UsePictureDecoder({});
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / "quadrelio-picture";
+    ASSERT_FALSE(fs::exists(beside));
+    DialData dial;
+    dial.ImageFile = (tmp_ / "a.png").string();
+    dial.ActivateImage = 1;
+    std::string refusal;
+    EXPECT_FALSE(qrender::LoadDialPicture(dial, &refusal));
+    qrender::UsePictureDecoder(previous);
+    EXPECT_EQ(refusal, "L'immagine di sfondo \"" + dial.ImageFile + "\" non è stata caricata: manca il programma che la legge (" +
+                           beside.string() + ").");
 }
 
 // Photograph-like samples (gradients and noise, 0..65535) of a picture of `width` x `height`.
