@@ -205,7 +205,7 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
     // are measured by it.
     const std::uint64_t held = std::min(header.pixels, limits.maxPixels);
     const unsigned cpuSeconds = limits.cpuSeconds ? limits.cpuSeconds
-                                                  : 3 + static_cast<unsigned>((held * 42 + kMaxPicturePixels - 1) /
+                                                  : 3 + static_cast<unsigned>((held * 47 + kMaxPicturePixels - 1) /
                                                                               kMaxPicturePixels);
     const auto allowed = limits.deadline.count() ? limits.deadline : std::chrono::milliseconds(20000 + 4000 * cpuSeconds);
     const Clock::time_point deadline = Clock::now() + allowed;

@@ -16,14 +16,15 @@ struct DialPicture;
 namespace qrender {
 
 // The limits a decoding runs under. By default the processor time grows with the picture's
-// pixels: 3 s and 42 s more for a picture of the largest size, three times what the slowest
-// honest kind of that size took on a machine with three times as many busy processes as
-// cores (a 16-bit RGBA PNG of 100 million pixels, 14 s; a PNG of 8 bits, 3 to 5 s): a file that
-// makes its decoder work far longer than its size needs (a progressive JPEG repeating its
+// pixels: 3 s and 47 s more for a picture of the largest size, three and a half times what the
+// slowest honest kind of that size took on a machine with three times as many busy processes
+// as cores (a 16-bit RGBA PNG of 100 million pixels, 14 s; a PNG of 8 bits, 3 to 5 s): a file
+// that makes its decoder work far longer than its size needs (a progressive JPEG repeating its
 // scans) is stopped there. The deadline, four times that and 20 s, ends a decoder that waits
 // rather than works; it is that generous because a machine busy with other work shares its
 // cores with the decoder (that PNG took 78 s by the clock there), whose processor time, not
-// the clock's, is the guard against a costly file.
+// the clock's, is the guard against a costly file. A decoder the deadline ends has run out of
+// time, which says nothing of its file.
 struct DecodeLimits {
     std::uint64_t maxPixels = kMaxPicturePixels;  // the picture's at most
     unsigned cpuSeconds = 0;                      // the decoder's processor time; 0: by the pixels

@@ -62,7 +62,7 @@ inline bool ReadPictureReplyHead(const unsigned char in[kPictureReplyHeadSize], 
 // most is a progressive JPEG's: libjpeg keeps every coefficient of the picture, 2 bytes for
 // each pixel of each of its components (up to 4, CMYK), beside the picture as wx keeps it (3
 // bytes a pixel): 11 bytes a pixel. A 4:4:4 progressive JPEG of 100 million pixels, the largest
-// picture, held 0.90 GB at its peak; the others hold 8 bytes a pixel at most (the picture and
+// picture, held 0.92 GB at its peak; the others hold 8 bytes a pixel at most (the picture and
 // its alpha beside the decoding library's rows). A file whose decoding needs more than that
 // for its size (a TIFF of 255 samples a pixel) is refused.
 inline constexpr std::uint64_t kDecoderMarginBytes = 96ull << 20;
