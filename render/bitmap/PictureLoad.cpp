@@ -104,6 +104,7 @@ std::string TooLarge(const PictureHeader& header) {
 std::string Why(DecodeResult result) {
     switch (result) {
         case DecodeResult::TooCostly: return qtext::Translated("troppo costosa da leggere");
+        case DecodeResult::OutOfTime: return qtext::Translated("il computer non l'ha letta in tempo");
         case DecodeResult::OutOfMemory: return qfile::InterfaceReason(ENOMEM);
         case DecodeResult::NoDecoder:
             return qtext::Format(qtext::Translated("manca il programma che la legge (%s)"),

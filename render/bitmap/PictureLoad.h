@@ -16,8 +16,9 @@ namespace qrender {
 // handed over whole. A picture of one of the six formats that cannot be loaded says why in
 // `refusal` (in the interface language: "L'immagine di sfondo "PATH" non è stata caricata:
 // REASON.", REASON being "troppo grande (...)", "danneggiata", "di un tipo che il programma non
-// legge", "troppo costosa da leggere" or "memoria insufficiente"); a missing file, or one that
-// is no picture of the six formats, says nothing there. What the decoding library says of a damaged header it reads all the same
+// legge", "troppo costosa da leggere", "il computer non l'ha letta in tempo" or "memoria
+// insufficiente"); a missing file, or one that is no picture of the six formats, says nothing
+// there. What the decoding library says of a damaged header it reads all the same
 // (libjpeg's "Corrupt JPEG data: ...") goes to wx's log as a verbose message, never to stderr.
 bool LoadDialPicture(DialData& dial, std::string* refusal = nullptr);
 

@@ -14,7 +14,6 @@
 #include <system_error>
 #include <vector>
 
-#include "PictureDecoderPath.h"
 #include "dial/DialPicture.h"
 #include "render/bitmap/PictureReply.h"
 
@@ -26,15 +25,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kWaitingStep{40};
+constexpr const char* kPictureDecoderName = "quadrelio-picture";
 
-// The decoder's process, and the read end of its output: ended (killed if need be) and reaped
-// whatever way the reading ends, so that none is left behind.
+// The decoder program UsePictureDecoder named; empty: the one beside the program.
+std::filesystem::path& ChosenDecoder() {
+    static std::filesystem::path program;
+    return program;
+}
+
+// The decoder's process, leader of a process group of its own, and the read end of its output:
+// its group ended (killed if need be) and the decoder reaped whatever way the reading ends, so
+// that nothing it started is left behind and nothing else is touched.
 class Decoder {
 public:
     ~Decoder() {
         if (fd_ >= 0) ::close(fd_);
         if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
+            ::kill(-pid_, SIGKILL);
             Reap(nullptr);
         }
     }
@@ -57,7 +64,8 @@ public:
         sigemptyset(&none);
         posix_spawnattr_setsigdefault(&attributes, &all);
         posix_spawnattr_setsigmask(&attributes, &none);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        posix_spawnattr_setpgroup(&attributes, 0);  // the leader of a group of its own
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
         std::vector<char*> argv;
         std::string name = program.string();
         argv.push_back(name.data());
@@ -74,7 +82,8 @@ public:
     }
 
     // Reads exactly `size` bytes into `out` by the deadline (false: the output ended, or the
-    // time did); `size` 0 waits for the end of the output and is false when anything comes.
+    // time did); `size` 0 waits for the end of the output and is false when anything comes
+    // (Overran() then).
     bool Read(unsigned char* out, std::size_t size, Clock::time_point deadline,
               const std::function<void()>& whileWaiting) {
         const bool toTheEnd = size == 0;
@@ -94,7 +103,10 @@ public:
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (n < 0) return false;
             if (n == 0) return toTheEnd;
-            if (toTheEnd) return false;
+            if (toTheEnd) {
+                overran_ = true;
+                return false;
+            }
             out += n;
             size -= static_cast<std::size_t>(n);
         }
@@ -102,27 +114,32 @@ public:
     }
 
     // Waits for the decoder's end by the deadline (then kills it); its status in `status`.
+    // Whatever it left in its group is ended with it.
     bool Wait(Clock::time_point deadline, int* status, const std::function<void()>& whileWaiting) {
         while (Clock::now() < deadline) {
-            const pid_t done = ::waitpid(pid_, status, WNOHANG);
-            if (done == pid_) {
-                pid_ = -1;
+            siginfo_t ended{};
+            // Seen ended but not reaped: its group cannot be another's until it is.
+            const int done = ::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT);
+            if (done == 0 && ended.si_pid == pid_) {
+                ::kill(-pid_, SIGKILL);
+                Reap(status);
                 return true;
             }
             if (done < 0 && errno != EINTR) {
-                pid_ = -1;
+                Reap(status);
                 return false;
             }
             Tick(whileWaiting);
             ::usleep(2000);
         }
         timedOut_ = true;
-        ::kill(pid_, SIGKILL);
+        ::kill(-pid_, SIGKILL);
         Reap(status);
         return false;
     }
 
     bool TimedOut() const { return timedOut_; }
+    bool Overran() const { return overran_; }
 
 private:
     // `whileWaiting`, when given and not called for kWaitingStep.
@@ -142,15 +159,16 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
     bool timedOut_ = false;
+    bool overran_ = false;
     Clock::time_point lastCalled_ = Clock::now();
 };
 
 bool ExitedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
-// What a decoder that ended without a whole answer ended of: its limits (processor time, or the
-// deadline's kill), or a fault.
+// What a decoder that ended without a whole answer ended of: the deadline's kill, its processor
+// time's limit, or a fault.
 DecodeResult Ended(bool waited, int status, bool timedOut) {
-    if (timedOut) return DecodeResult::TooCostly;
+    if (timedOut) return DecodeResult::OutOfTime;
     if (waited && WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
         return DecodeResult::TooCostly;
     return DecodeResult::Damaged;
@@ -170,11 +188,8 @@ std::filesystem::path PictureDecoderProgram() {
     if (!ChosenDecoder().empty()) return ChosenDecoder();
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path beside = self.parent_path() / kPictureDecoderName;
-        if (::access(beside.c_str(), X_OK) == 0) return beside;
-    }
-    return kPictureDecoderBuilt;
+    // Without its own path the program names none: nothing is looked up in the working folder.
+    return error ? std::filesystem::path() : self.parent_path() / kPictureDecoderName;
 }
 
 DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const PictureHeader& header,
@@ -192,9 +207,11 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
         picture.Clear();
         return DecodeResult::OutOfMemory;
     }
-    const std::uint64_t held = std::min(header.pixels, kMaxPicturePixels);  // a GIF's frames, all of them
+    // What the decoder holds: a GIF's frames, all of them. Its memory and its processor time
+    // are measured by it.
+    const std::uint64_t held = std::min(header.pixels, limits.maxPixels);
     const unsigned cpuSeconds = limits.cpuSeconds ? limits.cpuSeconds
-                                                  : 3 + static_cast<unsigned>((held * 10 + kMaxPicturePixels - 1) /
+                                                  : 3 + static_cast<unsigned>((held * 47 + kMaxPicturePixels - 1) /
                                                                               kMaxPicturePixels);
     const auto allowed = limits.deadline.count() ? limits.deadline : std::chrono::milliseconds(20000 + 4000 * cpuSeconds);
     const Clock::time_point deadline = Clock::now() + allowed;
@@ -202,7 +219,7 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
     {
         Decoder decoder;
         if (!decoder.Start(PictureDecoderProgram(),
-                           {std::to_string(static_cast<int>(header.format)), std::to_string(limits.maxPixels),
+                           {std::to_string(static_cast<int>(header.format)), std::to_string(held),
                             std::to_string(cpuSeconds), file.string()})) {
             picture.Clear();
             return DecodeResult::NoDecoder;
@@ -215,21 +232,25 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
             const bool waited = decoder.Wait(decoder.TimedOut() ? Clock::now() : deadline, &status, whileWaiting);
             return Ended(waited, status, decoder.TimedOut());
         };
-        if (!decoder.Read(bytes, sizeof bytes, deadline, whileWaiting) || !ReadPictureReplyHead(bytes, head)) {
+        if (!decoder.Read(bytes, sizeof bytes, deadline, whileWaiting)) {
             result = endedShort();
+        } else if (!ReadPictureReplyHead(bytes, head)) {
+            result = DecodeResult::Damaged;  // no answer of the decoder's: ended at once
         } else if (head.status == DecodeStatus::OutOfLimit) {
             result = DecodeResult::TooCostly;
         } else if (head.status != DecodeStatus::Decoded) {
             result = DecodeResult::Damaged;
         } else if (head.width != header.width || head.height != header.height) {
             result = DecodeResult::Damaged;  // not the picture the header promised
-        } else if (!decoder.Read(picture.Rgba.data(), picture.Rgba.size(), deadline, whileWaiting) ||
-                   !decoder.Read(nullptr, 0, deadline, whileWaiting)) {
+        } else if (!decoder.Read(picture.Rgba.data(), picture.Rgba.size(), deadline, whileWaiting)) {
             result = endedShort();
+        } else if (!decoder.Read(nullptr, 0, deadline, whileWaiting)) {
+            // More than the picture is no answer of the decoder's: ended at once.
+            result = decoder.Overran() ? DecodeResult::Damaged : endedShort();
         } else if (decoder.Wait(deadline, &status, whileWaiting) && ExitedWell(status)) {
             result = DecodeResult::Loaded;
         } else {
-            result = decoder.TimedOut() ? DecodeResult::TooCostly : DecodeResult::Damaged;
+            result = decoder.TimedOut() ? DecodeResult::OutOfTime : DecodeResult::Damaged;
         }
     }
     if (result != DecodeResult::Loaded) {

@@ -3,9 +3,10 @@
 // decodes one picture file in a process of its own, under limits it sets itself before it
 // decodes, so that no file can crash the program that asked, hang it or take its memory.
 //
-//   quadrelio-picture FORMAT MAX_PIXELS CPU_SECONDS FILE
+//   quadrelio-picture FORMAT PIXELS CPU_SECONDS FILE
 //
-// FORMAT is the number of the PictureFormat the header check found. On its standard output it
+// FORMAT is the number of the PictureFormat the header check found, PIXELS the pixels it said
+// the decoder holds (a GIF's frames, all of them), which its memory is measured by. On its standard output it
 // writes a head of 16 bytes, then, when the picture was decoded, width x height RGBA pixels, row
 // by row from the top, and nothing more. The reader trusts none of it: see PictureProcess.h.
 #include <cstddef>
@@ -56,12 +57,17 @@ inline bool ReadPictureReplyHead(const unsigned char in[kPictureReplyHeadSize], 
     return true;
 }
 
-// The memory the decoder program may take for a picture of `maxPixels`: what wx's decoders hold
-// at most while decoding one (the picture as wx keeps it, RGB and alpha, beside the decoding
-// library's own rows: 8 bytes a pixel) and a fixed margin for the program itself.
+// The memory the decoder program may take for a picture of `pixels`: more than wx's decoders
+// hold at most while decoding an honest one, and a fixed margin for the program itself. The
+// most is a progressive JPEG's: libjpeg keeps every coefficient of the picture, 2 bytes for
+// each pixel of each of its components (up to 4, CMYK), beside the picture as wx keeps it (3
+// bytes a pixel): 11 bytes a pixel. A 4:4:4 progressive JPEG of 100 million pixels, the largest
+// picture, held 0.92 GB at its peak; the others hold 8 bytes a pixel at most (the picture and
+// its alpha beside the decoding library's rows). A file whose decoding needs more than that
+// for its size (a TIFF of 255 samples a pixel) is refused.
 inline constexpr std::uint64_t kDecoderMarginBytes = 96ull << 20;
-inline constexpr std::uint64_t DecoderDataLimit(std::uint64_t maxPixels) {
-    return maxPixels * 8 + kDecoderMarginBytes;
+inline constexpr std::uint64_t DecoderDataLimit(std::uint64_t pixels) {
+    return pixels * 12 + kDecoderMarginBytes;
 }
 // The address space beyond that: the libraries the program maps (wx and what it links).
 inline constexpr std::uint64_t kDecoderMappedBytes = 1ull << 30;

@@ -17,6 +17,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/stream.h>
 #include <wx/wfstream.h>
 
 #include "render/bitmap/PictureDecode.h"
@@ -110,9 +111,9 @@ extern "C" void* realloc(void* old, std::size_t size) {
 
 int main(int argc, char** argv) {
     ::close_range(3, ~0u, 0);  // whatever the parent left open
-    std::uint64_t format = 0, maxPixels = 0, cpuSeconds = 0;
+    std::uint64_t format = 0, held = 0, cpuSeconds = 0;
     if (argc != 5 || !Number(argv[1], format) || format > static_cast<std::uint64_t>(qrender::PictureFormat::Pcx) ||
-        !Number(argv[2], maxPixels) || maxPixels == 0 || maxPixels > qrender::kMaxPicturePixels ||
+        !Number(argv[2], held) || held == 0 || held > qrender::kMaxPicturePixels ||
         !Number(argv[3], cpuSeconds) || cpuSeconds == 0 || cpuSeconds > 60)
         return 2;
     ::signal(SIGPIPE, SIG_DFL);
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     Limit(RLIMIT_CORE, 0, 0);
     Limit(RLIMIT_FSIZE, 0, 0);
     Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1);
-    const std::uint64_t data = qrender::DecoderDataLimit(maxPixels);
+    const std::uint64_t data = qrender::DecoderDataLimit(held);
     Limit(RLIMIT_DATA, data, data);
     Limit(RLIMIT_AS, data + qrender::kDecoderMappedBytes, data + qrender::kDecoderMappedBytes);
 
@@ -133,8 +134,11 @@ int main(int argc, char** argv) {
     wxImage image;
     bool decoded = false;
     try {
-        wxFileInputStream in(wxString::FromUTF8(argv[4]));
-        decoded = in.IsOk() && qrender::DecodePicture(in, pictureFormat, image);
+        // Read through a buffer: wx's decoders read a few bytes at a time (its BMP decoder made
+        // some 600,000 reads of the file for a picture of a million pixels).
+        wxFileInputStream file(wxString::FromUTF8(argv[4]));
+        wxBufferedInputStream in(file, 1 << 16);
+        decoded = file.IsOk() && qrender::DecodePicture(in, pictureFormat, image);
     } catch (const std::bad_alloc&) {
         g_allocationFailed = 1;
     }

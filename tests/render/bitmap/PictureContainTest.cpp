@@ -289,9 +289,9 @@ std::string JpegFramed(char marker, char precision, std::uint32_t height) {
     return bytes;
 }
 
-// A flat grey progressive JPEG of 10000 x 10000 whose last scan is given `times` times more.
-std::string JpegRepeatingItsLastScan(int times) {
-    std::string bytes = Jpeg(10000, 10000, true, 1, true);
+// A flat grey progressive JPEG of `side` x `side` whose last scan is given `times` times more.
+std::string JpegRepeatingItsLastScan(std::uint32_t side, int times) {
+    std::string bytes = Jpeg(side, side, true, 1, true);
     const std::size_t scan = bytes.rfind("\xFF\xDA");
     const std::size_t end = bytes.rfind("\xFF\xD9");
     const std::string last = bytes.substr(scan, end - scan);
@@ -421,7 +421,7 @@ const BadPicture kBadPictures[] = {
     {"frame-0x200.gif", [] { return GifOfOneFrame("89a", 0, 200, false, 300); }, "danneggiata"},
     {"rle8-long-run.bmp", BmpWithALongRun, "danneggiata"},
     {"255-samples.tif", TiffOfManySamples, "troppo costosa da leggere"},
-    {"progressive-last-scan-2000-times.jpg", [] { return JpegRepeatingItsLastScan(2000); },
+    {"progressive-last-scan-20000-times.jpg", [] { return JpegRepeatingItsLastScan(2500, 20000); },
      "troppo costosa da leggere"},
     {"million-frames.gif", [] { return GifOfManyFrames(1000000); }, "troppo costosa da leggere"},
     // Refused at the header check, saying so as the decoder would.
@@ -569,9 +569,9 @@ int OpenFiles() {
 // However the decoding ends (the pixels, a crash, the deadline's kill), the decoder's process is
 // reaped and its pipe closed: no process and no file is left behind.
 TEST_F(PictureContainment, TheDecoderLeavesNoProcessAndNoFileBehind) {
-    const fs::path crash = tmp_ / "crash.gif", slow = tmp_ / "slow.gif", good = tmp_ / "good.png";
+    const fs::path crash = tmp_ / "crash.gif", slow = tmp_ / "slow.jpg", good = tmp_ / "good.png";
     std::ofstream(crash, std::ios::binary) << kBadPictures[0].bytes();
-    std::ofstream(slow, std::ios::binary) << GifOfManyFrames(1000000);
+    std::ofstream(slow, std::ios::binary) << JpegRepeatingItsLastScan(2500, 20000);
     wxImage wall(300, 200);
     ASSERT_TRUE(qrender::WriteRasterFile(wall, good.string(), qrender::RasterFormat::Png));
     const int files = OpenFiles();
@@ -581,7 +581,7 @@ TEST_F(PictureContainment, TheDecoderLeavesNoProcessAndNoFileBehind) {
         qrender::DecodeResult result;
     } cases[] = {{good, std::chrono::milliseconds(20000), qrender::DecodeResult::Loaded},
                  {crash, std::chrono::milliseconds(20000), qrender::DecodeResult::Damaged},
-                 {slow, std::chrono::milliseconds(300), qrender::DecodeResult::TooCostly}};
+                 {slow, std::chrono::milliseconds(300), qrender::DecodeResult::OutOfTime}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.filename().string());
         std::ifstream file(c.file, std::ios::binary);
