@@ -174,12 +174,6 @@ DecodeResult Ended(bool waited, int status, bool timedOut) {
     return DecodeResult::Damaged;
 }
 
-// The decoder UsePictureDecoder chose, if any.
-std::filesystem::path& ChosenDecoder() {
-    static std::filesystem::path chosen;
-    return chosen;
-}
-
 }  // namespace
 
 void UsePictureDecoder(const std::filesystem::path& program) { ChosenDecoder() = program; }

@@ -56,7 +56,4 @@ void UsePictureDecoder(const std::filesystem::path& program);
 // than quadrelio name theirs (render/CMakeLists.txt).
 std::filesystem::path PictureDecoderProgram();
 
-// The decoder program this process uses from now on, in place of the one beside the program.
-void UsePictureDecoder(const std::filesystem::path& program);
-
 }  // namespace qrender
