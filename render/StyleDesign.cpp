@@ -1,6 +1,5 @@
 #include "render/StyleDesign.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "astro/Angles.h"
@@ -13,6 +12,7 @@ namespace qrender {
 namespace {
 
 using qtext::Format;
+using qtext::WithoutNegativeZeros;
 
 using qastro::kPi;
 constexpr auto Rad = qastro::DegTimesPiOver180;
@@ -27,21 +27,6 @@ std::string Num(double v) { return Format(Large(v) ? "%.E" : "%.2lf", v); }
 struct Point2 {
     double x, y;
 };
-
-// A value that rounds to zero is written "-0.00" by "%.2lf" when it is negative (a point on the
-// axis, a distance of -1e-15 degrees): a maker would read it as a side. Every number of the
-// window has two decimals, or an exponent from 10000 on.
-std::string WithoutNegativeZeros(std::string line) {
-    for (std::size_t at = line.find("-0.00"); at != std::string::npos; at = line.find("-0.00", at)) {
-        const std::size_t end = at + 5;
-        if (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) {
-            ++at;
-            continue;
-        }
-        line.erase(at, 1);
-    }
-    return line;
-}
 
 // The lines of one construction as they are added, each with its gap.
 class Column {

@@ -10,11 +10,7 @@ std::string ValueText(double v) {
     return std::fabs(v) >= 10000 ? qtext::Format("%.E", v) : qtext::Format("%3.1f", v);
 }
 
-std::string AngleText(double degrees) {
-    std::string text = qtext::Format("%.2f", degrees);
-    if (text == "-0.00") text.erase(0, 1);
-    return text;
-}
+std::string AngleText(double degrees) { return qtext::WithoutNegativeZeros(qtext::Format("%.2f", degrees)); }
 
 Cell ValueCell(double v) {
     const std::string text = ValueText(v);

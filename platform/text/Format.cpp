@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -404,6 +405,18 @@ bool ParseInt(std::string_view text, long long& value) {
     if (ec != std::errc() || ptr != text.data() + text.size()) return false;
     value = v;
     return true;
+}
+
+std::string WithoutNegativeZeros(std::string text) {
+    for (std::size_t at = text.find("-0.00"); at != std::string::npos; at = text.find("-0.00", at)) {
+        const std::size_t end = at + 5;
+        if (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+            ++at;
+            continue;
+        }
+        text.erase(at, 1);
+    }
+    return text;
 }
 
 }  // namespace qtext
