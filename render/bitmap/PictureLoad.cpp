@@ -5,6 +5,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
+#include "render/bitmap/FileWindow.h"
 #include "render/bitmap/PictureDecode.h"
 #include "render/bitmap/PictureHeader.h"
 #include "render/bitmap/PictureProcess.h"
@@ -13,13 +14,8 @@
 #include <cmath>
 #include <filesystem>
 #include <istream>
-#include <streambuf>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -27,62 +23,6 @@
 namespace qrender {
 
 namespace {
-
-// The picture file read through a window of a megabyte that a seek within it only moves: the
-// header check's walk over a GIF's blocks seeks at every block, which a file stream turns into
-// a read of the file each (a GIF of a million frames took 20 s).
-class FileWindow : public std::streambuf {
-public:
-    explicit FileWindow(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~FileWindow() override {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileWindow(const FileWindow&) = delete;
-    FileWindow& operator=(const FileWindow&) = delete;
-    bool IsOpen() const { return fd_ >= 0; }
-
-protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        start_ += gptr() - eback();
-        ssize_t n;
-        do {
-            n = ::pread(fd_, window_.data(), window_.size(), start_);
-        } while (n < 0 && errno == EINTR);
-        if (n <= 0) {
-            setg(window_.data(), window_.data(), window_.data());
-            return traits_type::eof();
-        }
-        setg(window_.data(), window_.data(), window_.data() + n);
-        return traits_type::to_int_type(*gptr());
-    }
-    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override {
-        if (from == std::ios_base::cur) {
-            offset += start_ + (gptr() - eback());
-        } else if (from == std::ios_base::end) {
-            struct stat about {};
-            if (::fstat(fd_, &about) != 0) return pos_type(off_type(-1));
-            offset += about.st_size;
-        }
-        return seekpos(pos_type(offset), which);
-    }
-    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
-        const off_type at = position;
-        if (at < 0) return pos_type(off_type(-1));
-        if (at >= start_ && at < start_ + (egptr() - eback())) {
-            setg(eback(), eback() + (at - start_), egptr());
-        } else {
-            start_ = at;
-            setg(window_.data(), window_.data(), window_.data());
-        }
-        return position;
-    }
-
-private:
-    int fd_;
-    off_t start_ = 0;  // the file's offset of the window's first byte
-    std::vector<char> window_ = std::vector<char>(1 << 20);
-};
 
 std::string Refusal(const std::string& path, const std::string& reason) {
     return qtext::Format(qtext::Translated("L'immagine di sfondo \"%s\" non è stata caricata: %s."), path, reason);

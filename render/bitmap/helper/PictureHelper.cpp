@@ -17,9 +17,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
-#include <wx/stream.h>
-#include <wx/wfstream.h>
 
+#include "render/bitmap/FileWindow.h"
 #include "render/bitmap/PictureDecode.h"
 #include "render/bitmap/PictureReply.h"
 
@@ -134,11 +133,11 @@ int main(int argc, char** argv) {
     wxImage image;
     bool decoded = false;
     try {
-        // Read through a buffer: wx's decoders read a few bytes at a time (its BMP decoder made
-        // some 600,000 reads of the file for a picture of a million pixels).
-        wxFileInputStream file(wxString::FromUTF8(argv[4]));
-        wxBufferedInputStream in(file, 1 << 16);
-        decoded = file.IsOk() && qrender::DecodePicture(in, pictureFormat, image);
+        // Read through a window of the file: wx's decoders read a few bytes at a time (its BMP
+        // decoder made some 600,000 reads of the file for a picture of a million pixels), and
+        // libtiff seeks before every strip.
+        qrender::FileWindowStream in(argv[4]);
+        decoded = in.IsOk() && qrender::DecodePicture(in, pictureFormat, image);
     } catch (const std::bad_alloc&) {
         g_allocationFailed = 1;
     }

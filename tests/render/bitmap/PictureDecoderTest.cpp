@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "render/bitmap/PictureProcess.h"
 #include "render/bitmap/PictureReply.h"
 #include "render/bitmap/RasterFile.h"
+#include "render/RasterExport.h"
 #include "tests/platform/files/TempFolder.h"
 
 namespace {
@@ -153,32 +155,6 @@ TEST_F(PictureDecoderProcess, WhatTheDecoderStartedEndsWithIt) {
     }
 }
 
-// The decoder reads its file through a buffer: a 24-bit BMP of a million pixels, which wx's
-// decoder reads a few bytes at a time, takes a few hundred reads, not hundreds of thousands. A
-// stand-in runs the decoder and reports the reads of both (the kernel adds a reaped child's).
-TEST_F(PictureDecoderProcess, TheDecoderReadsThroughABuffer) {
-    ASSERT_TRUE(qcanvas::StartWxForDrawing());
-    wxImage image(1000, 1000);
-    ASSERT_TRUE(qrender::WriteRasterFile(image, (tmp_ / "a.bmp").string(), qrender::RasterFormat::Bmp));
-    std::ifstream bmp(tmp_ / "a.bmp", std::ios::binary);
-    const auto header = qrender::ReadPictureHeader(bmp);
-    ASSERT_TRUE(header.has_value());
-    const std::string io = (tmp_ / "io").string();
-    const StandInDecoder decoder(tmp_ / "decoder", "'" + qrender::PictureDecoderProgram().string() +
-                                                       "' \"$@\"\nstatus=$?\ncat /proc/$$/io >'" + io +
-                                                       "'\nexit $status");
-    EXPECT_EQ(qrender::DecodeInItsOwnProcess(tmp_ / "a.bmp", *header, picture_), qrender::DecodeResult::Loaded);
-    std::ifstream counts(io);
-    std::string name;
-    long long reads = -1;
-    while (counts >> name && name != "syscr:") {
-    }
-    counts >> reads;
-    EXPECT_GT(reads, 0);
-    EXPECT_LT(reads, 2000);
-}
-
-
 // A program that names no decoder looks for it beside itself only, never where the build made it
 // (an installed quadrelio whose decoder is missing says so): none lies beside this test.
 TEST_F(PictureDecoderProcess, AProgramLooksForItsDecoderBesideItselfOnly) {
@@ -279,24 +255,63 @@ void WriteProgressiveJpeg(const fs::path& file, std::uint32_t width, std::uint32
     std::fclose(out);
 }
 
-void WriteTiff16(const fs::path& file, std::uint32_t width, std::uint32_t height) {
+// How a TIFF lays out its samples. libtiff writes the directory after them, at the end of the
+// file, as it writes every TIFF.
+struct TiffLayout {
+    int bits = 8;                       // a sample's
+    std::uint32_t rowsPerStrip = 16;    // 0: in tiles
+    std::uint32_t tile = 256;           // a tile's width and height
+    std::uint16_t compression = COMPRESSION_NONE;
+};
+
+// A photograph in RGB, laid out as `layout` says.
+void WriteTiff(const fs::path& file, std::uint32_t width, std::uint32_t height, const TiffLayout& layout) {
     TIFF* tiff = TIFFOpen(file.c_str(), "w");
     ASSERT_NE(tiff, nullptr);
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 16);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, layout.bits);
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 16);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
+    const std::size_t sampleBytes = layout.bits / 8, rowBytes = std::size_t{width} * 3 * sampleBytes;
+    std::vector<unsigned char> samples(rowBytes * height);
     Photograph photo(width, height);
-    std::vector<std::uint16_t> row(std::size_t{width} * 3);
-    for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t y = 0; y < height; ++y)
         for (std::uint32_t x = 0; x < width; ++x)
-            for (int c = 0; c < 3; ++c) row[std::size_t{x} * 3 + c] = static_cast<std::uint16_t>(photo.Sample(x, y, c));
-        TIFFWriteScanline(tiff, row.data(), y, 0);
+            for (int c = 0; c < 3; ++c) {
+                const std::uint32_t v = photo.Sample(x, y, c);
+                unsigned char* at = &samples[y * rowBytes + (std::size_t{x} * 3 + c) * sampleBytes];
+                const auto sample = static_cast<std::uint16_t>(v);
+                if (layout.bits == 16)
+                    std::memcpy(at, &sample, 2);  // in this machine's order, as libtiff takes it
+                else
+                    *at = static_cast<unsigned char>(v >> 8);
+            }
+    if (layout.rowsPerStrip) {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, layout.rowsPerStrip);
+        for (std::uint32_t y = 0; y < height; ++y) ASSERT_EQ(TIFFWriteScanline(tiff, &samples[y * rowBytes], y, 0), 1);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, layout.tile);
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, layout.tile);
+        const std::size_t tileRowBytes = std::size_t{layout.tile} * 3 * sampleBytes;
+        std::vector<unsigned char> tile(tileRowBytes * layout.tile);
+        for (std::uint32_t y0 = 0; y0 < height; y0 += layout.tile)
+            for (std::uint32_t x0 = 0; x0 < width; x0 += layout.tile) {
+                std::fill(tile.begin(), tile.end(), 0);
+                const std::size_t across = std::min(layout.tile, width - x0) * 3 * sampleBytes;
+                for (std::uint32_t y = y0; y < std::min(height, y0 + layout.tile); ++y)
+                    std::memcpy(&tile[(y - y0) * tileRowBytes], &samples[y * rowBytes + std::size_t{x0} * 3 * sampleBytes],
+                                across);
+                ASSERT_GE(TIFFWriteTile(tiff, tile.data(), x0, y0, 0, 0), 0);
+            }
     }
     TIFFClose(tiff);
+}
+
+void WriteTiff16(const fs::path& file, std::uint32_t width, std::uint32_t height) {
+    WriteTiff(file, width, height, {16, 16});
 }
 
 // A photograph as wx holds it (RGB, alpha when `alpha`).
@@ -401,6 +416,65 @@ TEST(HonestPictures, AProgressiveCmykJpegFitsTheDecodersMemory) {
     EXPECT_EQ(qrender::DecodeInItsOwnProcess(file, *header, picture, {header->pixels, 0, std::chrono::milliseconds(0)}),
               qrender::DecodeResult::Loaded);
     EXPECT_EQ(picture.Width, 6000);
+}
+
+// The reads the decoder program makes of a picture of 1600 x 1200 pixels of every format, and
+// of every layout of a TIFF, its directory at the end: a few hundred for the program itself and
+// one for every 64 KiB of the file at most, though wx's decoders read a few bytes at a time and
+// libtiff seeks to its directory and back, then to every strip or tile (through a buffer that
+// shrank to the directory's last bytes, a TIFF took thousands of reads, a single strip nearly a
+// million). A stand-in runs the decoder and reports the reads of both (the kernel adds a reaped
+// child's). The pixels are wx's own.
+TEST(HonestPictures, TheDecoderReadsItsFileInBlocks) {
+    ASSERT_TRUE(qcanvas::StartWxForDrawing());
+    const TempFolder tmp;
+    const auto raster = [](qrender::RasterFormat format) {
+        return [format](const fs::path& f, std::uint32_t w, std::uint32_t h) {
+            ASSERT_TRUE(qrender::WriteRasterFile(PhotographImage(w, h, false), f.string(), format));
+        };
+    };
+    const auto tiff = [](TiffLayout layout) {
+        return [layout](const fs::path& f, std::uint32_t w, std::uint32_t h) { WriteTiff(f, w, h, layout); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&, std::uint32_t, std::uint32_t)> write;
+    } cases[] = {
+        {"a.jpg", raster(qrender::RasterFormat::Jpeg)},
+        {"a.png", raster(qrender::RasterFormat::Png)},
+        {"a.gif", raster(qrender::RasterFormat::Gif)},
+        {"a.bmp", raster(qrender::RasterFormat::Bmp)},
+        {"a.pcx", raster(qrender::RasterFormat::Pcx)},
+        {"strips-of-1-row.tif", tiff({8, 1})},
+        {"strips-of-16-rows.tif", tiff({8, 16})},
+        {"one-strip.tif", tiff({8, 1200})},
+        {"lzw.tif", tiff({8, 16, 256, COMPRESSION_LZW})},
+        {"tiles.tif", tiff({8, 0, 256})},
+        {"16-bit.tif", tiff({16, 16})},
+    };
+    const std::string io = (tmp / "io").string();
+    const StandInDecoder decoder(tmp / "decoder", "'" + qrender::PictureDecoderProgram().string() +
+                                                      "' \"$@\"\nstatus=$?\ncat /proc/$$/io >'" + io +
+                                                      "'\nexit $status");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = tmp / c.name;
+        c.write(file, 1600, 1200);
+        std::ifstream in(file, std::ios::binary);
+        const auto header = qrender::ReadPictureHeader(in);
+        ASSERT_TRUE(header.has_value());
+        DialPicture picture;
+        ASSERT_EQ(qrender::DecodeInItsOwnProcess(file, *header, picture), qrender::DecodeResult::Loaded);
+        EXPECT_TRUE(picture.Rgba == DecodedHere(file));
+        std::ifstream counts(io);
+        std::string name;
+        long long reads = -1;
+        while (counts >> name && name != "syscr:") {
+        }
+        counts >> reads;
+        EXPECT_GT(reads, 0);
+        EXPECT_LE(reads, static_cast<long long>(fs::file_size(file) >> 16) + 300);
+    }
 }
 
 }  // namespace
