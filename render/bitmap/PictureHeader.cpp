@@ -375,10 +375,10 @@ struct GifWalk {
 // sub-blocks. A byte that begins no block is stepped over, as wx's decoder steps over it, up to
 // kMostHeaderBytes of them: past those the walk ends as at the file's end. The frames up to the
 // end are counted, and a file without any is refused, as is one whose blocks take more than
-// kMostGifSteps to walk (too costly to read). The first frame may be larger than the logical screen (the screen
-// grows to it); a later frame larger than the screen, or empty, makes the decoder refuse the
-// file. A frame whose LZW code size the format does not allow, or whose data the file cuts
-// short, is refused here: wx's decoder reads out of its buffers on either.
+// kMostGifSteps to walk (too costly to read). The first frame may be larger than the logical
+// screen (the screen grows to it); a later frame larger than the screen, or empty, makes the
+// decoder refuse the file. A frame whose LZW code size the format does not allow, or whose data
+// the file cuts short, is refused here: wx's decoder reads out of its buffers on either.
 std::optional<PictureHeader> Gif(std::istream& in, HeaderRefusal& refused) {
     Bytes screen[13];
     if (!ReadAt(in, 0, screen, sizeof screen)) return std::nullopt;
