@@ -108,16 +108,17 @@ function(q_add_children)
   endforeach()
 endfunction()
 
-# q_fuzz(NAME SEEDS dir... FILES file-or-library... [RUNS n])
+# q_fuzz(NAME SEEDS dir... FILES file-or-library... [RUNS n] [FUZZER_FLAGS option...])
 # A libFuzzer target, compiled by clang when the test runs (tests/fuzz/run-fuzzer) from the
 # given sources and the build's static libraries ($<TARGET_FILE:...>). The test runs every seed
 # in the seed folders and then n inputs (QUADRELIO_FUZZ_RUNS when not given) explored from a fixed
 # random seed: the same commit gives the same answer. Choose n so that the run takes about
 # half a minute. The same build and a search of its own length run through scripts/fuzz, which
-# reads the arguments from fuzz/NAME.args in the build tree. Left out without clang and in
-# sanitizer builds, whose libraries carry another sanitizer runtime.
+# reads the arguments from fuzz/NAME.args in the build tree. Both give the target's libFuzzer
+# options FUZZER_FLAGS to every run (a reader's bound on one allocation, -malloc_limit_mb=N).
+# Left out without clang and in sanitizer builds, whose libraries carry another sanitizer runtime.
 function(q_fuzz name)
-  cmake_parse_arguments(Q "" "RUNS" "SEEDS;FILES" ${ARGN})
+  cmake_parse_arguments(Q "" "RUNS" "SEEDS;FILES;FUZZER_FLAGS" ${ARGN})
   if(NOT QUADRELIO_CLANGXX OR QUADRELIO_SANITIZE)
     return()
   endif()
@@ -127,6 +128,9 @@ function(q_fuzz name)
   list(JOIN Q_SEEDS ":" seeds)
   set(args ${QUADRELIO_CLANGXX} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated
            ${CMAKE_CURRENT_BINARY_DIR}/${name} ${Q_RUNS} ${seeds} ${Q_FILES})
+  if(Q_FUZZER_FLAGS)
+    list(APPEND args -- ${Q_FUZZER_FLAGS})
+  endif()
   add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/fuzz/run-fuzzer ${args})
   # Started first: on a runner with few cores a fuzzer left to the end runs alone.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz COST 1000)

@@ -69,6 +69,14 @@ void PngRead(png_structp png, png_bytep out, png_size_t n) {
 
 void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+// libpng allocates a text chunk's buffer at the length its header claims, and zeroes it, before
+// reading a byte of it: over its chunk limit it only warns, as it must to read what wx reads. A
+// chunk of kMostHeaderBytes or more is never read whole, so an allocation that large is one by
+// a claim: refused, it fails at once (libpng warns and the read ends in the file's few bytes).
+png_voidp PngMalloc(png_structp, png_alloc_size_t n) { return n >= kMostHeaderBytes ? nullptr : std::malloc(n); }
+
+void PngFree(png_structp, png_voidp p) { std::free(p); }
+
 void PngWarning(png_structp png, png_const_charp message) {
     static_cast<PngReading*>(png_get_error_ptr(png))->warnings->push_back(message);
 }
@@ -88,7 +96,8 @@ std::optional<PictureHeader> Png(std::istream& in) {
     PngReading reading{&in, &header.warnings};
     in.clear();
     in.seekg(0);
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, PngError, PngWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reading, PngError, PngWarning, nullptr,
+                                               PngMalloc, PngFree);
     if (!png) return std::nullopt;
     png_infop info = png_create_info_struct(png);
     const bool read = info && ReadPngHeader(png, info, &reading, &header.width, &header.height);
@@ -217,8 +226,10 @@ std::optional<PictureHeader> Jpeg(std::istream& in, HeaderRefusal& refused) {
 // TIFF: libtiff opens the file as wx's TIFF decoder does, reading its first directory, the one
 // wx loads (its fields as libtiff keeps them: of a tag named twice, the first); libtiff's
 // messages are kept, not printed. It reads and allocates a tag's values whatever their count:
-// past kMostHeaderBytes, in all or for one tag, a read ends as at the end of the file and an
-// allocation fails (a tag libtiff does not need is then passed over, with a warning).
+// past kMostHeaderBytes in all a read ends as at the end of the file, and an allocation of as
+// many for one tag fails (a tag libtiff does not need is then passed over, with a warning).
+// libtiff 4.5 has no bound on its allocations together: they follow the bytes it reads, up to
+// eight times as many where it keeps values of a byte as 64-bit numbers (strip offsets).
 struct TiffReading {
     std::istream* in;
     std::vector<std::string>* warnings;
@@ -286,7 +297,7 @@ std::optional<PictureHeader> Tiff(std::istream& in, HeaderRefusal& refused) {
     in.seekg(0);
     TIFFOpenOptionsSetErrorHandlerExtR(options, TiffMessage, &errorSink);
     TIFFOpenOptionsSetWarningHandlerExtR(options, TiffMessage, &reading);
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMostHeaderBytes));
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMostHeaderBytes - 1));
     TIFF* tiff = TIFFClientOpenExt("picture", "r", &reading, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
                                    TiffMap, TiffUnmap, options);
     TIFFOpenOptionsFree(options);
@@ -318,6 +329,22 @@ struct GifWalk {
     std::streambuf& file;
     std::uint64_t at;
     std::uint64_t steps = 0;
+    std::uint64_t stray = 0;  // bytes stepped over between blocks, in all
+
+    // Steps over the bytes before the next block that begin none, as wx's decoder does, read on
+    // from one seek; false when the file ends first, or when kMostHeaderBytes of them have been
+    // stepped over (gigabytes of zeros after a screen descriptor), which ends the walk as the
+    // file's end would.
+    bool StepOverStray() {
+        const auto to = static_cast<std::streamoff>(at);
+        if (file.pubseekpos(to, std::ios::in) != std::streampos(to)) return false;
+        for (int byte = file.sgetc();; byte = file.snextc()) {
+            if (byte == std::char_traits<char>::eof()) return false;
+            if (byte == 0x21 || byte == 0x2C || byte == 0x3B) return true;
+            if (++stray > kMostHeaderBytes) return false;
+            ++at;
+        }
+    }
 
     // The byte at `at`, stepping past it; -1 at the file's end, or when the steps run out.
     int Next() {
@@ -345,14 +372,13 @@ struct GifWalk {
 // GIF, as wx's decoder walks it: a GIF87a has one frame, a GIF89a every frame up to the
 // trailer or the end of the file, each kept at its own size. A graphic control extension is
 // read as six bytes whatever its block size says, every other extension skipped by its
-// sub-blocks. The walk ends at the first byte that begins no block: wx's decoder reads on, a
-// byte at a time, for a block that may come later, which would make the walk as long as the
-// file (gigabytes of zeros after a screen descriptor); the frames before it are counted, and a
-// file without any is refused, as is one whose blocks take more than kMostGifSteps to walk
-// (too costly to read). The first frame may be larger than the logical screen (the screen
-// grows to it); a later frame larger than the screen, or empty, makes the decoder refuse the
-// file. A frame whose LZW code size the format does not allow, or whose data the file cuts
-// short, is refused here: wx's decoder reads out of its buffers on either.
+// sub-blocks. A byte that begins no block is stepped over, as wx's decoder steps over it, up to
+// kMostHeaderBytes of them: past those the walk ends as at the file's end. The frames up to the
+// end are counted, and a file without any is refused, as is one whose blocks take more than
+// kMostGifSteps to walk (too costly to read). The first frame may be larger than the logical
+// screen (the screen grows to it); a later frame larger than the screen, or empty, makes the
+// decoder refuse the file. A frame whose LZW code size the format does not allow, or whose data
+// the file cuts short, is refused here: wx's decoder reads out of its buffers on either.
 std::optional<PictureHeader> Gif(std::istream& in, HeaderRefusal& refused) {
     Bytes screen[13];
     if (!ReadAt(in, 0, screen, sizeof screen)) return std::nullopt;
@@ -367,6 +393,7 @@ std::optional<PictureHeader> Gif(std::istream& in, HeaderRefusal& refused) {
         return std::nullopt;
     };
     for (;;) {
+        if (!walk.StepOverStray()) break;
         const int block = walk.Next();
         if (block < 0 && walk.Spent()) return spent();
         if (block < 0 || block == 0x3B) break;  // a cut file, or the trailer: the frames so far
@@ -380,7 +407,6 @@ std::optional<PictureHeader> Gif(std::istream& in, HeaderRefusal& refused) {
             if (walk.Spent()) return spent();
             break;
         }
-        if (block != 0x2C) break;
         Bytes d[9];
         if (!ReadAt(in, walk.at, d, sizeof d)) return std::nullopt;
         walk.at += 9;

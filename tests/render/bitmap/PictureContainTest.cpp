@@ -464,13 +464,17 @@ INSTANTIATE_TEST_SUITE_P(Table, BadPictures, ::testing::ValuesIn(kBadPictures));
 // Files of 4 GiB of which only a signature and what follows it were written, the rest a hole
 // that reads as zeros: a header check that read on through them took minutes (a GIF's walk
 // looking for its next block a byte at a time) or tens of seconds (libjpeg looking for a
-// marker, libpng reading a chunk through). Each is refused as damaged at once, by qtool and by
-// a window's loader, in processor time.
+// marker, libpng reading a chunk through). And files of a few bytes whose header claims a text
+// chunk of 2 GB, which libpng allocated and zeroed whole before reading a byte of it. Each is
+// refused as damaged at once, by qtool and by a window's loader, in processor time and memory.
+const std::uint64_t kSparseSize = std::uint64_t{4} << 30;
+
 struct SparsePicture {
     const char* name;
     std::string start;            // the file's first bytes
     std::uint64_t secondAt = 0;   // where more bytes are written, when `second` holds any
     std::string second;
+    std::uint64_t size = kSparseSize;  // 0: the file ends with its bytes
 };
 
 // A PNG chunk's header: its length and its type.
@@ -480,13 +484,25 @@ std::string PngChunk(std::uint32_t length, const char* type) {
     return out + type;
 }
 
-const std::uint64_t kSparseSize = std::uint64_t{4} << 30;
+// A PNG's signature and the sound header of a picture of 100 x 100, then a chunk `type` that
+// claims 0x7FFFFF00 bytes (2 GB) of which the file holds three.
+std::string PngClaimingAChunkOf2Gb(const char* type) {
+    const std::string header = std::string("IHDR\0\0\0\x64\0\0\0\x64\x08\x02\0\0\0", 17);
+    std::string out = std::string("\x89PNG\r\n\x1A\n", 8);
+    Put(out, 13, 4, true);
+    out += header;
+    Put(out, static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(header.data()), 17)), 4, true);
+    return out + PngChunk(0x7FFFFF00, type) + "abc";
+}
 
 const SparsePicture kSparsePictures[] = {
     {"screen-then-zeros.gif", std::string("GIF89a\x64\x00\x64\x00\x00\x00\x00", 13), 0, ""},
     {"start-of-image-then-zeros.jpg", std::string("\xFF\xD8", 2), 0, ""},
     {"chunks-of-2-gb.png", std::string("\x89PNG\r\n\x1A\n", 8) + PngChunk(0x7FFFFFFF, "abCd"),
      8 + 8 + 0x7FFFFFFFull + 4, PngChunk(0x7FFFFFFF, "abCd")},
+    {"text-claiming-2-gb.png", PngClaimingAChunkOf2Gb("tEXt"), 0, "", 0},
+    {"compressed-text-claiming-2-gb.png", PngClaimingAChunkOf2Gb("zTXt"), 0, "", 0},
+    {"international-text-claiming-2-gb.png", PngClaimingAChunkOf2Gb("iTXt"), 0, "", 0},
 };
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -494,6 +510,20 @@ constexpr double kAtOnce = 20;  // the sanitizer build's qtool alone takes some 
 #else
 constexpr double kAtOnce = 2;
 #endif
+// The most memory qtool, or this test with a window's loader, holds while refusing such a file:
+// a program's own, a tenth of the claimed chunk. The sanitizer build's take more of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kAtOnceMemory = std::uint64_t{1} << 30;
+#else
+constexpr std::uint64_t kAtOnceMemory = std::uint64_t{200} << 20;
+#endif
+
+// The most memory this test's process has held at once, in bytes.
+std::uint64_t PeakOfThisProcess() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+}
 
 class SparsePictures : public PictureContainment, public ::testing::WithParamInterface<SparsePicture> {};
 
@@ -508,11 +538,12 @@ TEST_P(SparsePictures, AreRefusedAtOnce) {
             out << sparse.second;
         }
     }
-    fs::resize_file(file, kSparseSize);
+    if (sparse.size != 0) fs::resize_file(file, sparse.size);
     const std::string said = "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: danneggiata.";
     const Snapshot shot = SnapshotNaming(file);
     EXPECT_EQ(shot.said, said);
     EXPECT_LT(shot.seconds, kAtOnce);
+    EXPECT_LT(PeakOfChildren(), kAtOnceMemory);
     // The windows' loader, as an opening or the parameters sheet's OK calls it.
     DialData dial;
     dial.ImageFile = file.string();
@@ -526,7 +557,9 @@ TEST_P(SparsePictures, AreRefusedAtOnce) {
     EXPECT_EQ(refusal, said);
     EXPECT_EQ(waits, 0);  // refused before any decoder was started
     EXPECT_LT(seconds, kAtOnce);
-    std::printf("%s: %.2f s by qtool, %.2f s by the window's loader\n", sparse.name, shot.seconds, seconds);
+    EXPECT_LT(PeakOfThisProcess(), kAtOnceMemory);
+    std::printf("%s: %.2f s, %.0f MB by qtool, %.2f s, %.0f MB by the window's loader\n", sparse.name, shot.seconds,
+                PeakOfChildren() / 1e6, seconds, PeakOfThisProcess() / 1e6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SparsePictures, ::testing::ValuesIn(kSparsePictures));

@@ -207,6 +207,14 @@ std::string JpegWithStrayBytes() {
     return bytes;
 }
 
+// A GIF of the program's own writing with a stray byte before its first block, which wx's
+// decoder steps over as it reads the blocks.
+std::string GifWithAStrayByte() {
+    std::string bytes = Encoded(23, 11, wxBITMAP_TYPE_GIF);
+    const auto flags = static_cast<unsigned char>(bytes[10]);
+    return bytes.insert(13 + ((flags & 0x80) != 0 ? 3u << ((flags & 7) + 1) : 0u), 1, '\x01');
+}
+
 // A GIF frame descriptor of `width` x `height` and an empty picture (code size 8, no data).
 std::string GifFrame(std::uint32_t width, std::uint32_t height) {
     std::string out = ",";
@@ -339,6 +347,7 @@ const CraftedPicture kCrafted[] = {
     {"gif-two-large-frames.gif", GifOfTwoLargeFrames,
      RefusedAsTooLarge{"troppo grande (2 fotogrammi, 200000000 pixel in tutto, al massimo 100 milioni di pixel)"}},
     {"gif87a-later-huge-frame.gif", Gif87aWithALaterHugeFrame, Loads{10, 10}},
+    {"gif-stray-byte.gif", GifWithAStrayByte, Loads{23, 11}},
     {"bmp-too-wide-for-its-decoder.bmp", BmpTooWideForItsDecoder, RefusedByItsDecoder{kUnsupported}},
     {"png.png", [] { return Encoded(31, 17, wxBITMAP_TYPE_PNG); }, Loads{31, 17}},
     {"jpeg-much-metadata.jpg", JpegWithMuchMetadata, Loads{203, 117}},
