@@ -50,7 +50,11 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::optional<TypedDate> ReadTypedDate(const std::string& text, const std::string& form, DateTyping typing) {
+std::optional<TypedDate> ReadTypedDate(const std::string& whole, const std::string& form, DateTyping typing) {
+    constexpr std::string_view kAround = " \t\r\n";
+    const std::size_t first = whole.find_first_not_of(kAround);
+    if (first == std::string::npos) return std::nullopt;
+    const std::string_view text = std::string_view(whole).substr(first, whole.find_last_not_of(kAround) + 1 - first);
     const std::vector<Piece> pieces = FormPieces(form);
     if (pieces.empty()) return std::nullopt;
     TypedDate date;
@@ -58,7 +62,6 @@ std::optional<TypedDate> ReadTypedDate(const std::string& text, const std::strin
     auto skipBlanks = [&] {
         while (at < text.size() && IsBlank(text[at])) ++at;
     };
-    skipBlanks();
     for (const Piece& piece : pieces) {
         if (piece.part == Part::Literal) {
             if (IsBlank(piece.literal)) continue;  // the blanks around every separator are skipped

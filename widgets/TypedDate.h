@@ -27,9 +27,10 @@ enum class DateTyping {
 // The date that `text` holds in `form`, the short form as strftime writes it ("%d/%m/%Y",
 // "%d.%m.%Y", "%-d.%-m.%Y", the C locale's "%m/%d/%y"): day, month and year of digits in the
 // form's order, between the form's separators (spaces are allowed around them, as in
-// "3. 4. 2026"). The day and month take one or two digits, the year four (from 0001) or, when
-// the text is complete, two. Nothing for any other text, a day the month does not have
-// (29/2/2027) or a form that is not all digits.
+// "3. 4. 2026"), the white space around the text aside (the line's end of a date pasted from a
+// terminal or a spreadsheet's cell). The day and month take one or two digits, the year four
+// (from 0001) or, when the text is complete, two. Nothing for any other text, a day the month
+// does not have (29/2/2027) or a form that is not all digits.
 std::optional<TypedDate> ReadTypedDate(const std::string& text, const std::string& form, DateTyping typing);
 
 // The dates a field takes; a side without a date is open.

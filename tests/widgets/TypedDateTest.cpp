@@ -50,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{kSlashes, "3/4/2025", Date(2025, 4, 3), Date(2025, 4, 3)},
         DateCase{kSlashes, " 3 / 4 / 2025 ", Date(2025, 4, 3), Date(2025, 4, 3)},
         DateCase{kSlashes, "31/12/1971", Date(1971, 12, 31), Date(1971, 12, 31)},
+        // Pasted with the end of a terminal's line or a spreadsheet's cell, the white space around
+        // it aside; a line's end inside the date is none.
+        DateCase{kSlashes, "16/04/2026\n", Date(2026, 4, 16), Date(2026, 4, 16)},
+        DateCase{kSlashes, "16/04/2026\r\n", Date(2026, 4, 16), Date(2026, 4, 16)},
+        DateCase{kSlashes, "\t16/04/2026 \r\n", Date(2026, 4, 16), Date(2026, 4, 16)},
+        DateCase{kSlashes, "\n3/4/26\n", kRefused, Date(2026, 4, 3)},
+        DateCase{kSlashes, "16/04\n/2026", kRefused, kRefused},
+        DateCase{kSlashes, "\r\n", kRefused, kRefused},
         // The year part-typed is no year: never year 2, 20 or 202 (the field once became
         // 03/04/1971 in the simulation, its year clamped from 2).
         DateCase{kSlashes, "03/04/", kRefused, kRefused},
@@ -89,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{kDots, "3.4.2026", Date(2026, 4, 3), Date(2026, 4, 3)},
         DateCase{kDots, "03.04.2026", Date(2026, 4, 3), Date(2026, 4, 3)},
         DateCase{kDots, "3. 4. 2026", Date(2026, 4, 3), Date(2026, 4, 3)},
+        DateCase{kDots, "3. 4. 2026\n", Date(2026, 4, 3), Date(2026, 4, 3)},
         DateCase{kDots, "3.4.26", kRefused, Date(2026, 4, 3)},
         DateCase{kDots, "3.4.2", kRefused, kRefused},
         DateCase{kDots, "29.2.2027", kRefused, kRefused},

@@ -1,5 +1,7 @@
 #include "widgets/gui/DatePicker.h"
 
+#include <gtk/gtk.h>
+
 #include <optional>
 #include <utility>
 
@@ -72,23 +74,43 @@ CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
         if (!field_->IsPopupShown()) Complete();
         event.Skip();
     });
-    // The calendar drops down on the date held, which a day picked with the mouse replaces (wx
-    // shows it in the field and raises wxEVT_DATE_CHANGED). Closed without Enter (Esc, a click
-    // elsewhere), a day the arrows moved to is not taken: wx has written the calendar's day in
-    // the field, and the field and the calendar go back to the date held.
+    // The calendar drops down on the date held, which a day picked replaces. Closed without a
+    // day picked (Esc, a click elsewhere), the day the calendar shows is not taken: wx has written
+    // it in the field, and the field and the calendar go back to the date held.
     field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
         dropped_ = wxDatePickerCtrl::GetValue();
         event.Skip();
     });
-    Bind(wxEVT_CALENDAR_SEL_CHANGED, [this](wxCalendarEvent& event) {
-        dropped_ = event.GetDate();
-        event.Skip();
-    });
+    // GTK's calendar tells of a day selected both when the user picks one (a click on it, Space)
+    // and when its page turns (the arrows beside the month and the year, Ctrl with the arrow keys,
+    // the wheel), carrying the day to the new page. wx's popup took both as a day picked (wrote it
+    // in the field and raised wxEVT_DATE_CHANGED), and wx tells nothing of a click on the day a
+    // page carried, selected already. The toolkit's own signals say which is which: the day
+    // selected right after the page turned is the page's, any other is picked; wx's telling of
+    // them stops at the calendar.
+    GtkWidget* calendar = GetCalendar()->GetHandle();
+    g_signal_connect(calendar, "month-changed", G_CALLBACK(+[](GtkCalendar*, CDatePicker* picker) {
+                         picker->turning_ = true;
+                     }),
+                     this);
+    g_signal_connect(calendar, "day-selected", G_CALLBACK(+[](GtkCalendar*, CDatePicker* picker) {
+                         if (!std::exchange(picker->turning_, false)) picker->OnDayPicked();
+                     }),
+                     this);
+    GetCalendar()->Bind(wxEVT_CALENDAR_SEL_CHANGED, [](wxCalendarEvent&) {});
+    GetCalendar()->Bind(wxEVT_CALENDAR_PAGE_CHANGED, [](wxCalendarEvent&) {});
+    // A double click: the day picked by its first click, and the calendar closes.
+    GetCalendar()->Bind(wxEVT_CALENDAR_DOUBLECLICKED, [this](wxCalendarEvent&) { field_->Dismiss(); });
     field_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
         if (dropped_.IsValid() && !SameDay(dropped_, wxDatePickerCtrl::GetValue()))
             wxDatePickerCtrl::SetValue(dropped_);
         event.Skip();
     });
+}
+
+CDatePicker::~CDatePicker() {
+    if (wxCalendarCtrl* calendar = GetCalendar())  // none once wx has destroyed its parts
+        g_signal_handlers_disconnect_by_data(calendar->GetHandle(), this);
 }
 
 qui::TypedDate CDatePicker::Held() const {
@@ -154,6 +176,15 @@ void CDatePicker::Complete() {
         Take(ToWx(date), true);
     else
         wxDatePickerCtrl::SetValue(ToWx(held));  // in the field's form
+}
+
+void CDatePicker::OnDayPicked() {
+    if (!field_->IsPopupShown()) return;  // the program's date
+    const wxDateTime picked = GetCalendar()->GetDate();
+    if (SameDay(picked, dropped_)) return;
+    dropped_ = picked;
+    // Once the toolkit is done with the click: the date taken sets the calendar again.
+    CallAfter([this, picked] { Take(picked, true); });
 }
 
 bool CDatePicker::OnCalendarKey(const wxKeyEvent& event) {

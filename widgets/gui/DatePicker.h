@@ -11,7 +11,9 @@
 // wxEVT_DATE_CHANGED is raised for a date taken, typed or picked in the calendar, never for a
 // half-typed text.
 // The calendar, dropped down, takes the keys: the arrows move the day, Enter takes it and Esc
-// closes the calendar only (wx let Esc and Enter reach the dialog, which closed).
+// closes the calendar only (wx let Esc and Enter reach the dialog, which closed). Its months and
+// years are browsed in the calendar alone: the field and the dialog keep the date held until a
+// day is picked (a click on it) or taken with Enter (wx took the day that each page carried).
 #include <string>
 
 // Before the picker's header, which names the calendar's class before the toolkit's own is known.
@@ -26,6 +28,7 @@ class CDatePicker : public wxDatePickerCtrl {
 public:
     CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
+    ~CDatePicker() override;
 
     // The date the field holds: the text typed there if it is a whole date (as on Enter), else
     // the date held before the typing began.
@@ -49,6 +52,8 @@ private:
     // goes back to the date held before the typing began.
     void Complete();
     void OnKey(wxKeyEvent& event);
+    // A day the user picked in the calendar (not one its page carried).
+    void OnDayPicked();
     // A key in the dropped-down calendar; whether it was the calendar's.
     bool OnCalendarKey(const wxKeyEvent& event);
 
@@ -56,4 +61,5 @@ private:
     qui::DateField typing_;
     bool answering_ = false;  // a date read as the user types is with the dialog
     wxDateTime dropped_;      // the date held while the calendar is down
+    bool turning_ = false;    // the calendar's page has turned, its day not yet told
 };

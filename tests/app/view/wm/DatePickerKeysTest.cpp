@@ -131,10 +131,8 @@ void ClickAt(const wxPoint& p) {
     mouse.MouseMove(p);
     mouse.MouseClick();
 }
-void ClickOn(wxWindow* w) {
-    const wxRect r = w->GetScreenRect();
-    ClickAt({r.x + r.width / 2, r.y + r.height / 2});
-}
+void ClickIn(const wxRect& r) { ClickAt({r.x + r.width / 2, r.y + r.height / 2}); }
+void ClickOn(wxWindow* w) { ClickIn(w->GetScreenRect()); }
 void ClickInText(wxComboCtrl* field) { ClickOn(field->GetTextCtrl()); }
 // The arrow at the field's right end.
 void ClickArrow(wxComboCtrl* field) {
@@ -265,6 +263,11 @@ protected:
         }
     }
     DialData& Dial() { return App().Document()->Dial(); }
+    // The project's day and month, in `year`.
+    wxDateTime ProjectsDate(int year) {
+        return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(Dial().AdditionalDay),
+                          static_cast<wxDateTime::Month>(Dial().AdditionalMonth - 1), year);
+    }
 
     // The steps from a date typed in `field` (then Tab) to the calendar opened by its arrow,
     // Esc, and the calendar gone with the window still open and the field focused again.
@@ -763,11 +766,30 @@ struct PickerWindow {
 wxDatePickerCtrl* SimulationPicker(wxDialog& d) { return Simulation(d).DatePicker(); }
 wxDatePickerCtrl* WizardPicker(wxDialog& d) { return Wizard(d).DatePicker(); }
 
-// The calendar dropped down on `days` from `start`.
-UserSteps::Ready CalendarOn(wxDatePickerCtrl* (*picker)(wxDialog&), const wxDateTime& start, int days) {
-    return [picker, wanted = start + wxDateSpan::Days(days)](wxDialog& d) {
+// The calendar dropped down on `moved` from `start`.
+UserSteps::Ready CalendarOn(wxDatePickerCtrl* (*picker)(wxDialog&), const wxDateTime& start, const wxDateSpan& moved) {
+    return [picker, wanted = start + moved](wxDialog& d) {
         return CalendarShown(FieldOf(picker(d))) && picker(d)->GetCalendar()->GetDate().IsSameDate(wanted);
     };
+}
+
+// The date the simulation computes the sun for.
+wxDateTime Computed(wxDialog& d) {
+    const qclock::LocalDateTime t = Simulation(d).Values().local;
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(t.day), static_cast<wxDateTime::Month>(t.month - 1),
+                      t.year);
+}
+
+// The steps from the picker's field shown to its calendar dropped down with Alt+Down, the dates
+// the picker raises recorded in `reads` from then on.
+void OpenTheCalendar(UserSteps& steps, wxDatePickerCtrl* (*picker)(wxDialog&), std::string& reads) {
+    steps.Then("the field shown", [](wxDialog&) { return true; },
+               [&reads, picker](wxDialog& d) {
+                   RecordReads(picker(d), reads);
+                   ClickInText(FieldOf(picker(d)));
+               })
+        .Then("the field focused", [picker](wxDialog& d) { return Typing(FieldOf(picker(d))); },
+              [](wxDialog&) { Key(WXK_DOWN, wxMOD_ALT); });
 }
 
 const PickerWindow kPickerWindows[] = {
@@ -796,9 +818,7 @@ const PickerWindow kPickerWindows[] = {
      },
      [](UserSteps& steps, wxDateTime& landed) {
          steps.Then("the calendar's date taken", [](wxDialog&) { return true; }, [&landed](wxDialog& d) {
-             const qclock::LocalDateTime t = Simulation(d).Values().local;
-             landed = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(t.day),
-                                 static_cast<wxDateTime::Month>(t.month - 1), t.year);
+             landed = Computed(d);
              ClickOn(d.FindWindow(wxID_OK));
          });
      }},
@@ -842,21 +862,16 @@ TEST_F(DatePickerKeysTest, TheCalendarTakesTheKeys) {
             auto arrows = [&](const std::vector<std::pair<int, int>>& keys) {
                 int moved = 0;
                 for (const auto& [key, days] : keys) {
-                    steps.Then("the calendar on " + std::to_string(moved), CalendarOn(picker, start, moved),
+                    steps.Then("the calendar on " + std::to_string(moved),
+                               CalendarOn(picker, start, wxDateSpan::Days(moved)),
                                [key = key](wxDialog&) { Key(key); });
                     moved += days;
                 }
                 return moved;
             };
-            steps.Then("the field shown", [](wxDialog&) { return true; },
-                       [&, picker](wxDialog& d) {
-                           RecordReads(picker(d), reads);
-                           ClickInText(field(d));
-                       })
-                .Then("the field focused", [field](wxDialog& d) { return Typing(field(d)); },
-                      [](wxDialog&) { Key(WXK_DOWN, wxMOD_ALT); });
+            OpenTheCalendar(steps, picker, reads);
             const int first = arrows({{WXK_RIGHT, 1}, {WXK_RIGHT, 1}, {WXK_DOWN, 7}});
-            steps.Then("the calendar on " + std::to_string(first), CalendarOn(picker, start, first),
+            steps.Then("the calendar on " + std::to_string(first), CalendarOn(picker, start, wxDateSpan::Days(first)),
                        [](wxDialog&) { Key(WXK_ESCAPE); })
                 .Then("the calendar gone, the field focused",
                       [field](wxDialog& d) { return CalendarGone(field(d)) && Typing(field(d)); },
@@ -866,15 +881,13 @@ TEST_F(DatePickerKeysTest, TheCalendarTakesTheKeys) {
                           Key(WXK_DOWN, wxMOD_ALT);
                       });
             const int second = arrows({{WXK_LEFT, -1}, {WXK_UP, -7}});
-            steps.Then("the calendar on " + std::to_string(second), CalendarOn(picker, start, second),
+            steps.Then("the calendar on " + std::to_string(second), CalendarOn(picker, start, wxDateSpan::Days(second)),
                        [](wxDialog&) { Key(WXK_RETURN); })
                 .Then("the calendar gone", [field](wxDialog& d) { return CalendarGone(field(d)); },
                       [&](wxDialog& d) { afterEnter = field(d)->GetValue(); });
             w.leave(steps, landed);
             steps.Run([this, &w] { Command(w.command); });
-            if (w.command == qres::ID_FILE_NEW)
-                landed = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(Dial().AdditionalDay),
-                                    static_cast<wxDateTime::Month>(Dial().AdditionalMonth - 1), start.GetYear());
+            if (w.command == qres::ID_FILE_NEW) landed = ProjectsDate(start.GetYear());
             const wxDateTime taken = start + wxDateSpan::Days(second);
             EXPECT_EQ(afterEsc.utf8_string(), InLanguage(w.start, l)) << "Esc takes nothing";
             EXPECT_EQ(Iso(valueAfterEsc), Iso(start));
@@ -886,5 +899,176 @@ TEST_F(DatePickerKeysTest, TheCalendarTakesTheKeys) {
         }
     }
 }
+
+// How a user turns the calendar's page: Ctrl with an arrow key (GTK's calendar takes Ctrl+Left
+// and Ctrl+Right for the month, Ctrl+Up and Ctrl+Down for the year) or a click on one of the
+// arrows beside the month and the year.
+struct Turn {
+    const char* what;
+    int key;     // with Ctrl; 0: a click on `arrow`
+    int arrow;   // left to right: the month's back and on, the year's back and on
+    int months;  // the page turned by
+};
+constexpr Turn kTurns[] = {
+    {"Ctrl+Right", WXK_RIGHT, 0, 1},          {"Ctrl+Up", WXK_UP, 0, -12},
+    {"Ctrl+Down", WXK_DOWN, 0, 12},           {"the month's arrow on", 0, 1, 1},
+    {"the year's arrow back", 0, 2, -12},     {"Ctrl+Left", WXK_LEFT, 0, -1},
+    {"the year's arrow on", 0, 3, 12},        {"the month's arrow back", 0, 0, -1},
+    {"Ctrl+Right again", WXK_RIGHT, 0, 1},
+};
+
+// The calendar's own input windows, as GTK lays them out: the grid of the days (the largest) and
+// the four arrows, left to right, on the screen.
+struct CalendarParts {
+    wxRect days;
+    std::vector<wxRect> arrows;
+};
+CalendarParts PartsOf(wxCalendarCtrl* calendar) {
+    GtkWidget* widget = calendar->GetHandle();
+    std::vector<wxRect> windows;
+    for (GList* child = gdk_window_peek_children(gtk_widget_get_window(widget)); child; child = child->next) {
+        auto* w = static_cast<GdkWindow*>(child->data);
+        gpointer owner = nullptr;
+        gdk_window_get_user_data(w, &owner);
+        if (owner != widget || !gdk_window_is_visible(w)) continue;
+        int x = 0, y = 0;
+        gdk_window_get_origin(w, &x, &y);
+        windows.emplace_back(x, y, gdk_window_get_width(w), gdk_window_get_height(w));
+    }
+    CalendarParts parts;
+    if (windows.empty()) return parts;
+    const auto days = std::max_element(windows.begin(), windows.end(), [](const wxRect& a, const wxRect& b) {
+        return a.width * a.height < b.width * b.height;
+    });
+    parts.days = *days;
+    windows.erase(days);
+    std::sort(windows.begin(), windows.end(), [](const wxRect& a, const wxRect& b) { return a.x < b.x; });
+    parts.arrows = windows;
+    return parts;
+}
+
+// How the calendar is left after its page has turned.
+enum class Leaving { Esc, ClickElsewhere, Enter, ClickOnADay };
+
+struct LeavingCase {
+    const char* what;
+    Leaving how;
+};
+
+class DatePickerBrowsingTest : public DatePickerKeysTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+// The calendar dropped down in each picker, its months and years browsed with the keys and the
+// arrows beside the month and the year: the field, the picker's date and the dialog keep the date
+// held, and no date is read, while the calendar shows the day of each page. Esc or a click
+// elsewhere closes the calendar with the date held; Enter takes the day shown, a click the day
+// clicked; the date lands where the dialog keeps it (the project's day and month, the
+// simulation's computed date, the wizard's measure). The field showed each page's day and the
+// dialog took it: the simulation computed 10 May, the sheet saved its month.
+TEST_P(DatePickerBrowsingTest, BrowsingMovesOnlyTheCalendar) {
+    const LeavingCase& c = GetParam();
+    for (const Language& l : kLanguages) {
+        StartInLanguage(l.index);
+        for (const PickerWindow& w : kPickerWindows) {
+            SCOPED_TRACE("language " + std::to_string(l.index) + ", " + w.name);
+            const wxDateTime start = DateOf(w.start);
+            auto picker = w.picker;
+            auto field = [picker](wxDialog& d) { return FieldOf(picker(d)); };
+            // The date the dialog holds: the simulation computes the sun for it.
+            auto dialogsDate = [&w, picker](wxDialog& d) {
+                return Iso(w.command == qres::ID_SIMULATION ? Computed(d) : picker(d)->GetValue());
+            };
+            std::string reads;
+            std::vector<std::string> heldWhileBrowsing;
+            wxDateTime picked, landed;
+            wxString shownAfter;
+            UserSteps steps;
+            w.reach(steps, l);
+            OpenTheCalendar(steps, picker, reads);
+            // Each turn once the calendar shows the page the one before turned to, the field and
+            // the dialog's date read then.
+            int months = 0;
+            auto onThePage = [picker, start](int m) {
+                return [picker, on = CalendarOn(picker, start, wxDateSpan::Months(m))](wxDialog& d) {
+                    return on(d) && PartsOf(picker(d)->GetCalendar()).arrows.size() == 4;
+                };
+            };
+            auto readHeld = [&, picker](wxDialog& d) {
+                heldWhileBrowsing.push_back(field(d)->GetValue().utf8_string() + " " + Iso(picker(d)->GetValue()) +
+                                            " " + dialogsDate(d) + " [" + reads + "]");
+            };
+            for (const Turn& t : kTurns) {
+                steps.Then(std::string("the calendar on the page before ") + t.what, onThePage(months),
+                           [&, picker, t](wxDialog& d) {
+                               readHeld(d);
+                               if (t.key)
+                                   Key(t.key, wxMOD_CONTROL);
+                               else
+                                   ClickIn(PartsOf(picker(d)->GetCalendar()).arrows[t.arrow]);
+                           });
+                months += t.months;
+            }
+            steps.Then("the calendar on the last page", onThePage(months), [&, picker, c](wxDialog& d) {
+                readHeld(d);
+                switch (c.how) {
+                    case Leaving::Esc: Key(WXK_ESCAPE); break;
+                    case Leaving::Enter: Key(WXK_RETURN); break;
+                    case Leaving::ClickElsewhere: {
+                        // Beside the field, where every one of these dialogs is empty.
+                        const wxRect r = field(d)->GetScreenRect();
+                        ClickAt({r.GetRight() + 80, r.y + r.height / 2});
+                        break;
+                    }
+                    case Leaving::ClickOnADay: {
+                        // The middle of the third row: a day of the page shown, whatever the
+                        // week's first day.
+                        const wxRect days = PartsOf(picker(d)->GetCalendar()).days;
+                        ClickAt({days.x + days.width / 2, days.y + days.height * 5 / 12});
+                        break;
+                    }
+                }
+            });
+            if (c.how == Leaving::ClickOnADay)
+                steps.Then("the day clicked in the field",
+                           [field, shown = InLanguage(w.start, l)](wxDialog& d) {
+                               return field(d)->GetValue().utf8_string() != shown;
+                           },
+                           [&, picker](wxDialog& d) {
+                               picked = picker(d)->GetCalendar()->GetDate();
+                               if (CalendarShown(field(d))) Key(WXK_ESCAPE);
+                           });
+            steps.Then("the calendar gone", [field](wxDialog& d) { return CalendarGone(field(d)); },
+                       [&](wxDialog& d) { shownAfter = field(d)->GetValue(); });
+            w.leave(steps, landed);
+            steps.Run([this, &w] { Command(w.command); });
+            if (w.command == qres::ID_FILE_NEW) landed = ProjectsDate(start.GetYear());
+
+            const std::string held = InLanguage(w.start, l) + " " + Iso(start) + " " + Iso(start) + " []";
+            EXPECT_EQ(heldWhileBrowsing, std::vector<std::string>(std::size(kTurns) + 1, held));
+            const wxDateTime shownPage = start + wxDateSpan::Months(months);
+            wxDateTime taken = start;
+            if (c.how == Leaving::Enter) taken = shownPage;
+            if (c.how == Leaving::ClickOnADay) {
+                ASSERT_TRUE(picked.IsValid());
+                EXPECT_EQ(picked.GetMonth(), shownPage.GetMonth()) << Iso(picked);
+                EXPECT_EQ(picked.GetYear(), shownPage.GetYear());
+                taken = picked;
+            }
+            EXPECT_EQ(shownAfter.utf8_string(), InLanguage(taken.Format("%d/%m/%Y").utf8_string(), l));
+            EXPECT_EQ(reads, taken == start ? "" : Iso(taken)) << "the dates read";
+            ASSERT_TRUE(landed.IsValid());
+            EXPECT_EQ(Iso(landed), Iso(taken));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leavings, DatePickerBrowsingTest,
+                         ::testing::Values(LeavingCase{"Esc", Leaving::Esc},
+                                           LeavingCase{"ClickElsewhere", Leaving::ClickElsewhere},
+                                           LeavingCase{"Enter", Leaving::Enter},
+                                           LeavingCase{"ClickOnADay", Leaving::ClickOnADay}),
+                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 }  // namespace
