@@ -1,5 +1,6 @@
 #include "widgets/gui/PaintWhileWaiting.h"
 
+#include <gdk/gdk.h>
 #include <glib.h>
 
 #include <algorithm>
@@ -37,8 +38,13 @@ std::vector<HeldClose>& HeldCloses() {
 guint g_restCheck = 0;  // the source that closes the held windows once the program is at rest
 
 // The program is at rest when it runs no event's handler: the event loop's own dispatching is
-// all there is on the stack (a handler's wait, message box or yield dispatches one level deeper).
-bool AtRest() { return g_main_depth() <= 1; }
+// all there is on the stack (a handler's wait, message box or yield dispatches one level deeper),
+// and the toolkit has no event waiting. The input it held through the wait (a command's keys
+// typed after the close) goes first: asked between two of those events, the close would leave
+// the main window on the screen until it is destroyed at idle time, and the next key would open
+// its command's window (a file dialog) over a window that goes from under it. Handled first,
+// the command's window comes over the main window, and the close waits until it is closed.
+bool AtRest() { return g_main_depth() <= 1 && !gdk_events_pending(); }
 
 // Once the program is at rest, closes the windows whose close was held as their close buttons
 // would, asking about unsaved changes as usual.

@@ -2,11 +2,13 @@
 // under a window manager (openbox): Alt+F4 or the title bar's close button make the window
 // manager ask the program (_NET_CLOSE_WINDOW, then WM_DELETE_WINDOW). At each place a picture
 // is loaded (start-up under the splash, the opening of a project, the parameters sheet's OK) the
-// close waits for the load, then closes the project as it stands and ends the program.
+// close waits for the load, then closes the project as it stands and ends the program. A command
+// typed after the close, before the load ends, opens no window over a closed main window.
 #include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/timer.h>
 
@@ -32,10 +34,13 @@
 #include "render/bitmap/PictureProcess.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
+#include "view/ModalAnswer.h"
 
 // Last: Xlib's macros (None, Bool, Status) would change the names of what comes after.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
 namespace fs = std::filesystem;
@@ -68,11 +73,16 @@ fs::path WriteStandInDecoder(const fs::path& dir, const fs::path& decoder) {
 
 // Asks the window manager to close X window `window` once the decoder has started, from a
 // connection of its own (the program's thread is in the load): as openbox's Alt+F4 or the
-// title bar's close button, the window manager then asks the program (WM_DELETE_WINDOW).
+// title bar's close button, the window manager then asks the program (WM_DELETE_WINDOW). Then,
+// once the program has taken the close, the user types the chord `keys` (key names as
+// XStringToKeysym reads them: "Control_L", "a"), pressed in turn and released the other way.
 class CloseWhenDecoding {
 public:
-    CloseWhenDecoding(unsigned long window, fs::path started)
-        : thread_([this, window, started] { Run(window, started); }) {}
+    CloseWhenDecoding(unsigned long window, fs::path started, std::vector<std::string> keys,
+                      const std::atomic<int>& closesSeen)
+        : thread_([this, window, started, keys = std::move(keys), &closesSeen] {
+              Run(window, started, keys, closesSeen);
+          }) {}
     ~CloseWhenDecoding() { thread_.join(); }
     CloseWhenDecoding(const CloseWhenDecoding&) = delete;
     CloseWhenDecoding& operator=(const CloseWhenDecoding&) = delete;
@@ -80,7 +90,8 @@ public:
     std::atomic<bool> sent{false};
 
 private:
-    void Run(unsigned long window, const fs::path& started) {
+    void Run(unsigned long window, const fs::path& started, const std::vector<std::string>& keys,
+             const std::atomic<int>& closesSeen) {
         const auto end = Clock::now() + kLimit;
         while (!Exists(started) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Display* display = XOpenDisplay(nullptr);
@@ -101,8 +112,20 @@ private:
         XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                    &event);
         XSync(display, False);
+        while (!keys.empty() && closesSeen == 0 && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (closesSeen > 0) {
+            for (const std::string& key : keys) XTestFakeKeyEvent(display, KeyCode(display, key), True, CurrentTime);
+            for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+                XTestFakeKeyEvent(display, KeyCode(display, *key), False, CurrentTime);
+        }
+        XSync(display, False);
         XCloseDisplay(display);
         sent = true;
+    }
+
+    static unsigned KeyCode(Display* display, const std::string& key) {
+        return XKeysymToKeycode(display, XStringToKeysym(key.c_str()));
     }
 
     static bool Managed(Display* display, unsigned long window) {
@@ -147,8 +170,10 @@ protected:
         // The window manager's close reaches the program: the decoder may end.
         deleteHook = g_signal_add_emission_hook(g_signal_lookup("delete-event", GTK_TYPE_WIDGET), 0, SeenClose, this,
                                                 nullptr);
+        gdk_window_add_filter(nullptr, ReadKey, this);
     }
     void TearDown() override {
+        gdk_window_remove_filter(nullptr, ReadKey, this);
         g_signal_remove_emission_hook(g_signal_lookup("delete-event", GTK_TYPE_WIDGET), deleteHook);
         qparams::gui::SetSheetRunner({});
         AppTest::TearDown();
@@ -157,8 +182,25 @@ protected:
     static gboolean SeenClose(GSignalInvocationHint*, guint, const GValue*, gpointer data) {
         auto* test = static_cast<CloseWhileDecoding*>(data);
         ++test->closesSeen;
-        std::ofstream(test->dir / "go") << "";
+        test->LetTheDecoderGo();
         return TRUE;
+    }
+
+    // The keys typed after the close, read by the program from the X server: the toolkit holds
+    // them while the program waits, and the decoder may end once they are all in.
+    static GdkFilterReturn ReadKey(GdkXEvent* x, GdkEvent*, gpointer data) {
+        auto* test = static_cast<CloseWhileDecoding*>(data);
+        const auto* event = static_cast<const XEvent*>(x);
+        const bool key = event->type == KeyPress || event->type == KeyRelease ||
+                         (event->type == GenericEvent &&
+                          (event->xcookie.evtype == XI_KeyPress || event->xcookie.evtype == XI_KeyRelease));
+        if (key && ++test->keyEventsRead == 2 * test->typed.size()) test->LetTheDecoderGo();
+        return GDK_FILTER_CONTINUE;
+    }
+
+    // Once the program has taken the close and read the keys typed after it.
+    void LetTheDecoderGo() {
+        if (closesSeen > 0 && keyEventsRead >= 2 * typed.size()) std::ofstream(dir / "go") << "";
     }
 
     // Lets the next load's decoder wait for the close again.
@@ -176,8 +218,11 @@ protected:
     };
 
     // Runs the program's event loop from `begin` until the program ends (its main window closed
-    // and gone), X window `window` closed by the window manager once the decoder has started.
-    void RunUntilTheProgramEnds(const std::function<void()>& begin, unsigned long window) {
+    // and gone), X window `window` closed by the window manager once the decoder has started,
+    // then the chord `keys` typed (CloseWhenDecoding).
+    void RunUntilTheProgramEnds(const std::function<void()>& begin, unsigned long window,
+                                std::vector<std::string> keys = {}) {
+        typed = keys;
         wxTimer limit;
         limit.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             ADD_FAILURE() << "the program did not end";
@@ -185,7 +230,7 @@ protected:
         });
         limit.StartOnce(static_cast<int>(std::chrono::milliseconds(kLimit).count() * 2));
         {
-            CloseWhenDecoding closer(window, dir / "started");
+            CloseWhenDecoding closer(window, dir / "started", std::move(keys), closesSeen);
             wxTheApp->CallAfter(begin);
             App().SetExitOnFrameDelete(true);  // as the program's own run of the loop has it
             App().MainLoop();
@@ -224,7 +269,9 @@ protected:
 
     fs::path project;
     gulong deleteHook = 0;
-    int closesSeen = 0;
+    std::atomic<int> closesSeen{0};
+    std::vector<std::string> typed;  // the keys typed after the close
+    size_t keyEventsRead = 0;
     bool watched = false;
     AtClose atClose;
 };
@@ -282,5 +329,45 @@ TEST_F(CloseWhileDecoding, OnTheParametersSheetsOk) {
     messages.clear();
     ExpectTheProgramEndedAfterTheLoad();
 }
+
+// A command typed after the window manager's close, before the load ends (Alt+F4, then the
+// command's key): the toolkit holds the keys until the wait is over. The command comes first,
+// its window over the main window (a file chosen there is opened, not lost with the program),
+// then the held close closes the program. The command's window is answered as Esc answers it.
+struct TypedCommand {
+    const char* command;
+    std::vector<std::string> keys;
+};
+
+class CommandTypedAfterTheClose : public CloseWhileDecoding, public ::testing::WithParamInterface<TypedCommand> {};
+
+TEST_P(CommandTypedAfterTheClose, ComesBeforeTheClose) {
+    ASSERT_TRUE(Start());
+    WatchTheMainWindow();
+    int windows = 0;
+    ModalAnswer answer([&](wxDialog*) {
+        ++windows;
+        CMainFrame* frame = App().MainFrame();
+        EXPECT_TRUE(frame && !wxTheApp->IsScheduledForDestruction(frame) && frame->IsShown())
+            << GetParam().command << ": its window over a closed main window";
+    });
+    RunUntilTheProgramEnds(
+        [this] {
+            App().OpenProject(wxString::FromUTF8(project.string()));
+            // The opening's drawing of a large picture takes longer than the held close waits
+            // between two looks at the program: the close finds the program out of its handlers
+            // with the keys still waiting in the toolkit.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        },
+        XWindowOf(App().MainFrame()), GetParam().keys);
+    EXPECT_EQ(windows, 1) << "the command's window";
+    ExpectTheProgramEndedAfterTheLoad();
+    EXPECT_EQ(atClose.file, "big.qdl");
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseWhileDecoding, CommandTypedAfterTheClose,
+                         ::testing::Values(TypedCommand{"Apri", {"Control_L", "a"}},
+                                           TypedCommand{"Parametri", {"Control_L", "n"}}),
+                         [](const ::testing::TestParamInfo<TypedCommand>& info) { return info.param.command; });
 
 }  // namespace
