@@ -108,11 +108,15 @@ bool ParameterInRange(std::string_view name, const DialParameters& p) {
 }
 
 std::string OutOfRangeText(std::string_view name, const DialParameters& p) {
-    // A side too short names both its bounds, each within its limits.
+    // A side too short names both its bounds, each within its limits; one whose bounds are the
+    // wrong way round is no short side, and says which bound is to exceed which.
     const auto side = [&](const char* low, double lowValue, const char* high, double highValue) {
+        const std::string lowText = qtext::Format("%.15g", lowValue), highText = qtext::Format("%.15g", highValue);
+        if (highValue < lowValue)
+            return qtext::Format(qtext::Translated("%s (%s) deve essere maggiore di %s (%s)"), high, highText.c_str(),
+                                 low, lowText.c_str());
         return qtext::Format(qtext::Translated("il lato da %s (%s) a %s (%s) è troppo corto: il minimo è %s"), low,
-                             qtext::Format("%.15g", lowValue).c_str(), high, qtext::Format("%.15g", highValue).c_str(),
-                             qtext::Format("%.15g", kMinWindowSpan).c_str());
+                             lowText.c_str(), high, highText.c_str(), qtext::Format("%.15g", kMinWindowSpan).c_str());
     };
     if (name == "XMin" && SideTooShort(p.XMin, p.XMax)) return side("XMin", p.XMin, "XMax", p.XMax);
     if (name == "YMin" && SideTooShort(p.YMin, p.YMax)) return side("YMin", p.YMin, "YMax", p.YMax);

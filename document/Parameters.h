@@ -76,7 +76,8 @@ std::string FirstBadParameter(const DialParameters& p);
 bool ParameterInRange(std::string_view name, const DialParameters& p);
 // The refusal of field `name` of `p`, naming the field and its value, in the interface
 // language: "il valore di Declination (8617.61) è fuori dai limiti"; a window's side too short
-// names both its bounds: "il lato da XMin (5) a XMax (5) è troppo corto: il minimo è 0.001".
+// names both its bounds: "il lato da XMin (5) a XMax (5) è troppo corto: il minimo è 0.001", or,
+// its bounds the wrong way round, "XMax (5) deve essere maggiore di XMin (6)".
 std::string OutOfRangeText(std::string_view name, const DialParameters& p);
 
 // The limits of the fields that the view, the parameters sheet and the tools write, for a value

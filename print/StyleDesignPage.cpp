@@ -1,6 +1,7 @@
 #include "print/StyleDesignPage.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "astro/Angles.h"
@@ -63,8 +64,10 @@ public:
     void V(int column, int fromRow, int toRow) {
         out.rules.push_back({{g_.c[column], g_.r[fromRow]}, {g_.c[column], g_.r[toRow]}});
     }
+    // Without the sign of a coordinate that rounds to zero, as the gnomon window writes it.
     void Cell(int row, int from, int to, std::string text) {
-        out.cells.push_back({{g_.c[from], g_.r[row], g_.c[to], g_.r[row + 1]}, std::move(text)});
+        out.cells.push_back(
+            {{g_.c[from], g_.r[row], g_.c[to], g_.r[row + 1]}, qtext::WithoutNegativeZeros(std::move(text))});
     }
     StyleDesignLayout out;
 
@@ -100,6 +103,13 @@ std::string OneStepPoint(const char* name, Point2 p) {
 }
 
 std::string Unknown(const char* name) { return Format("%s = (.... ; ....)", name); }
+
+// The gnomon window's text for an infinite coordinate or distance (its "%.E" of one), without
+// the side that rounding gives a point at infinity.
+std::string Infinite() { return Format("%.E", std::numeric_limits<double>::infinity()); }
+
+// A coordinate in "%.2lf", an infinite one as the window writes it.
+std::string Coordinate(double v) { return std::isinf(v) ? Infinite() : Format("%.2lf", v); }
 
 // num / den, but 0 for 0 / 0: a direction in the plane (elevation 0) runs off to infinity along
 // the axis of its other coordinate and keeps this one at 0.
@@ -142,10 +152,10 @@ std::string HorizonCell(Point2 p) {
     const std::string labels = S(kStrEquinoctial) + " / " + S(kStrHorizon);
     std::string text;
     if (std::fabs(p.x) >= 1e15)
-        text = Format("%s = (inf ;", labels);
+        text = Format("%s = (%s ;", labels, Infinite());
     else
         text = Format(Large(p.x) ? "%s = (%.2E ;" : "%s = (%.2lf ;", labels, p.x);
-    if (std::fabs(p.y) >= 1e15) return text + " inf)";
+    if (std::fabs(p.y) >= 1e15) return text + " " + Infinite() + ")";
     return Format(Large(p.y) ? "%s %.2E)" : "%s %.2lf)", text, p.y);
 }
 
@@ -314,9 +324,11 @@ void ConstructionTable(Page& p, const DialData& d) {
     const std::string substyleLabels = equinoctial + " / " + S(kStrSubstyle);
     p.Cell(11, 0, 3, projected ? HorizonCell(atHorizon) : Unknown((equinoctial + " / " + S(kStrHorizon)).c_str()));
     const bool withPoints = projected || polarOrigin;
-    p.Cell(11, 3, 7, withPoints ? Format("%s = (%.2lf ; %.2lf)", noonLabels, atNoon.x, atNoon.y) : Unknown(noonLabels.c_str()));
+    p.Cell(11, 3, 7,
+           withPoints ? Format("%s = (%s ; %s)", noonLabels, Coordinate(atNoon.x), Coordinate(atNoon.y))
+                      : Unknown(noonLabels.c_str()));
     p.Cell(11, 7, 10,
-           withPoints ? Format("%s = (%.2lf ; %.2lf)", substyleLabels, atSubstyle.x, atSubstyle.y)
+           withPoints ? Format("%s = (%s ; %s)", substyleLabels, Coordinate(atSubstyle.x), Coordinate(atSubstyle.y))
                       : Unknown(substyleLabels.c_str()));
 
     // Where the equinoctial line leaves the drawing window.
@@ -341,8 +353,8 @@ void ConstructionTable(Page& p, const DialData& d) {
                 ends[i] = q;
             }
         }
-        p.Cell(12, 0, 5, Format("%s 1 = (%.2lf ; %.2lf)", intercept, ends[0].x, ends[0].y));
-        p.Cell(12, 5, 10, Format("%s 2 = (%.2lf ; %.2lf)", intercept, ends[1].x, ends[1].y));
+        p.Cell(12, 0, 5, Format("%s 1 = (%s ; %s)", intercept, Coordinate(ends[0].x), Coordinate(ends[0].y)));
+        p.Cell(12, 5, 10, Format("%s 2 = (%s ; %s)", intercept, Coordinate(ends[1].x), Coordinate(ends[1].y)));
     } else {
         p.Cell(12, 0, 5, Format("%s 1 = (.... ; ....)", intercept));
         p.Cell(12, 5, 10, Format("%s 2 = (.... ; ....)", intercept));

@@ -520,6 +520,13 @@ TEST_F(CatalogsTest, MessagesBuiltWithTheirValuesFollowTheLanguage) {
              return OutOfRangeText(FirstBadParameter(p), p);
          },
          "the side from XMin (5) to XMax (5) is too short: the minimum is 0.001"},
+        {"a window side the wrong way round",
+         [] {
+             DialParameters p = DefaultParameters();
+             p.YMin = 6, p.YMax = 5;
+             return OutOfRangeText(FirstBadParameter(p), p);
+         },
+         "YMax (5) must be greater than YMin (6)"},
         {"the sheet's sides too short",
          [] {
              qparams::PagePlane plane;

@@ -345,11 +345,13 @@ TEST_F(ProjectDocumentTest, EveryLimitRoundTripsAndJustOutsideIsRefusedByBothSid
         {"LemniscataHour", [](DialParameters& p, double v) { p.LemniscataHour = static_cast<int>(v); }, {0, 24},
          {-1, 25}},
         {"XMin", [](DialParameters& p, double v) { p.XMin = v, p.XMax = 0; }, {-1e9, -0.001},
-         {below(-1e9), -0.0009, nan}},
-        {"XMax", [](DialParameters& p, double v) { p.XMin = 0, p.XMax = v; }, {0.001, 1e9}, {0.0009, above(1e9), nan}},
+         {below(-1e9), -0.0009, 0.0005, 7, nan}},
+        {"XMax", [](DialParameters& p, double v) { p.XMin = 0, p.XMax = v; }, {0.001, 1e9},
+         {0.0009, -0.0005, -7, above(1e9), nan}},
         {"YMin", [](DialParameters& p, double v) { p.YMin = v, p.YMax = 0; }, {-1e9, -0.001},
-         {below(-1e9), -0.0009, nan}},
-        {"YMax", [](DialParameters& p, double v) { p.YMin = 0, p.YMax = v; }, {0.001, 1e9}, {0.0009, above(1e9), nan}},
+         {below(-1e9), -0.0009, 0.0005, 7, nan}},
+        {"YMax", [](DialParameters& p, double v) { p.YMin = 0, p.YMax = v; }, {0.001, 1e9},
+         {0.0009, -0.0005, -7, above(1e9), nan}},
         {"AdditionalDay", [](DialParameters& p, double v) { p.AdditionalDay = static_cast<int>(v); }, {0, 31}, {-1, 32}},
         {"AdditionalMonth", [](DialParameters& p, double v) { p.AdditionalMonth = static_cast<int>(v); }, {0, 12},
          {-1, 13}},
@@ -399,7 +401,8 @@ TEST_F(ProjectDocumentTest, EveryLimitRoundTripsAndJustOutsideIsRefusedByBothSid
             EXPECT_FALSE(saved.ok) << what;
             EXPECT_EQ(saved.message, kCannotSaveMessage) << what;
             // A window's side too short is named by its lower bound (here 0) and said to be
-            // short, from bound to bound; a bound that is no length, by itself.
+            // short, from bound to bound, or, its bounds the wrong way round, the upper one is
+            // said to be the one to exceed the lower one; a bound that is no length, by itself.
             const std::string field = c.field;
             const bool bound = field == "XMin" || field == "XMax" || field == "YMin" || field == "YMax";
             const bool shortSide = bound && std::isfinite(v) && std::fabs(v) <= 1e9;
@@ -408,8 +411,12 @@ TEST_F(ProjectDocumentTest, EveryLimitRoundTripsAndJustOutsideIsRefusedByBothSid
                                                                      : c.field;
             const double shown = named == c.field ? v : 0.0;
             const bool low = field.ends_with("Min");
-            const std::string side = qtext::Format("il lato da %cMin (%.15g) a %cMax (%.15g) è troppo corto: il minimo è 0.001",
-                                                   field[0], low ? v : 0.0, field[0], low ? 0.0 : v);
+            const bool reversed = low ? v > 0 : v < 0;
+            const std::string side =
+                reversed ? qtext::Format("%cMax (%.15g) deve essere maggiore di %cMin (%.15g)", field[0], low ? 0.0 : v,
+                                         field[0], low ? v : 0.0)
+                         : qtext::Format("il lato da %cMin (%.15g) a %cMax (%.15g) è troppo corto: il minimo è 0.001",
+                                         field[0], low ? v : 0.0, field[0], low ? 0.0 : v);
             EXPECT_EQ(saved.reason, shortSide ? side
                                               : "il valore di " + named + " (" + qtext::Format("%.15g", shown) +
                                                     ") è fuori dai limiti")

@@ -80,7 +80,7 @@ TEST(StyleDesignPage, WallFacingSouthAndDeclinationSigns) {
     d->Declination = 0;
     StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
     EXPECT_EQ(CellAt(l, 950, R(4)), "Declinazione = 00:00:00 est");
-    EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (inf ; 0.00)");
+    EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (INF ; 0.00)");
     d->Declination = -10.5;
     EXPECT_EQ(CellAt(BuildStyleDesignLayout(*d, kPortrait, true), 950, R(4)), "Declinazione = 10:30:00 est");
     d->Declination = 10.9999999;
@@ -98,7 +98,7 @@ TEST(StyleDesignPage, HorizontalDial) {
     d->Declination = 0;
     d->Inclination = 0;
     const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
-    EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (inf ; inf)");
+    EXPECT_EQ(CellAt(l, 950, R(11)), "Equinoziale / Orizzonte = (INF ; INF)");
     // Noon at latitude 45: the sun 45 high due south, 10 below A.
     EXPECT_EQ(CellAt(l, 6333, R(11)), "Equinoziale / Mezzod\xC3\xAC = (0.00 ; -10.00)");
     EXPECT_EQ(CellAt(l, 12666, R(11)), "Equinoziale / Sustilare = (0.00 ; -10.00)");
@@ -168,7 +168,7 @@ TEST(StyleDesignPage, AnalemmaticShepherdsAndSingleThreadDials) {
     auto a = Dial(5);
     for (int i = 0; i < 8; ++i) a->AnalemmaticScale[i] = {0.5 * i, -1.0 * i};
     StyleDesignLayout l = BuildStyleDesignLayout(*a, kPortrait, true);
-    EXPECT_EQ(CellAt(l, 950, R(6)), "21-dic = (0.00 , -0.00)");
+    EXPECT_EQ(CellAt(l, 950, R(6)), "21-dic = (0.00 , 0.00)");
     EXPECT_EQ(CellAt(l, 6333, R(8)), "21-giu = (3.00 , -6.00)");
     EXPECT_EQ(CellAt(l, 950, R(8)), "(none)");
     EXPECT_EQ(CellAt(l, 12666, R(8)), "(none)");
@@ -275,6 +275,63 @@ TEST(StyleDesignPage, InclinedPlanesWithTheStyleInThePlane) {
                     same("E", CellAt(l, 11400, R(8)));
                     same("F", CellAt(l, 15200, R(8)));
                 }
+}
+
+// The printed construction and the technical sheet write their numbers as the gnomon window
+// does: a coordinate or angle that rounds to zero without a sign, a point at infinity as the
+// window's infinite distance; a point that the window writes too has the window's numbers.
+TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
+    struct Case {
+        int type;
+        double latitude, declination, inclination;
+        int section;                // 2 the construction, 0 the technical sheet
+        const char* printed;        // a text that the page prints
+        const char* windowPoint;    // a point of the window's last line that the page writes too, or nullptr
+    } cases[] = {
+        // The style in the plane: F lies on the axis.
+        {11, -60, -180, 60, 2, "\"F = (0.00 ; -25.00)\"", "F(0.00 ; -25.00)"},
+        // The new project's vertical dial: B and C on the axis, the horizon at infinity.
+        {0, 45.3825, 0, 90, 2, "\"B = (0.00 ; -25.34)\"", "B(0.00 ; -25.34)"},
+        {0, 45.3825, 0, 90, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
+        {0, 45.3825, 0, 90, 2, "\"Equinoziale / Orizzonte = (INF ; 0.00)\"", nullptr},
+        {1, 45.3825, 0, 0, 2, "\"Equinoziale / Orizzonte = (INF ; INF)\"", nullptr},
+        {1, 45.3825, 0, 0, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
+        {2, 45.3825, 0, 90, 2, "\"E = (0.00 ; -25.00)\"", nullptr},
+        {2, 45.3825, 0, 90, 2, "\"Equinoziale Intercetto 1 = (-125.00 ; 0.00)\"", nullptr},
+        {11, 45.3825, 0, 90, 2, "\"Equinoziale / Orizzonte = (INF ; -25.00)\"", nullptr},
+        {11, 45.3825, 0, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (0.00 ; 24.67)\"", "B(0.00 ; -25.34)"},
+        // Noon at infinity on both axes (as -inf and inf).
+        {11, 0, 180, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (INF ; INF)\"", nullptr},
+        {0, 30, -180, 90, 0, "Distanza sustilare beta : 0.00 gradi", nullptr},
+        {0, -90, -180, 90, 0, "Altezza sustilare alfa : 0.00 gradi", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto d = std::make_unique<DialData>();
+        SetNewProjectDefaults(*d);
+        d->DialType = DialKindOf(c.type);
+        d->Latitude = c.latitude;
+        d->Declination = c.declination;
+        d->Inclination = c.inclination;
+        d->ComputeDial();
+        d->ParametersDefined = 1;
+        if (c.section == 0) {
+            ASSERT_TRUE(qprint::PrepareDataSheetTexts(*d));
+        }
+        const std::string page = printtest::PrintPage(*d, c.section).text;
+        const std::string what = std::to_string(c.type) + " " + std::to_string(c.latitude) + " " +
+                                 std::to_string(c.declination) + " " + std::to_string(c.inclination);
+        EXPECT_TRUE(printtest::Has(page, c.printed)) << what << ": " << c.printed;
+        EXPECT_FALSE(printtest::Has(page, "-0.00")) << what;
+        EXPECT_FALSE(printtest::Has(page, "inf")) << what;
+        if (!c.windowPoint) continue;
+        // The window's point "F(x ; y)" is the page's "F = (x ; y)".
+        const auto window = qrender::BuildStyleDesign(*d);
+        ASSERT_TRUE(window);
+        const std::string& last = window->lines.back().text;
+        const std::string point = c.windowPoint;
+        ASSERT_TRUE(printtest::Has(last, point)) << what << ": " << last;
+        EXPECT_TRUE(printtest::Has(page, "\"" + point.substr(0, 1) + " = " + point.substr(1) + "\"")) << what;
+    }
 }
 
 }  // namespace

@@ -67,9 +67,12 @@ TEST(QtoolQdlWriteDefault, RefusesAWindowSideTooShortAsSuch) {
         {{"XMin=5", "XMax=5.0009"},
          "il lato da XMin (5) a XMax (5.0009) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
         {{"YMin=0", "YMax=0.0009"}, "il lato da YMin (0) a YMax (0.0009) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
-        // Past XMax (125): a side of -75.
-        {{"XMin=200"}, "il lato da XMin (200) a XMax (125) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
-        {{"YMin=10", "YMax=-10"}, "il lato da YMin (10) a YMax (-10) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        // Bounds the wrong way round, by much or by less than the smallest side: the upper one
+        // is to exceed the lower one (XMin=200 is past the default XMax, 125).
+        {{"XMin=200"}, "XMax (125) deve essere maggiore di XMin (200)"},
+        {{"XMin=6", "XMax=5"}, "XMax (5) deve essere maggiore di XMin (6)"},
+        {{"YMin=10", "YMax=-10"}, "YMax (-10) deve essere maggiore di YMin (10)"},
+        {{"YMin=0.0005", "YMax=0"}, "YMax (0) deve essere maggiore di YMin (0.0005)"},
         // A bound that is no length is named by itself, whatever the side.
         {{"XMin=5", "XMax=1e10"}, "il valore di XMax (10000000000) \xC3\xA8 fuori dai limiti"},
         {{"YMin=-1e10", "YMax=-1e10"}, "il valore di YMin (-10000000000) \xC3\xA8 fuori dai limiti"},
