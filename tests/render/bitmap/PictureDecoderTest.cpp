@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/stream.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
@@ -433,6 +434,14 @@ TEST(HonestPictures, TheDecoderReadsItsFileInBlocks) {
             ASSERT_TRUE(qrender::WriteRasterFile(PhotographImage(w, h, false), f.string(), format));
         };
     };
+    // wx's PCX encoder writes a byte at a time, which the program's writer gathers in memory:
+    // under AddressSanitizer, whose every reallocation copies, that takes minutes at this size.
+    const auto pcx = [](const fs::path& f, std::uint32_t w, std::uint32_t h) {
+        wxFileOutputStream file(f.string());
+        wxBufferedOutputStream out(file, 1 << 16);
+        ASSERT_TRUE(PhotographImage(w, h, false).SaveFile(out, wxBITMAP_TYPE_PCX));
+        ASSERT_TRUE(out.Close() && file.Close());
+    };
     const auto tiff = [](TiffLayout layout) {
         return [layout](const fs::path& f, std::uint32_t w, std::uint32_t h) { WriteTiff(f, w, h, layout); };
     };
@@ -444,7 +453,7 @@ TEST(HonestPictures, TheDecoderReadsItsFileInBlocks) {
         {"a.png", raster(qrender::RasterFormat::Png)},
         {"a.gif", raster(qrender::RasterFormat::Gif)},
         {"a.bmp", raster(qrender::RasterFormat::Bmp)},
-        {"a.pcx", raster(qrender::RasterFormat::Pcx)},
+        {"a.pcx", pcx},
         {"strips-of-1-row.tif", tiff({8, 1})},
         {"strips-of-16-rows.tif", tiff({8, 16})},
         {"one-strip.tif", tiff({8, 1200})},
