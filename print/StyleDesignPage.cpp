@@ -115,6 +115,10 @@ std::string Coordinate(double v) { return std::isinf(v) ? Infinite() : Format("%
 // the axis of its other coordinate and keeps this one at 0.
 double Ratio(double num, double den) { return num == 0 && den == 0 ? 0.0 : num / den; }
 
+// length * component, but 0 for a component of 0: a point at an infinite distance along one axis
+// (the polar style in a horizontal dial's plane at the equator) keeps the other coordinate at 0.
+double Along(double length, double component) { return component == 0 ? 0.0 : length * component; }
+
 // The projections of a sun direction through the tip of the orthogonal style.
 Point2 HorizontalProjection(double L, Direction d) {
     return {Ratio(L * SinD(d.a), TanD(d.e)), Ratio(-L * CosD(d.a), TanD(d.e))};
@@ -227,8 +231,8 @@ void ConstructionTable(Page& p, const DialData& d) {
     p.Cell(8, 0, 1, shepherd ? "A = (.... ; ....)" : "A = (0.00 ; 0.00)");
 
     const bool ordinary = std::fabs(alpha) >= d.StyleLimitAngle || shepherd;
-    const Point2 farB{-v * SinD(beta), -v * CosD(beta)};
-    const Point2 nearB{v * SinD(beta), v * CosD(beta)};
+    const Point2 farB{Along(-v, SinD(beta)), Along(-v, CosD(beta))};
+    const Point2 nearB{Along(v, SinD(beta)), Along(v, CosD(beta))};
     // The inclined dial's B is where its hour lines meet, as the gnomon window writes it.
     const qrender::StyleFoot foot = type == DialKind::Inclined ? qrender::InclinedStyleFoot(d) : qrender::StyleFoot{};
     if (ordinary) {

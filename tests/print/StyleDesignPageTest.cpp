@@ -279,7 +279,8 @@ TEST(StyleDesignPage, InclinedPlanesWithTheStyleInThePlane) {
 
 // The printed construction and the technical sheet write their numbers as the gnomon window
 // does: a coordinate or angle that rounds to zero without a sign, a point at infinity as the
-// window's infinite distance; a point that the window writes too has the window's numbers.
+// window's infinite distance and its other coordinate a number; a point that the window writes
+// too has the window's numbers.
 TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
     struct Case {
         int type;
@@ -302,6 +303,9 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         {11, 45.3825, 0, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (0.00 ; 24.67)\"", "B(0.00 ; -25.34)"},
         // Noon at infinity on both axes (as -inf and inf).
         {11, 0, 180, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (INF ; INF)\"", nullptr},
+        // The horizontal dial at the equator: B at infinity along the substyle, on the axis.
+        {1, 0, 0, 0, 2, "\"B = (0.00 ; -INF)\"", nullptr},
+        {1, 0, 0, 0, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
         {0, 30, -180, 90, 0, "Distanza sustilare beta : 0.00 gradi", nullptr},
         {0, -90, -180, 90, 0, "Altezza sustilare alfa : 0.00 gradi", nullptr},
     };
@@ -323,6 +327,7 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         EXPECT_TRUE(printtest::Has(page, c.printed)) << what << ": " << c.printed;
         EXPECT_FALSE(printtest::Has(page, "-0.00")) << what;
         EXPECT_FALSE(printtest::Has(page, "inf")) << what;
+        EXPECT_FALSE(printtest::Has(page, "nan")) << what;
         if (!c.windowPoint) continue;
         // The window's point "F(x ; y)" is the page's "F = (x ; y)".
         const auto window = qrender::BuildStyleDesign(*d);
