@@ -137,11 +137,12 @@ std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& i
         t += kCrLf;
         t += kCrLf;
     }
-    t += qtext::Format("%s : %.2lf %s", S(kSheetSubstyleDistance), in.SubstileDistance,
-                       S(kSheetDegrees));
+    // The angles without the sign of one that rounds to zero, as the gnomon window writes them.
+    t += qtext::WithoutNegativeZeros(
+        qtext::Format("%s : %.2lf %s", S(kSheetSubstyleDistance), in.SubstileDistance, S(kSheetDegrees)));
     t += kCrLf;
-    t += qtext::Format("%s : %.2lf %s", S(kSheetSubstyleHeight), in.SubstileHeight,
-                       S(kSheetDegrees));
+    t += qtext::WithoutNegativeZeros(
+        qtext::Format("%s : %.2lf %s", S(kSheetSubstyleHeight), in.SubstileHeight, S(kSheetDegrees)));
 
     if (in.ReferenceTime == 99)
         texts[3] = S(kSheetLocalSolarTime);

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "platform/canvas/FittedPage.h"
-#include "platform/text/Format.h"
 #include "print/DataSheetPage.h"
 #include "print/EquationOfTimePage.h"
 #include "print/HourFamilyPages.h"
@@ -153,8 +152,6 @@ bool PrepareDataSheetTexts(DialData& dial) {
     for (const std::string& text : dial.DataSheetText)
         if (!text.empty()) return false;
     dial.BuildTechnicalSheet();
-    // Its angles without the sign of one that rounds to zero, as the gnomon window writes them.
-    for (std::string& text : dial.DataSheetText) text = qtext::WithoutNegativeZeros(std::move(text));
     return true;
 }
 
