@@ -120,7 +120,13 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
     auto* gnomonRow = new wxBoxSizer(wxHORIZONTAL);
     for (auto [id, label] : {std::pair{kPolarStyleId, "stilo polare"}, std::pair{kOrthoStyleId, "ortostilo"},
                              std::pair{kTriangleId, "triangolo"}})
-        gnomonRow->Add(new wxCheckBox(this, id, Tr(label)), 0, wxRIGHT, 8);
+        gnomonRow->Add(new wxRadioButton(this, id, Tr(label), wxDefaultPosition, wxDefaultSize,
+                                         id == kPolarStyleId ? wxRB_GROUP : 0),
+                       0, wxRIGHT, 8);
+    // The shepherd's dials open with no gnomon chosen, which GTK cannot show by clearing the
+    // chosen radio button: a fourth one of the group, never shown, holds that state.
+    noGnomon_ = new wxRadioButton(this, wxID_ANY, "");
+    noGnomon_->Hide();
     modes->Add(gnomonRow, 0, wxALL, 4);
     right->Add(modes, 0, wxEXPAND | wxALL, 6);
     // "Data" stays shown when collapsed, beside the speed.
@@ -139,10 +145,7 @@ CSimulationDlg::CSimulationDlg(wxWindow* parent, const SimulationView& view, con
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCollapse(); }, kCollapseId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, kHelpTopic); }, kHelpId);
     for (int id : {kPolarStyleId, kOrthoStyleId, kTriangleId})
-        Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
-            Gnomon(id)->SetValue(true);  // as a radio button: a click checks it
-            OnGnomon(id);
-        }, id);
+        Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { OnGnomon(id); }, id);
     dateSlider->Bind(wxEVT_SLIDER, [this](wxCommandEvent& e) { OnDateSlider(e.GetInt()); });
     timeSlider->Bind(wxEVT_SLIDER, [this](wxCommandEvent& e) { OnTimeSlider(e.GetInt()); });
     date_->Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent&) { OnDateChange(); });
@@ -178,7 +181,6 @@ CSimulationDlg::~CSimulationDlg() {
 
 wxSlider* CSimulationDlg::Slider(int id) const { return wxDynamicCast(FindWindow(id), wxSlider); }
 wxRadioButton* CSimulationDlg::Radio(int id) const { return wxDynamicCast(FindWindow(id), wxRadioButton); }
-wxCheckBox* CSimulationDlg::Gnomon(int id) const { return wxDynamicCast(FindWindow(id), wxCheckBox); }
 wxButton* CSimulationDlg::Button(int id) const { return wxDynamicCast(FindWindow(id), wxButton); }
 wxStaticText* CSimulationDlg::Text(int control) const { return wxDynamicCast(FindWindow(control), wxStaticText); }
 
@@ -194,13 +196,12 @@ void CSimulationDlg::OnInitDialog() {
     Radio(kClockId)->SetValue(true);
     const bool polar = InFamily(DialType, DialFamily::HourAngle);
     const bool ortho = InFamily(DialType, DialFamily::Azimuthal) || DialType == DialKind::SingleThread;
-    if (polar || ortho) {
-        Gnomon(kPolarStyleId)->SetValue(polar);
-        Gnomon(kOrthoStyleId)->SetValue(ortho);
-        Gnomon(kTriangleId)->SetValue(false);
-    } else {
-        for (int id : {kPolarStyleId, kOrthoStyleId, kTriangleId}) Gnomon(id)->SetValue(false);
-    }
+    if (polar)
+        Radio(kPolarStyleId)->SetValue(true);
+    else if (ortho)
+        Radio(kOrthoStyleId)->SetValue(true);
+    else
+        noGnomon_->SetValue(true);
     StopOrRun(true);
     Button(kSnapshotId)->Enable(view_.parametersDefined);
 }
@@ -262,9 +263,9 @@ void CSimulationDlg::ComputeSolarParameters(std::int64_t instant) {
         v->SimulationSunElevation = values_.sunElevation;
         v->SimulationSunDeclination = values_.sunDeclination;
         v->SimulationDayOfYear = values_.dayOfYear;
-        if (Gnomon(kPolarStyleId)->GetValue()) v->SimulationMode = 1;
-        if (Gnomon(kOrthoStyleId)->GetValue()) v->SimulationMode = 2;
-        if (Gnomon(kTriangleId)->GetValue()) v->SimulationMode = 3;
+        if (Radio(kPolarStyleId)->GetValue()) v->SimulationMode = 1;
+        if (Radio(kOrthoStyleId)->GetValue()) v->SimulationMode = 2;
+        if (Radio(kTriangleId)->GetValue()) v->SimulationMode = 3;
         v->SimulationActive = 1;
     }
     if (view_.redraw) view_.redraw();
@@ -312,11 +313,8 @@ void CSimulationDlg::OnTimeChange() {
 }
 
 void CSimulationDlg::OnGnomon(int radio) {
-    if (Gnomon(radio)->GetValue()) {
-        if (view_.state) view_.state->SimulationMode = radio == kPolarStyleId ? 1 : radio == kOrthoStyleId ? 2 : 3;
-        for (int id : {kPolarStyleId, kOrthoStyleId, kTriangleId})
-            if (id != radio) Gnomon(id)->SetValue(false);
-    }
+    if (Radio(radio)->GetValue() && view_.state)
+        view_.state->SimulationMode = radio == kPolarStyleId ? 1 : radio == kOrthoStyleId ? 2 : 3;
     if (view_.redraw) view_.redraw();
 }
 

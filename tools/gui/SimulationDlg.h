@@ -100,10 +100,9 @@ public:
     void PlaceOverView(int height);
 
     wxSlider* Slider(int id) const;
+    // The radio buttons, in three groups: the time (1070, 1071), what runs (1072, 1073) and the
+    // gnomon drawn (1074, 1075, 1076).
     wxRadioButton* Radio(int id) const;
-    // The three gnomon choices (1074, 1075, 1076): check boxes that act as radio buttons each
-    // in a group of its own, so that none may be checked (GTK cannot clear a radio button).
-    wxCheckBox* Gnomon(int id) const;
     wxDatePickerCtrl* DatePicker() const { return date_; }
     wxTimePickerCtrl* TimePicker() const { return time_; }
     wxButton* Button(int id) const;
@@ -125,6 +124,7 @@ private:
     wxDatePickerCtrl* date_ = nullptr;
     wxTimePickerCtrl* time_ = nullptr;
     wxCheckBox* dst_ = nullptr;
+    wxRadioButton* noGnomon_ = nullptr;  // chosen while no gnomon is
     wxStaticBox* modeGroup_ = nullptr;
     std::vector<wxWindow*> belowStrip_;  // hidden by the collapse
     wxSize fitted_;                      // the whole dialog's client size, from its sizer

@@ -1,5 +1,8 @@
 // The analysis tools' windows on a real display (Xvfb): the calculator's buttons, the
-// declination wizard walked with its own buttons, the simulation's ticks and collapse.
+// declination wizard walked with its own buttons, the simulation's ticks, gnomon choice and
+// collapse.
+#include <gtk/gtk.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -73,16 +76,18 @@ protected:
 
 std::string Value(wxTextCtrl* t) { return t->GetValue().utf8_string(); }
 
-// F1 over every paired control of the calculator and the wizard's pages gives its text in every
-// help language.
+// F1 over every paired control of the calculator, the wizard's pages and the simulation gives its
+// text in every help language.
 TEST_F(ToolsGui, EveryPairedControlHasItsContextHelp) {
     CToolsDlg tools(frame);
     CComputeDeclination wizard(frame, "Calcolo declinazione di una parete verticale");
+    const clocktest::ZoneClock clock("UTC0", 1395316800);
+    CSimulationDlg simulation(frame, SimulationView{}, clock);
     struct Case {
         wxWindow* dialog;
         std::size_t paired;
     };
-    for (const Case& c : {Case{&tools, 12}, Case{&wizard, 20}}) {
+    for (const Case& c : {Case{&tools, 12}, Case{&wizard, 20}, Case{&simulation, 36}}) {
         const qtest::ContextHelpSurvey survey = qtest::SurveyContextHelp(c.dialog);
         EXPECT_EQ(survey.pairedControls.size(), c.paired) << c.dialog->GetLabel();
         EXPECT_TRUE(survey.missing.empty()) << survey.missing.front();
@@ -469,7 +474,7 @@ TEST_F(SimulationGui, TicksInDataModeMoveTheViewsSun) {
         dlg.DialType = DialKind::Vertical;
         dlg.InitDialog();
         EXPECT_EQ(state.SimulationActive, 0);
-        EXPECT_TRUE(dlg.Gnomon(CSimulationDlg::kPolarStyleId)->GetValue());
+        EXPECT_TRUE(dlg.Radio(CSimulationDlg::kPolarStyleId)->GetValue());
         EXPECT_FALSE(dlg.Button(CSimulationDlg::kSnapshotId)->IsEnabled());
         EXPECT_FALSE(dlg.Slider(CSimulationDlg::kDateSliderId)->IsEnabled());
         dlg.OnTick();  // real time
@@ -502,7 +507,7 @@ TEST_F(SimulationGui, StoppedClockFollowsTheSlidersAndPickers) {
     dlg.DialType = DialKind::ShepherdByDeclination;
     dlg.InitDialog();
     for (int id : {CSimulationDlg::kPolarStyleId, CSimulationDlg::kOrthoStyleId, CSimulationDlg::kTriangleId})
-        EXPECT_FALSE(dlg.Gnomon(id)->GetValue());
+        EXPECT_FALSE(dlg.Radio(id)->GetValue());
     dlg.OnTick();
     dlg.OnStartStop();
     EXPECT_EQ(dlg.TimerRunning, 0);
@@ -519,10 +524,110 @@ TEST_F(SimulationGui, StoppedClockFollowsTheSlidersAndPickers) {
     dlg.OnDateChange();
     EXPECT_EQ(clock.Local(dlg.Instant).year, 1971);
     EXPECT_EQ(clock.Local(dlg.Instant).month, 5);
-    dlg.Gnomon(CSimulationDlg::kTriangleId)->SetValue(true);
+    dlg.Radio(CSimulationDlg::kTriangleId)->SetValue(true);
     dlg.OnGnomon(CSimulationDlg::kTriangleId);
     EXPECT_EQ(state.SimulationMode, 3);
 }
+
+// A key pressed in `window` as the display sends it, through the toolkit's own key handling.
+void PressKey(wxWindow* window, guint keyval) {
+    GdkWindow* target = gtk_widget_get_window(wxGetTopLevelParent(window)->GetHandle());
+    GdkDisplay* display = gdk_window_get_display(target);
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    ASSERT_TRUE(gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count));
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(target));
+    event->key.send_event = TRUE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    event->key.group = static_cast<guint8>(keys[0].group);
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    g_free(keys);
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+// The three gnomon choices are one group of radio buttons, worked as a user works them: a click
+// on one chooses it and clears the other two; with the focus on the one chosen, an arrow moves
+// the focus and the choice to its neighbour in the group. The view draws the gnomon chosen.
+struct GnomonChoiceCase {
+    const char* name;
+    DialKind type;       // which gnomon the dialog opens with
+    int clicked;         // the radio clicked, or 0
+    guint key;           // else the key pressed over the one chosen
+    int chosen;          // the radio chosen afterwards
+    int simulationMode;  // the gnomon the view then draws
+};
+
+class SimulationGnomonChoice : public SimulationGui, public ::testing::WithParamInterface<GnomonChoiceCase> {};
+
+TEST_P(SimulationGnomonChoice, IsOneGroupOfRadioButtons) {
+    const GnomonChoiceCase& c = GetParam();
+    const clocktest::ZoneClock clock("UTC0", 1395316800);
+    state.SimulationMode = 0;
+    CSimulationDlg dlg(frame, View(), clock);
+    dlg.DialType = c.type;
+    dlg.InitDialog();
+    dlg.Show();
+    const int ids[] = {CSimulationDlg::kPolarStyleId, CSimulationDlg::kOrthoStyleId, CSimulationDlg::kTriangleId};
+    for (int id : ids) {
+        const auto* radio = wxDynamicCast(dlg.FindWindow(id), wxRadioButton);
+        EXPECT_NE(radio, nullptr) << id << " is a " << dlg.FindWindow(id)->GetClassInfo()->GetClassName();
+        if (radio) {
+            EXPECT_EQ(radio->GetFirstInGroup(), dlg.FindWindow(CSimulationDlg::kPolarStyleId));
+        }
+    }
+    // As the toolkit shows it, whatever the control.
+    const auto checked = [&dlg](int id) {
+        return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(dlg.FindWindow(id)->GetHandle())) != 0;
+    };
+    const auto chosen = [&] {
+        int n = 0;
+        for (int id : ids)
+            if (checked(id)) n = id;
+        return n;
+    };
+    const int before = chosen();
+    const int redrawsBefore = redraws;
+    if (c.clicked) {
+        gtk_button_clicked(GTK_BUTTON(dlg.FindWindow(c.clicked)->GetHandle()));
+    } else {
+        // The toolkit's focus: without a window manager the dialog is never the active window,
+        // of which wx hears.
+        const auto focus = [&dlg] { return gtk_window_get_focus(GTK_WINDOW(dlg.GetHandle())); };
+        wxWindow* focused = dlg.FindWindow(before);
+        focused->SetFocus();
+        ASSERT_EQ(focus(), focused->GetHandle());
+        PressKey(focused, c.key);
+        EXPECT_EQ(focus(), dlg.FindWindow(c.chosen)->GetHandle()) << "the focus moves with the choice";
+    }
+    EXPECT_EQ(chosen(), c.chosen) << "chosen before: " << before;
+    for (int id : ids) EXPECT_EQ(checked(id), id == c.chosen) << id;
+    EXPECT_EQ(state.SimulationMode, c.simulationMode);
+    EXPECT_GT(redraws, redrawsBefore);
+    dlg.OnTick();
+    EXPECT_EQ(state.SimulationActive, 1);
+    EXPECT_EQ(state.SimulationMode, c.simulationMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Simulation, SimulationGnomonChoice,
+    ::testing::Values(
+        GnomonChoiceCase{"ClickOnTheTriangleOfAVerticalDial", DialKind::Vertical, CSimulationDlg::kTriangleId, 0,
+                         CSimulationDlg::kTriangleId, 3},
+        GnomonChoiceCase{"ClickOnThePolarStyleOfAnAnalemmaticDial", DialKind::HorizontalAnalemmatic,
+                         CSimulationDlg::kPolarStyleId, 0, CSimulationDlg::kPolarStyleId, 1},
+        GnomonChoiceCase{"ClickOnTheOrthoStyleOfAShepherdsDial", DialKind::ShepherdByDeclination,
+                         CSimulationDlg::kOrthoStyleId, 0, CSimulationDlg::kOrthoStyleId, 2},
+        GnomonChoiceCase{"RightFromThePolarStyle", DialKind::Vertical, 0, GDK_KEY_Right, CSimulationDlg::kOrthoStyleId,
+                         2},
+        GnomonChoiceCase{"LeftFromTheOrthoStyle", DialKind::HorizontalAnalemmatic, 0, GDK_KEY_Left,
+                         CSimulationDlg::kPolarStyleId, 1},
+        GnomonChoiceCase{"RightFromTheOrthoStyle", DialKind::VerticalAnalemmatic, 0, GDK_KEY_Right,
+                         CSimulationDlg::kTriangleId, 3}),
+    [](const ::testing::TestParamInfo<GnomonChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SimulationGui, CollapseAndRestoreKeepWidthAndCentring) {
     const clocktest::ZoneClock clock("UTC0", 1395316800);
