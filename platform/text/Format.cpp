@@ -420,4 +420,14 @@ std::string WithoutNegativeZeros(std::string text) {
     return text;
 }
 
+std::string RoundTripNumber(double value) {
+    if (value == 0) return "0";
+    for (const char* format : {"%.15g", "%.16g"}) {
+        std::string text = Format(format, value);
+        double back = 0;
+        if (ParseDouble(text, back) && back == value) return text;
+    }
+    return Format("%.17g", value);
+}
+
 }  // namespace qtext

@@ -78,6 +78,10 @@ std::string FormatFixed(double value, int decimals);
 // line.
 std::string WithoutNegativeZeros(std::string text);
 
+// The shortest of "%.15g", "%.16g" and "%.17g" that reads back as `value`, so that two values
+// that differ are written apart (1.0000000000000002 beside 1), and a zero without its sign.
+std::string RoundTripNumber(double value);
+
 // Parses a number written in the C locale ("-12.5", "1e-3"); the whole text must be the number
 // (leading and trailing blanks allowed). False when it is not a number.
 bool ParseDouble(std::string_view text, double& value);

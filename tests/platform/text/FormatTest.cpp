@@ -149,6 +149,30 @@ INSTANTIATE_TEST_SUITE_P(
         // no decimals to round
         TextCase{"-0", "-0"}, TextCase{"-0.", "-0."}, TextCase{"-0.5E+004", "-0.5E+004"}));
 
+struct RoundTripCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << qtext::Format("%.17g", c.value); }
+
+class RoundTripNumber : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTripNumber, IsTheShortestTextThatReadsBack) {
+    EXPECT_EQ(qtext::RoundTripNumber(GetParam().value), GetParam().text);
+    double back = 0;
+    ASSERT_TRUE(qtext::ParseDouble(GetParam().text, back));
+    EXPECT_EQ(back, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundTripNumber,
+    ::testing::Values(RoundTripCase{1, "1"}, RoundTripCase{1.0000000000000002, "1.0000000000000002"},
+                      RoundTripCase{0.7999999999999999, "0.7999999999999999"},
+                      RoundTripCase{0.1 + 0.2, "0.30000000000000004"}, RoundTripCase{0.0005, "0.0005"},
+                      RoundTripCase{-125, "-125"}, RoundTripCase{1e10, "10000000000"},
+                      RoundTripCase{1e-20, "1e-020"}, RoundTripCase{0.0, "0"}, RoundTripCase{-0.0, "0"}));
+
 TEST(Parse, WholeTextMustBeANumber) {
     double d = 0;
     long long i = 0;
