@@ -158,8 +158,9 @@ std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& i
         const int zone = std::isfinite(zoneHours) && std::fabs(zoneHours) < 1e6
                              ? static_cast<int>(std::floor(zoneHours))
                              : 0;
+        // Without the sign of minutes that round to zero, as the angles above.
         const double minutes = zone * 60 + in.Longitude * 4;
-        c += "- " + S(kSheetLongitudeAdd) + qtext::Format(" %.1lf", minutes) + " " +
+        c += "- " + S(kSheetLongitudeAdd) + qtext::WithoutNegativeZeros(qtext::Format(" %.1lf", minutes)) + " " +
              S(kSheetMinutes) + kCrLf;
     } else {
         c += "- " + S(kSheetLongitudeIncluded) + kCrLf;

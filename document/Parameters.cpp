@@ -109,9 +109,10 @@ bool ParameterInRange(std::string_view name, const DialParameters& p) {
 
 std::string OutOfRangeText(std::string_view name, const DialParameters& p) {
     // A side too short names both its bounds, each within its limits; one whose bounds are the
-    // wrong way round is no short side, and says which bound is to exceed which.
+    // wrong way round is no short side, and says which bound is to exceed which. Bounds that
+    // differ are written apart, however little they differ.
     const auto side = [&](const char* low, double lowValue, const char* high, double highValue) {
-        const std::string lowText = qtext::Format("%.15g", lowValue), highText = qtext::Format("%.15g", highValue);
+        const std::string lowText = qtext::RoundTripNumber(lowValue), highText = qtext::RoundTripNumber(highValue);
         if (highValue < lowValue)
             return qtext::Format(qtext::Translated("%s (%s) deve essere maggiore di %s (%s)"), high, highText.c_str(),
                                  low, lowText.c_str());

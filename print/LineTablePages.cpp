@@ -84,8 +84,12 @@ const qtables::LineArrays& ArraysOf(LineFamily family) {
 
 constexpr qtables::TypeSet kInterceptTypes = qtables::kHourAngleTypes;
 
-std::string Value(double v, const char* small, const char* large) {
-    return std::fabs(v) < 10000 ? qtext::Format(small, v) : qtext::Format(large, v);
+// The number rule of the tables, with the blank that a page puts before its one-decimal form
+// or after its exponent form.
+std::string Value(double v, bool blankBefore, bool blankAfter) {
+    const std::string text = FormatTableNumber(v);
+    if (std::fabs(v) < 10000) return blankBefore ? " " + text : text;
+    return blankAfter ? text + " " : text;
 }
 
 std::string HalfHourLabel(double v, bool leadingBlank) {
@@ -217,8 +221,7 @@ std::optional<PrintedTableContent> BuildLineTable(const LinePage& page, const Di
 
     // The number forms of the page.
     const bool trailingBlank = page.section == 12 || (page.section == 9 && !monthly);
-    const char* large = trailingBlank ? "%.E " : "%.E";
-    const char* firstSmall = page.section == 24 && monthly ? " %3.1f" : "%3.1f";
+    const bool leadingBlank = page.section == 24 && monthly;
 
     // Rows: one per line, or one per branch of an elevation line (upper sub-row first).
     const LitTest test = TestsOf(page.family)[static_cast<int>(*group)].For(dial);
@@ -242,8 +245,8 @@ std::optional<PrintedTableContent> BuildLineTable(const LinePage& page, const Di
                 if (!test(p, ref.reached)) continue;
                 const auto [first, second] = CoordinateValues(dial, p, showCoordParam);
                 row[1 + 3 * i] = qtables::TimeCell(p.Aux).window;
-                row[2 + 3 * i] = Value(first, firstSmall, large);
-                row[3 + 3 * i] = Value(second, "%3.1f", large);
+                row[2 + 3 * i] = Value(first, leadingBlank, trailingBlank);
+                row[3 + 3 * i] = Value(second, false, trailingBlank);
             }
             if (printsIntercepts) {
                 const auto found = qtables::SearchIntercepts(

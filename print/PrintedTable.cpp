@@ -68,7 +68,8 @@ void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCe
 }
 
 std::string FormatTableNumber(double value, double bound) {
-    return std::fabs(value) < bound ? qtext::Format("%3.1f", value) : qtext::Format("%.E", value);
+    return std::fabs(value) < bound ? qtext::WithoutNegativeZeros(qtext::Format("%3.1f", value))
+                                    : qtext::Format("%.E", value);
 }
 
 std::string FormatHourLabel(double hour) {

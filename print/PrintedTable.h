@@ -103,7 +103,7 @@ void DrawTable(qcanvas::Canvas& canvas, const TableLayout& layout, const TableCe
 constexpr int PageRuleY(int k) { return kTableTop - kRowHeight * k; }
 
 // The number rule: "%3.1f" below `bound` in absolute value, "%.E" from it on (also for an
-// undefined value).
+// undefined value); a value that rounds to zero without a sign, as the table window writes it.
 std::string FormatTableNumber(double value, double bound = 10000);
 // " 7:30" / "12:00": the whole hours "%2d", then ":00" or ":30".
 std::string FormatHourLabel(double hour);

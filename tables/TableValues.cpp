@@ -7,7 +7,7 @@
 namespace qtables {
 
 std::string ValueText(double v) {
-    return std::fabs(v) >= 10000 ? qtext::Format("%.E", v) : qtext::Format("%3.1f", v);
+    return std::fabs(v) >= 10000 ? qtext::Format("%.E", v) : qtext::WithoutNegativeZeros(qtext::Format("%3.1f", v));
 }
 
 std::string AngleText(double degrees) { return qtext::WithoutNegativeZeros(qtext::Format("%.2f", degrees)); }

@@ -8,7 +8,8 @@
 namespace qtables {
 
 // A coordinate, distance or intercept: "%3.1f", or "%.E" when |v| is 10000 or more (the test
-// is on the exact value, before rounding). The same text in both forms.
+// is on the exact value, before rounding); a value that rounds to zero without a sign, as the
+// angles below. The same text in both forms.
 std::string ValueText(double v);
 Cell ValueCell(double v);
 

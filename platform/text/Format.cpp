@@ -408,15 +408,26 @@ bool ParseInt(std::string_view text, long long& value) {
 }
 
 std::string WithoutNegativeZeros(std::string text) {
-    for (std::size_t at = text.find("-0.00"); at != std::string::npos; at = text.find("-0.00", at)) {
-        const std::size_t end = at + 5;
-        if (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) {
+    for (std::size_t at = text.find("-0."); at != std::string::npos; at = text.find("-0.", at)) {
+        std::size_t end = at + 3;
+        while (end < text.size() && text[end] == '0') ++end;
+        if (end == at + 3 || (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))) {
             ++at;
             continue;
         }
         text.erase(at, 1);
     }
     return text;
+}
+
+std::string RoundTripNumber(double value) {
+    if (value == 0) return "0";
+    for (const char* format : {"%.15g", "%.16g"}) {
+        std::string text = Format(format, value);
+        double back = 0;
+        if (ParseDouble(text, back) && back == value) return text;
+    }
+    return Format("%.17g", value);
 }
 
 }  // namespace qtext

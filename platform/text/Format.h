@@ -73,9 +73,14 @@ void FormatTo(std::string& out, std::string_view format, const Args&... args) {
 // Fixed notation with `decimals` decimals, ties away from zero (the "%.Nf" of Format).
 std::string FormatFixed(double value, int decimals);
 
-// `text` with the sign taken off every number written with two decimals that rounds to zero
-// ("-0.00", as Format writes -1e-13): a reader would take it for a side of an axis or a line.
+// `text` with the sign taken off every number written with decimals that rounds to zero
+// ("-0.0", "-0.00", as Format writes -1e-13): a reader would take it for a side of an axis or a
+// line.
 std::string WithoutNegativeZeros(std::string text);
+
+// The shortest of "%.15g", "%.16g" and "%.17g" that reads back as `value`, so that two values
+// that differ are written apart (1.0000000000000002 beside 1), and a zero without its sign.
+std::string RoundTripNumber(double value);
 
 // Parses a number written in the C locale ("-12.5", "1e-3"); the whole text must be the number
 // (leading and trailing blanks allowed). False when it is not a number.

@@ -80,7 +80,9 @@ TEST(TechnicalSheet, LongitudeCorrectionUsesTheNearestZoneMeridian) {
         double longitude;  // west positive
         const char* minutes;
     } cases[] = {{-7.6869, " 29.3"}, {-151.2, " -4.8"}, {73.9857, " -4.1"}, {43.2, " -7.2"},
-                 {7.5, " 30.0"}, {179, " -4.0"}};
+                 {7.5, " 30.0"}, {179, " -4.0"},
+                 // Just east and west of a zone's meridian: minutes that round to zero have no sign.
+                 {-15.01, " 0.0"}, {-14.99, " 0.0"}, {-15.02, " -0.1"}, {74.99, " 0.0"}};
     for (const auto& c : cases) {
         auto dial = Torino();
         dial->ReferenceTime = 99;
@@ -125,6 +127,28 @@ std::string Line(const std::string& text, int index) {
     size_t start = 0;
     for (int i = 0; i < index; ++i) start = text.find("\r\n", start) + 2;
     return text.substr(start, text.find("\r\n", start) - start);
+}
+
+// The sheet as built, for its window and for a project saved, writes the angles as the gnomon
+// window writes them: one that rounds to zero without a sign.
+TEST(TechnicalSheet, AnglesRoundingToZeroHaveNoSign) {
+    const struct {
+        double distance, height;
+        const char* distanceLine;
+        const char* heightLine;
+    } cases[] = {
+        {-1e-13, -0.004, "Distanza sustilare beta : 0.00 gradi", "Altezza sustilare alfa : 0.00 gradi"},
+        {-0.0, -0.0, "Distanza sustilare beta : 0.00 gradi", "Altezza sustilare alfa : 0.00 gradi"},
+        {-0.006, -44.6, "Distanza sustilare beta : -0.01 gradi", "Altezza sustilare alfa : -44.60 gradi"},
+    };
+    for (const auto& c : cases) {
+        auto dial = Torino();
+        dial->SubstileDistance = c.distance;
+        dial->SubstileHeight = c.height;
+        dial->BuildTechnicalSheet();
+        EXPECT_EQ(Line(dial->DataSheetText[2], 9), c.distanceLine) << c.distance;
+        EXPECT_EQ(Line(dial->DataSheetText[2], 10), c.heightLine) << c.height;
+    }
 }
 
 struct LineCase {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "PrintFixture.h"
@@ -110,6 +111,26 @@ TEST(LinePages, WhichPointsEachTypeGroupPrints) {
             EXPECT_EQ(pair.second, c.y) << c.what << ", section " << section;
         }
     }
+}
+
+// A coordinate that rounds to zero is printed without a sign, on every page and in both
+// coordinate modes: the noon line of a polar dial comes out of the computation as -1e-14.
+TEST(LinePages, CoordinatesRoundingToZeroHaveNoSign) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{-1e-14, "0.0"}, {-0.04, "0.0"}, {-0.0, "0.0"}, {-0.06, "-0.1"}, {0.04, "0.0"}};
+    for (const Case& c : cases)
+        for (int section : kLineSections)
+            for (int showCoord : {0, 1}) {
+                auto dial = FixtureDial(1);
+                printtest::SetEveryDatePoint(*dial, {9, c.value, c.value, c.value, 30});
+                const auto pair = FirstGroupPair(*CellsOf(section, *dial, showCoord));
+                EXPECT_EQ(pair.first, c.text) << c.value << ", section " << section << ", mode " << showCoord;
+                if (showCoord == 0) {
+                    EXPECT_EQ(pair.second, c.text) << c.value << ", section " << section;
+                }
+            }
 }
 
 TEST(LinePages, SecondShepherdsDialOnTheHorizon) {
@@ -502,6 +523,26 @@ TEST_P(EveryLinePage, DrawsTheSamePageInBothOrientations) {
         EXPECT_EQ(portrait, Recorded(section, dial, true, 1)) << section;
         const bool blank = (type == 5 || type == 6) && section != 3 && section != 25;
         EXPECT_EQ(Has(portrait, "lineto"), !blank) << section;
+    }
+}
+
+// No printed table writes a number that rounds to zero with its sign, in either coordinate mode
+// (the polar dial's noon line, the equatorial dials' six o'clock and noon lines, the ecliptic
+// lines along the substyle are rounding's -1e-14).
+TEST_P(EveryLinePage, WritesNoZeroWithASign) {
+    const int type = GetParam();
+    DialData& dial = *dial_;
+    const std::regex negativeZero("-0\\.0+(?![0-9])");
+    for (double latitude : {45.3825, -33.9, 0.0}) {
+        SetNewProjectDefaults(dial);
+        dial.DialType = DialKindOf(type);
+        dial.Latitude = latitude;
+        dial.ComputeDial();
+        dial.ParametersDefined = 1;
+        for (int section : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24})
+            for (int showCoord : {0, 1})
+                EXPECT_FALSE(std::regex_search(Recorded(section, dial, false, showCoord), negativeZero))
+                    << "latitude " << latitude << ", section " << section << ", mode " << showCoord;
     }
 }
 

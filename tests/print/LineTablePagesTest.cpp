@@ -43,6 +43,10 @@ TEST(LineTablePages, CellForms) {
         {12, 16.5, 12345, -10000, "16:30", "1E+004 ", "-1E+004 "},
         {9, 16.5, 12345, 1, "16:30", "1E+004 ", "1.0"},
         {10, 16.5, 12345, 1, "16:30", "1E+004", "1.0"},
+        // A value that rounds to zero, without a sign.
+        {11, 16.5, -1e-14, -0.04, "16:30", "0.0", "0.0"},
+        {12, 16.5, -0.0, -0.06, "16:30", "0.0", "-0.1"},
+        {9, 16.5, -0.04, -1e-14, "16:30", "0.0", "0.0"},
     };
     for (const Case& c : cases) {
         auto dial = Dial(1);
@@ -65,6 +69,9 @@ TEST(LineTablePages, CellForms) {
     const auto row = Row(24, *shepherd, 0);
     EXPECT_EQ(row[2], " 12.3");
     EXPECT_EQ(row[3], "4.5");
+    shepherd->ElevationLines[0].Branches[0].Points[6] = {1, Lit(9, -0.04, -1e-14)};
+    EXPECT_EQ(Row(24, *shepherd, 0)[2], " 0.0");
+    EXPECT_EQ(Row(24, *shepherd, 0)[3], "0.0");
 }
 
 TEST(LineTablePages, LightTestsAtTheirBounds) {

@@ -73,6 +73,13 @@ TEST(QtoolQdlWriteDefault, RefusesAWindowSideTooShortAsSuch) {
         {{"XMin=6", "XMax=5"}, "XMax (5) deve essere maggiore di XMin (6)"},
         {{"YMin=10", "YMax=-10"}, "YMax (-10) deve essere maggiore di YMin (10)"},
         {{"YMin=0.0005", "YMax=0"}, "YMax (0) deve essere maggiore di YMin (0.0005)"},
+        // Bounds that differ are written apart, however little they differ; a zero without sign.
+        {{"XMin=1.0000000000000002", "XMax=1"}, "XMax (1) deve essere maggiore di XMin (1.0000000000000002)"},
+        {{"YMin=0.8", "YMax=0.7999999999999999"}, "YMax (0.7999999999999999) deve essere maggiore di YMin (0.8)"},
+        {{"XMin=-0", "XMax=-0.0005"}, "XMax (-0.0005) deve essere maggiore di XMin (0)"},
+        {{"XMin=1", "XMax=1.0000000000000002"},
+         "il lato da XMin (1) a XMax (1.0000000000000002) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
+        {{"YMin=-0", "YMax=0"}, "il lato da YMin (0) a YMax (0) \xC3\xA8 troppo corto: il minimo \xC3\xA8 0.001"},
         // A bound that is no length is named by itself, whatever the side.
         {{"XMin=5", "XMax=1e10"}, "il valore di XMax (10000000000) \xC3\xA8 fuori dai limiti"},
         {{"YMin=-1e10", "YMax=-1e10"}, "il valore di YMin (-10000000000) \xC3\xA8 fuori dai limiti"},

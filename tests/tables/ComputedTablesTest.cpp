@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,107 @@ TEST_P(ComputedTables, ShapeAlignmentAndTheSameNumbersInBothForms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ComputedTables, ::testing::Range(0, 15));
+
+// A number written with decimals that rounds to zero, with its sign: "-0.0", "-0,00".
+bool HasNegativeZero(const std::string& text) { return std::regex_search(text, std::regex("-0[.,]0+(?![0-9])")); }
+
+// The rows where a computed coordinate is rounding's -1e-14 or so: the noon line of a polar
+// dial, the six o'clock and noon lines of the equatorial dials, the ecliptic lines that meet the
+// substyle.
+struct ZeroRowCase {
+    const char* name;
+    int type;
+    double latitude;
+    Family family;
+    const char* clipRow;  // the row's clipboard fields, its label first
+};
+
+class ZeroCells : public ::testing::TestWithParam<ZeroRowCase> {};
+
+TEST_P(ZeroCells, HaveNoSignInTheWindowNorOnTheClipboard) {
+    const ZeroRowCase& c = GetParam();
+    const auto dial = qtest::TestDial(c.type).Latitude(c.latitude).Defined();
+    const std::string clipRow = c.clipRow;
+    const std::string label = clipRow.substr(0, clipRow.find('\t'));
+    const auto rowOf = [&](const std::string& text, const std::string& start, const std::string& end) {
+        const std::size_t at = text.find(start);
+        return at == std::string::npos ? std::string() : text.substr(at + 1, text.find(end, at + 1) - at - 1);
+    };
+    TableOptions options;
+    const std::string clip = *BuildTable(c.family, Form::Clipboard, *dial, options);
+    EXPECT_EQ(rowOf(clip, "\r" + label + "\t", "\r"), clipRow);
+    // The window writes the same numbers, centred in their cells.
+    const std::string window = *BuildTable(c.family, Form::Window, *dial, options);
+    const std::string windowLabel = label[0] == '0' ? " " + label.substr(1) : label;
+    EXPECT_EQ(Values(rowOf(window, "\n| " + windowLabel, "\r"), '|'), Values(clipRow, '\t'));
+    // With a decimal comma: "0,0".
+    options.decimalSeparator = ',';
+    std::string commas = clipRow;
+    for (char& ch : commas)
+        if (ch == '.') ch = ',';
+    const std::string commaClip = *BuildTable(c.family, Form::Clipboard, *dial, options);
+    EXPECT_EQ(rowOf(commaClip, "\r" + label + "\t", "\r"), commas);
+    EXPECT_FALSE(HasNegativeZero(clip));
+    EXPECT_FALSE(HasNegativeZero(window));
+    EXPECT_FALSE(HasNegativeZero(commaClip));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZeroCells,
+    ::testing::Values(
+        ZeroRowCase{"PolarNoonAtASouthernPlace", 2, -33.9, Family::French,
+                    "12:00\t0.00\t1E+049\t0.0\t-10.8\t1E+049\t0.0\t-9.1\t1E+049\t0.0\t-5.1\t1E+049\t0.0\t0.0\t1E+049\t0.0\t"
+                    "5.1\t1E+049\t0.0\t9.1\t1E+049\t0.0\t10.8\t0.0\t-37.0\t0.0\t125.0"},
+        ZeroRowCase{"NorthEquatorialSixOClock", 3, 45.3825, Family::French,
+                    "06:00\t-90.00\t\t\t\t\t\t\t\t\t\t1E+040\t-1E+040\t-2E+025\t122.9\t-122.9\t0.0\t68.7\t-68.7\t0.0\t57.7\t"
+                    "-57.7\t0.0\t-125.0\t0.0\t125.0\t0.0"},
+        ZeroRowCase{"SouthEquatorialNoon", 4, 45.3825, Family::French,
+                    "12:00\t0.00\t57.7\t0.0\t-57.7\t68.7\t0.0\t-68.7\t122.9\t0.0\t-122.9\t\t\t\t\t\t\t\t\t\t\t\t\t0.0\t"
+                    "-37.0\t0.0\t125.0"},
+        ZeroRowCase{"VerticalEclipticAtMidnight", 0, 45.3825, Family::Ecliptic,
+                    "00:00\t07:44\t-36.4\t0.0\t07:26\t-44.8\t0.0\t06:47\t-84.5\t0.0\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"
+                    "\t\t06:47\t-84.5\t0.0\t07:26\t-44.8\t0.0"},
+        ZeroRowCase{"PolarEcliptic", 2, 45.3825, Family::Ecliptic,
+                    "06:00\t11:59\t0.0\t-10.8\t10:54\t-7.4\t-9.5\t10:15\t-12.2\t-5.7\t10:15\t-12.2\t0.0\t10:49\t-7.9\t5.3\t"
+                    "11:28\t-3.4\t9.2\t11:59\t0.0\t10.8\t12:31\t3.4\t9.2\t13:10\t7.9\t5.3\t13:44\t12.2\t0.0\t13:44\t12.2\t"
+                    "-5.7\t13:05\t7.4\t-9.5"},
+        ZeroRowCase{"NorthEquatorialEcliptic", 3, 45.3825, Family::Ecliptic,
+                    "06:00\t\t\t\t\t\t\t\t\t\t10:15\t-7E+015\t-1E+016\t10:49\t-37.0\t-117.2\t11:28\t-9.3\t-68.1\t11:59\t0.0\t"
+                    "-57.7\t12:31\t9.3\t-68.1\t13:10\t37.0\t-117.2\t13:44\t7E+015\t-1E+016\t\t\t\t\t\t"},
+        ZeroRowCase{"SouthEquatorialEclipticAtASouthernPlace", 4, -33.9, Family::Ecliptic,
+                    "01:00\t06:00\t57.7\t0.0\t06:16\t68.5\t-4.8\t06:40\t121.0\t-21.5\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"
+                    "\t\t06:13\t122.7\t-7.0\t05:58\t68.7\t0.4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// No table of any type writes a zero with a sign, in either form, with either coordinates; the
+// equation of time keeps its own: there the sign of a correction under a minute is the only one
+// its cell has ("-0.0 ( 0:00)").
+TEST(EveryTable, WritesNoZeroWithASign) {
+    std::vector<std::string> signed_;
+    for (int type = 0; type < 15; ++type)
+        for (double latitude : {45.3825, -33.9, 0.0}) {
+            const auto dial = qtest::TestDial(type).Latitude(latitude).Defined();
+            for (int f = 0; f < kFamilyCount; ++f) {
+                const Family family = static_cast<Family>(f);
+                if (family == Family::EquationOfTime) continue;
+                for (bool sun : {false, true})
+                    for (const char* separator : {".", ","})
+                        for (Form form : {Form::Window, Form::Clipboard}) {
+                            TableOptions options;
+                            options.sunCoordinates = sun;
+                            options.decimalSeparator = separator;
+                            const auto table = BuildTable(family, form, *dial, options);
+                            if (table && HasNegativeZero(*table))
+                                signed_.push_back(std::string(InfoOf(family).name) + " type " + std::to_string(type) +
+                                                  " latitude " + std::to_string(latitude) + (sun ? " sun" : " xy") +
+                                                  (form == Form::Window ? " window" : " clipboard") + separator);
+                        }
+            }
+        }
+    std::string shown;
+    for (std::size_t i = 0; i < signed_.size() && i < 20; ++i) shown += signed_[i] + "\n";
+    EXPECT_TRUE(signed_.empty()) << signed_.size() << " tables, the first:\n" << shown;
+}
 
 TEST(FrenchTableLocale, TheUsersLocaleChangesNoByte) {
     auto dial = qtest::TestDial().Defined();

@@ -29,8 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ValueTexts,
                          ::testing::Values(ValueCase{9999.96, "10000.0"},  // chosen before rounding
                                            ValueCase{10000, "1E+004"}, ValueCase{-10000, "-1E+004"},
                                            ValueCase{1e40, "1E+040"}, ValueCase{-260000, "-3E+005"},
-                                           ValueCase{0.25, "0.3"}, ValueCase{-0.04, "-0.0"},
-                                           ValueCase{-9999.9, "-9999.9"}));
+                                           ValueCase{0.25, "0.3"}, ValueCase{-9999.9, "-9999.9"},
+                                           // a value that rounds to zero has no sign
+                                           ValueCase{-0.04, "0.0"}, ValueCase{-1e-14, "0.0"},
+                                           ValueCase{-0.0, "0.0"}, ValueCase{-0.06, "-0.1"}));
 
 TEST(TableCells, HourLabelsTimesAndTheirTwoForms) {
     struct Case {

@@ -123,6 +123,56 @@ TEST(Format, IgnoresTheLocale) {
     std::setlocale(LC_ALL, saved.c_str());
 }
 
+struct TextCase {
+    const char* text;
+    const char* expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class WithoutNegativeZeros : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(WithoutNegativeZeros, TakesTheSignOffEveryNumberThatRoundsToZero) {
+    EXPECT_EQ(qtext::WithoutNegativeZeros(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WithoutNegativeZeros,
+    ::testing::Values(
+        // one, two and more decimals, alone, in a cell and in a sentence
+        TextCase{"-0.0", "0.0"}, TextCase{"-0.00", "0.00"}, TextCase{"-0.000", "0.000"},
+        TextCase{"\t-0.0\t-0.0\r", "\t0.0\t0.0\r"}, TextCase{" -0.0 minuti", " 0.0 minuti"},
+        TextCase{"B = (-0.00 ; -0.0)", "B = (0.00 ; 0.0)"}, TextCase{"-0.00 gradi", "0.00 gradi"},
+        // a number that is not zero keeps its sign, whatever its first decimals
+        TextCase{"-0.05", "-0.05"}, TextCase{"-0.001", "-0.001"}, TextCase{"-0.1", "-0.1"},
+        TextCase{"-10.0", "-10.0"}, TextCase{"-0.0 ; -0.5", "0.0 ; -0.5"},
+        // no decimals to round
+        TextCase{"-0", "-0"}, TextCase{"-0.", "-0."}, TextCase{"-0.5E+004", "-0.5E+004"}));
+
+struct RoundTripCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << qtext::Format("%.17g", c.value); }
+
+class RoundTripNumber : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTripNumber, IsTheShortestTextThatReadsBack) {
+    EXPECT_EQ(qtext::RoundTripNumber(GetParam().value), GetParam().text);
+    double back = 0;
+    ASSERT_TRUE(qtext::ParseDouble(GetParam().text, back));
+    EXPECT_EQ(back, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundTripNumber,
+    ::testing::Values(RoundTripCase{1, "1"}, RoundTripCase{1.0000000000000002, "1.0000000000000002"},
+                      RoundTripCase{0.7999999999999999, "0.7999999999999999"},
+                      RoundTripCase{0.1 + 0.2, "0.30000000000000004"}, RoundTripCase{0.0005, "0.0005"},
+                      RoundTripCase{-125, "-125"}, RoundTripCase{1e10, "10000000000"},
+                      RoundTripCase{1e-20, "1e-020"}, RoundTripCase{0.0, "0"}, RoundTripCase{-0.0, "0"}));
+
 TEST(Parse, WholeTextMustBeANumber) {
     double d = 0;
     long long i = 0;
