@@ -69,10 +69,11 @@ void PngRead(png_structp png, png_bytep out, png_size_t n) {
 
 void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-// libpng allocates a text chunk's buffer at the length its header claims, and zeroes it, before
-// reading a byte of it: over its chunk limit it only warns, as it must to read what wx reads. A
-// chunk of kMostHeaderBytes or more is never read whole, so an allocation that large is one by
-// a claim: refused, it fails at once (libpng warns and the read ends in the file's few bytes).
+// libpng allocates a chunk it keeps (a text chunk's buffer, zeroed) at the length its header
+// claims before reading a byte of it: over its chunk limit it only warns, as it must to read what
+// wx reads. The header's read keeps none, but a chunk of kMostHeaderBytes or more is never read
+// whole, so an allocation that large is one by a claim: refused, it fails at once (libpng warns
+// and the read ends in the file's few bytes).
 png_voidp PngMalloc(png_structp, png_alloc_size_t n) { return n >= kMostHeaderBytes ? nullptr : std::malloc(n); }
 
 void PngFree(png_structp, png_voidp p) { std::free(p); }
@@ -85,6 +86,11 @@ void PngWarning(png_structp png, png_const_charp message) {
 bool ReadPngHeader(png_structp png, png_infop info, PngReading* reading, std::uint64_t* width, std::uint64_t* height) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
     png_set_read_fn(png, reading, PngRead);
+    // The size is in IHDR, and only the chunks the pixels need (PLTE, tRNS) are read for what
+    // the decoder would refuse: every other, text and colour profiles among them, is passed over
+    // as its CRC is checked, never inflated. libpng inflates a compressed text up to 8 MB, which
+    // a file packs into 8 KB: a thousand of them froze the window for a minute.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     *width = png_get_image_width(png, info);
     *height = png_get_image_height(png, info);

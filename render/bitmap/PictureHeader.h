@@ -4,11 +4,12 @@
 // The six formats a project's picture may have (JPEG, PNG, TIFF, GIF, PCX, BMP) are told apart
 // by their first bytes as the decoders tell them. The size is the one the decoder will hold:
 // JPEG, PNG and TIFF are read by the header calls of the very libraries that decode them
-// (libjpeg's jpeg_read_header, libpng's png_read_info, libtiff's opening of the first
-// directory); GIF, BMP and PCX, which wx decodes itself, are walked as its decoders walk them.
-// No wx; reads through a stream, never more than the header needs (a GIF's blocks are walked,
-// not read, to count the pixels of every frame its decoder keeps), and never more than a bound
-// of bytes however the file goes on (a sparse file of gigabytes of zeros after a signature).
+// (libjpeg's jpeg_read_header, libpng's png_read_info over the chunks the pixels need, libtiff's
+// opening of the first directory); GIF, BMP and PCX, which wx decodes itself, are walked as its
+// decoders walk them. No wx; reads through a stream, never more than the header needs (a GIF's
+// blocks are walked, not read, to count the pixels of every frame its decoder keeps), and never
+// more than a bound of bytes however the file goes on (a sparse file of gigabytes of zeros after
+// a signature).
 #include <cstdint>
 #include <istream>
 #include <optional>

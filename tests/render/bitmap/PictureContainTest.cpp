@@ -34,6 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using qtest::Deflated;
+using qtest::PngChunkOf;
 using qtest::Put;
 
 std::string Hex(const char* hex) {
@@ -331,10 +333,12 @@ constexpr double kSeconds = 120;
 constexpr double kSeconds = 30;
 #endif
 
-// The processor time this test and the programs it has waited for have taken so far.
-double ProcessorSeconds() {
+// The processor time this test and the programs it has waited for have taken so far; this
+// test's alone when `own`.
+double ProcessorSeconds(bool own = false) {
     double seconds = 0;
     for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        if (own && who == RUSAGE_CHILDREN) continue;
         rusage usage{};
         getrusage(who, &usage);
         for (const timeval& t : {usage.ru_utime, usage.ru_stime}) seconds += t.tv_sec + t.tv_usec / 1e6;
@@ -348,6 +352,25 @@ struct Snapshot {
     double seconds = 0;  // processor time
 };
 
+// The windows' loader, as an opening or the parameters sheet's OK calls it, on a project that
+// names a picture as its background.
+struct WindowLoad {
+    DialData dial;
+    bool shown = false;  // the picture loaded, at a scale
+    std::string refusal;
+    int waits = 0;       // the loader's calls to paint while the decoder worked
+    double seconds = 0;  // this process's processor time alone
+};
+
+// `picture` named as the background of `dial`, at 100 pixels a dial unit.
+void NameAsBackground(DialData& dial, const fs::path& picture) {
+    dial.ImageFile = picture.string();
+    dial.ActivateImage = 1;
+    dial.P1 = {0, 0};
+    dial.P2 = {100, 0};
+    dial.P1P2 = 100;
+}
+
 class PictureContainment : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(qcanvas::StartWxForDrawing()); }
@@ -357,11 +380,7 @@ protected:
         ProjectDocument doc({});
         doc.NewDocument();
         DialData& dial = doc.Dial();
-        dial.ImageFile = picture.string();
-        dial.ActivateImage = 1;
-        dial.P1 = {0, 0};
-        dial.P2 = {100, 0};
-        dial.P1P2 = 100;
+        NameAsBackground(dial, picture);
         dial.ParametersDefined = 1;
         const fs::path project = tmp_ / "wall.qdl";
         EXPECT_TRUE(doc.Save(project).ok);
@@ -380,6 +399,16 @@ protected:
         EXPECT_TRUE(fs::exists(lines.substr(lines.find_last_of('\n') + 1))) << run.out;
         fs::remove_all(tmp_ / "shots");
         return shot;
+    }
+
+    // The windows' loader on a project that names `picture` as its background.
+    static void LoadInAWindow(const fs::path& picture, WindowLoad& load) {
+        NameAsBackground(load.dial, picture);
+        const double start = ProcessorSeconds(true);
+        load.shown = qrender::LoadBackgroundPicture(load.dial, qrender::LoadingDialPictureWhile([&] { ++load.waits; }),
+                                                    &load.refusal)
+                         .has_value();
+        load.seconds = ProcessorSeconds(true) - start;
     }
 
     // The most memory any program this test started held at once, in bytes.
@@ -484,15 +513,19 @@ std::string PngChunk(std::uint32_t length, const char* type) {
     return out + type;
 }
 
+// A PNG's signature and the sound header of an RGB picture of `side` x `side`, 8 bits a sample.
+std::string PngSignatureAndHeader(std::uint32_t side) {
+    std::string header;
+    Put(header, side, 4, true);
+    Put(header, side, 4, true);
+    header += std::string("\x08\x02\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1A\n", 8) + PngChunkOf("IHDR", header);
+}
+
 // A PNG's signature and the sound header of a picture of 100 x 100, then a chunk `type` that
 // claims 0x7FFFFF00 bytes (2 GB) of which the file holds three.
 std::string PngClaimingAChunkOf2Gb(const char* type) {
-    const std::string header = std::string("IHDR\0\0\0\x64\0\0\0\x64\x08\x02\0\0\0", 17);
-    std::string out = std::string("\x89PNG\r\n\x1A\n", 8);
-    Put(out, 13, 4, true);
-    out += header;
-    Put(out, static_cast<std::uint32_t>(::crc32(0, reinterpret_cast<const Bytef*>(header.data()), 17)), 4, true);
-    return out + PngChunk(0x7FFFFF00, type) + "abc";
+    return PngSignatureAndHeader(100) + PngChunk(0x7FFFFF00, type) + "abc";
 }
 
 const SparsePicture kSparsePictures[] = {
@@ -544,25 +577,69 @@ TEST_P(SparsePictures, AreRefusedAtOnce) {
     EXPECT_EQ(shot.said, said);
     EXPECT_LT(shot.seconds, kAtOnce);
     EXPECT_LT(PeakOfChildren(), kAtOnceMemory);
-    // The windows' loader, as an opening or the parameters sheet's OK calls it.
-    DialData dial;
-    dial.ImageFile = file.string();
-    dial.ActivateImage = 1;
-    int waits = 0;
-    std::string refusal;
-    const double start = ProcessorSeconds();
-    EXPECT_FALSE(qrender::LoadBackgroundPicture(dial, qrender::LoadingDialPictureWhile([&] { ++waits; }), &refusal)
-                     .has_value());
-    const double seconds = ProcessorSeconds() - start;
-    EXPECT_EQ(refusal, said);
-    EXPECT_EQ(waits, 0);  // refused before any decoder was started
-    EXPECT_LT(seconds, kAtOnce);
+    WindowLoad load;
+    LoadInAWindow(file, load);
+    EXPECT_FALSE(load.shown);
+    EXPECT_EQ(load.refusal, said);
+    EXPECT_EQ(load.waits, 0);  // refused before any decoder was started
+    EXPECT_LT(load.seconds, kAtOnce);
     EXPECT_LT(PeakOfThisProcess(), kAtOnceMemory);
     std::printf("%s: %.2f s, %.0f MB by qtool, %.2f s, %.0f MB by the window's loader\n", sparse.name, shot.seconds,
-                PeakOfChildren() / 1e6, seconds, PeakOfThisProcess() / 1e6);
+                PeakOfChildren() / 1e6, load.seconds, PeakOfThisProcess() / 1e6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SparsePictures, ::testing::ValuesIn(kSparsePictures));
+
+// A PNG of 16 x 16 pixels of one colour whose header is followed by `texts` compressed texts
+// (zTXt), each of 8 KB inflating to 8 MiB, past what libpng keeps of one (8 MB).
+std::string PngWithCompressedTexts(int texts) {
+    const std::string text = PngChunkOf("zTXt", std::string("Comment\0\0", 9) + Deflated(std::string(8u << 20, ' ')));
+    std::string rows;
+    for (int y = 0; y < 16; ++y) {
+        rows += '\0';  // no filter
+        for (int x = 0; x < 16; ++x) rows += "\x5A\x78\x96";
+    }
+    std::string out = PngSignatureAndHeader(16);
+    for (int i = 0; i < texts; ++i) out += text;
+    return out + PngChunkOf("IDAT", Deflated(rows)) + PngChunkOf("IEND", "");
+}
+
+// The most processor time the decoder takes on a picture of a few pixels: its limit (4 s) and
+// the second more that its hard limit gives.
+constexpr double kDecoderOfAFewPixels = 5;
+
+// Hundreds of texts that libpng inflates, before the pixels of a small PNG: the header check
+// inflated every one before any decoder started (a thousand took half a minute to a minute, in
+// which the window handled no event). It passes over them now: qtool and the window's loader
+// take the processor time of a refusal at the header, besides the decoder's under its own
+// limit. The decoder reads the texts as wx reads them: the picture loads if they take it no
+// longer than its limit, else it is refused as too costly to read.
+TEST_F(PictureContainment, ThePngHeaderCheckInflatesNoText) {
+    const fs::path file = tmp_ / "compressed-texts.png";
+    std::ofstream(file, std::ios::binary) << PngWithCompressedTexts(500);
+    const std::string costly =
+        "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: troppo costosa da leggere.";
+    const Snapshot shot = SnapshotNaming(file);
+    EXPECT_EQ(shot.status, 0);
+    EXPECT_TRUE(shot.said.empty() || shot.said == costly) << shot.said;
+    EXPECT_LT(shot.seconds, kAtOnce + kDecoderOfAFewPixels);
+    EXPECT_LT(PeakOfChildren(), kAtOnceMemory);
+    WindowLoad load;
+    LoadInAWindow(file, load);
+    EXPECT_GT(load.waits, 0);  // the decoder was started: the header was read
+    if (load.shown) {
+        EXPECT_EQ(load.dial.BackgroundImage.Width, 16);
+        EXPECT_EQ(load.dial.BackgroundImage.Height, 16);
+        EXPECT_EQ(load.dial.BackgroundImage.Rgba[2], 0x96);
+    } else {
+        EXPECT_EQ(load.refusal, costly);
+    }
+    EXPECT_LT(load.seconds, kAtOnce);
+    EXPECT_LT(PeakOfThisProcess(), kAtOnceMemory);
+    std::printf("500 texts: %s, %.2f s, %.0f MB by qtool and its decoder; %s, %.2f s, %.0f MB by the window's loader\n",
+                shot.said.empty() ? "loaded" : "refused", shot.seconds, PeakOfChildren() / 1e6,
+                load.shown ? "loaded" : "refused", load.seconds, PeakOfThisProcess() / 1e6);
+}
 
 // Honest pictures, large ones among them, load as they did.
 TEST_F(PictureContainment, HonestLargePicturesStillLoad) {

@@ -21,8 +21,6 @@
 #include <variant>
 #include <vector>
 
-#include <zlib.h>
-
 #include "dial/DialData.h"
 #include "document/ProjectDocument.h"
 #include "platform/canvas/wx/WxHeadless.h"
@@ -302,18 +300,26 @@ std::string JpegWithMuchMetadata() {
     return bytes.insert(2, segments);
 }
 
+// A real PNG with `chunks` before its pixels.
+std::string PngWithChunksBeforeItsPixels(const std::string& chunks) {
+    std::string bytes = Encoded(31, 17, wxBITMAP_TYPE_PNG);
+    return bytes.insert(bytes.find("IDAT") - 4, chunks);
+}
+
 // A real PNG with a private chunk of 10 MB before its pixels.
 std::string PngWithALargeChunk() {
-    std::string bytes = Encoded(31, 17, wxBITMAP_TYPE_PNG);
-    const std::string data(10u << 20, '\x5A');
-    std::string chunk;
-    Put(chunk, data.size(), 4, true);
-    chunk += "quAd" + data;
-    const std::uint32_t crc = static_cast<std::uint32_t>(
-        ::crc32(::crc32(0, reinterpret_cast<const Bytef*>("quAd"), 4), reinterpret_cast<const Bytef*>(data.data()),
-                static_cast<uInt>(data.size())));
-    Put(chunk, crc, 4, true);
-    return bytes.insert(bytes.find("IDAT") - 4, chunk);
+    return PngWithChunksBeforeItsPixels(qtest::PngChunkOf("quAd", std::string(10u << 20, '\x5A')));
+}
+
+// A real PNG with texts before its pixels: a compressed one, an international one compressed
+// and one not, each of a megabyte once inflated.
+std::string PngWithTexts() {
+    const std::string text = std::string(1u << 20, 'x');
+    const std::string deflated = qtest::Deflated(text);
+    return PngWithChunksBeforeItsPixels(qtest::PngChunkOf("zTXt", std::string("Comment\0\0", 9) + deflated) +
+                                        qtest::PngChunkOf("iTXt", std::string("Comment\0\1\0it\0Commento\0", 22) +
+                                                                      deflated) +
+                                        qtest::PngChunkOf("iTXt", std::string("Title\0\0\0\0\0", 10) + text));
 }
 
 struct Loads {
@@ -352,6 +358,7 @@ const CraftedPicture kCrafted[] = {
     {"png.png", [] { return Encoded(31, 17, wxBITMAP_TYPE_PNG); }, Loads{31, 17}},
     {"jpeg-much-metadata.jpg", JpegWithMuchMetadata, Loads{203, 117}},
     {"png-large-chunk.png", PngWithALargeChunk, Loads{31, 17}},
+    {"png-texts.png", PngWithTexts, Loads{31, 17}},
     {"gif-code-size-12.gif", [] { return GifOfOneFrame(12, std::string("\x01\x00\x00;", 4)); },
      RefusedBeforeItsDecoder{}},
     {"gif-cut-in-its-frame.gif", [] { return GifOfOneFrame(2, ""); }, RefusedBeforeItsDecoder{}},
