@@ -36,10 +36,6 @@ wxDateTime ToWx(const qui::TypedDate& d) {
                       d.year);
 }
 
-bool SameDay(const wxDateTime& a, const wxDateTime& b) {
-    return a.IsValid() && b.IsValid() && ToTyped(a) == ToTyped(b);
-}
-
 // The days an arrow key moves the calendar's day by; 0 for any other key.
 int ArrowDays(int key) {
     switch (key) {
@@ -52,13 +48,25 @@ int ArrowDays(int key) {
 }
 
 bool IsEnter(int key) { return key == WXK_RETURN || key == WXK_NUMPAD_ENTER; }
+bool IsSpace(int key) { return key == WXK_SPACE || key == WXK_NUMPAD_SPACE; }
+
+// Whether the event after the one being handled is the double click that GDK makes of a second
+// press: a double click reaches a widget as a second press, then the double click itself.
+bool DoubleClickFollows() {
+    GdkEvent* next = gdk_event_peek();
+    if (!next) return false;
+    const bool doubleClick = next->type == GDK_2BUTTON_PRESS;
+    gdk_event_free(next);
+    return doubleClick;
+}
 
 }  // namespace
 
 CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxDatePickerCtrl(parent, id, wxDefaultDateTime, pos, size, wxDP_DROPDOWN | wxDP_SHOWCENTURY),
       field_(FieldOf(this)),
-      typing_(ShortDateForm()) {
+      typing_(ShortDateForm()),
+      held_(*ToTyped(wxDateTime::Today())) {
     // A window's bound handlers run before its event table, the last bound first: these come
     // before wx's own handlers of the picker and its text, and wx's reading of the text at
     // every key is never reached. The field raises wxEVT_TEXT for the user's edits, and for the
@@ -74,14 +82,14 @@ CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
         if (!field_->IsPopupShown()) Complete();
         event.Skip();
     });
-    // The calendar drops down on the date held, which a day picked replaces. Closed without a
-    // day picked (Esc, a click elsewhere), the day the calendar shows is not taken: wx has written
-    // it in the field, and the field and the calendar go back to the date held.
+    // The calendar shows the date held as it drops down; a day picked replaces it. Closed
+    // without a day picked (Esc, a click elsewhere), the day the calendar shows is not taken:
+    // wx has written it in the field, which goes back to the date held.
     field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
-        dropped_ = wxDatePickerCtrl::GetValue();
+        GetCalendar()->SetDate(ToWx(held_));
         event.Skip();
     });
-    // GTK's calendar tells of a day selected both when the user picks one (a click on it, Space)
+    // GTK's calendar tells of a day selected both when the user picks one (a click on it)
     // and when its page turns (the arrows beside the month and the year, Ctrl with the arrow keys,
     // the wheel), carrying the day to the new page. wx's popup took both as a day picked (wrote it
     // in the field and raised wxEVT_DATE_CHANGED), and wx tells nothing of a click on the day a
@@ -99,11 +107,20 @@ CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
                      this);
     GetCalendar()->Bind(wxEVT_CALENDAR_SEL_CHANGED, [](wxCalendarEvent&) {});
     GetCalendar()->Bind(wxEVT_CALENDAR_PAGE_CHANGED, [](wxCalendarEvent&) {});
-    // A double click: the day picked by its first click, and the calendar closes.
-    GetCalendar()->Bind(wxEVT_CALENDAR_DOUBLECLICKED, [this](wxCalendarEvent&) { field_->Dismiss(); });
+    GetCalendar()->Bind(wxEVT_CALENDAR_DOUBLECLICKED, [](wxCalendarEvent&) {});
+    // A double click takes the day of its first click and closes the calendar. The toolkit took
+    // its second press as a click of its own, on the page the first had turned to: a grey day of
+    // the next month double-clicked took the 1st, then the day in its place on the next page.
+    g_signal_connect(calendar, "button-press-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEventButton* press, CDatePicker* picker) -> gboolean {
+                         return picker->OnCalendarPress(press->type == GDK_2BUTTON_PRESS ? Press::Double
+                                                        : press->type == GDK_BUTTON_PRESS && DoubleClickFollows()
+                                                            ? Press::Second
+                                                            : Press::Alone);
+                     }),
+                     this);
     field_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
-        if (dropped_.IsValid() && !SameDay(dropped_, wxDatePickerCtrl::GetValue()))
-            wxDatePickerCtrl::SetValue(dropped_);
+        ShowHeld();
         event.Skip();
     });
 }
@@ -113,23 +130,16 @@ CDatePicker::~CDatePicker() {
         g_signal_handlers_disconnect_by_data(calendar->GetHandle(), this);
 }
 
-qui::TypedDate CDatePicker::Held() const {
-    return ToTyped(wxDatePickerCtrl::GetValue()).value_or(*ToTyped(wxDateTime::Today()));
-}
-
-wxDateTime CDatePicker::GetValue() const { return ToWx(typing_.Value(field_->GetValue().utf8_string(), Held())); }
+wxDateTime CDatePicker::GetValue() const { return ToWx(typing_.Value(field_->GetValue().utf8_string(), held_)); }
 
 void CDatePicker::SetValue(const wxDateTime& date) {
-    if (answering_) {
-        GetCalendar()->SetDate(date);
-        return;
-    }
+    const std::optional<qui::TypedDate> held = ToTyped(date);
+    wxCHECK_RET(held, "the date picker holds a date");
+    held_ = *held;
+    if (answering_) return;
     typing_.Forget();
-    if (date.IsValid() &&
-        ToTyped(date) == qui::ReadTypedDate(field_->GetValue().utf8_string(), typing_.Form(), qui::DateTyping::Typing))
-        GetCalendar()->SetDate(date);
-    else
-        wxDatePickerCtrl::SetValue(date);
+    if (held != qui::ReadTypedDate(field_->GetValue().utf8_string(), typing_.Form(), qui::DateTyping::Typing))
+        ShowHeld();
 }
 
 void CDatePicker::SetRange(const wxDateTime& first, const wxDateTime& last) {
@@ -137,18 +147,21 @@ void CDatePicker::SetRange(const wxDateTime& first, const wxDateTime& last) {
     typing_.SetRange({ToTyped(first), ToTyped(last)});
 }
 
-void CDatePicker::Take(const wxDateTime& date, bool showIt) {
-    if (showIt)
-        wxDatePickerCtrl::SetValue(date);
-    else
-        GetCalendar()->SetDate(date);
-    wxDateEvent event(this, date, wxEVT_DATE_CHANGED);
+void CDatePicker::Take(const qui::TypedDate& date, bool showIt) {
+    held_ = date;
+    if (showIt) ShowHeld();
+    wxDateEvent event(this, ToWx(date), wxEVT_DATE_CHANGED);
     ProcessWindowEvent(event);
+}
+
+void CDatePicker::ShowHeld() {
+    wxDatePickerCtrl::SetValue(ToWx(held_));
+    typing_.Forget();
 }
 
 void CDatePicker::OnTyped() {
     if (field_->IsPopupShown()) return;  // wx writing the calendar's day
-    typing_.Begin(Held());
+    typing_.Begin(held_);
     // Once the key is handled whole: the toolkit may tell of the new text before it places the
     // caret after it (wx's WriteText does).
     CallAfter(&CDatePicker::ReadTyped);
@@ -160,44 +173,56 @@ void CDatePicker::ReadTyped() {
     qui::Caret caret;
     text->GetSelection(&caret.from, &caret.to);
     caret.end = text->GetLastPosition();
-    const std::optional<qui::TypedDate> typed = typing_.Typed(text->GetValue().utf8_string(), caret, Held());
+    const std::optional<qui::TypedDate> typed = typing_.Typed(text->GetValue().utf8_string(), caret, held_);
     if (!typed) return;
-    // Only the calendar's date: the text stays as typed, the caret where it is, whatever the
-    // dialog answers.
+    // Only the date held: the text stays as typed, the caret where it is, whatever the dialog
+    // answers.
     const bool answering = std::exchange(answering_, true);
-    Take(ToWx(*typed), false);
+    Take(*typed, false);
     answering_ = answering;
 }
 
 void CDatePicker::Complete() {
-    const qui::TypedDate held = Held();
-    const qui::TypedDate date = typing_.End(field_->GetValue().utf8_string(), held);
-    if (date != held)
-        Take(ToWx(date), true);
+    const qui::TypedDate date = typing_.End(field_->GetValue().utf8_string(), held_);
+    if (date != held_)
+        Take(date, true);
     else
-        wxDatePickerCtrl::SetValue(ToWx(held));  // in the field's form
+        ShowHeld();  // in the field's form
 }
 
 void CDatePicker::OnDayPicked() {
     if (!field_->IsPopupShown()) return;  // the program's date
-    const wxDateTime picked = GetCalendar()->GetDate();
-    if (SameDay(picked, dropped_)) return;
-    dropped_ = picked;
+    dayClicked_ = true;
+    const qui::TypedDate picked = *ToTyped(GetCalendar()->GetDate());
+    if (picked == held_) return;
+    held_ = picked;
     // Once the toolkit is done with the click: the date taken sets the calendar again.
     CallAfter([this, picked] { Take(picked, true); });
 }
 
+bool CDatePicker::OnCalendarPress(Press press) {
+    if (press != Press::Alone && dayClicked_) {
+        // After the day is taken (OnDayPicked): the field shows it as the dialog is told.
+        if (press == Press::Double) CallAfter([this] { field_->Dismiss(); });
+        return true;
+    }
+    dayClicked_ = false;
+    return false;
+}
+
 bool CDatePicker::OnCalendarKey(const wxKeyEvent& event) {
-    if (event.HasAnyModifiers()) return false;
     const int key = event.GetKeyCode();
+    // The toolkit's calendar takes Space, with any modifier, as a click on the cell its own
+    // focus was left on (by the last click), which is not the day shown.
+    if (IsSpace(key) && event.HasAnyModifiers()) return true;
+    if (event.HasAnyModifiers()) return false;
     wxCalendarCtrl* calendar = GetCalendar();
     if (key == WXK_ESCAPE) {
         field_->Dismiss();
-    } else if (IsEnter(key)) {
-        const wxDateTime picked = calendar->GetDate();
-        const wxDateTime shown = std::exchange(dropped_, picked);
-        field_->Dismiss();
-        if (!SameDay(picked, shown)) Take(picked, true);
+    } else if (IsEnter(key) || IsSpace(key)) {
+        const qui::TypedDate shown = *ToTyped(calendar->GetDate());
+        field_->Dismiss();  // the field shows the date held
+        if (shown != held_) Take(shown, true);
     } else if (const int days = ArrowDays(key)) {
         calendar->SetDate(calendar->GetDate() + wxDateSpan::Days(days));  // refused past the range
     } else {

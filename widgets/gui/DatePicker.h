@@ -10,10 +10,13 @@
 // No key rewrites the text or moves the caret, whatever the dialog answers to a date read.
 // wxEVT_DATE_CHANGED is raised for a date taken, typed or picked in the calendar, never for a
 // half-typed text.
-// The calendar, dropped down, takes the keys: the arrows move the day, Enter takes it and Esc
-// closes the calendar only (wx let Esc and Enter reach the dialog, which closed). Its months and
-// years are browsed in the calendar alone: the field and the dialog keep the date held until a
-// day is picked (a click on it) or taken with Enter (wx took the day that each page carried).
+// The calendar, dropped down, takes the keys: the arrows move the day, Enter or Space takes it
+// and Esc closes the calendar only (wx let Esc and Enter reach the dialog, which closed). Its
+// months and years are browsed in the calendar alone: the field and the dialog keep the date held
+// until a day is picked (a click on it) or taken with Enter or Space (wx took the day that each
+// page carried). The date held is the picker's own: the calendar only shows it, from the moment it
+// drops down, and whatever page it is left on, the field, the typing and the dialog read the
+// date held (wx read it back from the calendar, which gave back a month browsed and left).
 #include <string>
 
 // Before the picker's header, which names the calendar's class before the toolkit's own is known.
@@ -42,10 +45,10 @@ public:
     wxComboCtrl* Field() const { return field_; }
 
 private:
-    // The date held: the calendar's.
-    qui::TypedDate Held() const;
     // Holds `date` and raises wxEVT_DATE_CHANGED; `showIt`: in the field's form.
-    void Take(const wxDateTime& date, bool showIt);
+    void Take(const qui::TypedDate& date, bool showIt);
+    // The field shows the date held, in its form, and no typing goes on.
+    void ShowHeld();
     void OnTyped();
     void ReadTyped();
     // Enter, Tab, the focus leaving, the calendar opening: the text typed becomes the date, or
@@ -54,12 +57,17 @@ private:
     void OnKey(wxKeyEvent& event);
     // A day the user picked in the calendar (not one its page carried).
     void OnDayPicked();
+    // A press of a mouse button in the calendar, before the toolkit has it: alone, the second
+    // press of a double click or the double click that follows it; whether it is handled here.
+    enum class Press { Alone, Second, Double };
+    bool OnCalendarPress(Press press);
     // A key in the dropped-down calendar; whether it was the calendar's.
     bool OnCalendarKey(const wxKeyEvent& event);
 
     wxComboCtrl* field_ = nullptr;
     qui::DateField typing_;
-    bool answering_ = false;  // a date read as the user types is with the dialog
-    wxDateTime dropped_;      // the date held while the calendar is down
-    bool turning_ = false;    // the calendar's page has turned, its day not yet told
+    qui::TypedDate held_;       // the date held
+    bool answering_ = false;    // a date read as the user types is with the dialog
+    bool turning_ = false;      // the calendar's page has turned, its day not yet told
+    bool dayClicked_ = false;   // the last press in the calendar picked a day
 };

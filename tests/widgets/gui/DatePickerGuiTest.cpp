@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/dateevt.h>
 #include <wx/textctrl.h>
@@ -92,6 +93,32 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{3, "3/4/26", 2026, 4, 3, "03/04/2026"},
                       TypedCase{3, "29/2/2027", 0, 0, 0, "14/12/2026"},
                       TypedCase{3, "32/1/2026", 0, 0, 0, "14/12/2026"}));
+
+class DatePickerHeldDate : public qtest::LanguageGuiTest {};
+
+// The date held is the picker's own, not the calendar's: the calendar left on another page (as
+// its arrows leave it when browsed, then closed without a day taken), the field emptied and left
+// goes back to the date held, and nothing is read (it went to the page's day).
+TEST_F(DatePickerHeldDate, TheCalendarsPageIsNotTheDateHeld) {
+    qui::UseToolkitLanguage(0);
+    auto* picker = new CDatePicker(frame, wxID_ANY);
+    picker->SetValue(wxDateTime(14, wxDateTime::Dec, 2026));
+    std::vector<wxDateTime> read;
+    picker->Bind(wxEVT_DATE_CHANGED, [&](wxDateEvent& e) { read.push_back(e.GetDate()); });
+    picker->GetCalendar()->SetDate(wxDateTime(14, wxDateTime::Jan, 2027));
+
+    wxTextCtrl* text = picker->Field()->GetTextCtrl();
+    text->Remove(0, text->GetLastPosition());
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(picker->GetValue().FormatISODate().utf8_string(), "2026-12-14") << "while the field is empty";
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, text->GetId());
+    leave.SetEventObject(text);
+    text->ProcessWindowEvent(leave);
+
+    EXPECT_EQ(picker->Field()->GetValue().utf8_string(), "14/12/2026");
+    EXPECT_EQ(picker->GetValue().FormatISODate().utf8_string(), "2026-12-14");
+    EXPECT_TRUE(read.empty()) << "read as " << read.front().FormatISODate();
+}
 
 // What the picker's dialog does with a date read: nothing, answer with a year kept within
 // 1971-2037 (as the simulation does), or give the picker those years as its range.

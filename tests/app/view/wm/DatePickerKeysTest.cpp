@@ -947,6 +947,14 @@ CalendarParts PartsOf(wxCalendarCtrl* calendar) {
     return parts;
 }
 
+// The calendar dropped down on `moved` from `start`, its page laid out (the arrows beside the
+// month and the year in place).
+UserSteps::Ready PageOn(wxDatePickerCtrl* (*picker)(wxDialog&), const wxDateTime& start, const wxDateSpan& moved) {
+    return [picker, on = CalendarOn(picker, start, moved)](wxDialog& d) {
+        return on(d) && PartsOf(picker(d)->GetCalendar()).arrows.size() == 4;
+    };
+}
+
 // How the calendar is left after its page has turned.
 enum class Leaving { Esc, ClickElsewhere, Enter, ClickOnADay };
 
@@ -987,11 +995,7 @@ TEST_P(DatePickerBrowsingTest, BrowsingMovesOnlyTheCalendar) {
             // Each turn once the calendar shows the page the one before turned to, the field and
             // the dialog's date read then.
             int months = 0;
-            auto onThePage = [picker, start](int m) {
-                return [picker, on = CalendarOn(picker, start, wxDateSpan::Months(m))](wxDialog& d) {
-                    return on(d) && PartsOf(picker(d)->GetCalendar()).arrows.size() == 4;
-                };
-            };
+            auto onThePage = [picker, start](int m) { return PageOn(picker, start, wxDateSpan::Months(m)); };
             auto readHeld = [&, picker](wxDialog& d) {
                 heldWhileBrowsing.push_back(field(d)->GetValue().utf8_string() + " " + Iso(picker(d)->GetValue()) +
                                             " " + dialogsDate(d) + " [" + reads + "]");
@@ -1070,5 +1074,192 @@ INSTANTIATE_TEST_SUITE_P(Leavings, DatePickerBrowsingTest,
                          [](const ::testing::TestParamInfo<LeavingCase>& info) {
                              return std::string(info.param.what);
                          });
+
+// The middle of `date`'s cell in the calendar's grid of six weeks showing `page`'s month, as GTK's
+// calendar lays it out: the week from the locale's first day, and a whole week of the month before
+// when the month begins on that day.
+wxPoint CellOf(const CalendarParts& parts, const wxDateTime& page, const wxDateTime& date) {
+    wxDateTime::WeekDay weekStart = wxDateTime::Mon;
+    EXPECT_TRUE(wxDateTime::GetFirstWeekDay(&weekStart));
+    const wxDateTime first(1, page.GetMonth(), page.GetYear());
+    int index = (first.GetWeekDay() - weekStart + 7) % 7;
+    if (index == 0) index = 7;
+    index += (date - first).GetDays();
+    const wxRect& days = parts.days;
+    return {days.x + days.width * (2 * (index % 7) + 1) / 14, days.y + days.height * (2 * (index / 7) + 1) / 12};
+}
+
+// What a user did with the calendar when it brought back a date that was not taken or took a
+// day that was not the one shown.
+enum class Sequence {
+    EscThenFieldEmptied,       // a month browsed, Esc; Ctrl+A, Delete, Tab
+    EscThenDayRetypedAltDown,  // a month browsed, Esc; the day retyped "31", Alt+Down
+    EscThenDayRetypedArrow,    // a month browsed, Esc; the day retyped "31", the field's arrow
+    DoubleClickOnAGreyDay,     // the next month's grey 1 double-clicked
+    SpaceAfterAClick,          // a day clicked, Ctrl+Right, Right, Space
+};
+
+struct SequenceCase {
+    const char* what;
+    Sequence sequence;
+};
+
+class DatePickerHeldDateTest : public DatePickerKeysTest, public ::testing::WithParamInterface<SequenceCase> {};
+
+// The date a picker holds is its own, whatever page its calendar was left on, in each picker and
+// every language. A month browsed and left with Esc, then the field emptied and Tab, the day
+// retyped as no date then the calendar opened (Alt+Down, the arrow): the field, the calendar and
+// the dialog keep the date held (the field showed the browsed month's day, the simulation
+// computed it, the sheet saved its month). A double click on a grey day takes it, once, and
+// closes the calendar (the second click took the day in its place on the page turned to). Space
+// takes the day shown, as Enter does (it took the day of the cell clicked before the page
+// turned).
+TEST_P(DatePickerHeldDateTest, TheCalendarGivesBackNoDateItDidNotTake) {
+    const Sequence sequence = GetParam().sequence;
+    for (const Language& l : kLanguages) {
+        StartInLanguage(l.index);
+        for (const PickerWindow& w : kPickerWindows) {
+            SCOPED_TRACE("language " + std::to_string(l.index) + ", " + w.name);
+            const wxDateTime start = DateOf(w.start);
+            const wxDateTime nextMonth = start + wxDateSpan::Months(1);
+            const wxDateTime nextFirst(1, nextMonth.GetMonth(), nextMonth.GetYear());
+            auto picker = w.picker;
+            auto field = [picker](wxDialog& d) { return FieldOf(picker(d)); };
+            std::string reads;
+            wxDateTime clicked, reopenedOn, landed;
+            wxString clickedText, reopenedWith, shownAfter;
+            bool closedBySpace = false;
+            UserSteps steps;
+            w.reach(steps, l);
+            OpenTheCalendar(steps, picker, reads);
+            switch (sequence) {
+                case Sequence::EscThenFieldEmptied:
+                case Sequence::EscThenDayRetypedAltDown:
+                case Sequence::EscThenDayRetypedArrow:
+                    steps.Then("the calendar on the date held", PageOn(picker, start, wxDateSpan()),
+                               [](wxDialog&) { Key(WXK_RIGHT, wxMOD_CONTROL); })
+                        .Then("the calendar on the next month", PageOn(picker, start, wxDateSpan::Month()),
+                              [](wxDialog&) { Key(WXK_ESCAPE); })
+                        .Then("the calendar gone, the field focused",
+                              [field](wxDialog& d) { return CalendarGone(field(d)) && Typing(field(d)); },
+                              [](wxDialog&) {});
+                    break;
+                case Sequence::DoubleClickOnAGreyDay:
+                    steps.Then("the calendar on the date held", PageOn(picker, start, wxDateSpan()),
+                               [picker, start, nextFirst](wxDialog& d) {
+                                   wxUIActionSimulator mouse;
+                                   mouse.MouseMove(CellOf(PartsOf(picker(d)->GetCalendar()), start, nextFirst));
+                                   mouse.MouseDblClick();
+                               });
+                    break;
+                case Sequence::SpaceAfterAClick:
+                    steps.Then("the calendar on the date held", PageOn(picker, start, wxDateSpan()),
+                               [picker](wxDialog& d) {
+                                   // The middle of the fourth row: a day of the month shown, not
+                                   // the date held, whatever the week's first day.
+                                   const wxRect days = PartsOf(picker(d)->GetCalendar()).days;
+                                   ClickAt({days.x + days.width / 2, days.y + days.height * 7 / 12});
+                               })
+                        .Then("the day clicked in the field",
+                              [field, shown = InLanguage(w.start, l)](wxDialog& d) {
+                                  return field(d)->GetValue().utf8_string() != shown;
+                              },
+                              [&, picker](wxDialog& d) {
+                                  clicked = picker(d)->GetCalendar()->GetDate();
+                                  clickedText = field(d)->GetValue();
+                                  Key(WXK_RIGHT, wxMOD_CONTROL);
+                              })
+                        .Then("the calendar on the next month",
+                              [picker, &clicked](wxDialog& d) {
+                                  return PageOn(picker, clicked, wxDateSpan::Month())(d);
+                              },
+                              [](wxDialog&) { Key(WXK_RIGHT); })
+                        .Then("the calendar on the next day",
+                              [picker, &clicked](wxDialog& d) {
+                                  return PageOn(picker, clicked, wxDateSpan(0, 1, 0, 1))(d);
+                              },
+                              [](wxDialog&) { Key(WXK_SPACE); })
+                        // Closed by Space, or a day taken with the calendar left open.
+                        .Then("the calendar gone or a day taken",
+                              [field, &clickedText](wxDialog& d) {
+                                  return !field(d)->IsPopupShown() || field(d)->GetValue() != clickedText;
+                              },
+                              [&, field](wxDialog& d) {
+                                  closedBySpace = !field(d)->IsPopupShown();
+                                  if (!closedBySpace) Key(WXK_ESCAPE);
+                              });
+                    break;
+            }
+            switch (sequence) {
+                case Sequence::EscThenFieldEmptied:
+                    steps.SelectAll(field)
+                        .Then("the text selected", [](wxDialog&) { return true; },
+                              [](wxDialog&) { Key(WXK_DELETE); })
+                        .Then("the field empty", [field](wxDialog& d) { return field(d)->GetValue().empty(); },
+                              [](wxDialog&) { Key(WXK_TAB); })
+                        .Then("the focus past the field", [field](wxDialog& d) { return !Typing(field(d)); },
+                              [](wxDialog&) {});
+                    break;
+                case Sequence::EscThenDayRetypedAltDown:
+                case Sequence::EscThenDayRetypedArrow:
+                    steps.SelectPart(field, 0, 2)
+                        .Type(field, "31")
+                        .Then("the day typed", [](wxDialog&) { return true; },
+                              [field, sequence](wxDialog& d) {
+                                  if (sequence == Sequence::EscThenDayRetypedAltDown)
+                                      Key(WXK_DOWN, wxMOD_ALT);
+                                  else
+                                      ClickArrow(field(d));
+                              })
+                        .Then("the calendar shown", [field](wxDialog& d) { return CalendarShown(field(d)); },
+                              [&, picker](wxDialog& d) {
+                                  reopenedOn = picker(d)->GetCalendar()->GetDate();
+                                  reopenedWith = field(d)->GetValue();
+                                  Key(WXK_ESCAPE);
+                              });
+                    break;
+                case Sequence::DoubleClickOnAGreyDay:
+                case Sequence::SpaceAfterAClick:
+                    break;
+            }
+            steps.Then("the calendar gone", [field](wxDialog& d) { return CalendarGone(field(d)); },
+                       [&](wxDialog& d) { shownAfter = field(d)->GetValue(); });
+            w.leave(steps, landed);
+            steps.Run([this, &w] { Command(w.command); });
+            if (w.command == qres::ID_FILE_NEW) landed = ProjectsDate(start.GetYear());
+
+            wxDateTime taken = start;
+            std::string read;
+            if (sequence == Sequence::DoubleClickOnAGreyDay) {
+                taken = nextFirst;
+                read = Iso(taken);
+            }
+            if (sequence == Sequence::SpaceAfterAClick) {
+                ASSERT_TRUE(clicked.IsValid());
+                taken = clicked + wxDateSpan(0, 1, 0, 1);
+                read = Iso(clicked) + " " + Iso(taken);
+                EXPECT_TRUE(closedBySpace) << "Space closes the calendar, as Enter does";
+            }
+            if (sequence == Sequence::EscThenDayRetypedAltDown || sequence == Sequence::EscThenDayRetypedArrow) {
+                EXPECT_EQ(Iso(reopenedOn), Iso(start)) << "the calendar opened on the date held";
+                EXPECT_EQ(reopenedWith.utf8_string(), InLanguage(w.start, l));
+            }
+            EXPECT_EQ(shownAfter.utf8_string(), InLanguage(taken.Format("%d/%m/%Y").utf8_string(), l));
+            EXPECT_EQ(reads, read) << "the dates read";
+            ASSERT_TRUE(landed.IsValid());
+            EXPECT_EQ(Iso(landed), Iso(taken));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, DatePickerHeldDateTest,
+    ::testing::Values(SequenceCase{"EscThenFieldEmptied", Sequence::EscThenFieldEmptied},
+                      SequenceCase{"EscThenDayRetypedAltDown", Sequence::EscThenDayRetypedAltDown},
+                      SequenceCase{"EscThenDayRetypedArrow", Sequence::EscThenDayRetypedArrow},
+                      SequenceCase{"DoubleClickOnAGreyDay", Sequence::DoubleClickOnAGreyDay},
+                      SequenceCase{"SpaceAfterAClick", Sequence::SpaceAfterAClick}),
+    [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
