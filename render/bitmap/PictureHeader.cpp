@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -52,6 +53,15 @@ std::string Formatted(const char* format, va_list args) {
     return text;
 }
 
+// What a library says of a header, for the log: its first few words only. A file of millions of
+// empty chunks with wrong checksums makes libpng warn at every one, and keeping them all took
+// seconds and hundreds of megabytes for a file of 30 MB.
+constexpr std::size_t kMostWarnings = 100;
+
+void Warn(std::vector<std::string>* warnings, std::string text) {
+    if (warnings->size() < kMostWarnings) warnings->push_back(std::move(text));
+}
+
 // PNG: libpng's png_read_info, as wx's PNG decoder reads the header before it allocates.
 struct PngReading {
     std::istream* in;
@@ -79,7 +89,7 @@ png_voidp PngMalloc(png_structp, png_alloc_size_t n) { return n >= kMostHeaderBy
 void PngFree(png_structp, png_voidp p) { std::free(p); }
 
 void PngWarning(png_structp png, png_const_charp message) {
-    static_cast<PngReading*>(png_get_error_ptr(png))->warnings->push_back(message);
+    Warn(static_cast<PngReading*>(png_get_error_ptr(png))->warnings, message);
 }
 
 // The part that may longjmp: nothing in it has a destructor or a local it changes.
@@ -167,7 +177,7 @@ void JpegFail(j_common_ptr jpeg) {
 void JpegMessage(j_common_ptr jpeg) {
     char text[JMSG_LENGTH_MAX];
     jpeg->err->format_message(jpeg, text);
-    static_cast<JpegReading*>(jpeg->client_data)->warnings->push_back(text);
+    Warn(static_cast<JpegReading*>(jpeg->client_data)->warnings, text);
 }
 
 // What libjpeg refuses of a sound file: a precision, a process or a size it does not decode, an
@@ -279,7 +289,7 @@ void TiffUnmap(thandle_t, void*, toff_t) {}
 
 int TiffMessage(TIFF*, void* user, const char* module, const char* format, va_list args) {
     const std::string text = Formatted(format, args);
-    static_cast<TiffReading*>(user)->warnings->push_back(module ? std::string(module) + ": " + text : text);
+    Warn(static_cast<TiffReading*>(user)->warnings, module ? std::string(module) + ": " + text : text);
     return 1;  // handled: libtiff's own handlers print nothing
 }
 

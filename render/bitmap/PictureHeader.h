@@ -27,7 +27,7 @@ struct PictureHeader {
     std::uint64_t pixels = 0;  // what the decoder holds at once (a GIF: all its frames)
     std::uint64_t frames = 1;  // a GIF's frames that the decoder keeps; 1 for the other formats
     // What the decoding library said of the header while reading it ("Corrupt JPEG data: ..."),
-    // for the program's log; the picture is read all the same.
+    // its first hundred words, for the program's log; the picture is read all the same.
     std::vector<std::string> warnings;
 };
 

@@ -641,6 +641,26 @@ TEST_F(PictureContainment, ThePngHeaderCheckInflatesNoText) {
                 load.shown ? "loaded" : "refused", load.seconds, PeakOfThisProcess() / 1e6);
 }
 
+// Hundreds of thousands of empty private chunks whose checksums are wrong, before the pixels of
+// a small PNG: libpng warns at every one, and the header kept every warning for the log (seconds
+// and hundreds of megabytes for a file of 30 MB). It keeps the first few.
+TEST_F(PictureContainment, AHeaderKeepsAFewOfItsWarnings) {
+    std::string chunk = PngChunkOf("abCd", "");
+    chunk.back() = static_cast<char>(chunk.back() ^ 1);
+    std::string bytes = PngSignatureAndHeader(16);
+    for (int i = 0; i < 200'000; ++i) bytes += chunk;
+    bytes += PngChunkOf("IDAT", "") + PngChunkOf("IEND", "");
+    std::istringstream in(bytes);
+    const double start = ProcessorSeconds();
+    const auto header = qrender::ReadPictureHeader(in);
+    const double seconds = ProcessorSeconds() - start;
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->pixels, 16u * 16);
+    EXPECT_GT(header->warnings.size(), 0u);
+    EXPECT_LE(header->warnings.size(), 100u);
+    EXPECT_LT(seconds, kAtOnce);
+}
+
 // Honest pictures, large ones among them, load as they did.
 TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
     {
