@@ -108,8 +108,12 @@ std::string Unknown(const char* name) { return Format("%s = (.... ; ....)", name
 // the side that rounding gives a point at infinity.
 std::string Infinite() { return Format("%.E", std::numeric_limits<double>::infinity()); }
 
-// A coordinate in "%.2lf", an infinite one as the window writes it.
-std::string Coordinate(double v) { return std::isinf(v) ? Infinite() : Format("%.2lf", v); }
+// A coordinate from 1e15 on is a point at infinity that rounding kept finite (a tangent of 90
+// degrees, a division by a slope that is 0 but for rounding): it is written as an infinite one.
+bool AtInfinity(double v) { return std::fabs(v) >= 1e15; }
+
+// A coordinate in "%.2lf", one at infinity as the window writes an infinite distance.
+std::string Coordinate(double v) { return AtInfinity(v) ? Infinite() : Format("%.2lf", v); }
 
 // num / den, but 0 for 0 / 0: a direction in the plane (elevation 0) runs off to infinity along
 // the axis of its other coordinate and keeps this one at 0.
@@ -155,11 +159,11 @@ Direction Guarded(Direction d, double wallDeclination) {
 std::string HorizonCell(Point2 p) {
     const std::string labels = S(kStrEquinoctial) + " / " + S(kStrHorizon);
     std::string text;
-    if (std::fabs(p.x) >= 1e15)
+    if (AtInfinity(p.x))
         text = Format("%s = (%s ;", labels, Infinite());
     else
         text = Format(Large(p.x) ? "%s = (%.2E ;" : "%s = (%.2lf ;", labels, p.x);
-    if (std::fabs(p.y) >= 1e15) return text + " " + Infinite() + ")";
+    if (AtInfinity(p.y)) return text + " " + Infinite() + ")";
     return Format(Large(p.y) ? "%s %.2E)" : "%s %.2lf)", text, p.y);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -382,6 +383,9 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         // The horizontal dial at the equator: B at infinity along the substyle, on the axis.
         {1, 0, 0, 0, 2, "\"B = (0.00 ; INF)\"", "B(0.00 ; INF)"},
         {1, 0, 0, 0, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
+        // A horizontal plane at the pole, parallel to the equator: the equinoctial line lies at
+        // infinity, and so do its crossings with the window's bottom edge.
+        {11, 90, 90, 0, 2, "\"Equinoziale Intercetto 1 = (INF ; -37.00)\"", nullptr},
         {0, 30, -180, 90, 0, "Distanza sustilare beta : 0.00 gradi", nullptr},
         {0, -90, -180, 90, 0, "Altezza sustilare alfa : 0.00 gradi", nullptr},
     };
@@ -404,6 +408,8 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         EXPECT_FALSE(printtest::Has(page, "-0.00")) << what;
         EXPECT_FALSE(printtest::Has(page, "inf")) << what;
         EXPECT_FALSE(printtest::Has(page, "nan")) << what;
+        // No coordinate of 16 digits or more on the construction: 1e15 on is at infinity.
+        EXPECT_FALSE(c.section == 2 && std::regex_search(page, std::regex("[0-9]{16}"))) << what;
         if (!c.windowPoint) continue;
         // The window's point "F(x ; y)" is the page's "F = (x ; y)".
         const auto window = qrender::BuildStyleDesign(*d);
