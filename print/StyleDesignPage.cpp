@@ -108,8 +108,12 @@ std::string Unknown(const char* name) { return Format("%s = (.... ; ....)", name
 // the side that rounding gives a point at infinity.
 std::string Infinite() { return Format("%.E", std::numeric_limits<double>::infinity()); }
 
-// A coordinate in "%.2lf", an infinite one as the window writes it.
-std::string Coordinate(double v) { return std::isinf(v) ? Infinite() : Format("%.2lf", v); }
+// A coordinate from 1e15 on is a point at infinity that rounding kept finite (a tangent of 90
+// degrees, a division by a slope that is 0 but for rounding): it is written as an infinite one.
+bool AtInfinity(double v) { return std::fabs(v) >= 1e15; }
+
+// A coordinate in "%.2lf", one at infinity as the window writes an infinite distance.
+std::string Coordinate(double v) { return AtInfinity(v) ? Infinite() : Format("%.2lf", v); }
 
 // num / den, but 0 for 0 / 0: a direction in the plane (elevation 0) runs off to infinity along
 // the axis of its other coordinate and keeps this one at 0.
@@ -155,11 +159,11 @@ Direction Guarded(Direction d, double wallDeclination) {
 std::string HorizonCell(Point2 p) {
     const std::string labels = S(kStrEquinoctial) + " / " + S(kStrHorizon);
     std::string text;
-    if (std::fabs(p.x) >= 1e15)
+    if (AtInfinity(p.x))
         text = Format("%s = (%s ;", labels, Infinite());
     else
         text = Format(Large(p.x) ? "%s = (%.2E ;" : "%s = (%.2lf ;", labels, p.x);
-    if (std::fabs(p.y) >= 1e15) return text + " " + Infinite() + ")";
+    if (AtInfinity(p.y)) return text + " " + Infinite() + ")";
     return Format(Large(p.y) ? "%s %.2E)" : "%s %.2lf)", text, p.y);
 }
 
@@ -231,12 +235,17 @@ void ConstructionTable(Page& p, const DialData& d) {
     p.Cell(8, 0, 1, shepherd ? "A = (.... ; ....)" : "A = (0.00 ; 0.00)");
 
     const bool ordinary = std::fabs(alpha) >= d.StyleLimitAngle || shepherd;
-    const Point2 farB{Along(-v, SinD(beta)), Along(-v, CosD(beta))};
-    const Point2 nearB{Along(v, SinD(beta)), Along(v, CosD(beta))};
-    // The inclined dial's B is where its hour lines meet, as the gnomon window writes it.
-    const qrender::StyleFoot foot = type == DialKind::Inclined ? qrender::InclinedStyleFoot(d) : qrender::StyleFoot{};
+    // The inclined and horizontal dials' B is where their hour lines meet, as the gnomon window
+    // writes it: in the northern hemisphere a wall's B lies above A, at a negative y, but the
+    // horizontal plane's y runs to the south and its B lies there, at a positive one.
+    Point2 B = alpha >= 0 ? Point2{Along(-v, SinD(beta)), Along(-v, CosD(beta))}
+                          : Point2{Along(v, SinD(beta)), Along(v, CosD(beta))};
+    if (type == DialKind::Inclined || type == DialKind::Horizontal) {
+        const qrender::StyleFoot foot =
+            type == DialKind::Inclined ? qrender::InclinedStyleFoot(d) : qrender::HorizontalStyleFoot(d);
+        B = {foot.x, foot.y};
+    }
     if (ordinary) {
-        const Point2 B = type == DialKind::Inclined ? Point2{foot.x, foot.y} : alpha >= 0 ? farB : nearB;
         p.Cell(8, 1, 4, shepherd ? Unknown("B") : TwoStepPoint("B", B));
         p.Cell(8, 4, 6, shepherd ? Unknown("C") : TwoStepPoint("C", {B.x, 0}));
         p.Cell(8, 6, 9, Unknown("E"));
@@ -254,10 +263,8 @@ void ConstructionTable(Page& p, const DialData& d) {
         p.Cell(9, 8, 10, Format("FH = %.2lf", fh));
         p.Cell(9, 2, 5, Format("GD = DH = %.2lf", std::fabs(L) * std::sqrt(TanD(alpha) * TanD(alpha) + 1)));
         Point2 E{-L * SinD(beta), -L * CosD(beta)}, F{L * SinD(beta), L * CosD(beta)};
-        Point2 B = alpha >= 0 ? farB : nearB;
         if (type == DialKind::Inclined) {
             // E away from B under the longer support, F towards it, |AD| from A along AB.
-            B = {foot.x, foot.y};
             const qrender::PlateEdge edge = qrender::InclinedPlateEdge(d);
             E = {edge.e.x, edge.e.y};
             F = {edge.f.x, edge.f.y};

@@ -161,8 +161,8 @@ void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
 }
 
 void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {
-    Point2 b{0, std::cos(Rad(q.beta)) * q.ab};
-    if (q.alpha < 0) b.y = -b.y;
+    const StyleFoot foot = HorizontalStyleFoot(d);
+    const Point2 b{foot.x, foot.y};
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
         TriangleLines(c, q, b);
         c.out.picture = SameSign(d.Latitude, q.beta) ? 203 : 204;
@@ -242,6 +242,9 @@ StyleFoot AlongSubstyle(const AxisInPlane& axis, double distance) {
 // the window's AB is computed from) gives the length and the side, as on the vertical dial.
 double DistanceToFarFoot(const DialData& d) { return -d.OrthoStileLength / std::tan(Rad(d.SubstileHeight)); }
 
+// |AB| of the horizontal dial: the polar style BD projected on the plane.
+double HorizontalSubstyle(const DialData& d) { return std::fabs(std::cos(Rad(d.Latitude)) * d.AssoStileLength); }
+
 }  // namespace
 
 // Where the hour lines of the inclined dial meet: the polar style, the line through the tip D
@@ -256,6 +259,11 @@ StyleFoot InclinedStyleFoot(const DialData& d) {
     // The style parallel to the plane: the hour lines run parallel to the substyle and meet at
     // infinity along it.
     return AlongSubstyle(axis, DistanceToFarFoot(d));
+}
+
+StyleFoot HorizontalStyleFoot(const DialData& d) {
+    const double y = std::cos(Rad(d.SubstileDistance)) * HorizontalSubstyle(d);
+    return {0, d.SubstileHeight < 0 ? -y : y};
 }
 
 PlateEdge InclinedPlateEdge(const DialData& d) {
@@ -289,7 +297,7 @@ std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWo
             InclinedDial(c, d, q);
             break;
         case DialKind::Horizontal:
-            q.ab = std::fabs(std::cos(Rad(d.Latitude)) * q.bd);
+            q.ab = HorizontalSubstyle(d);
             HorizontalDial(c, d, q);
             break;
         case DialKind::Polar: PolarDial(c, q); break;

@@ -46,6 +46,11 @@ struct StyleFoot {
 };
 StyleFoot InclinedStyleFoot(const DialData& dial);
 
+// The foot B of the horizontal dial's (type 1) polar style, on the substyle across A from the
+// equinoctial line: to the south (y positive) in the northern hemisphere, where the style
+// rises to the north, and to the north in the southern.
+StyleFoot HorizontalStyleFoot(const DialData& dial);
+
 // The edge EF of the inclined dial's plate: along the substyle AB, |AD| either side of A, F
 // towards B and E away from it.
 struct PlateEdge {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -277,6 +279,77 @@ TEST(StyleDesignPage, InclinedPlanesWithTheStyleInThePlane) {
                 }
 }
 
+// Point B, where the polar style meets the plane, on every dial type over a grid of planes: the
+// gnomon window's B wherever the window writes one (B = A where its picture shows so), and
+// across A from the equinoctial noon point wherever both are finite and apart from A: the line
+// through the tip D square to the style meets the substyle on the other side of A from B, and
+// the equinoctial line crosses the substyle there, square to it.
+TEST(StyleDesignPage, PointBIsTheWindowsAcrossAFromTheEquinoctialNoon) {
+    const auto parse = [](const std::string& text, const std::string& after, double& x, double& y) {
+        const std::size_t at = text.rfind(after);
+        return at != std::string::npos && std::sscanf(text.c_str() + at + after.size(), "(%lf ; %lf)", &x, &y) == 2;
+    };
+    // A coordinate from 1e15 on is a point at infinity (the page's INF).
+    const auto finite = [](double v) { return std::fabs(v) < 1e15; };
+    constexpr int kStyleOnA = 209;  // the window's picture of a style square to the plane at A
+    int compared = 0, across = 0;
+    for (int type = 0; type < kDialKindCount; ++type) {
+        // The declination of the walls and of any plane, the inclination of any plane; the
+        // single-thread dial's page, its heading alone, on one plane a latitude.
+        const DialKind kind = DialKindOf(type);
+        const DialPlane plane = TraitsOf(kind)->plane;
+        const bool anyPlane = plane == DialPlane::Inclined && kind != DialKind::SingleThread;
+        const std::vector<double> declinations = plane == DialPlane::Vertical || anyPlane
+                                                     ? std::vector<double>{-150, -60, 0, 30, 120, 180}
+                                                     : std::vector<double>{0};
+        const std::vector<double> inclinations =
+            anyPlane ? std::vector<double>{0, 45, 90, 135, 180} : std::vector<double>{90};
+        for (const double latitude : {-90.0, -40.0, 0.0, 20.0, 40.0, 90.0})
+            for (const double declination : declinations)
+                for (const double inclination : inclinations) {
+                    auto d = std::make_unique<DialData>();
+                    SetNewProjectDefaults(*d);
+                    d->DialType = kind;
+                    d->Latitude = latitude;
+                    d->Declination = declination;
+                    d->Inclination = inclination;
+                    d->ComputeDial();
+                    d->ParametersDefined = 1;
+                    const auto window = qrender::BuildStyleDesign(*d);
+                    ASSERT_TRUE(window);
+                    std::string windowB;
+                    for (const auto& line : window->lines)
+                        if (const std::size_t at = line.text.rfind("B("); at != std::string::npos)
+                            windowB = line.text.substr(at + 1);
+                    // The ordinary construction and, at a limit of 90, the shallow-style one.
+                    for (const double limit : {d->StyleLimitAngle, 90.0}) {
+                        d->StyleLimitAngle = limit;
+                        const std::string what = std::to_string(type) + " " + std::to_string(latitude) + " " +
+                                                 std::to_string(declination) + " " + std::to_string(inclination) +
+                                                 " limit " + std::to_string(limit);
+                        const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+                        const std::string b = CellAt(l, 3800, R(8));
+                        if (!windowB.empty()) {
+                            EXPECT_EQ(b, "B = " + windowB) << what;
+                            ++compared;
+                        } else if (window->picture == kStyleOnA) {
+                            EXPECT_EQ(b, "B = (0.00 ; 0.00)") << what;
+                        }
+                        double bx = 0, by = 0, nx = 0, ny = 0;
+                        if (!parse(b, "B = ", bx, by) || !parse(CellAt(l, 6333, R(11)), " = ", nx, ny)) continue;
+                        if (!finite(bx) || !finite(by) || !finite(nx) || !finite(ny)) continue;
+                        if ((bx == 0 && by == 0) || (nx == 0 && ny == 0)) continue;
+                        EXPECT_LT(bx * nx + by * ny, 0) << what << ": " << b << ", " << CellAt(l, 6333, R(11));
+                        ++across;
+                    }
+                }
+    }
+    // The window writes B on every plane of the vertical (36), horizontal (6) and inclined (180)
+    // dials, each in both constructions.
+    EXPECT_EQ(compared, 2 * (36 + 6 + 180));
+    EXPECT_GT(across, 250);
+}
+
 // The printed construction and the technical sheet write their numbers as the gnomon window
 // does: a coordinate or angle that rounds to zero without a sign, a point at infinity as the
 // window's infinite distance and its other coordinate a number; a point that the window writes
@@ -303,9 +376,16 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         {11, 45.3825, 0, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (0.00 ; 24.67)\"", "B(0.00 ; -25.34)"},
         // Noon at infinity on both axes (as -inf and inf).
         {11, 0, 180, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (INF ; INF)\"", nullptr},
+        // The horizontal dial's B to the south of A, across it from the equinoctial noon point.
+        {1, 40, 0, 0, 2, "\"B = (0.00 ; 29.79)\"", "B(0.00 ; 29.79)"},
+        {1, 40, 0, 0, 2, "\"Equinoziale / Mezzod\xC3\xAC = (0.00 ; -20.98)\"", nullptr},
+        {1, -40, 0, 0, 2, "\"B = (0.00 ; -29.79)\"", "B(0.00 ; -29.79)"},
         // The horizontal dial at the equator: B at infinity along the substyle, on the axis.
-        {1, 0, 0, 0, 2, "\"B = (0.00 ; -INF)\"", nullptr},
+        {1, 0, 0, 0, 2, "\"B = (0.00 ; INF)\"", "B(0.00 ; INF)"},
         {1, 0, 0, 0, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
+        // A horizontal plane at the pole, parallel to the equator: the equinoctial line lies at
+        // infinity, and so do its crossings with the window's bottom edge.
+        {11, 90, 90, 0, 2, "\"Equinoziale Intercetto 1 = (INF ; -37.00)\"", nullptr},
         {0, 30, -180, 90, 0, "Distanza sustilare beta : 0.00 gradi", nullptr},
         {0, -90, -180, 90, 0, "Altezza sustilare alfa : 0.00 gradi", nullptr},
     };
@@ -328,6 +408,8 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         EXPECT_FALSE(printtest::Has(page, "-0.00")) << what;
         EXPECT_FALSE(printtest::Has(page, "inf")) << what;
         EXPECT_FALSE(printtest::Has(page, "nan")) << what;
+        // No coordinate of 16 digits or more on the construction: 1e15 on is at infinity.
+        EXPECT_FALSE(c.section == 2 && std::regex_search(page, std::regex("[0-9]{16}"))) << what;
         if (!c.windowPoint) continue;
         // The window's point "F(x ; y)" is the page's "F = (x ; y)".
         const auto window = qrender::BuildStyleDesign(*d);
