@@ -126,6 +126,7 @@ TEST_F(TableCommandsTest, TheClipboardGetsTheTablesBytes) {
 // In Czech the window's caption and text and the clipboard's text carry every letter, those
 // outside Windows-1252 (\xC4\x8D, \xC5\xAF) included.
 TEST_F(TableCommandsTest, CzechTextsReachTheWindowAndTheClipboardWhole) {
+    TakeClipboardTurn();
     ASSERT_TRUE(qtest::MakeCatalog(dir / "cs.mo", {{"Linee Orarie Francesi", "Francouzsk\xC3\xA9 hodinov\xC3\xA9 \xC4\x8D\xC3\xA1ry"},
                                                    {"Intercetto", "Pr\xC5\xAFse\xC4\x8D\xC3\xADk"}}));
     ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));

@@ -8,6 +8,7 @@
 #include "render/bitmap/DialBitmap.h"
 #include "render/bitmap/PictureLoad.h"
 #include "tests/params/gui/RunSteps.h"
+#include "tests/widgets/gui/ClipboardTurn.h"
 #include "tests/widgets/gui/ContextHelpSurvey.h"
 #include "tests/widgets/gui/GuiTest.h"
 #include "widgets/gui/Clipboard.h"
@@ -362,6 +363,7 @@ TEST_F(ParamsGui, APlacemarkOffTheGlobeSaysWhyItCannotBePasted) {
 // A placemark copied by a globe viewer: its name is UTF-8 on the clipboard, shown as it reads
 // and kept as the project's Windows-1252 text, no longer than a place's 50 characters.
 TEST_F(ParamsGui, APastedNameReadsAsOnTheClipboard) {
+    TakeClipboardTurn();
     const std::string name = "Brno \xE2\x80\x93 \xC5\xA0pilberk " + std::string(60, 'k');
     qui::SetClipboardSource({});
     {
