@@ -115,14 +115,15 @@ std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialX
     // Where the gnomon stands on the ellipse of hours or near it, or outside it (between the
     // tropics, about the solstices), the shadow's line meets the ellipse twice ahead of the
     // gnomon: at the gnomon's own place and at the hour's point, or at two hours whose shadows
-    // point the same way; the nearest of the two was taken. The hour's crossing is the one that
-    // lies R sin z / cos(declination) from the gnomon, z the sun's angle from the plane's normal
-    // (the shadow of a gnomon L high is L tan z long): the search keeps to the part of the line
-    // nearer to it than to the other crossing.
+    // point the same way, and the nearer crossing is not always the hour's. The hour's lies
+    // R sin z / cos(declination) from the gnomon, z the sun's angle from the plane's normal (the
+    // shadow of a gnomon L high is L tan z long): the search keeps to the part of the line nearer
+    // to it than to the other crossing.
     int first = 0, last = 9999;
-    if (const std::optional<std::pair<double, double>> c = EllipseCrossings(dial, g, std::cos(theta), std::sin(theta))) {
+    if (const auto c = EllipseCrossings(dial, g, std::cos(theta), std::sin(theta))) {
         const double shadow = std::hypot(t.x - g.x, t.y - g.y);
-        const double hour = dial.EllipseRadius * shadow / std::hypot(dial.OrthoStileLength, shadow) / Cos(sunDeclinationDeg);
+        const double hour =
+            dial.EllipseRadius * shadow / std::hypot(dial.OrthoStileLength, shadow) / Cos(sunDeclinationDeg);
         const double middle = (c->first + c->second) / 2 / step;
         if (std::isfinite(hour) && middle > 0 && middle < 9999) {
             if (hour / step > middle) first = static_cast<int>(middle) + 1;
