@@ -257,14 +257,12 @@ void DrawBuildingShadowOnGround(DialDrawing& d, const SunOnPlane& sun, const qca
 // Types 5 and 6: the movable gnomon's shadow and the hour it reads on the ellipse.
 void DrawAnalemmaticShadow(DialDrawing& d, const SunOnPlane& sun, const qcanvas::Brush& before) {
     const DialData& dial = d.dial;
-    const double R = dial.EllipseRadius, phi = DegToRad(dial.Latitude), D = DegToRad(dial.Declination);
-    const double tanDelta = std::tan(DegToRad(d.view.SimulationSunDeclination));
-    const DialXY g = dial.DialType == DialKind::HorizontalAnalemmatic ? DialXY{0, -R * std::cos(phi) * tanDelta}
-                                        : DialXY{-std::sin(D) * std::cos(phi) * R * tanDelta, -std::sin(phi) * R * tanDelta};
+    const DialXY g = AnalemmaticGnomon(dial, d.view.SimulationSunDeclination);
     const DialXY t = sun.Shadow(g.x, g.y, dial.OrthoStileLength);
     Segment(d, g, t);
     TipDot(d, t);
-    if (const std::optional<DialXY> hour = AnalemmaticHourPoint(dial, g, t)) Marker(d, *hour, before);
+    if (const std::optional<DialXY> hour = AnalemmaticHourPoint(dial, g, t, d.view.SimulationSunDeclination))
+        Marker(d, *hour, before);
 }
 
 // Type 12: the thread's shadow and the hour marker where it crosses the day's curve.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "astro/AstroMath.h"
+#include "dial/AnalemmaticDials.h"
 #include "dial/LitTest.h"
 
 namespace qrender {
@@ -17,6 +19,28 @@ bool Finite(DialXY p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Neither below the smaller nor above the larger of a and b.
 bool Between(double c, double a, double b) { return !(c < std::min(a, b)) && !(c > std::max(a, b)); }
+
+// The distances along the line from `g` in the unit direction (ux, uy) at which it meets the
+// ellipse of hours of an analemmatic dial, the nearer first; none when it misses the ellipse or
+// the ellipse is flat. The ellipse is sin H A + cos H B, A and B the hour points of H = 90 and
+// H = 0 (the hour points are linear in sin H and cos H): a point is on it when its coordinates
+// (a, b) over A and B have a^2 + b^2 = 1.
+std::optional<std::pair<double, double>> EllipseCrossings(const DialData& dial, DialXY g, double ux, double uy) {
+    const bool wall = dial.DialType == DialKind::VerticalAnalemmatic;
+    const double R = dial.EllipseRadius;
+    const ScalePoint A = wall ? VerticalAnalemmaticHourPoint(90, dial.Latitude, dial.Declination, R)
+                              : HorizontalAnalemmaticHourPoint(90, dial.Latitude, R);
+    const ScalePoint B = wall ? VerticalAnalemmaticHourPoint(0, dial.Latitude, dial.Declination, R)
+                              : HorizontalAnalemmaticHourPoint(0, dial.Latitude, R);
+    const double det = A.X * B.Y - A.Y * B.X;
+    if (!(std::fabs(det) > 1e-12 * R * R)) return std::nullopt;
+    const double a0 = (g.x * B.Y - g.y * B.X) / det, b0 = (A.X * g.y - A.Y * g.x) / det;
+    const double a1 = (ux * B.Y - uy * B.X) / det, b1 = (A.X * uy - A.Y * ux) / det;
+    const double qa = a1 * a1 + b1 * b1, qb = 2 * (a0 * a1 + b0 * b1), qc = a0 * a0 + b0 * b0 - 1;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (!(disc >= 0) || !(qa > 0)) return std::nullopt;
+    return std::pair{(-qb - std::sqrt(disc)) / (2 * qa), (-qb + std::sqrt(disc)) / (2 * qa)};
+}
 
 }  // namespace
 
@@ -76,16 +100,41 @@ DialXY SunOnPlane::Shadow(double x0, double y0, double h) const {
     return {x0, y0};
 }
 
-std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialXY t) {
+DialXY AnalemmaticGnomon(const DialData& dial, double sunDeclinationDeg) {
+    const double r = dial.EllipseRadius * Tan(sunDeclinationDeg);
+    if (dial.DialType == DialKind::VerticalAnalemmatic)
+        return {-Sin(dial.Declination) * Cos(dial.Latitude) * r, -Sin(dial.Latitude) * r};
+    return {0, -Cos(dial.Latitude) * r};
+}
+
+std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialXY t, double sunDeclinationDeg) {
     if (!Finite(g) || !Finite(t)) return std::nullopt;
     const double theta = std::atan2(t.y - g.y, t.x - g.x);
     const double step = 0.001 * dial.EllipseRadius;
     const double dx = step * std::cos(theta), dy = step * std::sin(theta);
+    // Where the gnomon stands on the ellipse of hours or near it, or outside it (between the
+    // tropics, about the solstices), the shadow's line meets the ellipse twice ahead of the
+    // gnomon: at the gnomon's own place and at the hour's point, or at two hours whose shadows
+    // point the same way, and the nearer crossing is not always the hour's. The hour's lies
+    // R sin z / cos(declination) from the gnomon, z the sun's angle from the plane's normal (the
+    // shadow of a gnomon L high is L tan z long): the search keeps to the part of the line nearer
+    // to it than to the other crossing.
+    int first = 0, last = 9999;
+    if (const auto c = EllipseCrossings(dial, g, std::cos(theta), std::sin(theta))) {
+        const double shadow = std::hypot(t.x - g.x, t.y - g.y);
+        const double hour =
+            dial.EllipseRadius * shadow / std::hypot(dial.OrthoStileLength, shadow) / Cos(sunDeclinationDeg);
+        const double middle = (c->first + c->second) / 2 / step;
+        if (std::isfinite(hour) && middle > 0 && middle < 9999) {
+            if (hour / step > middle) first = static_cast<int>(middle) + 1;
+            else last = static_cast<int>(middle);
+        }
+    }
     const bool wall = dial.DialType == DialKind::VerticalAnalemmatic;
     const auto& hours = dial.DateLines[0].Points;
     double best = 1e30;
     std::optional<DialXY> found;
-    for (int k = 0; k < 10000; ++k) {
+    for (int k = first; k <= last; ++k) {
         const DialXY p{g.x + k * dx, g.y + k * dy};
         double nearest = 1e30;
         bool any = false;

@@ -41,11 +41,16 @@ struct SunOnPlane {
 
 SunOnPlane SunOnDialPlane(const DialData& dial, double azimuthDeg, double elevationDeg);
 
-// Analemmatic dials: the first point of the shadow line from the movable gnomon G towards the
-// shadow's tip T, in 10,000 steps of 0.001 `EllipseRadius`, that comes nearest to the ellipse of
-// hours (date line 0; on the wall only its points whose azimuth is within 90 degrees of the
-// wall's normal). None when no point qualifies or the line has no direction.
-std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY gnomon, DialXY tip);
+// Analemmatic dials (types 5 and 6): where the movable gnomon stands on the date scale on a day
+// of the sun's declination.
+DialXY AnalemmaticGnomon(const DialData& dial, double sunDeclinationDeg);
+// The hour the gnomon's shadow reads: the first point of the shadow line from the gnomon G
+// towards the shadow's tip T, in 10,000 steps of 0.001 `EllipseRadius`, that comes nearest to
+// the ellipse of hours (date line 0; on the wall only its points whose azimuth is within 90
+// degrees of the wall's normal); where the line meets the ellipse twice ahead of G, only on the
+// side of the hour's crossing (the sun's declination tells which). None when no point
+// qualifies or the tip is not finite.
+std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY gnomon, DialXY tip, double sunDeclinationDeg);
 
 // Single-thread dial: the crossings of the straight line through the thread's shadow ends s1,
 // s2 (taken as the vertical x = s1.x when `vertical`) with the day's ellipse or rectangle.

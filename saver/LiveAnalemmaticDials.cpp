@@ -1,12 +1,14 @@
 // The live painting of the analemmatic dials (horizontal, type 5, and vertical, type 6): the
 // date lines, the hour points with their numbers, the date scale on which the movable gnomon
 // stands, the caption block, then today's gnomon, its shadow and the mark of the hour where
-// the shadow's direction comes nearest to the first date line.
+// the shadow's line reaches the ellipse of hours, found as the simulation finds it.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "astro/Angles.h"
 #include "platform/text/Format.h"
+#include "render/SimulatedShadow.h"
 #include "saver/LiveFamilies.h"
 #include "saver/LiveFrame.h"
 
@@ -110,44 +112,23 @@ void GnomonAndShadow(LiveFrame& f) {
     const qcanvas::Brush keptBrush = f.c.CurrentBrush();
     f.c.SetPen(f.pens.ShadowPen);
     f.c.SetBrush(f.ShadowBrush);
-    const double E = d.EllipseRadius, L = d.OrthoStileLength, phi = Rad(d.Latitude);
-    const double r = E * std::tan(Rad(delta));
-    const double gx = vertical ? -std::sin(Rad(d.Declination)) * std::cos(phi) * r : 0.0;
-    const double gy = vertical ? -std::sin(phi) * r : -std::cos(phi) * r;
-    const double tx = vertical ? gx + L * std::tan(Rad(dd)) : gx + L * std::sin(Rad(Az)) / std::tan(Rad(a));
-    const double ty = vertical ? gy + L * std::tan(Rad(a)) / std::cos(Rad(dd)) : gy - L * std::cos(Rad(Az)) / std::tan(Rad(a));
+    const double L = d.OrthoStileLength;
+    const qrender::DialXY g = qrender::AnalemmaticGnomon(d, delta);
+    const double tx = vertical ? g.x + L * std::tan(Rad(dd)) : g.x + L * std::sin(Rad(Az)) / std::tan(Rad(a));
+    const double ty = vertical ? g.y + L * std::tan(Rad(a)) / std::cos(Rad(dd)) : g.y - L * std::cos(Rad(Az)) / std::tan(Rad(a));
     // A tip at infinity (the sun on the horizon) casts no drawable shadow and marks no hour.
-    if (!Finite(tx, ty) || !Finite(gx, gy)) {
+    if (!Finite(tx, ty) || !Finite(g.x, g.y)) {
         f.c.SetBrush(keptBrush);
         f.c.SetPen(keptPen);
         return;
     }
-    f.MoveTo(gx, gy);
+    f.MoveTo(g.x, g.y);
     f.LineTo(tx, ty);
     f.Dot(tx, ty);
     f.c.SetBrush(keptBrush);
-
-    // The point of the shadow's direction nearest to the first date line, in steps of a
-    // thousandth of the ellipse's radius.
-    const double theta = std::atan2(ty - gy, tx - gx);
-    const double sx = 0.001 * E * std::cos(theta), sy = 0.001 * E * std::sin(theta);
-    const auto& line = d.DateLines[0].Points;
-    double best = 0, qx = gx, qy = gy;
-    for (int k = 0; k <= 9999; ++k) {
-        const double x = gx + k * sx, y = gy + k * sy;
-        double nearest = 0;
-        for (int i = 0; i <= 240; ++i) {
-            const double ex = x - line[static_cast<std::size_t>(i)].X, ey = y - line[static_cast<std::size_t>(i)].Y;
-            const double dist = ex * ex + ey * ey;
-            if (i == 0 || dist < nearest) nearest = dist;
-        }
-        if (k == 0 || nearest < best) {
-            best = nearest;
-            qx = x;
-            qy = y;
-        }
-    }
-    f.Marker(qx, qy);
+    // The hour read as the simulation reads it.
+    if (const std::optional<qrender::DialXY> hour = qrender::AnalemmaticHourPoint(d, g, {tx, ty}, delta))
+        f.Marker(hour->x, hour->y);
     f.c.SetPen(keptPen);
 }
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "Fixture.h"
+#include "dial/AnalemmaticDials.h"
+#include "dial/SunDirection.h"
 #include "render/SimulatedShadow.h"
 
 namespace qrender::test {
@@ -87,7 +90,7 @@ TEST(AnalemmaticHour, TheFirstStepNearestTheEllipse) {
     DialFixture f(5);
     f.dial->EllipseRadius = 10;  // steps of 0.01
     for (DialPoint& p : f.dial->DateLines[0].Points) p = DialPoint{0, 5, 0, 0, 10};
-    const auto h = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0});
+    const auto h = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}, 0);
     ASSERT_TRUE(h);
     EXPECT_NEAR(h->x, 5, 1e-9);
     EXPECT_NEAR(h->y, 0, 1e-12);
@@ -97,12 +100,71 @@ TEST(AnalemmaticHour, TheWallConsidersOnlyPointsInFrontAndNoneGivesNoMarker) {
     DialFixture f(6);
     f.dial->EllipseRadius = 10;
     for (DialPoint& p : f.dial->DateLines[0].Points) p = DialPoint{0, 5, 0, 90, 10};  // azimuth 90: excluded
-    EXPECT_FALSE(AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}));
+    EXPECT_FALSE(AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}, 0));
     f.dial->DateLines[0].Points[7] = DialPoint{0, 2, 0, 89, 10};
-    const auto h = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0});
+    const auto h = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}, 0);
     ASSERT_TRUE(h);
     EXPECT_NEAR(h->x, 2, 1e-9);
 }
+
+// An analemmatic dial computed for a place, and the sun of a declination at the hours of a day.
+struct ReadingCase {
+    int type;
+    double latitude, wallDeclination, sunDeclination;
+};
+
+class AnalemmaticReading : public ::testing::TestWithParam<ReadingCase> {};
+
+// The marker stands on the ellipse's point of the hour, at every hour the dial is lit: in both
+// hemispheres, beyond the tropics and between them, at the solstices. Where the gnomon stands on
+// the ellipse (at a tropic on the solstice of its own side) or outside it (between the tropics),
+// the shadow's line meets the ellipse twice, and the marker stayed at noon or went to the other
+// hour whose shadow points the same way.
+TEST_P(AnalemmaticReading, TheMarkerStandsOnTheHoursPoint) {
+    const ReadingCase& c = GetParam();
+    DialData d;
+    SetNewProjectDefaults(d);
+    d.DialType = DialKindOf(c.type);
+    d.Latitude = c.latitude;
+    d.Declination = c.wallDeclination;
+    d.ReferenceTime = 99;  // local true solar time: the hour angle is (hour - 12) x 15
+    d.ComputeDial();
+    const double R = d.EllipseRadius, delta = c.sunDeclination;
+    int read = 0;
+    // Hours between the ellipse's points (every tenth of an hour): the marker lies on the
+    // shadow's line nearest to one of them, a little off the hour's own point.
+    for (double hour = 5.04; hour <= 19; hour += 0.5) {
+        const SunOnPlane sun =
+            SunOnDialPlane(d, SunAzimuth(hour, delta, 0, c.latitude), SunAltitude(hour, delta, 0, c.latitude));
+        if (!sun.lit || sun.elevationDeg < 1) continue;
+        const DialXY g = AnalemmaticGnomon(d, delta);
+        const DialXY tip = sun.Shadow(g.x, g.y, d.OrthoStileLength);
+        const std::optional<DialXY> marker = AnalemmaticHourPoint(d, g, tip, delta);
+        const double H = (hour - 12) * 15;
+        const ScalePoint wanted = c.type == 5 ? HorizontalAnalemmaticHourPoint(H, c.latitude, R)
+                                              : VerticalAnalemmaticHourPoint(H, c.latitude, c.wallDeclination, R);
+        ASSERT_TRUE(marker) << hour;
+        EXPECT_LT(std::hypot(marker->x - wanted.X, marker->y - wanted.Y), 0.02 * R) << hour;
+        ++read;
+    }
+    EXPECT_GT(read, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlacesAndSolstices, AnalemmaticReading,
+    ::testing::Values(ReadingCase{5, -23.5, 0, -23.44},  // the tropic of Capricorn, the December solstice
+                      ReadingCase{5, 23.5, 0, 23.44},    // the tropic of Cancer, the June solstice
+                      ReadingCase{5, 20, 0, 23.44},      // between the tropics, the sun north of the zenith
+                      ReadingCase{5, -15, 0, -23.44},
+                      ReadingCase{5, 10, 0, -23.44},     // the winter solstice between the tropics
+                      ReadingCase{5, 23.5, 0, -23.44},
+                      ReadingCase{5, 45, 0, 23.44},      // beyond the tropics
+                      ReadingCase{5, 45, 0, -23.44},
+                      ReadingCase{5, -33.9, 0, -23.44},
+                      ReadingCase{6, 45, 20, 23.44},
+                      ReadingCase{6, -33.9, -30, -23.44},
+                      ReadingCase{6, 10, 0, -23.44},
+                      ReadingCase{6, 70, 0, 23.44}));  // the gnomon above the wall's ellipse
 
 // A day's curve of half-sizes 2 x 1 about (1, 1), turned by 0 degrees, on every day.
 DialFixture ThreadDial(bool ellipse) {

@@ -251,6 +251,38 @@ TEST(LivePainter, ShadowConditionsOfTheVerticalAndHorizontalTypes) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), marker), lines.end()) << marker;
 }
 
+// The analemmatic dial's hour marker goes where the simulation puts it, on the hour the shadow
+// reads: at the tropic of Capricorn on the December solstice at 8 in the morning (Sao Paulo's
+// zone) it stayed at noon, where the gnomon stands that day.
+TEST(LivePainter, AnalemmaticMarkerOnTheHourTheShadowReads) {
+    DialParameters p = DefaultParameters();
+    p.DialType = DialKind::HorizontalAnalemmatic;
+    p.Latitude = -23.5;
+    p.Longitude = 46.6;
+    p.ReferenceTime = -3;
+    auto d = std::make_unique<DialData>();
+    ASSERT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
+    const LiveSun sun = TickAt(LocalDateTime{2026, 12, 21, 8, 0, 0, false}, 180, p.Latitude, p.Longitude);
+    const std::vector<std::string> lines = After(Paint(*d, sun, 900, 600).log, kShadowPen);
+    // The marker is the last ellipse drawn.
+    double x = 0, y = 0;
+    int found = 0;
+    for (const std::string& line : lines) {
+        long long l = 0, t = 0, r = 0, b = 0;
+        if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &l, &t, &r, &b) != 4) continue;
+        x = (l + r) / 2.0;
+        y = -(t + b) / 2.0;
+        ++found;
+    }
+    ASSERT_GE(found, 2);  // the tip's dot, then the marker
+    const SaverFit f = FitDialToWindow(*d, 900, 600);
+    auto distanceTo = [&](double hour) {
+        const DialPoint& h = d->FrenchLines[static_cast<std::size_t>(2 * hour)].DatePoints[0];
+        return std::hypot(x - MapDialXToWindow(h.X, *d, f), y - MapDialYToWindow(h.Y, *d, f));
+    };
+    EXPECT_LT(distanceTo(8), 4) << "8 h at " << distanceTo(8) << " pixels, noon at " << distanceTo(12);
+}
+
 TEST(LivePainter, HorizonOptionClipsTheWallsAtTheFootButNotTheHorizontalDial) {
     const struct {
         int type;

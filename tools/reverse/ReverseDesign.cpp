@@ -109,6 +109,8 @@ std::string PointSummary(const CMeasuredPoint& point, const TextFn& tr) {
     return qtext::Format("%s - %s %.1lf", Shown(tr, PointKindName(point.Kind)), Shown(tr, "ora"), point.HourValue());
 }
 
+std::string ParameterText(double value) { return qtext::WithoutNegativeZeros(qtext::Format("%.2lf", value)); }
+
 int SlotOutOfProjectLimits(const std::array<double, kSlotCount>& values) {
     DialParameters p = DefaultParameters();
     p.Latitude = values[kLatitude];
@@ -298,10 +300,19 @@ void ReverseDesign::PointResidual(const CMeasuredPoint& point, const std::array<
     ry = v[kDistortion] * y + v[kFootY] - point.Y;
 }
 
+void ReverseDesign::ShowProjectValue(int slot, double value) {
+    Texts[slot] = ParameterText(value);
+    ProjectValues[slot] = value;
+}
+
 bool ReverseDesign::InsertionValues(double& latitude, double& longitude, double& declination, double& inclination,
                                     double& gnomon, std::string& message) const {
     std::array<double, kSlotCount> read{};
     for (const auto& [slot, field] : kInserted) {
+        if (const std::optional<double>& shown = ProjectValues[slot]; shown && Texts[slot] == ParameterText(*shown)) {
+            read[slot] = *shown;
+            continue;
+        }
         if (!ScanNumber(Texts[slot], read[slot])) {
             message = NotANumber(slot);
             return false;
@@ -482,7 +493,7 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
                         node[kDeclination] = dec;
                         node[kInclination] = inc;
                         for (int s = 0; s < kSlotCount; ++s)
-                            if (!Held[s]) Texts[s] = qtext::Format("%.2lf", node[s]);
+                            if (!Held[s]) Texts[s] = ParameterText(node[s]);
                         if (hooks.showNode) hooks.showNode();
                         if (StopRequested) {
                             if (hooks.confirmStop && hooks.confirmStop()) stop = true;
@@ -521,7 +532,7 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
     if (!Held[kDeclination]) values[kDeclination] = Fold(values[kDeclination], 180, -180);
     if (!Held[kInclination]) values[kInclination] = Fold(values[kInclination], 181, -1);
     for (int s = 0; s < kSlotCount; ++s)
-        if (!Held[s]) Texts[s] = qtext::Format("%.2lf", values[s]);
+        if (!Held[s]) Texts[s] = ParameterText(values[s]);
     // In the interface language: the report is shown, never stored.
     const auto text = [](const char* italian) { return qtext::Translated(italian); };
     std::string report = qtext::Format("%s%d\r\n\r\n", text("n. di iterazioni : "), ret);

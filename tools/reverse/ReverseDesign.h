@@ -14,6 +14,7 @@
 // (x + Fx, s y + Fy) in the measuring frame.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ struct SearchResult {
     std::string unacceptable;
 };
 
+// A parameter's text for `value`: two decimals, and no sign on a value that rounds to zero (a
+// declination "-0.00" would read as a side of the wall).
+std::string ParameterText(double value);
+
 // The first of the parameters that "Inserisci nel progetto" writes (latitude, longitude,
 // declination, inclination, gnomon length) whose value in `values` a project cannot hold, by
 // the limits the project file's reader checks; -1 when every one can be held.
@@ -123,6 +128,12 @@ public:
     // The parameter texts in slot order and the seven boxes.
     std::array<std::string, kSlotCount> Texts{"45.00", "0.00", "0.00", "25.000", "0.00", "0.00", "90.00", "1.00"};
     std::array<int, kHoldCount> Holds{};
+    // The project's values that the texts showed as the dialog opened (ShowProjectValue); none
+    // for a text that shows no value of the project.
+    std::array<std::optional<double>, kSlotCount> ProjectValues{};
+
+    // The text of `slot` shows the project's `value`.
+    void ShowProjectValue(int slot, double value);
 
     // The boxes and texts that the dial type and the zone impose when the dialog opens; which
     // edits are enabled follows from LongitudeEnabled and the type.
@@ -155,8 +166,10 @@ public:
     SearchResult SearchAndFit(bool global, const SearchHooks& hooks);
 
     // "Inserisci nel progetto": latitude, longitude, declination, inclination and gnomon read
-    // from the texts. False (and a message naming the parameter) when a text holds no number or
-    // a value that a project cannot hold (SlotOutOfProjectLimits).
+    // from the texts, but a text that still shows the project's value (ProjectValues) gives that
+    // value whole: the text holds only two of its decimals, and what the search did not find
+    // stays as the project holds it. False (and a message naming the parameter) when a text
+    // holds no number or a value that a project cannot hold (SlotOutOfProjectLimits).
     bool InsertionValues(double& latitude, double& longitude, double& declination, double& inclination,
                          double& gnomon, std::string& message) const;
 

@@ -3,7 +3,6 @@
 #include <wx/frame.h>
 
 #include "dial/DialData.h"
-#include "platform/text/Format.h"
 #include "resources/CommandIds.h"
 #include "tools/reverse/ReverseModel.h"
 #include "tools/reverse/gui/ReverseDialogs.h"
@@ -34,11 +33,14 @@ void ReverseCommands::Run() {
     dlg.Document = view_.Document();
     dlg.Dial = dial;
     if (dial->ParametersDefined) {
-        d.Texts[qreverse::kLatitude] = qtext::Format("%.2lf", dial->Latitude);
-        d.Texts[qreverse::kLongitude] = qtext::Format("%.2lf", dial->Longitude);
-        d.Texts[qreverse::kDeclination] = dial->DialType == DialKind::Horizontal ? "0.00" : qtext::Format("%.2lf", dial->Declination);
-        d.Texts[qreverse::kInclination] = qtext::Format("%.2lf", dial->Inclination);
-        d.Texts[qreverse::kGnomon] = qtext::Format("%.2lf", dial->OrthoStileLength);
+        d.ShowProjectValue(qreverse::kLatitude, dial->Latitude);
+        d.ShowProjectValue(qreverse::kLongitude, dial->Longitude);
+        if (dial->DialType == DialKind::Horizontal)
+            d.Texts[qreverse::kDeclination] = "0.00";
+        else
+            d.ShowProjectValue(qreverse::kDeclination, dial->Declination);
+        d.ShowProjectValue(qreverse::kInclination, dial->Inclination);
+        d.ShowProjectValue(qreverse::kGnomon, dial->OrthoStileLength);
     } else {
         d.Texts[qreverse::kLatitude] = "45.00";
         d.Texts[qreverse::kLongitude] = "0.00";
@@ -46,9 +48,9 @@ void ReverseCommands::Run() {
         d.Texts[qreverse::kInclination] = "90.00";
         d.Texts[qreverse::kGnomon] = "25.000";
     }
-    d.Texts[qreverse::kFootX] = qtext::Format("%.2lf", state.ReverseFootX);
-    d.Texts[qreverse::kFootY] = qtext::Format("%.2lf", state.ReverseFootY);
-    d.Texts[qreverse::kDistortion] = qtext::Format("%.2lf", state.ReverseDistortion);
+    d.Texts[qreverse::kFootX] = qreverse::ParameterText(state.ReverseFootX);
+    d.Texts[qreverse::kFootY] = qreverse::ParameterText(state.ReverseFootY);
+    d.Texts[qreverse::kDistortion] = qreverse::ParameterText(state.ReverseDistortion);
     for (int h = 0; h < qreverse::kHoldCount; ++h) d.Holds[h] = HoldFixed[h];
 
     int answer;

@@ -86,6 +86,7 @@ CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     // without a day picked (Esc, a click elsewhere), the day the calendar shows is not taken:
     // wx has written it in the field, which goes back to the date held.
     field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+        closing_ = false;
         GetCalendar()->SetDate(ToWx(held_));
         event.Skip();
     });
@@ -110,7 +111,9 @@ CDatePicker::CDatePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     GetCalendar()->Bind(wxEVT_CALENDAR_DOUBLECLICKED, [](wxCalendarEvent&) {});
     // A double click takes the day of its first click and closes the calendar. The toolkit took
     // its second press as a click of its own, on the page the first had turned to: a grey day of
-    // the next month double-clicked took the 1st, then the day in its place on the next page.
+    // the next month double-clicked took the 1st, then the day in its place on the next page. The
+    // presses that follow a double click before the calendar has closed (a triple click, clicks
+    // faster than the program handles them) are the double click's too.
     g_signal_connect(calendar, "button-press-event",
                      G_CALLBACK(+[](GtkWidget*, GdkEventButton* press, CDatePicker* picker) -> gboolean {
                          return picker->OnCalendarPress(press->type == GDK_2BUTTON_PRESS ? Press::Double
@@ -201,9 +204,13 @@ void CDatePicker::OnDayPicked() {
 }
 
 bool CDatePicker::OnCalendarPress(Press press) {
+    if (closing_) return true;
     if (press != Press::Alone && dayClicked_) {
         // After the day is taken (OnDayPicked): the field shows it as the dialog is told.
-        if (press == Press::Double) CallAfter([this] { field_->Dismiss(); });
+        if (press == Press::Double) {
+            closing_ = true;
+            CallAfter([this] { field_->Dismiss(); });
+        }
         return true;
     }
     dayClicked_ = false;

@@ -70,4 +70,5 @@ private:
     bool answering_ = false;    // a date read as the user types is with the dialog
     bool turning_ = false;      // the calendar's page has turned, its day not yet told
     bool dayClicked_ = false;   // the last press in the calendar picked a day
+    bool closing_ = false;      // a double click took its day: the calendar closes on it
 };

@@ -102,6 +102,32 @@ TEST_F(ReverseCommandTest, InsertChangesTheProjectEvenOnCancel) {
     EXPECT_EQ(View()->MeasuredLines[0].PointCount, 0);
 }
 
+// What the search did not find stays as the project holds it: the longitude (held, the wall's
+// time local true time) and the inclination (held on a wall), shown at two decimals, went into
+// the project at two decimals. A declination that rounds to zero is shown without a sign.
+TEST_F(ReverseCommandTest, InsertKeepsWhatTheSearchDidNotFind) {
+    ASSERT_TRUE(Start({WriteProject("meridiana.qdl").string()}));
+    WriteRed();
+    Dial().ReferenceTime = 99;
+    Dial().Longitude = -7.713333;
+    Dial().Inclination = 89.996;
+    Dial().Declination = -0.004;
+    std::string longitudeShown, declinationShown;
+    View()->RunReverseDialog = [&](CReverseDesignDlg& dlg) {
+        longitudeShown = dlg.TextEdit(qreverse::kLongitude)->GetValue().utf8_string();
+        declinationShown = dlg.TextEdit(qreverse::kDeclination)->GetValue().utf8_string();
+        FitAndInsert(dlg);
+        return int(wxID_OK);
+    };
+    Command(qres::ID_REVERSE_DESIGN);
+    EXPECT_EQ(longitudeShown, "-7.71");
+    EXPECT_EQ(declinationShown, "0.00");
+    EXPECT_EQ(Dial().Longitude, -7.713333);
+    EXPECT_EQ(Dial().Inclination, 89.996);
+    EXPECT_EQ(Dial().Latitude, 45.5);  // found
+    EXPECT_EQ(Dial().Declination, 12.25);
+}
+
 // "Inserisci nel progetto" draws the changed dial at once, behind the dialog, and Annulla keeps
 // it: the window's kept picture is drawn again.
 TEST_F(ReverseCommandTest, InsertDrawsTheChangedDialBehindTheDialog) {

@@ -425,6 +425,73 @@ TEST(ReverseDesign, ResultsAProjectCannotHoldAreNotAcceptable) {
     }
 }
 
+// A wall (type 0, local true time: the longitude held), the gnomon held too, searched by a fit
+// that, stood in for, finds `latitude` and `declination`.
+ReverseDesign WallDesign() {
+    ReverseDesign d = Design(0);
+    Measure(d, {0, 45, 10, 25, 0, 0, 90});
+    d.Holds[HoldGnomon] = 1;
+    return d;
+}
+void Search(ReverseDesign& d, double latitude, double declination) {
+    SearchHooks hooks;
+    hooks.fit = [&](ReverseDesign&, double* p, int, int, int, double* info) {
+        p[0] = latitude;  // the unknowns: latitude, declination, foot x, foot y
+        p[1] = declination;
+        info[1] = 1e-20;
+        info[6] = 2;
+        return 5;
+    };
+    hooks.message = [](const std::string& m) { ADD_FAILURE() << m; };
+    EXPECT_TRUE(d.SearchAndFit(false, hooks).fitted);
+}
+
+// A value found that rounds to zero is shown without a sign, as the program's other texts show it.
+TEST(ReverseDesign, AFoundValueThatRoundsToZeroHasNoSign) {
+    const struct {
+        double found;
+        const char* shown;
+    } cases[] = {{-1e-9, "0.00"}, {-0.004, "0.00"}, {0.004, "0.00"}, {-0.006, "-0.01"}, {-12.345, "-12.35"}};
+    for (const auto& c : cases) {
+        ReverseDesign d = WallDesign();
+        Search(d, 45, c.found);
+        EXPECT_EQ(d.Texts[kDeclination], c.shown) << c.found;
+    }
+}
+
+// "Inserisci nel progetto" writes what the search found and what the user typed; a parameter it
+// neither found nor was typed stays as the project holds it, not at the two decimals of its text
+// (the longitude -7.713333, held in local true time, became -7.71).
+TEST(ReverseDesign, InsertionKeepsTheProjectsValuesThatWereNotSearched) {
+    struct Case {
+        const char* what;
+        std::pair<int, const char*> typed;  // slot and text; slot -1: nothing typed
+        std::array<double, 5> inserted;     // latitude, longitude, declination, inclination, gnomon
+    };
+    const Case cases[] = {
+        {"the search's values", {-1, ""}, {44.99, -7.713333, -3.21, 90.000001, 25.123456}},
+        {"the longitude typed", {kLongitude, "-7.5"}, {44.99, -7.5, -3.21, 90.000001, 25.123456}},
+        {"the gnomon typed", {kGnomon, "26"}, {44.99, -7.713333, -3.21, 90.000001, 26}},
+        {"a found value typed over", {kLatitude, "45.25"}, {45.25, -7.713333, -3.21, 90.000001, 25.123456}},
+    };
+    for (const Case& c : cases) {
+        ReverseDesign d = WallDesign();
+        d.ShowProjectValue(kLatitude, 45.4321);
+        d.ShowProjectValue(kLongitude, -7.713333);
+        d.ShowProjectValue(kDeclination, 12.345678);
+        d.ShowProjectValue(kInclination, 90.000001);
+        d.ShowProjectValue(kGnomon, 25.123456);
+        Search(d, 44.98765, -3.2111);
+        EXPECT_EQ(d.Texts[kLongitude], "-7.71");
+        if (c.typed.first >= 0) d.Texts[c.typed.first] = c.typed.second;
+        std::array<double, 5> inserted{};
+        std::string message;
+        ASSERT_TRUE(d.InsertionValues(inserted[0], inserted[1], inserted[2], inserted[3], inserted[4], message))
+            << c.what << ": " << message;
+        EXPECT_EQ(inserted, c.inserted) << c.what;
+    }
+}
+
 // ---- the grid's fits on the worker pool ----
 
 // The worker threads for one test, given back at its end.

@@ -46,6 +46,10 @@
 #include "widgets/gui/DatePicker.h"
 #include "widgets/gui/Help.h"
 
+// Last: Xlib's macros (None, Bool, Status) would change the names of what comes after.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 namespace {
 
 namespace dl = qparams::datelines;
@@ -1096,13 +1100,29 @@ enum class Sequence {
     EscThenDayRetypedAltDown,  // a month browsed, Esc; the day retyped "31", Alt+Down
     EscThenDayRetypedArrow,    // a month browsed, Esc; the day retyped "31", the field's arrow
     DoubleClickOnAGreyDay,     // the next month's grey 1 double-clicked
+    FastClicksOnAGreyDay,      // the next month's grey 1 clicked twice or more, fast
     SpaceAfterAClick,          // a day clicked, Ctrl+Right, Right, Space
 };
 
 struct SequenceCase {
     const char* what;
     Sequence sequence;
+    int clicks = 0;  // FastClicksOnAGreyDay
 };
+
+// `count` clicks of the left button where the pointer stands, as a fast user makes them: 10 ms
+// apart (the X server spaces them), all of them before the program has handled the first, as on
+// a busy machine. wx's simulated clicks let the program handle each one before the next.
+void FastClicks(int count) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(display, 1, True, i == 0 ? CurrentTime : 10);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    }
+    XSync(display, False);  // once the server has sent them all
+    XCloseDisplay(display);
+}
 
 class DatePickerHeldDateTest : public DatePickerKeysTest, public ::testing::WithParamInterface<SequenceCase> {};
 
@@ -1111,7 +1131,9 @@ class DatePickerHeldDateTest : public DatePickerKeysTest, public ::testing::With
 // retyped as no date then the calendar opened (Alt+Down, the arrow): the field, the calendar and
 // the dialog keep the date held (the field showed the browsed month's day, the simulation
 // computed it, the sheet saved its month). A double click on a grey day takes it, once, and
-// closes the calendar (the second click took the day in its place on the page turned to). Space
+// closes the calendar (the second click took the day in its place on the page turned to); so do
+// two, three or four clicks faster than the program handles them (the third click of a triple
+// click took the day in its place on the page turned to: 1 June became 6 July). Space
 // takes the day shown, as Enter does (it took the day of the cell clicked before the page
 // turned).
 TEST_P(DatePickerHeldDateTest, TheCalendarGivesBackNoDateItDidNotTake) {
@@ -1150,6 +1172,14 @@ TEST_P(DatePickerHeldDateTest, TheCalendarGivesBackNoDateItDidNotTake) {
                                    wxUIActionSimulator mouse;
                                    mouse.MouseMove(CellOf(PartsOf(picker(d)->GetCalendar()), start, nextFirst));
                                    mouse.MouseDblClick();
+                               });
+                    break;
+                case Sequence::FastClicksOnAGreyDay:
+                    steps.Then("the calendar on the date held", PageOn(picker, start, wxDateSpan()),
+                               [picker, start, nextFirst, clicks = GetParam().clicks](wxDialog& d) {
+                                   wxUIActionSimulator().MouseMove(
+                                       CellOf(PartsOf(picker(d)->GetCalendar()), start, nextFirst));
+                                   FastClicks(clicks);
                                });
                     break;
                 case Sequence::SpaceAfterAClick:
@@ -1219,6 +1249,7 @@ TEST_P(DatePickerHeldDateTest, TheCalendarGivesBackNoDateItDidNotTake) {
                               });
                     break;
                 case Sequence::DoubleClickOnAGreyDay:
+                case Sequence::FastClicksOnAGreyDay:
                 case Sequence::SpaceAfterAClick:
                     break;
             }
@@ -1230,7 +1261,7 @@ TEST_P(DatePickerHeldDateTest, TheCalendarGivesBackNoDateItDidNotTake) {
 
             wxDateTime taken = start;
             std::string read;
-            if (sequence == Sequence::DoubleClickOnAGreyDay) {
+            if (sequence == Sequence::DoubleClickOnAGreyDay || sequence == Sequence::FastClicksOnAGreyDay) {
                 taken = nextFirst;
                 read = Iso(taken);
             }
@@ -1259,6 +1290,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"EscThenDayRetypedAltDown", Sequence::EscThenDayRetypedAltDown},
                       SequenceCase{"EscThenDayRetypedArrow", Sequence::EscThenDayRetypedArrow},
                       SequenceCase{"DoubleClickOnAGreyDay", Sequence::DoubleClickOnAGreyDay},
+                      SequenceCase{"FastDoubleClickOnAGreyDay", Sequence::FastClicksOnAGreyDay, 2},
+                      SequenceCase{"FastTripleClickOnAGreyDay", Sequence::FastClicksOnAGreyDay, 3},
+                      SequenceCase{"FastQuadrupleClickOnAGreyDay", Sequence::FastClicksOnAGreyDay, 4},
                       SequenceCase{"SpaceAfterAClick", Sequence::SpaceAfterAClick}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.what); });
 
