@@ -478,7 +478,7 @@ std::optional<PictureHeader> Bmp(std::istream& in, HeaderRefusal& refused) {
 // PCX, as wx's decoder reads it: a header of 128 bytes, version 5 or later, 8 bits per pixel
 // in one plane (palette) or three (true colour); the window's corners are inclusive. Earlier
 // versions, and the other depths and planes the format has (four planes of RGBA among them),
-// wx does not read.
+// wx does not read. A file of the header alone is damaged.
 std::optional<PictureHeader> Pcx(std::istream& in, HeaderRefusal& refused) {
     Bytes h[128];
     if (!ReadAt(in, 0, h, sizeof h)) return std::nullopt;
@@ -492,6 +492,10 @@ std::optional<PictureHeader> Pcx(std::istream& in, HeaderRefusal& refused) {
     // A scan line shorter than the picture is wide, which the format does not allow: wx's
     // decoder reads past the line it holds.
     if (static_cast<std::int64_t>(Le(h + 66, 2)) < xMax - xMin + 1) return std::nullopt;
+    // A file that ends with its header has no pixels: wx's decoder reads the file's end as
+    // pixels, over and over, and makes a picture of the header's size out of nothing.
+    Bytes first;
+    if (!ReadAt(in, sizeof h, &first, 1)) return std::nullopt;
     return Sized(PictureFormat::Pcx, static_cast<std::uint64_t>(xMax - xMin + 1),
                  static_cast<std::uint64_t>(yMax - yMin + 1));
 }

@@ -26,6 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kWaitingStep{40};
 constexpr const char* kPictureDecoderName = "quadrelio-picture";
+constexpr std::size_t kPipeBytes = 1 << 20;
+// The pixels' room is taken a pipe's worth at a time.
+constexpr std::size_t kPixelStep = kPipeBytes;
 
 // The decoder program UsePictureDecoder named; empty: the one beside the program.
 std::filesystem::path& ChosenDecoder() {
@@ -48,7 +51,7 @@ public:
     bool Start(const std::filesystem::path& program, const std::vector<std::string>& args) {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-        ::fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);  // fewer, larger reads of the pixels; the default if refused
+        ::fcntl(ends[0], F_SETPIPE_SZ, kPipeBytes);  // fewer, larger reads of the pixels; the default if refused
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -113,6 +116,28 @@ public:
         return true;
     }
 
+    // Reads the picture's `size` bytes into `out`, its room taken a step at a time as the bytes
+    // come (the address space set aside at once is no memory until they fill it): a header
+    // claims what it likes, and clearing room for the largest picture before the decoder
+    // started took seconds of this process's time, on a window's thread, for files of a few
+    // bytes that the decoder then refused. False as Read is, or when this process has no room
+    // left (NoRoom()).
+    bool ReadPixels(std::vector<std::uint8_t>& out, std::size_t size, Clock::time_point deadline,
+                    const std::function<void()>& whileWaiting) {
+        try {
+            out.reserve(size);
+            while (out.size() < size) {
+                const std::size_t at = out.size();
+                out.resize(at + std::min(size - at, kPixelStep));
+                if (!Read(out.data() + at, out.size() - at, deadline, whileWaiting)) return false;
+            }
+        } catch (const std::bad_alloc&) {
+            noRoom_ = true;
+            return false;
+        }
+        return true;
+    }
+
     // Waits for the decoder's end by the deadline (then kills it); its status in `status`.
     // Whatever it left in its group is ended with it.
     bool Wait(Clock::time_point deadline, int* status, const std::function<void()>& whileWaiting) {
@@ -140,6 +165,7 @@ public:
 
     bool TimedOut() const { return timedOut_; }
     bool Overran() const { return overran_; }
+    bool NoRoom() const { return noRoom_; }
 
 private:
     // `whileWaiting`, when given and not called for kWaitingStep.
@@ -160,6 +186,7 @@ private:
     int fd_ = -1;
     bool timedOut_ = false;
     bool overran_ = false;
+    bool noRoom_ = false;
     Clock::time_point lastCalled_ = Clock::now();
 };
 
@@ -194,13 +221,6 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
     if (header.width == 0 || header.height == 0 || header.width > 0x7FFFFFFF || header.height > 0x7FFFFFFF ||
         pixels > limits.maxPixels)
         return DecodeResult::Damaged;
-    // Room for the pixels first: the decoder is not started for a picture that cannot be kept.
-    try {
-        picture.Rgba.resize(pixels * 4);
-    } catch (const std::bad_alloc&) {
-        picture.Clear();
-        return DecodeResult::OutOfMemory;
-    }
     // What the decoder holds: a GIF's frames, all of them. Its memory and its processor time
     // are measured by it.
     const std::uint64_t held = std::min(header.pixels, limits.maxPixels);
@@ -232,12 +252,14 @@ DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const Pict
             result = DecodeResult::Damaged;  // no answer of the decoder's: ended at once
         } else if (head.status == DecodeStatus::OutOfLimit) {
             result = DecodeResult::TooCostly;
+        } else if (head.status == DecodeStatus::OutOfMemory) {
+            result = DecodeResult::OutOfMemory;
         } else if (head.status != DecodeStatus::Decoded) {
             result = DecodeResult::Damaged;
         } else if (head.width != header.width || head.height != header.height) {
             result = DecodeResult::Damaged;  // not the picture the header promised
-        } else if (!decoder.Read(picture.Rgba.data(), picture.Rgba.size(), deadline, whileWaiting)) {
-            result = endedShort();
+        } else if (!decoder.ReadPixels(picture.Rgba, pixels * 4, deadline, whileWaiting)) {
+            result = decoder.NoRoom() ? DecodeResult::OutOfMemory : endedShort();
         } else if (!decoder.Read(nullptr, 0, deadline, whileWaiting)) {
             // More than the picture is no answer of the decoder's: ended at once.
             result = decoder.Overran() ? DecodeResult::Damaged : endedShort();

@@ -36,14 +36,15 @@ enum class DecodeResult {
     Damaged,       // the decoder refused the file, crashed on it or answered nonsense
     TooCostly,     // the decoder needed more processor time or memory than its limits let it have
     OutOfTime,     // the deadline came first: the decoder waited, or the machine gave it too little time
-    OutOfMemory,   // this process has no room for the picture
+    OutOfMemory,   // this process has no room for the picture, or gave its decoder too little to decode it
     NoDecoder,     // the decoder program could not be started
 };
 
 // Decodes `file`, whose header `header` read, into `picture` (emptied first; left empty unless
 // Loaded, and then holding the header's size in Width, Height and Rgba; its ImageType is the
-// caller's to set). `whileWaiting`, when given, is called every few
-// tens of milliseconds while the decoder works (a window's painting).
+// caller's to set). This process takes room for the pixels only as the decoder hands them
+// over, never by what the header claims before. `whileWaiting`, when given, is called every few
+// tens of milliseconds while the decoder works and its pixels come (a window's painting).
 DecodeResult DecodeInItsOwnProcess(const std::filesystem::path& file, const PictureHeader& header,
                                    DialPicture& picture, const DecodeLimits& limits = {},
                                    const std::function<void()>& whileWaiting = {});

@@ -19,10 +19,11 @@ namespace qrender {
 
 // What became of the decoding.
 enum class DecodeStatus : std::uint8_t {
-    Decoded = 0,     // the pixels follow
-    Refused = 1,     // the decoder refused the file
-    OutOfLimit = 2,  // the decoder needed more memory than the limit lets it have
-    Crashed = 3,     // the decoder crashed (a fault its own handler caught)
+    Decoded = 0,      // the pixels follow
+    Refused = 1,      // the decoder refused the file
+    OutOfLimit = 2,   // the decoder needed more memory than the limit lets it have
+    Crashed = 3,      // the decoder crashed (a fault its own handler caught)
+    OutOfMemory = 4,  // the decoder lacked memory short of the limit: the program was given less
 };
 
 inline constexpr char kPictureReplyMagic[4] = {'Q', 'P', 'X', '1'};
@@ -47,7 +48,7 @@ inline void WritePictureReplyHead(const PictureReplyHead& head, unsigned char ou
 // False for bytes that are no head: another magic, an unknown status, bytes set that must be 0.
 inline bool ReadPictureReplyHead(const unsigned char in[kPictureReplyHeadSize], PictureReplyHead& head) {
     if (std::memcmp(in, kPictureReplyMagic, 4) != 0 || in[5] != 0 || in[6] != 0 || in[7] != 0) return false;
-    if (in[4] > static_cast<unsigned char>(DecodeStatus::Crashed)) return false;
+    if (in[4] > static_cast<unsigned char>(DecodeStatus::OutOfMemory)) return false;
     head.status = static_cast<DecodeStatus>(in[4]);
     head.width = head.height = 0;
     for (int i = 0; i < 4; ++i) {

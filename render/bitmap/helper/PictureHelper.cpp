@@ -33,6 +33,14 @@ namespace {
 // Set when an allocation failed: the decoder then gave up, or crashed, for want of the memory
 // its limit lets it have.
 volatile sig_atomic_t g_allocationFailed = 0;
+// Set when this process was given less memory than its limit would let it have: a want of
+// memory is then the program's, which has no room for the picture, rather than the file's cost.
+volatile sig_atomic_t g_givenLess = 0;
+
+// What this process says when an allocation failed.
+qrender::DecodeStatus WantOfMemory() {
+    return g_givenLess ? qrender::DecodeStatus::OutOfMemory : qrender::DecodeStatus::OutOfLimit;
+}
 
 bool WriteAll(const unsigned char* data, std::size_t size) {
     while (size > 0) {
@@ -55,7 +63,7 @@ void Reply(qrender::DecodeStatus status, std::uint32_t width = 0, std::uint32_t 
 extern "C" void OnFault(int) {
     unsigned char head[qrender::kPictureReplyHeadSize];
     qrender::WritePictureReplyHead(
-        {g_allocationFailed ? qrender::DecodeStatus::OutOfLimit : qrender::DecodeStatus::Crashed, 0, 0}, head);
+        {g_allocationFailed ? WantOfMemory() : qrender::DecodeStatus::Crashed, 0, 0}, head);
     [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, head, sizeof head);
     ::_exit(3);
 }
@@ -73,15 +81,18 @@ void CatchFaults() {
     for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) ::sigaction(signal, &action, nullptr);
 }
 
-void Limit(int resource, std::uint64_t soft, std::uint64_t hard) {
+// Sets a limit; true when what this process was given is below it, and holds instead.
+bool Limit(int resource, std::uint64_t soft, std::uint64_t hard) {
     rlimit now{};
-    if (::getrlimit(resource, &now) != 0) return;
+    if (::getrlimit(resource, &now) != 0) return false;
     rlimit limit{static_cast<rlim_t>(soft), static_cast<rlim_t>(hard)};
+    const bool givenLess = now.rlim_max != RLIM_INFINITY && now.rlim_max < limit.rlim_max;
     if (now.rlim_max != RLIM_INFINITY) {  // never above what this process was given
         limit.rlim_max = std::min(limit.rlim_max, now.rlim_max);
         limit.rlim_cur = std::min(limit.rlim_cur, limit.rlim_max);
     }
     ::setrlimit(resource, &limit);
+    return givenLess;
 }
 
 bool Number(std::string_view text, std::uint64_t& value) {
@@ -121,8 +132,10 @@ int main(int argc, char** argv) {
     Limit(RLIMIT_FSIZE, 0, 0);
     Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1);
     const std::uint64_t data = qrender::DecoderDataLimit(held);
-    Limit(RLIMIT_DATA, data, data);
-    Limit(RLIMIT_AS, data + qrender::kDecoderMappedBytes, data + qrender::kDecoderMappedBytes);
+    const bool dataGivenLess = Limit(RLIMIT_DATA, data, data);
+    const bool spaceGivenLess =
+        Limit(RLIMIT_AS, data + qrender::kDecoderMappedBytes, data + qrender::kDecoderMappedBytes);
+    g_givenLess = dataGivenLess || spaceGivenLess;
 
     wxInitializer wx;
     if (!wx.IsOk()) return 2;
@@ -142,7 +155,7 @@ int main(int argc, char** argv) {
         g_allocationFailed = 1;
     }
     if (!decoded) {
-        Reply(g_allocationFailed ? qrender::DecodeStatus::OutOfLimit : qrender::DecodeStatus::Refused);
+        Reply(g_allocationFailed ? WantOfMemory() : qrender::DecodeStatus::Refused);
         return 0;
     }
     const auto width = static_cast<std::uint32_t>(image.GetWidth());

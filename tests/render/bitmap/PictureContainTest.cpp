@@ -10,6 +10,7 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -360,6 +361,7 @@ struct WindowLoad {
     std::string refusal;
     int waits = 0;       // the loader's calls to paint while the decoder worked
     double seconds = 0;  // this process's processor time alone
+    double stopped = 0;  // the most of it taken without a call to paint (the window stopped)
 };
 
 // `picture` named as the background of `dial`, at 100 pixels a dial unit.
@@ -405,9 +407,19 @@ protected:
     static void LoadInAWindow(const fs::path& picture, WindowLoad& load) {
         NameAsBackground(load.dial, picture);
         const double start = ProcessorSeconds(true);
-        load.shown = qrender::LoadBackgroundPicture(load.dial, qrender::LoadingDialPictureWhile([&] { ++load.waits; }),
+        double painted = start;
+        const auto paint = [&] {
+            const double now = ProcessorSeconds(true);
+            load.stopped = std::max(load.stopped, now - painted);
+            painted = now;
+        };
+        load.shown = qrender::LoadBackgroundPicture(load.dial, qrender::LoadingDialPictureWhile([&] {
+                                                        ++load.waits;
+                                                        paint();
+                                                    }),
                                                     &load.refusal)
                          .has_value();
+        paint();
         load.seconds = ProcessorSeconds(true) - start;
     }
 
@@ -608,6 +620,101 @@ std::string PngWithCompressedTexts(int texts) {
 // the second more that its hard limit gives.
 constexpr double kDecoderOfAFewPixels = 5;
 
+// A PCX's header for 10000 x 10000 pixels of true colour (three planes), and no pixels.
+std::string PcxHeaderOfTheLargestSize() {
+    std::string out(128, '\0');
+    out[0] = 10;
+    out[1] = 5;
+    out[2] = 1;
+    out[3] = 8;
+    out.replace(8, 4, std::string("\x0F\x27\x0F\x27", 4));  // the corners (0, 0) and (9999, 9999)
+    out[65] = 3;
+    out.replace(66, 2, std::string("\x10\x27", 2));  // scan lines of 10000 bytes
+    return out;
+}
+
+// A BMP's headers for 10000 x 10000 pixels of 24 bits, and no pixels.
+std::string BmpHeaderOfTheLargestSize() {
+    std::string out = "BM";
+    Put(out, 54, 4);
+    Put(out, 0, 4);
+    Put(out, 54, 4);
+    Put(out, 40, 4);
+    Put(out, 10000, 4);
+    Put(out, 10000, 4);
+    Put(out, 1, 2);
+    Put(out, 24, 2);
+    return out + std::string(24, '\0');
+}
+
+// A GIF87a whose one frame of 10000 x 10000 holds a few thousand pixels, followed by a frame
+// descriptor cut short, which wx's decoder refuses once it has read the first.
+std::string GifOfTheLargestSizeCutInItsEnd() {
+    std::string out = GifOfOneFrame("87a", 10000, 10000, false, 2800);
+    out.back() = ',';
+    return out + std::string(2, '\0');
+}
+
+// A PNG of 10000 x 10000 pixels whose pixel data is the first 22 bytes of its first rows'.
+std::string PngOfTheLargestSizeCutInItsFirstRows() {
+    return PngSignatureAndHeader(10000) + PngChunkOf("IDAT", Deflated(std::string(30001, '\x5A')).substr(0, 22)) +
+           PngChunkOf("IEND", "");
+}
+
+struct ClaimingPicture {
+    const char* name;
+    std::string (*bytes)();
+    std::size_t size;   // the file's bytes
+    bool atItsHeader;   // refused before any decoder is started
+};
+
+// Files of a few bytes, or a few thousand, whose header claims the most pixels a picture may
+// have (10000 x 10000) and which hold none or next to none. Room for the picture was taken, and
+// cleared, before the decoder was started: 400 MB and seconds of processor time, on a window's
+// thread, the window stopped meanwhile; the PCX then loaded as a picture of that size made of
+// nothing.
+const ClaimingPicture kClaimingPictures[] = {
+    {"no-pixels.bmp", BmpHeaderOfTheLargestSize, 54, false},
+    {"no-pixels.pcx", PcxHeaderOfTheLargestSize, 128, true},
+    {"cut-in-its-end.gif", GifOfTheLargestSizeCutInItsEnd, 3976, false},
+    {"cut-in-its-first-rows.png", PngOfTheLargestSizeCutInItsFirstRows, 79, false},
+};
+
+class ClaimingPictures : public PictureContainment, public ::testing::WithParamInterface<ClaimingPicture> {};
+
+// Each is refused as damaged, by the PCX's header or by the decoder, and the program takes no
+// room for it: the window's loader keeps painting and holds what it held, qtool says why.
+TEST_P(ClaimingPictures, AreRefusedWithoutRoomTakenForTheirClaim) {
+    const ClaimingPicture& claim = GetParam();
+    const fs::path file = tmp_ / claim.name;
+    const std::string bytes = claim.bytes();
+    ASSERT_EQ(bytes.size(), claim.size);
+    std::ofstream(file, std::ios::binary) << bytes;
+    const std::string said = "L'immagine di sfondo \"" + file.string() + "\" non è stata caricata: danneggiata.";
+    WindowLoad load;
+    LoadInAWindow(file, load);
+    EXPECT_FALSE(load.shown);
+    EXPECT_EQ(load.refusal, said);
+    EXPECT_TRUE(load.dial.BackgroundImage.IsEmpty());
+    if (claim.atItsHeader) {
+        EXPECT_EQ(load.waits, 0);
+    }
+    EXPECT_LT(load.stopped, kAtOnce);
+    EXPECT_LT(load.seconds, kAtOnce);
+    EXPECT_LT(PeakOfThisProcess(), kAtOnceMemory);
+    const Snapshot shot = SnapshotNaming(file);
+    EXPECT_EQ(shot.status, 0);
+    EXPECT_EQ(shot.said, said);
+    EXPECT_LT(shot.seconds, kSeconds);
+    EXPECT_LT(PeakOfChildren(), 1ull << 30);
+    std::printf("%s: %.2f s, %.0f MB by qtool and its decoder; %.2f s (%.2f s at most without painting), %.0f MB "
+                "by the window's loader\n",
+                claim.name, shot.seconds, PeakOfChildren() / 1e6, load.seconds, load.stopped,
+                PeakOfThisProcess() / 1e6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClaimingPictures, ::testing::ValuesIn(kClaimingPictures));
+
 // Hundreds of texts that libpng inflates, before the pixels of a small PNG: the header check
 // inflated every one before any decoder started (a thousand took half a minute to a minute, in
 // which the window handled no event). It passes over them now: qtool and the window's loader
@@ -690,6 +797,13 @@ TEST_F(PictureContainment, HonestLargePicturesStillLoad) {
     }
     // The project opens with it through qtool too.
     EXPECT_EQ(SnapshotNaming(tmp_ / "6000x4000.jpg").said, "");
+    // Through a window's loader the largest picture's pixels come while the window is painted:
+    // the room for them is taken as they come, not all at once before the decoder starts.
+    WindowLoad load;
+    LoadInAWindow(tmp_ / "10000x10000.png", load);
+    EXPECT_TRUE(load.shown) << load.refusal;
+    EXPECT_LT(load.stopped, kAtOnce);
+    std::printf("10000x10000.png in a window: %.2f s at most without painting\n", load.stopped);
 }
 
 int OpenFiles() {

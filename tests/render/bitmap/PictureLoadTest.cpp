@@ -363,6 +363,12 @@ const CraftedPicture kCrafted[] = {
      RefusedBeforeItsDecoder{}},
     {"gif-cut-in-its-frame.gif", [] { return GifOfOneFrame(2, ""); }, RefusedBeforeItsDecoder{}},
     {"pcx-short-scan-lines.pcx", PcxWithShortScanLines, RefusedBeforeItsDecoder{}},
+    // A PCX of its header alone has no pixels to read; one cut short after a byte of them loads,
+    // the rest as wx's decoder makes it.
+    {"pcx-header-alone.pcx", [] { return Encoded(31, 17, wxBITMAP_TYPE_PCX).substr(0, 128); },
+     RefusedBeforeItsDecoder{}},
+    {"pcx-cut-after-a-byte-of-pixels.pcx", [] { return Encoded(31, 17, wxBITMAP_TYPE_PCX).substr(0, 129); },
+     Loads{31, 17}},
 };
 
 // Each crafted picture is loaded at the size its decoder gives it, or refused before it is
