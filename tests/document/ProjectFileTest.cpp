@@ -682,6 +682,7 @@ TEST(ProjectFile, SeedFilesReadAsExpected) {
 TEST(ProjectFile, DamagedBytesNeverBreakTheReader) {
     DialParameters p = Unusual();
     p.PlaceName = std::string(300, 'p');
+    p.DataSheetText[1] = "p\xC5\x99i\xC4\x8Dt\xC4\x9Bte";  // přičtěte: a wide text
     const std::string bytes = EncodeProject(p);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         for (unsigned char v : {0x00, 0x7F, 0x80, 0xFE, 0xFF}) {
