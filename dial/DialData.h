@@ -18,7 +18,7 @@
 //    positive west;
 //  - lengths and coordinates are in the dial's unit, the unit of OrthoStileLength;
 //  - flags are 32-bit ints, 0 or 1;
-//  - texts are single-byte Windows-1252 strings;
+//  - texts are UTF-8 strings;
 //  - a point with |X| >= 1e10 or |Y| >= 1e10 does not exist (ComputeDial writes 1e40 for such
 //    points, 1e30 on the single-thread dial, 1e49 for a length without bound).
 #include <array>

@@ -50,7 +50,7 @@ std::string ItalianSheetString(int id) {
 
 std::string SheetString(int id) {
     const std::string italian = qtext::Cp1252ToUtf8(ItalianSheetString(id));
-    return qtext::Utf8ToCp1252(qtext::Translated(italian.c_str()));
+    return qtext::Translated(italian.c_str());
 }
 
 double SheetInclination(DialKind dialType, double latitude, double inclination) {

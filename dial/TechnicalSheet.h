@@ -2,7 +2,7 @@
 // The six texts of a dial's technical data sheet: title, place, coordinates and gnomon data,
 // the time the dial shows, the corrections to civil time, and a signature line. Lines end with
 // CR LF; numbers go through qtext::Format. Words come from the program's string table in the
-// interface language (qtext::Translated). Texts are Windows-1252, like every text of the project.
+// interface language (qtext::Translated). Texts are UTF-8, like every text of the project.
 #include <array>
 #include <string>
 
@@ -36,11 +36,10 @@ enum TechnicalSheetString {
     kSheetMinutes = 40116,
 };
 
-// The built-in Italian text of an id; empty for an id the sheet does not use.
+// The built-in Italian text of an id (Windows-1252); empty for an id the sheet does not use.
 std::string ItalianSheetString(int id);
 
-// The word of an id in the interface language (qtext::Translated), in Windows-1252 as the
-// sheet's texts are stored: a letter outside it becomes '?'.
+// The word of an id in the interface language (qtext::Translated).
 std::string SheetString(int id);
 
 // What the sheet reads of the dial record.

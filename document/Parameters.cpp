@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 
@@ -164,7 +163,7 @@ std::string Value(const std::string& text) {
         else
             printable += static_cast<char>(c);
     }
-    return qtext::Cp1252ToUtf8(printable);
+    return printable;
 }
 
 void Dump(std::string& out, const std::string& name, int v) { Line(out, name, Value(v)); }

@@ -6,6 +6,7 @@
 
 #include "Version.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/Utf8.h"
 
 static_assert(std::endian::native == std::endian::little, "the project file is little-endian");
 static_assert(QUADRELIO_VERSION_MAJOR >= 0 && QUADRELIO_VERSION_MAJOR <= 255);
@@ -47,8 +48,29 @@ public:
     void Double(const double& v) { Bytes(&v, 8); }
     void Point(const PixelPoint& p) { Int(p.x); Int(p.y); }
     void Space(const SpacePoint& p) { Double(p.X); Double(p.Y); Double(p.Z); }
+    // A text the code page holds is written single-byte, as it always was; another in the wide
+    // form: FF FE FF, then the length in UTF-16 characters, then the characters.
     void Text(const std::string& s, std::size_t /*cap*/, const char* /*name*/) {
-        const std::size_t n = s.size();
+        if (qtext::FitsCp1252(s)) {
+            const std::string bytes = qtext::Utf8ToCp1252(s);
+            Length(bytes.size());
+            Bytes(bytes.data(), bytes.size());
+            return;
+        }
+        Byte(0xFF);
+        const std::uint16_t wide = 0xFFFE;
+        Bytes(&wide, 2);
+        const std::u16string units = qtext::Utf8ToUtf16(s);
+        Length(units.size());
+        for (const char16_t u : units) {
+            const std::uint16_t w = u;
+            Bytes(&w, 2);
+        }
+    }
+    void Field(const char*) {}
+
+private:
+    void Length(std::size_t n) {
         if (n < 255) {
             Byte(static_cast<std::uint8_t>(n));
         } else if (n < 0xFFFE) {
@@ -62,9 +84,7 @@ public:
             const std::uint32_t d = static_cast<std::uint32_t>(n);
             Bytes(&d, 4);
         }
-        Bytes(s.data(), n);
     }
-    void Field(const char*) {}
 };
 
 // ---- Reading -------------------------------------------------------------------------------
@@ -124,6 +144,7 @@ public:
 
     // A length-prefixed text: one byte below 255; 0xFF and two bytes below 0xFFFF; 0xFF,
     // 0xFFFF and four bytes. The prefix FF FE FF announces the wide form (UTF-16 characters).
+    // Both are kept whole, in UTF-8.
     void Text(std::string& s, std::size_t cap, const char* name) {
         Field(name);
         if (failed) return;
@@ -137,7 +158,7 @@ public:
         }
         const std::string_view raw = data_.substr(pos_, static_cast<std::size_t>(n) * unit);
         pos_ += raw.size();
-        s = wide ? WideToSingleByte(raw) : std::string(raw);
+        s = wide ? WideToUtf8(raw) : qtext::Cp1252ToUtf8(raw);
     }
 
 private:
@@ -171,25 +192,12 @@ private:
         return true;
     }
 
-    // UTF-16LE to the single-byte code page; what it cannot hold becomes '?'.
-    static std::string WideToSingleByte(std::string_view raw) {
-        std::string out;
-        const std::size_t count = raw.size() / 2;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t u = static_cast<unsigned char>(raw[2 * i]) |
-                                    (static_cast<unsigned char>(raw[2 * i + 1]) << 8);
-            if (u >= 0xD800 && u < 0xDC00 && i + 1 < count) {
-                const std::uint32_t v = static_cast<unsigned char>(raw[2 * i + 2]) |
-                                        (static_cast<unsigned char>(raw[2 * i + 3]) << 8);
-                if (v >= 0xDC00 && v < 0xE000) {
-                    out += '?';  // beyond the code page
-                    ++i;
-                    continue;
-                }
-            }
-            out += u >= 0xD800 && u < 0xE000 ? '?' : qtext::CodePointToCp1252(u);
-        }
-        return out;
+    static std::string WideToUtf8(std::string_view raw) {
+        std::u16string units(raw.size() / 2, u'\0');
+        for (std::size_t i = 0; i < units.size(); ++i)
+            units[i] = static_cast<char16_t>(static_cast<unsigned char>(raw[2 * i]) |
+                                             (static_cast<unsigned char>(raw[2 * i + 1]) << 8));
+        return qtext::Utf16ToUtf8(units);
     }
 
     std::string_view data_;
@@ -463,14 +471,19 @@ std::string Encode(const DialParameters& source, int major, int minor, bool with
     return w.out;
 }
 
+// The characters the file's length prefix counts: single bytes, or UTF-16 characters.
+std::size_t StoredLength(const std::string& text) {
+    return qtext::FitsCp1252(text) ? qtext::Utf8Length(text) : qtext::Utf8ToUtf16(text).size();
+}
+
 }  // namespace
 
 std::string TextTooLong(const DialParameters& p) {
-    if (p.PlaceName.size() > kMaxPlaceNameLength) return "PlaceName";
-    if (p.ImageFile.size() > kMaxFileNameLength) return "ImageFile";
-    if (p.BuildingImageFile.size() > kMaxFileNameLength) return "BuildingImageFile";
+    if (StoredLength(p.PlaceName) > kMaxPlaceNameLength) return "PlaceName";
+    if (StoredLength(p.ImageFile) > kMaxFileNameLength) return "ImageFile";
+    if (StoredLength(p.BuildingImageFile) > kMaxFileNameLength) return "BuildingImageFile";
     for (const std::string& text : p.DataSheetText)
-        if (text.size() > kMaxDataSheetTextLength) return "DataSheetText";
+        if (StoredLength(text) > kMaxDataSheetTextLength) return "DataSheetText";
     return std::string();
 }
 

@@ -3,9 +3,21 @@
 #include <functional>
 
 #include "platform/registry/Registry.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
+#include "platform/text/Utf8.h"
 
 namespace {
+
+// A text is stored in Windows-1252, as it always was, when that holds it; otherwise as UTF-8,
+// which a stored Windows-1252 text almost never is once its letters have no Windows-1252 byte.
+std::string StoredText(const std::string& text) {
+    return qtext::FitsCp1252(text) ? qtext::Utf8ToCp1252(text) : text;
+}
+
+std::string TakenText(const std::string& stored) {
+    return qtext::IsWellFormedUtf8(stored) && !qtext::FitsCp1252(stored) ? stored : qtext::Cp1252ToUtf8(stored);
+}
 
 // The fixed sequence of values, shared by saving, loading and the list of names. Each step is
 // told the value's name and the field; the visitor decides what to do.
@@ -147,7 +159,7 @@ public:
     bool IntOr(const char* name, int& f, int) { return Int(name, f); }
     // A text that cannot be written does not end the writing.
     void Text(const char* name, std::string& f, std::size_t) {
-        if (!key_.WriteText(name, f)) textFailed_ = true;
+        if (!key_.WriteText(name, StoredText(f))) textFailed_ = true;
     }
     void AfterEllipseRadius(DialParameters&) {}
     void Complete() { complete = !textFailed_; }
@@ -214,11 +226,10 @@ public:
     }
     // A missing text, or one longer than its buffer, becomes the empty text.
     void Text(const char* name, std::string& f, std::size_t buffer) {
+        std::string stored;
         f.clear();
-        if (!key_.ReadText(name, f, buffer)) {
-            f.clear();
-            partial_ = true;
-        }
+        if (key_.ReadText(name, stored, buffer)) f = TakenText(stored);
+        else partial_ = true;
     }
     void AfterEllipseRadius(DialParameters& p) {
         if (!(p.EllipseRadius > 0)) p.EllipseRadius = 3 * p.OrthoStileLength;

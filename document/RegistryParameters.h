@@ -1,7 +1,8 @@
 #pragma once
 // The parameters of the current project kept in the settings store between runs
 // (key "Software\Vellanor\sciotera\Parameters"), so that the next start begins with the
-// parameters last used.
+// parameters last used. Texts are stored in Windows-1252 when it holds every letter, as every
+// earlier version stored them, and in UTF-8 otherwise.
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 
 #include "document/Parameters.h"
 #include "params/Places.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 #include "platform/text/Scan.h"
@@ -58,8 +57,9 @@ bool ParseKmlPlacemark(std::string_view text, KmlPlacemark& placemark, std::stri
         return false;
     }
 
-    placemark.KmlName = qtext::Utf8ToCp1252(
-        qtext::Utf8Prefix(text.substr(nameStart, nameEnd - nameStart), kMaxPlaceNameLength));
+    // Through UTF-16 and back, a byte that is no UTF-8 becomes '?'.
+    placemark.KmlName = qtext::Utf16ToUtf8(qtext::Utf8ToUtf16(
+        qtext::Utf8Prefix(text.substr(nameStart, nameEnd - nameStart), kMaxPlaceNameLength)));
     placemark.KmlLongitude = -lon;
     placemark.KmlLatitude = lat;
     placemark.KmlAltitude = alt;

@@ -7,7 +7,7 @@
 namespace qparams {
 
 struct KmlPlacemark {
-    std::string KmlName;      // Windows-1252, at most a place name's 50 characters
+    std::string KmlName;      // UTF-8, at most a place name's 50 characters
     double KmlLatitude = 0;   // degrees, north positive
     double KmlLongitude = 0;  // degrees, west positive (the KML text has east positive)
     double KmlAltitude = 0;   // kept, not used
@@ -22,9 +22,8 @@ struct KmlPlacemark {
 //     blanks may precede each number, each comma must follow its number directly; the
 //     latitude lies in -90..90 and the longitude in -180..180.
 // On success `placemark` receives the name and the position with the longitude negated. The
-// name is UTF-8 in a KML text: it is kept as the program's Windows-1252 text ('?' for a letter
-// that has no byte there, and for a byte that is no UTF-8), cut to its first 50 characters (the
-// longest a place's name may be).
+// name is UTF-8 in a KML text: it is kept whole ('?' for a byte that is no UTF-8), cut to its
+// first 50 characters (the longest a place's name may be).
 // A placemark off the globe is refused, and `refusal` (when given) receives why, in the
 // interface language, naming the coordinate and its value as the text holds it; it is empty
 // for any other text refused.

@@ -2,6 +2,7 @@
 
 #include "dial/DialData.h"
 #include "params/Places.h"
+#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Scan.h"
 
@@ -48,7 +49,7 @@ void PlaceEditModel::LoadPlace(std::string_view name, std::string_view latitudeT
 
 void PlaceEditModel::LoadNew(const DialData* dial) {
     if (dial && dial->ParametersDefined) {
-        Name = dial->PlaceName;
+        Name = qtext::Utf8ToCp1252(dial->PlaceName);  // the list's code page: '?' for a letter it lacks
         (LatitudeDecimalForm() ? LatitudeDecimal : LatitudeText) =
             AngleText(dial->Latitude, LatitudeDecimalForm());
         LatitudeHemisphere = dial->Latitude >= 0 ? "nord" : "sud";
@@ -80,7 +81,7 @@ void PlaceEditModel::PasteKml() {
     (LongitudeDecimalForm() ? LongitudeDecimal : LongitudeText) =
         AngleText(Placemark.KmlLongitude, LongitudeDecimalForm());
     LongitudeHemisphere = Placemark.KmlLongitude > 0 ? "ovest" : "est";
-    Name = Placemark.KmlName;
+    Name = qtext::Utf8ToCp1252(Placemark.KmlName);
 }
 
 std::string PlaceEditModel::Check() const {

@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Scan.h"
 #include "platform/text/Translate.h"
+#include "platform/text/Utf8.h"
 #include "platform/time/ZoneLists.h"
 
 #include <cmath>
@@ -249,7 +250,7 @@ std::string PageCoordinates::Leave() const {
                                : !qtext::DmsWithin(LongitudeDms, -180, 180))
         error = "Errore nel parametro Longitudine";
     if (!error.empty()) return error;
-    if (Name.size() > kMaxPlaceNameLength) return qtext::PromptMaxChars(static_cast<int>(kMaxPlaceNameLength));
+    if (qtext::Utf8Length(Name) > kMaxPlaceNameLength) return qtext::PromptMaxChars(static_cast<int>(kMaxPlaceNameLength));
     return {};
 }
 

@@ -3,7 +3,7 @@
 // enable and label their controls, their checks when they are left, and the filling of the pages
 // from DialData and the ordered writing back on OK. The wx pages only show and edit these members.
 //
-// Texts are single-byte Windows-1252 like DialData's; messages are UTF-8 for the interface.
+// Texts are UTF-8 like DialData's; messages are UTF-8 for the interface.
 #include "params/CivilDate.h"
 #include "params/Kml.h"
 #include "params/PageDateLines.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "astro/Angles.h"
-#include "platform/text/Cp1252.h"
 
 namespace qprint {
 
@@ -119,7 +118,7 @@ void PrintDataSheetPage(PageContext& ctx, const qcanvas::RasterView& picture) {
     };
     for (int i = 0; i < 6; ++i) {
         if (i == 0 || texts[i].font != texts[i - 1].font) canvas.SetFont(*texts[i].font);
-        const std::string text = qtext::Cp1252ToUtf8(ctx.dial.DataSheetText[i]);
+        const std::string& text = ctx.dial.DataSheetText[i];
         if (!text.empty()) canvas.DrawText(text, landscape ? texts[i].landscape : texts[i].portrait, texts[i].flags);
     }
     canvas.SetFont(previousFont);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "astro/AstroMath.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 
 namespace qprint {
@@ -74,7 +73,7 @@ void PageFrame::DrawPageHeading(int left, int right) {
 }
 
 void PageFrame::DrawHeadingLines(const std::array<qcanvas::Rect, 3>& boxes, unsigned flags) {
-    const std::string lines[3] = {ctx_.documentTitle, qtext::Cp1252ToUtf8(ctx_.dial.PlaceName),
+    const std::string lines[3] = {ctx_.documentTitle, ctx_.dial.PlaceName,
                                   FormatPlaceCoordinates(ctx_.dial.Latitude, ctx_.dial.Longitude)};
     for (int i = 0; i < 3; ++i)
         if (!lines[i].empty()) ctx_.canvas.DrawText(lines[i], boxes[i], flags);

@@ -43,8 +43,8 @@ void ComputeDialCatchingMessage(DialData& dial, std::string& message);
 int WriteDialCsvToStdout(const DialData& dial);
 
 // Sets one field of the record from a NAME=VALUE argument (SetDialField). A value that is
-// well-formed UTF-8, as a terminal gives it, is stored in Windows-1252 as the project keeps its
-// texts; other bytes are stored as given. False when the argument has no name before '=' (error
+// well-formed UTF-8, as a terminal gives it, is stored as given; other bytes are read as
+// Windows-1252. False when the argument has no name before '=' (error
 // left empty: the caller says what it expected) or the field refuses it (error says why).
 bool SetFieldArgument(DialData& dial, const std::string& arg, std::string& error);
 

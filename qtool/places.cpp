@@ -57,7 +57,7 @@ int RunKmlParse(const std::vector<std::string>& args) {
     }
     std::printf("%s\n", qtext::Format("name %s\nlatitude %.6f\nlongitude (west positive) %.6f\n"
                                       "altitude %.3f",
-                                      qtext::Cp1252ToUtf8(p.KmlName), p.KmlLatitude, p.KmlLongitude,
+                                      p.KmlName, p.KmlLatitude, p.KmlLongitude,
                                       p.KmlAltitude)
                             .c_str());
     return 0;

@@ -20,7 +20,7 @@ bool SetFieldArgument(DialData& dial, const std::string& arg, std::string& error
     const auto eq = arg.find('=');
     if (eq == std::string::npos || eq == 0) return false;
     const std::string_view value = std::string_view(arg).substr(eq + 1);
-    const std::string stored = qtext::IsWellFormedUtf8(value) ? qtext::Utf8ToCp1252(value) : std::string(value);
+    const std::string stored = qtext::IsWellFormedUtf8(value) ? std::string(value) : qtext::Cp1252ToUtf8(value);
     return SetDialField(dial, std::string_view(arg).substr(0, eq), stored, error);
 }
 

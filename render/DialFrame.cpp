@@ -5,7 +5,6 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
 #include "render/SheetGrid.h"
@@ -117,7 +116,7 @@ void DrawPrintCaption(DialDrawing& d) {
     const unsigned flags = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip;
     d.canvas.SetFont(d.kit.LabelFont);
     d.canvas.DrawText(d.context.documentTitle, Rect{left, TruncToInt(t - 4.5 * f), right, TruncToInt(t - 3 * f)}, flags);
-    d.canvas.DrawText(qtext::Cp1252ToUtf8(dial.PlaceName), Rect{left, TruncToInt(t - 3 * f), right, t - TruncToInt(1.5 * f)}, flags);
+    d.canvas.DrawText(dial.PlaceName, Rect{left, TruncToInt(t - 3 * f), right, t - TruncToInt(1.5 * f)}, flags);
     int deg = 0, min = 0, sec = 0;
     DegreesToDms(std::fabs(dial.Latitude), &deg, &min, &sec);
     std::string place = qtext::Format("%02d:%02d:%02d", deg, min, sec);

@@ -8,6 +8,7 @@
 #include "export/VectorDrawing.h"
 #include "export/pdf/PdfSink.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/Utf8.h"
 
 namespace qpdf {
 
@@ -37,6 +38,31 @@ std::string ReadStream(HPDF_Doc doc, PdfError& error) {
     return error.failed ? std::string() : bytes;
 }
 
+// libharu writes an information text as UTF-16, read through the current encoder: the title
+// goes through Windows-1252 when that holds it (as every title always did), through libharu's
+// UTF-8 encoder otherwise, which reads characters up to U+FFFF.
+template <class Call>
+void SetTitle(HPDF_Doc pdf, const std::string& titleUtf8, Call& call) {
+    if (titleUtf8.empty()) return;
+    if (qtext::FitsCp1252(titleUtf8)) {
+        const std::string title = qtext::Utf8ToCp1252(titleUtf8);
+        if (call("HPDF_SetInfoAttr")) HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, title.c_str());
+        return;
+    }
+    std::string title;
+    for (std::string_view rest = titleUtf8; !rest.empty();) {
+        char32_t cp = 0;
+        const std::size_t n = qtext::DecodeUtf8(rest, cp);
+        if (n == 0 || cp > 0xFFFF) title += '?';
+        else title.append(rest.substr(0, n));
+        rest.remove_prefix(n == 0 ? 1 : n);
+    }
+    if (call("HPDF_UseUTFEncodings")) HPDF_UseUTFEncodings(pdf);
+    if (call("HPDF_SetCurrentEncoder")) HPDF_SetCurrentEncoder(pdf, "UTF-8");
+    if (call("HPDF_SetInfoAttr")) HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, title.c_str());
+    if (call("HPDF_SetCurrentEncoder")) HPDF_SetCurrentEncoder(pdf, "WinAnsiEncoding");
+}
+
 }  // namespace
 
 PdfFile MakePdfFile(const DialData& dial, const PdfRequest& request) {
@@ -56,8 +82,7 @@ PdfFile MakePdfFile(const DialData& dial, const PdfRequest& request) {
     };
     if (call("HPDF_SetCurrentEncoder")) HPDF_SetCurrentEncoder(pdf, "WinAnsiEncoding");
     if (call("HPDF_SetInfoAttr")) HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, "Quadrelio");
-    const std::string title = qtext::Utf8ToCp1252(request.titleUtf8);
-    if (!title.empty() && call("HPDF_SetInfoAttr")) HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, title.c_str());
+    SetTitle(pdf, request.titleUtf8, call);
     HPDF_Font font = call("HPDF_GetFont") ? HPDF_GetFont(pdf, "Helvetica", "WinAnsiEncoding") : nullptr;
     HPDF_Page page = call("HPDF_AddPage") ? HPDF_AddPage(pdf) : nullptr;
     if (call("HPDF_Page_SetWidth")) HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(setup.PageWidth()));

@@ -1,6 +1,7 @@
 #include "params/gui/PlacesDialogs.h"
 
 #include "params/SheetModel.h"
+#include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
 #include "widgets/AngleLabels.h"
 #include "widgets/gui/Clipboard.h"
@@ -150,7 +151,7 @@ void CPlacePickDlg::TakeSelection() {
     if (i < 0) return;
     std::string lat, lon;
     if (!qparams::PlaceAnglesOf(places_.Lines()[i], lat, lon)) return;
-    PlaceName = name;
+    PlaceName = qtext::Cp1252ToUtf8(name);
     LatitudeText = lat;
     LongitudeText = lon;
 }

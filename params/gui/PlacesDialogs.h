@@ -45,7 +45,7 @@ class CPlacePickDlg : public wxDialog {
 public:
     explicit CPlacePickDlg(wxWindow* parent);
 
-    // Results after OK (single-byte text): the chosen name and its angle texts with their
+    // Results after OK: the chosen name (UTF-8) and its angle texts with their
     // hemisphere letters ("041:53:24N", "012:29:32E"); empty when nothing was chosen.
     std::string PlaceName;
     std::string LatitudeText;

@@ -259,7 +259,7 @@ public:
     }
     void Load() override {
         const qparams::PageCoordinates& c = model_.Coordinates;
-        name_->ChangeValue(qui::ToUi(c.Name));
+        name_->ChangeValue(wxString::FromUTF8(c.Name));
         lat_.Load(c.LatitudeDms, c.LatitudeDecimal, 89);
         lon_.Load(c.LongitudeDms, c.LongitudeDecimal, 179);
         latHemi_->SetSelection(c.LatitudeHemisphere == "sud" ? 1 : 0);
@@ -267,7 +267,7 @@ public:
     }
     std::string Save() override {
         qparams::PageCoordinates& c = model_.Coordinates;
-        c.Name = qui::FromUi(name_->GetValue());
+        c.Name = name_->GetValue().utf8_string();
         lat_.Save(c.LatitudeDms, c.LatitudeDecimal);
         lon_.Save(c.LongitudeDms, c.LongitudeDecimal);
         c.LatitudeHemisphere = latHemi_->GetSelection() == 1 ? "sud" : "nord";

@@ -10,8 +10,8 @@
 //
 // Drawing state works like a classic device context: one pen, one brush, one font, one text
 // colour and one current position are "selected" at a time; every primitive uses what is
-// selected. Text is UTF-8, as the interface's; texts kept in the program's files
-// (Windows-1252) are converted where they enter a drawing. The symbol face "Wingdings" is
+// selected. Text is UTF-8, as the interface's; texts kept in Windows-1252 (the places
+// list, data files) are converted where they enter a drawing. The symbol face "Wingdings" is
 // understood for the characters the dials use (zodiac signs 0x5E..0x69, the bell 0x25).
 #include <array>
 #include <cstdint>

@@ -15,19 +15,6 @@ const char32_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 int ByteFor(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (int i = 0; i < 32; ++i)
@@ -64,6 +51,16 @@ std::string Utf8ToCp1252(std::string_view utf8) {
         i += n;
     }
     return out;
+}
+
+bool FitsCp1252(std::string_view utf8) {
+    while (!utf8.empty()) {
+        char32_t cp = 0;
+        const std::size_t n = DecodeUtf8(utf8, cp);
+        if (n != 0 && ByteFor(cp) < 0) return false;
+        utf8.remove_prefix(n == 0 ? 1 : n);
+    }
+    return true;
 }
 
 char CodePointToCp1252(char32_t cp) {

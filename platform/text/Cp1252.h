@@ -1,6 +1,7 @@
 #pragma once
-// Windows-1252 <-> UTF-8. Every text stored in the program's files (project files, places,
-// data files, DXF) is single-byte Windows-1252; the interface works in UTF-8.
+// Windows-1252 <-> UTF-8. The texts of the program's files (places, data files, DXF, and the
+// project file's texts whenever the code page holds them) are single-byte Windows-1252; the
+// program holds text in UTF-8.
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 
 // Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// Whether every character of well-formed `utf8` has a Windows-1252 byte (malformed bytes,
+// which the conversion makes '?', do not count against it).
+bool FitsCp1252(std::string_view utf8);
 
 // The Windows-1252 byte of one Unicode character, or '?' when it has none.
 char CodePointToCp1252(char32_t cp);

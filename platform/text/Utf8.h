@@ -4,6 +4,7 @@
 // A byte that does not begin a well-formed sequence (a stray continuation byte, a cut or
 // overlong sequence, a surrogate) counts as one character of its own.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qtext {
@@ -20,5 +21,13 @@ std::size_t Utf8Length(std::string_view s);
 
 // The first `chars` characters of `s` (all of it when it has fewer), never cutting a character.
 std::string_view Utf8Prefix(std::string_view s, std::size_t chars);
+
+// UTF-16 <-> UTF-8, for the file formats that hold wide texts. A surrogate without its pair
+// becomes '?', as does every byte of `utf8` that begins no well-formed character.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
+// Appends the UTF-8 bytes of one code point (a surrogate or a value past U+10FFFF as '?').
+void AppendUtf8(std::string& out, char32_t cp);
 
 }  // namespace qtext

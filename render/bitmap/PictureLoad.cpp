@@ -2,7 +2,6 @@
 
 #include "dial/DialData.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 #include "render/bitmap/FileWindow.h"
@@ -71,7 +70,7 @@ std::string Why(HeaderRefusal refused) {
 bool LoadWhile(DialData& dial, std::string* refusal, const std::function<void()>& whileWaiting) {
     dial.BackgroundImage.Clear();
     if (dial.ImageFile.empty()) return false;
-    const std::string pathText = qtext::Cp1252ToUtf8(dial.ImageFile);
+    const std::string& pathText = dial.ImageFile;
     const wxString path = wxString::FromUTF8(pathText);
     if (!wxFileExists(path)) return false;
     std::optional<PictureHeader> header;

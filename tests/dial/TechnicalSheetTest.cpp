@@ -55,7 +55,7 @@ TEST(TechnicalSheet, TorinoByteForByte) {
     EXPECT_EQ(dial->DataSheetText[2], kTorinoText2);
     EXPECT_EQ(dial->DataSheetText[3], "L'orologio visualizza l'ora solare del fuso  GMT+1");
     EXPECT_EQ(dial->DataSheetText[4],
-              kCorrectionsHead + "- errore di longitudine : gi\xE0 compreso nell'orologio\r\n" +
+              kCorrectionsHead + "- errore di longitudine : gi\xC3\xA0 compreso nell'orologio\r\n" +
                   kCorrectionsTail);
     EXPECT_EQ(dial->DataSheetText[5],
               "progetto                                       realizzazione");
@@ -258,7 +258,7 @@ TEST(TechnicalSheet, WordsComeFromTheTextLookup) {
 }
 
 // The sheet follows the interface language that the program sets for every model text, and
-// keeps its texts in Windows-1252: a letter outside it becomes '?'.
+// keeps its words whole, letters outside Windows-1252 included.
 TEST(TechnicalSheet, WordsFollowTheInterfaceLanguage) {
     const std::map<std::string, std::string> czech = {
         {"orologio solare - scheda tecnica", "sluneční hodiny - technický list"},
@@ -270,8 +270,8 @@ TEST(TechnicalSheet, WordsFollowTheInterfaceLanguage) {
     auto dial = Torino();
     dial->BuildTechnicalSheet();
     qtext::SetTextLookup(nullptr);
-    EXPECT_EQ(dial->DataSheetText[0], "slune?n\xED hodiny - technick\xFD list");
-    EXPECT_EQ(Line(dial->DataSheetText[2], 0).substr(0, 18), "Zem?pisn\xE1 \x9A\xED?ka : ");
+    EXPECT_EQ(dial->DataSheetText[0], "sluneční hodiny - technický list");
+    EXPECT_EQ(Line(dial->DataSheetText[2], 0).substr(0, 23), "Zeměpisná šířka : ");
     EXPECT_EQ(Line(dial->DataSheetText[2], 1).substr(0, 11), "Longitudine");
 
     dial->BuildTechnicalSheet();

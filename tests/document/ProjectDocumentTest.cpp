@@ -4,6 +4,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Format.h"
+#include "tests/document/ProjectBytes.h"
 #include "tests/platform/files/TempFolder.h"
 
 #include <cerrno>
@@ -223,6 +224,42 @@ TEST_F(ProjectDocumentTest, FailedSaveLeavesThePreviousFile) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
     EXPECT_EQ(entries, 2);  // p.qdl and dir.qdl; no temporary file
+}
+
+// Czech texts (letters Windows-1252 lacks) come back whole from the project file and from the
+// parameters kept between runs; a project whose texts Windows-1252 holds is saved again byte
+// for byte, every byte of the code page included.
+TEST_F(ProjectDocumentTest, CzechTextsComeBackWholeAndSingleByteTextsKeepTheirBytes) {
+    const std::string place = "Plze\xC5\x88 \xC4\x8C" "ech";
+    {
+        auto doc = MakeDocument();
+        doc->NewDocument();
+        doc->Dial().PlaceName = place;
+        doc->Dial().DataSheetText[0] = "slune\xC4\x8Dn\xC3\xAD hodiny";
+        doc->Dial().DataSheetText[4] = "- letn\xC3\xAD \xC4\x8D" "as: p\xC5\x99i\xC4\x8Dt\xC4\x9Bte 1 hodinu";
+        doc->Dial().BuildingImageFile = "/obr\xC3\xA1zky/ze\xC4\x8F.png";
+        doc->Dial().ParametersDefined = 1;
+        ASSERT_TRUE(doc->Save(tmp / "cz.qdl").ok);
+        auto other = MakeDocument();
+        ASSERT_TRUE(other->Open(tmp / "cz.qdl").ok);
+        EXPECT_EQ(Params(other->Dial()), Params(doc->Dial()));
+        EXPECT_EQ(other->Dial().PlaceName, place);
+    }  // closing keeps the parameters in the settings file
+    auto next = MakeDocument();
+    ASSERT_TRUE(next->NewDocument());
+    EXPECT_EQ(next->Dial().PlaceName, place);
+
+    ProjectBytes b;
+    b.Chars(qdl::EncodeProject(DefaultParameters()).substr(0, 403)).U8(0xFF).U16(255);
+    for (int c = 1; c < 256; ++c) b.U8(static_cast<std::uint8_t>(c));
+    b.Chars(qdl::EncodeProject(DefaultParameters()).substr(404));
+    WriteBytes(tmp / "every-byte.qdl", b.bytes);
+    auto doc = MakeDocument();
+    ASSERT_TRUE(doc->Open(tmp / "every-byte.qdl").ok);
+    EXPECT_EQ(doc->Dial().PlaceName.substr(0, 4), "\x01\x02\x03\x04");
+    EXPECT_EQ(doc->Dial().PlaceName.substr(doc->Dial().PlaceName.size() - 6), "\xC3\xBD\xC3\xBE\xC3\xBF");
+    ASSERT_TRUE(doc->Save(tmp / "again.qdl").ok);
+    EXPECT_EQ(FileBytes(tmp / "again.qdl"), b.bytes);
 }
 
 TEST_F(ProjectDocumentTest, SavingThroughSymbolicLinksUpdatesTheirTargets) {

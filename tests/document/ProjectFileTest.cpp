@@ -29,13 +29,13 @@ DialParameters Unusual() {
         else if constexpr (std::is_same_v<T, double>) field = (x += 0.5);
         else if constexpr (std::is_same_v<T, PixelPoint>) field = {i++, -(i++)};
         else if constexpr (std::is_same_v<T, SpacePoint>) field = {x += 1, -(x += 1), x += 1};
-        else if constexpr (std::is_same_v<T, std::string>) field = "t" + std::to_string(i++) + "\xE8";
+        else if constexpr (std::is_same_v<T, std::string>) field = "t" + std::to_string(i++) + "\xC3\xA8";  // è
         else
             for (auto& e : field) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(e)>, SpacePoint>)
                     e = {x += 1, -(x += 1), x += 1};
                 else
-                    e = "text \xE0 " + std::to_string(i++);
+                    e = "text \xC3\xA0 " + std::to_string(i++);  // à
             }
     };
     QUADRELIO_PARAMETER_FIELDS(QUADRELIO_SET)
@@ -488,7 +488,7 @@ class TextPrefix : public ::testing::TestWithParam<PrefixCase> {};
 
 TEST_P(TextPrefix, LengthPrefixFormAndRoundTrip) {
     DialParameters p = DefaultParameters();
-    p.DataSheetText[0] = std::string(GetParam().length, '\xB0');
+    for (std::size_t i = 0; i < GetParam().length; ++i) p.DataSheetText[0] += "\xC2\xB0";  // °, 0xB0
     const std::string bytes = EncodeProject(p);
     // DataSheetText[0] follows TwilightAngle and ReverseItalic at offset 568.
     EXPECT_EQ(bytes.substr(568, GetParam().prefix.size()), GetParam().prefix);
@@ -510,15 +510,88 @@ std::pair<std::string, std::string> AroundPlaceName() {
     return {bytes.substr(0, 403), bytes.substr(404)};
 }
 
-TEST(ProjectFile, WideTextIsReadIntoTheSingleByteCodePage) {
+TEST(ProjectFile, WideTextIsReadWhole) {
     auto [head, tail] = AroundPlaceName();
     ProjectBytes b;
-    b.Chars(head).U8(0xFF).U16(0xFFFE).U8(4);
-    for (std::uint16_t c : {0x00C0, 0x20AC, 0x4E2D, 0x0041}) b.U16(c);  // À € 中 A
+    b.Chars(head).U8(0xFF).U16(0xFFFE).U8(8);
+    // À € 中 A, 😀 as its surrogate pair, a low and a high surrogate each alone
+    for (std::uint16_t c : {0x00C0, 0x20AC, 0x4E2D, 0x0041, 0xD83D, 0xDE00, 0xDC00, 0xD800}) b.U16(c);
     b.Chars(tail);
     DialParameters back = Stale();
     ASSERT_TRUE(DecodeProject(b.bytes, back).ok());
-    EXPECT_EQ(back.PlaceName, "\xC0\x80?A");
+    EXPECT_EQ(back.PlaceName, "\xC3\x80\xE2\x82\xAC\xE4\xB8\xAD" "A\xF0\x9F\x98\x80??");
+}
+
+// A text the code page holds keeps the single-byte form every file has had; one it does not is
+// written wide (FF FE FF, the length in UTF-16 characters, UTF-16LE), and both read back whole.
+struct StoredTextCase {
+    const char* what;
+    std::string text;    // in memory (UTF-8)
+    std::string stored;  // the text's bytes in the file
+    std::string readBack;
+};
+
+void PrintTo(const StoredTextCase& c, std::ostream* os) { *os << c.what; }
+
+std::string Wide(std::initializer_list<std::uint16_t> units) {
+    ProjectBytes b;
+    b.U8(0xFF).U16(0xFFFE).U8(static_cast<std::uint8_t>(units.size()));
+    for (std::uint16_t u : units) b.U16(u);
+    return b.bytes;
+}
+
+class StoredText : public ::testing::TestWithParam<StoredTextCase> {};
+
+TEST_P(StoredText, IsSingleByteWhenTheCodePageHoldsItAndWideOtherwise) {
+    const StoredTextCase& c = GetParam();
+    auto [head, tail] = AroundPlaceName();
+    DialParameters p = DefaultParameters();
+    p.PlaceName = c.text;
+    const std::string bytes = EncodeProject(p);
+    EXPECT_EQ(bytes, head + c.stored + tail);
+    DialParameters back = Stale();
+    ASSERT_TRUE(DecodeProject(bytes, back).ok());
+    EXPECT_EQ(back.PlaceName, c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProjectFile, StoredText,
+    ::testing::Values(
+        StoredTextCase{"Ascii", "Aosta", "\x05" "Aosta", "Aosta"},
+        StoredTextCase{"Windows1252Letters", "Citt\xC3\xA0 \xE2\x82\xAC \xC5\xA0", "\x09" "Citt\xE0 \x80 \x8A",
+                       "Citt\xC3\xA0 \xE2\x82\xAC \xC5\xA0"},
+        StoredTextCase{"Czech", "Plze\xC5\x88 \xC4\x8C" "ech",
+                       Wide({'P', 'l', 'z', 'e', 0x0148, ' ', 0x010C, 'e', 'c', 'h'}),
+                       "Plze\xC5\x88 \xC4\x8C" "ech"},
+        StoredTextCase{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80", Wide({0xD83D, 0xDE00}), "\xF0\x9F\x98\x80"},
+        StoredTextCase{"BytesThatAreNoUtf8", "a\xE8", "\x02" "a?", "a?"},
+        StoredTextCase{"NoUtf8BesideCzech", "\xE8\xC5\x88", Wide({'?', 0x0148}), "?\xC5\x88"}));
+
+TEST(ProjectFile, LongWideTextHasTheLongLengthPrefix) {
+    auto [head, tail] = AroundPlaceName();
+    DialParameters p = DefaultParameters();
+    for (int i = 0; i < 300; ++i) p.PlaceName += "\xC5\x99";  // ř
+    ProjectBytes b;
+    b.Chars(head).U8(0xFF).U16(0xFFFE).U8(0xFF).U16(300);
+    for (int i = 0; i < 300; ++i) b.U16(0x0159);
+    b.Chars(tail);
+    EXPECT_EQ(EncodeProject(p), b.bytes);
+    DialParameters back = Stale();
+    ASSERT_TRUE(DecodeProject(b.bytes, back).ok());
+    EXPECT_EQ(back.PlaceName, p.PlaceName);
+}
+
+// The reader's limits count the characters of the file's form, not the bytes held in memory:
+// what the reader takes can be saved again.
+TEST(ProjectFile, TextTooLongCountsStoredCharacters) {
+    DialParameters p = DefaultParameters();
+    for (std::size_t i = 0; i < qdl::kMaxPlaceNameLength; ++i) p.PlaceName += "\xC3\xA8";  // è, one byte stored
+    EXPECT_EQ(qdl::TextTooLong(p), "");
+    p.PlaceName.clear();
+    for (std::size_t i = 0; i < qdl::kMaxPlaceNameLength; ++i) p.PlaceName += "\xC4\x8D";  // č, one character wide
+    EXPECT_EQ(qdl::TextTooLong(p), "");
+    p.PlaceName += "x";
+    EXPECT_EQ(qdl::TextTooLong(p), "PlaceName");
 }
 
 TEST(ProjectFile, LongWideLengthPrefixIsAccepted) {
@@ -609,6 +682,7 @@ TEST(ProjectFile, SeedFilesReadAsExpected) {
 TEST(ProjectFile, DamagedBytesNeverBreakTheReader) {
     DialParameters p = Unusual();
     p.PlaceName = std::string(300, 'p');
+    p.DataSheetText[1] = "p\xC5\x99i\xC4\x8Dt\xC4\x9Bte";  // přičtěte: a wide text
     const std::string bytes = EncodeProject(p);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         for (unsigned char v : {0x00, 0x7F, 0x80, 0xFE, 0xFF}) {

@@ -66,7 +66,7 @@ DialParameters Stored() {
     p.YMassimo = 11;
     p.CentroX = 12;
     p.CentroY = 13;
-    p.PlaceName = "Citt\xE0 di prova";
+    p.PlaceName = "Citt\xC3\xA0 di prova";
     p.Ascendenti1 = p.Ascendenti2 = p.Eclittiche1 = p.Eclittiche2 = 1;
     p.LineeAzimut = p.LineeAltezza = 1;
     p.ShowRoofShadow = 1;
@@ -442,6 +442,38 @@ TEST_F(RegistryParameters, TextsAreBoundByTheirBuffers) {
     EXPECT_EQ(p.ImageFile, "");
     EXPECT_EQ(p.ActivateImage, 1);  // and the reading went on
 }
+
+// A text Windows-1252 holds is stored in it, as every earlier version stored it (and such a
+// stored text reads as its letters); a Czech one is stored in UTF-8 and comes back whole.
+struct StoredTextCase {
+    const char* what;
+    std::string text;    // in memory (UTF-8)
+    std::string stored;  // the value's data without its terminating zero
+};
+
+void PrintTo(const StoredTextCase& c, std::ostream* os) { *os << c.what; }
+
+class RegistryText : public Fixture, public ::testing::WithParamInterface<StoredTextCase> {};
+
+TEST_P(RegistryText, IsWindows1252WhenThatHoldsItAndComesBackWhole) {
+    DialParameters saved = Stored();
+    saved.PlaceName = GetParam().text;
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    std::string data;
+    ASSERT_TRUE(Key().ReadData("PlaceName", data));
+    EXPECT_EQ(data, GetParam().stored + '\0');
+    DialParameters p = DefaultParameters();
+    EXPECT_TRUE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(p.PlaceName, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, RegistryText,
+    ::testing::Values(StoredTextCase{"Ascii", "Aosta", "Aosta"},
+                      StoredTextCase{"Windows1252", "Forl\xC3\xAC \xE2\x82\xAC \xC5\xA0", "Forl\xEC \x80 \x8A"},
+                      StoredTextCase{"Czech", "Plze\xC5\x88 \xC4\x8C" "ech", "Plze\xC5\x88 \xC4\x8C" "ech"},
+                      // Windows-1252 bytes that happen to read as UTF-8 of letters it holds
+                      StoredTextCase{"LooksLikeUtf8", "\xC3\x83\xC2\xA8", "\xC3\xA8"}));
 
 TEST_F(RegistryParameters, WritingStopsAtTheFirstNumberThatCannotBeWritten) {
     store.FailWritesAfter(3);

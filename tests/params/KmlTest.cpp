@@ -1,4 +1,5 @@
 #include "params/Kml.h"
+#include "platform/text/Utf8.h"
 #include "tests/params/fuzz/CheckKmlBytes.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST(Kml, ReadsNameAndWestPositiveLongitude) {
     EXPECT_DOUBLE_EQ(p.KmlAltitude, 21.5);
 }
 
-// The name is UTF-8 in a KML text; the program keeps Windows-1252 and a place's 50 characters.
+// The name is UTF-8 in a KML text; the program keeps it whole, at most a place's 50 characters.
 struct NameCase {
     const char* what;
     std::string kml;       // the name as the KML text holds it
@@ -88,11 +89,11 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
 
 class KmlName : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(KmlName, IsWindows1252AndAtMostFiftyCharacters) {
+TEST_P(KmlName, IsWholeAndAtMostFiftyCharacters) {
     qparams::KmlPlacemark p;
     ASSERT_TRUE(qparams::ParseKmlPlacemark(Kml(GetParam().kml, "16.5995,49.1944,0"), p));
     EXPECT_EQ(p.KmlName, GetParam().expected);
-    EXPECT_LE(p.KmlName.size(), 50u);
+    EXPECT_LE(qtext::Utf8Length(p.KmlName), 50u);
 }
 
 std::string Repeated(const std::string& piece, std::size_t times) {
@@ -106,14 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"Ascii", "Colosseo", "Colosseo"},
         NameCase{"LettersOfWindows1252", "Brno \xE2\x80\x93 \xC5\xA0pilberk, Cort\xC3\xA8s \xE2\x82\xAC",
-                 "Brno \x96 \x8Apilberk, Cort\xE8s \x80"},
+                 "Brno \xE2\x80\x93 \xC5\xA0pilberk, Cort\xC3\xA8s \xE2\x82\xAC"},
         NameCase{"LettersWithoutAByte", "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x97\xA5\xF0\x9F\x8C\x9E",
-                 "?\xF3" "d? ??"},
+                 "\xC5\x81\xC3\xB3" "d\xC5\xBA \xE6\x97\xA5\xF0\x9F\x8C\x9E"},
         NameCase{"BytesThatAreNoUtf8", "Caf\xE9 \xC3", "Caf? ?"},
         NameCase{"FiftyCharactersKept", std::string(50, 'k'), std::string(50, 'k')},
         NameCase{"LongerCutToFifty", std::string(5'000'000, 'k'), std::string(50, 'k')},
-        NameCase{"CutCountsLettersNotBytes", Repeated("\xC3\xA8", 60), std::string(50, '\xE8')},
-        NameCase{"CutNeverSplitsALetter", std::string(49, 'k') + "\xE2\x80\x93x", std::string(49, 'k') + "\x96"}));
+        NameCase{"CutCountsLettersNotBytes", Repeated("\xC4\x8D", 60), Repeated("\xC4\x8D", 50)},
+        NameCase{"CutNeverSplitsALetter", std::string(49, 'k') + "\xE2\x80\x93x", std::string(49, 'k') + "\xE2\x80\x93"}));
 
 TEST(Kml, TheFirstPlacemarkCounts) {
     std::string text = Kml("primo", "-3.5,-33.25,0") + Kml("secondo", "1,2,3");

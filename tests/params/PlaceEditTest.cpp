@@ -102,4 +102,31 @@ TEST(PlaceEdit, NewPlaceFromTheDialOrEmpty) {
     EXPECT_EQ(g.BuildLine(), " |000:00:00N|000:00:00O");
 }
 
+// The places list keeps Windows-1252: a name from the project or from a placemark enters it in
+// that code page, a letter it lacks as '?', shown so in the editor before it is kept.
+TEST(PlaceEdit, NamesEnterTheListInItsCodePage) {
+    const struct {
+        std::string name;  // UTF-8
+        std::string line;  // its places.txt line
+    } cases[] = {
+        {"Forl\xC3\xAC", "Forl\xEC|045:22:57N|007:42:48E"},
+        {"Plze\xC5\x88 \xC4\x8C" "ech", "Plze? ?ech|045:22:57N|007:42:48E"},
+    };
+    for (const auto& c : cases) {
+        auto d = std::make_unique<DialData>();
+        SetNewProjectDefaults(*d);
+        d->PlaceName = c.name;
+        d->ParametersDefined = 1;
+        PlaceEditModel e;
+        e.LoadNew(d.get());
+        EXPECT_EQ(e.BuildLine(), c.line);
+        PlaceEditModel k;
+        k.LoadNew(d.get());
+        k.Activate("<name>KmlFile</name><Placemark><name>" + c.name +
+                   "</name><coordinates>7.713333,45.3825,0</coordinates>");
+        k.PasteKml();
+        EXPECT_EQ(k.BuildLine(), c.line);
+    }
+}
+
 }  // namespace

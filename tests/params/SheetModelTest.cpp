@@ -231,6 +231,12 @@ struct LeaveCase {
 
 void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
+std::string Czech(int letters) {
+    std::string s;
+    for (int i = 0; i < letters; ++i) s += "\xC5\x99";  // ř
+    return s;
+}
+
 class SheetCoordinateLeave : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(SheetCoordinateLeave, Checks) {
@@ -257,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"BothWrongShowsTheLast", Decimal(), "91", "200", "",
                   "Errore nel parametro Longitudine"},
         LeaveCase{"NameTooLong", {}, "045:30:00", "012:00:00", std::string(51, 'n'),
+                  "Non digitare più di 50 caratteri."},
+        // The name counts letters, not the bytes they take.
+        LeaveCase{"FiftyCzechLetters", {}, "045:30:00", "012:00:00", Czech(50), ""},
+        LeaveCase{"FiftyOneCzechLetters", {}, "045:30:00", "012:00:00", Czech(51),
                   "Non digitare più di 50 caratteri."}));
 
 std::string Placemark(const char* coordinates) {

@@ -238,14 +238,14 @@ TEST(DataSheetPage, PortraitA4) {
     EXPECT_TRUE(Has(t, "moveto 2350,-1200\nlineto 16850,-1200\n"));
 }
 
-// The sheet's texts are kept in Windows-1252 with the project; the page draws their characters,
-// each one letter wide however many bytes it takes.
+// The page draws the sheet's texts whole, each letter one letter wide however many bytes it
+// takes.
 TEST(DataSheetPage, TextsOfTheProjectDrawAsTheirCharacters) {
     auto dial = FixtureDial(0);
-    dial->DataSheetText = {"", "", "", "", "Forl\xEC", "Forli"};  // one font, one width
+    dial->DataSheetText = {"", "", "", "", "Plze\xC5\x88", "Plzen"};  // one font, one width
     const std::string t = Sheet(*dial, {20300, 28700}, false);
-    const std::size_t accented = t.find("\"Forl\xC3\xAC\" @");
-    const std::size_t plain = t.find("\"Forli\" @");
+    const std::size_t accented = t.find("\"Plze\xC5\x88\" @");
+    const std::size_t plain = t.find("\"Plzen\" @");
     ASSERT_NE(accented, std::string::npos) << t;
     ASSERT_NE(plain, std::string::npos);
     // Both centred alike in the same width: the same left edge.

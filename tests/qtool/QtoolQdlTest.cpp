@@ -120,6 +120,9 @@ TEST(QtoolQdlWriteDefault, WritesTheLimitsThemselvesAndReadsThemBack) {
         {"EllipseRadius=-1e9", "EllipseRadius=-1000000000"},
         {"SubstileDistance=359.5", "SubstileDistance=359.5"},
         {"PlaceName=" + std::string(4096, 'a'), nullptr},
+        // Czech letters, which Windows-1252 lacks, whole
+        {"PlaceName=Plze\xC5\x88 \xC4\x8C" "ech", nullptr},
+        {"BuildingImageFile=/obr\xC3\xA1zky/ze\xC4\x8F.png", nullptr},
     };
     const fs::path file = Folder() / "held.qdl";
     for (const auto& c : cases) {

@@ -123,17 +123,16 @@ TEST(Frame, PrintedPageFitsThePortraitPageAndCaptionsThePlace) {
     EXPECT_DOUBLE_EQ(f.view.Scale, 1.0);
 }
 
-// The place name is kept in Windows-1252, as the project file has it; the title comes from the
-// interface. Both reach the canvas as their characters.
+// The place name and the title reach the canvas whole, Czech letters included.
 TEST(Frame, PrintedCaptionDrawsTheProjectsPlaceAsItsCharacters) {
     DialFixture f;
     f.context.target = RenderTarget::DialPage;
     f.context.documentTitle = "Hodiny \xC4\x8D. 2";
-    f.dial->PlaceName = "Forl\xEC";
+    f.dial->PlaceName = "Plze\xC5\x88 \xC4\x8C" "ech";
     auto log = f.Draw({19000, 28000});
     int found = 0;
     for (const auto& l : log)
-        found += l.find("\"Forl\xC3\xAC\"") != std::string::npos || l.find("\"Hodiny \xC4\x8D. 2\"") != std::string::npos;
+        found += l.find("\"Plze\xC5\x88 \xC4\x8C" "ech\"") != std::string::npos || l.find("\"Hodiny \xC4\x8D. 2\"") != std::string::npos;
     EXPECT_EQ(found, 2);
 }
 

@@ -435,7 +435,7 @@ TEST_F(ViewCommandsTest, DataSheetTextsGoInAndComeBackOnOk) {
     DialData& d = Dial();
     d.BuildTechnicalSheet();
     const std::array<std::string, 6> made = d.DataSheetText;
-    d.DataSheetText[0] = "Torre \xe8 mia";  // Windows-1252
+    d.DataSheetText[0] = "Slune\xC4\x8Dn\xC3\xAD hodiny";  // sluneční, č outside Windows-1252
     wxString firstShown;
     int answerId = static_cast<int>(wxID_CANCEL);
     struct Reset : wxModalDialogHook {
@@ -460,8 +460,8 @@ TEST_F(ViewCommandsTest, DataSheetTextsGoInAndComeBackOnOk) {
     };
     hook.Register();
     EXPECT_FALSE(RunDataSheetDialog(App().MainFrame(), d));
-    EXPECT_EQ(firstShown.utf8_string(), "Torre \xc3\xa8 mia");
-    EXPECT_EQ(d.DataSheetText[0], "Torre \xe8 mia");
+    EXPECT_EQ(firstShown.utf8_string(), "Slune\xC4\x8Dn\xC3\xAD hodiny");
+    EXPECT_EQ(d.DataSheetText[0], "Slune\xC4\x8Dn\xC3\xAD hodiny");
     answerId = static_cast<int>(wxID_OK);
     EXPECT_TRUE(RunDataSheetDialog(App().MainFrame(), d));
     EXPECT_EQ(d.DataSheetText[0], made[0]);

@@ -102,10 +102,16 @@ TEST(PdfExport, MakesADocumentWithCreatorTitleAndPageSize) {
               std::string::npos);
     EXPECT_NE(file.bytes.find("/Helvetica"), std::string::npos);
     EXPECT_EQ(file.bytes.find("/UserUnit"), std::string::npos);
-    // The document's texts are Windows-1252: a letter it lacks becomes "?", never stray bytes.
-    request.titleUtf8 = "\xC4\x8D.qdl";  // č
+    // A title Windows-1252 lacks letters for is whole too; one beyond U+FFFF keeps its place as '?'.
+    request.titleUtf8 = "Plze\xC5\x88 \xC4\x8C" "ech.qdl";
     const std::string czech = qpdf::MakePdfFile(*d, request).bytes;
-    EXPECT_NE(czech.find("/Title <FEFF003F002E00710064006C>"), std::string::npos);
+    EXPECT_NE(czech.find("/Title <FEFF0050006C007A00650148002001"
+                         "0C006500630068002E00710064006C>"),
+              std::string::npos);
+    EXPECT_NE(czech.find("/Creator <FEFF005100750061006400720065006C0069006F>"), std::string::npos);
+    request.titleUtf8 = "\xC4\x8D\xF0\x9F\x98\x80.qdl";  // č😀
+    const std::string beyond = qpdf::MakePdfFile(*d, request).bytes;
+    EXPECT_NE(beyond.find("/Title <FEFF010D003F002E00710064006C>"), std::string::npos);
 }
 
 TEST(PdfExport, HugeWindowKeepsItsSizeThroughTheUserUnit) {

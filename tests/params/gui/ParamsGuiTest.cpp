@@ -361,7 +361,7 @@ TEST_F(ParamsGui, APlacemarkOffTheGlobeSaysWhyItCannotBePasted) {
 }
 
 // A placemark copied by a globe viewer: its name is UTF-8 on the clipboard, shown as it reads
-// and kept as the project's Windows-1252 text, no longer than a place's 50 characters.
+// and kept whole in the project, no longer than a place's 50 characters.
 TEST_F(ParamsGui, APastedNameReadsAsOnTheClipboard) {
     TakeClipboardTurn();
     const std::string name = "Brno \xE2\x80\x93 \xC5\xA0pilberk " + std::string(60, 'k');
@@ -381,7 +381,7 @@ TEST_F(ParamsGui, APastedNameReadsAsOnTheClipboard) {
         return sheet.Confirm();
     });
     ASSERT_TRUE(outcome.Confirmed);
-    EXPECT_EQ(d->PlaceName, "Brno \x96 \x8Apilberk " + std::string(34, 'k'));
+    EXPECT_EQ(d->PlaceName, "Brno \xE2\x80\x93 \xC5\xA0pilberk " + std::string(34, 'k'));
 }
 
 TEST_F(ParamsGui, CylinderPageShowsTheDiameter) {
@@ -648,6 +648,33 @@ TEST_F(PlacesGui, PickerFindsTheExactName) {
     EXPECT_EQ(picker.PlaceName, "Roma");
     EXPECT_EQ(picker.LatitudeText, "041:53:24N");
     EXPECT_EQ(picker.LongitudeText, "012:29:32E");
+}
+
+// The places list is Windows-1252; the project keeps its place whole: a place chosen from the
+// list arrives as its letters, and a Czech name typed on the page stays Czech.
+TEST_F(PlacesGui, AChosenPlaceAndATypedNameReachTheProjectWhole) {
+    std::ofstream(where_.UserFile, std::ios::binary) << "Forl\xEC|044:13:00N|012:03:00E";
+    CPlacePickDlg picker(frame);
+    ASSERT_EQ(picker.List()->GetCount(), 1u);
+    picker.List()->SetSelection(0);
+    picker.TakeSelection();
+    EXPECT_EQ(picker.PlaceName, "Forl\xC3\xAC");
+
+    const std::string czech = "Plze\xC5\x88 \xC4\x8C" "ech";
+    auto d = NewDial();
+    auto outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        Find<wxTextCtrl>(sheet.Page(1), 1262)->ChangeValue(wxString::FromUTF8(czech));
+        return sheet.Confirm();
+    });
+    ASSERT_TRUE(outcome.Confirmed);
+    EXPECT_EQ(d->PlaceName, czech);
+    outcome = qparams::gui::RunParametersCommand(frame, *d, {}, {}, [&](CPropSheet& sheet) {
+        EXPECT_TRUE(sheet.GoToPage(1));
+        EXPECT_EQ(Find<wxTextCtrl>(sheet.Page(1), 1262)->GetValue().utf8_string(), czech);
+        return sheet.Confirm();
+    });
+    EXPECT_EQ(d->PlaceName, czech);
 }
 
 TEST_F(PlacesGui, ManagerDeletesEditsAddsAndWrites) {

@@ -24,4 +24,12 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(qtext::Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");  // outside the code page
 }
 
+TEST(Cp1252, FitsWhenEveryLetterHasAByte) {
+    EXPECT_TRUE(qtext::FitsCp1252(""));
+    EXPECT_TRUE(qtext::FitsCp1252("Citt\xC3\xA0 \xE2\x82\xAC \xC5\xA0 \xC5\xBE"));  // à € Š ž
+    EXPECT_TRUE(qtext::FitsCp1252("a\xE8"));  // a stray byte is written as '?' either way
+    EXPECT_FALSE(qtext::FitsCp1252("Plze\xC5\x88"));  // ň
+    EXPECT_FALSE(qtext::FitsCp1252("\xF0\x9F\x98\x80"));
+}
+
 }  // namespace

@@ -28,4 +28,35 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterCase{"\xC0\xAF" "a", 3, "\xC0\xAF" "a"},  // an overlong form: two stray bytes
                       LetterCase{"\xE2\x82", 2, "\xE2\x82"}));
 
+// UTF-16 for the wide texts of the files: pairs for the letters beyond U+FFFF, '?' for a
+// surrogate without its pair and for a byte that begins no UTF-8 character.
+struct Utf16Case {
+    const char* what;
+    std::string utf8;
+    std::u16string utf16;
+    std::string back;  // Utf16ToUtf8(utf16)
+};
+
+void PrintTo(const Utf16Case& c, std::ostream* os) { *os << c.what; }
+
+class Utf16 : public ::testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16, ConvertsBothWays) {
+    const Utf16Case& c = GetParam();
+    EXPECT_EQ(qtext::Utf8ToUtf16(c.utf8), c.utf16);
+    EXPECT_EQ(qtext::Utf16ToUtf8(c.utf16), c.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf16,
+    ::testing::Values(Utf16Case{"Czech", "Plze\xC5\x88 \xC4\x8C", u"Plze\u0148 \u010C", "Plze\xC5\x88 \xC4\x8C"},
+                      Utf16Case{"ThreeBytes", "\xE2\x82\xAC\xE4\xB8\xAD", u"\u20AC\u4E2D", "\xE2\x82\xAC\xE4\xB8\xAD"},
+                      Utf16Case{"BeyondTheBasicPlane", "\xF0\x9F\x98\x80", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+                      Utf16Case{"NoUtf8", "a\xE8\xC3", u"a??", "a??"},
+                      Utf16Case{"NulKept", std::string("a\0b", 3), std::u16string(u"a\0b", 3), std::string("a\0b", 3)}));
+
+TEST(Utf16ToUtf8, ASurrogateWithoutItsPairIsAQuestionMark) {
+    EXPECT_EQ(qtext::Utf16ToUtf8(std::u16string{0xDC00, 0xD800, u'x', 0xD800}), "??x?");
+}
+
 }  // namespace

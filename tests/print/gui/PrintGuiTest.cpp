@@ -285,15 +285,18 @@ TEST_F(PrintGui, PdfHasOnePagePerSectionAndFailsWithoutTouchingTheTarget) {
 }
 
 // With a Czech catalog loaded, the job's pages draw the translated words whole, letters outside
-// Windows-1252 included, and the project's place name (a Windows-1252 text) as its characters.
+// Windows-1252 included, the technical sheet made in Czech among them, and the project's Czech
+// place name whole.
 TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
     const std::string mo = testing::TempDir() + "quadrelioCSY.mo";
     ASSERT_TRUE(qtest::MakeCatalog(mo, {{"gradi", "stup\xC5\x88\xC5\xAF"}, {"Intercetto", "Pr\xC5\xAFse\xC4\x8D\xC3\xADk"},
-                                        {"ott", "\xC5\x99\xC3\xADj"}}));
+                                        {"ott", "\xC5\x99\xC3\xADj"},
+                                        {"orologio solare - scheda tecnica", "slune\xC4\x8Dn\xC3\xAD hodiny"}}));
     ASSERT_TRUE(qres::LoadLanguageCatalog(mo));
-    auto dial = qtest::TestDial().With([](DialData& d) { d.PlaceName = "Forl\xEC"; }).Defined();
+    auto dial = qtest::TestDial().With([](DialData& d) { d.PlaceName = "Plze\xC5\x88 \xC4\x8C" "ech"; }).Defined();
+    ASSERT_TRUE(qprint::PrepareDataSheetTexts(*dial));
     std::string drawn;
-    for (int section : {2, 3, 15}) {
+    for (int section : {0, 2, 3, 15}) {
         qcanvas::RecordingCanvas canvas({20000, 28700}, 2540.0 / 600, true);
         qprint::PageContext ctx(canvas, *dial);
         ctx.documentTitle = "Hodiny \xC4\x8D. 2.qdl";
@@ -304,7 +307,8 @@ TEST_F(PrintGui, CzechWordsAndTheProjectsPlaceReachThePageWhole) {
     EXPECT_NE(drawn.find("stup\xC5\x88\xC5\xAF"), std::string::npos);       // the gnomon page
     EXPECT_NE(drawn.find("Pr\xC5\xAFse\xC4\x8D\xC3\xADk"), std::string::npos);  // the French table
     EXPECT_NE(drawn.find("\"1-\xC5\x99\xC3\xADj\""), std::string::npos);       // a lemniscate day
-    EXPECT_NE(drawn.find("\"Forl\xC3\xAC\""), std::string::npos);
+    EXPECT_NE(drawn.find("\"slune\xC4\x8Dn\xC3\xAD hodiny\""), std::string::npos);  // the sheet's title
+    EXPECT_NE(drawn.find("\"Plze\xC5\x88 \xC4\x8C" "ech\""), std::string::npos);
     EXPECT_NE(drawn.find("\"Hodiny \xC4\x8D. 2.qdl\""), std::string::npos);
     EXPECT_EQ(drawn.find('?'), std::string::npos);
 }

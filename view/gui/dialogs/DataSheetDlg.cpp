@@ -8,7 +8,6 @@
 #include <wx/textctrl.h>
 
 #include "dial/DialData.h"
-#include "platform/text/Cp1252.h"
 #include "resources/Strings.h"
 #include "widgets/gui/ContextHelp.h"
 #include "widgets/gui/DialogButtons.h"
@@ -60,7 +59,7 @@ bool CDataSheetDlg::TransferDataFromWindow() {
 void CDataSheetDlg::OnResetText(wxCommandEvent&) {
     if (!regenerate_) return;
     const auto fresh = regenerate_();
-    for (int i = 0; i < 6; ++i) Texts[i] = wxString::FromUTF8(qtext::Cp1252ToUtf8(fresh[i]));
+    for (int i = 0; i < 6; ++i) Texts[i] = wxString::FromUTF8(fresh[i]);
     TransferDataToWindow();
 }
 
@@ -74,8 +73,8 @@ bool RunDataSheetDialog(wxWindow* parent, DialData& dial) {
         dial.DataSheetText = kept;
         return fresh;
     });
-    for (int i = 0; i < 6; ++i) dlg.Texts[i] = wxString::FromUTF8(qtext::Cp1252ToUtf8(dial.DataSheetText[i]));
+    for (int i = 0; i < 6; ++i) dlg.Texts[i] = wxString::FromUTF8(dial.DataSheetText[i]);
     if (dlg.ShowModal() != wxID_OK) return false;
-    for (int i = 0; i < 6; ++i) dial.DataSheetText[i] = qtext::Utf8ToCp1252(dlg.Texts[i].utf8_string());
+    for (int i = 0; i < 6; ++i) dial.DataSheetText[i] = dlg.Texts[i].utf8_string();
     return true;
 }
