@@ -86,8 +86,11 @@ double SheetDeclination(DialKind dialType, double latitude, double declination) 
         case DialKind::SouthEquatorial:
             return 0.0;
         default:
-            return declination;
+            break;
     }
+    // A horizontal plane has no declination: the record's is a wall's left from an earlier dial.
+    const DialKindTraits* traits = TraitsOf(dialType);
+    return traits && traits->plane == DialPlane::Horizontal ? 0.0 : declination;
 }
 
 std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& in) {
@@ -125,7 +128,7 @@ std::array<std::string, 6> BuildTechnicalSheetTexts(const TechnicalSheetInput& i
         t += kCrLf;
         t += qtext::Format("%s : %.2lf", S(kSheetOrthoStyle), std::fabs(in.OrthoStileLength));
         t += kCrLf;
-        t += qtext::Format(in.AssoStileLength >= 10000 ? "%s : %.E" : "%s : %.2lf",
+        t += qtext::Format(std::fabs(in.AssoStileLength) >= 10000 ? "%s : %.E" : "%s : %.2lf",
                            S(kSheetPolarStyle), std::fabs(in.AssoStileLength));
         t += kCrLf;
         t += kCrLf;

@@ -61,8 +61,9 @@ struct TechnicalSheetInput {
 // (90 = vertical, above 90 the face looks downwards).
 double SheetInclination(DialKind dialType, double latitude, double inclination);
 // The declination of the face the dial is on that the sheet prints (west positive): for the
-// polar and equatorial dials the face's, fixed by the latitude (the record's declination, left
-// from an earlier wall, plays no part in them); the dial's own otherwise. With the inclination
+// polar and equatorial dials the face's, fixed by the latitude, and 0 for the dials on a
+// horizontal plane (the record's declination, left from an earlier wall, plays no part in them);
+// the dial's own otherwise. With the inclination
 // above, an inclined dial on that face draws the dial's lines.
 double SheetDeclination(DialKind dialType, double latitude, double declination);
 

@@ -7,6 +7,7 @@
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
 #include "dial/InclinedPlane.h"
+#include "dial/TechnicalSheet.h"
 #include "platform/text/Format.h"
 #include "print/PrintStrings.h"
 #include "render/Mapping.h"
@@ -83,12 +84,15 @@ std::string DmsText(double angle) {
     return Format("%02d:%02d:%02d", d, m, s);
 }
 
-std::string DeclinationText(double declination) {
+// The declination and inclination of the plane the dial lies on, as the technical sheet writes
+// them: a horizontal dial's is not the wall's left in the record from an earlier dial.
+std::string DeclinationText(const DialData& d) {
+    const double declination = SheetDeclination(d.DialType, d.Latitude, d.Declination);
     return Format("%s = %s %s", S(kStrDeclination), DmsText(declination), S(declination > 0 ? kStrWest : kStrEast));
 }
 
-std::string InclinationText(double inclination) {
-    return Format("%s = %s", S(kStrInclination), DmsText(inclination));
+std::string InclinationText(const DialData& d) {
+    return Format("%s = %s", S(kStrInclination), DmsText(SheetInclination(d.DialType, d.Latitude, d.Inclination)));
 }
 
 // "B = (x ; y)" in two steps, each coordinate in "%.2lf" or, from 10000 on, "%.E".
@@ -167,23 +171,13 @@ std::string HorizonCell(Point2 p) {
     return Format(Large(p.y) ? "%s %.2E)" : "%s %.2lf)", text, p.y);
 }
 
-int OrdinaryPicture(double alpha, double beta) {
-    if (alpha >= 0) return beta >= 0 ? 158 : 161;
-    return beta < 0 ? 160 : 159;
-}
-
-int ShallowPicture(double alpha, double beta) {
-    if (alpha >= 0) return beta >= 0 ? 162 : 163;
-    return beta < 0 ? 164 : 165;
-}
-
 void AnalemmaticTable(Page& p, const DialData& d) {
     p.H(4), p.H(5);
     for (int c : {0, 5, 10}) p.V(c, 4, 5);
     for (int r : {6, 7, 8, 9}) p.H(r);
     for (int c : {0, 3, 7, 10}) p.V(c, 6, 9);
-    p.Cell(4, 0, 5, DeclinationText(d.Declination));
-    p.Cell(4, 5, 10, InclinationText(d.Inclination));
+    p.Cell(4, 0, 5, DeclinationText(d));
+    p.Cell(4, 5, 10, InclinationText(d));
     constexpr int kCells[7][3] = {{6, 0, 3}, {6, 3, 7}, {6, 7, 10}, {7, 0, 3}, {7, 3, 7}, {7, 7, 10}, {8, 3, 7}};
     for (int i = 0; i < 7; ++i)
         p.Cell(kCells[i][0], kCells[i][1], kCells[i][2],
@@ -220,10 +214,10 @@ void ConstructionTable(Page& p, const DialData& d) {
     }
 
     const std::string dots = "%s = ....";
-    p.Cell(4, 0, 5, shepherd ? Format(dots, S(kStrDeclination)) : DeclinationText(D));
-    p.Cell(4, 5, 10, shepherd ? Format(dots, S(kStrInclination)) : InclinationText(I));
+    p.Cell(4, 0, 5, shepherd ? Format(dots, S(kStrDeclination)) : DeclinationText(d));
+    p.Cell(4, 5, 10, shepherd ? Format(dots, S(kStrInclination)) : InclinationText(d));
     p.Cell(6, 0, 3, shepherd ? Format(dots, S(kStrPolarStyle))
-                             : Format(BD >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrPolarStyle), std::fabs(BD)));
+                             : Format(Large(BD) ? "%s = %.E" : "%s = %.2lf", S(kStrPolarStyle), std::fabs(BD)));
     p.Cell(6, 3, 7, Format("%s = %.2lf", S(kStrOrthoStyle), std::fabs(L)));
     p.Cell(6, 7, 10, Format(v >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrSubstyleAB), v));
     // The arcsine's ratio is 1 but for rounding on some planes, 0/0 on a plane parallel to the
@@ -254,29 +248,26 @@ void ConstructionTable(Page& p, const DialData& d) {
         p.Cell(9, 2, 5, "GD = DH = ....");
         p.Cell(9, 5, 8, "EG = ....");
         p.Cell(9, 8, 10, "FH = ....");
-        p.out.picture = OrdinaryPicture(alpha, beta);
     } else {
-        const double t = std::tan(Rad(std::fabs(alpha)));
-        const double eg = std::fabs(L) * (1 + t), fh = std::fabs(L) * (1 - t);
+        // The gnomon window's plate: the style falls from D towards B, so the upright on B's
+        // side is the shorter.
+        const qrender::Plate plate = qrender::PlateOf(d);
         p.Cell(9, 0, 2, Format("AE = AF = %.2lf", std::fabs(L)));
-        p.Cell(9, 5, 8, Format("EG = %.2lf", eg));
-        p.Cell(9, 8, 10, Format("FH = %.2lf", fh));
+        p.Cell(9, 5, 8, Format("EG = %.2lf", plate.eg));
+        p.Cell(9, 8, 10, Format("FH = %.2lf", plate.fh));
         p.Cell(9, 2, 5, Format("GD = DH = %.2lf", std::fabs(L) * std::sqrt(TanD(alpha) * TanD(alpha) + 1)));
-        Point2 E{-L * SinD(beta), -L * CosD(beta)}, F{L * SinD(beta), L * CosD(beta)};
-        if (type == DialKind::Inclined) {
-            // E away from B under the longer support, F towards it, |AD| from A along AB.
-            const qrender::PlateEdge edge = qrender::InclinedPlateEdge(d);
-            E = {edge.e.x, edge.e.y};
-            F = {edge.f.x, edge.f.y};
-        }
-        p.Cell(8, 6, 9, OneStepPoint("E", E));
-        p.Cell(8, 9, 10, OneStepPoint("F", F));
+        p.Cell(8, 6, 9, OneStepPoint("E", {plate.e.x, plate.e.y}));
+        p.Cell(8, 9, 10, OneStepPoint("F", {plate.f.x, plate.f.y}));
         p.Cell(8, 1, 4, TwoStepPoint("B", B));
         p.Cell(8, 4, 6, TwoStepPoint("C", {B.x, 0}));
-        p.out.picture = ShallowPicture(alpha, beta);
     }
-    // The inclined dial shows the window's picture, the one with B where it lies.
-    if (type == DialKind::Inclined) p.out.picture = qrender::BuildStyleDesign(d)->picture;
+    // The picture shows B in the corner where the page writes it and, on a plate, the point on
+    // B's side named as the page names it. The vertical dial's is the window's, whose B is the
+    // page's (on a wall facing due south, at (-0 ; y), left of A as the substyle's signs put it).
+    if (type == DialKind::Vertical)
+        p.out.picture = qrender::BuildStyleDesign(d)->picture;
+    else
+        p.out.picture = qrender::PlanePicture({B.x, B.y}, !ordinary, !ordinary && qrender::PlateOf(d).eTowardsB);
     if (type == DialKind::Polar) p.out.picture = 208;
     if (IsEquatorial(type) || IsAzimuthalProjection(type)) p.out.picture = 209;
     if (shepherd) p.out.picture = 258;
@@ -291,14 +282,19 @@ void ConstructionTable(Page& p, const DialData& d) {
         substyle = Guarded(FromHourAngle(Deg(std::atan2(SinD(D), CosD(D) * SinD(phi))), phi), wall);
     } else if (type == DialKind::Inclined) {
         const double alpha1 = Deg(std::asin(SinD(phi) * SinD(90 - I) - CosD(phi) * CosD(D) * CosD(90 - I)));
-        const double beta1 = Deg(std::asin(CosD(90 - I) * SinD(std::fabs(D)) / CosD(std::fabs(alpha1))));
+        // As the dial takes it: an argument a hair past 1 (a wall of declination 45 at the
+        // equator) is 1, where its arcsine, no number, put the sun on the substyle due north.
+        const double beta1 = Deg(ClampedAsin(CosD(90 - I) * SinD(std::fabs(D)) / CosD(std::fabs(alpha1))));
         const double phi0 = Deg(std::atan(-TanD(90 - I) / CosD(D)));
         const double f = (phi0 > phi) == (std::fabs(D) >= 90) ? beta1 : 180 - beta1;
         const double Hs = D >= 0 ? std::fabs(f) + 180 : -std::fabs(f) + 180;
         substyle = Guarded(FromHourAngle(Hs, phi), 0);
     }
-    const bool projected = type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Inclined ||
-                           (type == DialKind::Polar && ordinary);
+    // A plane parallel to the equator has its equinoctial line at infinity: as on the equatorial
+    // dials, the line has no point to write.
+    const bool onPlane = type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Inclined;
+    const bool lineAtInfinity = onPlane && IsParallelToEquator(alpha);
+    const bool projected = (onPlane && !lineAtInfinity) || (type == DialKind::Polar && ordinary);
     const bool polarOrigin = type == DialKind::Polar && !ordinary;
     Point2 atHorizon{}, atNoon{}, atSubstyle{};
     switch (type) {
@@ -344,8 +340,7 @@ void ConstructionTable(Page& p, const DialData& d) {
 
     // Where the equinoctial line leaves the drawing window.
     const std::string intercept = equinoctial + " " + S(kStrIntercept);
-    if (type == DialKind::Vertical || type == DialKind::Horizontal || type == DialKind::Polar ||
-        type == DialKind::Inclined) {
+    if ((onPlane && !lineAtInfinity) || type == DialKind::Polar) {
         const double k = TanD(beta);
         Point2 ends[2];
         if (k == 0 || std::isnan(k)) {

@@ -68,20 +68,10 @@ struct Quantities {
 void FivePairs(Column& c, const Quantities& q, double nextGap) {
     const std::string degrees = c.Word("gradi");
     c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
-    c.Pair(nextGap, "Assostilo BD", Format(q.bd >= 10000 ? "%.E" : "%.2lf", std::fabs(q.bd)));
+    c.Pair(nextGap, "Assostilo BD", Format(Large(q.bd) ? "%.E" : "%.2lf", std::fabs(q.bd)));
     c.Pair(nextGap, "Distanza sustilare beta", Format("%.2lf %s", q.beta, degrees));
     c.Pair(nextGap, "Altezza sustilare alfa", Format("%.2lf %s", std::fabs(q.alpha), degrees));
     c.Pair(nextGap, "Sustilare AB", Num(q.ab));
-}
-
-struct PlateLengths {
-    double eg, fh;
-};
-
-PlateLengths Plate(DialKind type, double ad, double alpha) {
-    const double a = std::fabs(ad);
-    if (type == DialKind::Inclined) return {a * (1 + std::tan(Rad(std::fabs(alpha)))), a * (1 - std::tan(Rad(std::fabs(alpha))))};
-    return {a * (1 - std::tan(Rad(alpha))), a * (1 + std::tan(Rad(alpha)))};
 }
 
 std::string GdDh(double ad, double alpha) {
@@ -90,7 +80,7 @@ std::string GdDh(double ad, double alpha) {
 }
 
 // "AE = AF", "EG" and "FH", each 3u below the line before.
-void FirstPlateLines(Column& c, double ad, const PlateLengths& p) {
+void FirstPlateLines(Column& c, double ad, const Plate& p) {
     c.Add(3, Format("AE = AF = %.2lf", std::fabs(ad)));
     c.Add(3, Format("EG = %.2lf", p.eg));
     c.Add(3, Format("FH = %.2lf", p.fh));
@@ -105,10 +95,10 @@ void TriangleLines(Column& c, const Quantities& q, const Point2& b) {
 
 // The long plate layout of the vertical and inclined dials up to "GD = DH" (the four-point line
 // follows).
-void PlateLines(Column& c, const Quantities& q, DialKind type) {
+void PlateLines(Column& c, const Quantities& q, const Plate& plate) {
     c.out.widthDivisor = 135;
     FivePairs(c, q, 3);
-    FirstPlateLines(c, q.ad, Plate(type, q.ad, q.alpha));
+    FirstPlateLines(c, q.ad, plate);
     c.Add(3, GdDh(q.ad, q.alpha));
 }
 
@@ -128,36 +118,31 @@ void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
         c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 158 : 161) : (phiBeta ? 159 : 160);
         return;
     }
-    PlateLines(c, q, DialKind::Vertical);
-    const double s = std::sin(Rad(q.beta)) * q.ad, co = std::cos(Rad(q.beta)) * q.ad;
-    c.Add(3, FourPoints({-s, -co}, {s, co}, b));
-    c.out.picture = SameSign(phi, q.alpha) ? (phiBeta ? 162 : 163) : (phiBeta ? 165 : 164);
+    const Plate plate = PlateOf(d);
+    PlateLines(c, q, plate);
+    c.Add(3, FourPoints({plate.e.x, plate.e.y}, {plate.f.x, plate.f.y}, b));
+    c.out.picture = PlanePicture({b.x, b.y}, true, plate.eTowardsB);
 }
 
 // The picture with B where it lies from A: up-left 0, down-right 1, down-left 2, up-right 3 (y
-// grows downwards).
+// grows downwards). A coordinate of -0 counts as negative: the vertical dial's B above A on a
+// wall facing due south, -sin 0 times AB, stands up and left as its substyle's signs put it.
 int QuadrantOfB(const Point2& b) {
-    if (b.x < 0) return b.y < 0 ? 0 : 2;
-    return b.y < 0 ? 3 : 1;
+    if (std::signbit(b.x)) return std::signbit(b.y) ? 0 : 2;
+    return std::signbit(b.y) ? 3 : 1;
 }
 
 void InclinedDial(Column& c, const DialData& d, const Quantities& q) {
-    const StyleFoot foot = InclinedStyleFoot(d);
-    const Point2 b{foot.x, foot.y};
-    constexpr int kTriangles[4] = {158, 159, 160, 161};
+    const StyleFoot b = InclinedStyleFoot(d);
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
-        TriangleLines(c, q, b);
-        c.out.picture = kTriangles[QuadrantOfB(b)];
+        TriangleLines(c, q, {b.x, b.y});
+        c.out.picture = PlanePicture(b, false, false);
         return;
     }
-    PlateLines(c, q, DialKind::Inclined);
-    // The plate's edge EF runs along the substyle AB, |AD| either side of A. The support at E is
-    // the longer one (EG >= FH), so E lies on the side away from B: the pictures with E and F
-    // exchanged.
-    constexpr int kPlates[4] = {275, 276, 277, 278};
-    const PlateEdge edge = InclinedPlateEdge(d);
-    c.Add(3, FourPoints({edge.e.x, edge.e.y}, {edge.f.x, edge.f.y}, b));
-    c.out.picture = kPlates[QuadrantOfB(b)];
+    const Plate plate = PlateOf(d);
+    PlateLines(c, q, plate);
+    c.Add(3, FourPoints({plate.e.x, plate.e.y}, {plate.f.x, plate.f.y}, {b.x, b.y}));
+    c.out.picture = PlanePicture(b, true, plate.eTowardsB);
 }
 
 void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {
@@ -169,16 +154,16 @@ void HorizontalDial(Column& c, const DialData& d, const Quantities& q) {
         return;
     }
     FivePairs(c, q, 3);
-    FirstPlateLines(c, q.ad, Plate(DialKind::Horizontal, q.ad, q.alpha));
+    FirstPlateLines(c, q.ad, PlateOf(d));
     std::string line = GdDh(q.ad, q.alpha);
     line = Format(Large(b.x) ? "%s   B(%.E ; " : "%s   B(%.2lf ; ", line, b.x);
     c.Add(3, Format(Large(b.y) ? "%s%.E)" : "%s%.2lf)", line, b.y));
     c.out.picture = SameSign(q.alpha, q.beta) ? 205 : 207;
 }
 
-void PolarDial(Column& c, const Quantities& q) {
+void PolarDial(Column& c, const DialData& d, const Quantities& q) {
     c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
-    FirstPlateLines(c, q.ad, Plate(DialKind::Polar, q.ad, q.alpha));
+    FirstPlateLines(c, q.ad, PlateOf(d));
     c.Add(3, GdDh(q.ad, q.alpha));
     c.out.picture = 208;
 }
@@ -266,6 +251,14 @@ StyleFoot HorizontalStyleFoot(const DialData& d) {
     return {0, d.SubstileHeight < 0 ? -y : y};
 }
 
+namespace {
+
+// The edge EF of the inclined dial's plate: along the substyle AB, |AD| either side of A, F
+// towards B and E away from it.
+struct PlateEdge {
+    StyleFoot e, f;
+};
+
 PlateEdge InclinedPlateEdge(const DialData& d) {
     const StyleFoot b = InclinedStyleFoot(d);
     const double ad = std::fabs(d.OrthoStileLength);
@@ -275,6 +268,40 @@ PlateEdge InclinedPlateEdge(const DialData& d) {
     if (!std::isfinite(f.x) || !std::isfinite(f.y))
         f = AlongSubstyle(InclinedAxis(d), std::copysign(ad, DistanceToFarFoot(d)));
     return {{-f.x + 0.0, -f.y + 0.0}, f};
+}
+
+}  // namespace
+
+Plate PlateOf(const DialData& d) {
+    const double ad = std::fabs(d.OrthoStileLength), alpha = d.SubstileHeight;
+    if (d.DialType == DialKind::Inclined) {
+        // E away from B, under the longer upright.
+        const PlateEdge edge = InclinedPlateEdge(d);
+        const double t = std::tan(Rad(std::fabs(alpha)));
+        return {edge.e, edge.f, ad * (1 + t), ad * (1 - t), false};
+    }
+    Plate p;
+    const double beta = Rad(d.SubstileDistance);
+    if (d.DialType == DialKind::Horizontal) {
+        // The substyle is the y axis; B lies along it on the side of cos beta when alpha >= 0.
+        p.e = {0, std::cos(beta) * ad};
+    } else {
+        const double s = std::sin(beta) * d.OrthoStileLength, co = std::cos(beta) * d.OrthoStileLength;
+        p.e = {-s, -co};
+    }
+    p.f = {-p.e.x, -p.e.y};
+    p.eg = ad * (1 - std::tan(Rad(alpha)));
+    p.fh = ad * (1 + std::tan(Rad(alpha)));
+    p.eTowardsB = alpha >= 0;
+    return p;
+}
+
+int PlanePicture(StyleFoot b, bool plate, bool eTowardsB) {
+    constexpr int kTriangles[4] = {158, 159, 160, 161};
+    constexpr int kPlates[4] = {162, 163, 164, 165};        // E on B's side
+    constexpr int kTurnedPlates[4] = {275, 276, 277, 278};  // E and F exchanged: F on B's side
+    const int corner = QuadrantOfB({b.x, b.y});
+    return !plate ? kTriangles[corner] : eTowardsB ? kPlates[corner] : kTurnedPlates[corner];
 }
 
 std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWords& words) {
@@ -300,7 +327,7 @@ std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWo
             q.ab = HorizontalSubstyle(d);
             HorizontalDial(c, d, q);
             break;
-        case DialKind::Polar: PolarDial(c, q); break;
+        case DialKind::Polar: PolarDial(c, d, q); break;
         case DialKind::NorthEquatorial:
         case DialKind::SouthEquatorial:
         case DialKind::HorizontalOrthographic:

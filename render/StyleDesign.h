@@ -51,11 +51,21 @@ StyleFoot InclinedStyleFoot(const DialData& dial);
 // rises to the north, and to the north in the southern.
 StyleFoot HorizontalStyleFoot(const DialData& dial);
 
-// The edge EF of the inclined dial's plate: along the substyle AB, |AD| either side of A, F
-// towards B and E away from it.
-struct PlateEdge {
+// The plate of the plate layout, which holds a style nearly parallel to the plane: its edge EF
+// through A along the substyle, |AD| either side of A, and the uprights EG at E and FH at F
+// that carry the style through D. The style falls towards its foot B, so the upright on B's
+// side is the shorter, |AD| (1 - tan |alpha|). The vertical, horizontal and polar dials put E
+// on B's side when alpha >= 0 (EG = |AD| (1 - tan alpha)), the inclined dial E away from B.
+struct Plate {
     StyleFoot e, f;
+    double eg, fh;
+    bool eTowardsB;
 };
-PlateEdge InclinedPlateEdge(const DialData& dial);
+Plate PlateOf(const DialData& dial);
+
+// The explanatory picture of a triangle or plate construction on a plane that shows B in the
+// corner where `b` lies from A (y grows downwards); a plate's picture names the point on B's
+// side E or F as `eTowardsB` says.
+int PlanePicture(StyleFoot b, bool plate, bool eTowardsB);
 
 }  // namespace qrender

@@ -303,7 +303,8 @@ struct Entry {
 };
 
 // 158 B top left, D bottom right; 159 turned about (both mirrors); 160 B bottom left (top-bottom
-// mirror); 161 B top right (left-right mirror). The plates follow the same order.
+// mirror); 161 B top right (left-right mirror). The plates follow the same order. The side
+// views keep F, A, E from left to right: with B on the right (205) E is next to it.
 constexpr Entry kPictures[] = {
     {158, 445, 364, Entry::Triangle},
     {159, 445, 364, Entry::Triangle, true, true},
@@ -319,7 +320,7 @@ constexpr Entry kPictures[] = {
     {278, 445, 364, Entry::Plate, true, false, true},
     {203, 445, 364, Entry::Side, true},
     {204, 445, 364, Entry::Side},
-    {205, 445, 364, Entry::SidePlate, true},
+    {205, 445, 364, Entry::SidePlate, true, false, true},
     {207, 445, 364, Entry::SidePlate},
     {208, 445, 364, Entry::Polar},
     {209, 445, 364, Entry::Equatorial},

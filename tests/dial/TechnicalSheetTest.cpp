@@ -1,6 +1,7 @@
 // The technical data sheet's texts, byte for byte.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -197,11 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Assostilo BD : 9999.99"},
         LineCase{"NegativePolarStyleMagnitude", 0, 45, 0, 0, 90, -35.36, 7,
                  "Assostilo BD : 35.36"},
+        // The exponent form by the size, whatever the sign (a wall at the pole, latitude -0).
+        LineCase{"LongNegativePolarStyleInExponentForm", 0, 90, 0, 180, 90, -1.5474658140448104e16, 7,
+                 "Assostilo BD : 2E+016"},
+        LineCase{"InfiniteNegativePolarStyle", 1, -0.0, 0, 0, 0, -HUGE_VAL, 7, "Assostilo BD : INF"},
         LineCase{"UnboundedPolarStyle", 2, 45, 0, 0, 90, 1e49, 7, "Assostilo BD : 1E+049"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The polar and equatorial dials lie on a face fixed by the latitude alone: the sheet names
-// that face, whatever declination the record still holds from an earlier wall.
+// The polar and equatorial dials lie on a face fixed by the latitude alone, the dials on the
+// ground on a horizontal one: the sheet names that face, whatever declination the record still
+// holds from an earlier wall.
 struct FaceCase {
     const char* name;
     int dialType;
@@ -234,7 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{"NorthEquatorial", 3, 45, "Declinazione : 180:00 ovest", "Inclinazione : 45:00"},
         FaceCase{"NorthEquatorialSouthernPlace", 3, -35, "Declinazione : 180:00 ovest", "Inclinazione : 125:00"},
         FaceCase{"SouthEquatorial", 4, 40, "Declinazione : 00:00 est", "Inclinazione : 130:00"},
-        FaceCase{"SouthEquatorialSouthernPlace", 4, -35, "Declinazione : 00:00 est", "Inclinazione : 55:00"}),
+        FaceCase{"SouthEquatorialSouthernPlace", 4, -35, "Declinazione : 00:00 est", "Inclinazione : 55:00"},
+        FaceCase{"Horizontal", 1, 45, "Declinazione : 00:00 est", "Inclinazione : 00:00"},
+        FaceCase{"HorizontalSouthernPlace", 1, -35, "Declinazione : 00:00 est", "Inclinazione : 00:00"},
+        FaceCase{"HorizontalAnalemmatic", 5, 45, "Declinazione : 00:00 est", "Inclinazione : 00:00"},
+        FaceCase{"HorizontalOrthographic", 7, 45, "Declinazione : 00:00 est", "Inclinazione : 00:00"},
+        FaceCase{"HorizontalAstrolabe", 8, 45, "Declinazione : 00:00 est", "Inclinazione : 00:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TechnicalSheet, WordsComeFromTheTextLookup) {

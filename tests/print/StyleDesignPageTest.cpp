@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "PrintFixture.h"
 #include "print/StyleDesignPage.h"
@@ -374,8 +375,9 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         {2, 45.3825, 0, 90, 2, "\"Equinoziale Intercetto 1 = (-125.00 ; 0.00)\"", nullptr},
         {11, 45.3825, 0, 90, 2, "\"Equinoziale / Orizzonte = (INF ; -25.00)\"", nullptr},
         {11, 45.3825, 0, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (0.00 ; 24.67)\"", "B(0.00 ; -25.34)"},
-        // Noon at infinity on both axes (as -inf and inf).
-        {11, 0, 180, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (INF ; INF)\"", nullptr},
+        // A wall facing north at the equator lies parallel to the equator: its equinoctial line
+        // is at infinity, and noon has no point on it.
+        {11, 0, 180, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (.... ; ....)\"", nullptr},
         // The horizontal dial's B to the south of A, across it from the equinoctial noon point.
         {1, 40, 0, 0, 2, "\"B = (0.00 ; 29.79)\"", "B(0.00 ; 29.79)"},
         {1, 40, 0, 0, 2, "\"Equinoziale / Mezzod\xC3\xAC = (0.00 ; -20.98)\"", nullptr},
@@ -384,8 +386,21 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         {1, 0, 0, 0, 2, "\"B = (0.00 ; INF)\"", "B(0.00 ; INF)"},
         {1, 0, 0, 0, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
         // A horizontal plane at the pole, parallel to the equator: the equinoctial line lies at
-        // infinity, and so do its crossings with the window's bottom edge.
-        {11, 90, 90, 0, 2, "\"Equinoziale Intercetto 1 = (INF ; -37.00)\"", nullptr},
+        // infinity and never crosses the window's edges.
+        {11, 90, 90, 0, 2, "\"Equinoziale Intercetto 1 = (.... ; ....)\"", nullptr},
+        // BD by its size, as AB: a wall at the pole (BD -1.5e16 facing north), a horizontal dial
+        // at latitude -0 (BD -inf), on the page and on the sheet.
+        {0, 90, 180, 90, 2, "\"Assostilo BD = 2E+016\"", nullptr},
+        {0, 90, 180, 90, 0, "Assostilo BD : 2E+016", nullptr},
+        {1, -0.0, 0, 0, 2, "\"Assostilo BD = INF\"", nullptr},
+        {1, -0.0, 0, 0, 0, "Assostilo BD : INF", nullptr},
+        // A vertical plane at the equator: the substyle's equinoctial point as on the wall of
+        // type 0 and at latitudes +-0.001, where rounding carried the arcsine past 1.
+        {11, 0, 45, 90, 2, "\"Equinoziale / Sustilare = (25.00 ; 0.00)\"", nullptr},
+        {11, 0, 45, 90, 2, "\"Equinoziale Intercetto 1 = (25.00 ; -37.00)\"", nullptr},
+        {0, 0, 45, 90, 2, "\"Equinoziale / Sustilare = (25.00 ; 0.00)\"", nullptr},
+        {11, 0.001, 45, 90, 2, "\"Equinoziale / Sustilare = (25.00 ; 0.00)\"", nullptr},
+        {11, -0.001, 45, 90, 2, "\"Equinoziale / Sustilare = (25.00 ; 0.00)\"", nullptr},
         {0, 30, -180, 90, 0, "Distanza sustilare beta : 0.00 gradi", nullptr},
         {0, -90, -180, 90, 0, "Altezza sustilare alfa : 0.00 gradi", nullptr},
     };
@@ -418,6 +433,214 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         const std::string point = c.windowPoint;
         ASSERT_TRUE(printtest::Has(last, point)) << what << ": " << last;
         EXPECT_TRUE(printtest::Has(page, "\"" + point.substr(0, 1) + " = " + point.substr(1) + "\"")) << what;
+    }
+}
+
+// A computed dial of `type` with its style limit at `limit`.
+std::unique_ptr<DialData> Computed(int type, double latitude, double declination, double inclination, double limit) {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->DialType = DialKindOf(type);
+    d->Latitude = latitude;
+    d->Declination = declination;
+    d->Inclination = inclination;
+    d->ComputeDial();
+    d->ParametersDefined = 1;
+    d->StyleLimitAngle = limit;
+    return d;
+}
+
+// The window's line that starts with `start` ("EG = "), or "(none)".
+std::string WindowLine(const DialData& d, const std::string& start) {
+    const auto window = qrender::BuildStyleDesign(d);
+    if (!window) return "(none)";
+    for (const auto& line : window->lines)
+        if (line.text.rfind(start, 0) == 0) return line.text;
+    return "(none)";
+}
+
+// The plate that holds a shallow style, on every plane of the vertical, horizontal, polar and
+// inclined dials (both hemispheres, latitudes +-0 and +-90): the style falls from D, |AD| over
+// A, to its foot B, so the upright at the one of E and F nearer B is the shorter; EG and FH are
+// the window's, and so are E and F where the window writes them; the picture shows B in the
+// corner where the page writes it and names the point on B's side as the page does.
+TEST(StyleDesignPage, PlateUprightNearerBIsTheShorterAndTheWindows) {
+    const auto point = [](const std::string& cell, const char* name, double& x, double& y) {
+        return std::sscanf(cell.c_str(), (std::string(name) + " = (%lf ; %lf)").c_str(), &x, &y) == 2;
+    };
+    int uprights = 0, corners = 0;
+    for (const int type : {0, 1, 2, 11}) {
+        const bool wall = type == 0 || type == 11;
+        const std::vector<double> declinations =
+            wall ? std::vector<double>{-150, -90, -60, 0, 30, 90, 120, 180} : std::vector<double>{0};
+        const std::vector<double> inclinations =
+            type == 11 ? std::vector<double>{0, 45, 90, 135, 180} : std::vector<double>{90};
+        for (const double latitude : {-90.0, -45.0, -15.0, -0.0, 0.0, 5.0, 15.0, 45.0, 90.0})
+            for (const double declination : declinations)
+                for (const double inclination : inclinations) {
+                    // A limit of 90: the plate for every style that is not square to the plane.
+                    auto d = Computed(type, latitude, declination, inclination, 90);
+                    const std::string what = std::to_string(type) + " " + std::to_string(latitude) + " " +
+                                             std::to_string(declination) + " " + std::to_string(inclination);
+                    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+                    const std::string eg = CellAt(l, 9500, R(9)), fh = CellAt(l, 14250, R(9));
+                    if (eg == "EG = ....") continue;  // the style square to the plane
+                    EXPECT_EQ(eg, WindowLine(*d, "EG = ")) << what;
+                    EXPECT_EQ(fh, WindowLine(*d, "FH = ")) << what;
+                    const std::string e = CellAt(l, 11400, R(8)), f = CellAt(l, 15200, R(8));
+                    const auto window = qrender::BuildStyleDesign(*d);
+                    ASSERT_TRUE(window);
+                    const std::string last = window->lines.back().text;
+                    if (wall) {
+                        EXPECT_TRUE(printtest::Has(last, " E" + e.substr(4) + " ")) << what << ": " << e << " / " << last;
+                        EXPECT_TRUE(printtest::Has(last, " F" + f.substr(4) + " ")) << what << ": " << f << " / " << last;
+                    }
+                    double ex = 0, ey = 0, fx = 0, fy = 0, bx = 0, by = 0, egv = 0, fhv = 0;
+                    ASSERT_TRUE(point(e, "E", ex, ey) && point(f, "F", fx, fy)) << what;
+                    ASSERT_EQ(std::sscanf(eg.c_str(), "EG = %lf", &egv) + std::sscanf(fh.c_str(), "FH = %lf", &fhv), 2);
+                    // B by its sides of A; a point at infinity written without its sign has none.
+                    const std::string b = CellAt(l, 3800, R(8));
+                    if (!point(b, "B", bx, by) || printtest::Has(b, "INF") || (bx == 0 && by == 0)) continue;
+                    const double towardsB = ex * bx + ey * by;  // > 0: E nearer B than F (F = -E)
+                    EXPECT_DOUBLE_EQ(fx, -ex) << what;
+                    EXPECT_DOUBLE_EQ(fy, -ey) << what;
+                    if (egv != fhv && towardsB != 0) {
+                        EXPECT_EQ(towardsB > 0, egv < fhv) << what << ": " << e << " " << b << " " << eg << " " << fh;
+                        ++uprights;
+                    }
+                    if (type == 2) continue;  // the polar dial's own picture
+                    const int picture = l.picture;
+                    const bool eNextToB = picture >= 162 && picture <= 165;
+                    ASSERT_TRUE(eNextToB || (picture >= 275 && picture <= 278)) << what << ": " << picture;
+                    if (towardsB != 0) {
+                        EXPECT_EQ(eNextToB, towardsB > 0) << what << ": " << picture;
+                    }
+                    // The plates' corners of B: up-left, down-right, down-left, up-right (y down).
+                    if (bx == 0 || by == 0) continue;
+                    const int corner = (picture - (eNextToB ? 162 : 275));
+                    const int expected = bx < 0 ? (by < 0 ? 0 : 2) : (by < 0 ? 3 : 1);
+                    EXPECT_EQ(corner, expected) << what << ": " << b << " picture " << picture;
+                    ++corners;
+                }
+    }
+    EXPECT_GT(uprights, 150);
+    EXPECT_GT(corners, 100);
+}
+
+// The triangle's picture shows B in the corner where the page writes it: the horizontal dial's
+// B lies to the south, at a positive y, in the northern hemisphere.
+TEST(StyleDesignPage, TrianglePictureShowsBWhereItIs) {
+    int checked = 0;
+    for (const int type : {0, 1, 11})
+        for (const double latitude : {-60.0, -30.0, 5.0, 30.0, 60.0})
+            for (const double declination : {-150.0, -60.0, 30.0, 120.0})
+                for (const double inclination : {45.0, 90.0, 135.0}) {
+                    auto d = Computed(type, latitude, declination, inclination, 0);
+                    const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+                    double bx = 0, by = 0;
+                    const std::string b = CellAt(l, 3800, R(8));
+                    ASSERT_EQ(std::sscanf(b.c_str(), "B = (%lf ; %lf)", &bx, &by), 2) << b;
+                    if (by == 0 || l.picture < 158 || l.picture > 161) continue;
+                    // 158 up-left, 159 down-right, 160 down-left, 161 up-right (y down); B on
+                    // the axis, x 0, is drawn on either side.
+                    EXPECT_EQ(l.picture == 158 || l.picture == 161, by < 0) << type << " " << latitude << " " << b;
+                    if (bx != 0) {
+                        EXPECT_EQ(l.picture == 158 || l.picture == 160, bx < 0) << type << " " << latitude << " " << b;
+                    }
+                    ++checked;
+                }
+    EXPECT_GT(checked, 80);
+}
+
+// The plate as the window names it, on the planes of the report: a wall of declination 60
+// (the style falls to B, up and left of A: E next to it, under the shorter upright), the
+// horizontal dial (E towards the south, where B lies north of the equator) and its picture.
+TEST(StyleDesignPage, PlateAsTheWindowNamesIt) {
+    struct Case {
+        int type;
+        double latitude, declination, limit;
+        const char *e, *f, *b, *eg, *fh;
+        int picture;
+    } cases[] = {
+        {0, 45, 60, 30, "E = (-16.37 ; -18.90)", "F = (16.37 ; 18.90)", "B = (-43.30 ; -50.00)", "EG = 15.55",
+         "FH = 34.45", 162},
+        {0, 45, -60, 30, "E = (16.37 ; -18.90)", "F = (-16.37 ; 18.90)", "B = (43.30 ; -50.00)", "EG = 15.55",
+         "FH = 34.45", 165},
+        {0, 45, 120, 30, "E = (-16.37 ; -18.90)", "F = (16.37 ; 18.90)", "B = (43.30 ; 50.00)", "EG = 34.45",
+         "FH = 15.55", 276},
+        {1, 15, 0, 30, "E = (0.00 ; 25.00)", "F = (0.00 ; -25.00)", "B = (0.00 ; 93.30)", "EG = 18.30", "FH = 31.70",
+         163},
+        {1, 5, 0, 10, "E = (0.00 ; 25.00)", "F = (0.00 ; -25.00)", "B = (0.00 ; 285.75)", "EG = 22.81",
+         "FH = 27.19", 163},
+        {1, -15, 0, 30, "E = (0.00 ; 25.00)", "F = (0.00 ; -25.00)", "B = (0.00 ; -93.30)", "EG = 31.70",
+         "FH = 18.30", 278},
+    };
+    for (const Case& c : cases) {
+        auto d = Computed(c.type, c.latitude, c.declination, c.type == 1 ? 0 : 90, c.limit);
+        const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+        const std::string what = std::to_string(c.type) + " " + std::to_string(c.latitude) + " " +
+                                 std::to_string(c.declination);
+        EXPECT_EQ(CellAt(l, 11400, R(8)), c.e) << what;
+        EXPECT_EQ(CellAt(l, 15200, R(8)), c.f) << what;
+        EXPECT_EQ(CellAt(l, 3800, R(8)), c.b) << what;
+        EXPECT_EQ(CellAt(l, 9500, R(9)), c.eg) << what;
+        EXPECT_EQ(CellAt(l, 14250, R(9)), c.fh) << what;
+        EXPECT_EQ(l.picture, c.picture) << what;
+    }
+}
+
+// A plane parallel to the equator has its equinoctial line at infinity: like the equatorial
+// dials, the page writes no point of it; a plane a degree off writes them all.
+TEST(StyleDesignPage, EquinoctialLineAtInfinityHasNoPoints) {
+    struct Case {
+        int type;
+        double latitude, declination, inclination;
+        bool atInfinity;
+    } cases[] = {
+        {11, 45, 180, 45, true}, {11, 90, 90, 0, true},   {11, 0, 180, 90, true}, {11, -90, 0, 180, true},
+        {11, -45, 0, 45, true}, {1, 90, 0, 0, true},     {1, -90, 0, 0, true},   {0, 0, 0, 90, true},
+        {0, 0, 180, 90, true},   {11, 45, 180, 46, false}, {1, 89, 0, 0, false},  {0, 1, 0, 90, false},
+    };
+    const std::string cells[5][2] = {{"950", "Equinoziale / Orizzonte"},
+                                     {"6333", "Equinoziale / Mezzod\xC3\xAC"},
+                                     {"12666", "Equinoziale / Sustilare"},
+                                     {"950", "Equinoziale Intercetto 1"},
+                                     {"9500", "Equinoziale Intercetto 2"}};
+    for (const Case& c : cases) {
+        auto d = Computed(c.type, c.latitude, c.declination, c.inclination, 0.1);
+        const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+        for (int i = 0; i < 5; ++i) {
+            const std::string cell = CellAt(l, std::stoi(cells[i][0]), R(i < 3 ? 11 : 12));
+            const std::string what = std::to_string(c.type) + " " + std::to_string(c.latitude) + " " +
+                                     std::to_string(c.declination) + " " + std::to_string(c.inclination) + ": " + cell;
+            EXPECT_EQ(cell.rfind(cells[i][1], 0), 0u) << what;
+            EXPECT_EQ(cell == cells[i][1] + " = (.... ; ....)", c.atInfinity) << what;
+        }
+    }
+}
+
+// The page writes the plane the dial lies on, as the technical sheet does, whatever the record
+// still holds from an earlier dial (here a plane of declination 20, inclination 60).
+TEST(StyleDesignPage, PlaneTheDialIsOn) {
+    struct Case {
+        int type;
+        const char *declination, *inclination;
+    } cases[] = {
+        {0, "Declinazione = 20:00:00 ovest", "Inclinazione = 90:00:00"},
+        {1, "Declinazione = 00:00:00 est", "Inclinazione = 00:00:00"},
+        {2, "Declinazione = 00:00:00 est", "Inclinazione = 45:00:00"},
+        {3, "Declinazione = 180:00:00 ovest", "Inclinazione = 45:00:00"},
+        {5, "Declinazione = 00:00:00 est", "Inclinazione = 00:00:00"},
+        {6, "Declinazione = 20:00:00 ovest", "Inclinazione = 90:00:00"},
+        {7, "Declinazione = 00:00:00 est", "Inclinazione = 00:00:00"},
+        {9, "Declinazione = 20:00:00 ovest", "Inclinazione = 90:00:00"},
+        {11, "Declinazione = 20:00:00 ovest", "Inclinazione = 60:00:00"},
+    };
+    for (const Case& c : cases) {
+        auto d = Computed(c.type, 45, 20, 60, 0.1);
+        const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
+        EXPECT_EQ(CellAt(l, 950, R(4)), c.declination) << c.type;
+        EXPECT_EQ(CellAt(l, 9500, R(4)), c.inclination) << c.type;
     }
 }
 

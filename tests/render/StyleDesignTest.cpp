@@ -4,11 +4,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "dial/DialData.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "render/Mapping.h"
 #include "render/StyleDesign.h"
+#include "render/StylePictures.h"
 #include "tests/dial/TestDial.h"
 
 namespace {
@@ -67,10 +72,11 @@ TEST(StyleDesign, AlphaEqualToTheLimitIsATriangle) {
 }
 
 TEST(StyleDesign, ExponentFormsAtTenThousand) {
-    // BD's test is on the signed value: -20000 stays fixed; |AB| >= 10000 turns AB to "%.E".
+    // BD's test, as AB's, is on its size: -20000 takes the exponent form as 20000 does (a
+    // wall at the pole has a BD of -1.5e16, a horizontal dial at latitude -0 one of -inf).
     auto d = Dial(1, 60, 10, -20000, 0, 30);
     auto t = BuildStyleDesign(*d);
-    EXPECT_EQ(t->lines[3].text, "20000.00");
+    EXPECT_EQ(t->lines[3].text, "2E+004");
     EXPECT_EQ(t->lines[9].text, "1E+004");  // |cos 60 * -20000| = 10000
     d->AssoStileLength = 10000;
     t = BuildStyleDesign(*d);
@@ -80,15 +86,18 @@ TEST(StyleDesign, ExponentFormsAtTenThousand) {
     EXPECT_EQ(BuildStyleDesign(*d)->lines[11].text, "B(0.00 ; 1E+004)");
 }
 
+// The triangle by the signs of latitude, alpha and beta; the plate by the corner where B lies
+// (B = -(sin beta, cos beta) AB, turned over when alpha < 0) and, with E on B's side when
+// alpha >= 0, the pictures with E and F exchanged when alpha < 0.
 TEST(StyleDesign, VerticalPicturesBySigns) {
     struct Case {
         double phi, beta, alpha;
         int triangle, plate;
     };
     const Case cases[] = {
-        {45, 10, 30, 158, 162}, {45, -10, 30, 161, 163}, {45, 10, -30, 159, 165},
-        {45, -10, -30, 160, 164}, {0, 0, 30, 158, 162},  // latitude 0 counts as positive
-        {-45, 10, -30, 161, 163},
+        {45, 10, 30, 158, 162}, {45, -10, 30, 161, 165}, {45, 10, -30, 159, 276},
+        {45, -10, -30, 160, 277}, {0, 0, 30, 158, 162},  // latitude 0 counts as positive
+        {-45, 10, -30, 161, 276},
     };
     for (const Case& c : cases) {
         auto d = Dial(0, c.phi, 10, 20, c.beta, c.alpha, 20);
@@ -153,6 +162,48 @@ TEST(StyleDesign, HorizontalPlatePutsBOnTheGdLine) {
     d->SubstileDistance = 0;
     EXPECT_EQ(BuildStyleDesign(*d)->picture, 203);
     
+}
+
+// Each plane picture puts its letters where the constructions that choose it write the points:
+// B in its corner from A (y up on the canvas) and, on a plate, E or F next to B as named. The
+// side view with B on the right (205, the horizontal dial with alpha >= 0, whose EG is the
+// shorter) has E next to B; the one with B on the left (207, alpha < 0) F.
+TEST(StyleDesign, PicturesPutTheLettersWhereThePointsAre) {
+    struct Case {
+        int picture;
+        int right, up;       // B right of A (1) or left (-1), above (1), below (-1) or level (0)
+        char nextToB;        // the plate's point on B's side, or 0
+    } cases[] = {
+        {158, -1, 1, 0},    {159, 1, -1, 0},    {160, -1, -1, 0},   {161, 1, 1, 0},
+        {162, -1, 1, 'E'},  {163, 1, -1, 'E'},  {164, -1, -1, 'E'}, {165, 1, 1, 'E'},
+        {275, -1, 1, 'F'},  {276, 1, -1, 'F'},  {277, -1, -1, 'F'}, {278, 1, 1, 'F'},
+        {205, 1, 0, 'E'},   {207, -1, 0, 'F'},
+    };
+    for (const Case& c : cases) {
+        qcanvas::RecordingCanvas canvas({2000, 2000}, 1.0);
+        ASSERT_TRUE(qrender::DrawStylePicture(canvas, c.picture, {0, 0}));
+        // The centre of each one-letter label's box.
+        std::map<char, std::pair<double, double>> at;
+        for (const std::string& line : canvas.Log()) {
+            int l = 0, t = 0, r = 0, b = 0;
+            char letter = 0, quote = 0;
+            if (std::sscanf(line.c_str(), "text %d,%d,%d,%d %*s \"%c%c", &l, &t, &r, &b, &letter, &quote) == 6 &&
+                quote == '"')
+                at[letter] = {(l + r) / 2.0, (t + b) / 2.0};
+        }
+        ASSERT_TRUE(at.count('A') && at.count('B')) << c.picture;
+        const double dx = at['B'].first - at['A'].first, dy = at['B'].second - at['A'].second;
+        EXPECT_EQ(dx > 0 ? 1 : -1, c.right) << c.picture;
+        if (c.up != 0) {
+            EXPECT_EQ(dy > 0 ? 1 : -1, c.up) << c.picture;
+        }
+        if (!c.nextToB) continue;
+        const auto distanceToB = [&](char letter) {
+            return std::hypot(at[letter].first - at['B'].first, at[letter].second - at['B'].second);
+        };
+        const char other = c.nextToB == 'E' ? 'F' : 'E';
+        EXPECT_LT(distanceToB(c.nextToB), distanceToB(other)) << c.picture;
+    }
 }
 
 TEST(StyleDesign, OtherTypes) {
