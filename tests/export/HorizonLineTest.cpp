@@ -76,10 +76,11 @@ TEST_P(HorizonLine, IsDrawnWholeInTheDxf) {
 }
 
 const HorizonCase kHorizonCases[] = {
-    {"inclined_north", 11, 20, 150, 110},
+    {"inclined_north", 11, 20, 90, 110},
     {"inclined_south", 11, -45, 150, 50},
-    {"polar_north", 2, 45, 0, 0},
-    {"equatorial_north", 3, 20, 0, 0},
+    {"polar", 2, 45, 0, 0},
+    {"north_equatorial", 3, 51.5, 0, 0},
+    {"south_equatorial", 4, -20, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(VectorDrawing, HorizonLine, ::testing::ValuesIn(kHorizonCases),
