@@ -33,6 +33,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
 
     ClipWindow clip = PlainWindow(d);
     if (d.Orizzonte) clip.yMax = std::min(d.YMax, d.TemporalCurves[0].Points[94].Y);
+    clip = KeepingHorizonLine(clip, d);
     const ClipWindow plain = PlainWindow(d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 

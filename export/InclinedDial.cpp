@@ -46,7 +46,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) DrawFoldedTriangle(sink, d, kMarks, true);
 
-    const ClipWindow clip = WindowCutAtSunrise(d);
+    const ClipWindow clip = KeepingHorizonLine(WindowCutAtSunrise(d), d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(lit, clip), s.labelHeight);

@@ -394,6 +394,16 @@ DrawingSizes SizesOf(const DialData& dial) {
     return DrawingSizes{0.02 * h, 0.0005 * 1.1 * w, 0.02 * w, 0.02 * h, 0.005 * h, 1.1 * w};
 }
 
+ClipWindow KeepingHorizonLine(ClipWindow window, const DialData& dial) {
+    const double horizonY = dial.TemporalCurves[0].Points[94].Y;
+    // Far below what the file's six decimals or the page can show, far above the rounding of
+    // the points (some 1e-15 of the window).
+    const double hair = 1e-9 * (dial.YMax - dial.YMin);
+    if (window.yMin == horizonY && window.yMin != dial.YMin) window.yMin -= hair;
+    if (window.yMax == horizonY && window.yMax != dial.YMax) window.yMax += hair;
+    return window;
+}
+
 void Cross(VectorSink& sink, Stroke dashes, Vec2 c, double dx, double firstDy) {
     Path(sink, dashes, {{c.x - dx, c.y}, {c.x + dx, c.y}});
     Path(sink, dashes, {{c.x, c.y + firstDy}, {c.x, c.y - firstDy}});

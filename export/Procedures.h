@@ -293,6 +293,14 @@ struct DrawingSizes {
 };
 DrawingSizes SizesOf(const DialData& dial);
 
+// A clip window cut at the dial's horizon line (the end of the sunrise line) with the cut moved
+// out by a hair, so that the points lying on that line count as inside it: the lines that run
+// along the horizon (the hours 0 and 24 of the Italian, Babylonian and temporal families) are
+// computed apart from the sunrise line and lie a few units in the last place on either side of
+// its y, and a strict test against it kept every other piece of them. A bound that is not the
+// horizon's stays as it is.
+ClipWindow KeepingHorizonLine(ClipWindow window, const DialData& dial);
+
 // The dotted marks of the gnomon (crosses, folded triangle, noon line) are drawn in a stroke of
 // the dial type's: the PDF page keeps the colour in force for some types and greys them on the
 // others (Stroke::DashedInForce or Stroke::Dotted), the DXF file dots them all.
