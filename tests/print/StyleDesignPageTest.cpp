@@ -229,6 +229,20 @@ TEST(StyleDesignPage, ThePage) {
     EXPECT_EQ(blank.first.find("text "), std::string::npos);
 }
 
+// A computed dial of `type` with its style limit at `limit`.
+std::unique_ptr<DialData> Computed(int type, double latitude, double declination, double inclination, double limit) {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->DialType = DialKindOf(type);
+    d->Latitude = latitude;
+    d->Declination = declination;
+    d->Inclination = inclination;
+    d->ComputeDial();
+    d->ParametersDefined = 1;
+    d->StyleLimitAngle = limit;
+    return d;
+}
+
 // The printed construction of inclined planes, among them every plane of the grid whose polar
 // style lies in it (B at infinity): every number is written, and B, C, E and F are the
 // window's.
@@ -237,15 +251,7 @@ TEST(StyleDesignPage, InclinedPlanesWithTheStyleInThePlane) {
         for (double declination = -180; declination <= 180; declination += 30)
             for (double inclination = 0; inclination <= 180; inclination += 30)
                 for (const double limit : {0.0, 90.0}) {
-                    auto d = std::make_unique<DialData>();
-                    SetNewProjectDefaults(*d);
-                    d->DialType = DialKind::Inclined;
-                    d->Latitude = latitude;
-                    d->Declination = declination;
-                    d->Inclination = inclination;
-                    d->ComputeDial();
-                    d->ParametersDefined = 1;
-                    d->StyleLimitAngle = limit;
+                    auto d = Computed(11, latitude, declination, inclination, limit);
                     const std::string what = std::to_string(latitude) + " " + std::to_string(declination) + " " +
                                              std::to_string(inclination) + " limit " + std::to_string(limit);
                     const StyleDesignLayout l = BuildStyleDesignLayout(*d, kPortrait, true);
@@ -434,20 +440,6 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         ASSERT_TRUE(printtest::Has(last, point)) << what << ": " << last;
         EXPECT_TRUE(printtest::Has(page, "\"" + point.substr(0, 1) + " = " + point.substr(1) + "\"")) << what;
     }
-}
-
-// A computed dial of `type` with its style limit at `limit`.
-std::unique_ptr<DialData> Computed(int type, double latitude, double declination, double inclination, double limit) {
-    auto d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = DialKindOf(type);
-    d->Latitude = latitude;
-    d->Declination = declination;
-    d->Inclination = inclination;
-    d->ComputeDial();
-    d->ParametersDefined = 1;
-    d->StyleLimitAngle = limit;
-    return d;
 }
 
 // The window's line that starts with `start` ("EG = "), or "(none)".

@@ -32,4 +32,19 @@ inline std::string Deflated(const std::string& data) {
     return out;
 }
 
+// A BMP's file and information headers for `width` x `height` pixels of 24 bits, the file
+// claiming `fileSize` bytes; the pixels, if any, are the caller's.
+inline std::string Bmp24Headers(std::uint32_t fileSize, std::uint32_t width, std::uint32_t height) {
+    std::string out = "BM";
+    Put(out, fileSize, 4);
+    Put(out, 0, 4);
+    Put(out, 54, 4);
+    Put(out, 40, 4);
+    Put(out, width, 4);
+    Put(out, height, 4);
+    Put(out, 1, 2);
+    Put(out, 24, 2);
+    return out + std::string(24, '\0');
+}
+
 }  // namespace qtest

@@ -634,18 +634,7 @@ std::string PcxHeaderOfTheLargestSize() {
 }
 
 // A BMP's headers for 10000 x 10000 pixels of 24 bits, and no pixels.
-std::string BmpHeaderOfTheLargestSize() {
-    std::string out = "BM";
-    Put(out, 54, 4);
-    Put(out, 0, 4);
-    Put(out, 54, 4);
-    Put(out, 40, 4);
-    Put(out, 10000, 4);
-    Put(out, 10000, 4);
-    Put(out, 1, 2);
-    Put(out, 24, 2);
-    return out + std::string(24, '\0');
-}
+std::string BmpHeaderOfTheLargestSize() { return qtest::Bmp24Headers(54, 10000, 10000); }
 
 // A GIF87a whose one frame of 10000 x 10000 holds a few thousand pixels, followed by a frame
 // descriptor cut short, which wx's decoder refuses once it has read the first.

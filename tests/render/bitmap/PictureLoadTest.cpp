@@ -243,19 +243,7 @@ std::string Gif87aWithALaterHugeFrame() {
 }
 
 // A BMP whose width wx's decoder refuses (above 32767).
-std::string BmpTooWideForItsDecoder() {
-    std::string out = "BM";
-    Put(out, 54 + 40000 * 3 + 4, 4);
-    Put(out, 0, 4);
-    Put(out, 54, 4);
-    Put(out, 40, 4);
-    Put(out, 40000, 4);
-    Put(out, 1, 4);
-    Put(out, 1, 2);
-    Put(out, 24, 2);
-    out += std::string(24, '\0');
-    return out;
-}
+std::string BmpTooWideForItsDecoder() { return qtest::Bmp24Headers(54 + 40000 * 3 + 4, 40000, 1); }
 
 // A GIF89a of one 16 x 16 frame, its LZW code size `codeSize`, its data `data` (sub-blocks).
 std::string GifOfOneFrame(char codeSize, const std::string& data) {
