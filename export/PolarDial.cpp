@@ -33,7 +33,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
         FoldedOutline(sink, kMarks, p, q, n, k, k);
     }
 
-    const ClipWindow polar = WindowCutAtSunrise(d);
+    const ClipWindow polar = WindowCutAtSunrise(d, d.Latitude >= 0);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(lit, polar), s.labelHeight);

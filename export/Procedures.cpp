@@ -58,11 +58,11 @@ ClipWindow WindowAboveAxis(const DialData& dial) {
     return window;
 }
 
-ClipWindow WindowCutAtSunrise(const DialData& dial) {
+ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow) {
     ClipWindow window = PlainWindow(dial);
     const double sunriseY = dial.TemporalCurves[0].Points[94].Y;
     if (dial.Orizzonte) {
-        if (dial.Latitude >= 0)
+        if (keepBelow)
             window.yMin = std::max(dial.YMin, sunriseY);
         else
             window.yMax = std::min(dial.YMax, sunriseY);
@@ -189,7 +189,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         }
         result.valid = true;
         if (!anchored) {
-            if (anchorWindow.Inside(p)) {
+            if (anchorWindow.Inside(p) && rules.window.Inside(p)) {
                 anchored = true;
                 anchor = p;
             }
