@@ -94,6 +94,7 @@ public:
 
     void SetPen(const qcanvas::Pen& pen) override {
         RecordingCanvas::SetPen(pen);
+        open_ = false;
         family_ = -1;
         if (pen.style == qcanvas::PenStyle::Null) return;
         const int c = static_cast<int>(pen.color);
@@ -101,6 +102,7 @@ public:
     }
     void SetClip(const std::optional<qcanvas::Rect>& clip) override {
         RecordingCanvas::SetClip(clip);
+        open_ = false;
         clip_ = clip;
     }
     void Rectangle(const qcanvas::Rect& r) override {
@@ -127,8 +129,7 @@ public:
     std::vector<PageLine> Lines(const DialData& dial) const {
         std::vector<PageLine> out;
         if (!window_) return out;
-        const double ox = window_->left, oy = window_->top;
-        const double scale = (window_->right - window_->left + 0.5) / (dial.XMax - dial.XMin);
+        const double ox = window_->left, oy = window_->top, scale = Scale(dial);
         auto toDial = [&](double px, double py) { return Vec2{dial.XMin + (px - ox) / scale, dial.YMin + (oy - py) / scale}; };
         for (const Raw& raw : lines_) {
             PageLine line;
@@ -141,6 +142,7 @@ public:
         }
         return out;
     }
+    // Page units per dial unit (the window's right edge is truncated).
     double Scale(const DialData& dial) const {
         return window_ ? (window_->right - window_->left + 0.5) / (dial.XMax - dial.XMin) : 1;
     }
