@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -249,9 +248,6 @@ struct Plane {
     double latitude;
     double declination;
     double inclination;
-    // "DXF family" or "PDF family" (the layer that names a page family): where the output is
-    // known to lose pieces that this comparison finds, for reasons of their own.
-    std::set<std::string> known;
 };
 
 std::string Describe(const Plane& p) {
@@ -330,7 +326,6 @@ TEST_P(PageLinesInExports, EveryPageLineIsInBoth) {
     const double diagonal = std::hypot(dial->XMax - dial->XMin, dial->YMax - dial->YMin);
     for (const Missing& m : MissingLines(*dial)) {
         const std::string family = PenFamilies()[static_cast<std::size_t>(m.family)].layers[0];
-        if (p.known.count(m.output + " " + family)) continue;
         ADD_FAILURE() << Describe(p) << ": the " << m.output << " lacks " << m.missing / diagonal * 1000
                       << "/1000 of the window's diagonal of a page line on \"" << family << "\" "
                       << m.length / diagonal * 1000 << "/1000 long, from (" << m.from.x << ", " << m.from.y << ") to ("
@@ -347,15 +342,6 @@ struct GridRow {
     std::vector<std::pair<double, double>> planes;
 };
 
-// Planes where an output loses pieces of the page's lines for reasons of its own.
-struct Known {
-    int type;
-    double latitude;
-    double declination;
-    double inclination;
-    std::vector<std::string> outputs;
-};
-
 std::vector<Plane> Planes() {
     const std::vector<GridRow> rows = {
         {{1, 2}, {-90, -20, -0.0, 0, 45, 90}, {{0, 90}}},
@@ -370,29 +356,12 @@ std::vector<Plane> Planes() {
         {{11}, {20}, {{90, 110}}},
         {{12}, {-33.9}, {{0, 90}}},
     };
-    // The PDF's chord of a straight line that runs back along itself (an azimuth line through
-    // the zenith's point in the tropics) ends where the line ends, not at its far end; and a wall
-    // facing away from the pole at 80 S loses hour lines on the PDF page.
-    const std::vector<Known> known = {
-        {1, -20, 0, 90, {"PDF babilonic lines"}},
-        {2, -20, 0, 90, {"PDF babilonic lines"}},
-        {11, -20, 150, 50, {"PDF babilonic lines"}},
-        {11, -20, 20, 75, {"PDF babilonic lines"}},
-        {11, -20, -35, 60, {"PDF babilonic lines"}},
-        {0, -80, 150, 90, {"PDF italic lines", "PDF babilonic lines"}},
-    };
     std::vector<Plane> planes;
     for (const GridRow& row : rows)
         for (int type : row.types)
             for (double latitude : row.latitudes)
-                for (const auto& [declination, inclination] : row.planes) {
-                    Plane plane{type, latitude, declination, inclination, {}};
-                    for (const Known& k : known)
-                        if (k.type == type && k.latitude == latitude && k.declination == declination &&
-                            k.inclination == inclination)
-                            plane.known.insert(k.outputs.begin(), k.outputs.end());
-                    planes.push_back(plane);
-                }
+                for (const auto& [declination, inclination] : row.planes)
+                    planes.push_back({type, latitude, declination, inclination});
     return planes;
 }
 

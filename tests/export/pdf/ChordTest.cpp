@@ -1,5 +1,5 @@
 // The chord pass of the PDF page on small point arrays: where runs start and end, which point
-// anchors them, and what absent and failing points do.
+// anchors them, what absent and failing points do, and where a run turns.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,6 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         // first point inside both windows.
         ChordCase{"AnchorInsideTheClipWindowToo", {{15, 5}, {12, 5}, {1, 1}, {12, 9}, {4, 4}}, false, true,
                   ChordCase::Wide, "1,1-4,4 "},
+        // One chord stands for a run only while it goes straight on: a line that turns back
+        // along itself (an azimuth line through the zenith's point) or bends (a line whose days
+        // without the hour are left at one point off it) starts a new chord where it turns.
+        ChordCase{"TurningBackStartsAChordAtTheTurn", {{4, 4}, {2, 2}, {1, 1}, {6, 6}, {8, 8}}, false, false,
+                  ChordCase::Clip, "4,4-1,1 1,1-8,8 "},
+        ChordCase{"BendStartsAChordAtTheBend", {{1, 1}, {1, 1}, {2, 2}, {4, 3}, {6, 4}}, false, false, ChordCase::Clip,
+                  "1,1-2,2 2,2-6,4 "},
+        ChordCase{"RepeatedPointKeepsTheChord", {{1, 1}, {2, 2}, {2, 2}, {3, 3}}, false, false, ChordCase::Clip,
+                  "1,1-3,3 "},
         ChordCase{"LoneAnchorDrawsNothing", {{1, 1}, {2, 2, kFails}}, false, false, ChordCase::Clip, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
