@@ -164,8 +164,8 @@ PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, S
 namespace {
 // Whether p leaves the straight line that a run has followed from its anchor to its end: it lies
 // back towards the anchor, or off the line by more than a millionth of its distance from the
-// anchor (a run anchored on a point off the line, such as the foot of the horizon where a line's
-// days without the hour are left, bends where the line starts).
+// anchor (a run anchored on a point off the line, such as the one point at which the computation
+// leaves the days without the hour, bends where the line starts).
 bool LeavesLine(const SpanPoint& anchor, const SpanPoint& end, const SpanPoint& p) {
     const double dx = end.X - anchor.X, dy = end.Y - anchor.Y;
     const double px = p.X - anchor.X, py = p.Y - anchor.Y;

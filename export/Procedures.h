@@ -180,8 +180,9 @@ PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, S
 // The chord pass of the PDF page, for the straight hour lines: a record becomes straight strokes
 // from an anchor (the first usable point inside the anchor window and the clip window: a
 // chord from outside the clip window is never drawn) to the farthest usable point
-// reached while the anchor and the point both lie inside the clip window. A point that fails the
-// test ends the run and clears the anchor; a segment that leaves the window ends the run and
+// reached while the anchor and the point both lie inside the clip window. A point that turns back
+// along the run's line or leaves it ends the chord there, and the next chord starts from its end.
+// A point that fails the test ends the run and clears the anchor; a segment that leaves the window ends the run and
 // keeps the anchor (unless `leavingPassedOver`). Absent points are skipped, or end the run and
 // keep the anchor with `absentEndsRun`. The result's flag and last point are those the labels
 // of a curve pass use.
