@@ -46,7 +46,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) DrawFoldedTriangle(sink, d, kMarks, true);
 
-    const ClipWindow clip = KeepingHorizonLine(WindowCutAtSunrise(d), d);
+    const ClipWindow clip = KeepingHorizonLine(WindowCutAtSunrise(d, true), d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(lit, clip), s.labelHeight);
@@ -59,8 +59,9 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     PassRules ascendant = lines;
     ascendant.window = WindowAboveAxis(d);
     // Chords, where the output strokes the straight families so: the hour and azimuth lines
-    // anchored inside the drawing window itself, passing over what leaves the clip window and
-    // broken by absent points; the ascendant lines as every other dial's.
+    // anchored inside the drawing window itself (and the clip window, as every chord), passing
+    // over what leaves the clip window and broken by absent points; the ascendant lines as every
+    // other dial's.
     ChordRules straight;
     straight.on = output.straightChords;
     straight.absentEndsRun = true;

@@ -33,7 +33,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
         FoldedOutline(sink, kMarks, p, q, n, k, k);
     }
 
-    const ClipWindow polar = KeepingHorizonLine(WindowCutAtSunrise(d), d);
+    const ClipWindow polar = KeepingHorizonLine(WindowCutAtSunrise(d, d.Latitude >= 0), d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(lit, polar), s.labelHeight);

@@ -58,11 +58,11 @@ ClipWindow WindowAboveAxis(const DialData& dial) {
     return window;
 }
 
-ClipWindow WindowCutAtSunrise(const DialData& dial) {
+ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow) {
     ClipWindow window = PlainWindow(dial);
     const double sunriseY = dial.TemporalCurves[0].Points[94].Y;
     if (dial.Orizzonte) {
-        if (dial.Latitude >= 0)
+        if (keepBelow)
             window.yMin = std::max(dial.YMin, sunriseY);
         else
             window.yMax = std::min(dial.YMax, sunriseY);
@@ -161,6 +161,19 @@ PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, S
     return PassResult{pass.valid, pass.hasLast, pass.last, pass.hasPrevious, pass.previous, std::move(pass.ends)};
 }
 
+namespace {
+// Whether p leaves the straight line that a run has followed from its anchor to its end: it lies
+// back towards the anchor, or off the line by more than a millionth of its distance from the
+// anchor (a run anchored on a point off the line, such as the one point at which the computation
+// leaves the days without the hour, bends where the line starts).
+bool LeavesLine(const SpanPoint& anchor, const SpanPoint& end, const SpanPoint& p) {
+    const double dx = end.X - anchor.X, dy = end.Y - anchor.Y;
+    const double px = p.X - anchor.X, py = p.Y - anchor.Y;
+    if ((p.X - end.X) * dx + (p.Y - end.Y) * dy < 0) return true;
+    return std::fabs(dx * py - dy * px) > 1e-6 * std::hypot(dx, dy) * std::hypot(px, py);
+}
+}  // namespace
+
 PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules, const ChordRules& chords,
                      Stroke stroke) {
     PassResult result;
@@ -189,11 +202,20 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         }
         result.valid = true;
         if (!anchored) {
-            if (anchorWindow.Inside(p)) {
+            if (anchorWindow.Inside(p) && rules.window.Inside(p)) {
                 anchored = true;
                 anchor = p;
             }
         } else if (rules.window.Inside(anchor) && rules.window.Inside(p)) {
+            // One chord stands for the run only while the run goes straight on: a line that
+            // turns back along itself (an azimuth line through the zenith's point) or bends
+            // would lose what lies beyond the bend, so the chord so far is drawn and the next
+            // starts there.
+            if (open && LeavesLine(anchor, end, p)) {
+                const SpanPoint turn = end;
+                draw();
+                anchor = turn;
+            }
             end = p;
             open = true;
             result.ends.push_back(p);

@@ -68,9 +68,11 @@ ClipWindow NoWindow();
 // the horizon switch is on.
 ClipWindow WindowAboveAxis(const DialData& dial);
 // The plain window, cut at the end of the sunrise line (temporal record 0, point 94) when the
-// horizon switch is on: it keeps what lies above that point in the northern hemisphere, below
-// it in the southern.
-ClipWindow WindowCutAtSunrise(const DialData& dial);
+// horizon switch is on: it keeps what lies below that point (greater y) when `keepBelow`, above
+// it otherwise. The face of a dial lies on one side of its horizon line, which the page's
+// drawing of its type keeps: the polar dial's side follows the hemisphere, the inclined
+// dial's is below at every latitude.
+ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow);
 
 // Whether the sun lights a point of a span: the lit test every drawing of a dial shares.
 using qdial::LitTest;
@@ -176,9 +178,11 @@ PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, S
                    PassHooks hooks = {});
 
 // The chord pass of the PDF page, for the straight hour lines: a record becomes straight strokes
-// from an anchor (the first usable point inside the anchor window) to the farthest usable point
-// reached while the anchor and the point both lie inside the clip window. A point that fails the
-// test ends the run and clears the anchor; a segment that leaves the window ends the run and
+// from an anchor (the first usable point inside the anchor window and the clip window: a
+// chord from outside the clip window is never drawn) to the farthest usable point
+// reached while the anchor and the point both lie inside the clip window. A point that turns back
+// along the run's line or leaves it ends the chord there, and the next chord starts from its end.
+// A point that fails the test ends the run and clears the anchor; a segment that leaves the window ends the run and
 // keeps the anchor (unless `leavingPassedOver`). Absent points are skipped, or end the run and
 // keep the anchor with `absentEndsRun`. The result's flag and last point are those the labels
 // of a curve pass use.

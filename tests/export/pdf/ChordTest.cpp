@@ -1,5 +1,5 @@
 // The chord pass of the PDF page on small point arrays: where runs start and end, which point
-// anchors them, and what absent and failing points do.
+// anchors them, what absent and failing points do, and where a run turns.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,7 +27,8 @@ struct ChordCase {
     std::vector<P> points;
     bool absentEndsRun;
     bool leavingPassedOver;
-    bool smallAnchorWindow;  // the anchor only in 0..5 x 0..5
+    // The anchor's own window: none, 0..5 x 0..5, or -10..20 x -10..20 (beyond the clip window).
+    enum { Clip, Small, Wide } anchorWindow;
     std::string segments;
 };
 
@@ -50,8 +51,9 @@ TEST_P(Chords, StrokesFromTheAnchor) {
     chords.on = true;
     chords.absentEndsRun = c.absentEndsRun;
     chords.leavingPassedOver = c.leavingPassedOver;
-    chords.ownAnchorWindow = c.smallAnchorWindow;
-    chords.anchorWindow = {0, 5, 0, 5};
+    chords.ownAnchorWindow = c.anchorWindow != ChordCase::Clip;
+    chords.anchorWindow = c.anchorWindow == ChordCase::Small ? qexport::ClipWindow{0, 5, 0, 5}
+                                                             : qexport::ClipWindow{-10, 20, -10, 20};
     RecordingSink sink;
     qexport::RunChords(sink, span, rules, chords, qexport::Stroke::Solid);
     std::string segments;
@@ -65,17 +67,30 @@ TEST_P(Chords, StrokesFromTheAnchor) {
 INSTANTIATE_TEST_SUITE_P(
     Pdf, Chords,
     ::testing::Values(
-        ChordCase{"AnchorOnlyInsideTheWindow", {{-5, 5}, {1, 1}, {2, 2}, {3, 3}}, false, false, false, "1,1-3,3 "},
-        ChordCase{"LeavingSegmentEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, false, false,
-                  "1,1-2,2 1,1-4,4 "},
-        ChordCase{"FailingPointClearsTheAnchor", {{1, 1}, {2, 2}, {3, 3, kFails}, {4, 4}, {5, 5}}, false, false, false,
-                  "1,1-2,2 4,4-5,5 "},
-        ChordCase{"AbsentPointIgnored", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, false, false, false, "1,1-3,3 "},
-        ChordCase{"AbsentPointEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, true, false, false,
-                  "1,1-2,2 1,1-3,3 "},
-        ChordCase{"LeavingSegmentPassedOver", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, true, false, "1,1-4,4 "},
-        ChordCase{"AnchorInItsOwnWindow", {{7, 7}, {1, 1}, {8, 8}}, false, false, true, "1,1-8,8 "},
-        ChordCase{"LoneAnchorDrawsNothing", {{1, 1}, {2, 2, kFails}}, false, false, false, ""}),
+        ChordCase{"AnchorOnlyInsideTheWindow", {{-5, 5}, {1, 1}, {2, 2}, {3, 3}}, false, false, ChordCase::Clip, "1,1-3,3 "},
+        ChordCase{"LeavingSegmentEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, false,
+                  ChordCase::Clip, "1,1-2,2 1,1-4,4 "},
+        ChordCase{"FailingPointClearsTheAnchor", {{1, 1}, {2, 2}, {3, 3, kFails}, {4, 4}, {5, 5}}, false, false,
+                  ChordCase::Clip, "1,1-2,2 4,4-5,5 "},
+        ChordCase{"AbsentPointIgnored", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, false, false, ChordCase::Clip, "1,1-3,3 "},
+        ChordCase{"AbsentPointEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, true, false,
+                  ChordCase::Clip, "1,1-2,2 1,1-3,3 "},
+        ChordCase{"LeavingSegmentPassedOver", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, true, ChordCase::Clip, "1,1-4,4 "},
+        ChordCase{"AnchorInItsOwnWindow", {{7, 7}, {1, 1}, {8, 8}}, false, false, ChordCase::Small, "1,1-8,8 "},
+        // A chord from an anchor outside the clip window could never be drawn: the anchor is the
+        // first point inside both windows.
+        ChordCase{"AnchorInsideTheClipWindowToo", {{15, 5}, {12, 5}, {1, 1}, {12, 9}, {4, 4}}, false, true,
+                  ChordCase::Wide, "1,1-4,4 "},
+        // One chord stands for a run only while it goes straight on: a line that turns back
+        // along itself (an azimuth line through the zenith's point) or bends (a line whose days
+        // without the hour are left at one point off it) starts a new chord where it turns.
+        ChordCase{"TurningBackStartsAChordAtTheTurn", {{4, 4}, {2, 2}, {1, 1}, {6, 6}, {8, 8}}, false, false,
+                  ChordCase::Clip, "4,4-1,1 1,1-8,8 "},
+        ChordCase{"BendStartsAChordAtTheBend", {{1, 1}, {1, 1}, {2, 2}, {4, 3}, {6, 4}}, false, false, ChordCase::Clip,
+                  "1,1-2,2 2,2-6,4 "},
+        ChordCase{"RepeatedPointKeepsTheChord", {{1, 1}, {2, 2}, {2, 2}, {3, 3}}, false, false, ChordCase::Clip,
+                  "1,1-3,3 "},
+        ChordCase{"LoneAnchorDrawsNothing", {{1, 1}, {2, 2, kFails}}, false, false, ChordCase::Clip, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the PDF page has no chords its lines are the DXF's segments, one for one.
