@@ -239,6 +239,9 @@ void ConstructionTable(Page& p, const DialData& d) {
             type == DialKind::Inclined ? qrender::InclinedStyleFoot(d) : qrender::HorizontalStyleFoot(d);
         B = {foot.x, foot.y};
     }
+    // The gnomon window's plate: the style falls from D towards B, so the upright on B's side is
+    // the shorter.
+    const qrender::Plate plate = qrender::PlateOf(d);
     if (ordinary) {
         p.Cell(8, 1, 4, shepherd ? Unknown("B") : TwoStepPoint("B", B));
         p.Cell(8, 4, 6, shepherd ? Unknown("C") : TwoStepPoint("C", {B.x, 0}));
@@ -249,9 +252,6 @@ void ConstructionTable(Page& p, const DialData& d) {
         p.Cell(9, 5, 8, "EG = ....");
         p.Cell(9, 8, 10, "FH = ....");
     } else {
-        // The gnomon window's plate: the style falls from D towards B, so the upright on B's
-        // side is the shorter.
-        const qrender::Plate plate = qrender::PlateOf(d);
         p.Cell(9, 0, 2, Format("AE = AF = %.2lf", std::fabs(L)));
         p.Cell(9, 5, 8, Format("EG = %.2lf", plate.eg));
         p.Cell(9, 8, 10, Format("FH = %.2lf", plate.fh));
@@ -267,7 +267,7 @@ void ConstructionTable(Page& p, const DialData& d) {
     if (type == DialKind::Vertical)
         p.out.picture = qrender::BuildStyleDesign(d)->picture;
     else
-        p.out.picture = qrender::PlanePicture({B.x, B.y}, !ordinary, !ordinary && qrender::PlateOf(d).eTowardsB);
+        p.out.picture = qrender::PlanePicture({B.x, B.y}, !ordinary, !ordinary && plate.eTowardsB);
     if (type == DialKind::Polar) p.out.picture = 208;
     if (IsEquatorial(type) || IsAzimuthalProjection(type)) p.out.picture = 209;
     if (shepherd) p.out.picture = 258;
