@@ -44,7 +44,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     date.counterStart = 0;
     date.countInsidePlainOnly = true;
     DrawDateLines(sink, d, date, s.labelHeight);
-    DrawFaceHorizon(sink, d, IsLitOnEquatorialFace, OutsideRule::EndsRun, south);
+    DrawFaceHorizon(sink, d, IsLitOnEquatorialFace, south);
 
     PassRules lines;
     lines.usable = IsLitOnEquatorialFace;

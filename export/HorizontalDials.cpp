@@ -43,7 +43,7 @@ HorizontalRules RulesOf(const DialData& d, const OutputPolicy& out, bool horizon
 
 // The families of the horizontal types, with the copies each type has.
 void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const HorizontalRules& rules, bool straightCopies,
-                            bool azimuthCopies, bool elevationOnHorizon, double height) {
+                            bool elevationOnHorizon, double height) {
     const ClipWindow plain = PlainWindow(d);
     const LitTest lit = elevationOnHorizon ? LitTest::Altitude(0).OrAtLimit() : AboveHorizon;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
@@ -58,7 +58,7 @@ void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const Horizonta
         p.chords.absentEndsRun = pass.absent == AbsentRule::EndsRun;
         if (&row == &kAscendant1Family) p.lastPoint = rules.ascendant1Last;
         if (&row == &kAscendant2Family) p.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
-        if (&row == &kAzimuthFamily) p.extension = azimuthCopies ? Extension::Straight : Extension::None;
+        if (&row == &kAzimuthFamily) p.extension = Extension::Straight;
         if (&row == &kElevationFamily) PlanElevationLines(p, lit);
         return p;
     }, height);
@@ -96,9 +96,9 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, const OutputPolicy&
     }
 
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
-    DrawFaceHorizon(sink, d, AboveHorizon, OutsideRule::PassedOver);
+    DrawFaceHorizon(sink, d, AboveHorizon);
     const HorizontalRules rules = RulesOf(d, output, true);
-    DrawHorizontalFamilies(sink, d, rules, true, true, false, s.labelHeight);
+    DrawHorizontalFamilies(sink, d, rules, true, false, s.labelHeight);
 
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(AboveHorizon, PlainWindow(d), rules.labelOffset), s.labelHeight);
@@ -133,8 +133,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
         horizon.absent = AbsentRule::Unusable;
         DrawHorizonLines(sink, d, horizon);
     }
-    DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, output.azimuthalAzimuthCopies, true,
-                           s.labelHeight);
+    DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, true, s.labelHeight);
 }
 
 }  // namespace qexport

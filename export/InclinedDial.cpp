@@ -50,7 +50,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(lit, clip), s.labelHeight);
-    DrawFaceHorizon(sink, d, lit, OutsideRule::EndsRunKeepsPrevious);
+    DrawFaceHorizon(sink, d, lit);
 
     PassRules lines;
     lines.usable = lit;

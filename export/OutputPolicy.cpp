@@ -6,7 +6,6 @@ namespace qexport {
 const OutputPolicy kDxfOutput = {
     .labelsHang = false,
     .straightChords = false,
-    .azimuthalAzimuthCopies = true,
     .azimuthalAscendantAsOthers = false,
     .inclinedAscendantCopies = true,
     .pointVerticalComplete = true,
@@ -28,7 +27,6 @@ const OutputPolicy kDxfOutput = {
 const OutputPolicy kPdfOutput = {
     .labelsHang = true,
     .straightChords = true,
-    .azimuthalAzimuthCopies = false,
     .azimuthalAscendantAsOthers = true,
     .inclinedAscendantCopies = false,
     .pointVerticalComplete = false,

@@ -43,8 +43,6 @@ struct OutputPolicy {
     // The straight hour families of types 0, 1, 2, 3, 4 and 11 are stroked as chords from an
     // anchor in place of the curve pass.
     bool straightChords;
-    // Types 7 and 8: the azimuth lines get their extended copies.
-    bool azimuthalAzimuthCopies;
     // Types 7 and 8: the ascendant lines are walked as the other families, over points 0..47
     // (and 47..94), an absent point ending the run.
     bool azimuthalAscendantAsOthers;

@@ -37,7 +37,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
     DrawDateLines(sink, d, FaceDateRules(lit, polar), s.labelHeight);
-    DrawFaceHorizon(sink, d, lit, OutsideRule::PassedOver);
+    DrawFaceHorizon(sink, d, lit);
 
     PassRules breaking;  // an absent point ends the run
     breaking.usable = lit;

@@ -45,6 +45,48 @@ bool ClipWindow::Inside(double x, double y) const {
     return xMin < x && x < xMax && yMin < y && y < yMax;
 }
 
+bool ClipWindow::Cut(Vec2& a, Vec2& b) const {
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
+    // An end within a hair of the window is kept as it is, so that a line computed on an edge
+    // (the sunrise line along the top of a shepherd's dial, some units in the last place
+    // outside) is kept whole; an end beyond that is moved onto the edge the line crosses.
+    const double lo[2] = {xMin, std::max(yMin, cutYMin)}, hi[2] = {xMax, yMax};
+    const double size = (hi[0] - lo[0]) + (hi[1] - lo[1]);
+    const double hair = std::isfinite(size) ? 1e-9 * size : 0;
+    const double start[2] = {a.x, a.y}, step[2] = {b.x - a.x, b.y - a.y};
+    double t0 = 0, t1 = 1;
+    int edge0 = -1, edge1 = -1;  // 2 axis + (1 for the upper bound)
+    for (int axis = 0; axis < 2; ++axis) {
+        if (step[axis] == 0) {
+            if (start[axis] < lo[axis] - hair || start[axis] > hi[axis] + hair) return false;
+            continue;
+        }
+        const double tLo = (lo[axis] - hair - start[axis]) / step[axis];
+        const double tHi = (hi[axis] + hair - start[axis]) / step[axis];
+        const bool rising = step[axis] > 0;
+        if (const double enter = rising ? tLo : tHi; enter > t0) {
+            t0 = enter;
+            edge0 = 2 * axis + (rising ? 0 : 1);
+        }
+        if (const double leave = rising ? tHi : tLo; leave < t1) {
+            t1 = leave;
+            edge1 = 2 * axis + (rising ? 1 : 0);
+        }
+    }
+    if (!(t0 < t1)) return false;
+    auto onEdge = [&](int edge) {
+        const int axis = edge / 2, other = 1 - axis;
+        const double bound = edge % 2 ? hi[axis] : lo[axis];
+        double p[2];
+        p[axis] = bound;
+        p[other] = std::clamp(start[other] + (bound - start[axis]) / step[axis] * step[other], lo[other], hi[other]);
+        return Vec2{p[0], p[1]};
+    };
+    if (edge0 >= 0) a = onEdge(edge0);
+    if (edge1 >= 0) b = onEdge(edge1);
+    return true;
+}
+
 ClipWindow PlainWindow(const DialData& dial) { return ClipWindow{dial.XMin, dial.XMax, dial.YMin, dial.YMax}; }
 
 ClipWindow NoWindow() {
@@ -54,7 +96,10 @@ ClipWindow NoWindow() {
 
 ClipWindow WindowAboveAxis(const DialData& dial) {
     ClipWindow window = PlainWindow(dial);
-    if (dial.Orizzonte) window.yMin = std::max(dial.YMin, -0.001 * dial.YMax);
+    if (dial.Orizzonte) {
+        window.yMin = std::max(dial.YMin, -0.001 * dial.YMax);
+        window.cutYMin = 0;
+    }
     return window;
 }
 
@@ -70,12 +115,12 @@ ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow) {
     return window;
 }
 
-void Pen::Draw(const SpanPoint& from, const SpanPoint& to) {
+void Pen::Draw(Vec2 from, Vec2 to) {
     if (!down_) {
         sink_.BeginRun(stroke_);
         down_ = true;
     }
-    sink_.Segment(At(from), At(to));
+    sink_.Segment(from, to);
 }
 
 void Pen::Up() {
@@ -137,11 +182,19 @@ void CurvePass::Walk(const Span& span) {
                 ends.push_back(p);
                 previous = p;
                 if (hooks_.segmentDrawn) hooks_.segmentDrawn(p, pen_);
-            } else if (rules_.outside == OutsideRule::EndsRun) {
-                pen_.Up();
+            } else {
+                // A segment across the window's edge is drawn up to the edge: a run leaving the
+                // window ends there, one entering starts there and goes on. Only the segments
+                // inside count for the marks and labels.
+                Vec2 a = At(previous), b = At(p);
+                if (rules_.window.Cut(a, b)) {
+                    if (!(a == At(previous))) pen_.Up();
+                    pen_.Draw(a, b);
+                    if (!(b == At(p))) pen_.Up();
+                } else {
+                    pen_.Up();
+                }
                 previous = p;
-            } else if (rules_.outside == OutsideRule::EndsRunKeepsPrevious) {
-                pen_.Up();
             }
         } else {
             if (jumped) pen_.Up();
@@ -177,15 +230,38 @@ bool LeavesLine(const SpanPoint& anchor, const SpanPoint& end, const SpanPoint& 
 PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules, const ChordRules& chords,
                      Stroke stroke) {
     PassResult result;
-    const ClipWindow& anchorWindow = chords.ownAnchorWindow ? chords.anchorWindow : rules.window;
-    bool anchored = false, open = false;
-    SpanPoint anchor, end;
+    const ClipWindow& window = rules.window;
+    const ClipWindow& anchorWindow = chords.ownAnchorWindow ? chords.anchorWindow : window;
+    bool anchored = false, open = false, hasPrevious = false;
+    SpanPoint anchor, end, previous;
     auto draw = [&] {
         if (!open) return;
         sink.BeginRun(stroke);
         sink.Segment(At(anchor), At(end));
         sink.EndRun();
         open = false;
+    };
+    // One chord stands for the run only while the run goes straight on: a line that turns back
+    // along itself (an azimuth line through the zenith's point) or bends would lose what lies
+    // beyond the bend, so the chord so far is drawn and the next starts there.
+    auto extend = [&](const SpanPoint& p) {
+        if (open && LeavesLine(anchor, end, p)) {
+            const SpanPoint turn = end;
+            draw();
+            anchor = turn;
+        }
+        end = p;
+        open = true;
+    };
+    // The point where the segment from the previous point to p crosses the window's edge: its
+    // entry when `entering`, else its exit.
+    auto edgePoint = [&](const SpanPoint& p, bool entering, SpanPoint& at) {
+        Vec2 a = At(previous), b = At(p);
+        if (!window.Cut(a, b)) return false;
+        at = p;
+        at.X = entering ? a.x : b.x;
+        at.Y = entering ? a.y : b.y;
+        return true;
     };
     for (const SpanPoint& p : span) {
         result.hasLast = true;
@@ -197,31 +273,46 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         if (!Passes(rules.usable, p)) {
             draw();
             anchored = false;
+            hasPrevious = false;
             result.valid = false;
             continue;
         }
         result.valid = true;
-        if (!anchored) {
-            if (anchorWindow.Inside(p) && rules.window.Inside(p)) {
+        const bool inside = window.Inside(p);
+        const bool previousInside = hasPrevious && window.Inside(previous);
+        SpanPoint edge;
+        if (inside && hasPrevious && !previousInside && (anchored || anchorWindow.Inside(p)) &&
+            edgePoint(p, true, edge)) {
+            // The line enters the window: its chord starts at the edge.
+            draw();
+            if (anchored) result.ends.push_back(p);
+            anchored = true;
+            anchor = edge;
+            end = p;
+            open = true;
+        } else if (!anchored) {
+            if (anchorWindow.Inside(p) && inside) {
                 anchored = true;
                 anchor = p;
             }
-        } else if (rules.window.Inside(anchor) && rules.window.Inside(p)) {
-            // One chord stands for the run only while the run goes straight on: a line that
-            // turns back along itself (an azimuth line through the zenith's point) or bends
-            // would lose what lies beyond the bend, so the chord so far is drawn and the next
-            // starts there.
-            if (open && LeavesLine(anchor, end, p)) {
-                const SpanPoint turn = end;
-                draw();
-                anchor = turn;
-            }
-            end = p;
-            open = true;
+        } else if (inside) {
+            extend(p);
             result.ends.push_back(p);
-        } else if (!chords.leavingPassedOver) {
-            draw();
+        } else {
+            // The line leaves the window: its chord ends at the edge.
+            if (previousInside && edgePoint(p, false, edge)) extend(edge);
+            if (!chords.leavingPassedOver) draw();
         }
+        if (!inside && !previousInside && hasPrevious && edgePoint(p, true, edge)) {
+            // A segment that crosses the window with both ends outside it.
+            SpanPoint exit;
+            edgePoint(p, false, exit);
+            sink.BeginRun(stroke);
+            sink.Segment(At(edge), At(exit));
+            sink.EndRun();
+        }
+        previous = p;
+        hasPrevious = true;
     }
     draw();
     return result;
@@ -345,13 +436,12 @@ void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& 
         if (qdial::DateSlotDrawn(dial, slot)) DrawDateLine(sink, dial, slot, rules, height);
 }
 
-void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usable, OutsideRule outside, bool backward) {
+void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usable, bool backward) {
     if (!dial.Orizzonte) return;
     PassRules horizon;
     horizon.usable = usable;
     horizon.window = PlainWindow(dial);
     horizon.absent = AbsentRule::EndsRun;
-    horizon.outside = outside;
     DrawHorizonLines(sink, dial, horizon, backward);
 }
 

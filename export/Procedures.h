@@ -57,15 +57,22 @@ struct ClipWindow {
     double yMin = 0;
     double yMax = 0;
     bool inclusive = false;
+    // The lower y at which Cut ends a line, where it lies above yMin: a window that takes in
+    // the points a hair beyond the horizon line still ends the lines that cross it there.
+    double cutYMin = -HUGE_VAL;
     bool Inside(double x, double y) const;
     bool Inside(const SpanPoint& p) const { return Inside(p.X, p.Y); }
     bool Inside(Vec2 p) const { return Inside(p.x, p.y); }
+    // Cuts a-b to its part inside the window, edges included (a line that crosses the edge is
+    // drawn up to it, as the page, which clips its lines at its frame, shows it); false when no
+    // part of it, or more than a point, is inside, or when an end is not a finite number.
+    bool Cut(Vec2& a, Vec2& b) const;
 };
 ClipWindow PlainWindow(const DialData& dial);
 // Without bounds (the noon line, the horizon of the azimuthal dials).
 ClipWindow NoWindow();
-// The plain window, cut just below the x axis (the horizon line of the horizontal faces) when
-// the horizon switch is on.
+// The plain window, cut just below the x axis (the horizon line of the vertical faces) when
+// the horizon switch is on; a line crossing it is cut at the axis.
 ClipWindow WindowAboveAxis(const DialData& dial);
 // The plain window, cut at the end of the sunrise line (temporal record 0, point 94) when the
 // horizon switch is on: it keeps what lies below that point (greater y) when `keepBelow`, above
@@ -89,12 +96,6 @@ enum class AbsentRule {
     Untested, // not looked at: only the point test decides
 };
 
-// What a segment with an end outside the window does.
-enum class OutsideRule {
-    EndsRun,               // ends the open run; the point becomes the previous point
-    PassedOver,            // nothing: the run stays open and the previous point stays
-    EndsRunKeepsPrevious,  // ends the open run; the previous point stays
-};
 
 enum class JumpRule {
     None,
@@ -109,7 +110,6 @@ struct PassRules {
     std::optional<LitTest> firstUsable;  // the test of the span's first point, when it has one of its own
     ClipWindow window;
     AbsentRule absent = AbsentRule::Ignored;
-    OutsideRule outside = OutsideRule::EndsRun;
     JumpRule jump = JumpRule::None;
     double jumpLimit = 0;
     double jumpStartX = 1e10;     // AcrossWidth: the x "read before" the first point
@@ -121,7 +121,8 @@ struct PassRules {
 class Pen {
 public:
     Pen(VectorSink& sink, Stroke stroke) : sink_(sink), stroke_(stroke) {}
-    void Draw(const SpanPoint& from, const SpanPoint& to);
+    void Draw(const SpanPoint& from, const SpanPoint& to) { Draw(At(from), At(to)); }
+    void Draw(Vec2 from, Vec2 to);
     void Up();
     VectorSink& Sink() { return sink_; }
 
@@ -178,11 +179,11 @@ PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, S
                    PassHooks hooks = {});
 
 // The chord pass of the PDF page, for the straight hour lines: a record becomes straight strokes
-// from an anchor (the first usable point inside the anchor window and the clip window: a
-// chord from outside the clip window is never drawn) to the farthest usable point
-// reached while the anchor and the point both lie inside the clip window. A point that turns back
-// along the run's line or leaves it ends the chord there, and the next chord starts from its end.
-// A point that fails the test ends the run and clears the anchor; a segment that leaves the window ends the run and
+// from an anchor (the first usable point inside the anchor window and the clip window, or the
+// point where the line enters the clip window) to the farthest usable point reached inside
+// the clip window, or to where the line leaves it. A point that turns back along the run's line
+// or leaves it ends the chord there, and the next chord starts from its end. A point that fails
+// the test ends the run and clears the anchor; a segment that leaves the window ends the run and
 // keeps the anchor (unless `leavingPassedOver`). Absent points are skipped, or end the run and
 // keep the anchor with `absentEndsRun`. The result's flag and last point are those the labels
 // of a curve pass use.
@@ -260,10 +261,8 @@ void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& 
 // `backward`), solid.
 void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& rules, bool backward = false);
 // The same over the drawing window of a dial face, only when `Orizzonte` is set: lit where
-// `usable` says, an absent point ends a run, and `outside` says what a point outside the window
-// does.
-void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usable, OutsideRule outside,
-                     bool backward = false);
+// `usable` says, an absent point ends a run.
+void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usable, bool backward = false);
 
 struct LemniscateRules {
     PassRules pass;              // its `absent` is not used: the days are not tested for it

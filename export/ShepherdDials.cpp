@@ -99,7 +99,9 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
          yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181, &out.hours},
         {&kTwilightFamily, kTwilightFamily.on(d), {0, 47}, {0, 32}, {32, 47}, 0, last13, false, 0,
          yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181, &out.hours},
-        {&kTemporalFamily, kTemporalFamily.on(d), {0, 24}, {0, 12}, {12, 24}, 0, last13, false, 0,
+        // The temporal lines of sunrise and sunset run along the top at an altitude of 0 that
+        // the computation leaves a few units in the last place either side: kept as on the page.
+        {&kTemporalFamily, kTemporalFamily.on(d), {0, 24}, {0, 12}, {12, 24}, 0, last13, false, -0.01,
          yearly ? LabelPoint::Fixed : LabelPoint::LastRead, 181, &out.temporal},
         {&kAscendant1Family, d.Ascendenti1 != 0, {0, 24}, {0, 12}, {12, 24}, 0, yearly ? 364 : 47, true, -0.1,
          LabelPoint::LastRead, 0, nullptr},

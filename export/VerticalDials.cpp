@@ -60,7 +60,6 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         horizon.usable = inFront;
         horizon.window = clip;
         horizon.absent = AbsentRule::Unusable;
-        horizon.outside = OutsideRule::PassedOver;
         DrawHorizonLines(sink, d, horizon);
     }
 

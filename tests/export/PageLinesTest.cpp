@@ -1,7 +1,7 @@
 // The DXF file and the PDF page keep every line of the printed dial page: over every dial type
 // and planes of both hemispheres, with every line family on, each piece of line that the page
 // draws inside its clip lies on a line of the DXF file and of the PDF page on the family's
-// layers. The page is drawn on a recording canvas and the exports on recording sinks; lines
+// layers, up to where the page's clip (its frame, or the horizon line) ends it. The page is drawn on a recording canvas and the exports on recording sinks; lines
 // are compared as geometry, so that the outputs may split them into pieces of their own (the
 // PDF page strokes the straight hour lines as chords).
 #include <gtest/gtest.h>
@@ -137,6 +137,10 @@ public:
             const qcanvas::Rect c = raw.clip ? *raw.clip : *window_;
             const Vec2 a = toDial(c.left, c.top), b = toDial(c.right, c.bottom);
             line.clip = Box{std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+            // The page runs the equatorial and southern polar dials' lines 0.4 mm past their
+            // horizon line; the exports end them at it.
+            const double horizon = dial.TemporalCurves[0].Points[94].Y, band = 45 / scale;
+            if (raw.clip && std::fabs(line.clip.yMax - horizon) <= band) line.clip.yMax = std::min(line.clip.yMax, horizon);
             out.push_back(std::move(line));
         }
         return out;
@@ -277,12 +281,40 @@ struct Missing {
     double missing, length;
 };
 
+// The part of a-b inside a box (edges included), false when none.
+bool ClipToBox(Vec2& a, Vec2& b, const Box& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - box.xMin, box.xMax - a.x, a.y - box.yMin, box.yMax - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const Vec2 from = a;
+    a = {from.x + t0 * dx, from.y + t0 * dy};
+    b = {from.x + t1 * dx, from.y + t1 * dy};
+    return true;
+}
+
+// Which edges of a box a point lies within `tolerance` of: left, right, bottom, top bits.
+int EdgesNear(Vec2 p, const Box& box, double tolerance) {
+    return (p.x - box.xMin <= tolerance ? 1 : 0) | (box.xMax - p.x <= tolerance ? 2 : 0) |
+           (p.y - box.yMin <= tolerance ? 4 : 0) | (box.yMax - p.y <= tolerance ? 8 : 0);
+}
+
 std::vector<Missing> MissingLines(const DialData& dial) {
     double scale = 1;
     const std::vector<PageLine> page = PageLines(dial, scale);
-    // A page unit (0.01 mm) in dial units: the page's points are rounded to it.
+    // A page unit (0.01 mm) in dial units: the page's points and its clip are rounded to it.
     const double unit = 1 / scale;
-    const double reach = 4 * unit, margin = 50 * unit, step = 100 * unit;
+    const double reach = 4 * unit, edge = 2 * unit, step = 100 * unit;
     std::vector<Missing> missing;
     for (auto target : {qexport::Target::Dxf, qexport::Target::Pdf}) {
         FamilySink sink;
@@ -291,23 +323,27 @@ std::vector<Missing> MissingLines(const DialData& dial) {
         std::vector<SegmentGrid> grids;
         for (const auto& s : segments) grids.emplace_back(s, dial, reach);
         for (const PageLine& line : page) {
-            const Box inner{line.clip.xMin + margin, line.clip.xMax - margin, line.clip.yMin + margin,
-                            line.clip.yMax - margin};
             double length = 0, lost = 0;
             Vec2 from{}, to{};
             for (std::size_t i = 1; i < line.points.size(); ++i) {
-                const Vec2 a = line.points[i - 1], b = line.points[i];
-                if (!inner.Inside(a) || !inner.Inside(b)) continue;
+                // Each piece up to where the page's clip ends it. Where a line meets the clip's
+                // edge, the page's rounding of the edge moves its end along the line; only the
+                // points within that rounding of the edge are left out, unless the piece runs
+                // along the edge (the horizon line on the edge of a clip cut at it).
+                Vec2 a = line.points[i - 1], b = line.points[i];
+                if (!ClipToBox(a, b, line.clip)) continue;
+                const int along = EdgesNear(a, line.clip, edge) & EdgesNear(b, line.clip, edge);
                 const double l = std::hypot(b.x - a.x, b.y - a.y);
                 const int n = std::max(1, static_cast<int>(l / step));
                 length += l;
-                for (int k = 0; k < n; ++k) {
-                    const double t = (k + 0.5) / n;
+                for (int k = 0; k <= n; ++k) {
+                    const double t = static_cast<double>(k) / n;
                     const Vec2 p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+                    if ((EdgesNear(p, line.clip, edge) & ~along) != 0) continue;
                     if (!grids[static_cast<std::size_t>(line.family)].Near(p)) {
                         if (lost == 0) from = p;
                         to = p;
-                        lost += l / n;
+                        lost += l / (n + 1);
                     }
                 }
             }
@@ -322,14 +358,22 @@ class PageLinesInExports : public ::testing::TestWithParam<Plane> {};
 
 TEST_P(PageLinesInExports, EveryPageLineIsInBoth) {
     const Plane& p = GetParam();
-    auto dial = qtest::TestDial(p.type).Latitude(p.latitude).Wall(p.declination, p.inclination).With(EveryFamilyOn).Defined();
-    const double diagonal = std::hypot(dial->XMax - dial->XMin, dial->YMax - dial->YMin);
-    for (const Missing& m : MissingLines(*dial)) {
-        const std::string family = PenFamilies()[static_cast<std::size_t>(m.family)].layers[0];
-        ADD_FAILURE() << Describe(p) << ": the " << m.output << " lacks " << m.missing / diagonal * 1000
-                      << "/1000 of the window's diagonal of a page line on \"" << family << "\" "
-                      << m.length / diagonal * 1000 << "/1000 long, from (" << m.from.x << ", " << m.from.y << ") to ("
-                      << m.to.x << ", " << m.to.y << ")";
+    // With the horizon the window stops at the horizon line; without it, at the frame alone.
+    for (const bool horizon : {true, false}) {
+        auto dial = qtest::TestDial(p.type)
+                        .Latitude(p.latitude)
+                        .Wall(p.declination, p.inclination)
+                        .With(EveryFamilyOn)
+                        .With([horizon](DialData& d) { d.Orizzonte = horizon ? 1 : 0; })
+                        .Defined();
+        const double diagonal = std::hypot(dial->XMax - dial->XMin, dial->YMax - dial->YMin);
+        for (const Missing& m : MissingLines(*dial)) {
+            const std::string family = PenFamilies()[static_cast<std::size_t>(m.family)].layers[0];
+            ADD_FAILURE() << Describe(p) << (horizon ? " Orizzonte=1" : " Orizzonte=0") << ": the " << m.output
+                          << " lacks " << m.missing / diagonal * 1000 << "/1000 of the window's diagonal of a page line on \""
+                          << family << "\" " << m.length / diagonal * 1000 << "/1000 long, from (" << m.from.x << ", "
+                          << m.from.y << ") to (" << m.to.x << ", " << m.to.y << ")";
+        }
     }
 }
 
@@ -355,6 +399,13 @@ std::vector<Plane> Planes() {
         {{11}, {50.1}, {{-35, 60}}},
         {{11}, {20}, {{90, 110}}},
         {{12}, {-33.9}, {{0, 90}}},
+        // Lines cut by the frame far from their last point inside, and horizon lines along
+        // the whole window.
+        {{2}, {41.9}, {{0, 90}}},
+        {{1}, {-15.8}, {{0, 90}}},
+        {{0}, {-33.92}, {{25, 90}}},
+        {{0}, {60}, {{-135, 90}}},
+        {{11}, {50.1}, {{35, 60}}},
     };
     std::vector<Plane> planes;
     for (const GridRow& row : rows)

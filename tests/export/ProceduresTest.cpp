@@ -76,9 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
                  SpanOf({{1, 1, 5}, {2, 2, 5}, {kAbsent, 0, 5}, {3, 3, 5}, {4, 4, 5}}), {{{1, 1}, {2, 2}}, {{3, 3}, {4, 4}}}},
         PassCase{"unlit point breaks", AbsentRule::Ignored, SpanOf({{1, 1, 5}, {2, 2, -1}, {3, 3, 5}, {4, 4, 5}}),
                  {{{3, 3}, {4, 4}}}},
-        // A point on the window's edge is outside: no segment touching it.
+        // A line that touches the window's edge is drawn through it, in one run.
         PassCase{"edge", AbsentRule::Ignored, SpanOf({{8, 1, 5}, {9, 1, 5}, {10, 1, 5}, {9, 2, 5}, {8, 2, 5}}),
-                 {{{8, 1}, {9, 1}}, {{9, 2}, {8, 2}}}}));
+                 {{{8, 1}, {9, 1}, {9, 1}, {10, 1}, {10, 1}, {9, 2}, {9, 2}, {8, 2}}}},
+        // A line that leaves the window ends at its edge; one that comes back starts there.
+        PassCase{"leaves and comes back", AbsentRule::Ignored,
+                 SpanOf({{6, 1, 5}, {8, 1, 5}, {12, 3, 5}, {14, 5, 5}, {8, 8, 5}, {6, 8, 5}}),
+                 {{{6, 1}, {8, 1}, {8, 1}, {10, 2}}, {{10, 7}, {8, 8}, {8, 8}, {6, 8}}}},
+        // A segment with both ends outside that crosses the window is drawn between its edges.
+        PassCase{"crosses a corner", AbsentRule::Ignored, SpanOf({{-2, 4, 5}, {4, -2, 5}}), {{{0, 2}, {2, 0}}}},
+        // An unlit end is not cut to: the segment is not drawn.
+        PassCase{"unlit beyond the edge", AbsentRule::Ignored, SpanOf({{8, 1, 5}, {9, 1, 5}, {12, 1, -1}}),
+                 {{{8, 1}, {9, 1}}}}));
+
+TEST(Procedures, ChordsRunFromEdgeToEdge) {
+    // A straight line entering at the left edge and leaving at the right one, its points well
+    // inside: one chord from edge to edge.
+    RecordingSink sink;
+    qexport::ChordRules chords;
+    chords.on = true;
+    qexport::RunChords(sink, SpanOf({{-3, 5, 5}, {1, 5, 5}, {5, 5, 5}, {9, 5, 5}, {13, 5, 5}}),
+                       Rules(AbsentRule::Ignored), chords, qexport::Stroke::Solid);
+    EXPECT_EQ(Runs(sink), (Runs_t{{{0, 5}, {10, 5}}}));
+}
 
 TEST(Procedures, ExtendedCopyOfAVerticalLineSpansTheWindow) {
     RecordingSink sink;
