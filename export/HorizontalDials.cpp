@@ -116,21 +116,18 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
     if (d.DrawTriangle) Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
 
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
+    // The boundary of the projected sky, inside the window as the page draws it: the sunrise and
+    // sunset curves, or beyond the polar circles the circle of the horizon.
+    PassRules horizon;
+    horizon.usable = LitTest{};
+    horizon.window = PlainWindow(d);
+    horizon.absent = AbsentRule::Unusable;
     if (std::fabs(d.Latitude) >= 66.5) {
         const double pi = qastro::kPi, r = d.EllipseRadius;
-        sink.BeginRun(Stroke::Solid);
-        Vec2 previous{r, 0};
-        for (int k = 1; k <= 100; ++k) {
-            const Vec2 current{r * std::cos(k * 0.02 * pi), r * std::sin(k * 0.02 * pi)};
-            sink.Segment(previous, current);
-            previous = current;
-        }
-        sink.EndRun();
+        Span circle{SpanPoint{r, 0}};
+        for (int k = 1; k <= 100; ++k) circle.push_back(SpanPoint{r * std::cos(k * 0.02 * pi), r * std::sin(k * 0.02 * pi)});
+        RunPass(sink, circle, horizon, Stroke::Solid);
     } else {
-        PassRules horizon;
-        horizon.usable = LitTest{};
-        horizon.window = NoWindow();
-        horizon.absent = AbsentRule::Unusable;
         DrawHorizonLines(sink, d, horizon);
     }
     DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, true, s.labelHeight);

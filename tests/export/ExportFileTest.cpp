@@ -198,9 +198,9 @@ TEST(VectorDrawing, VerticalDialWithTheHorizonDrawsOnlyBelowIt) {
 
 TEST(VectorDrawing, AzimuthalHorizontalDialsBeyondThePolarCirclesDrawTheHorizonCircle) {
     for (const char* latitude : {"66.5", "-66.5", "66.4"}) {
-        auto dial = Computed(7, {{"Latitude", latitude}});
+        // In a window that holds it, the circle is one run of 100 segments about the origin.
+        auto dial = Computed(7, {{"Latitude", latitude}, {"YMin", "-200"}, {"YMax", "200"}, {"XMin", "-200"}, {"XMax", "200"}});
         const auto sink = Draw(*dial);
-        // The circle is one run of 100 segments about the origin.
         bool circle = false;
         std::size_t segments = 0;
         for (const auto& e : sink.Entries()) {
@@ -210,6 +210,21 @@ TEST(VectorDrawing, AzimuthalHorizontalDialsBeyondThePolarCirclesDrawTheHorizonC
             if (e.kind == Kind::End && segments == 100) circle = true;
         }
         EXPECT_EQ(circle, std::string(latitude) != "66.4") << latitude;
+        if (!circle) continue;
+        // A window that cuts it ends it at its frame, as the page does (the ends of the chords
+        // cut there lie within the circle).
+        auto cut = Computed(7, {{"Latitude", latitude}, {"YMin", "-37"}, {"YMax", "125"}, {"XMin", "-125"}, {"XMax", "125"}});
+        const double r = cut->EllipseRadius;
+        ASSERT_GT(r, 37);
+        double lowest = 0;
+        for (const auto& e : Draw(*cut).Of(Kind::Segment, "day lines")) {
+            for (const qexport::Vec2 p : {e.a, e.b}) {
+                if (std::fabs(std::hypot(p.x, p.y) - r) > 1e-3 * r) continue;
+                EXPECT_GE(p.y, -37) << latitude;
+                lowest = std::min(lowest, p.y);
+            }
+        }
+        EXPECT_EQ(lowest, -37) << latitude;
     }
 }
 
