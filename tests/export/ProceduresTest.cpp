@@ -89,17 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"unlit beyond the edge", AbsentRule::Ignored, SpanOf({{8, 1, 5}, {9, 1, 5}, {12, 1, -1}}),
                  {{{8, 1}, {9, 1}}}}));
 
-TEST(Procedures, ChordsRunFromEdgeToEdge) {
-    // A straight line entering at the left edge and leaving at the right one, its points well
-    // inside: one chord from edge to edge.
-    RecordingSink sink;
-    qexport::ChordRules chords;
-    chords.on = true;
-    qexport::RunChords(sink, SpanOf({{-3, 5, 5}, {1, 5, 5}, {5, 5, 5}, {9, 5, 5}, {13, 5, 5}}),
-                       Rules(AbsentRule::Ignored), chords, qexport::Stroke::Solid);
-    EXPECT_EQ(Runs(sink), (Runs_t{{{0, 5}, {10, 5}}}));
-}
-
 TEST(Procedures, ExtendedCopyOfAVerticalLineSpansTheWindow) {
     RecordingSink sink;
     qexport::ExtendedCopy(sink, SpanOf({{5, 1, 5}, {5, 2, 5}}), Rules(AbsentRule::Ignored).usable, {0, 10, -3, 8},

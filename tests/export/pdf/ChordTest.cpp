@@ -67,20 +67,28 @@ TEST_P(Chords, StrokesFromTheAnchor) {
 INSTANTIATE_TEST_SUITE_P(
     Pdf, Chords,
     ::testing::Values(
-        ChordCase{"AnchorOnlyInsideTheWindow", {{-5, 5}, {1, 1}, {2, 2}, {3, 3}}, false, false, ChordCase::Clip, "1,1-3,3 "},
-        ChordCase{"LeavingSegmentEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, false,
-                  ChordCase::Clip, "1,1-2,2 1,1-4,4 "},
+        // A line entering the window starts its chord at the edge (0, 1.67); one leaving it ends
+        // its chord at the edge (10, 4.4), and coming back starts one at the edge (10, 4.75).
+        ChordCase{"EnteringStartsAtTheEdge", {{-5, 5}, {1, 1}, {2, 2}, {3, 3}}, false, false, ChordCase::Clip,
+                  "0,1-1,1 1,1-3,3 "},
+        ChordCase{"LeavingEndsAtTheEdge", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, false, ChordCase::Clip,
+                  "1,1-2,2 2,2-10,4 10,4-4,4 "},
         ChordCase{"FailingPointClearsTheAnchor", {{1, 1}, {2, 2}, {3, 3, kFails}, {4, 4}, {5, 5}}, false, false,
                   ChordCase::Clip, "1,1-2,2 4,4-5,5 "},
         ChordCase{"AbsentPointIgnored", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, false, false, ChordCase::Clip, "1,1-3,3 "},
         ChordCase{"AbsentPointEndsTheRunKeepsTheAnchor", {{1, 1}, {2, 2}, {kAbsent, 0}, {3, 3}}, true, false,
                   ChordCase::Clip, "1,1-2,2 1,1-3,3 "},
-        ChordCase{"LeavingSegmentPassedOver", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, true, ChordCase::Clip, "1,1-4,4 "},
+        ChordCase{"LeavingSegmentPassedOver", {{1, 1}, {2, 2}, {12, 5}, {4, 4}}, false, true, ChordCase::Clip,
+                  "1,1-2,2 2,2-10,4 10,4-4,4 "},
+        // A straight line across the window: one chord from edge to edge.
+        ChordCase{"EdgeToEdge", {{-3, 5}, {1, 5}, {5, 5}, {9, 5}, {13, 5}}, false, false, ChordCase::Clip, "0,5-10,5 "},
+        // A segment crossing the window with both ends outside: a chord between its edges.
+        ChordCase{"CrossingSegment", {{-2, 4}, {4, -2}}, false, false, ChordCase::Clip, "0,2-2,0 "},
         ChordCase{"AnchorInItsOwnWindow", {{7, 7}, {1, 1}, {8, 8}}, false, false, ChordCase::Small, "1,1-8,8 "},
-        // A chord from an anchor outside the clip window could never be drawn: the anchor is the
-        // first point inside both windows.
+        // No chord runs outside the clip window: the anchor is the first point inside both
+        // windows, or the edge where the line enters the clip window.
         ChordCase{"AnchorInsideTheClipWindowToo", {{15, 5}, {12, 5}, {1, 1}, {12, 9}, {4, 4}}, false, true,
-                  ChordCase::Wide, "1,1-4,4 "},
+                  ChordCase::Wide, "10,4-1,1 1,1-10,7 10,7-4,4 "},
         // One chord stands for a run only while it goes straight on: a line that turns back
         // along itself (an azimuth line through the zenith's point) or bends (a line whose days
         // without the hour are left at one point off it) starts a new chord where it turns.
