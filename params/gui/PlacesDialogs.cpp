@@ -219,6 +219,10 @@ CPlaceEditDlg::CPlaceEditDlg(wxWindow* parent, const qparams::PlaceEditModel& mo
         Fit();
     }
     Load();
+    name_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        ShowKeptName();
+        e.Skip();
+    });
     Bind(wxEVT_BUTTON, &CPlaceEditDlg::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CPlaceEditDlg::OnPaste, this, ID_PASTE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { qui::OpenHelpTopic(this, "html\\Localita.htm"); },
@@ -250,7 +254,18 @@ void CPlaceEditDlg::Save() {
     Model.LongitudeHemisphere = lonHemi_->GetSelection() == 1 ? "ovest" : "est";
 }
 
+bool CPlaceEditDlg::ShowKeptName() {
+    const wxString kept = qui::ToUi(qui::FromUi(name_->GetValue()));
+    if (kept == name_->GetValue()) return false;
+    name_->ChangeValue(kept);
+    return true;
+}
+
 bool CPlaceEditDlg::CheckAndTake() {
+    if (ShowKeptName()) {
+        name_->SetFocus();
+        return false;
+    }
     Save();
     std::string error = Model.Check();
     if (error.empty()) return true;

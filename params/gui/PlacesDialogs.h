@@ -68,6 +68,8 @@ public:
     qparams::PlaceEditModel Model;  // the edited place after OK
 
     // OK's checks (also for tests): true when the dialog may close; shows the message otherwise.
+    // A name with letters the list cannot hold is first shown as the list keeps it ("?" for
+    // each) and the dialog stays open, so that nothing is lost unseen.
     bool CheckAndTake();
     wxTextCtrl* NameEdit() const { return name_; }
     CAngleEdit* LatitudeEdit() const { return latDms_; }
@@ -80,6 +82,8 @@ public:
 private:
     void Load();
     void Save();
+    // The name field shows the name as the list keeps it; true when that changed the field.
+    bool ShowKeptName();
     void OnOK(wxCommandEvent& event);
     void OnPaste(wxCommandEvent& event);
 

@@ -300,16 +300,21 @@ void ReverseDesign::PointResidual(const CMeasuredPoint& point, const std::array<
     ry = v[kDistortion] * y + v[kFootY] - point.Y;
 }
 
-void ReverseDesign::ShowProjectValue(int slot, double value) {
+void ReverseDesign::ShowValue(int slot, double value) {
     Texts[slot] = ParameterText(value);
-    ProjectValues[slot] = value;
+    ShownValues[slot] = value;
+}
+
+void ReverseDesign::TakeText(int slot, const std::string& text) {
+    if (text != Texts[slot]) ShownValues[slot].reset();
+    Texts[slot] = text;
 }
 
 bool ReverseDesign::InsertionValues(double& latitude, double& longitude, double& declination, double& inclination,
                                     double& gnomon, std::string& message) const {
     std::array<double, kSlotCount> read{};
     for (const auto& [slot, field] : kInserted) {
-        if (const std::optional<double>& shown = ProjectValues[slot]; shown && Texts[slot] == ParameterText(*shown)) {
+        if (const std::optional<double>& shown = ShownValues[slot]; shown && Texts[slot] == ParameterText(*shown)) {
             read[slot] = *shown;
             continue;
         }
@@ -532,7 +537,7 @@ SearchResult ReverseDesign::SearchAndFit(bool global, const SearchHooks& hooks) 
     if (!Held[kDeclination]) values[kDeclination] = Fold(values[kDeclination], 180, -180);
     if (!Held[kInclination]) values[kInclination] = Fold(values[kInclination], 181, -1);
     for (int s = 0; s < kSlotCount; ++s)
-        if (!Held[s]) Texts[s] = ParameterText(values[s]);
+        if (!Held[s]) ShowValue(s, values[s]);
     // In the interface language: the report is shown, never stored.
     const auto text = [](const char* italian) { return qtext::Translated(italian); };
     std::string report = qtext::Format("%s%d\r\n\r\n", text("n. di iterazioni : "), ret);

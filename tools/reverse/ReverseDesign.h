@@ -128,12 +128,16 @@ public:
     // The parameter texts in slot order and the seven boxes.
     std::array<std::string, kSlotCount> Texts{"45.00", "0.00", "0.00", "25.000", "0.00", "0.00", "90.00", "1.00"};
     std::array<int, kHoldCount> Holds{};
-    // The project's values that the texts showed as the dialog opened (ShowProjectValue); none
-    // for a text that shows no value of the project.
-    std::array<std::optional<double>, kSlotCount> ProjectValues{};
+    // The value each text shows, whole (the text holds only two of its decimals): the project's
+    // as the dialog opens, the search's once it has found it (ShowValue); none for a text that
+    // shows no such value.
+    std::array<std::optional<double>, kSlotCount> ShownValues{};
 
-    // The text of `slot` shows the project's `value`.
-    void ShowProjectValue(int slot, double value);
+    // The text of `slot` shows `value`.
+    void ShowValue(int slot, double value);
+    // The text of `slot` as the user left it: once changed from the text shown, it no longer
+    // stands for the value in ShownValues, even when typed back to the same text.
+    void TakeText(int slot, const std::string& text);
 
     // The boxes and texts that the dial type and the zone impose when the dialog opens; which
     // edits are enabled follows from LongitudeEnabled and the type.
@@ -162,14 +166,15 @@ public:
     // The French hours' correction of the trial longitude for the zone (0 in local true time).
     double ZoneCorrection(double longitude) const;
 
-    // The whole search: texts read, the fit(s), the free texts rewritten and the report.
+    // The whole search: texts read, the fit(s), the free texts rewritten with the values found
+    // (ShownValues) and the report.
     SearchResult SearchAndFit(bool global, const SearchHooks& hooks);
 
     // "Inserisci nel progetto": latitude, longitude, declination, inclination and gnomon read
-    // from the texts, but a text that still shows the project's value (ProjectValues) gives that
-    // value whole: the text holds only two of its decimals, and what the search did not find
-    // stays as the project holds it. False (and a message naming the parameter) when a text
-    // holds no number or a value that a project cannot hold (SlotOutOfProjectLimits).
+    // from the texts, but a text that still shows its value in ShownValues gives that value
+    // whole: what the search found goes in as it found it, and what it did not find stays as the
+    // project holds it. False (and a message naming the parameter) when a text holds no number
+    // or a value that a project cannot hold (SlotOutOfProjectLimits).
     bool InsertionValues(double& latitude, double& longitude, double& declination, double& inclination,
                          double& gnomon, std::string& message) const;
 

@@ -33,14 +33,14 @@ void ReverseCommands::Run() {
     dlg.Document = view_.Document();
     dlg.Dial = dial;
     if (dial->ParametersDefined) {
-        d.ShowProjectValue(qreverse::kLatitude, dial->Latitude);
-        d.ShowProjectValue(qreverse::kLongitude, dial->Longitude);
+        d.ShowValue(qreverse::kLatitude, dial->Latitude);
+        d.ShowValue(qreverse::kLongitude, dial->Longitude);
         if (dial->DialType == DialKind::Horizontal)
             d.Texts[qreverse::kDeclination] = "0.00";
         else
-            d.ShowProjectValue(qreverse::kDeclination, dial->Declination);
-        d.ShowProjectValue(qreverse::kInclination, dial->Inclination);
-        d.ShowProjectValue(qreverse::kGnomon, dial->OrthoStileLength);
+            d.ShowValue(qreverse::kDeclination, dial->Declination);
+        d.ShowValue(qreverse::kInclination, dial->Inclination);
+        d.ShowValue(qreverse::kGnomon, dial->OrthoStileLength);
     } else {
         d.Texts[qreverse::kLatitude] = "45.00";
         d.Texts[qreverse::kLongitude] = "0.00";

@@ -22,6 +22,10 @@
 
 namespace {
 
+// How near the search comes to the measured dial: "Inserisci nel progetto" writes what it found,
+// not its two-decimal texts.
+constexpr double kFound = 1e-9;
+
 class ReverseCommandTest : public AppTest {
 protected:
     void TearDown() override {
@@ -94,9 +98,9 @@ TEST_F(ReverseCommandTest, InsertChangesTheProjectEvenOnCancel) {
         return int(wxID_CANCEL);
     };
     Command(qres::ID_REVERSE_DESIGN);
-    EXPECT_EQ(Dial().Latitude, 45.5);
-    EXPECT_EQ(Dial().Declination, 12.25);
-    EXPECT_EQ(Dial().OrthoStileLength, 30);
+    EXPECT_NEAR(Dial().Latitude, 45.5, kFound);
+    EXPECT_NEAR(Dial().Declination, 12.25, kFound);
+    EXPECT_NEAR(Dial().OrthoStileLength, 30, kFound);
     EXPECT_EQ(Dial().ParametersDefined, 1);
     EXPECT_TRUE(App().Document()->IsModified());
     EXPECT_EQ(View()->MeasuredLines[0].PointCount, 0);
@@ -124,8 +128,8 @@ TEST_F(ReverseCommandTest, InsertKeepsWhatTheSearchDidNotFind) {
     EXPECT_EQ(declinationShown, "0.00");
     EXPECT_EQ(Dial().Longitude, -7.713333);
     EXPECT_EQ(Dial().Inclination, 89.996);
-    EXPECT_EQ(Dial().Latitude, 45.5);  // found
-    EXPECT_EQ(Dial().Declination, 12.25);
+    EXPECT_NEAR(Dial().Latitude, 45.5, kFound);
+    EXPECT_NEAR(Dial().Declination, 12.25, kFound);
 }
 
 // "Inserisci nel progetto" draws the changed dial at once, behind the dialog, and Annulla keeps
@@ -150,7 +154,7 @@ TEST_F(ReverseCommandTest, InsertDrawsTheChangedDialBehindTheDialog) {
         return int(wxID_CANCEL);
     };
     Command(qres::ID_REVERSE_DESIGN);
-    EXPECT_EQ(Dial().Latitude, 45.5);
+    EXPECT_NEAR(Dial().Latitude, 45.5, kFound);
     EXPECT_TRUE(drawnBehind);
 }
 

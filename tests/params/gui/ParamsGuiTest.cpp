@@ -703,6 +703,39 @@ TEST_F(PlacesGui, ManagerDeletesEditsAddsAndWrites) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// The list is Windows-1252: a typed name shows the letters it lacks as "?" before the place is
+// kept, when the user leaves the field and, when OK is pressed without leaving it, on OK, which
+// then keeps the editor open once, to be seen. A name the list holds goes in at once.
+TEST_F(PlacesGui, ATypedNameShowsAsTheListKeepsItBeforeItIsKept) {
+    const struct {
+        const char* typed;  // UTF-8
+        const char* shown;  // UTF-8
+        const char* kept;   // Windows-1252
+        bool staysOpen;
+    } cases[] = {
+        {"Plze\xC5\x88 \xC4\x8C" "ech", "Plze? ?ech", "Plze? ?ech", true},
+        {"Forl\xC3\xAC", "Forl\xC3\xAC", "Forl\xEC", false},
+    };
+    for (const auto& c : cases) {
+        CPlacesDlg dlg(frame);
+        dlg.AddNew([&](CPlaceEditDlg& editor) {
+            wxTextCtrl* name = editor.NameEdit();
+            name->ChangeValue(wxString::FromUTF8(c.typed));
+            wxFocusEvent leave(wxEVT_KILL_FOCUS, name->GetId());
+            leave.SetEventObject(name);
+            name->GetEventHandler()->ProcessEvent(leave);
+            EXPECT_EQ(name->GetValue().utf8_string(), c.shown) << c.typed << ": on leaving the field";
+            name->ChangeValue(wxString::FromUTF8(c.typed));
+            EXPECT_EQ(editor.CheckAndTake(), !c.staysOpen) << c.typed;
+            EXPECT_EQ(name->GetValue().utf8_string(), c.shown) << c.typed << ": on OK";
+            return editor.CheckAndTake();
+        });
+        EXPECT_TRUE(messages.empty()) << c.typed;
+        ASSERT_FALSE(dlg.Places().Lines().empty());
+        EXPECT_EQ(qparams::PlaceNameOf(dlg.Places().Lines().back()), c.kept) << c.typed;
+    }
+}
+
 TEST_F(PlacesGui, ManagerReportsAFailedWriteAndStaysOpen) {
     CPlacesDlg dlg(frame);
     fs::remove(where_.UserFile);

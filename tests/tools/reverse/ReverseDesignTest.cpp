@@ -469,18 +469,18 @@ TEST(ReverseDesign, InsertionKeepsTheProjectsValuesThatWereNotSearched) {
         std::array<double, 5> inserted;     // latitude, longitude, declination, inclination, gnomon
     };
     const Case cases[] = {
-        {"the search's values", {-1, ""}, {44.99, -7.713333, -3.21, 90.000001, 25.123456}},
-        {"the longitude typed", {kLongitude, "-7.5"}, {44.99, -7.5, -3.21, 90.000001, 25.123456}},
-        {"the gnomon typed", {kGnomon, "26"}, {44.99, -7.713333, -3.21, 90.000001, 26}},
-        {"a found value typed over", {kLatitude, "45.25"}, {45.25, -7.713333, -3.21, 90.000001, 25.123456}},
+        {"the search's values", {-1, ""}, {44.98765, -7.713333, -3.2111, 90.000001, 25.123456}},
+        {"the longitude typed", {kLongitude, "-7.5"}, {44.98765, -7.5, -3.2111, 90.000001, 25.123456}},
+        {"the gnomon typed", {kGnomon, "26"}, {44.98765, -7.713333, -3.2111, 90.000001, 26}},
+        {"a found value typed over", {kLatitude, "45.25"}, {45.25, -7.713333, -3.2111, 90.000001, 25.123456}},
     };
     for (const Case& c : cases) {
         ReverseDesign d = WallDesign();
-        d.ShowProjectValue(kLatitude, 45.4321);
-        d.ShowProjectValue(kLongitude, -7.713333);
-        d.ShowProjectValue(kDeclination, 12.345678);
-        d.ShowProjectValue(kInclination, 90.000001);
-        d.ShowProjectValue(kGnomon, 25.123456);
+        d.ShowValue(kLatitude, 45.4321);
+        d.ShowValue(kLongitude, -7.713333);
+        d.ShowValue(kDeclination, 12.345678);
+        d.ShowValue(kInclination, 90.000001);
+        d.ShowValue(kGnomon, 25.123456);
         Search(d, 44.98765, -3.2111);
         EXPECT_EQ(d.Texts[kLongitude], "-7.71");
         if (c.typed.first >= 0) d.Texts[c.typed.first] = c.typed.second;
@@ -489,6 +489,53 @@ TEST(ReverseDesign, InsertionKeepsTheProjectsValuesThatWereNotSearched) {
         ASSERT_TRUE(d.InsertionValues(inserted[0], inserted[1], inserted[2], inserted[3], inserted[4], message))
             << c.what << ": " << message;
         EXPECT_EQ(inserted, c.inserted) << c.what;
+    }
+}
+
+// "Inserisci nel progetto" writes each parameter as the search found it, not as its two-decimal
+// text reads: a declination found at -0.001 where the project holds 0.004321 shows "0.00" as
+// before, and still goes in as -0.001. An inclined dial in a zone time, all five parameters free.
+TEST(ReverseDesign, InsertionWritesTheValuesTheSearchFound) {
+    using Values = std::array<double, 5>;  // latitude, longitude, declination, inclination, gnomon
+    const Values project{45.4321, -7.713333, 0.004321, 60.002, 25.123456};
+    const struct {
+        const char* what;
+        Values found;
+    } cases[] = {
+        {"differs beyond two decimals", {45.4299, -7.7149, -0.001, 59.998, 25.1249}},
+        {"equal", project},
+        {"differs in the text", {44.98765, -7.5012, -3.2111, 61.2345, 26.54321}},
+    };
+    for (const auto& c : cases) {
+        ReverseDesign d = Design(11);
+        d.ZoneHours = 1;
+        d.ApplyOpeningRules();
+        Measure(d, {11, 45, 10, 25, 0, 0, 60});
+        constexpr int kInsertedSlots[5] = {kLatitude, kLongitude, kDeclination, kInclination, kGnomon};
+        for (int i = 0; i < 5; ++i) d.ShowValue(kInsertedSlots[i], project[i]);
+        SearchHooks hooks;
+        hooks.fit = [&](ReverseDesign&, double* p, int m, int, int, double* info) {
+            EXPECT_EQ(m, 7) << "every slot but the distortion is free";
+            // The unknowns in slot order: latitude, longitude, declination, gnomon, foot x and
+            // y, inclination.
+            p[0] = c.found[0];
+            p[1] = c.found[1];
+            p[2] = c.found[2];
+            p[3] = c.found[4];
+            p[6] = c.found[3];
+            info[1] = 1e-20;
+            info[6] = 2;
+            return 5;
+        };
+        hooks.message = [](const std::string& m) { ADD_FAILURE() << m; };
+        ASSERT_TRUE(d.SearchAndFit(false, hooks).fitted) << c.what;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(d.Texts[kInsertedSlots[i]], ParameterText(c.found[i])) << c.what << " " << i;
+        Values inserted{};
+        std::string message;
+        ASSERT_TRUE(d.InsertionValues(inserted[0], inserted[1], inserted[2], inserted[3], inserted[4], message))
+            << c.what << ": " << message;
+        EXPECT_EQ(inserted, c.found) << c.what;
     }
 }
 

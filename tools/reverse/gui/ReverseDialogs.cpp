@@ -447,7 +447,7 @@ bool CReverseDesignDlg::TransferDataToWindow() {
 }
 
 bool CReverseDesignDlg::TransferDataFromWindow() {
-    for (int s = 0; s < qreverse::kSlotCount; ++s) Design.Texts[s] = Utf8(texts_[s]->GetValue());
+    for (int s = 0; s < qreverse::kSlotCount; ++s) Design.TakeText(s, Utf8(texts_[s]->GetValue()));
     for (int h = 0; h < qreverse::kHoldCount; ++h) Design.Holds[h] = holds_[h]->GetValue() ? 1 : 0;
     return true;
 }

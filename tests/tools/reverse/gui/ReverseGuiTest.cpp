@@ -132,9 +132,10 @@ TEST_F(ReverseGui, OpenSearchReportAndInsert) {
 
     dlg->TextEdit(qreverse::kLatitude)->ChangeValue("45.50");
     dlg->InsertIntoProject();
-    EXPECT_EQ(dial.Latitude, 45.5);
-    EXPECT_EQ(dial.Declination, 12.25);
-    EXPECT_EQ(dial.OrthoStileLength, 30);
+    EXPECT_EQ(dial.Latitude, 45.5);  // typed
+    // Found: as the search found them (near the measured dial), not as their texts read.
+    EXPECT_NEAR(dial.Declination, 12.25, 1e-9);
+    EXPECT_NEAR(dial.OrthoStileLength, 30, 1e-9);
     EXPECT_EQ(dial.ParametersDefined, 1);
     dlg->Destroy();
 }
