@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "astro/Angles.h"
@@ -136,14 +137,36 @@ Point2 VerticalProjection(double L, double D, Direction d) {
     return {L * TanD(d.a - D), L * TanD(d.e) / CosD(d.a - D)};
 }
 
-Point2 InclinedProjection(double L, double D, double I, Direction d) {
+// A sun direction in a plane's frame: its parts along the plane's x and y axes (their signs
+// aside) and along the orthogonal style.
+struct InPlane {
+    double x, y, normal;
+};
+
+InPlane WallFrame(double D, Direction d) {
+    return {CosD(d.e) * SinD(d.a - D), SinD(d.e), CosD(d.e) * CosD(d.a - D)};
+}
+
+InPlane InclinedFrame(double D, double I, Direction d) {
     const double X = -CosD(d.e) * SinD(d.a), Y = CosD(d.e) * CosD(d.a), Z = SinD(d.e);
     const double g = CosD(D) * X + SinD(D) * Y;
     const double k = CosD(D) * Y - SinD(D) * X;
-    const double z = CosD(I) * Z + SinD(I) * k;
-    const double y = CosD(I) * k - SinD(I) * Z;
-    const Direction plane{Deg(std::atan2(-g, y)), Deg(std::atan(z / std::sqrt(y * y + g * g)))};
+    return {g, CosD(I) * k - SinD(I) * Z, CosD(I) * Z + SinD(I) * k};
+}
+
+Point2 InclinedProjection(double L, double D, double I, Direction d) {
+    const InPlane s = InclinedFrame(D, I, d);
+    const Direction plane{Deg(std::atan2(-s.x, s.y)), Deg(std::atan(s.normal / std::sqrt(s.y * s.y + s.x * s.x)))};
     return HorizontalProjection(L, plane);
+}
+
+// Where the line through B along `s`, a direction parallel to the plane but for rounding, runs
+// off to infinity: every coordinate is infinite but one along whose axis `s` has no part, which
+// the line keeps from B all along. Nothing when `s` leaves the plane.
+std::optional<Point2> AtInfinityThrough(Point2 B, InPlane s) {
+    if (!qrender::ZeroButForRounding(s.normal)) return std::nullopt;
+    const double infinite = std::numeric_limits<double>::infinity();
+    return Point2{qrender::ZeroButForRounding(s.x) ? B.x : infinite, qrender::ZeroButForRounding(s.y) ? B.y : infinite};
 }
 
 // The direction of the hour angle Hs at the equinox.
@@ -239,6 +262,8 @@ void ConstructionTable(Page& p, const DialData& d) {
             type == DialKind::Inclined ? qrender::InclinedStyleFoot(d) : qrender::HorizontalStyleFoot(d);
         B = {foot.x, foot.y};
     }
+    if (type == DialKind::Vertical)
+        if (const std::optional<double> x = qrender::VerticalStyleFootXAtPole(d)) B.x = *x;
     // The gnomon window's plate: the style falls from D towards B, so the upright on B's side is
     // the shorter.
     const qrender::Plate plate = qrender::PlateOf(d);
@@ -327,6 +352,13 @@ void ConstructionTable(Page& p, const DialData& d) {
         default: break;
     }
     if (polarOrigin) atNoon = atSubstyle = {0, 0};
+    // The noon sun parallel to a wall or an inclined plane but for rounding (overhead at the
+    // equator, along the horizon at a pole): the noon point lies at infinity on the noon line,
+    // which runs through B, where the projection's other coordinate divides rounding by rounding.
+    if (type == DialKind::Vertical || type == DialKind::Inclined) {
+        const InPlane s = type == DialKind::Vertical ? WallFrame(D, noon) : InclinedFrame(D, I, noon);
+        if (const std::optional<Point2> far = AtInfinityThrough(B, s)) atNoon = *far;
+    }
     const std::string noonLabels = equinoctial + " / " + S(kStrNoon);
     const std::string substyleLabels = equinoctial + " / " + S(kStrSubstyle);
     p.Cell(11, 0, 3, projected ? HorizonCell(atHorizon) : Unknown((equinoctial + " / " + S(kStrHorizon)).c_str()));
@@ -338,20 +370,27 @@ void ConstructionTable(Page& p, const DialData& d) {
            withPoints ? Format("%s = (%s ; %s)", substyleLabels, Coordinate(atSubstyle.x), Coordinate(atSubstyle.y))
                       : Unknown(substyleLabels.c_str()));
 
-    // Where the equinoctial line leaves the drawing window.
+    // Where the equinoctial line leaves the drawing window. A line that passes above or below
+    // the window at both its left and right edges never enters it and has no intercepts, as a
+    // line at infinity has none (the clipping below would take such a line to the height of the
+    // nearer edge far off to the side, twice, 1e15 away for a line level but for rounding).
     const std::string intercept = equinoctial + " " + S(kStrIntercept);
-    if ((onPlane && !lineAtInfinity) || type == DialKind::Polar) {
+    bool intercepts = (onPlane && !lineAtInfinity) || type == DialKind::Polar;
+    Point2 ends[2];
+    if (intercepts) {
         const double k = TanD(beta);
-        Point2 ends[2];
+        double edgeY[2];
         if (k == 0 || std::isnan(k)) {
             const double y0 = d.TemporalLines[12].DatePoints[3].Y;
             ends[0] = {d.XMin, y0};
             ends[1] = {d.XMax, y0};
+            edgeY[0] = edgeY[1] = y0;
         } else {
             const Point2 s = atSubstyle;
             for (int i = 0; i < 2; ++i) {
                 Point2 q{i == 0 ? d.XMin : d.XMax, 0};
                 q.y = s.y - k * (q.x - s.x);
+                edgeY[i] = q.y;
                 if (q.y < d.YMin)
                     q = {s.x + (d.YMin - s.y) / (-k), d.YMin};
                 else if (q.y > d.YMax)
@@ -359,12 +398,12 @@ void ConstructionTable(Page& p, const DialData& d) {
                 ends[i] = q;
             }
         }
-        p.Cell(12, 0, 5, Format("%s 1 = (%s ; %s)", intercept, Coordinate(ends[0].x), Coordinate(ends[0].y)));
-        p.Cell(12, 5, 10, Format("%s 2 = (%s ; %s)", intercept, Coordinate(ends[1].x), Coordinate(ends[1].y)));
-    } else {
-        p.Cell(12, 0, 5, Format("%s 1 = (.... ; ....)", intercept));
-        p.Cell(12, 5, 10, Format("%s 2 = (.... ; ....)", intercept));
+        intercepts = !(edgeY[0] < d.YMin && edgeY[1] < d.YMin) && !(edgeY[0] > d.YMax && edgeY[1] > d.YMax);
     }
+    for (int i = 0; i < 2; ++i)
+        p.Cell(12, i == 0 ? 0 : 5, i == 0 ? 5 : 10,
+               intercepts ? Format("%s %d = (%s ; %s)", intercept, i + 1, Coordinate(ends[i].x), Coordinate(ends[i].y))
+                          : Format("%s %d = (.... ; ....)", intercept, i + 1));
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ Point2 SubstylePoint(double beta, double ab, double alpha) {
 
 void VerticalDial(Column& c, const DialData& d, const Quantities& q) {
     const double phi = d.Latitude;
-    const Point2 b = SubstylePoint(q.beta, q.ab, q.alpha);
+    Point2 b = SubstylePoint(q.beta, q.ab, q.alpha);
+    if (const std::optional<double> x = VerticalStyleFootXAtPole(d)) b.x = *x;
     const bool phiBeta = SameSign(phi, q.beta);
     if (std::fabs(q.alpha) >= d.StyleLimitAngle) {
         TriangleLines(c, q, b);
@@ -244,6 +245,11 @@ StyleFoot InclinedStyleFoot(const DialData& d) {
     // The style parallel to the plane: the hour lines run parallel to the substyle and meet at
     // infinity along it.
     return AlongSubstyle(axis, DistanceToFarFoot(d));
+}
+
+std::optional<double> VerticalStyleFootXAtPole(const DialData& d) {
+    if (!ZeroButForRounding(std::cos(Rad(d.Latitude)))) return std::nullopt;
+    return -d.OrthoStileLength * std::tan(Rad(d.Declination));
 }
 
 StyleFoot HorizontalStyleFoot(const DialData& d) {

@@ -10,6 +10,7 @@
 // (view/gui/StyleDesignDlg) only places the lines and copies the picture; the pictures
 // themselves are drawn by render/StylePictures. A new dial type gets one case in the switch of
 // BuildStyleDesign and, if it needs one, a painter in StylePictures.
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,20 @@ struct StyleFoot {
     double x, y;
 };
 StyleFoot InclinedStyleFoot(const DialData& dial);
+
+// A part of a unit direction (the polar axis, a sun's) no larger than this is zero but for
+// rounding: sines and cosines of degrees are exact to some 1e-16 (the cosine of 90 degrees is
+// 6e-17), and the turns into a plane's frame add a few such. A line of such a direction that is
+// parallel to a plane but for that part meets it beyond 1e15 times AD from A.
+inline bool ZeroButForRounding(double unitPart) { return std::fabs(unitPart) <= 1e-15; }
+
+// The x of the vertical dial's (type 0) B at a pole: -AD tan D, where the polar style meets the
+// wall at every other latitude. At a pole the style stands parallel to the wall and meets it at
+// infinity straight above or below that point; the substyle's length times the sine of its
+// angle is there infinity times a zero that rounding made (in the southern hemisphere, an angle
+// of 180 less a part lost to rounding), and gives no x. Off the poles (the latitude's cosine not
+// zero but for rounding), nothing.
+std::optional<double> VerticalStyleFootXAtPole(const DialData& dial);
 
 // The foot B of the horizontal dial's (type 1) polar style, on the substyle across A from the
 // equinoctial line: to the south (y positive) in the northern hemisphere, where the style

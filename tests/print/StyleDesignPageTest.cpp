@@ -582,16 +582,18 @@ TEST(StyleDesignPage, PlateAsTheWindowNamesIt) {
 }
 
 // A plane parallel to the equator has its equinoctial line at infinity: like the equatorial
-// dials, the page writes no point of it; a plane a degree off writes them all.
+// dials, the page writes no point of it; a plane a degree off writes its three points, but its
+// line, a thousand units off, never enters the drawing window and has no intercepts; a plane
+// whose line crosses the window writes them all.
 TEST(StyleDesignPage, EquinoctialLineAtInfinityHasNoPoints) {
     struct Case {
         int type;
         double latitude, declination, inclination;
-        bool atInfinity;
+        int written;  // how many of the five cells have numbers
     } cases[] = {
-        {11, 45, 180, 45, true}, {11, 90, 90, 0, true},   {11, 0, 180, 90, true}, {11, -90, 0, 180, true},
-        {11, -45, 0, 45, true}, {1, 90, 0, 0, true},     {1, -90, 0, 0, true},   {0, 0, 0, 90, true},
-        {0, 0, 180, 90, true},   {11, 45, 180, 46, false}, {1, 89, 0, 0, false},  {0, 1, 0, 90, false},
+        {11, 45, 180, 45, 0}, {11, 90, 90, 0, 0},   {11, 0, 180, 90, 0}, {11, -90, 0, 180, 0}, {11, -45, 0, 45, 0},
+        {1, 90, 0, 0, 0},     {1, -90, 0, 0, 0},    {0, 0, 0, 90, 0},    {0, 0, 180, 90, 0},   {11, 45, 180, 46, 3},
+        {1, 89, 0, 0, 3},     {0, 1, 0, 90, 3},     {0, 45, 0, 90, 5},   {11, 45, 180, 120, 5}, {1, 45, 0, 0, 5},
     };
     const std::string cells[5][2] = {{"950", "Equinoziale / Orizzonte"},
                                      {"6333", "Equinoziale / Mezzod\xC3\xAC"},
@@ -606,9 +608,81 @@ TEST(StyleDesignPage, EquinoctialLineAtInfinityHasNoPoints) {
             const std::string what = std::to_string(c.type) + " " + std::to_string(c.latitude) + " " +
                                      std::to_string(c.declination) + " " + std::to_string(c.inclination) + ": " + cell;
             EXPECT_EQ(cell.rfind(cells[i][1], 0), 0u) << what;
-            EXPECT_EQ(cell == cells[i][1] + " = (.... ; ....)", c.atInfinity) << what;
+            EXPECT_EQ(cell == cells[i][1] + " = (.... ; ....)", i >= c.written) << what;
         }
     }
+}
+
+// Points at infinity on planes at the equator and the poles, in both hemispheres and at
+// latitude -0, each beside a plane near it whose point is finite: the page writes INF for a
+// coordinate that runs off to infinity and keeps the finite one, the neighbour's; dots for the
+// intercepts of an equinoctial line that never enters the drawing window; and C below B at a
+// pole, where the neighbour's is. They were numbers that rounding made: an inclined wall's noon
+// at the equator at 1467.39 (the vertical dial on the same wall -6.70), at a pole on a wall
+// facing east or west at -8.33 or -18.30, two equal intercepts 1e15 off the window, C at the
+// south pole at 46.21 where the north pole's is 0.00.
+TEST(StyleDesignPage, PointsAtInfinityAtTheEquatorAndThePoles) {
+    struct Plane {
+        double latitude, declination, inclination;
+    };
+    const char* const noon = "Equinoziale / Mezzod\xC3\xAC = ";
+    struct Case {
+        int type;
+        const char* cell;  // the text before the point
+        Plane far;
+        const char* farPoint;
+        Plane near;
+        const char* nearPoint;
+    } cases[] = {
+        // Noon: the sun overhead, along a wall of the inclined dial at the equator; along the
+        // horizon at a pole, along a wall or a sloping plane facing east or west.
+        {11, noon, {0, -165, 90}, "(-6.70 ; INF)", {0.001, -165, 90}, "(-6.70 ; -1482923.84)"},
+        {11, noon, {-0.0, 30, 90}, "(-14.43 ; INF)", {-0.001, 30, 90}, "(-14.43 ; -1653986.62)"},
+        {11, noon, {-0.001, 90, 90}, "(INF ; INF)", {-0.001, 89, 90}, "(-1432.25 ; -82074322.53)"},
+        {0, noon, {-90, -90, 90}, "(INF ; INF)", {-90, -89, 90}, "(1432.25 ; 0.00)"},
+        {0, noon, {90, 90, 90}, "(INF ; INF)", {90, 89, 90}, "(-1432.25 ; 0.00)"},
+        {11, noon, {90, 90, 60}, "(INF ; 43.30)", {89.999, 90, 60}, "(-2864788.98 ; 43.30)"},
+        {11, noon, {-90, -90, 120}, "(INF ; -43.30)", {-89.999, -90, 120}, "(2864788.98 ; -43.30)"},
+        // An equinoctial line level with the window's edges, above or below it.
+        {11, "Equinoziale Intercetto 1 = ", {0, 180, 120}, "(.... ; ....)", {30, 180, 120}, "(-125.00 ; -14.43)"},
+        {11, "Equinoziale Intercetto 2 = ", {45, 180, 60}, "(.... ; ....)", {45, 180, 120}, "(125.00 ; -6.70)"},
+        {0, "Equinoziale Intercetto 1 = ", {-0.001, 180, 90}, "(.... ; ....)", {-45, 180, 90}, "(-125.00 ; 25.00)"},
+        {0, "Equinoziale Intercetto 2 = ", {0.001, 0, 90}, "(.... ; ....)", {45, 0, 90}, "(125.00 ; 25.00)"},
+        // C, below B at infinity, at the south pole as at the north pole and nearby.
+        {0, "C = ", {-90, 0, 90}, "(0.00 ; 0.00)", {-89.999, 0, 90}, "(0.00 ; 0.00)"},
+        {0, "C = ", {-90, 30, 90}, "(-14.43 ; 0.00)", {90, 30, 90}, "(-14.43 ; 0.00)"},
+        {0, "C = ", {-90, -165, 90}, "(-6.70 ; 0.00)", {-89.999, -165, 90}, "(-6.70 ; 0.00)"},
+        {0, "C = ", {-90, -89, 90}, "(1432.25 ; 0.00)", {90, -89, 90}, "(1432.25 ; 0.00)"},
+    };
+    const auto page = [](int type, const Plane& p) {
+        auto d = std::make_unique<DialData>();
+        SetNewProjectDefaults(*d);
+        d->DialType = DialKindOf(type);
+        d->Latitude = p.latitude;
+        d->Declination = p.declination;
+        d->Inclination = p.inclination;
+        d->ComputeDial();
+        d->ParametersDefined = 1;
+        return printtest::PrintPage(*d, 2).text;
+    };
+    for (const Case& c : cases)
+        for (const auto& [plane, point] : {std::pair{c.far, c.farPoint}, std::pair{c.near, c.nearPoint}}) {
+            const std::string text = page(c.type, plane);
+            const std::string what = std::to_string(c.type) + " " + std::to_string(plane.latitude) + " " +
+                                     std::to_string(plane.declination) + " " + std::to_string(plane.inclination);
+            const std::string cell = std::string(c.cell) + point;
+            EXPECT_TRUE(printtest::Has(text, "\"" + cell + "\"")) << what << ": " << cell;
+            // C lies on the horizontal through A, straight below or above B.
+            const auto x = [&](const char* name) {
+                const std::size_t at = text.find(name);
+                return at == std::string::npos ? "(none)" : text.substr(at + 6, text.find(" ; ", at) - at - 6);
+            };
+            EXPECT_EQ(x("\"C = ("), x("\"B = (")) << what;
+            // A line has both its intercepts or neither.
+            EXPECT_EQ(printtest::Has(text, "Intercetto 1 = (.... ; ....)"),
+                      printtest::Has(text, "Intercetto 2 = (.... ; ....)"))
+                << what;
+        }
 }
 
 // The page writes the plane the dial lies on, as the technical sheet does, whatever the record

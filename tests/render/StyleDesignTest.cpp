@@ -512,3 +512,44 @@ TEST(StyleDesign, StyleInThePlaneWritesBAsTheVerticalDial) {
     EXPECT_EQ(vertical->lines.back().text,
               "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(0.00 ; -2E+016)");
 }
+
+namespace {
+
+// A vertical dial's B at a pole, where its polar style stands parallel to the wall and meets it
+// at infinity straight above or below the point at -AD tan D across from A, as the style meets
+// the wall at every other latitude: the south pole's B took an x of some 46 from the substyle's
+// sine, which rounding made there, on the side opposite the north pole's and the neighbouring
+// latitudes', and its picture the other corner.
+TEST(StyleDesign, VerticalDialAtThePolesPutsBAboveOrBelowTheSamePoint) {
+    struct Case {
+        double declination;
+        const char *south, *north;
+    } cases[] = {
+        {0, "B(0.00 ; 2E+016)", "B(0.00 ; -2E+016)"},
+        {30, "B(-14.43 ; 2E+016)", "B(-14.43 ; -2E+016)"},
+        {-60, "B(43.30 ; 3E+016)", "B(43.30 ; -3E+016)"},
+        {-165, "B(-6.70 ; -2E+016)", "B(-6.70 ; 2E+016)"},
+        {180, "B(0.00 ; -2E+016)", "B(0.00 ; 2E+016)"},
+        // A wall facing west: B at infinity in both coordinates, on the same side at both poles.
+        {90, "B(-4E+017 ; 1E+031)", "B(-4E+017 ; -1E+031)"},
+    };
+    const auto lastLine = [](double latitude, double declination) {
+        const auto d = qtest::TestDial(0).Latitude(latitude).Wall(declination, 90).Gnomon(25).Computed();
+        const auto t = BuildStyleDesign(*d);
+        return t ? std::make_pair(t->lines.back().text, t->picture) : std::make_pair(std::string(), 0);
+    };
+    for (const Case& c : cases) {
+        for (const double pole : {-90.0, 90.0}) {
+            const auto [line, picture] = lastLine(pole, c.declination);
+            const std::string b = pole < 0 ? c.south : c.north;
+            EXPECT_EQ(line.substr(line.rfind("B(")), b) << pole << " " << c.declination;
+            // The plate's picture shows B in the corner where it lies a thousandth of a degree
+            // off the pole (on the axis, x 0, either corner will do).
+            if (c.declination == 0 || c.declination == 180) continue;
+            const double near = pole < 0 ? -89.999 : 89.999;
+            EXPECT_EQ(picture, lastLine(near, c.declination).second) << pole << " " << c.declination;
+        }
+    }
+}
+
+}  // namespace
