@@ -9,15 +9,25 @@
 
 namespace {
 
-// A text is stored in Windows-1252, as it always was, when that holds it; otherwise as UTF-8,
-// which a stored Windows-1252 text almost never is once its letters have no Windows-1252 byte.
-std::string StoredText(const std::string& text) {
-    return qtext::FitsCp1252(text) ? qtext::Utf8ToCp1252(text) : text;
-}
+// A text is stored in Windows-1252 in the value of its name, as every version stored it ('?' for a
+// letter the code page lacks), so that the key keeps its values and their order. When that value
+// alone would read back as something else, "<name>.UTF-8" beside it holds the text whole. The
+// whole text is taken only while the value still holds its Windows-1252 form: a version that
+// does not know it may have written the value since.
+std::string WholeTextName(const char* name) { return std::string(name) + ".UTF-8"; }
 
-std::string TakenText(const std::string& stored) {
+// What a value alone reads as: its Windows-1252 letters, except bytes that are well-formed UTF-8
+// of a letter Windows-1252 lacks. The version before this one stored a text it could not hold
+// so, in the value itself and unmarked; such a value reads as UTF-8, so that its names come back.
+// A Windows-1252 text whose bytes read so ("KrÄŒ") gets its whole text beside it.
+std::string ValueText(const std::string& stored) {
     return qtext::IsWellFormedUtf8(stored) && !qtext::FitsCp1252(stored) ? stored : qtext::Cp1252ToUtf8(stored);
 }
+
+// The longest picture name kept, in characters (the store has always kept 99).
+constexpr std::size_t kMaxPictureNameChars = 99;
+// Bytes a text of `chars` characters can take in UTF-8, with its terminating zero.
+constexpr std::size_t TextBytes(std::size_t chars) { return 4 * chars + 1; }
 
 // The fixed sequence of values, shared by saving, loading and the list of names. Each step is
 // told the value's name and the field; the visitor decides what to do.
@@ -67,7 +77,7 @@ void VisitValues(V& v, DialParameters& p) {
                                {"DrawReverseData", &p.DrawReverseData},
                                {"Orizzonte", &p.Orizzonte}})
         if (!v.Int(name, *field)) return;
-    v.Text("ImageFile", p.ImageFile, 100);
+    v.Text("ImageFile", p.ImageFile, kMaxPictureNameChars);
     for (auto [name, field] : {std::pair{"ActivateImage", &p.ActivateImage},
                                {"P1def", &p.P1def},
                                {"P2def", &p.P2def},
@@ -102,7 +112,7 @@ void VisitValues(V& v, DialParameters& p) {
                                {"CentroX", &p.CentroX},
                                {"CentroY", &p.CentroY}})
         if (!v.Double(name, *field)) return;
-    v.Text("PlaceName", p.PlaceName, 50);
+    v.Text("PlaceName", p.PlaceName, kMaxPlaceNameChars);
     for (auto [name, field] : {std::pair{"Ascendenti1", &p.Ascendenti1},
                                {"Ascendenti2", &p.Ascendenti2},
                                {"Eclittiche1", &p.Eclittiche1},
@@ -116,7 +126,7 @@ void VisitValues(V& v, DialParameters& p) {
         if (!v.Space(qtext::Format("Roof[%d]", i), p.Roof[i])) return;
     if (!v.Double("TwilightAngle", p.TwilightAngle)) return;
     if (!v.Int("ReverseItalic", p.ReverseItalic)) return;
-    v.Text("BuildingImageFile", p.BuildingImageFile, 100);
+    v.Text("BuildingImageFile", p.BuildingImageFile, kMaxPictureNameChars);
     for (auto [name, field] : {std::pair{"BuildingP1def", &p.BuildingP1def},
                                {"BuildingP2def", &p.BuildingP2def},
                                {"BuildingCdef", &p.BuildingCdef},
@@ -159,7 +169,10 @@ public:
     bool IntOr(const char* name, int& f, int) { return Int(name, f); }
     // A text that cannot be written does not end the writing.
     void Text(const char* name, std::string& f, std::size_t) {
-        if (!key_.WriteText(name, StoredText(f))) textFailed_ = true;
+        const std::string stored = qtext::Utf8ToCp1252(f);
+        if (!key_.WriteText(name, stored)) textFailed_ = true;
+        if (ValueText(stored) == f) key_.DeleteValue(WholeTextName(name));  // left by an earlier text
+        else if (!key_.WriteText(WholeTextName(name), f)) textFailed_ = true;
     }
     void AfterEllipseRadius(DialParameters&) {}
     void Complete() { complete = !textFailed_; }
@@ -224,12 +237,20 @@ public:
         }
         return true;
     }
-    // A missing text, or one longer than its buffer, becomes the empty text.
-    void Text(const char* name, std::string& f, std::size_t buffer) {
-        std::string stored;
+    // A missing text, or one longer than its limit, becomes the empty text.
+    void Text(const char* name, std::string& f, std::size_t maxChars) {
         f.clear();
-        if (key_.ReadText(name, stored, buffer)) f = TakenText(stored);
-        else partial_ = true;
+        std::string stored;
+        if (!key_.ReadText(name, stored, TextBytes(maxChars))) {
+            partial_ = true;
+            return;
+        }
+        std::string text = ValueText(stored);
+        std::string whole;
+        if (key_.ReadText(WholeTextName(name), whole, TextBytes(maxChars)) && qtext::Utf8ToCp1252(whole) == stored)
+            text = std::move(whole);
+        if (qtext::Utf8Length(text) > maxChars) partial_ = true;
+        else f = std::move(text);
     }
     void AfterEllipseRadius(DialParameters& p) {
         if (!(p.EllipseRadius > 0)) p.EllipseRadius = 3 * p.OrthoStileLength;

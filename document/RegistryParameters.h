@@ -1,8 +1,11 @@
 #pragma once
 // The parameters of the current project kept in the settings store between runs
 // (key "Software\Vellanor\sciotera\Parameters"), so that the next start begins with the
-// parameters last used. Texts are stored in Windows-1252 when it holds every letter, as every
-// earlier version stored them, and in UTF-8 otherwise.
+// parameters last used. A text is stored in Windows-1252, as every earlier version stored it, in
+// the value of its name ('?' for a letter the code page lacks); a text that value does not give
+// back is kept whole beside it, in UTF-8, as "<name>.UTF-8" (which the list of names leaves out).
+// The place name keeps up to kMaxPlaceNameChars characters, as the parameters sheet takes, and
+// the picture names up to 99.
 #include <string>
 #include <vector>
 
@@ -19,7 +22,8 @@ bool SaveParametersToRegistry(const DialParameters& p, qreg::Store& store);
 
 // Reads the stored values over `p`, in the same order, each as soon as it is read. A missing key
 // reads nothing; a missing int or double half ends the reading there, except "LemniscataHour"
-// (becomes 12) and "LemniscataHalfHour" (becomes 0), and a missing text, which becomes empty.
+// (becomes 12) and "LemniscataHalfHour" (becomes 0), and a missing text, or one longer than it
+// may be, which becomes empty.
 // A value outside the limits a project file must meet (see FirstBadParameter) is not taken: the
 // field keeps what it held. An EllipseRadius not greater than 0 becomes 3 x OrthoStileLength.
 // True when every value was there.

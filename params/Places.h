@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "dial/DialData.h"
+
 namespace qparams {
 
-inline constexpr std::size_t kMaxPlaceNameLength = 50;
+inline constexpr std::size_t kMaxPlaceNameLength = kMaxPlaceNameChars;
 
 // ---- file text -----------------------------------------------------------------------------
 // Splits the file's bytes into lines at each CR LF or LF. An empty text gives no line; a final

@@ -2,10 +2,13 @@
 #include "platform/registry/Registry.h"
 #include "tests/platform/files/TempFolder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -443,12 +446,34 @@ TEST_F(RegistryParameters, TextsAreBoundByTheirBuffers) {
     EXPECT_EQ(p.ActivateImage, 1);  // and the reading went on
 }
 
-// A text Windows-1252 holds is stored in it, as every earlier version stored it (and such a
-// stored text reads as its letters); a Czech one is stored in UTF-8 and comes back whole.
+// `text` written `times` over.
+std::string Times(std::size_t times, const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+const std::string kCz = "\xC4\x8C";  // Č, which Windows-1252 lacks
+const std::string kPangram =          // 38 letters, 53 bytes
+    "P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88 "
+    "\xC3\xBAp\xC4\x9Bl \xC4\x8F\xC3\xA1" "belsk\xC3\xA9 \xC3\xB3" "dy";
+const std::string kPangramStored =
+    "P?\xEDli\x9A \x9Elu?ou?k\xFD k?? \xFAp?l ?\xE1" "belsk\xE9 \xF3" "dy";
+// A picture name of 99 characters, the longest kept: "/home/jiří/" and 84 x "č" before ".jpg".
+const std::string kPicture = "/home/ji\xC5\x99\xC3\xAD/" + Times(84, "\xC4\x8D") + ".jpg";
+const std::string kPictureStored = "/home/ji?\xED/" + std::string(84, '?') + ".jpg";
+
+// A text is stored in Windows-1252 in the value of its own name, as every earlier version stored
+// it ('?' for a letter the code page lacks); when that value alone would read back as something
+// else, "<name>.UTF-8" beside it holds the text. Every text the parameters sheet takes (a place
+// name of up to 50 characters) and every picture name of up to 99 comes back whole.
 struct StoredTextCase {
     const char* what;
+    std::string DialParameters::*field;
+    const char* name;
     std::string text;    // in memory (UTF-8)
     std::string stored;  // the value's data without its terminating zero
+    bool whole;          // whether "<name>.UTF-8" holds the text
 };
 
 void PrintTo(const StoredTextCase& c, std::ostream* os) { *os << c.what; }
@@ -456,24 +481,127 @@ void PrintTo(const StoredTextCase& c, std::ostream* os) { *os << c.what; }
 class RegistryText : public Fixture, public ::testing::WithParamInterface<StoredTextCase> {};
 
 TEST_P(RegistryText, IsWindows1252WhenThatHoldsItAndComesBackWhole) {
+    const StoredTextCase& c = GetParam();
     DialParameters saved = Stored();
-    saved.PlaceName = GetParam().text;
+    saved.*c.field = c.text;
     ASSERT_TRUE(SaveParametersToRegistry(saved, store));
     std::string data;
-    ASSERT_TRUE(Key().ReadData("PlaceName", data));
-    EXPECT_EQ(data, GetParam().stored + '\0');
+    ASSERT_TRUE(Key().ReadData(c.name, data));
+    EXPECT_EQ(data, c.stored + '\0');
+    const std::string wholeName = std::string(c.name) + ".UTF-8";
+    std::vector<std::string> names = RegistryParameterNames();
+    if (c.whole) {
+        ASSERT_TRUE(Key().ReadData(wholeName, data));
+        EXPECT_EQ(data, c.text + '\0');
+        names.insert(std::find(names.begin(), names.end(), c.name) + 1, wholeName);
+    }
+    // A Windows-1252 text leaves the key as it always was: its values, in their order.
+    EXPECT_EQ(Key().ValueNames(), names);
+
+    ASSERT_TRUE(store.Commit());
+    qreg::Store again(tmp / "registry.ini");
     DialParameters p = DefaultParameters();
-    EXPECT_TRUE(LoadParametersFromRegistry(p, store));
-    EXPECT_EQ(p.PlaceName, GetParam().text);
+    EXPECT_TRUE(LoadParametersFromRegistry(p, again));
+    EXPECT_EQ(p.*c.field, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, RegistryText,
-    ::testing::Values(StoredTextCase{"Ascii", "Aosta", "Aosta"},
-                      StoredTextCase{"Windows1252", "Forl\xC3\xAC \xE2\x82\xAC \xC5\xA0", "Forl\xEC \x80 \x8A"},
-                      StoredTextCase{"Czech", "Plze\xC5\x88 \xC4\x8C" "ech", "Plze\xC5\x88 \xC4\x8C" "ech"},
-                      // Windows-1252 bytes that happen to read as UTF-8 of letters it holds
-                      StoredTextCase{"LooksLikeUtf8", "\xC3\x83\xC2\xA8", "\xC3\xA8"}));
+    ::testing::Values(
+        StoredTextCase{"Ascii", &DialParameters::PlaceName, "PlaceName", "Aosta", "Aosta", false},
+        StoredTextCase{"Windows1252", &DialParameters::PlaceName, "PlaceName", "Forl\xC3\xAC \xE2\x82\xAC \xC5\xA0",
+                       "Forl\xEC \x80 \x8A", false},
+        StoredTextCase{"Czech", &DialParameters::PlaceName, "PlaceName", "Plze\xC5\x88 \xC4\x8C" "ech",
+                       "Plze? ?ech", true},
+        // Windows-1252 bytes that happen to read as UTF-8 of letters it holds
+        StoredTextCase{"LooksLikeUtf8", &DialParameters::PlaceName, "PlaceName", "\xC3\x83\xC2\xA8", "\xC3\xA8", false},
+        // ... and of letters it lacks (KrČ Hof Š): the value keeps its bytes, the text is beside it
+        StoredTextCase{"LooksLikeCzechUtf8", &DialParameters::PlaceName, "PlaceName",
+                       "Kr\xC3\x84\xC5\x92 Hof \xC3\x85\xC2\xA0", "Kr\xC4\x8C Hof \xC5\xA0", true},
+        StoredTextCase{"LooksLikeCzechUtf8Cut", &DialParameters::PlaceName, "PlaceName",
+                       "Kr\xC3\x84\xC5\x92 Hof \xC3\x85", "Kr\xC4\x8C Hof \xC5", false},
+        StoredTextCase{"Pangram", &DialParameters::PlaceName, "PlaceName", kPangram, kPangramStored, true},
+        StoredTextCase{"Czech25", &DialParameters::PlaceName, "PlaceName", Times(25, kCz), std::string(25, '?'), true},
+        StoredTextCase{"Czech24AndA", &DialParameters::PlaceName, "PlaceName", Times(24, kCz) + "a",
+                       std::string(24, '?') + "a", true},
+        // The longest names the sheet takes: 50 characters.
+        StoredTextCase{"Longest", &DialParameters::PlaceName, "PlaceName", Times(50, "\xC3\xA8"),
+                       std::string(50, '\xE8'), false},
+        StoredTextCase{"LongestCzech", &DialParameters::PlaceName, "PlaceName", Times(50, kCz), std::string(50, '?'),
+                       true},
+        StoredTextCase{"LongestBeyondU+FFFF", &DialParameters::PlaceName, "PlaceName", Times(50, "\xF0\x9D\x84\x9E"),
+                       std::string(50, '?'), true},
+        StoredTextCase{"Picture", &DialParameters::ImageFile, "ImageFile", kPicture, kPictureStored, true},
+        StoredTextCase{"BuildingPicture", &DialParameters::BuildingImageFile, "BuildingImageFile", kPicture,
+                       kPictureStored, true},
+        StoredTextCase{"Empty", &DialParameters::PlaceName, "PlaceName", "", "", false}));
+
+TEST_F(RegistryParameters, AWindows1252TextTakesAwayTheWholeTextBesideIt) {
+    DialParameters saved = Stored();
+    saved.PlaceName = kPangram;
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    saved.PlaceName = "Aosta";
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    EXPECT_EQ(Key().ValueNames(), RegistryParameterNames());
+    DialParameters p = DefaultParameters();
+    EXPECT_TRUE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(p.PlaceName, "Aosta");
+}
+
+TEST_F(RegistryParameters, TextsLongerThanTheirLimitReadEmpty) {
+    DialParameters saved = Stored();
+    saved.PlaceName = Times(51, kCz);
+    saved.ImageFile = kPicture + "x";
+    saved.BuildingImageFile = std::string(100, 'b');
+    ASSERT_TRUE(SaveParametersToRegistry(saved, store));
+    DialParameters p = Stored();
+    EXPECT_FALSE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(p.PlaceName, "");
+    EXPECT_EQ(p.ImageFile, "");
+    EXPECT_EQ(p.BuildingImageFile, "");
+    EXPECT_EQ(p.MorningEvening, 0);  // and the reading went on
+}
+
+// Values as earlier versions left them. The version before this one stored a text Windows-1252
+// cannot hold in UTF-8 in the value itself, unmarked: a value whose bytes are well-formed UTF-8
+// with a letter Windows-1252 lacks reads as UTF-8, also when an older version stored those bytes
+// as Windows-1252 ("KrÄŒ Hof Å" reads "KrČ Hof Š"). A whole text beside a value that a version
+// which does not know it has written since is not taken.
+struct EarlierCase {
+    const char* what;
+    std::string stored;  // "PlaceName"
+    const char* whole;   // "PlaceName.UTF-8", or none
+    std::string read;
+};
+
+void PrintTo(const EarlierCase& c, std::ostream* os) { *os << c.what; }
+
+class RegistryEarlierText : public Fixture, public ::testing::WithParamInterface<EarlierCase> {};
+
+TEST_P(RegistryEarlierText, ReadsAsItWasMeant) {
+    const EarlierCase& c = GetParam();
+    ASSERT_TRUE(SaveParametersToRegistry(Stored(), store));
+    ASSERT_TRUE(Key().WriteText("PlaceName", c.stored));
+    if (c.whole) {
+        ASSERT_TRUE(Key().WriteText("PlaceName.UTF-8", c.whole));
+    }
+    DialParameters p = DefaultParameters();
+    LoadParametersFromRegistry(p, store);
+    EXPECT_EQ(p.PlaceName, c.read);
+    EXPECT_EQ(p.MorningEvening, 0);  // read on to the end
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, RegistryEarlierText,
+    ::testing::Values(EarlierCase{"Windows1252", "Citt\xE0", nullptr, "Citt\xC3\xA0"},
+                      EarlierCase{"Utf8", "Plze\xC5\x88", nullptr, "Plze\xC5\x88"},
+                      EarlierCase{"Utf8Pangram", kPangram, nullptr, kPangram},
+                      EarlierCase{"Utf8Longest", Times(50, kCz), nullptr, Times(50, kCz)},
+                      EarlierCase{"Utf8Longer", Times(51, kCz), nullptr, ""},
+                      EarlierCase{"Windows1252LikeUtf8", "Kr\xC4\x8C Hof \xC5\xA0", nullptr,
+                                  "Kr\xC4\x8C Hof \xC5\xA0"},
+                      EarlierCase{"Windows1252OverWhole", "Aosta", "Plze\xC5\x88", "Aosta"},
+                      EarlierCase{"Utf8OverWhole", "Brno \xC4\x8C", "Plze\xC5\x88", "Brno \xC4\x8C"}));
 
 TEST_F(RegistryParameters, WritingStopsAtTheFirstNumberThatCannotBeWritten) {
     store.FailWritesAfter(3);
