@@ -18,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/CairoBands.h"
@@ -68,22 +69,60 @@ wchar_t SymbolChar(unsigned char b) {
     return static_cast<wchar_t>(b);
 }
 
-// A line of text for the toolkit. A text that is not well-formed UTF-8 keeps its well-formed
-// characters and shows each stray byte as the replacement character, instead of vanishing.
-wxString DeviceText(std::string_view line) {
-    wxString s = wxString::FromUTF8(line.data(), line.size());
-    if (!s.empty() || line.empty()) return s;
+// Where in `utf8` (well-formed) the characters start that pango draws in `font` as a box of
+// their code, none of the installed faces holding them: the byte offsets, in order.
+std::vector<std::size_t> BoxedCharacters(const std::string& utf8, const PangoFontDescription* font) {
+    std::vector<std::size_t> boxed;
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+        PangoLayoutIter* runs = pango_layout_get_iter(layout);
+        do {
+            const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
+            if (!run) continue;  // the line's end
+            for (int i = 0; i < run->glyphs->num_glyphs; ++i)
+                if (run->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                    boxed.push_back(static_cast<std::size_t>(run->item->offset + run->glyphs->log_clusters[i]));
+        } while (pango_layout_iter_next_run(runs));
+        pango_layout_iter_free(runs);
+        std::sort(boxed.begin(), boxed.end());
+    }
+    g_object_unref(layout);
+    g_object_unref(context);
+    return boxed;
+}
+
+// A line of text for the toolkit in `font`. A text that is not well-formed UTF-8 keeps its
+// well-formed characters and shows each stray byte as the replacement character, instead of
+// vanishing. A character that no installed face holds is drawn and measured as '?', what a
+// conversion to Windows-1252 makes of a character the code page lacks: pango would draw a box
+// of its code instead, sized by device pixels, many times the text's height where the context
+// is scaled down as a printed page's is. A line of printable ASCII, which every face holds,
+// goes as it is.
+wxString DeviceText(std::string_view line, const PangoFontDescription* font) {
+    if (std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return wxString::FromUTF8(line.data(), line.size());
+    std::string text;
     for (std::size_t i = 0; i < line.size();) {
         char32_t cp = 0;
-        std::size_t n = qtext::DecodeUtf8(line.substr(i), cp);
-        if (n == 0) {
-            cp = 0xFFFD;
-            n = 1;
-        }
-        s += wxUniChar(static_cast<wxUint32>(cp));
-        i += n;
+        const std::size_t n = qtext::DecodeUtf8(line.substr(i), cp);
+        if (n == 0) qtext::AppendUtf8(text, 0xFFFD);
+        else text.append(line.substr(i, n));
+        i += n == 0 ? 1 : n;
     }
-    return s;
+    std::string drawn;
+    std::size_t from = 0;
+    for (const std::size_t at : BoxedCharacters(text, font)) {
+        if (at < from) continue;  // another glyph of the same character
+        drawn.append(text, from, at - from);
+        drawn += '?';
+        char32_t cp = 0;
+        from = at + std::max<std::size_t>(1, qtext::DecodeUtf8(std::string_view(text).substr(at), cp));
+    }
+    drawn.append(text, from);
+    return wxString::FromUTF8(drawn.data(), drawn.size());
 }
 
 // The 8 x 8 image of a pattern.
@@ -542,7 +581,7 @@ int WxCanvas::DcCharHeight(const std::string& measures) {
 }
 
 int WxCanvas::MeasureLine(std::string_view line) {
-    if (!selected_->symbol) return DcTextWidth(DeviceText(line));
+    if (!selected_->symbol) return DcTextWidth(DeviceText(line, selected_->wx.GetNativeFontInfo()->description));
     int width = 0;
     wxString run;
     for (char c : line) {
@@ -605,7 +644,7 @@ void WxCanvas::DrawRun(const wxString& run, wxPoint topLeft) {
 
 void WxCanvas::DrawLine(std::string_view line, wxPoint topLeft) {
     if (!selected_->symbol) {
-        DrawRun(DeviceText(line), topLeft);
+        DrawRun(DeviceText(line, selected_->wx.GetNativeFontInfo()->description), topLeft);
         return;
     }
     int x = topLeft.x;

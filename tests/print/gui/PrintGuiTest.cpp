@@ -467,6 +467,58 @@ TEST_F(PrintGui, DialLabelsOnAPrinterAreAsTallAsOnQtoolsPage) {
     }
 }
 
+// Characters that no installed face holds (a musical sign beyond the Basic Multilingual Plane,
+// a Chinese ideograph), alone and among Western and Czech words, in every text of the
+// technical sheet and in the place name over the dial: on the job's PDF pages, in portrait and
+// in landscape, every word stands on its page and none is taller than the sheet's largest type
+// (the place name's, 8 mm from ascent to descent).
+TEST_F(PrintGui, CharactersNoFaceHoldsPrintAtTheirTextsSizeOnThePage) {
+    const std::string clef = "\xF0\x9D\x84\x9E", zhong = "\xE4\xB8\xAD";  // 𝄞 中
+    const std::string mix = "Plze\xC5\x88 " + clef + " konec " + zhong;
+    const std::string czech =  // Příliš žluťoučký kůň
+        "P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88";
+    const std::string texts[] = {"Latitudine : 45:22:57 nord", czech, clef, zhong, mix};
+    std::string lines;
+    for (const std::string& text : texts) lines += (lines.empty() ? "" : "\r\n") + text;
+    auto dial = qtest::TestDial().With([&](DialData& d) {
+        d.PlaceName = mix;
+        d.DataSheetText = {mix, mix, lines, clef + zhong, lines, "progetto " + clef + " realizzazione " + zhong};
+    }).Defined();
+    const LineStyleSettings printer = DefaultPrinterSettings();
+    constexpr double kPointsPerUnit = 72.0 / 2540;
+    const double tallest = 800 * kPointsPerUnit;
+
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        const qcanvas::Extent area = landscape ? qcanvas::Extent{28700, 20000} : qcanvas::Extent{20000, 28700};
+        const std::string pdf = testing::TempDir() + "lacking.pdf";
+        std::string error;
+        qrender::DialViewState view;
+        ASSERT_TRUE(qprint::PrintToPdf(pdf, area.cx, area.cy, {0, 1}, [&](qcanvas::Canvas& canvas, int section) {
+            qprint::PageContext ctx(canvas, *dial);
+            ctx.landscape = landscape;
+            ctx.printerStyles = &printer;
+            ctx.viewState = &view;
+            qprint::PrintSectionPage(ctx, section);
+        }, error)) << error;
+        const auto pages = WordsInPdf(pdf);
+        ASSERT_EQ(pages.size(), 2u);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            int konec = 0;
+            for (const WordBox& w : pages[page]) {
+                konec += w.word == "konec";
+                EXPECT_LE(w.yMax - w.yMin, 1.05 * tallest) << w.word;
+                EXPECT_GE(w.xMin, 0) << w.word;
+                EXPECT_LE(w.xMax, area.cx * kPointsPerUnit) << w.word;
+                EXPECT_GE(w.yMin, 0) << w.word;
+                EXPECT_LE(w.yMax, area.cy * kPointsPerUnit) << w.word;
+            }
+            EXPECT_GT(konec, 0);
+        }
+    }
+}
+
 // The window's job printed through GTK into a PDF file, in portrait and in landscape at a
 // printer's resolutions, is qtool's `print ... job OUT.pdf --printable W H` on the page set-up's
 // printable area (W x H, A4 less GTK's default margins) page by page: every word where qtool has

@@ -10,6 +10,8 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -150,6 +152,93 @@ TEST_F(WxCanvasTest, ArialTextHasTheRequestedCharacterHeight) {
     EXPECT_LE(line, 480);
     canvas.SetFont(Font{"Arial", 460, 0, 0, false});  // cell height 46 px
     EXPECT_NEAR(canvas.LineHeight(), 460, 20);
+}
+
+// Texts of every script the program meets, and characters that no installed face holds (a
+// musical sign outside the Basic Multilingual Plane, a Chinese ideograph), drawn on a memory
+// bitmap (the window, pictures) and on a cairo context scaled down as a printed page's is (the
+// PDF of a print job, the printer, the preview): each text's ink lies in the box its measures
+// give it, one line high, on both.
+TEST_F(WxCanvasTest, EveryTextInksOnlyTheLineItsMeasuresGive) {
+    const std::string texts[] = {
+        "Latitudine : 45:22:57 nord",
+        // Příliš žluťoučký kůň
+        "P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88",
+        "\xF0\x9D\x84\x9E",                                  // 𝄞
+        "\xE4\xB8\xAD",                                      // 中
+        "Plze\xC5\x88 \xF0\x9D\x84\x9E konec \xE4\xB8\xAD",  // Plzeň 𝄞 konec 中
+    };
+    constexpr int kWidth = 900, kHeight = 200;  // pixels of 10 logical units (254 per inch)
+    constexpr int kLeft = 20, kTop = 60;
+    // The surfaces: a memory bitmap drawn at its own resolution, and a cairo image drawn at a
+    // printed page's 1200 pixels per inch through a context that scales them down to the image's.
+    const auto onBitmap = [&](const std::function<void(Canvas&)>& draw) {
+        wxBitmap bitmap(kWidth, kHeight, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            WxCanvasOptions options;
+            options.ppiX = options.ppiY = 254;
+            WxCanvas canvas(dc, options);
+            draw(canvas);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const auto onScaledCairo = [&](const std::function<void(Canvas&)>& draw) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        constexpr double kPagePpi = 1200;
+        cairo_scale(cr, 254 / kPagePpi, 254 / kPagePpi);
+        WxCanvasOptions options;
+        options.ppiX = options.ppiY = kPagePpi;
+        options.deviceSize =
+            wxSize(static_cast<int>(kWidth * kPagePpi / 254), static_cast<int>(kHeight * kPagePpi / 254));
+        options.printing = true;
+        DrawOnCairo(cr, options, draw);
+        cairo_surface_flush(surface);
+        wxImage image(kWidth, kHeight);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+                image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        return image;
+    };
+    const std::pair<const char*, std::function<wxImage(const std::function<void(Canvas&)>&)>> surfaces[] = {
+        {"memory bitmap", onBitmap}, {"scaled cairo context", onScaledCairo}};
+    for (const auto& [surface, paint] : surfaces)
+        for (const std::string& text : texts) {
+            Extent measured;
+            int lineHeight = 0;
+            const wxImage image = paint([&](Canvas& c) {
+                c.SetFont(Font{"Arial", -300, 0, 0, false});  // em 30 pixels
+                c.SetTextColor(Rgb(0, 0, 0));
+                measured = c.MeasureText(text);
+                lineHeight = c.LineHeight();
+                const Point at{kLeft * 10, -kTop * 10};
+                c.DrawText(text, {at.x, at.y, at.x, at.y}, kTextSingleLine | kTextNoClip);
+            });
+            int left = kWidth, right = -1, top = kHeight, bottom = -1;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    if (GreenOf(At(image, x, y)) < 128) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            SCOPED_TRACE(std::string(surface) + ": " + text);
+            ASSERT_GE(right, 0) << "nothing drawn";
+            EXPECT_GE(left, kLeft - 1);
+            EXPECT_LE(right, kLeft + measured.cx / 10 + 1);
+            EXPECT_GE(top, kTop - 1);
+            EXPECT_LE(bottom, kTop + lineHeight / 10 + 1);
+        }
 }
 
 // The measures of texts on memory bitmaps are kept from one canvas to the next: each canvas
