@@ -1,11 +1,10 @@
 #include "render/SimulatedShadow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <utility>
 
 #include "astro/AstroMath.h"
-#include "dial/AnalemmaticDials.h"
 #include "dial/LitTest.h"
 
 namespace qrender {
@@ -19,28 +18,6 @@ bool Finite(DialXY p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Neither below the smaller nor above the larger of a and b.
 bool Between(double c, double a, double b) { return !(c < std::min(a, b)) && !(c > std::max(a, b)); }
-
-// The distances along the line from `g` in the unit direction (ux, uy) at which it meets the
-// ellipse of hours of an analemmatic dial, the nearer first; none when it misses the ellipse or
-// the ellipse is flat. The ellipse is sin H A + cos H B, A and B the hour points of H = 90 and
-// H = 0 (the hour points are linear in sin H and cos H): a point is on it when its coordinates
-// (a, b) over A and B have a^2 + b^2 = 1.
-std::optional<std::pair<double, double>> EllipseCrossings(const DialData& dial, DialXY g, double ux, double uy) {
-    const bool wall = dial.DialType == DialKind::VerticalAnalemmatic;
-    const double R = dial.EllipseRadius;
-    const ScalePoint A = wall ? VerticalAnalemmaticHourPoint(90, dial.Latitude, dial.Declination, R)
-                              : HorizontalAnalemmaticHourPoint(90, dial.Latitude, R);
-    const ScalePoint B = wall ? VerticalAnalemmaticHourPoint(0, dial.Latitude, dial.Declination, R)
-                              : HorizontalAnalemmaticHourPoint(0, dial.Latitude, R);
-    const double det = A.X * B.Y - A.Y * B.X;
-    if (!(std::fabs(det) > 1e-12 * R * R)) return std::nullopt;
-    const double a0 = (g.x * B.Y - g.y * B.X) / det, b0 = (A.X * g.y - A.Y * g.x) / det;
-    const double a1 = (ux * B.Y - uy * B.X) / det, b1 = (A.X * uy - A.Y * ux) / det;
-    const double qa = a1 * a1 + b1 * b1, qb = 2 * (a0 * a1 + b0 * b1), qc = a0 * a0 + b0 * b0 - 1;
-    const double disc = qb * qb - 4 * qa * qc;
-    if (!(disc >= 0) || !(qa > 0)) return std::nullopt;
-    return std::pair{(-qb - std::sqrt(disc)) / (2 * qa), (-qb + std::sqrt(disc)) / (2 * qa)};
-}
 
 }  // namespace
 
@@ -112,39 +89,41 @@ std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialX
     const double theta = std::atan2(t.y - g.y, t.x - g.x);
     const double step = 0.001 * dial.EllipseRadius;
     const double dx = step * std::cos(theta), dy = step * std::sin(theta);
-    // Where the gnomon stands on the ellipse of hours or near it, or outside it (between the
-    // tropics, about the solstices), the shadow's line meets the ellipse twice ahead of the
-    // gnomon: at the gnomon's own place and at the hour's point, or at two hours whose shadows
-    // point the same way, and the nearer crossing is not always the hour's. The hour's lies
-    // R sin z / cos(declination) from the gnomon, z the sun's angle from the plane's normal (the
-    // shadow of a gnomon L high is L tan z long): the search keeps to the part of the line nearer
-    // to it than to the other crossing.
-    int first = 0, last = 9999;
-    if (const auto c = EllipseCrossings(dial, g, std::cos(theta), std::sin(theta))) {
-        const double shadow = std::hypot(t.x - g.x, t.y - g.y);
-        const double hour =
-            dial.EllipseRadius * shadow / std::hypot(dial.OrthoStileLength, shadow) / Cos(sunDeclinationDeg);
-        const double middle = (c->first + c->second) / 2 / step;
-        if (std::isfinite(hour) && middle > 0 && middle < 9999) {
-            if (hour / step > middle) first = static_cast<int>(middle) + 1;
-            else last = static_cast<int>(middle);
-        }
-    }
     const bool wall = dial.DialType == DialKind::VerticalAnalemmatic;
     const auto& hours = dial.DateLines[0].Points;
+    auto distance2 = [](DialXY p, const DialPoint& h) { return (p.x - h.X) * (p.x - h.X) + (p.y - h.Y) * (p.y - h.Y); };
+    // The shadow's line reaches the hour's place on the ellipse R sin z / cos(declination) from
+    // the gnomon, z the sun's angle from the plane's normal (the shadow of a gnomon L high is
+    // L tan z long). Only the hour points nearest that place count: the nearest, and any at most
+    // a quarter farther (the place about half-way between two tenths, where the line's steps
+    // choose between them). Counting all of them, the search goes astray where the line meets
+    // the ellipse twice ahead of the gnomon or runs along it (the gnomon on the ellipse, or
+    // beyond it between the tropics about the solstices; the ellipse flat at the equator): the
+    // other crossing's hours draw the steps, or points of neighbouring tenths lie closer to the
+    // line than half a step and the steps' spacing chooses among them (10.9 for 11 h, 0.025 R
+    // off, at 22.5 degrees on the summer solstice).
+    const double shadow = std::hypot(t.x - g.x, t.y - g.y);
+    const double reach =
+        dial.EllipseRadius * shadow / std::hypot(dial.OrthoStileLength, shadow) / Cos(sunDeclinationDeg);
+    const DialXY read{g.x + reach * std::cos(theta), g.y + reach * std::sin(theta)};
+    std::array<bool, std::tuple_size_v<decltype(DateLineRecord::Points)>> counts{};
+    const bool byReading = Finite(read);
+    double nearest2 = 1e30;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        counts[i] = !wall || (hours[i].Azimuth > -90 && hours[i].Azimuth < 90);
+        if (counts[i] && byReading) nearest2 = std::min(nearest2, distance2(read, hours[i]));
+    }
+    if (byReading)
+        for (std::size_t i = 0; i < hours.size(); ++i)
+            counts[i] = counts[i] && !(distance2(read, hours[i]) > 1.25 * 1.25 * nearest2);
+    if (std::find(counts.begin(), counts.end(), true) == counts.end()) return std::nullopt;
     double best = 1e30;
     std::optional<DialXY> found;
-    for (int k = first; k <= last; ++k) {
+    for (int k = 0; k <= 9999; ++k) {
         const DialXY p{g.x + k * dx, g.y + k * dy};
         double nearest = 1e30;
-        bool any = false;
-        for (const DialPoint& h : hours) {
-            if (wall && !(h.Azimuth > -90 && h.Azimuth < 90)) continue;
-            any = true;
-            const double d2 = (p.x - h.X) * (p.x - h.X) + (p.y - h.Y) * (p.y - h.Y);
-            nearest = std::min(nearest, d2);
-        }
-        if (!any) return std::nullopt;
+        for (std::size_t i = 0; i < hours.size(); ++i)
+            if (counts[i]) nearest = std::min(nearest, distance2(p, hours[i]));
         if (nearest < best) {
             best = nearest;
             found = p;

@@ -46,9 +46,10 @@ SunOnPlane SunOnDialPlane(const DialData& dial, double azimuthDeg, double elevat
 DialXY AnalemmaticGnomon(const DialData& dial, double sunDeclinationDeg);
 // The hour the gnomon's shadow reads: the first point of the shadow line from the gnomon G
 // towards the shadow's tip T, in 10,000 steps of 0.001 `EllipseRadius`, that comes nearest to
-// the ellipse of hours (date line 0; on the wall only its points whose azimuth is within 90
-// degrees of the wall's normal); where the line meets the ellipse twice ahead of G, only on the
-// side of the hour's crossing (the sun's declination tells which). None when no point
+// the points of the ellipse of hours (date line 0; on the wall only its points whose azimuth
+// is within 90 degrees of the wall's normal) nearest the place where the line reaches the
+// hour's crossing (the sun's declination tells how far from G): the nearest point and any at
+// most a quarter farther; all the points when that place is not finite. None when no point
 // qualifies or the tip is not finite.
 std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY gnomon, DialXY tip, double sunDeclinationDeg);
 

@@ -166,6 +166,63 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{6, 10, 0, -23.44},
                       ReadingCase{6, 70, 0, 23.44}));  // the gnomon above the wall's ellipse
 
+// An hour of true solar time at which the ellipse has a point of its own.
+struct WholeHourCase {
+    const char* name;
+    int type;
+    double latitude, wallDeclination, sunDeclination, hour;
+};
+
+class AnalemmaticWholeHour : public ::testing::TestWithParam<WholeHourCase> {};
+
+// At a whole hour the shadow's line passes through the hour's own point of the ellipse, and the
+// marker stands on it, a step of the search at most away. Near the zenith's sun between the
+// tropics the gnomon stands just beyond the ellipse and the line runs along it: points of
+// neighbouring tenths lie closer to the line than half a step, and the marker went to one of them
+// (10.9 for 11 h, 13.1 for 13 h, 0.025 R off, at 22.5 degrees on the summer solstice).
+TEST_P(AnalemmaticWholeHour, TheMarkerStandsOnTheHoursOwnPoint) {
+    const WholeHourCase& c = GetParam();
+    DialData d;
+    SetNewProjectDefaults(d);
+    d.DialType = DialKindOf(c.type);
+    d.Latitude = c.latitude;
+    d.Declination = c.wallDeclination;
+    d.ReferenceTime = 99;  // local true solar time
+    d.ComputeDial();
+    const double R = d.EllipseRadius, delta = c.sunDeclination;
+    const SunOnPlane sun =
+        SunOnDialPlane(d, SunAzimuth(c.hour, delta, 0, c.latitude), SunAltitude(c.hour, delta, 0, c.latitude));
+    ASSERT_TRUE(sun.lit);
+    const DialXY g = AnalemmaticGnomon(d, delta);
+    const std::optional<DialXY> marker = AnalemmaticHourPoint(d, g, sun.Shadow(g.x, g.y, d.OrthoStileLength), delta);
+    const double H = (c.hour - 12) * 15;
+    const ScalePoint wanted = c.type == 5 ? HorizontalAnalemmaticHourPoint(H, c.latitude, R)
+                                          : VerticalAnalemmaticHourPoint(H, c.latitude, c.wallDeclination, R);
+    ASSERT_TRUE(marker);
+    EXPECT_LT(std::hypot(marker->x - wanted.X, marker->y - wanted.Y), 0.001 * R);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlacesAndHours, AnalemmaticWholeHour,
+    ::testing::Values(WholeHourCase{"North22_5At11", 5, 22.5, 0, 23.44, 11},  // the sun 14 degrees from the zenith
+                      WholeHourCase{"North22_5At13", 5, 22.5, 0, 23.44, 13},
+                      WholeHourCase{"South22_5At11", 5, -22.5, 0, -23.44, 11},
+                      WholeHourCase{"South22_5At13", 5, -22.5, 0, -23.44, 13},
+                      WholeHourCase{"North22_5At10", 5, 22.5, 0, 23.44, 10},
+                      WholeHourCase{"North22_5AtNoon", 5, 22.5, 0, 23.44, 12},
+                      WholeHourCase{"CancerAt11", 5, 23.44, 0, 23.44, 11},  // the gnomon on the ellipse
+                      WholeHourCase{"CancerAt13", 5, 23.44, 0, 23.44, 13},
+                      WholeHourCase{"CapricornAt11", 5, -23.44, 0, -23.44, 11},
+                      WholeHourCase{"CapricornAt13", 5, -23.44, 0, -23.44, 13},
+                      WholeHourCase{"North45At11", 5, 45, 0, 23.44, 11},
+                      WholeHourCase{"South45At13", 5, -45, 0, -23.44, 13},
+                      WholeHourCase{"North45WinterAt9", 5, 45, 0, -23.44, 9},
+                      WholeHourCase{"South33_9EquinoxAt15", 5, -33.9, 0, 0, 15},
+                      WholeHourCase{"EquatorEquinoxAt9", 5, 0, 0, 0, 9},  // the ellipse flat, the shadow along it
+                      WholeHourCase{"WallNorth45At10", 6, 45, 20, 23.44, 10},
+                      WholeHourCase{"WallSouth33_9At10", 6, -33.9, -30, -23.44, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A day's curve of half-sizes 2 x 1 about (1, 1), turned by 0 degrees, on every day.
 DialFixture ThreadDial(bool ellipse) {
     DialFixture f(12);
