@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "Fixture.h"
@@ -107,6 +108,40 @@ TEST(AnalemmaticHour, TheWallConsidersOnlyPointsInFrontAndNoneGivesNoMarker) {
     EXPECT_NEAR(h->x, 2, 1e-9);
 }
 
+// An analemmatic dial (type 5 or 6) computed for a place, in local true solar time: the hour
+// angle is (hour - 12) x 15.
+std::unique_ptr<DialData> AnalemmaticDial(int type, double latitude, double wallDeclination) {
+    auto d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->DialType = DialKindOf(type);
+    d->Latitude = latitude;
+    d->Declination = wallDeclination;
+    d->ReferenceTime = 99;
+    d->ComputeDial();
+    return d;
+}
+
+// The marker of the hour the shadow reads at `hour` with the sun at `sunDeclination`, and the
+// hour's own point of the ellipse; no marker where the sun does not light the dial.
+struct Reading {
+    SunOnPlane sun;
+    std::optional<DialXY> marker;
+    ScalePoint wanted;
+};
+Reading ReadingAt(const DialData& d, double sunDeclination, double hour) {
+    Reading r;
+    r.sun = SunOnDialPlane(d, SunAzimuth(hour, sunDeclination, 0, d.Latitude),
+                           SunAltitude(hour, sunDeclination, 0, d.Latitude));
+    const double H = (hour - 12) * 15, R = d.EllipseRadius;
+    r.wanted = d.DialType == DialKind::HorizontalAnalemmatic
+                   ? HorizontalAnalemmaticHourPoint(H, d.Latitude, R)
+                   : VerticalAnalemmaticHourPoint(H, d.Latitude, d.Declination, R);
+    if (!r.sun.lit) return r;
+    const DialXY g = AnalemmaticGnomon(d, sunDeclination);
+    r.marker = AnalemmaticHourPoint(d, g, r.sun.Shadow(g.x, g.y, d.OrthoStileLength), sunDeclination);
+    return r;
+}
+
 // An analemmatic dial computed for a place, and the sun of a declination at the hours of a day.
 struct ReadingCase {
     int type;
@@ -122,29 +157,16 @@ class AnalemmaticReading : public ::testing::TestWithParam<ReadingCase> {};
 // hour whose shadow points the same way.
 TEST_P(AnalemmaticReading, TheMarkerStandsOnTheHoursPoint) {
     const ReadingCase& c = GetParam();
-    DialData d;
-    SetNewProjectDefaults(d);
-    d.DialType = DialKindOf(c.type);
-    d.Latitude = c.latitude;
-    d.Declination = c.wallDeclination;
-    d.ReferenceTime = 99;  // local true solar time: the hour angle is (hour - 12) x 15
-    d.ComputeDial();
-    const double R = d.EllipseRadius, delta = c.sunDeclination;
+    const auto d = AnalemmaticDial(c.type, c.latitude, c.wallDeclination);
+    const double R = d->EllipseRadius;
     int read = 0;
     // Hours between the ellipse's points (every tenth of an hour): the marker lies on the
     // shadow's line nearest to one of them, a little off the hour's own point.
     for (double hour = 5.04; hour <= 19; hour += 0.5) {
-        const SunOnPlane sun =
-            SunOnDialPlane(d, SunAzimuth(hour, delta, 0, c.latitude), SunAltitude(hour, delta, 0, c.latitude));
-        if (!sun.lit || sun.elevationDeg < 1) continue;
-        const DialXY g = AnalemmaticGnomon(d, delta);
-        const DialXY tip = sun.Shadow(g.x, g.y, d.OrthoStileLength);
-        const std::optional<DialXY> marker = AnalemmaticHourPoint(d, g, tip, delta);
-        const double H = (hour - 12) * 15;
-        const ScalePoint wanted = c.type == 5 ? HorizontalAnalemmaticHourPoint(H, c.latitude, R)
-                                              : VerticalAnalemmaticHourPoint(H, c.latitude, c.wallDeclination, R);
-        ASSERT_TRUE(marker) << hour;
-        EXPECT_LT(std::hypot(marker->x - wanted.X, marker->y - wanted.Y), 0.02 * R) << hour;
+        const Reading r = ReadingAt(*d, c.sunDeclination, hour);
+        if (!r.sun.lit || r.sun.elevationDeg < 1) continue;
+        ASSERT_TRUE(r.marker) << hour;
+        EXPECT_LT(std::hypot(r.marker->x - r.wanted.X, r.marker->y - r.wanted.Y), 0.02 * R) << hour;
         ++read;
     }
     EXPECT_GT(read, 4);
@@ -182,24 +204,11 @@ class AnalemmaticWholeHour : public ::testing::TestWithParam<WholeHourCase> {};
 // (10.9 for 11 h, 13.1 for 13 h, 0.025 R off, at 22.5 degrees on the summer solstice).
 TEST_P(AnalemmaticWholeHour, TheMarkerStandsOnTheHoursOwnPoint) {
     const WholeHourCase& c = GetParam();
-    DialData d;
-    SetNewProjectDefaults(d);
-    d.DialType = DialKindOf(c.type);
-    d.Latitude = c.latitude;
-    d.Declination = c.wallDeclination;
-    d.ReferenceTime = 99;  // local true solar time
-    d.ComputeDial();
-    const double R = d.EllipseRadius, delta = c.sunDeclination;
-    const SunOnPlane sun =
-        SunOnDialPlane(d, SunAzimuth(c.hour, delta, 0, c.latitude), SunAltitude(c.hour, delta, 0, c.latitude));
-    ASSERT_TRUE(sun.lit);
-    const DialXY g = AnalemmaticGnomon(d, delta);
-    const std::optional<DialXY> marker = AnalemmaticHourPoint(d, g, sun.Shadow(g.x, g.y, d.OrthoStileLength), delta);
-    const double H = (c.hour - 12) * 15;
-    const ScalePoint wanted = c.type == 5 ? HorizontalAnalemmaticHourPoint(H, c.latitude, R)
-                                          : VerticalAnalemmaticHourPoint(H, c.latitude, c.wallDeclination, R);
-    ASSERT_TRUE(marker);
-    EXPECT_LT(std::hypot(marker->x - wanted.X, marker->y - wanted.Y), 0.001 * R);
+    const auto d = AnalemmaticDial(c.type, c.latitude, c.wallDeclination);
+    const Reading r = ReadingAt(*d, c.sunDeclination, c.hour);
+    ASSERT_TRUE(r.sun.lit);
+    ASSERT_TRUE(r.marker);
+    EXPECT_LT(std::hypot(r.marker->x - r.wanted.X, r.marker->y - r.wanted.Y), 0.001 * d->EllipseRadius);
 }
 
 INSTANTIATE_TEST_SUITE_P(
