@@ -253,14 +253,17 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         end = p;
         open = true;
     };
-    // The point where the segment from the previous point to p crosses the window's edge: its
-    // entry when `entering`, else its exit.
-    auto edgePoint = [&](const SpanPoint& p, bool entering, SpanPoint& at) {
+    // The part of the segment from the previous point to p inside the window: where it enters
+    // and where it leaves (each p's sun).
+    SpanPoint entry, exit;
+    auto cut = [&](const SpanPoint& p) {
         Vec2 a = At(previous), b = At(p);
         if (!window.Cut(a, b)) return false;
-        at = p;
-        at.X = entering ? a.x : b.x;
-        at.Y = entering ? a.y : b.y;
+        entry = exit = p;
+        entry.X = a.x;
+        entry.Y = a.y;
+        exit.X = b.x;
+        exit.Y = b.y;
         return true;
     };
     for (const SpanPoint& p : span) {
@@ -280,14 +283,13 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         result.valid = true;
         const bool inside = window.Inside(p);
         const bool previousInside = hasPrevious && window.Inside(previous);
-        SpanPoint edge;
-        if (inside && hasPrevious && !previousInside && (anchored || anchorWindow.Inside(p)) &&
-            edgePoint(p, true, edge)) {
+        const bool crosses = hasPrevious && inside != previousInside && cut(p);
+        if (crosses && inside && (anchored || anchorWindow.Inside(p))) {
             // The line enters the window: its chord starts at the edge.
             draw();
             if (anchored) result.ends.push_back(p);
             anchored = true;
-            anchor = edge;
+            anchor = entry;
             end = p;
             open = true;
         } else if (!anchored) {
@@ -300,15 +302,13 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             result.ends.push_back(p);
         } else {
             // The line leaves the window: its chord ends at the edge.
-            if (previousInside && edgePoint(p, false, edge)) extend(edge);
+            if (crosses) extend(exit);
             if (!chords.leavingPassedOver) draw();
         }
-        if (!inside && !previousInside && hasPrevious && edgePoint(p, true, edge)) {
+        if (!inside && !previousInside && hasPrevious && cut(p)) {
             // A segment that crosses the window with both ends outside it.
-            SpanPoint exit;
-            edgePoint(p, false, exit);
             sink.BeginRun(stroke);
-            sink.Segment(At(edge), At(exit));
+            sink.Segment(At(entry), At(exit));
             sink.EndRun();
         }
         previous = p;

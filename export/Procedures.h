@@ -65,11 +65,11 @@ struct ClipWindow {
     bool Inside(Vec2 p) const { return Inside(p.x, p.y); }
     // Cuts a-b to its part inside the window, edges included (a line that crosses the edge is
     // drawn up to it, as the page, which clips its lines at its frame, shows it); false when no
-    // part of it, or more than a point, is inside, or when an end is not a finite number.
+    // part of it, or only a point, is inside, or when an end is not a finite number.
     bool Cut(Vec2& a, Vec2& b) const;
 };
 ClipWindow PlainWindow(const DialData& dial);
-// Without bounds (the noon line, the horizon of the azimuthal dials).
+// Without bounds (the single-thread dial's horizon).
 ClipWindow NoWindow();
 // The plain window, cut just below the x axis (the horizon line of the vertical faces) when
 // the horizon switch is on; a line crossing it is cut at the axis.

@@ -18,6 +18,7 @@
 #include "export/VectorDrawing.h"
 #include "export/VectorSink.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 #include "render/DialFrame.h"
 #include "settings/UserSettings.h"
@@ -284,22 +285,10 @@ struct Missing {
 // The part of a-b inside a box (edges included), false when none.
 bool ClipToBox(Vec2& a, Vec2& b, const Box& box) {
     double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - box.xMin, box.xMax - a.x, a.y - box.yMin, box.yMax - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const Vec2 from = a;
-    a = {from.x + t0 * dx, from.y + t0 * dy};
-    b = {from.x + t1 * dx, from.y + t1 * dy};
+    if (!qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, {box.xMin, box.yMin, box.xMax, box.yMax}, t0, t1)) return false;
+    const Vec2 from = a, to = b;
+    a = {from.x + t0 * (to.x - from.x), from.y + t0 * (to.y - from.y)};
+    b = {from.x + t1 * (to.x - from.x), from.y + t1 * (to.y - from.y)};
     return true;
 }
 
