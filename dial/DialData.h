@@ -40,10 +40,6 @@ inline constexpr double kAbsentPointMono = 1e30;
 // What the computation writes for a length without bound.
 inline constexpr double kUnboundedLength = 1e49;
 
-// The longest place name the parameters sheet takes, in characters; the settings store keeps as
-// long a name.
-inline constexpr std::size_t kMaxPlaceNameChars = 50;
-
 inline bool IsAbsentCoordinate(double x, double y) {
     return !(x > -kAbsentLimit && x < kAbsentLimit && y > -kAbsentLimit && y < kAbsentLimit);
 }
@@ -268,7 +264,7 @@ public:
     void BuildTechnicalSheet();
 
     // ---- Parameter header -------------------------------------------------------------------
-    std::string PlaceName;  // at most kMaxPlaceNameChars characters from the parameters sheet
+    std::string PlaceName;  // at most 50 characters
     DialKind DialType = DialKind::Vertical;  // stored as its number; IsDialKind refuses one outside 0..14
     double Latitude = 0;
     double Longitude = 0;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "document/ProjectFile.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
@@ -24,8 +25,6 @@ std::string ValueText(const std::string& stored) {
     return qtext::IsWellFormedUtf8(stored) && !qtext::FitsCp1252(stored) ? stored : qtext::Cp1252ToUtf8(stored);
 }
 
-// The longest picture name kept, in characters (the store has always kept 99).
-constexpr std::size_t kMaxPictureNameChars = 99;
 // Bytes a text of `chars` characters can take in UTF-8, with its terminating zero.
 constexpr std::size_t TextBytes(std::size_t chars) { return 4 * chars + 1; }
 
@@ -77,7 +76,7 @@ void VisitValues(V& v, DialParameters& p) {
                                {"DrawReverseData", &p.DrawReverseData},
                                {"Orizzonte", &p.Orizzonte}})
         if (!v.Int(name, *field)) return;
-    v.Text("ImageFile", p.ImageFile, kMaxPictureNameChars);
+    v.Text("ImageFile", p.ImageFile, qdl::kMaxFileNameLength);
     for (auto [name, field] : {std::pair{"ActivateImage", &p.ActivateImage},
                                {"P1def", &p.P1def},
                                {"P2def", &p.P2def},
@@ -112,7 +111,7 @@ void VisitValues(V& v, DialParameters& p) {
                                {"CentroX", &p.CentroX},
                                {"CentroY", &p.CentroY}})
         if (!v.Double(name, *field)) return;
-    v.Text("PlaceName", p.PlaceName, kMaxPlaceNameChars);
+    v.Text("PlaceName", p.PlaceName, qdl::kMaxPlaceNameLength);
     for (auto [name, field] : {std::pair{"Ascendenti1", &p.Ascendenti1},
                                {"Ascendenti2", &p.Ascendenti2},
                                {"Eclittiche1", &p.Eclittiche1},
@@ -126,7 +125,7 @@ void VisitValues(V& v, DialParameters& p) {
         if (!v.Space(qtext::Format("Roof[%d]", i), p.Roof[i])) return;
     if (!v.Double("TwilightAngle", p.TwilightAngle)) return;
     if (!v.Int("ReverseItalic", p.ReverseItalic)) return;
-    v.Text("BuildingImageFile", p.BuildingImageFile, kMaxPictureNameChars);
+    v.Text("BuildingImageFile", p.BuildingImageFile, qdl::kMaxFileNameLength);
     for (auto [name, field] : {std::pair{"BuildingP1def", &p.BuildingP1def},
                                {"BuildingP2def", &p.BuildingP2def},
                                {"BuildingCdef", &p.BuildingCdef},

@@ -4,8 +4,8 @@
 // parameters last used. A text is stored in Windows-1252, as every earlier version stored it, in
 // the value of its name ('?' for a letter the code page lacks); a text that value does not give
 // back is kept whole beside it, in UTF-8, as "<name>.UTF-8" (which the list of names leaves out).
-// The place name keeps up to kMaxPlaceNameChars characters, as the parameters sheet takes, and
-// the picture names up to 99.
+// Each text is kept as long as a project file holds it (qdl::kMaxPlaceNameLength,
+// qdl::kMaxFileNameLength characters), so that the texts of an opened project come back too.
 #include <string>
 #include <vector>
 

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dial/DialData.h"
-
 namespace qparams {
 
-inline constexpr std::size_t kMaxPlaceNameLength = kMaxPlaceNameChars;
+inline constexpr std::size_t kMaxPlaceNameLength = 50;
 
 // ---- file text -----------------------------------------------------------------------------
 // Splits the file's bytes into lines at each CR LF or LF. An empty text gives no line; a final

@@ -1,4 +1,5 @@
 #include "document/RegistryParameters.h"
+#include "document/ProjectFile.h"
 #include "platform/registry/Registry.h"
 #include "tests/platform/files/TempFolder.h"
 
@@ -433,17 +434,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadStored{"window y -inf", [](DialParameters& p) { p.YMin = -HUGE_VAL; }, "YMin"},
         BadStored{"style inf", [](DialParameters& p) { p.OrthoStileLength = HUGE_VAL; }, "OrthoStileLength"}));
 
-TEST_F(RegistryParameters, TextsAreBoundByTheirBuffers) {
+// A picture path longer than the 100-byte buffer of earlier versions comes back whole (they
+// read it empty), and so does a place name of 50 letters.
+TEST_F(RegistryParameters, TextsBeyondTheOldBuffersComeBack) {
     DialParameters saved = Stored();
-    saved.PlaceName = std::string(49, 'n');
-    saved.ImageFile = std::string(100, 'i');  // one more than the buffer holds
+    saved.PlaceName = std::string(50, 'n');
+    saved.ImageFile = std::string(100, 'i');
     ASSERT_TRUE(SaveParametersToRegistry(saved, store));
     DialParameters p = DefaultParameters();
     p.ImageFile = "previous";
-    LoadParametersFromRegistry(p, store);
-    EXPECT_EQ(p.PlaceName, std::string(49, 'n'));
-    EXPECT_EQ(p.ImageFile, "");
-    EXPECT_EQ(p.ActivateImage, 1);  // and the reading went on
+    EXPECT_TRUE(LoadParametersFromRegistry(p, store));
+    EXPECT_EQ(p.PlaceName, std::string(50, 'n'));
+    EXPECT_EQ(p.ImageFile, std::string(100, 'i'));
+    EXPECT_EQ(p.ActivateImage, 1);
 }
 
 // `text` written `times` over.
@@ -459,14 +462,15 @@ const std::string kPangram =          // 38 letters, 53 bytes
     "\xC3\xBAp\xC4\x9Bl \xC4\x8F\xC3\xA1" "belsk\xC3\xA9 \xC3\xB3" "dy";
 const std::string kPangramStored =
     "P?\xEDli\x9A \x9Elu?ou?k\xFD k?? \xFAp?l ?\xE1" "belsk\xE9 \xF3" "dy";
-// A picture name of 99 characters, the longest kept: "/home/jiří/" and 84 x "č" before ".jpg".
-const std::string kPicture = "/home/ji\xC5\x99\xC3\xAD/" + Times(84, "\xC4\x8D") + ".jpg";
-const std::string kPictureStored = "/home/ji?\xED/" + std::string(84, '?') + ".jpg";
+// A picture path of 100 characters: "/home/jiří/" and 85 x "č" before ".jpg".
+const std::string kPicture = "/home/ji\xC5\x99\xC3\xAD/" + Times(85, "\xC4\x8D") + ".jpg";
+const std::string kPictureStored = "/home/ji?\xED/" + std::string(85, '?') + ".jpg";
 
 // A text is stored in Windows-1252 in the value of its own name, as every earlier version stored
 // it ('?' for a letter the code page lacks); when that value alone would read back as something
 // else, "<name>.UTF-8" beside it holds the text. Every text the parameters sheet takes (a place
-// name of up to 50 characters) and every picture name of up to 99 comes back whole.
+// name of up to 50 characters), a picture path, and every text a project file holds (up to
+// 4096 characters) comes back whole.
 struct StoredTextCase {
     const char* what;
     std::string DialParameters::*field;
@@ -534,6 +538,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredTextCase{"Picture", &DialParameters::ImageFile, "ImageFile", kPicture, kPictureStored, true},
         StoredTextCase{"BuildingPicture", &DialParameters::BuildingImageFile, "BuildingImageFile", kPicture,
                        kPictureStored, true},
+        // The longest texts a project file holds, which an opened project brings.
+        StoredTextCase{"ProjectPlaceName", &DialParameters::PlaceName, "PlaceName",
+                       Times(qdl::kMaxPlaceNameLength, kCz), std::string(qdl::kMaxPlaceNameLength, '?'), true},
+        StoredTextCase{"LongestPicture", &DialParameters::ImageFile, "ImageFile",
+                       Times(qdl::kMaxFileNameLength, "\xC3\xA8"), std::string(qdl::kMaxFileNameLength, '\xE8'), false},
         StoredTextCase{"Empty", &DialParameters::PlaceName, "PlaceName", "", "", false}));
 
 TEST_F(RegistryParameters, AWindows1252TextTakesAwayTheWholeTextBesideIt) {
@@ -550,9 +559,9 @@ TEST_F(RegistryParameters, AWindows1252TextTakesAwayTheWholeTextBesideIt) {
 
 TEST_F(RegistryParameters, TextsLongerThanTheirLimitReadEmpty) {
     DialParameters saved = Stored();
-    saved.PlaceName = Times(51, kCz);
-    saved.ImageFile = kPicture + "x";
-    saved.BuildingImageFile = std::string(100, 'b');
+    saved.PlaceName = Times(qdl::kMaxPlaceNameLength + 1, kCz);
+    saved.ImageFile = Times(qdl::kMaxFileNameLength + 1, kCz);
+    saved.BuildingImageFile = std::string(qdl::kMaxFileNameLength + 1, 'b');
     ASSERT_TRUE(SaveParametersToRegistry(saved, store));
     DialParameters p = Stored();
     EXPECT_FALSE(LoadParametersFromRegistry(p, store));
@@ -597,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EarlierCase{"Utf8", "Plze\xC5\x88", nullptr, "Plze\xC5\x88"},
                       EarlierCase{"Utf8Pangram", kPangram, nullptr, kPangram},
                       EarlierCase{"Utf8Longest", Times(50, kCz), nullptr, Times(50, kCz)},
-                      EarlierCase{"Utf8Longer", Times(51, kCz), nullptr, ""},
+                      EarlierCase{"Utf8Longer", Times(qdl::kMaxPlaceNameLength + 1, kCz), nullptr, ""},
                       EarlierCase{"Windows1252LikeUtf8", "Kr\xC4\x8C Hof \xC5\xA0", nullptr,
                                   "Kr\xC4\x8C Hof \xC5\xA0"},
                       EarlierCase{"Windows1252OverWhole", "Aosta", "Plze\xC5\x88", "Aosta"},
