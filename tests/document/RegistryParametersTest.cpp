@@ -612,6 +612,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EarlierCase{"Windows1252OverWhole", "Aosta", "Plze\xC5\x88", "Aosta"},
                       EarlierCase{"Utf8OverWhole", "Brno \xC4\x8C", "Plze\xC5\x88", "Brno \xC4\x8C"}));
 
+// A whole text beside the value that is not well-formed UTF-8 (a file damaged or edited by hand)
+// is not taken, even when its Windows-1252 form is the value: the value's own text is read.
+INSTANTIATE_TEST_SUITE_P(
+    MalformedWhole, RegistryEarlierText,
+    ::testing::Values(EarlierCase{"CutTwoBytes", "Forl?", "Forl\xC3", "Forl?"},
+                      EarlierCase{"CutThreeBytes", "Caf??", "Caf\xE2\x82", "Caf??"},
+                      EarlierCase{"CutFourBytes", "a???", "a\xF0\x9D\x84", "a???"},
+                      EarlierCase{"CutBeforeText", "Plze?n", "Plze\xC5n", "Plze?n"},
+                      EarlierCase{"OverlongSlash", "a??b", "a\xC0\xAF" "b", "a??b"},
+                      EarlierCase{"OverlongThreeBytes", "???", "\xE0\x80\xAF", "???"},
+                      EarlierCase{"Surrogate", "Brno ???", "Brno \xED\xA0\x80", "Brno ???"},
+                      EarlierCase{"StrayContinuation", "Brno ?", "Brno \x80", "Brno ?"},
+                      EarlierCase{"BytesFEFF", "Ko??n", "Ko\xFE\xFFn", "Ko??n"},
+                      EarlierCase{"BeyondLastCodePoint", "????", "\xF4\x90\x80\x80", "????"},
+                      EarlierCase{"WellFormed", "Plze?", "Plze\xC5\x88", "Plze\xC5\x88"}));
+
 TEST_F(RegistryParameters, WritingStopsAtTheFirstNumberThatCannotBeWritten) {
     store.FailWritesAfter(3);
     EXPECT_FALSE(SaveParametersToRegistry(Stored(), store));
