@@ -524,6 +524,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Kr\xC3\x84\xC5\x92 Hof \xC3\x85\xC2\xA0", "Kr\xC4\x8C Hof \xC5\xA0", true},
         StoredTextCase{"LooksLikeCzechUtf8Cut", &DialParameters::PlaceName, "PlaceName",
                        "Kr\xC3\x84\xC5\x92 Hof \xC3\x85", "Kr\xC4\x8C Hof \xC5", false},
+        // Accents written apart: the value holds the code page's letter, the text is beside it
+        StoredTextCase{"Decomposed", &DialParameters::PlaceName, "PlaceName", "Forli\xCC\x80", "Forl\xEC", true},
         StoredTextCase{"Pangram", &DialParameters::PlaceName, "PlaceName", kPangram, kPangramStored, true},
         StoredTextCase{"Czech25", &DialParameters::PlaceName, "PlaceName", Times(25, kCz), std::string(25, '?'), true},
         StoredTextCase{"Czech24AndA", &DialParameters::PlaceName, "PlaceName", Times(24, kCz) + "a",
