@@ -126,8 +126,10 @@ function(q_fuzz name)
     set(Q_RUNS ${QUADRELIO_FUZZ_RUNS})
   endif()
   list(JOIN Q_SEEDS ":" seeds)
+  # The base library's conversion to Windows-1252 composes accents with GLib.
   set(args ${QUADRELIO_CLANGXX} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated
-           ${CMAKE_CURRENT_BINARY_DIR}/${name} ${Q_RUNS} ${seeds} ${Q_FILES})
+           ${CMAKE_CURRENT_BINARY_DIR}/${name} ${Q_RUNS} ${seeds} ${Q_FILES}
+           $<TARGET_PROPERTY:PkgConfig::GLIB,INTERFACE_LINK_LIBRARIES>)
   if(Q_FUZZER_FLAGS)
     list(APPEND args -- ${Q_FUZZER_FLAGS})
   endif()

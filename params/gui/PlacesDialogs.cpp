@@ -2,6 +2,7 @@
 
 #include "params/SheetModel.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/Utf8.h"
 #include "resources/Strings.h"
 #include "widgets/AngleLabels.h"
 #include "widgets/gui/Clipboard.h"
@@ -255,10 +256,12 @@ void CPlaceEditDlg::Save() {
 }
 
 bool CPlaceEditDlg::ShowKeptName() {
-    const wxString kept = qui::ToUi(qui::FromUi(name_->GetValue()));
-    if (kept == name_->GetValue()) return false;
+    const wxString typed = name_->GetValue();
+    const wxString kept = qui::ToUi(qui::FromUi(typed));
+    if (kept == typed) return false;
     name_->ChangeValue(kept);
-    return true;
+    // Accents written apart, composed into the list's letters, look as they were typed.
+    return kept.utf8_string() != qtext::ComposedUtf8(typed.utf8_string());
 }
 
 bool CPlaceEditDlg::CheckAndTake() {

@@ -82,7 +82,8 @@ public:
 private:
     void Load();
     void Save();
-    // The name field shows the name as the list keeps it; true when that changed the field.
+    // The name field shows the name as the list keeps it; true when that changed what the field
+    // shows (not only the composition of accents written apart).
     bool ShowKeptName();
     void OnOK(wxCommandEvent& event);
     void OnPaste(wxCommandEvent& event);

@@ -11,7 +11,9 @@ namespace qtext {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, as Windows does.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-// Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
+// Characters without a Windows-1252 byte, and malformed UTF-8, become '?'. A letter written as its
+// base letter and combining accents is composed first (Unicode's NFC), so that "i" and U+0300
+// become the code page's "ì".
 std::string Utf8ToCp1252(std::string_view utf8);
 
 // Whether every character of well-formed `utf8` has a Windows-1252 byte (malformed bytes,

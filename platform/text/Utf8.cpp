@@ -1,5 +1,7 @@
 #include "platform/text/Utf8.h"
 
+#include <glib.h>
+
 namespace qtext {
 
 namespace {
@@ -87,6 +89,30 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+std::string ComposedUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        std::size_t run = 0;
+        for (char32_t cp = 0; run < utf8.size();) {
+            const std::size_t n = DecodeUtf8(utf8.substr(run), cp);
+            if (n == 0 || cp == 0) break;
+            run += n;
+        }
+        if (run == 0) {
+            out.push_back(utf8.front());
+            utf8.remove_prefix(1);
+            continue;
+        }
+        // GLib's normaliser stops at a zero byte and refuses malformed UTF-8: the stretch holds neither.
+        gchar* nfc = g_utf8_normalize(utf8.data(), static_cast<gssize>(run), G_NORMALIZE_NFC);
+        out += nfc ? std::string_view(nfc) : utf8.substr(0, run);
+        g_free(nfc);
+        utf8.remove_prefix(run);
+    }
+    return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {

@@ -22,6 +22,11 @@ std::size_t Utf8Length(std::string_view s);
 // The first `chars` characters of `s` (all of it when it has fewer), never cutting a character.
 std::string_view Utf8Prefix(std::string_view s, std::size_t chars);
 
+// `s` in Unicode's composed form (NFC): a letter written as its base letter and combining accents
+// ("i" and U+0300, as some systems copy text) becomes the one letter ("ì"). A byte that begins no
+// well-formed character, and a zero byte, stay as they are; letters do not compose across them.
+std::string ComposedUtf8(std::string_view s);
+
 // UTF-16 <-> UTF-8, for the file formats that hold wide texts. A surrogate without its pair
 // becomes '?', as does every byte of `utf8` that begins no well-formed character.
 std::string Utf16ToUtf8(std::u16string_view utf16);

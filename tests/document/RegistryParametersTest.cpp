@@ -524,6 +524,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Kr\xC3\x84\xC5\x92 Hof \xC3\x85\xC2\xA0", "Kr\xC4\x8C Hof \xC5\xA0", true},
         StoredTextCase{"LooksLikeCzechUtf8Cut", &DialParameters::PlaceName, "PlaceName",
                        "Kr\xC3\x84\xC5\x92 Hof \xC3\x85", "Kr\xC4\x8C Hof \xC5", false},
+        // Accents written apart: the value holds the code page's letter, the text is beside it
+        StoredTextCase{"Decomposed", &DialParameters::PlaceName, "PlaceName", "Forli\xCC\x80", "Forl\xEC", true},
         StoredTextCase{"Pangram", &DialParameters::PlaceName, "PlaceName", kPangram, kPangramStored, true},
         StoredTextCase{"Czech25", &DialParameters::PlaceName, "PlaceName", Times(25, kCz), std::string(25, '?'), true},
         StoredTextCase{"Czech24AndA", &DialParameters::PlaceName, "PlaceName", Times(24, kCz) + "a",
@@ -611,6 +613,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Kr\xC4\x8C Hof \xC5\xA0"},
                       EarlierCase{"Windows1252OverWhole", "Aosta", "Plze\xC5\x88", "Aosta"},
                       EarlierCase{"Utf8OverWhole", "Brno \xC4\x8C", "Plze\xC5\x88", "Brno \xC4\x8C"}));
+
+// A whole text beside the value that is not well-formed UTF-8 (a file damaged or edited by hand)
+// is not taken, even when its Windows-1252 form is the value: the value's own text is read.
+INSTANTIATE_TEST_SUITE_P(
+    MalformedWhole, RegistryEarlierText,
+    ::testing::Values(EarlierCase{"CutTwoBytes", "Forl?", "Forl\xC3", "Forl?"},
+                      EarlierCase{"CutThreeBytes", "Caf??", "Caf\xE2\x82", "Caf??"},
+                      EarlierCase{"CutFourBytes", "a???", "a\xF0\x9D\x84", "a???"},
+                      EarlierCase{"CutBeforeText", "Plze?n", "Plze\xC5n", "Plze?n"},
+                      EarlierCase{"OverlongSlash", "a??b", "a\xC0\xAF" "b", "a??b"},
+                      EarlierCase{"OverlongThreeBytes", "???", "\xE0\x80\xAF", "???"},
+                      EarlierCase{"Surrogate", "Brno ???", "Brno \xED\xA0\x80", "Brno ???"},
+                      EarlierCase{"StrayContinuation", "Brno ?", "Brno \x80", "Brno ?"},
+                      EarlierCase{"BytesFEFF", "Ko??n", "Ko\xFE\xFFn", "Ko??n"},
+                      EarlierCase{"BeyondLastCodePoint", "????", "\xF4\x90\x80\x80", "????"},
+                      EarlierCase{"WellFormed", "Plze?", "Plze\xC5\x88", "Plze\xC5\x88"}));
 
 TEST_F(RegistryParameters, WritingStopsAtTheFirstNumberThatCannotBeWritten) {
     store.FailWritesAfter(3);

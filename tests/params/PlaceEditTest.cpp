@@ -103,7 +103,9 @@ TEST(PlaceEdit, NewPlaceFromTheDialOrEmpty) {
 }
 
 // The places list keeps Windows-1252: a name from the project or from a placemark enters it in
-// that code page, a letter it lacks as '?', shown so in the editor before it is kept.
+// that code page, a letter it lacks as '?', shown so in the editor before it is kept. A letter
+// written as its base letter and a combining accent (as some systems copy it) enters as the one
+// letter of the code page, as the list holds it.
 TEST(PlaceEdit, NamesEnterTheListInItsCodePage) {
     const struct {
         std::string name;  // UTF-8
@@ -111,6 +113,12 @@ TEST(PlaceEdit, NamesEnterTheListInItsCodePage) {
     } cases[] = {
         {"Forl\xC3\xAC", "Forl\xEC|045:22:57N|007:42:48E"},
         {"Plze\xC5\x88 \xC4\x8C" "ech", "Plze? ?ech|045:22:57N|007:42:48E"},
+        {"Forli\xCC\x80", "Forl\xEC|045:22:57N|007:42:48E"},         // i, combining grave
+        {"Sete\xCC\x81", "Set\xE9|045:22:57N|007:42:48E"},           // e, combining acute
+        {"Espan\xCC\x83" "a", "Espa\xF1" "a|045:22:57N|007:42:48E"},  // n, combining tilde
+        {"Prac\xCC\xA7" "a", "Pra\xE7" "a|045:22:57N|007:42:48E"},    // c, combining cedilla
+        {"Mu\xCC\x88nchen", "M\xFCnchen|045:22:57N|007:42:48E"},      // u, combining diaeresis
+        {"Ic\xCC\x8C" "a", "I?a|045:22:57N|007:42:48E"},              // c, combining caron: no byte
     };
     for (const auto& c : cases) {
         auto d = std::make_unique<DialData>();

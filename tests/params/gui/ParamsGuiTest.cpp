@@ -705,7 +705,8 @@ TEST_F(PlacesGui, ManagerDeletesEditsAddsAndWrites) {
 
 // The list is Windows-1252: a typed name shows the letters it lacks as "?" before the place is
 // kept, when the user leaves the field and, when OK is pressed without leaving it, on OK, which
-// then keeps the editor open once, to be seen. A name the list holds goes in at once.
+// then keeps the editor open once, to be seen. A name the list holds goes in at once, also with
+// its accents written apart (as some systems paste them), which take the list's letters.
 TEST_F(PlacesGui, ATypedNameShowsAsTheListKeepsItBeforeItIsKept) {
     const struct {
         const char* typed;  // UTF-8
@@ -715,6 +716,8 @@ TEST_F(PlacesGui, ATypedNameShowsAsTheListKeepsItBeforeItIsKept) {
     } cases[] = {
         {"Plze\xC5\x88 \xC4\x8C" "ech", "Plze? ?ech", "Plze? ?ech", true},
         {"Forl\xC3\xAC", "Forl\xC3\xAC", "Forl\xEC", false},
+        {"Forli\xCC\x80", "Forl\xC3\xAC", "Forl\xEC", false},  // i, combining grave
+        {"Ic\xCC\x8C" "a", "I?a", "I?a", true},  // c, combining caron: a letter the list lacks
     };
     for (const auto& c : cases) {
         CPlacesDlg dlg(frame);

@@ -24,6 +24,24 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
     EXPECT_EQ(qtext::Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");  // outside the code page
 }
 
+// A letter and its combining accents take the code page's one letter; composing stops at a byte
+// that begins no character and at a zero byte, which keep their places.
+TEST(Cp1252, ComposesAccentsWrittenApart) {
+    const struct {
+        std::string utf8;
+        std::string cp1252;
+    } cases[] = {
+        {"Forli\xCC\x80", "Forl\xEC"},
+        {"A\xCC\x8A" "ngstr\xC3\xB6m", "\xC5ngstr\xF6m"},
+        {"i\xCC\x80\xFF" "e\xCC\x81", "\xEC?\xE9"},
+        {"e\xCC", "e?"},
+        {std::string("a\0e\xCC\x81", 5), std::string("a\0\xE9", 3)},
+        {std::string("e\0\xCC\x81", 4), std::string("e\0?", 3)},
+        {"\xCC\x80" "a", "?a"},  // an accent with nothing before it
+    };
+    for (const auto& c : cases) EXPECT_EQ(qtext::Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+}
+
 TEST(Cp1252, FitsWhenEveryLetterHasAByte) {
     EXPECT_TRUE(qtext::FitsCp1252(""));
     EXPECT_TRUE(qtext::FitsCp1252("Citt\xC3\xA0 \xE2\x82\xAC \xC5\xA0 \xC5\xBE"));  // à € Š ž
