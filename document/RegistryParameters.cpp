@@ -13,8 +13,8 @@ namespace {
 // A text is stored in Windows-1252 in the value of its name, as every version stored it ('?' for a
 // letter the code page lacks), so that the key keeps its values and their order. When that value
 // alone would read back as something else, "<name>.UTF-8" beside it holds the text whole. The
-// whole text is taken only while the value still holds its Windows-1252 form (a version that
-// does not know it may have written the value since) and only when it is well-formed UTF-8
+// whole text is taken only while the value still holds its Windows-1252 form, composed or, as
+// earlier versions wrote it, not (a version that does not know it may have written the value since) and only when it is well-formed UTF-8
 // (else the value's own text is read, which loses nothing the value holds).
 std::string WholeTextName(const char* name) { return std::string(name) + ".UTF-8"; }
 
@@ -248,7 +248,7 @@ public:
         std::string text = ValueText(stored);
         std::string whole;
         if (key_.ReadText(WholeTextName(name), whole, TextBytes(maxChars)) && qtext::IsWellFormedUtf8(whole) &&
-            qtext::Utf8ToCp1252(whole) == stored)
+            (qtext::Utf8ToCp1252(whole) == stored || qtext::Utf8ToCp1252Uncomposed(whole) == stored))
             text = std::move(whole);
         if (qtext::Utf8Length(text) > maxChars) partial_ = true;
         else f = std::move(text);

@@ -38,11 +38,11 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view utf8) {
     // Every character of the code page is in the composed form already, and composing needs a
     // character it lacks: a text that fits is converted as it stands.
-    std::string composed;
-    if (!FitsCp1252(utf8)) {
-        composed = ComposedUtf8(utf8);
-        utf8 = composed;
-    }
+    if (FitsCp1252(utf8)) return Utf8ToCp1252Uncomposed(utf8);
+    return Utf8ToCp1252Uncomposed(ComposedUtf8(utf8));
+}
+
+std::string Utf8ToCp1252Uncomposed(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;

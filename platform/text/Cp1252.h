@@ -15,6 +15,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // base letter and combining accents is composed first (Unicode's NFC), so that "i" and U+0300
 // become the code page's "ì".
 std::string Utf8ToCp1252(std::string_view utf8);
+// The same, character by character without composing: a combining accent is a '?' of its own,
+// as earlier versions of the program stored such a text.
+std::string Utf8ToCp1252Uncomposed(std::string_view utf8);
 
 // Whether every character of well-formed `utf8` has a Windows-1252 byte (malformed bytes,
 // which the conversion makes '?', do not count against it).

@@ -612,7 +612,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EarlierCase{"Windows1252LikeUtf8", "Kr\xC4\x8C Hof \xC5\xA0", nullptr,
                                   "Kr\xC4\x8C Hof \xC5\xA0"},
                       EarlierCase{"Windows1252OverWhole", "Aosta", "Plze\xC5\x88", "Aosta"},
-                      EarlierCase{"Utf8OverWhole", "Brno \xC4\x8C", "Plze\xC5\x88", "Brno \xC4\x8C"}));
+                      EarlierCase{"Utf8OverWhole", "Brno \xC4\x8C", "Plze\xC5\x88", "Brno \xC4\x8C"},
+                      // Earlier versions converted an accent written apart as a character of its own.
+                      EarlierCase{"DecomposedAsEarlier", "Forli?", "Forli\xCC\x80", "Forli\xCC\x80"}));
 
 // A whole text beside the value that is not well-formed UTF-8 (a file damaged or edited by hand)
 // is not taken, even when its Windows-1252 form is the value: the value's own text is read.
