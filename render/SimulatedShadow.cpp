@@ -90,7 +90,11 @@ std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialX
     const double step = 0.001 * dial.EllipseRadius;
     const double dx = step * std::cos(theta), dy = step * std::sin(theta);
     const bool wall = dial.DialType == DialKind::VerticalAnalemmatic;
+    // Every date line is the whole ellipse, a point for each tenth of an hour; their Azimuths are
+    // the sun's of the line's day at that hour, from the wall's normal.
     const auto& hours = dial.DateLines[0].Points;
+    const auto& june = dial.DateLines[6].Points;
+    auto inFront = [](const DialPoint& h) { return h.Azimuth > -90 && h.Azimuth < 90; };
     auto distance2 = [](DialXY p, const DialPoint& h) { return (p.x - h.X) * (p.x - h.X) + (p.y - h.Y) * (p.y - h.Y); };
     // The shadow's line reaches the hour's place on the ellipse R sin z / cos(declination) from
     // the gnomon, z the sun's angle from the plane's normal (the shadow of a gnomon L high is
@@ -106,11 +110,19 @@ std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialX
     const double reach =
         dial.EllipseRadius * shadow / std::hypot(dial.OrthoStileLength, shadow) / Cos(sunDeclinationDeg);
     const DialXY read{g.x + reach * std::cos(theta), g.y + reach * std::sin(theta)};
+    // On the wall only the hours it sees on some day of the year count, those whose sun stands in
+    // front of it on either solstice: the sun's side of the wall at an hour changes at most once
+    // between the solstices (at an hour, the sun's direction along the wall's normal is
+    // a cos d + b sin d in its declination d), so an hour the wall sees on any day it sees on one
+    // of them. The December
+    // solstice's alone, the southern summer's sun, is behind a wall facing the equator in the south
+    // most of the day: the hour the shadow read there had no point, and the marker none or another
+    // hour's, up to R away.
     std::array<bool, std::tuple_size_v<decltype(DateLineRecord::Points)>> counts{};
     const bool byReading = Finite(read);
     double nearest2 = 1e30;
     for (std::size_t i = 0; i < hours.size(); ++i) {
-        counts[i] = !wall || (hours[i].Azimuth > -90 && hours[i].Azimuth < 90);
+        counts[i] = !wall || inFront(hours[i]) || inFront(june[i]);
         if (counts[i] && byReading) nearest2 = std::min(nearest2, distance2(read, hours[i]));
     }
     if (byReading)

@@ -46,8 +46,9 @@ SunOnPlane SunOnDialPlane(const DialData& dial, double azimuthDeg, double elevat
 DialXY AnalemmaticGnomon(const DialData& dial, double sunDeclinationDeg);
 // The hour the gnomon's shadow reads: the first point of the shadow line from the gnomon G
 // towards the shadow's tip T, in 10,000 steps of 0.001 `EllipseRadius`, that comes nearest to
-// the points of the ellipse of hours (date line 0; on the wall only its points whose azimuth
-// is within 90 degrees of the wall's normal) nearest the place where the line reaches the
+// the points of the ellipse of hours (date line 0; on the wall only the points whose azimuth on
+// date line 0 or 6, the solstices, is within 90 degrees of the wall's normal: the hours the wall
+// sees on some day of the year) nearest the place where the line reaches the
 // hour's crossing (the sun's declination tells how far from G): the nearest point and any at
 // most a quarter farther; all the points when that place is not finite. None when no point
 // qualifies or the tip is not finite.

@@ -106,6 +106,15 @@ TEST(AnalemmaticHour, TheWallConsidersOnlyPointsInFrontAndNoneGivesNoMarker) {
     const auto h = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}, 0);
     ASSERT_TRUE(h);
     EXPECT_NEAR(h->x, 2, 1e-9);
+    // Behind the wall on the December solstice and in front of it on the June one: the wall sees
+    // that hour in summer, and it counts.
+    f.dial->DateLines[0].Points[7].Azimuth = -120;
+    f.dial->DateLines[6].Points[7] = DialPoint{0, 2, 0, -60, 10};
+    const auto june = AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}, 0);
+    ASSERT_TRUE(june);
+    EXPECT_NEAR(june->x, 2, 1e-9);
+    f.dial->DateLines[6].Points[7].Azimuth = -90;
+    EXPECT_FALSE(AnalemmaticHourPoint(*f.dial, {0, 0}, {1, 0}, 0));
 }
 
 // An analemmatic dial (type 5 or 6) computed for a place, in local true solar time: the hour
@@ -230,6 +239,61 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeHourCase{"EquatorEquinoxAt9", 5, 0, 0, 0, 9},  // the ellipse flat, the shadow along it
                       WholeHourCase{"WallNorth45At10", 6, 45, 20, 23.44, 10},
                       WholeHourCase{"WallSouth33_9At10", 6, -33.9, -30, -23.44, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An analemmatic dial computed for a place; the sun of the solstices and the equinoxes lights it
+// at every whole and half hour, whose points the ellipse has.
+struct DayCase {
+    const char* name;
+    int type;
+    double latitude, wallDeclination;
+};
+
+class AnalemmaticDay : public ::testing::TestWithParam<DayCase> {};
+
+// At every lit whole and half hour of those days the marker stands on the hour's own point. Only
+// the hours whose sun stands in front of the wall on the December solstice counted: that sun, the
+// southern summer's, is behind a wall facing the equator in the south most of the day, and at
+// 15 S such a wall had no marker at the equinoxes and the June solstice; walls facing north lost
+// the hours they see only in June and marked a point up to R away instead.
+TEST_P(AnalemmaticDay, TheMarkerStandsOnEveryLitHoursPoint) {
+    const DayCase& c = GetParam();
+    const auto d = AnalemmaticDial(c.type, c.latitude, c.wallDeclination);
+    int read = 0;
+    for (double sunDeclination : {-23.44, 0.0, 23.44})
+        for (int half = 0; half <= 48; ++half) {
+            const double hour = half / 2.0;
+            const Reading r = ReadingAt(*d, sunDeclination, hour);
+            if (!r.sun.lit) continue;
+            ++read;
+            ASSERT_TRUE(r.marker) << hour << " h, the sun at " << sunDeclination;
+            EXPECT_LT(std::hypot(r.marker->x - r.wanted.X, r.marker->y - r.wanted.Y), 0.001 * d->EllipseRadius)
+                << hour << " h, the sun at " << sunDeclination;
+        }
+    EXPECT_GT(read, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothHemispheres, AnalemmaticDay,
+    ::testing::Values(DayCase{"Ground45N", 5, 45, 0}, DayCase{"Ground45S", 5, -45, 0},
+                      DayCase{"Ground15N", 5, 15, 0}, DayCase{"Ground15S", 5, -15, 0},
+                      DayCase{"GroundCancer", 5, 23.44, 0}, DayCase{"GroundCapricorn", 5, -23.44, 0},
+                      DayCase{"GroundJustNorth", 5, 0.001, 0}, DayCase{"GroundJustSouth", 5, -0.001, 0},
+                      DayCase{"Ground66N", 5, 66, 0}, DayCase{"Ground66S", 5, -66, 0},
+                      // walls facing the equator
+                      DayCase{"Wall45N", 6, 45, 0}, DayCase{"Wall45S", 6, -45, 180},
+                      DayCase{"Wall15N", 6, 15, 0}, DayCase{"Wall15S", 6, -15, 180},
+                      DayCase{"WallCancer", 6, 23.44, 0}, DayCase{"WallCapricorn", 6, -23.44, 180},
+                      DayCase{"WallJustNorth", 6, 0.001, 0}, DayCase{"WallJustSouth", 6, -0.001, 180},
+                      DayCase{"Wall66N", 6, 66, 0}, DayCase{"Wall66S", 6, -66, 180},
+                      // walls facing the pole
+                      DayCase{"PoleWall45N", 6, 45, 180}, DayCase{"PoleWall45S", 6, -45, 0},
+                      DayCase{"PoleWall15N", 6, 15, 180}, DayCase{"PoleWall15S", 6, -15, 0},
+                      // declining walls, east and west
+                      DayCase{"Declining30JustNorth", 6, 0.001, 30}, DayCase{"Declining150JustSouth", 6, -0.001, 150},
+                      DayCase{"Declining30East33_9N", 6, 33.9, -30}, DayCase{"Declining150East33_9S", 6, -33.9, -150},
+                      DayCase{"Declining60_50N", 6, 50, 60}, DayCase{"Declining120_50S", 6, -50, 120},
+                      DayCase{"West40N", 6, 40, 90}, DayCase{"East40S", 6, -40, -90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A day's curve of half-sizes 2 x 1 about (1, 1), turned by 0 degrees, on every day.

@@ -9,8 +9,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dial/SunDirection.h"
 #include "document/ProjectFile.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "render/Mapping.h"
@@ -281,6 +283,62 @@ TEST(LivePainter, AnalemmaticMarkerOnTheHourTheShadowReads) {
         return std::hypot(x - MapDialXToWindow(h.X, *d, f), y - MapDialYToWindow(h.Y, *d, f));
     };
     EXPECT_LT(distanceTo(8), 4) << "8 h at " << distanceTo(8) << " pixels, noon at " << distanceTo(12);
+}
+
+// The analemmatic marker on every lit whole and half hour of the solstices and the equinoxes, in
+// both hemispheres, on the ground and on walls facing the equator, the pole or declining: within
+// 0.001 of the ellipse's radius of the hour's point, and the pixel the window's truncations give.
+// A wall facing the equator at 15 S marked no hour, one declining 150 degrees just south of the
+// equator marked a point up to the radius away.
+TEST(LivePainter, AnalemmaticMarkerOnEveryLitHourOfTheSolsticesAndEquinoxes) {
+    const struct {
+        int type;
+        double latitude, wallDeclination;
+    } places[] = {{5, 45, 0},  {5, -45, 0},   {5, -15, 0},    {6, 15, 0},      {6, -15, 180},
+                  {6, 45, 0},  {6, -45, 180}, {6, -45, 0},    {6, -0.001, 150}, {6, -33.9, -150}};
+    const int W = 9000, H = 6000;
+    const std::string shadowPen = qcanvas::RecordingCanvas::PenName(MakeLivePens(W).ShadowPen);
+    for (const auto& place : places) {
+        DialParameters p = DefaultParameters();
+        p.DialType = DialKindOf(place.type);
+        p.Latitude = place.latitude;
+        p.Declination = place.wallDeclination;
+        p.ReferenceTime = 99;  // local true solar time: the hour angle is (hour - 12) x 15
+        auto d = std::make_unique<DialData>();
+        ASSERT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
+        const SaverFit f = FitDialToWindow(*d, W, H);
+        const double tolerance = 0.001 * d->EllipseRadius * f.scale + 2;  // 2: the truncations to pixels
+        int read = 0;
+        for (double delta : {-23.44, 0.0, 23.44})
+            for (int half = 0; half <= 48; ++half) {
+                const double hour = half / 2.0;
+                const double az = SunAzimuth(hour, delta, d->LongitudeError, d->Latitude);
+                const double alt = SunAltitude(hour, delta, d->LongitudeError, d->Latitude);
+                const double off = std::remainder(az - d->Declination, 360);
+                if (place.type == 6 ? !(std::fabs(off) <= 89.99 && alt >= 0) : !(alt >= 0)) continue;
+                ++read;
+                // The tip's dot, then the marker: the ellipses after the shadow's pen was last chosen.
+                const std::string log = Paint(*d, Sun(az, alt, delta), W, H).log;
+                std::istringstream in(log.substr(std::min(log.rfind("pen " + shadowPen + "\n"), log.size())));
+                std::vector<std::pair<double, double>> centres;
+                for (std::string line; std::getline(in, line);) {
+                    long long l = 0, t = 0, r = 0, b = 0;
+                    if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &l, &t, &r, &b) == 4)
+                        centres.emplace_back((l + r) / 2.0, -(t + b) / 2.0);
+                }
+                const DialPoint& h = d->FrenchLines[static_cast<std::size_t>(half)].DatePoints[0];
+                if (centres.size() != 2) {
+                    ADD_FAILURE() << "no marker at " << place.latitude << " " << place.wallDeclination << ": " << hour
+                                  << " h, the sun at " << delta;
+                    continue;
+                }
+                EXPECT_LT(std::hypot(centres[1].first - MapDialXToWindow(h.X, *d, f),
+                                     centres[1].second - MapDialYToWindow(h.Y, *d, f)),
+                          tolerance)
+                    << place.latitude << " " << place.wallDeclination << ": " << hour << " h, the sun at " << delta;
+            }
+        EXPECT_GT(read, 10) << place.latitude << " " << place.wallDeclination;
+    }
 }
 
 TEST(LivePainter, HorizonOptionClipsTheWallsAtTheFootButNotTheHorizontalDial) {
