@@ -443,7 +443,7 @@ TEST(Equatorial, HourZeroIsDrawnTwiceAndNumberedOnlyAs24) {
     EXPECT_EQ(CountPrefix(log, "lineto 1100,-2000"), 1);
 }
 
-TEST(PolarLemniscates, AnAbsentAnchorLeavesTheCurveUnlabelled) {
+TEST(PolarLemniscates, AnAbsentSummerPointPutsTheLabelOnTheDrawnDayNearestIt) {
     DialFixture f(2);
     DialData& d = *f.dial;
     d.Lemniscata_12 = 1;
@@ -455,8 +455,10 @@ TEST(PolarLemniscates, AnAbsentAnchorLeavesTheCurveUnlabelled) {
     EXPECT_TRUE(HasText(f.Draw(), "\"10\""));
     rec.Analemma[171].Y = 2e10;
     auto log = f.Draw();
-    EXPECT_FALSE(HasText(log, "\"10\""));
     EXPECT_GT(CountPrefix(log, "lineto"), 100);  // the curve is still drawn
+    // ... and numbered on 22 June, at (0.01, 3).
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(HasTextIn(log, "801,-1600,1201,-2188 VCENTER|NOCLIP \"10\""));
 }
 
 TEST(SkyDials, HorizontalPairDrawsItsBoundaryAlwaysAndTheHorizonCircleBeyondThePolarCircles) {

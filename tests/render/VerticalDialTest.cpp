@@ -298,13 +298,21 @@ TEST_F(Lemniscate, HalfHourRecordIsDrawnSolidAndLabelledWithItsHalf) {
     EXPECT_TRUE(Contains(log, "text 300,-1600,700,-2188 VCENTER|NOCLIP \"10.5\" @300,-1600"));
 }
 
-TEST_F(Lemniscate, NoLabelWhenFrenchHoursAreOnOrTheSummerPointIsUnlit) {
+TEST_F(Lemniscate, NoLabelWhenFrenchHoursAreOn) {
     f.dial->Lemniscata_est_aut = 1;
     f.dial->OreFrancesi = 1;
     EXPECT_FALSE(HasTextWith(f.Draw(), "\"10.5\""));
-    f.dial->OreFrancesi = 0;
-    f.dial->FrenchLines[21].DatePoints[6] = Unlit(0, 0);
-    EXPECT_FALSE(HasTextWith(f.Draw(), "\"10.5\""));
+}
+
+TEST_F(Lemniscate, AnUnlitSummerPointPutsTheLabelOnTheDrawnDayNearestIt) {
+    f.dial->Lemniscata_est_aut = 1;
+    auto& rec = f.dial->FrenchLines[21];
+    rec.DatePoints[6] = Unlit(0, 0);
+    rec.Analemma[171] = Unlit(-5, 3);
+    // 22 June, at (-4.99, 3).
+    auto log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(Contains(log, "text 301,-1600,701,-2188 VCENTER|NOCLIP \"10.5\" @301,-1600"));
 }
 
 TEST_F(Lemniscate, BothHalvesOffDrawASinglePointAndNoLabel) {
