@@ -22,13 +22,6 @@ bool HasText(const std::vector<std::string>& log, const std::string& quoted) {
     return false;
 }
 
-// A text drawn in exactly this box with these flags and this text (wherever its layout puts it).
-bool HasTextIn(const std::vector<std::string>& log, const std::string& boxFlagsText) {
-    for (const auto& l : log)
-        if (l.rfind("text " + boxFlagsText + " @", 0) == 0) return true;
-    return false;
-}
-
 int CountText(const std::vector<std::string>& log, const std::string& quoted) {
     int n = 0;
     for (const auto& l : log) n += l.rfind("text ", 0) == 0 && l.find(quoted) != std::string::npos;
