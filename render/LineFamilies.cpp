@@ -5,6 +5,7 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
+#include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 
 namespace qrender {
@@ -169,24 +170,12 @@ namespace {
 // The part of the segment a -> b inside the window (edges included), by its parameters along
 // the segment; none when the segment misses the window.
 std::optional<std::pair<double, double>> PartInside(const Rect& window, Point a, Point b) {
-    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const qcanvas::SegmentBox box{static_cast<double>(std::min(window.left, window.right)),
+                                  static_cast<double>(std::min(window.top, window.bottom)),
+                                  static_cast<double>(std::max(window.left, window.right)),
+                                  static_cast<double>(std::max(window.top, window.bottom))};
     double t0 = 0, t1 = 1;
-    // Each edge as p t <= q.
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {static_cast<double>(a.x) - std::min(window.left, window.right),
-                        static_cast<double>(std::max(window.left, window.right)) - a.x,
-                        static_cast<double>(a.y) - std::min(window.top, window.bottom),
-                        static_cast<double>(std::max(window.top, window.bottom)) - a.y};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return std::nullopt;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return std::nullopt;
-    }
+    if (!qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1)) return std::nullopt;
     return std::make_pair(t0, t1);
 }
 

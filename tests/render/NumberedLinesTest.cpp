@@ -20,6 +20,7 @@
 
 #include "dial/DialData.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/wx/SegmentClip.h"
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
@@ -41,24 +42,12 @@ bool Inside(const Rect& r, double x, double y) {
 
 // Whether any part of the segment a -> b lies in the window, its edges included.
 bool Meets(const Rect& r, Point a, Point b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
+    const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
+                                  static_cast<double>(std::min(r.top, r.bottom)),
+                                  static_cast<double>(std::max(r.left, r.right)),
+                                  static_cast<double>(std::max(r.top, r.bottom))};
     double t0 = 0, t1 = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - static_cast<double>(std::min(r.left, r.right)),
-                        std::max(r.left, r.right) - static_cast<double>(a.x),
-                        a.y - static_cast<double>(std::min(r.top, r.bottom)),
-                        std::max(r.top, r.bottom) - static_cast<double>(a.y)};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1);
 }
 
 // The lines of the checked families as drawn: whether a piece of each lies in the window in
