@@ -6,6 +6,7 @@
 // one (6) the sun's azimuth against its wall; only the vertical one clips at a horizon.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
@@ -75,29 +76,35 @@ private:
     }
 
     // Every present date point of an hour is the same hour point with the sun of one date: the
-    // point is drawn when one of them is lit, and numbered at the last present one.
+    // point is drawn when one of them is lit, and numbered at the last present one, or at the
+    // last drawn one when that lies outside the window; a point drawn only outside the window
+    // gets no number.
     void DrawHourPoints() {
         if (!dial_.OreFrancesi) return;
         ElementScope scope(d_, d_.styles.FrenchHoursColor, d_.kit.LabelFont);
         const int numberHalfHeight = 4 * d_.v / 6;
+        const Rect window = LabelWindow(d_);
         for (int i = 0; i <= 48; ++i) {
             const bool whole = i % 2 == 0;
             d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
             if (!whole && !dial_.Mezzore) continue;
             const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(i)];
             bool drawn = false;
-            Point label;
+            Point last;
+            std::optional<Point> drawnInside;
             for (int j = 0; j < 7; ++j) {
                 const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(j)];
                 if (IsAbsent(p)) continue;
-                label = d_.P(p);
+                last = d_.P(p);
                 if (!Lit(p)) continue;
-                DrawDot(d_, label);
+                DrawDot(d_, last);
                 drawn = true;
+                if (InsideWindow(window, last)) drawnInside = last;
             }
-            if (whole && i != 0 && drawn)
+            const std::optional<Point> label = drawn && InsideWindow(window, last) ? last : drawnInside;
+            if (whole && i != 0 && label)
                 DrawCentredLabel(d_, qtext::Format("%2d", static_cast<int>(rec.Hour)),
-                                 BoxAbout(label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight));
+                                 BoxAbout(*label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight));
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
+#include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 
 namespace qrender {
@@ -96,38 +97,13 @@ CurveFamily YearHalf(const CurveFamily& family, int half) {
     return f;
 }
 
-// Whether any lit point of a line lies inside the clip in force. A line that the clip hides
-// wholly gets no label: the label, which hangs below the line's end, would stand alone (an hour
-// line lying wholly above a vertical dial's horizon, whose end is just above it).
-template <class Element, class PointFn, class LitFn>
-bool LineShown(const DialDrawing& d, const Element* elements, int first, int last, PointFn pointOf,
-               LitFn lit) {
-    if (!d.rendererClip || d.PrintPreview()) return true;
-    const Rect& r = *d.rendererClip;
-    if (first > last) std::swap(first, last);
-    for (int i = first; i <= last; ++i) {
-        const DialPoint& p = pointOf(elements[i]);
-        if (IsAbsent(p) || !lit(elements[i])) continue;
-        const Point at = d.P(p);
-        if (std::min(r.left, r.right) <= at.x && at.x <= std::max(r.left, r.right) &&
-            std::min(r.top, r.bottom) <= at.y && at.y <= std::max(r.top, r.bottom))
-            return true;
-    }
-    return false;
-}
-
-bool CurveShown(const DialDrawing& d, const DialRules& rules, const CurveFamily& f, const CurveRecord& rec) {
-    return LineShown(d, rec.Points.data(), f.firstPoint, f.lastPoint,
-                     [](const DialPoint& p) -> const DialPoint& { return p; }, rules.lit);
-}
-
-// A family numbered with its hour in two digits at the end of every whole line that ends lit;
+// A family numbered with its hour in two digits on every whole line, at its number's place;
 // `reversed` numbers hour h as 24 - h.
 void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit || !CurveShown(d, rules, f, f.records[r])) return;
+        if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
-        DrawLeftLabel(d, TwoDigits(reversed ? 24 - h : h), 2, EndLabelBox(d, end.at));
+        DrawLeftLabel(d, TwoDigits(reversed ? 24 - h : h), 2, EndLabelBox(d, *end.label));
     });
 }
 
@@ -141,6 +117,7 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
                       const PointHook& hook = {}) {
     LineEnd end;
     PolylinePen pen;
+    LabelAnchor label(LabelWindow(d));
     const int step = first <= last ? 1 : -1;
     for (int i = first;; i += step) {
         const Element& e = elements[i];
@@ -148,6 +125,7 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
         if (!IsAbsent(p)) {
             Point at = d.P(p);
             bool isLit = lit(e);
+            label.Add(at, pen.down && isLit);
             pen.Step(d.canvas, at, isLit);
             end.present = true;
             end.at = at;
@@ -156,6 +134,7 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
         if (i == last) break;
     }
     end.lit = pen.down;
+    end.label = label.At(end.lit ? std::optional<Point>(end.at) : std::nullopt);
     return end;
 }
 
@@ -178,6 +157,68 @@ std::optional<LitTest> ExtendedHorizonTerm(const DialDrawing& d, const DialRules
 }
 
 }  // namespace
+
+Rect LabelWindow(const DialDrawing& d) { return d.rendererClip.value_or(d.dialRect); }
+
+bool InsideWindow(const Rect& window, Point at) {
+    return std::min(window.left, window.right) <= at.x && at.x <= std::max(window.left, window.right) &&
+           std::min(window.top, window.bottom) <= at.y && at.y <= std::max(window.top, window.bottom);
+}
+
+namespace {
+
+// The part of the segment a -> b inside the window (edges included), by its parameters along
+// the segment; none when the segment misses the window.
+std::optional<std::pair<double, double>> PartInside(const Rect& window, Point a, Point b) {
+    const qcanvas::SegmentBox box{static_cast<double>(std::min(window.left, window.right)),
+                                  static_cast<double>(std::min(window.top, window.bottom)),
+                                  static_cast<double>(std::max(window.left, window.right)),
+                                  static_cast<double>(std::max(window.top, window.bottom))};
+    double t0 = 0, t1 = 1;
+    if (!qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1)) return std::nullopt;
+    return std::make_pair(t0, t1);
+}
+
+// The point at parameter t of a -> b, the ends themselves at 0 and 1, rounded and kept within
+// the window.
+Point PointAlong(const Rect& window, Point a, Point b, double t) {
+    if (t <= 0) return a;
+    if (t >= 1) return b;
+    const auto along = [t](int from, int to) {
+        return static_cast<double>(from) + t * (static_cast<double>(to) - from);
+    };
+    const auto within = [](double v, int e1, int e2) {
+        return static_cast<int>(std::clamp(std::round(v), static_cast<double>(std::min(e1, e2)),
+                                           static_cast<double>(std::max(e1, e2))));
+    };
+    return Point{within(along(a.x, b.x), window.left, window.right), within(along(a.y, b.y), window.top, window.bottom)};
+}
+
+}  // namespace
+
+void LabelAnchor::Add(Point at, bool drawn) {
+    if (drawn && havePrevious_) {
+        if (const auto part = PartInside(window_, previous_, at)) {
+            if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
+            else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
+        }
+    }
+    previous_ = at;
+    havePrevious_ = true;
+}
+
+void NearestToJune::Add(int day, Point at, bool drawn) {
+    const int from = std::abs(day - 171);
+    if (!drawn || !InsideWindow(window_, at) || (at_ && from >= from_)) return;
+    at_ = at;
+    from_ = from;
+}
+
+std::optional<Point> LabelAnchor::At(const std::optional<Point>& own) const {
+    if (!before_ && !after_) return std::nullopt;  // nothing drawn inside the window
+    if (own && InsideWindow(window_, *own)) return own;
+    return before_ ? before_ : after_;
+}
 
 bool StrictlyInsideWindow(const DialData& dial, const DialPoint& p) {
     return dial.XMin < p.X && p.X < dial.XMax && dial.YMin < p.Y && p.Y < dial.YMax;
@@ -243,15 +284,15 @@ void DrawCentredLabel(DialDrawing& d, const std::string& text, const Rect& box) 
 }
 
 void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw) {
-    if (kept_ && end.lit && whole && (!sameColumnRule_ || at_.x != end.at.x) && draw) {
-        Point mid{Middle(at_.x, end.at.x), Middle(at_.y, end.at.y)};
+    if (!end.label) return;
+    const Point at = *end.label;
+    if (kept_ && whole && (!sameColumnRule_ || at_.x != at.x) && draw) {
+        Point mid{Middle(at_.x, at.x), Middle(at_.y, at.y)};
         DrawCentredLabel(d, text_, Rect{mid.x, mid.y, mid.x, mid.y});
     }
-    if (end.lit) {
-        kept_ = true;
-        at_ = end.at;
-        text_ = RomanNumeral(static_cast<int>(hour) + 1);
-    }
+    kept_ = true;
+    at_ = at;
+    text_ = RomanNumeral(static_cast<int>(hour) + 1);
 }
 
 // ---- elements ----
@@ -473,9 +514,9 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit || !CurveShown(d, rules, f, f.records[r])) return;
+        if (!whole || !end.label) return;
         int a = static_cast<int>(f.records[r].Value);
-        DrawCentredLabel(d, qtext::Format("%4d", a), EndLabelBox(d, end.at));
+        DrawCentredLabel(d, qtext::Format("%4d", a), EndLabelBox(d, *end.label));
     });
 }
 
@@ -500,11 +541,8 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
         d.canvas.SetPen(whole ? d.kit.ItalicHoursPen : d.kit.ItalicHalfHoursPen);
         const ElevationCurveRecord& rec = dial.ElevationCurves[static_cast<std::size_t>(r)];
         LineEnd end = drawCurve(rec, true);
-        const bool shown = LineShown(
-            d, rec.Points.data(), 0, 360, [](const ElevationPoint& e) -> const DialPoint& { return e.Point; },
-            [&](const ElevationPoint& e) { return lit(e.Point) && e.Valid != 0; });
-        if (!whole || !end.lit || !shown) return;
-        Point at = end.at;
+        if (!whole || !end.label) return;
+        Point at = *end.label;
         DrawLeftLabel(d, TwoDigits(static_cast<int>(rec.Value)), 2,
                       BoxAbout(at, -2 * d.u, d.v, 2 * d.u, -d.v));
     });
@@ -519,9 +557,8 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     f.reversed = rules.reversed;
     f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.lit || (r == 0 && !rules.frenchNumberZero) || !CurveShown(d, rules, f, f.records[r]))
-            return;
-        DrawLeftLabel(d, TwoDigits(static_cast<int>(f.records[r].Value)), 2, FrenchLabelBox(d, rules, end.at));
+        if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
+        DrawLeftLabel(d, TwoDigits(static_cast<int>(f.records[r].Value)), 2, FrenchLabelBox(d, rules, *end.label));
     });
 }
 
@@ -540,6 +577,7 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
     }
     const int dayFirst = dial.Lemniscata_inv_prim ? -11 : 171;
     const int dayEnd = dial.Lemniscata_est_aut ? 355 : 172;
+    const Rect window = LabelWindow(d);
     int turn = 0;
     for (int r = first; r <= last; ++r, ++turn) {
         bool whole = turn % 2 == 0;
@@ -547,19 +585,26 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
         const HourLineRecord& rec = dial.FrenchLines[static_cast<std::size_t>(r)];
         d.canvas.SetPen(whole ? d.kit.FrenchHoursPen : d.kit.FrenchHalfHoursPen);
         PolylinePen pen;
+        NearestToJune nearest(window);
         for (int day = dayFirst; day < dayEnd; ++day) {
             const DialPoint& p = rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
-            pen.Step(d.canvas, d.P(p), rules.lit(p));
+            const Point at = d.P(p);
+            const bool lit = rules.lit(p);
+            pen.Step(d.canvas, at, lit);
+            nearest.Add(day, at, lit && !IsAbsent(p));
         }
-        const DialPoint& anchor = rec.Analemma[171];
-        const bool anchorOk = !rules.lemniscateAnchorPresent ||
-                              (std::fabs(anchor.X) <= kAbsentLimit && std::fabs(anchor.Y) <= kAbsentLimit);
-        if (whole && (dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) && !dial.OreFrancesi &&
-            rules.lit(rec.DatePoints[6]) && anchorOk) {
+        if (!whole || (!dial.Lemniscata_inv_prim && !dial.Lemniscata_est_aut) || dial.OreFrancesi) continue;
+        const DialPoint& june = rec.Analemma[171];
+        const bool juneOk = !rules.lemniscateAnchorPresent ||
+                            (std::fabs(june.X) <= kAbsentLimit && std::fabs(june.Y) <= kAbsentLimit);
+        // The number's place: the June point where the turn is lit there, inside the window.
+        std::optional<Point> anchor = nearest.At();
+        if (rules.lit(rec.DatePoints[6]) && juneOk && InsideWindow(window, d.P(june))) anchor = d.P(june);
+        if (anchor) {
             int h = static_cast<int>(rec.Hour);
             bool wholeHour = rec.Hour == static_cast<double>(h);
             std::string text = wholeHour ? TwoDigits(h) : qtext::Format("%2d.5", h);
-            DrawLeftLabel(d, text, wholeHour ? 2 : 4, FrenchLabelBox(d, rules, d.P(anchor)));
+            DrawLeftLabel(d, text, wholeHour ? 2 : 4, FrenchLabelBox(d, rules, *anchor));
         }
     }
 }

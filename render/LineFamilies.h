@@ -124,11 +124,63 @@ private:
     qcanvas::Brush brush_;
 };
 
+// The window a line's number stands in: the clip the renderer left in force (the drawing
+// window, or its horizon clip), the drawing window in print preview, which clips nothing.
+qcanvas::Rect LabelWindow(const DialDrawing& d);
+// Whether a logical point lies in a window, its edges included.
+bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at);
+
+// Where a line's number goes. A line has a place of its own for it (most lines: their end, when
+// lit); where that place is not lit or lies outside the window, the number goes to the end of
+// the line's drawn part inside the window nearest that place: the end of the last drawn piece
+// before it (where a segment leaves the window, its crossing with the window's edge; where the
+// line stops being lit, its last lit point), or, when nothing is drawn inside the window before
+// it, the start of the first piece after it. A line drawn nowhere inside the window gets none.
+class LabelAnchor {
+public:
+    explicit LabelAnchor(const qcanvas::Rect& window) : window_(window) {}
+    // Each present point in drawing order; `drawn` when a segment was drawn to it from the
+    // present point before.
+    void Add(qcanvas::Point at, bool drawn);
+    // The walk goes past the line's own place for its number (without a call, the place is the
+    // line's end).
+    void PassOwnPlace() { passed_ = true; }
+    // `own`: the line's own place when it is lit there. None while no piece of the line is drawn
+    // inside the window (a lit point alone draws nothing).
+    std::optional<qcanvas::Point> At(const std::optional<qcanvas::Point>& own) const;
+
+private:
+    qcanvas::Rect window_;
+    bool havePrevious_ = false;
+    qcanvas::Point previous_;
+    bool passed_ = false;
+    std::optional<qcanvas::Point> before_;  // the end of the last piece before the own place
+    std::optional<qcanvas::Point> after_;   // the start of the first piece after it
+};
+
+// Where a lemniscate's number goes when the turn is not lit at its June point (day 171) or that
+// point lies outside the window: the drawn day point inside the window nearest the June point in
+// the order of the days (the earlier of two as near).
+class NearestToJune {
+public:
+    explicit NearestToJune(const qcanvas::Rect& window) : window_(window) {}
+    // Each day point of the turn (day -11 for 21 December before the June point), `drawn` when
+    // it is present and lit.
+    void Add(int day, qcanvas::Point at, bool drawn);
+    const std::optional<qcanvas::Point>& At() const { return at_; }
+
+private:
+    qcanvas::Rect window_;
+    std::optional<qcanvas::Point> at_;
+    int from_ = 0;
+};
+
 // Result of drawing one line.
 struct LineEnd {
     bool present = false;  // the line has a present point
     bool lit = false;      // the pen is down after the last point
     qcanvas::Point at;     // logical point of the last present point
+    std::optional<qcanvas::Point> label;  // where its number goes (LabelAnchor, own place the end)
 };
 
 // Polyline drawing of points first to last of a line (downwards when first > last).
@@ -151,7 +203,8 @@ qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 class IntervalLabels {
 public:
     explicit IntervalLabels(bool sameColumnRule) : sameColumnRule_(sameColumnRule) {}
-    // After each drawn record: its end, whether it is whole, and its value.
+    // After each drawn record: its end (the numeral stands between the numbers' places of two
+    // lines), whether it is whole, and its value.
     void After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw = true);
 
 private:

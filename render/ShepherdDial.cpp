@@ -7,6 +7,7 @@
 // no horizon clip, no horizon curve, no extended lines; `AmHoursOnly` and `PmHoursOnly` limit
 // the records of the hour families.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -59,10 +60,13 @@ constexpr AltitudeTest kOnOrAboveHorizon{0, true};
 
 // What the walk of one record leaves behind.
 struct Walked {
+    explicit Walked(const Rect& window) : label(window) {}
     bool down = false;                // the pen is down after the last point
     std::optional<Point> last;        // the last present point
     std::optional<Point> firstHalf;   // the last present point of the first half of the points
+    bool firstHalfLit = false;        // ... and whether it is lit
     std::optional<Point> lastLit;     // the last lit point
+    LabelAnchor label;                // where the record's number goes
 };
 
 const DialPoint& PointOf(const DialPoint& p) { return p; }
@@ -101,10 +105,12 @@ private:
     // down; unlit points are moved to and lift the pen. With the x-jump rule the pen also lifts
     // wherever x jumps by more than half the window's width from the point before (present or
     // not), so that a curve is not joined across the window where the date axis wraps.
-    // onLit(point, at) follows every lit point.
+    // onLit(index, point, at) follows every lit point. The record's number has its own place at
+    // point `ownPlace` (none given: at the end of the walk).
     template <class Get, class Lit, class OnLit>
-    Walked Walk(int first, int last, Get get, Lit lit, std::optional<double> xJumpFrom, OnLit onLit) const {
-        Walked w;
+    Walked Walk(int first, int last, Get get, Lit lit, const std::optional<double>& xJumpFrom, OnLit onLit,
+                int ownPlace = INT_MAX) const {
+        Walked w(LabelWindow(d_));
         PolylinePen pen;
         double previousX = xJumpFrom.value_or(0);
         for (int i = first; i <= last; ++i) {
@@ -114,36 +120,47 @@ private:
                 if (!(std::fabs(p.X - previousX) <= halfWidth_)) pen.down = false;
                 previousX = p.X;
             }
+            if (i > ownPlace) w.label.PassOwnPlace();
             if (IsAbsent(p)) continue;
             const Point at = d_.P(p);
             const bool isLit = lit(element);
+            w.label.Add(at, pen.down && isLit);
             pen.Step(d_.canvas, at, isLit);
             if (isLit) {
                 w.lastLit = at;
-                onLit(p, at);
+                onLit(i, p, at);
             }
             w.last = at;
-            if (i < points_ / 2) w.firstHalf = at;
+            if (i < points_ / 2) {
+                w.firstHalf = at;
+                w.firstHalfLit = isLit;
+            }
         }
         w.down = pen.down;
         return w;
     }
     template <class Get, class Lit>
     Walked Walk(int first, int last, Get get, Lit lit, std::optional<double> xJumpFrom = std::nullopt) const {
-        return Walk(first, last, get, lit, xJumpFrom, [](const DialPoint&, Point) {});
+        return Walk(first, last, get, lit, xJumpFrom, [](int, const DialPoint&, Point) {});
     }
     Walked WalkCurve(const CurveRecord& rec, int first, int last, AltitudeTest lit,
-                     std::optional<double> xJumpFrom = std::nullopt) const {
-        return Walk(first, last, [&](int i) -> const DialPoint& { return rec.Points[static_cast<std::size_t>(i)]; },
-                    lit, xJumpFrom);
+                     std::optional<double> xJumpFrom = std::nullopt, int ownPlace = INT_MAX) const {
+        return Walk(
+            first, last, [&](int i) -> const DialPoint& { return rec.Points[static_cast<std::size_t>(i)]; }, lit,
+            xJumpFrom, [](int, const DialPoint&, Point) {}, ownPlace);
     }
 
-    // Where a record's number goes: type 13 at its last present point, when the walk ended with
-    // the pen down; type 14 at the last present point of the first half of the year.
+    // The point of a whole year's walk where a record's number has its own place: type 13 its
+    // last point, type 14 the last of the first half of the year.
+    int NumberPlace() const { return byDay_ ? points_ / 2 - 1 : INT_MAX; }
+    // Where a record's number goes: its own place where lit there (type 13 at its last present
+    // point, when the walk ended with the pen down; type 14 at the last present point of the
+    // first half of the year) and inside the window, else the end of the drawn part inside the
+    // window nearest it.
     std::optional<Point> LabelPoint(const Walked& w) const {
-        if (byDay_) return w.firstHalf;
-        if (w.down) return w.last;
-        return std::nullopt;
+        std::optional<Point> own;
+        if (byDay_ ? w.firstHalfLit : w.down) own = byDay_ ? w.firstHalf : w.last;
+        return w.label.At(own);
     }
 
     // Whole and half records alternate from the first one drawn; a half record needs `Mezzore`.
@@ -212,7 +229,7 @@ private:
         ForEachRecord(f.range, f.firstWhole, [&](int r, bool whole) {
             d_.canvas.SetPen(whole ? f.wholePen : f.halfPen);
             const CurveRecord& rec = f.records[r];
-            const Walked w = WalkCurve(rec, 0, points_ - 1, f.lit);
+            const Walked w = WalkCurve(rec, 0, points_ - 1, f.lit, std::nullopt, NumberPlace());
             const std::optional<Point> at = LabelPoint(w);
             if (whole && at) label(r, static_cast<int>(rec.Value), *at);
         });
@@ -298,9 +315,8 @@ private:
         ForEachRecord(RangeOf(dial_, kTemporalRanges), true, [&](int r, bool whole) {
             d_.canvas.SetPen(whole ? d_.kit.TemporalHoursPen : d_.kit.TemporalHalfHoursPen);
             const CurveRecord& rec = dial_.TemporalCurves[static_cast<std::size_t>(r)];
-            const Walked w = WalkCurve(rec, 0, points_ - 1, AltitudeTest{-0.01, true});
-            const std::optional<Point> at = LabelPoint(w);
-            numerals.After(at, whole, w.down, r <= 12 ? 2 : 1, rec.Value);
+            const Walked w = WalkCurve(rec, 0, points_ - 1, AltitudeTest{-0.01, true}, std::nullopt, NumberPlace());
+            numerals.After(LabelPoint(w), whole, true, r <= 12 ? 2 : 1, rec.Value);
         });
     }
 
@@ -325,7 +341,7 @@ private:
                 int count = 0;
                 Walk(
                     f.first, f.last, [&](int i) -> const DialPoint& { return points[static_cast<std::size_t>(i)]; },
-                    lit, f.xJump ? std::optional<double>(1e10) : std::nullopt, [&](const DialPoint& p, Point at) {
+                    lit, f.xJump ? std::optional<double>(1e10) : std::nullopt, [&](int, const DialPoint& p, Point at) {
                         if (StrictlyInsideWindow(dial_, p)) ++count;
                         if (whole && count == f.glyphAt) DrawCentredLabel(d_, text, Rect{at.x, at.y, at.x, at.y});
                     });
@@ -346,10 +362,13 @@ private:
             ForEachRecord(range, true, [&](int r, bool whole) {
                 pen(whole);
                 const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
-                const Walked w = WalkCurve(rec, 0, byDay_ ? 364 : 46, kOnOrAboveHorizon, 1e10);
-                std::optional<Point> at;
-                if (!byDay_) at = LabelPoint(w);
-                else if (!IsAbsent(rec.Points[183])) at = d_.P(rec.Points[183]);
+                // Type 14 has its numeral's own place at the year's point 183.
+                const Walked w = WalkCurve(rec, 0, byDay_ ? 364 : 46, kOnOrAboveHorizon, 1e10, byDay_ ? 183 : INT_MAX);
+                const DialPoint& own = rec.Points[183];
+                const std::optional<Point> at =
+                    !byDay_ ? LabelPoint(w)
+                            : w.label.At(!IsAbsent(own) && kOnOrAboveHorizon(own) ? std::optional<Point>(d_.P(own))
+                                                                                  : std::nullopt);
                 numerals.After(at, whole, true, r <= 12 ? 2 : 1, rec.Value);
             });
         }
@@ -359,9 +378,10 @@ private:
             ForEachRecord(range, true, [&](int r, bool whole) {
                 pen(whole);
                 const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
-                const Walked w = WalkCurve(rec, 47, 94, kOnOrAboveHorizon);
+                // Its numeral's own place is the first point, 47.
+                const Walked w = WalkCurve(rec, 47, 94, kOnOrAboveHorizon, std::nullopt, 47);
                 const std::optional<Point> at =
-                    w.down ? std::optional<Point>(d_.P(rec.Points[47])) : std::nullopt;
+                    w.label.At(w.down ? std::optional<Point>(d_.P(rec.Points[47])) : std::nullopt);
                 numerals.After(at, whole && !dial_.Eclittiche1, true, r <= 12 ? 1 : 0, rec.Value);
             });
         }
@@ -385,8 +405,8 @@ private:
             d_.canvas.SetPen(whole ? d_.kit.ItalicHoursPen : d_.kit.ItalicHalfHoursPen);
             const ElevationCurveRecord& rec = dial_.ElevationCurves[static_cast<std::size_t>(r)];
             const Walked w = walk(rec, true);
-            if (whole && w.lastLit)
-                LeftLabel(qtext::Format("%2d", static_cast<int>(rec.Value)), BoxBelow(*w.lastLit));
+            const std::optional<Point> at = w.label.At(w.lastLit);
+            if (whole && at) LeftLabel(qtext::Format("%2d", static_cast<int>(rec.Value)), BoxBelow(*at));
         });
     }
 
@@ -402,19 +422,26 @@ private:
         const int firstDay = dial_.Lemniscata_inv_prim ? -11 : 171;
         const int lastDay = dial_.Lemniscata_est_aut ? 354 : 171;
         const bool numbered = (dial_.Lemniscata_inv_prim || dial_.Lemniscata_est_aut) && !dial_.OreFrancesi;
+        const Rect window = LabelWindow(d_);
         ForEachRecord(range, true, [&](int r, bool whole) {
             d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
             const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(r)];
-            Walk(
-                firstDay, lastDay,
-                [&](int day) -> const DialPoint& { return rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)]; },
-                kOnOrAboveHorizon, 1e20);
-            if (!whole || !numbered || !(rec.Analemma[121].Altitude >= 0)) return;
+            const auto dayPoint = [&](int day) -> const DialPoint& {
+                return rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
+            };
+            NearestToJune nearest(window);
+            Walk(firstDay, lastDay, dayPoint, kOnOrAboveHorizon, 1e20,
+                 [&](int day, const DialPoint&, Point at) { nearest.Add(day, at, true); });
+            if (!whole || !numbered) return;
+            // Its own place is the June point, while the turn is lit on day 121.
+            std::optional<Point> at = nearest.At();
+            const Point june = d_.P(rec.Analemma[171]);
+            if (rec.Analemma[121].Altitude >= 0 && InsideWindow(window, june)) at = june;
+            if (!at) return;
             const int hour = static_cast<int>(rec.Hour);
             const bool wholeHour = rec.Hour == static_cast<double>(hour);
-            const Point at = d_.P(rec.Analemma[171]);
             LeftLabel(wholeHour ? qtext::Format("%2d", hour) : qtext::Format("%2d.5", hour),
-                      r <= 24 ? BoxAbove(at) : BoxBelow(at));
+                      r <= 24 ? BoxAbove(*at) : BoxBelow(*at));
         });
     }
 

@@ -193,15 +193,12 @@ private:
 
     enum class LabelKind { Hour, Numeral, Azimuth };
 
-    // Walks every point of a year-long curve; returns the last point that was not absent and
-    // whether it was lit. onLit(point, at) follows every lit point.
-    struct CurveEnd {
-        bool present = false;
-        bool lit = false;
-        Point at;
-    };
+    // Walks every point of a year-long curve; `end` says the last point that was not absent,
+    // whether it was lit, and where the line's number goes. onLit(point, at) follows every lit
+    // point.
     template <class Element, class OnLit>
-    void WalkYear(Joiner& line, const Element* points, bool forward, CurveEnd& end, OnLit onLit) const {
+    void WalkYear(Joiner& line, const Element* points, bool forward, LineEnd& end, OnLit onLit) const {
+        LabelAnchor label(LabelWindow(d_));
         for (int i = 0; i < kYearPoints; ++i) {
             const auto& e = points[YearIndex(i, forward)];
             const DialPoint& p = PointOf(e);
@@ -210,10 +207,12 @@ private:
                 continue;
             }
             const bool lit = Lit(p);
-            line.Add(p, lit);
-            end = CurveEnd{true, lit, line.LastAt()};
+            const bool drawn = line.Add(p, lit);
+            label.Add(line.LastAt(), drawn);
+            end = LineEnd{true, lit, line.LastAt(), std::nullopt};
             if (lit) onLit(p, end.at);
         }
+        end.label = label.At(end.lit ? std::optional<Point>(end.at) : std::nullopt);
     }
     static const DialPoint& PointOf(const DialPoint& p) { return p; }
     static const DialPoint& PointOf(const ElevationPoint& e) { return e.Point; }
@@ -239,19 +238,21 @@ private:
         IntervalLabels numerals(true);
         ForEachRecord(last, firstWhole, wholePen, halfPen, [&](int r, bool whole, Joiner& line) {
             const MonoCurveRecord& rec = records[r];
-            CurveEnd end;
+            LineEnd end;
             WalkYear(line, rec.Points.data(), forward_, end, [](const DialPoint&, Point) {});
             const int value = static_cast<int>(rec.Value);
             switch (kind) {
                 case LabelKind::Numeral:
-                    numerals.After(d_, LineEnd{end.present, end.lit, end.at}, whole, rec.Value);
+                    numerals.After(d_, end, whole, rec.Value);
                     break;
                 case LabelKind::Hour:
-                    if (whole && end.lit)
-                        DrawLeftLabel(d_, qtext::Format("%2d", reversed ? 24 - value : value), 2, EndLabelBox(d_, end.at));
+                    if (whole && end.label)
+                        DrawLeftLabel(d_, qtext::Format("%2d", reversed ? 24 - value : value), 2,
+                                      EndLabelBox(d_, *end.label));
                     break;
                 case LabelKind::Azimuth:
-                    if (whole && end.lit) DrawCentredLabel(d_, qtext::Format("%4d", value), EndLabelBox(d_, end.at));
+                    if (whole && end.label)
+                        DrawCentredLabel(d_, qtext::Format("%4d", value), EndLabelBox(d_, *end.label));
                     break;
             }
         });
@@ -265,7 +266,7 @@ private:
                       [&](int r, bool whole, Joiner& line) {
                           const std::string text = qtext::Format("%c", AscendantGlyph(r));
                           int count = 0;
-                          CurveEnd end;
+                          LineEnd end;
                           WalkYear(line, dial_.MonoAscendantCurves[static_cast<std::size_t>(r)].Points.data(), forward_,
                                    end, [&](const DialPoint& p, Point at) {
                                        if (StrictlyInsideWindow(dial_, p)) ++count;
@@ -281,11 +282,12 @@ private:
         if (!dial_.LineeAltezza) return;
         ForEachRecord(18, true, d_.kit.ItalicHoursPen, d_.kit.ItalicHalfHoursPen, [&](int r, bool whole, Joiner& line) {
             const MonoElevationCurveRecord& rec = dial_.MonoElevationCurves[static_cast<std::size_t>(r)];
-            CurveEnd end;
+            LineEnd end;
             const auto nothing = [](const DialPoint&, Point) {};
             WalkYear(line, rec.Branches[0].Points.data(), forward_, end, nothing);
-            if (whole && end.lit)
-                DrawCentredLabel(d_, qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), EndLabelBox(d_, end.at));
+            if (whole && end.label)
+                DrawCentredLabel(d_, qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)),
+                                 EndLabelBox(d_, *end.label));
             WalkYear(line, rec.Branches[1].Points.data(), !forward_, end, nothing);
         });
     }

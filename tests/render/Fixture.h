@@ -132,6 +132,13 @@ inline bool Contains(const std::vector<std::string>& log, const std::string& lin
     return false;
 }
 
+// A text drawn in exactly this box with these flags and this text (wherever its layout puts it).
+inline bool HasTextIn(const std::vector<std::string>& log, const std::string& boxFlagsText) {
+    for (const auto& l : log)
+        if (l.rfind("text " + boxFlagsText + " @", 0) == 0) return true;
+    return false;
+}
+
 inline int CountPrefix(const std::vector<std::string>& log, const std::string& prefix) {
     int n = 0;
     for (const auto& l : log) n += l.rfind(prefix, 0) == 0;

@@ -22,13 +22,6 @@ bool HasText(const std::vector<std::string>& log, const std::string& quoted) {
     return false;
 }
 
-// A text drawn in exactly this box with these flags and this text (wherever its layout puts it).
-bool HasTextIn(const std::vector<std::string>& log, const std::string& boxFlagsText) {
-    for (const auto& l : log)
-        if (l.rfind("text " + boxFlagsText + " @", 0) == 0) return true;
-    return false;
-}
-
 int CountText(const std::vector<std::string>& log, const std::string& quoted) {
     int n = 0;
     for (const auto& l : log) n += l.rfind("text ", 0) == 0 && l.find(quoted) != std::string::npos;
@@ -443,7 +436,7 @@ TEST(Equatorial, HourZeroIsDrawnTwiceAndNumberedOnlyAs24) {
     EXPECT_EQ(CountPrefix(log, "lineto 1100,-2000"), 1);
 }
 
-TEST(PolarLemniscates, AnAbsentAnchorLeavesTheCurveUnlabelled) {
+TEST(PolarLemniscates, AnAbsentSummerPointPutsTheLabelOnTheDrawnDayNearestIt) {
     DialFixture f(2);
     DialData& d = *f.dial;
     d.Lemniscata_12 = 1;
@@ -455,8 +448,10 @@ TEST(PolarLemniscates, AnAbsentAnchorLeavesTheCurveUnlabelled) {
     EXPECT_TRUE(HasText(f.Draw(), "\"10\""));
     rec.Analemma[171].Y = 2e10;
     auto log = f.Draw();
-    EXPECT_FALSE(HasText(log, "\"10\""));
     EXPECT_GT(CountPrefix(log, "lineto"), 100);  // the curve is still drawn
+    // ... and numbered on 22 June, at (0.01, 3).
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(HasTextIn(log, "801,-1600,1201,-2188 VCENTER|NOCLIP \"10\""));
 }
 
 TEST(SkyDials, HorizontalPairDrawsItsBoundaryAlwaysAndTheHorizonCircleBeyondThePolarCircles) {

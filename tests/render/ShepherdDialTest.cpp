@@ -175,7 +175,7 @@ TEST(ShepherdDial, WithBothRangesTheLemniscatesDrawAllTheirRecords) {
 
 // ---- label points ----
 
-TEST(ShepherdDial, Type13NumbersALineAtItsLastPointWhenItEndsLit) {
+TEST(ShepherdDial, Type13NumbersALineAtItsLastPointWhenItEndsLitElseAtItsLastLitPoint) {
     DialFixture f(13);
     f.dial->OreFrancesi = 1;
     auto& rec = f.dial->FrenchCurves[24];
@@ -186,7 +186,9 @@ TEST(ShepherdDial, Type13NumbersALineAtItsLastPointWhenItEndsLit) {
     // point (h = -30); records 0 to 24 above the point.
     EXPECT_TRUE(Contains(log, "text 940,-1170,1000,-1200 VCENTER|NOCLIP \"12\" @940,-1170"));
     rec.Points[2] = DialPoint{0, 0, 3, 10, -5};  // the walk ends with the pen up
-    EXPECT_EQ(CountPrefix(f.Draw(), "text 940,"), 0);
+    log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(Contains(log, "text 940,-1170,1000,-1200 VCENTER|NOCLIP \"12\" @940,-1170"));
 }
 
 TEST(ShepherdDial, Type14NumbersALineAtItsLastPointInTheFirstHalfOfTheYear) {
@@ -247,12 +249,19 @@ TEST_F(ShepherdLemniscate, AHalfHourIsNumberedWithItsHourAndPointFive) {
     EXPECT_TRUE(Contains(log, "text 1040,-1170,1100,-1200 VCENTER|NOCLIP \"10.5\" @1040,-1170"));
 }
 
-TEST_F(ShepherdLemniscate, NoNumberWithTheFrenchHoursOnOrTheSunDownOnTheSecondOfMay) {
+TEST_F(ShepherdLemniscate, NoNumberWithTheFrenchHoursOn) {
     f.dial->OreFrancesi = 1;
     EXPECT_EQ(CountPrefix(f.Draw(), "text "), 0);
-    f.dial->OreFrancesi = 0;
-    f.dial->FrenchLines[21].Analemma[121].Altitude = -0.5;
-    EXPECT_EQ(CountPrefix(f.Draw(), "text "), 0);
+}
+
+TEST_F(ShepherdLemniscate, WithTheSunDownOnTheSecondOfMayTheNumberStandsOnTheDrawnDayNearestTheSummer) {
+    auto& analemma = f.dial->FrenchLines[21].Analemma;
+    analemma[121].Altitude = -0.5;
+    analemma[171].Altitude = -0.5;
+    // 22 June, at (1, 3): its box's lower right corner.
+    auto log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(Contains(log, "text 1040,-1270,1100,-1300 VCENTER|NOCLIP \"10.5\" @1040,-1270"));
 }
 
 // ---- the date axis ----

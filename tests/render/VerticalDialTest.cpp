@@ -195,6 +195,41 @@ TEST(LineFamilies, LineWhollyAboveTheHorizonGetsNoLabel) {
     EXPECT_TRUE(HasTextWith(log, "\" 6\""));
 }
 
+// Where a line's number hangs from: its end, when lit inside the window; else the end of its
+// drawn part inside the window nearest its end; nowhere when nothing of it is drawn there.
+struct NumberPlace {
+    const char* what;
+    std::vector<DialPoint> points;
+    bool horizon;
+    const char* text;  // the number's text line, empty for none
+};
+
+TEST(LineFamilies, ANumberHangsFromTheEndOfTheLinesDrawnPartInsideTheWindow) {
+    const NumberPlace cases[] = {
+        {"its end, lit inside", {Lit(2, 0), Lit(2, 5)}, false, "1000,-1800,1400,-2388 VCENTER|NOCLIP \" 5\""},
+        {"where it leaves the window", {Lit(2, 0), Lit(2, 20)}, false,
+         "1000,-2300,1400,-2888 VCENTER|NOCLIP \" 5\""},
+        {"where it stops being lit", {Lit(2, 0), Lit(2, 5), Unlit(2, 8)}, false,
+         "1000,-1800,1400,-2388 VCENTER|NOCLIP \" 5\""},
+        {"where its last piece inside leaves the window", {Lit(2, 0), Lit(2, 5), Lit(12, 5), Lit(14, 9)}, false,
+         "1800,-1800,2200,-2388 VCENTER|NOCLIP \" 5\""},
+        {"where it leaves the horizon clip", {Lit(2, 5), Lit(2, -5)}, true,
+         "1000,-1300,1400,-1888 VCENTER|NOCLIP \" 5\""},
+        {"nothing drawn inside", {Lit(12, 0), Lit(14, 5)}, false, ""},
+        {"a lit point alone", {Unlit(2, 0), Lit(2, 5)}, false, ""},
+    };
+    for (const NumberPlace& c : cases) {
+        DialFixture f;
+        f.dial->OreFrancesi = 1;
+        f.dial->Orizzonte = c.horizon;
+        auto& points = f.dial->FrenchCurves[10].Points;  // hour 5
+        for (std::size_t i = 0; i < c.points.size(); ++i) points[i] = c.points[i];
+        const auto log = f.Draw();
+        EXPECT_EQ(CountPrefix(log, "text "), *c.text ? 1 : 0) << c.what;
+        EXPECT_TRUE(!*c.text || HasTextIn(log, c.text)) << c.what;
+    }
+}
+
 TEST(LineFamilies, BellTowerHoursAloneNumberTheOddRecords) {
     DialFixture f;
     f.dial->OreCampanile = 1;
@@ -298,13 +333,21 @@ TEST_F(Lemniscate, HalfHourRecordIsDrawnSolidAndLabelledWithItsHalf) {
     EXPECT_TRUE(Contains(log, "text 300,-1600,700,-2188 VCENTER|NOCLIP \"10.5\" @300,-1600"));
 }
 
-TEST_F(Lemniscate, NoLabelWhenFrenchHoursAreOnOrTheSummerPointIsUnlit) {
+TEST_F(Lemniscate, NoLabelWhenFrenchHoursAreOn) {
     f.dial->Lemniscata_est_aut = 1;
     f.dial->OreFrancesi = 1;
     EXPECT_FALSE(HasTextWith(f.Draw(), "\"10.5\""));
-    f.dial->OreFrancesi = 0;
-    f.dial->FrenchLines[21].DatePoints[6] = Unlit(0, 0);
-    EXPECT_FALSE(HasTextWith(f.Draw(), "\"10.5\""));
+}
+
+TEST_F(Lemniscate, AnUnlitSummerPointPutsTheLabelOnTheDrawnDayNearestIt) {
+    f.dial->Lemniscata_est_aut = 1;
+    auto& rec = f.dial->FrenchLines[21];
+    rec.DatePoints[6] = Unlit(0, 0);
+    rec.Analemma[171] = Unlit(-5, 3);
+    // 22 June, at (-4.99, 3).
+    auto log = f.Draw();
+    EXPECT_EQ(CountPrefix(log, "text "), 1);
+    EXPECT_TRUE(Contains(log, "text 301,-1600,701,-2188 VCENTER|NOCLIP \"10.5\" @301,-1600"));
 }
 
 TEST_F(Lemniscate, BothHalvesOffDrawASinglePointAndNoLabel) {

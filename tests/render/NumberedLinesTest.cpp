@@ -1,0 +1,300 @@
+// Every whole line that a computed dial draws inside its window carries its number, and the point
+// its number's box hangs from lies inside that window (the drawing window, or its horizon clip):
+// on every dial type, at latitudes from 60 N to 60 S (the tropics in steps of 5 degrees or less),
+// on walls and roofs facing every way, with the French, Italian, Babylonian and twilight hours.
+// A dial and its mirror image across the equator (latitude -phi, the plane turned to 180 - D)
+// number as many lines; the north and south equatorial dials mirror each other. The lines are
+// read off the recording canvas: each family's whole lines are drawn with a pen of a colour of
+// its own, and a line's number follows its line before the next line's pen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "dial/DialData.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/wx/SegmentClip.h"
+#include "render/DialFrame.h"
+#include "render/ExportDrawing.h"
+#include "settings/UserSettings.h"
+
+namespace qrender::test {
+namespace {
+
+using qcanvas::Point;
+using qcanvas::Rect;
+
+enum Family { kFrench, kItalian, kBabylonian, kTwilight, kFamilies };
+const char* const kFamilyNames[kFamilies] = {"French", "Italian", "Babylonian", "twilight"};
+constexpr qcanvas::ColorRef kColour[kFamilies] = {0x1000A1, 0x1000A2, 0x1000A3, 0x1000A4};
+
+bool Inside(const Rect& r, double x, double y) {
+    return std::min(r.left, r.right) <= x && x <= std::max(r.left, r.right) && std::min(r.top, r.bottom) <= y &&
+           y <= std::max(r.top, r.bottom);
+}
+
+// Whether any part of the segment a -> b lies in the window, its edges included.
+bool Meets(const Rect& r, Point a, Point b) {
+    const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
+                                  static_cast<double>(std::min(r.top, r.bottom)),
+                                  static_cast<double>(std::max(r.left, r.right)),
+                                  static_cast<double>(std::max(r.top, r.bottom))};
+    double t0 = 0, t1 = 1;
+    return qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1);
+}
+
+// The lines of the checked families as drawn: whether a piece of each lies in the window in
+// force, and the numbers drawn after it.
+class LineCanvas : public qcanvas::RecordingCanvas {
+public:
+    struct Number {
+        std::string text;
+        Rect box;
+        Rect window;
+    };
+    struct Line {
+        Family family;
+        int ordinal;  // among the family's whole lines
+        bool visible = false;
+        std::vector<Number> numbers;
+    };
+
+    LineCanvas(qcanvas::Extent extent, double logicalPerPixel) : RecordingCanvas(extent, logicalPerPixel) {}
+
+    const std::vector<Line>& Lines() const { return lines_; }
+
+    void SetPen(const qcanvas::Pen& pen) override {
+        RecordingCanvas::SetPen(pen);
+        current_ = nullptr;
+        if (pen.style != qcanvas::PenStyle::Solid) return;
+        for (int f = 0; f < kFamilies; ++f)
+            if (pen.color == kColour[f]) {
+                lines_.push_back(Line{static_cast<Family>(f), ordinals_[f]++, false, {}});
+                current_ = &lines_.back();
+            }
+    }
+    void SetClip(const std::optional<Rect>& clip) override {
+        RecordingCanvas::SetClip(clip);
+        clip_ = clip;
+    }
+    void MoveTo(Point p) override {
+        RecordingCanvas::MoveTo(p);
+        at_ = p;
+    }
+    void LineTo(Point p) override {
+        RecordingCanvas::LineTo(p);
+        if (current_ && clip_ && Meets(*clip_, at_, p)) current_->visible = true;
+        at_ = p;
+    }
+    void Ellipse(const Rect& r) override {  // the hour points of the analemmatic dials
+        RecordingCanvas::Ellipse(r);
+        if (current_ && clip_ && Inside(*clip_, (r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0))
+            current_->visible = true;
+    }
+    void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
+        RecordingCanvas::DrawText(text, box, flags);
+        if (current_) current_->numbers.push_back(Number{std::string(text), box, clip_.value_or(Rect{})});
+    }
+
+private:
+    std::vector<Line> lines_;
+    Line* current_ = nullptr;
+    int ordinals_[kFamilies] = {};
+    std::optional<Rect> clip_;
+    Point at_;
+};
+
+// The point a number's box hangs from, by the box each dial type gives the family.
+struct Anchor {
+    double x, y;
+};
+Anchor AnchorOf(int type, Family family, const LineCanvas::Number& n) {
+    const Rect& b = n.box;
+    const double middle = (b.left + b.right) / 2.0;
+    if (type == 5 || type == 6) return {middle, (b.top + b.bottom) / 2.0};  // centred on the hour point
+    if (type == 13 || type == 14) {
+        // Boxes 2|h| wide left of the point: above it, beside it, or (afternoon French) below it.
+        if (family == kTwilight) return {static_cast<double>(b.right), (b.top + b.bottom) / 2.0};
+        const bool below = family == kFrench && std::stoi(n.text) > 12;
+        return {static_cast<double>(b.right), static_cast<double>(below ? b.top : b.bottom)};
+    }
+    // The equatorial dials hang their French numbers from 3 v below the point, v the box's height.
+    if ((type == 3 || type == 4) && family == kFrench) return {middle, b.top + 3.0 * (b.top - b.bottom)};
+    return {middle, b.top + 3.0 * (b.right - b.left) / 4};  // (x - 2u, y - 3u) to (x + 2u, y - 4v)
+}
+
+struct Case {
+    int type;
+    double latitude;
+    double declination;
+    double inclination;
+    std::string Name() const {
+        std::ostringstream s;
+        s << "type " << type << " latitude " << latitude << " declination " << declination << " inclination "
+          << inclination;
+        return s.str();
+    }
+};
+
+LineStyleSettings Styles() {
+    LineStyleSettings s = DefaultClipboardSettings();
+    s.FrenchHoursColor = static_cast<std::int32_t>(kColour[kFrench]);
+    s.ItalicHoursColor = static_cast<std::int32_t>(kColour[kItalian]);
+    s.BabilonicHoursColor = static_cast<std::int32_t>(kColour[kBabylonian]);
+    s.TwilightHoursColor = static_cast<std::int32_t>(kColour[kTwilight]);
+    return s;
+}
+
+std::unique_ptr<DialData> ComputedDial(const Case& c) {
+    auto dial = std::make_unique<DialData>();
+    SetNewProjectDefaults(*dial);
+    dial->DialType = DialKindOf(c.type);
+    dial->Latitude = c.latitude;
+    dial->Declination = c.declination;
+    dial->Inclination = c.inclination;
+    dial->Lemniscata_12 = dial->Lemniscata_tutte = 0;
+    dial->OreFrancesi = dial->OreItaliche = dial->OreBabilonesi = dial->OreCrepuscolari = 1;
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    return dial;
+}
+
+// How many lines of each family are drawn in the window, and how many are numbered.
+struct Tally {
+    int drawn[kFamilies] = {};
+    int numbered[kFamilies] = {};
+};
+
+// Draws the dial as `qtool render` does and checks its lines. `reported` counts the failures,
+// to stop at a readable number.
+Tally CheckNumbers(const DialData& dial, const std::string& name, int& reported) {
+    const LineStyleSettings styles = Styles();
+    const PixelSize size = DialExportSizeForWidth(dial, 700);
+    const double logicalWidth = size.width * 2540.0 / 96;
+    DialViewState view;
+    view.VisibleRect = VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    RenderContext context = WindowExportContext(dial, view, logicalWidth);
+    context.styles = &styles;
+    LineCanvas canvas(qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / 96)},
+                      2540.0 / 96);
+    DrawDialView(canvas, dial, view, context);
+
+    const int type = static_cast<int>(dial.DialType);
+    Tally tally;
+    const auto fail = [&](const std::string& what) {
+        ADD_FAILURE() << name << ": " << what;
+        ++reported;
+    };
+    for (const LineCanvas::Line& line : canvas.Lines()) {
+        if (reported > 20) break;
+        const std::string which = std::string(kFamilyNames[line.family]) + " line " + std::to_string(line.ordinal);
+        // Hour 0 of the French hours on the equatorial and analemmatic dials lies under hour 24,
+        // which carries the number.
+        const bool underHour24 = line.family == kFrench && line.ordinal == 0 && type >= 3 && type <= 6;
+        if (line.visible && line.numbers.empty() && !underHour24) fail(which + " is drawn without its number");
+        if (!line.visible && !line.numbers.empty()) fail(which + " is numbered but not drawn in the window");
+        if (line.numbers.size() > 1) fail(which + " has " + std::to_string(line.numbers.size()) + " numbers");
+        for (const LineCanvas::Number& n : line.numbers) {
+            const Anchor a = AnchorOf(type, line.family, n);
+            if (!Inside(n.window, a.x, a.y))
+                fail(which + " \"" + n.text + "\" hangs from (" + std::to_string(a.x) + ", " + std::to_string(a.y) +
+                     "), outside the window");
+        }
+        if (line.visible) ++tally.drawn[line.family];
+        if (!line.numbers.empty()) ++tally.numbered[line.family];
+    }
+    return tally;
+}
+
+const double kLatitudes[] = {60,  45,  35,  25,  23.44, 20,  15,  10,  5,   0,
+                             -5,  -10, -15, -20, -23.44, -25, -35, -45, -60};
+const double kDeclinations[] = {0, 45, -45, 90, -90, 135, -135, 180};
+
+// The plane's turn of a mirrored dial, 180 - D, in (-180, 180].
+double MirrorDeclination(double d) {
+    double m = std::remainder(180 - d, 360.0);
+    return m == -180 ? 180 : m;
+}
+
+// The lines of each family, without and with the horizon clip, on a window centred on the
+// gnomon's foot, where a dial and its mirror image show the same lines (but for lines that end
+// on the window's or the horizon's edge, or lie in the plane, lit or not by a rounding).
+using Counts = std::vector<Tally>;
+
+class NumberedLines : public testing::TestWithParam<int> {};
+
+TEST_P(NumberedLines, EveryLineDrawnInTheWindowIsNumberedThereAndMirrorsNumberAlike) {
+    const int type = GetParam();
+    // Which fields turn the plane, and whether a horizon clip exists to be checked.
+    const bool turns = type == 0 || type == 2 || type == 6 || type == 9 || type == 10 || type == 11 || type == 12;
+    const bool clips = type == 0 || type == 2 || type == 3 || type == 4 || type == 6 || type == 9 || type == 11;
+    std::vector<double> declinations(std::begin(kDeclinations), std::end(kDeclinations));
+    if (!turns) declinations = {0};
+    std::vector<double> inclinations = {type == 1 || type == 5 || type == 7 || type == 8 ? 0.0 : 90.0};
+    if (type == 11) inclinations = {35, 120};
+    std::vector<double> latitudes(std::begin(kLatitudes), std::end(kLatitudes));
+    if (type == 12) {  // long to compute
+        latitudes = {45, 20, 0, -20, -45};
+        declinations = {0, 90, -135, 180};
+    }
+
+    // The mirror image: the same type (north and south equatorial swapped) at -phi, facing 180 - D.
+    const int mirrorType = type == 3 ? 4 : type == 4 ? 3 : type;
+    std::map<std::tuple<int, double, double, double>, Counts> counts;
+    int reported = 0;
+    const auto check = [&](const Case& c) {
+        const std::unique_ptr<DialData> dial = ComputedDial(c);
+        Counts& numbered = counts[{c.type, c.latitude, c.declination, c.inclination}];
+        const DialWindow given{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+        const double half = std::max({-given.XMin, given.XMax, -given.YMin, given.YMax});
+        for (bool horizon : {false, true}) {
+            if (horizon && !clips) continue;
+            dial->Orizzonte = horizon;
+            const std::string name = c.Name() + (horizon ? " Orizzonte" : "");
+            dial->XMin = given.XMin, dial->XMax = given.XMax, dial->YMin = given.YMin, dial->YMax = given.YMax;
+            CheckNumbers(*dial, name, reported);
+            dial->XMin = dial->YMin = -half;
+            dial->XMax = dial->YMax = half;
+            numbered.push_back(CheckNumbers(*dial, name + " centred window", reported));
+        }
+    };
+    for (double lat : latitudes)
+        for (double dec : declinations)
+            for (double inc : inclinations) check({type, lat, dec, inc});
+    if (type == 12 || type == 13 || type == 14) return;  // no mirror image across the equator
+    if (mirrorType != type)
+        for (double lat : latitudes) check({mirrorType, lat, 0, 90});
+
+    for (const auto& [key, numbered] : counts) {
+        const auto [t, lat, dec, inc] = key;
+        if (t != type) continue;
+        const Case c{t, lat, dec, inc};
+        const Case mirror{mirrorType, -lat, turns ? MirrorDeclination(dec) : dec, inc};
+        const auto found = counts.find({mirror.type, mirror.latitude, mirror.declination, mirror.inclination});
+        ASSERT_NE(found, counts.end()) << c.Name();
+        // The numbers differ no more than the lines drawn.
+        for (std::size_t h = 0; h < numbered.size(); ++h)
+            for (int f = 0; f < kFamilies && reported <= 40; ++f) {
+                const Tally& a = numbered[h];
+                const Tally& b = found->second[h];
+                if (std::abs(a.numbered[f] - b.numbered[f]) <= std::abs(a.drawn[f] - b.drawn[f])) continue;
+                ADD_FAILURE() << a.drawn[f] << " " << kFamilyNames[f] << " lines and " << a.numbered[f]
+                              << " numbers on " << c.Name() << ", " << b.drawn[f] << " and " << b.numbered[f]
+                              << " on its mirror " << mirror.Name() << (h == 1 ? " (Orizzonte)" : "");
+                ++reported;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DialTypes, NumberedLines, testing::Range(0, 15),
+                         [](const testing::TestParamInfo<int>& info) { return "type" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace qrender::test
