@@ -103,7 +103,8 @@ void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
-        DrawLeftLabel(d, TwoDigits(reversed ? 24 - h : h), 2, EndLabelBox(d, *end.label));
+        const std::string text = TwoDigits(reversed ? 24 - h : h);
+        DrawLeftLabel(d, text, 2, NumberBox(d, end.labelOwn, *end.label, EndLabelBox(d, *end.label), text.substr(0, 2), false));
     });
 }
 
@@ -135,6 +136,7 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
     }
     end.lit = pen.down;
     end.label = label.At(end.lit ? std::optional<Point>(end.at) : std::nullopt);
+    end.labelOwn = end.label && end.lit && *end.label == end.at;
     return end;
 }
 
@@ -273,6 +275,33 @@ void DrawExtendedLine(DialDrawing& d, const DialPoint* points, int first, int la
 
 Rect EndLabelBox(const DialDrawing& d, Point at) {
     return BoxAbout(at, -2 * d.u, -3 * d.u, 2 * d.u, -4 * d.v);
+}
+
+Rect NumberBox(DialDrawing& d, bool own, Point at, const Rect& box, std::string_view shown, bool centred) {
+    if (own) return box;
+    const Rect window = LabelWindow(d);
+    const qcanvas::Extent size = d.canvas.MeasureText(shown);
+    // The text's extent along one axis, from `from` over `length` towards `towards`.
+    const auto span = [](int from, int length, int towards) {
+        return towards >= from ? std::make_pair(from, from + length) : std::make_pair(from - length, from);
+    };
+    const int middle = Middle(box.left, box.right);
+    const auto across = centred ? std::make_pair(middle - size.cx / 2, middle - size.cx / 2 + size.cx)
+                                : span(box.left, size.cx, box.right);
+    const auto down = span(box.top, size.cy, box.bottom);
+    // How far [lo, hi] moves to lie within the window's edges e1, e2 (to the first edge when
+    // it is longer than the window), no farther than keeps the point it hangs from, `from`,
+    // inside the window.
+    const auto shift = [](std::pair<int, int> text, int from, int e1, int e2) {
+        const int lo = std::min(e1, e2), hi = std::max(e1, e2);
+        int by = 0;
+        if (text.first < lo) by = lo - text.first;
+        else if (text.second > hi) by = std::max(hi - text.second, lo - text.first);
+        return std::clamp(by, lo - from, hi - from);
+    };
+    const int dx = shift(across, at.x, window.left, window.right);
+    const int dy = shift(down, at.y, window.top, window.bottom);
+    return Rect{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
 }
 
 void DrawLeftLabel(DialDrawing& d, const std::string& text, std::size_t chars, const Rect& box) {
@@ -515,8 +544,8 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
-        int a = static_cast<int>(f.records[r].Value);
-        DrawCentredLabel(d, qtext::Format("%4d", a), EndLabelBox(d, *end.label));
+        const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));
+        DrawCentredLabel(d, text, NumberBox(d, end.labelOwn, *end.label, EndLabelBox(d, *end.label), text, true));
     });
 }
 
@@ -542,9 +571,9 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
         const ElevationCurveRecord& rec = dial.ElevationCurves[static_cast<std::size_t>(r)];
         LineEnd end = drawCurve(rec, true);
         if (!whole || !end.label) return;
-        Point at = *end.label;
-        DrawLeftLabel(d, TwoDigits(static_cast<int>(rec.Value)), 2,
-                      BoxAbout(at, -2 * d.u, d.v, 2 * d.u, -d.v));
+        const std::string text = TwoDigits(static_cast<int>(rec.Value));
+        DrawLeftLabel(d, text, 2,
+                      NumberBox(d, end.labelOwn, *end.label, BoxAbout(*end.label, -2 * d.u, d.v, 2 * d.u, -d.v), text, false));
     });
 }
 
@@ -558,7 +587,8 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
-        DrawLeftLabel(d, TwoDigits(static_cast<int>(f.records[r].Value)), 2, FrenchLabelBox(d, rules, *end.label));
+        const std::string text = TwoDigits(static_cast<int>(f.records[r].Value));
+        DrawLeftLabel(d, text, 2, NumberBox(d, end.labelOwn, *end.label, FrenchLabelBox(d, rules, *end.label), text, false));
     });
 }
 
@@ -599,12 +629,15 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
                             (std::fabs(june.X) <= kAbsentLimit && std::fabs(june.Y) <= kAbsentLimit);
         // The number's place: the June point where the turn is lit there, inside the window.
         std::optional<Point> anchor = nearest.At();
-        if (rules.lit(rec.DatePoints[6]) && juneOk && InsideWindow(window, d.P(june))) anchor = d.P(june);
+        const bool own = rules.lit(rec.DatePoints[6]) && juneOk && InsideWindow(window, d.P(june));
+        if (own) anchor = d.P(june);
         if (anchor) {
             int h = static_cast<int>(rec.Hour);
             bool wholeHour = rec.Hour == static_cast<double>(h);
             std::string text = wholeHour ? TwoDigits(h) : qtext::Format("%2d.5", h);
-            DrawLeftLabel(d, text, wholeHour ? 2 : 4, FrenchLabelBox(d, rules, *anchor));
+            const std::size_t chars = wholeHour ? 2 : 4;
+            DrawLeftLabel(d, text, chars,
+                          NumberBox(d, own, *anchor, FrenchLabelBox(d, rules, *anchor), text.substr(0, chars), false));
         }
     }
 }

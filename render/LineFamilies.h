@@ -181,7 +181,16 @@ struct LineEnd {
     bool lit = false;      // the pen is down after the last point
     qcanvas::Point at;     // logical point of the last present point
     std::optional<qcanvas::Point> label;  // where its number goes (LabelAnchor, own place the end)
+    bool labelOwn = false;                // the number stands at the line's own lit end
 };
+
+// The box of a number: at a line's own place the box is kept as it stands; at a place the number
+// was moved to (where the line leaves the window or its light), the box is shifted, as little as
+// it takes, so that the text drawn in it (`shown`, left-aligned or `centred`, from the box's
+// top) lies inside the window, where the box would hang over the window's edge, as far as the
+// point `at` it hangs from stays inside the window.
+qcanvas::Rect NumberBox(DialDrawing& d, bool own, qcanvas::Point at, const qcanvas::Rect& box, std::string_view shown,
+                        bool centred);
 
 // Polyline drawing of points first to last of a line (downwards when first > last).
 using PointHook = std::function<void(const DialPoint& p, qcanvas::Point at, bool lit)>;

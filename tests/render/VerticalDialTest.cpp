@@ -207,8 +207,10 @@ struct NumberPlace {
 TEST(LineFamilies, ANumberHangsFromTheEndOfTheLinesDrawnPartInsideTheWindow) {
     const NumberPlace cases[] = {
         {"its end, lit inside", {Lit(2, 0), Lit(2, 5)}, false, "1000,-1800,1400,-2388 VCENTER|NOCLIP \" 5\""},
+        // The box, which would hang below the window's lower edge (y -2000), is lifted so that
+        // the text (34 units high on the recording canvas) ends at that edge.
         {"where it leaves the window", {Lit(2, 0), Lit(2, 20)}, false,
-         "1000,-2300,1400,-2888 VCENTER|NOCLIP \" 5\""},
+         "1000,-1966,1400,-2554 VCENTER|NOCLIP \" 5\""},
         {"where it stops being lit", {Lit(2, 0), Lit(2, 5), Unlit(2, 8)}, false,
          "1000,-1800,1400,-2388 VCENTER|NOCLIP \" 5\""},
         {"where its last piece inside leaves the window", {Lit(2, 0), Lit(2, 5), Lit(12, 5), Lit(14, 9)}, false,
