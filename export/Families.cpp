@@ -130,7 +130,7 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
         const bool endLit = plan.labelWhen == LabelWhen::PassFlag
                                 ? res.valid
                                 : !IsAbsent(res.last) && Passes(plan.pass.usable, res.last);
-        const std::optional<Vec2> anchor = LabelAnchor(res.last, endLit, res.lastDrawn, plan.labelWindow);
+        const std::optional<Vec2> anchor = LabelAnchor(res.last, endLit, res.drawn, plan.labelWindow);
         const double value = row.value(dial, r);
         switch (row.label) {
             case LabelKind::Hour:

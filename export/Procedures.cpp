@@ -182,7 +182,7 @@ void CurvePass::Walk(const Span& span) {
                 pen_.Up();
                 previous = p;
             } else if (rules_.window.Inside(previous) && rules_.window.Inside(p)) {
-                DrawPiece(At(previous), At(p), true);
+                DrawPiece(At(previous), At(p), false);
                 ends.push_back(p);
                 previous = p;
                 if (hooks_.segmentDrawn) hooks_.segmentDrawn(p, pen_);
@@ -193,9 +193,7 @@ void CurvePass::Walk(const Span& span) {
                 Vec2 a = At(previous), b = At(p);
                 if (rules_.window.Cut(a, b)) {
                     if (!(a == At(previous))) pen_.Up();
-                    // A segment that only grazes the window's corner is cut to a point or a
-                    // hair: nothing of the line shows there.
-                    DrawPiece(a, b, std::hypot(b.x - a.x, b.y - a.y) > rules_.window.Hair());
+                    DrawPiece(a, b, true);
                     if (!(b == At(p))) pen_.Up();
                 } else {
                     pen_.Up();
@@ -213,10 +211,15 @@ void CurvePass::Walk(const Span& span) {
     }
 }
 
-void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool shows) {
+void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
     pen_.Draw(from, to);
-    if (!shows) return;
-    lastDrawn = to;
+    // A segment that only grazes the window's corner is cut to a point or a hair: nothing of the
+    // line is drawn there.
+    const bool hair = std::hypot(to.x - from.x, to.y - from.y) <= rules_.window.Hair();
+    if (cut && hair) return;
+    drawn.any = true;
+    if (hair) return;
+    drawn.lastShown = to;
     if (hooks_.pieceDrawn) hooks_.pieceDrawn(from, to);
 }
 
@@ -225,7 +228,7 @@ PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, S
     pass.Walk(span);
     pass.Finish();
     return PassResult{pass.valid,         pass.hasLast,          pass.last, pass.hasPrevious, pass.previous,
-                      std::move(pass.ends), pass.lastDrawn};
+                      std::move(pass.ends), pass.drawn};
 }
 
 namespace {
@@ -268,7 +271,9 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         }
         end = p;
         open = true;
-        result.lastDrawn = At(end);  // an open chord is drawn, when it ends or at the record's end
+        // An open chord is drawn, when it ends or at the record's end.
+        result.drawn.any = true;
+        if (shows(At(anchor), At(end))) result.drawn.lastShown = At(end);
     };
     // The part of the segment from the previous point to p inside the window: where it enters
     // and where it leaves (each p's sun).
@@ -309,7 +314,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             anchor = entry;
             end = p;
             open = true;
-            if (shows(At(anchor), At(end))) result.lastDrawn = At(end);
+            if (shows(At(anchor), At(end))) result.drawn = {true, At(end)};
         } else if (!anchored) {
             if (anchorWindow.Inside(p) && inside) {
                 anchored = true;
@@ -328,7 +333,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             sink.BeginRun(stroke);
             sink.Segment(At(entry), At(exit));
             sink.EndRun();
-            if (shows(At(entry), At(exit))) result.lastDrawn = At(exit);
+            if (shows(At(entry), At(exit))) result.drawn = {true, At(exit)};
         }
         previous = p;
         hasPrevious = true;
@@ -377,12 +382,12 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
     sink.EndRun();
 }
 
-std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const std::optional<Vec2>& lastDrawn,
-                                const ClipWindow& window) {
-    if (!lastDrawn) return std::nullopt;
-    if (endCounts && window.Inside(end)) return At(end);
+std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window) {
+    if (endCounts && drawn.any && window.Inside(end)) return At(end);
+    if (!drawn.lastShown) return std::nullopt;
     // A piece's end kept a hair beyond the window (Cut) is brought onto its edge.
-    return Vec2{std::clamp(lastDrawn->x, window.xMin, window.xMax), std::clamp(lastDrawn->y, window.yMin, window.yMax)};
+    const Vec2 p = *drawn.lastShown;
+    return Vec2{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)};
 }
 
 std::string IntegerText(const char* format, double value) { return qtext::Format(format, std::trunc(value)); }
@@ -511,10 +516,10 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
         // as near): a piece's ends stand for its two days.
         const Span days = DaySpan(rec, d0, d1);
         int day = d0, nearestDays = 0;
-        std::optional<Vec2> nearest;
+        DrawnPart nearest;
         auto consider = [&](int d, Vec2 p) {
-            if (nearest && std::abs(d - 171) >= nearestDays) return;
-            nearest = p;
+            if (nearest.lastShown && std::abs(d - 171) >= nearestDays) return;
+            nearest.lastShown = p;
             nearestDays = std::abs(d - 171);
         };
         PassHooks hooks;
@@ -528,6 +533,7 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
             ++day;
         }
         walk.Finish();
+        nearest.any = walk.drawn.any;
         const DialPoint& p171 = rec.Analemma[171];
         const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[6] : rec.Analemma[rules.labelLitDay];
         if (!(dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) || dial.OreFrancesi || half ||

@@ -142,9 +142,18 @@ struct PassHooks {
     std::function<void()> runStarted;
     // Every point that passes the test, in the order walked.
     std::function<void(const SpanPoint&)> pointPassed;
-    // Every piece of a segment drawn (cut at the window's edge where it crosses it), in the
-    // order walked.
+    // Every piece of a segment drawn that shows (DrawnPart), cut at the window's edge where it
+    // crosses it, in the order walked.
     std::function<void(Vec2 from, Vec2 to)> pieceDrawn;
+};
+
+// What a pass drew of a line inside the window, for its label: whether it drew anything, and the
+// end of the last piece longer than a hair (a line that is a single point, as the zenith's
+// elevation line, is drawn but shows no piece; a segment grazing the window's corner is cut to a
+// hair).
+struct DrawnPart {
+    bool any = false;
+    std::optional<Vec2> lastShown;
 };
 
 // The curve pass. Walk may be called more than once to continue a line from the state the
@@ -162,11 +171,11 @@ public:
     bool hasLast = false;
     SpanPoint last;              // the last point read, whatever its tests
     std::vector<SpanPoint> ends; // the end of every drawn segment, in order
-    std::optional<Vec2> lastDrawn;  // the end of the last piece drawn
+    DrawnPart drawn;
 
 private:
-    // `shows`: whether the piece counts as drawn for the labels.
-    void DrawPiece(Vec2 from, Vec2 to, bool shows);
+    // `cut`: the segment was cut at the window's edge.
+    void DrawPiece(Vec2 from, Vec2 to, bool cut);
 
     const PassRules& rules_;
     PassHooks hooks_;
@@ -184,7 +193,7 @@ struct PassResult {
     bool hasPrevious = false;
     SpanPoint previous;
     std::vector<SpanPoint> ends;
-    std::optional<Vec2> lastDrawn;  // the end of the last piece drawn, in the order walked
+    DrawnPart drawn;
 };
 PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, Stroke stroke,
                    PassHooks hooks = {});
@@ -216,12 +225,11 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
                   Stroke stroke);
 
 // Where a line's number stands: at `end` (the point the dial type labels, its line's end) when
-// `endCounts` (the type's rules take that end as lit) and the end lies inside `window`;
-// otherwise at the end of the last piece of the line drawn inside the window (where the line
-// leaves the window, or its last lit point), so that every line drawn in the window carries its
-// number there. None when nothing of the line was drawn.
-std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const std::optional<Vec2>& lastDrawn,
-                                const ClipWindow& window);
+// `endCounts` (the type's rules take that end as lit), the end lies inside `window` and the pass
+// drew something; otherwise at the end of the last piece of the line drawn inside the window
+// (where the line leaves the window, or its last lit point), so that every line drawn in the
+// window carries its number there. None when nothing of the line shows.
+std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window);
 
 // "%2d" (or another integer format) of a value truncated toward zero.
 std::string IntegerText(const char* format, double value);

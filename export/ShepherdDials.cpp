@@ -181,7 +181,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
             }
             const double value = row.value(d, r);
             const bool endCounts = &row == &kEcliptic2Family ? res.valid : has;
-            const std::optional<Vec2> anchor = LabelAnchor(p, endCounts, res.lastDrawn, inside);
+            const std::optional<Vec2> anchor = LabelAnchor(p, endCounts, res.drawn, inside);
             switch (row.label) {
                 case LabelKind::Hour:
                 case LabelKind::Azimuth:

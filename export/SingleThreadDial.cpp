@@ -156,7 +156,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
             };
             pass.Walk(branch(0));
             pass.Finish();
-            const std::optional<Vec2> anchor = LabelAnchor(pass.previous, pass.valid, pass.lastDrawn, plain);
+            const std::optional<Vec2> anchor = LabelAnchor(pass.previous, pass.valid, pass.drawn, plain);
             if (!half && anchor)
                 sink.Text({anchor->x + below.x, anchor->y + below.y}, IntegerText("%2d", rec.Branches[0].Value),
                           s.labelHeight, TextAnchor::TopCenter);

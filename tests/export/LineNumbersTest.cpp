@@ -151,6 +151,7 @@ struct Run {
     std::vector<Piece> pieces;
     std::vector<std::size_t> records;  // more than one where lines lie on one another (the
                                        // hours h and h + 12 of a plane, on both sides of its pole)
+    bool shows = false;                // a piece is longer than a hair
 };
 
 struct Drawn {
@@ -160,25 +161,22 @@ struct Drawn {
     std::set<std::string> texts;             // the numbers written
 };
 
-// Whether p lies on an edge of the drawing window (within `near`).
-bool OnEdge(Vec2 p, const DialData& d, double near) {
-    return std::fabs(p.x - d.XMin) <= near || std::fabs(p.x - d.XMax) <= near || std::fabs(p.y - d.YMin) <= near ||
-           std::fabs(p.y - d.YMax) <= near;
-}
-
 // `reach`: how far from its line a piece may lie (a chord across the line's points).
-Drawn DrawnOf(const RecordingSink& sink, const DialData& d, const Family& f, double reach) {
+Drawn DrawnOf(const RecordingSink& sink, const Family& f, double reach) {
     Drawn out;
     const double hair = 1e-6 * reach;
     out.numbers.resize(f.lines.size());
     Run run;
     auto place = [&](const Run& drawn) {
         Run placed = drawn;
+        // The pieces that tell the line: the first, and every one that shows.
+        std::vector<Vec2> mids;
+        for (const Piece& p : drawn.pieces)
+            if (mids.empty() || std::hypot(p.b.x - p.a.x, p.b.y - p.a.y) > hair)
+                mids.push_back({(p.a.x + p.b.x) / 2, (p.a.y + p.b.y) / 2});
         for (std::size_t r = 0; r < f.lines.size(); ++r)
-            if (std::all_of(drawn.pieces.begin(), drawn.pieces.end(), [&](const Piece& p) {
-                    const Vec2 mid{(p.a.x + p.b.x) / 2, (p.a.y + p.b.y) / 2};
-                    return DistanceToLine(mid, f.lines[r].points) <= reach;
-                }))
+            if (std::all_of(mids.begin(), mids.end(),
+                            [&](Vec2 mid) { return DistanceToLine(mid, f.lines[r].points) <= reach; }))
                 placed.records.push_back(r);
         out.runs.push_back(placed);
     };
@@ -186,20 +184,20 @@ Drawn DrawnOf(const RecordingSink& sink, const DialData& d, const Family& f, dou
         if (e.layer != f.layer) continue;
         switch (e.kind) {
             case Kind::Run:
-                run.pieces.clear();
+                run = Run{};
                 break;
             case Kind::Segment:
-                // A piece of a hair on the window's edge (a segment grazing a corner of the window)
-                // shows nothing.
-                if (std::hypot(e.b.x - e.a.x, e.b.y - e.a.y) > hair || !OnEdge(e.a, d, reach))
-                    run.pieces.push_back({e.a, e.b});
+                run.pieces.push_back({e.a, e.b});
+                // A piece of a hair (a segment grazing a corner of the window, the zenith's
+                // elevation line) shows nothing.
+                if (std::hypot(e.b.x - e.a.x, e.b.y - e.a.y) > hair) run.shows = true;
                 break;
             case Kind::End:
                 if (!run.pieces.empty()) place(run);
-                run.pieces.clear();
+                run = Run{};
                 break;
             case Kind::Circle:
-                place(Run{{{e.a, e.a}}, {}});
+                place(Run{{{e.a, e.a}}, {}, true});
                 break;
             case Kind::Text: {
                 out.texts.insert(e.text);
@@ -227,11 +225,12 @@ struct Configuration {
     double declination;
     double inclination;
     bool horizon;
+    bool newProjectWindow = false;  // else a window the same on both sides of both axes
 };
 
 std::string Describe(const Configuration& c) {
-    return qtext::Format("DialType=%d Latitude=%g Declination=%g Inclination=%g Orizzonte=%d", c.type, c.latitude,
-                         c.declination, c.inclination, c.horizon ? 1 : 0);
+    return qtext::Format("DialType=%d Latitude=%g Declination=%g Inclination=%g Orizzonte=%d%s", c.type, c.latitude,
+                         c.declination, c.inclination, c.horizon ? 1 : 0, c.newProjectWindow ? "" : " YMin=-YMax");
 }
 
 // The hour families that every dial type numbers by the line's end. (The azimuth lines a and a +
@@ -259,7 +258,7 @@ std::unique_ptr<DialData> Dial(const Configuration& c, void (*families)(DialData
             d.Orizzonte = c.horizon ? 1 : 0;
             // A window the same on both sides of both axes, so that the mirrored dial's is the
             // mirror image of this one's.
-            d.YMin = -d.YMax;
+            if (!c.newProjectWindow) d.YMin = -d.YMax;
         })
         .Defined();
 }
@@ -286,7 +285,7 @@ Counts CheckNumbers(const Configuration& c, void (*families)(DialData&), int& fa
         qexport::DrawDialVector(sink, d, target);
         const char* output = target == Target::Dxf ? "DXF" : "PDF";
         for (const Family& f : FamiliesOf(d)) {
-            const Drawn drawn = DrawnOf(sink, d, f, 1e-3 * diagonal);
+            const Drawn drawn = DrawnOf(sink, f, 1e-3 * diagonal);
             if (MirrorsWhole(f.layer))
                 counts[std::string(output) + " " + f.layer] = static_cast<int>(drawn.texts.size());
             auto fail = [&](const std::string& what) {
@@ -296,6 +295,7 @@ Counts CheckNumbers(const Configuration& c, void (*families)(DialData&), int& fa
             if (drawn.unnumbered > 0) fail(qtext::Format("writes %d numbers of no line", drawn.unnumbered));
             auto numbered = [&](std::size_t r) { return !f.lines[r].numbered || !drawn.numbers[r].empty(); };
             for (const Run& run : drawn.runs) {
+                if (!run.shows) continue;
                 if (run.records.empty()) {
                     fail(qtext::Format("draws a piece from (%g, %g) on none of its lines", run.pieces[0].a.x,
                                        run.pieces[0].a.y));
@@ -390,6 +390,13 @@ TEST_P(LineNumbers, EveryLineDrawnCarriesItsNumberOnItsDrawnPart) {
     };
     for (const Configuration& c : ConfigurationsOf(GetParam()))
         for (const auto& [families, name] : kFamilySets) {
+            // The new project's window, higher below the gnomon than above it, numbers its
+            // lines as well.
+            if (c.horizon) {
+                Configuration asNew = c;
+                asNew.newProjectWindow = true;
+                CheckNumbers(asNew, families, failures);
+            }
             const Counts here = countsOf(c, families, name);
             if (!Mirrored(c.type)) continue;
             const Counts there = countsOf(Mirror(c), families, name);
