@@ -361,6 +361,7 @@ struct TypeRow {
     bool horizon;
     std::vector<double> declinations;
     std::vector<double> inclinations;
+    int part = 0;  // of a type's planes split in parts
 };
 
 std::vector<Configuration> ConfigurationsOf(const TypeRow& row) {
@@ -419,9 +420,13 @@ std::vector<TypeRow> TypeRows() {
         {6, false, kDeclinations, {90}},
         {7, false, {0}, {0}},
         {8, false, {0}, {0}},
-        {9, false, kDeclinations, {90}},
-        {10, false, kDeclinations, {90}},
-        {11, false, kDeclinations, {35, 120}},
+        // The slowest types in halves (each with the mirrors of its planes).
+        {9, false, {0, 180, 45, 135}, {90}, 1},
+        {9, false, {-45, -135, 90, -90}, {90}, 2},
+        {10, false, {0, 180, 45, 135}, {90}, 1},
+        {10, false, {-45, -135, 90, -90}, {90}, 2},
+        {11, false, {0, 180, 45, 135}, {35, 120}, 1},
+        {11, false, {-45, -135, 90, -90}, {35, 120}, 2},
         {13, false, {0}, {90}},
         {14, false, {0}, {90}},
     };
@@ -436,7 +441,8 @@ std::vector<TypeRow> TypeRows() {
 
 INSTANTIATE_TEST_SUITE_P(Types, LineNumbers, ::testing::ValuesIn(TypeRows()),
                          [](const ::testing::TestParamInfo<TypeRow>& info) {
-                             return qtext::Format("Type%d_Horizon%d", info.param.type, info.param.horizon ? 1 : 0);
+                             return qtext::Format("Type%d_Horizon%d_Part%d", info.param.type,
+                                                  info.param.horizon ? 1 : 0, info.param.part);
                          });
 
 }  // namespace
