@@ -58,12 +58,17 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
         auto shown = [&](const DialPoint& p) {
             return !IsAbsentCoordinate(p.X, p.Y) && counts(p) && window.Inside(p.X, p.Y);
         };
+        // The number stands at the point of the June solstice (date point 6), or where that is
+        // not shown at the shown point nearest it.
+        std::optional<Vec2> anchor;
         for (int k = 0; k <= 6; ++k)
-            if (shown(rec.DatePoints[k])) sink.Circle({rec.DatePoints[k].X, rec.DatePoints[k].Y}, s.circle);
-        const DialPoint& p6 = rec.DatePoints[6];
-        if (!half && r != 0 && shown(p6))
-            sink.Text({p6.X + labelOffset.x, p6.Y + labelOffset.y}, IntegerText("%2d", rec.Hour), s.labelHeight,
-                      TextAnchor::TopCenter);
+            if (shown(rec.DatePoints[k])) {
+                anchor = Vec2{rec.DatePoints[k].X, rec.DatePoints[k].Y};
+                sink.Circle(*anchor, s.circle);
+            }
+        if (!half && r != 0 && anchor)
+            sink.Text({anchor->x + labelOffset.x, anchor->y + labelOffset.y}, IntegerText("%2d", rec.Hour),
+                      s.labelHeight, TextAnchor::TopCenter);
     }
 }
 

@@ -127,23 +127,24 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
         const PassResult res = plan.chords.on ? RunChords(sink, span, plan.pass, plan.chords, stroke)
                                               : RunPass(sink, span, plan.pass, stroke);
         if (!res.hasLast) continue;
-        const bool usable = plan.labelWhen == LabelWhen::PassFlag
+        const bool endLit = plan.labelWhen == LabelWhen::PassFlag
                                 ? res.valid
                                 : !IsAbsent(res.last) && Passes(plan.pass.usable, res.last);
+        const std::optional<Vec2> anchor = LabelAnchor(res.last, endLit, res.drawn, plan.labelWindow);
         const double value = row.value(dial, r);
         switch (row.label) {
             case LabelKind::Hour:
             case LabelKind::Azimuth:
             case LabelKind::Elevation: {
-                if (!whole || !usable || !plan.labelWindow.Inside(res.last) || (r == 0 && !plan.labelRecordZero)) break;
+                if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
                 const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
-                sink.Text({res.last.X + plan.labelOffset.x, res.last.Y + plan.labelOffset.y},
+                sink.Text({anchor->x + plan.labelOffset.x, anchor->y + plan.labelOffset.y},
                           IntegerText(LabelFormat(row.label), shown), labelHeight, TextAnchor::TopCenter);
                 break;
             }
             case LabelKind::Interval:
-                intervals.After(sink, res.last, usable, whole, value, plan.labelWindow,
-                                writeIntervals, plan.interval, labelHeight);
+                intervals.After(sink, anchor, whole, value, plan.labelWindow, writeIntervals, plan.interval,
+                                labelHeight);
                 break;
             case LabelKind::SignAfter20:
             case LabelKind::SignAfter2: {

@@ -44,6 +44,8 @@ enum class Extension {
     FullCurve,  // the whole curve again by its own pass (the elevation lines)
 };
 
+// When a line's end (the last point read) counts as lit, so that its number stands there (when
+// it lies inside the label window); otherwise the number stands where the line's drawn part ends.
 enum class LabelWhen {
     PassFlag,         // the previous-valid flag after the pass
     LastPointUsable,  // the last point read is present and passes the pass's test

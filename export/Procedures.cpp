@@ -45,14 +45,18 @@ bool ClipWindow::Inside(double x, double y) const {
     return xMin < x && x < xMax && yMin < y && y < yMax;
 }
 
+double ClipWindow::Hair() const {
+    const double size = (xMax - xMin) + (yMax - std::max(yMin, cutYMin));
+    return std::isfinite(size) ? 1e-9 * size : 0;
+}
+
 bool ClipWindow::Cut(Vec2& a, Vec2& b) const {
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
     // An end within a hair of the window is kept as it is, so that a line computed on an edge
     // (the sunrise line along the top of a shepherd's dial, some units in the last place
     // outside) is kept whole; an end beyond that is moved onto the edge the line crosses.
     const double lo[2] = {xMin, std::max(yMin, cutYMin)}, hi[2] = {xMax, yMax};
-    const double size = (hi[0] - lo[0]) + (hi[1] - lo[1]);
-    const double hair = std::isfinite(size) ? 1e-9 * size : 0;
+    const double hair = Hair();
     const double start[2] = {a.x, a.y}, step[2] = {b.x - a.x, b.y - a.y};
     double t0 = 0, t1 = 1;
     int edge0 = -1, edge1 = -1;  // 2 axis + (1 for the upper bound)
@@ -178,7 +182,7 @@ void CurvePass::Walk(const Span& span) {
                 pen_.Up();
                 previous = p;
             } else if (rules_.window.Inside(previous) && rules_.window.Inside(p)) {
-                pen_.Draw(previous, p);
+                DrawPiece(At(previous), At(p), false);
                 ends.push_back(p);
                 previous = p;
                 if (hooks_.segmentDrawn) hooks_.segmentDrawn(p, pen_);
@@ -189,7 +193,7 @@ void CurvePass::Walk(const Span& span) {
                 Vec2 a = At(previous), b = At(p);
                 if (rules_.window.Cut(a, b)) {
                     if (!(a == At(previous))) pen_.Up();
-                    pen_.Draw(a, b);
+                    DrawPiece(a, b, true);
                     if (!(b == At(p))) pen_.Up();
                 } else {
                     pen_.Up();
@@ -207,11 +211,24 @@ void CurvePass::Walk(const Span& span) {
     }
 }
 
+void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
+    pen_.Draw(from, to);
+    // A segment that only grazes the window's corner is cut to a point or a hair: nothing of the
+    // line is drawn there.
+    const bool hair = std::hypot(to.x - from.x, to.y - from.y) <= rules_.window.Hair();
+    if (cut && hair) return;
+    drawn.any = true;
+    if (hair) return;
+    drawn.lastShown = to;
+    if (hooks_.pieceDrawn) hooks_.pieceDrawn(from, to);
+}
+
 PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, Stroke stroke, PassHooks hooks) {
     CurvePass pass(sink, rules, stroke, std::move(hooks));
     pass.Walk(span);
     pass.Finish();
-    return PassResult{pass.valid, pass.hasLast, pass.last, pass.hasPrevious, pass.previous, std::move(pass.ends)};
+    return PassResult{pass.valid,         pass.hasLast,          pass.last, pass.hasPrevious, pass.previous,
+                      std::move(pass.ends), pass.drawn};
 }
 
 namespace {
@@ -234,6 +251,8 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
     const ClipWindow& anchorWindow = chords.ownAnchorWindow ? chords.anchorWindow : window;
     bool anchored = false, open = false, hasPrevious = false;
     SpanPoint anchor, end, previous;
+    // Whether a stroke shows more than a hair (one grazing the window's corner does not).
+    auto shows = [&window](Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y) > window.Hair(); };
     auto draw = [&] {
         if (!open) return;
         sink.BeginRun(stroke);
@@ -252,6 +271,9 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         }
         end = p;
         open = true;
+        // An open chord is drawn, when it ends or at the record's end.
+        result.drawn.any = true;
+        if (shows(At(anchor), At(end))) result.drawn.lastShown = At(end);
     };
     // The part of the segment from the previous point to p inside the window: where it enters
     // and where it leaves (each p's sun).
@@ -292,6 +314,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             anchor = entry;
             end = p;
             open = true;
+            if (shows(At(anchor), At(end))) result.drawn = {true, At(end)};
         } else if (!anchored) {
             if (anchorWindow.Inside(p) && inside) {
                 anchored = true;
@@ -310,6 +333,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             sink.BeginRun(stroke);
             sink.Segment(At(entry), At(exit));
             sink.EndRun();
+            if (shows(At(entry), At(exit))) result.drawn = {true, At(exit)};
         }
         previous = p;
         hasPrevious = true;
@@ -358,21 +382,33 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
     sink.EndRun();
 }
 
+std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window) {
+    if (endCounts && drawn.any && window.Inside(end)) return At(end);
+    if (!drawn.lastShown) return std::nullopt;
+    // A piece's end kept a hair beyond the window (Cut) is brought onto its edge.
+    const Vec2 p = *drawn.lastShown;
+    return Vec2{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)};
+}
+
 std::string IntegerText(const char* format, double value) { return qtext::Format(format, std::trunc(value)); }
 
-void IntervalLabels::After(VectorSink& sink, const SpanPoint& end, bool usable, bool whole, double hour,
+void IntervalLabels::After(VectorSink& sink, const std::optional<Vec2>& anchor, bool whole, double hour,
                            const ClipWindow& window, bool write, const Placement& placement, double height) {
-    const Vec2 mid{(end_.X + end.X) / 2, (end_.Y + end.Y) / 2};
-    if (write && kept_ && window.Inside(mid) && (!placement.requireXDiffers || end_.X != end.X) && usable && whole) {
-        const Vec2 anchor = placement.atEnd ? At(end) : mid;
-        sink.Text({anchor.x + placement.offset.x, anchor.y + placement.offset.y}, numeral_, height,
-                  placement.anchor);
+    if (!anchor) return;
+    // The anchors lie inside the window or on its edge (where a line leaves it): so may their
+    // midpoint.
+    ClipWindow edgesIn = window;
+    edgesIn.inclusive = true;
+    const Vec2 end = *anchor;
+    if (kept_) {
+        const Vec2 mid{(kept_->x + end.x) / 2, (kept_->y + end.y) / 2};
+        if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || kept_->x != end.x) && whole) {
+            const Vec2 at = placement.atEnd ? end : mid;
+            sink.Text({at.x + placement.offset.x, at.y + placement.offset.y}, numeral_, height, placement.anchor);
+        }
     }
-    if (usable) {
-        numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
-        end_ = end;
-        kept_ = true;
-    }
+    numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
+    kept_ = end;
 }
 
 std::string SignMark(int record) {
@@ -476,16 +512,38 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
         half = !half;
         if (half && !dial.Mezzore) continue;
         const HourLineRecord& rec = dial.FrenchLines[r];
-        RunPass(sink, DaySpan(rec, d0, d1), pass, half ? Stroke::Dotted : Stroke::Solid);
+        // The drawn day point nearest the June solstice in day order (the first walked of two
+        // as near): a piece's ends stand for its two days.
+        const Span days = DaySpan(rec, d0, d1);
+        int day = d0, nearestDays = 0;
+        DrawnPart nearest;
+        auto consider = [&](int d, Vec2 p) {
+            if (nearest.lastShown && std::abs(d - 171) >= nearestDays) return;
+            nearest.lastShown = p;
+            nearestDays = std::abs(d - 171);
+        };
+        PassHooks hooks;
+        hooks.pieceDrawn = [&](Vec2 from, Vec2 to) {
+            consider(day - 1, from);
+            consider(day, to);
+        };
+        CurvePass walk(sink, pass, half ? Stroke::Dotted : Stroke::Solid, hooks);
+        for (const SpanPoint& p : days) {
+            walk.Walk(Span{p});
+            ++day;
+        }
+        walk.Finish();
+        nearest.any = walk.drawn.any;
         const DialPoint& p171 = rec.Analemma[171];
         const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[6] : rec.Analemma[rules.labelLitDay];
-        if ((dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) && !dial.OreFrancesi && !half &&
-            (rules.labelRecordZero || r != 0) && rules.labelWindow.Inside(p171.X, p171.Y) &&
-            Passes(rules.labelLit, FromDialPoint(tested))) {
-            const Vec2 offset = rules.labelOffsetOf ? rules.labelOffsetOf(r) : rules.labelOffset;
-            sink.Text({p171.X + offset.x, p171.Y + offset.y}, IntegerText("%2d", rec.Hour), height,
-                      TextAnchor::TopCenter);
-        }
+        if (!(dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) || dial.OreFrancesi || half ||
+            !(rules.labelRecordZero || r != 0))
+            continue;
+        const std::optional<Vec2> at = LabelAnchor(FromDialPoint(p171), Passes(rules.labelLit, FromDialPoint(tested)),
+                                                   nearest, rules.labelWindow);
+        if (!at) continue;
+        const Vec2 offset = rules.labelOffsetOf ? rules.labelOffsetOf(r) : rules.labelOffset;
+        sink.Text({at->x + offset.x, at->y + offset.y}, IntegerText("%2d", rec.Hour), height, TextAnchor::TopCenter);
     }
 }
 

@@ -67,6 +67,9 @@ struct ClipWindow {
     // drawn up to it, as the page, which clips its lines at its frame, shows it); false when no
     // part of it, or only a point, is inside, or when an end is not a finite number.
     bool Cut(Vec2& a, Vec2& b) const;
+    // A length far below what an output shows (1e-9 of the window's size): a line's end this
+    // close to the window is taken as on its edge.
+    double Hair() const;
 };
 ClipWindow PlainWindow(const DialData& dial);
 // Without bounds (the single-thread dial's horizon).
@@ -139,6 +142,18 @@ struct PassHooks {
     std::function<void()> runStarted;
     // Every point that passes the test, in the order walked.
     std::function<void(const SpanPoint&)> pointPassed;
+    // Every piece of a segment drawn that shows (DrawnPart), cut at the window's edge where it
+    // crosses it, in the order walked.
+    std::function<void(Vec2 from, Vec2 to)> pieceDrawn;
+};
+
+// What a pass drew of a line inside the window, for its label: whether it drew anything, and the
+// end of the last piece longer than a hair (a line that is a single point, as the zenith's
+// elevation line, is drawn but shows no piece; a segment grazing the window's corner is cut to a
+// hair).
+struct DrawnPart {
+    bool any = false;
+    std::optional<Vec2> lastShown;
 };
 
 // The curve pass. Walk may be called more than once to continue a line from the state the
@@ -156,8 +171,12 @@ public:
     bool hasLast = false;
     SpanPoint last;              // the last point read, whatever its tests
     std::vector<SpanPoint> ends; // the end of every drawn segment, in order
+    DrawnPart drawn;
 
 private:
+    // `cut`: the segment was cut at the window's edge.
+    void DrawPiece(Vec2 from, Vec2 to, bool cut);
+
     const PassRules& rules_;
     PassHooks hooks_;
     Pen pen_;
@@ -174,6 +193,7 @@ struct PassResult {
     bool hasPrevious = false;
     SpanPoint previous;
     std::vector<SpanPoint> ends;
+    DrawnPart drawn;
 };
 PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, Stroke stroke,
                    PassHooks hooks = {});
@@ -204,12 +224,19 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
 void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, const ClipWindow& window,
                   Stroke stroke);
 
+// Where a line's number stands: at `end` (the point the dial type labels, its line's end) when
+// `endCounts` (the type's rules take that end as lit), the end lies inside `window` and the pass
+// drew something; otherwise at the end of the last piece of the line drawn inside the window
+// (where the line leaves the window, or its last lit point), so that every line drawn in the
+// window carries its number there. None when nothing of the line shows.
+std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window);
+
 // "%2d" (or another integer format) of a value truncated toward zero.
 std::string IntegerText(const char* format, double value);
 
 // The Roman numerals between consecutive lines of the temporal and ecliptic families: after
 // each record, the numeral kept from the record before is written at the midpoint of the two
-// records' end points; then the record's own numeral is kept.
+// records' label anchors (LabelAnchor); then the record's own numeral is kept.
 class IntervalLabels {
 public:
     struct Placement {
@@ -218,14 +245,13 @@ public:
         bool requireXDiffers = true;  // no label when both ends have the same x
         TextAnchor anchor = TextAnchor::TopCenter;
     };
-    // `usable`: whether the record's end counts (it moves the numeral on); `write`: whether the
-    // family writes its numerals at all.
-    void After(VectorSink& sink, const SpanPoint& end, bool usable, bool whole, double hour,
+    // `anchor`: the record's label anchor, none when the record has none (it does not move the
+    // numeral on); `write`: whether the family writes its numerals at all.
+    void After(VectorSink& sink, const std::optional<Vec2>& anchor, bool whole, double hour,
                const ClipWindow& window, bool write, const Placement& placement, double height);
 
 private:
-    bool kept_ = false;
-    SpanPoint end_;
+    std::optional<Vec2> kept_;
     std::string numeral_;
 };
 
@@ -267,8 +293,11 @@ void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usab
 struct LemniscateRules {
     PassRules pass;              // its `absent` is not used: the days are not tested for it
     ClipWindow labelWindow;
-    LitTest labelLit;            // tested on the record's crossing with date line 6, or on the
-    int labelLitDay = -1;        // point of this day when it is not -1
+    // The label stands at the June solstice's day point when `labelLit` holds on the record's
+    // crossing with date line 6 (or on the point of `labelLitDay` when it is not -1) and that
+    // point lies inside `labelWindow`; otherwise at the drawn day point nearest that day.
+    LitTest labelLit;
+    int labelLitDay = -1;
     Vec2 labelOffset;
     std::function<Vec2(int record)> labelOffsetOf;  // when set, in place of labelOffset
     bool labelRecordZero = true;

@@ -180,17 +180,19 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                     break;
             }
             const double value = row.value(d, r);
+            const bool endCounts = &row == &kEcliptic2Family ? res.valid : has;
+            const std::optional<Vec2> anchor = LabelAnchor(p, endCounts, res.drawn, inside);
             switch (row.label) {
                 case LabelKind::Hour:
                 case LabelKind::Azimuth:
                 case LabelKind::Elevation: {
-                    if (!has || !whole || !inside.Inside(p)) break;
+                    if (!anchor || !whole) break;
                     double shown = std::trunc(value);
                     if ((&row == &kItalianFamily && d.ReverseItalic) ||
                         (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
                         shown = 24 - shown;
                     const Vec2 offset = b.place->Offset(r, unit);
-                    sink.Text({p.X + offset.x, p.Y + offset.y},
+                    sink.Text({anchor->x + offset.x, anchor->y + offset.y},
                               IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
                               b.place->anchor);
                     break;
@@ -201,9 +203,8 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                     place.atEnd = b.place->atEnd;
                     place.offset = b.place->Offset(r, unit);
                     place.anchor = b.place->anchor;
-                    const bool usable = &row == &kEcliptic2Family ? res.valid : has;
                     const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
-                    numerals.After(sink, p, usable, whole, value, inside, write, place, s.labelHeight);
+                    numerals.After(sink, anchor, whole, value, inside, write, place, s.labelHeight);
                     break;
                 }
                 case LabelKind::SignAfter20:

@@ -156,9 +156,10 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
             };
             pass.Walk(branch(0));
             pass.Finish();
-            if (!half && pass.valid && plain.Inside(pass.previous))
-                sink.Text({pass.previous.X + below.x, pass.previous.Y + below.y},
-                          IntegerText("%2d", rec.Branches[0].Value), s.labelHeight, TextAnchor::TopCenter);
+            const std::optional<Vec2> anchor = LabelAnchor(pass.previous, pass.valid, pass.drawn, plain);
+            if (!half && anchor)
+                sink.Text({anchor->x + below.x, anchor->y + below.y}, IntegerText("%2d", rec.Branches[0].Value),
+                          s.labelHeight, TextAnchor::TopCenter);
             pass.Walk(branch(1));
             pass.Finish();
         }

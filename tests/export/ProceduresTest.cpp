@@ -120,11 +120,11 @@ TEST(Procedures, IntervalLabelsStandBetweenLinesAndNoneBeforeTheFirst) {
     qexport::IntervalLabels labels;
     const qexport::ClipWindow w{0, 10, 0, 10};
     const qexport::IntervalLabels::Placement place{{0, 0.5}, false, true};
-    labels.After(sink, {2, 4, 0, 5, 1}, true, true, 0, w, true, place, 1);
+    labels.After(sink, qexport::Vec2{2, 4}, true, 0, w, true, place, 1);
     EXPECT_TRUE(sink.Entries().empty());
-    labels.After(sink, {4, 6, 0, 5, 1}, true, true, 1, w, true, place, 1);
-    labels.After(sink, {4, 8, 0, 5, 1}, true, true, 2, w, true, place, 1);  // same x: no label
-    labels.After(sink, {8, 8, 0, 5, 1}, true, true, 3.5, w, true, place, 1);
+    labels.After(sink, qexport::Vec2{4, 6}, true, 1, w, true, place, 1);
+    labels.After(sink, qexport::Vec2{4, 8}, true, 2, w, true, place, 1);  // same x: no label
+    labels.After(sink, qexport::Vec2{8, 8}, true, 3.5, w, true, place, 1);
     const auto texts = sink.Of(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "I");
