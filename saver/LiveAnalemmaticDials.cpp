@@ -53,20 +53,21 @@ void HourPoints(LiveFrame& f, bool byAzimuth) {
     const int u = f.u, v = f.v;
     ForEachRecord(f, 0, 48, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
-        bool drawn = false;
-        WindowPos x = 0, y = 0;
+        // The number stands by the last dot drawn within the window (the hour's last point when
+        // that one is drawn there).
+        std::optional<WindowPoint> lastDrawn;
         for (int i = 0; i <= 6; ++i) {
             const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(i)];
-            if (!ValidXY(p)) continue;
-            x = f.X(p.X);
-            y = f.Y(p.Y);
-            if (byAzimuth && std::fabs(p.Azimuth) > 90) continue;
+            if (!ValidXY(p) || (byAzimuth && std::fabs(p.Azimuth) > 90)) continue;
             f.Dot(p.X, p.Y);
-            drawn = true;
+            const WindowPoint at{f.X(p.X), f.Y(p.Y)};
+            if (f.window.Contains(at)) lastDrawn = at;
         }
-        if (drawn && whole && r != 0)
+        if (lastDrawn && whole && r != 0) {
+            const WindowPos x = lastDrawn->x, y = lastDrawn->y;
             f.Text(qtext::Format("%2d", static_cast<int>(rec.Hour)), x - 2 * u, y + 6 * v - (4 * v / 6), x + 2 * u,
                    y + 6 * v + (4 * v / 6), qcanvas::kTextVCenter | qcanvas::kTextCenter, 2);
+        }
     });
 }
 

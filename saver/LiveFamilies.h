@@ -43,28 +43,93 @@ inline const DialPoint& PointAt(const ElevationCurveRecord& r, int i) {
 }
 inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)].Valid != 0; }
 
+// A line's number stands at the end its family numbers (for most, the line's last point) where
+// that end is lit within the window the line is clipped with. Elsewhere it stands at the end of
+// what is drawn of the line within that window, nearest the numbered end: walking the line in
+// its order, where the last segment drawn before that end stops within the window (its end, or
+// where it leaves the window), or, when nothing is drawn before that end, where the first
+// segment drawn after it enters the window. A line with nothing drawn within the window (a lit
+// point alone draws nothing) has no number.
+class DrawnPart {
+public:
+    DrawnPart() = default;
+    explicit DrawnPart(const LabelWindow& window) : window_(window) {}
+    // A segment drawn from `from` to `to`.
+    void Segment(WindowPoint from, WindowPoint to);
+    // The walk passes the numbered end: later segments count only when none came before.
+    void PassEnd() { pastEnd_ = true; }
+    // The number's place, given the numbered end and whether the line is lit there.
+    std::optional<WindowPoint> Anchor(bool endLit, WindowPoint end) const {
+        if (!last_ && !firstAfter_) return std::nullopt;
+        if (endLit && window_.Contains(end)) return end;
+        return last_ ? last_ : firstAfter_;
+    }
+
+private:
+    LabelWindow window_;
+    bool pastEnd_ = false;
+    std::optional<WindowPoint> last_, firstAfter_;
+};
+
+// The lemniscates' numbers: the drawn day point within the window nearest (in day order) the
+// June point, for when the June point's own label is not shown there.
+class NearestDrawnDay {
+public:
+    NearestDrawnDay(const LabelWindow& window, int juneDay) : window_(window), june_(juneDay) {}
+    // Both ends of a segment drawn between the day points `fromDay` and `toDay`.
+    void Segment(int fromDay, WindowPoint from, int toDay, WindowPoint to) {
+        Consider(fromDay, from);
+        Consider(toDay, to);
+    }
+    std::optional<WindowPoint> Anchor(bool juneShown, WindowPoint june) const {
+        if (juneShown && window_.Contains(june)) return june;
+        return best_;
+    }
+
+private:
+    void Consider(int day, WindowPoint at) {
+        const int distance = day > june_ ? day - june_ : june_ - day;
+        if (!window_.Contains(at) || (best_ && distance >= bestDistance_)) return;
+        best_ = at;
+        bestDistance_ = distance;
+    }
+    LabelWindow window_;
+    int june_;
+    std::optional<WindowPoint> best_;
+    int bestDistance_ = 0;
+};
+
 // The end of one record's walk: the pen's state and the window position of its last valid
-// point; `found` when it had one.
+// point; `found` when it had one; and what was drawn of it within the frame's window.
 struct RecordEnd {
     bool down = false;
     bool found = false;
     WindowPos x = 0, y = 0;
+    DrawnPart drawn;
+    // Where the number of a line numbered at its end goes.
+    std::optional<WindowPoint> Anchor() const { return drawn.Anchor(down, {x, y}); }
 };
 
 // Points first..last of a record (first <= last). onLit(point, x, y) after every lit point.
 template <class Rec, class Lit, class Hook>
 RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Lit& lit, Hook onLit) {
     RecordEnd end;
+    end.drawn = DrawnPart(f.window);
     for (int i = first; i <= last; ++i) {
         const DialPoint& p = PointAt(rec, i);
         if (qrender::IsAbsent(p)) continue;
         const qcanvas::Point at = f.P(p);
+        const WindowPoint before{end.x, end.y};
         end.found = true;
         end.x = at.x;
         end.y = -at.y;
         if (FlagAt(rec, i) && lit(p)) {
-            if (end.down) f.c.LineTo(at);
-            else f.c.MoveTo(at);
+            if (end.down) {
+                f.c.LineTo(at);
+                end.drawn.Segment(before, {end.x, end.y});
+            } else {
+                f.c.MoveTo(at);
+            }
             end.down = true;
             onLit(p, end.x, end.y);
         } else {
@@ -86,10 +151,10 @@ struct NumeralAnchor {
     bool set = false;
     WindowPos x = -1, y = -1;
     std::string text;
-    void Keep(WindowPos atX, WindowPos atY, double value) {
+    void Keep(WindowPoint at, double value) {
         set = true;
-        x = atX;
-        y = atY;
+        x = at.x;
+        y = at.y;
         text = qrender::RomanNumeral(static_cast<int>(value) + 1);
     }
 };

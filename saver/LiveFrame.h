@@ -46,6 +46,16 @@ LiveFonts MakeLiveFonts(int height);
 // their ends' mean. Text and Glyph bring such a position back within range.
 using qrender::WindowPos;
 
+struct WindowPoint {
+    WindowPos x = 0, y = 0;
+};
+
+// A rectangle of window pixels, edges included; empty when an edge passes the other.
+struct LabelWindow {
+    WindowPos left = 0, top = 0, right = -1, bottom = -1;
+    bool Contains(WindowPoint p) const { return left <= p.x && p.x <= right && top <= p.y && p.y <= bottom; }
+};
+
 class LiveFrame {
 public:
     LiveFrame(qcanvas::Canvas& canvas, const DialData& dial, const LiveSun& sun, const SaverFit& fit, int width,
@@ -86,7 +96,12 @@ public:
     void Glyph(const std::string& text, WindowPos x, WindowPos y);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
     void ClipDialRows(double top, double bottom);
-    void NoClip() { c.SetClip(std::nullopt); }
+    void NoClip();
+    // The pixels the lines drawn now reach: those of the clip rectangle in force within the
+    // window's, or the window's.
+    LabelWindow window;
+    // The dial window from (XMin, YMin) to (XMax, YMax), edges included.
+    LabelWindow DialWindow() const;
     // The caption block, at the place the type's order gives it.
     void Caption() {
         if (caption_) caption_();

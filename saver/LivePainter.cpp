@@ -8,6 +8,7 @@
 #include "dial/DialKinds.h"
 #include "platform/text/Format.h"
 #include "render/Mapping.h"
+#include "saver/LiveFamilies.h"
 #include "saver/LiveFrame.h"
 
 namespace qsaver {
@@ -158,7 +159,8 @@ LiveFrame::LiveFrame(qcanvas::Canvas& canvas, const DialData& d, const LiveSun& 
                      int height, std::function<void()> caption)
     : c(canvas), dial(d), sun(s), fit(ft), W(width), H(height), u(width / 300), v(height / 300),
       pens(MakeLivePens(width)), fonts(MakeLiveFonts(height)), BlackBrush(qcanvas::Brush::Solid(Rgb(0, 0, 0))),
-      ShadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), caption_(std::move(caption)) {}
+      ShadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), window{0, 0, width - 1, height - 1},
+      caption_(std::move(caption)) {}
 
 void LiveFrame::Disc(qcanvas::Point at, double hw, double hh) {
     // Negated as a double: a point beyond the window stops at INT_MIN, which has no int negative.
@@ -186,7 +188,53 @@ void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {
 }
 
 void LiveFrame::ClipDialRows(double top, double bottom) {
-    c.SetClip(Box(X(dial.XMin), Y(top), X(dial.XMax), Y(bottom)));
+    const qcanvas::Rect clip = Box(X(dial.XMin), Y(top), X(dial.XMax), Y(bottom));
+    c.SetClip(clip);
+    // The clip keeps the pixels from its lower edges up to, not including, its upper ones.
+    window.left = std::max(0, std::min(clip.left, clip.right));
+    window.right = std::min(WindowPos{W}, WindowPos{std::max(clip.left, clip.right)}) - 1;
+    window.top = std::max(0, std::min(-clip.top, -clip.bottom));
+    window.bottom = std::min(WindowPos{H}, WindowPos{std::max(-clip.top, -clip.bottom)}) - 1;
+}
+
+void LiveFrame::NoClip() {
+    c.SetClip(std::nullopt);
+    window = LabelWindow{0, 0, W - 1, H - 1};
+}
+
+LabelWindow LiveFrame::DialWindow() const {
+    return LabelWindow{X(dial.XMin), Y(dial.YMin), X(dial.XMax), Y(dial.YMax)};
+}
+
+void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
+    // The segment cut to the window (Liang and Barsky): the part for t0 <= t <= t1.
+    const double ax = static_cast<double>(from.x), ay = static_cast<double>(from.y);
+    const double dx = static_cast<double>(to.x) - ax, dy = static_cast<double>(to.y) - ay;
+    double t0 = 0, t1 = 1;
+    const double sides[4][2] = {{-dx, ax - static_cast<double>(window_.left)},
+                                {dx, static_cast<double>(window_.right) - ax},
+                                {-dy, ay - static_cast<double>(window_.top)},
+                                {dy, static_cast<double>(window_.bottom) - ay}};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q < 0) return;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return;
+    // A crossing with an edge is rounded to the nearest pixel, within the window.
+    const auto within = [](double v, WindowPos lo, WindowPos hi) {
+        return std::clamp(static_cast<WindowPos>(std::llround(v)), lo, hi);
+    };
+    const auto point = [&](double t) {
+        return WindowPoint{within(ax + t * dx, window_.left, window_.right),
+                           within(ay + t * dy, window_.top, window_.bottom)};
+    };
+    if (!pastEnd_) last_ = t1 == 1 ? to : point(t1);
+    else if (!last_ && !firstAfter_) firstAfter_ = t0 == 0 ? from : point(t0);
 }
 
 void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {

@@ -197,21 +197,30 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
         bool down = false;
         const DialPoint* lastHandled = nullptr;
+        NearestDrawnDay drawn(f.window, 171);
+        WindowPoint before;
         for (int i = s; i < e; ++i) {
             const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
             const qcanvas::Point at = f.P(p);
+            const WindowPoint here{at.x, -at.y};
             const bool lit = rules.lit(p);
-            if (lit && down) f.c.LineTo(at);
-            else f.c.MoveTo(at);
+            if (lit && down) {
+                f.c.LineTo(at);
+                drawn.Segment(i - 1, before, i, here);
+            } else {
+                f.c.MoveTo(at);
+            }
             down = lit;
             lastHandled = &p;
+            before = here;
         }
         if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
-        const DialPoint& anchor = rec.DatePoints[6];
+        const DialPoint& june = rec.DatePoints[6];
         const bool shown = rules.lemniscateLabelOnLastPoint ? lastHandled && rules.lemniscateLabel(*lastHandled)
-                                                            : rules.lemniscateLabel(anchor);
-        if (!shown) return;
-        const WindowPos x = f.X(anchor.X), y = f.Y(anchor.Y);
+                                                            : rules.lemniscateLabel(june);
+        const std::optional<WindowPoint> anchor = drawn.Anchor(shown, {f.X(june.X), f.Y(june.Y)});
+        if (!anchor) return;
+        const WindowPos x = anchor->x, y = anchor->y;
         const std::string text = LemniscateHourText(rec.Hour);
         const std::size_t chars = text.size() == 2 ? 2 : 4;
         if (type == DialKind::SouthEquatorial) f.Text(text, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter, chars);
@@ -337,8 +346,10 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                 value = fam.curves[r].Value;
                 end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit);
             }
-            const WindowPos x = end.x, y = end.y;
-            const bool labelled = end.down && whole;
+            // The number's place; half records have none but keep the ecliptic numerals' anchor.
+            const std::optional<WindowPoint> at = end.Anchor();
+            const bool labelled = at && whole;
+            const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
             switch (fam.label) {
                 case L::HourNumber: {
                     if (!labelled) break;
@@ -363,14 +374,14 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                         f.Text(anchor.text, mx - 2 * u, my - temporalTop * v, mx + 2 * u, my - 4 * v,
                                qcanvas::kTextVCenter);
                     }
-                    if (labelled) anchor.Keep(x, y, value);
+                    if (labelled) anchor.Keep(*at, value);
                     break;
                 case L::Ecliptic:
                     if (anchor.set && anchor.x != x && labelled && !(fam.secondEcliptic && d.Eclittiche1)) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Text(anchor.text, mx, my, mx, my, qcanvas::kTextVCenter | qcanvas::kTextCenter);
                     }
-                    if (end.down) anchor.Keep(x, y, value);
+                    if (at) anchor.Keep(*at, value);
                     break;
                 case L::Ascendant:
                     break;

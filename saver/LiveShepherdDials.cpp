@@ -21,12 +21,6 @@ using qcanvas::Rgb;
 using qastro::kPi;
 constexpr auto Rad = qastro::DegTimesPiOver180;
 
-// Within the dial window, edges included (window pixels).
-bool InDialWindow(const LiveFrame& f, int x, int y) {
-    const DialData& d = f.dial;
-    return f.X(d.XMin) <= x && x <= f.X(d.XMax) && f.Y(d.YMin) <= y && y <= f.Y(d.YMax);
-}
-
 void DateColumns(LiveFrame& f, int lastSlot) {
     const DialData& d = f.dial;
     KeepPenAndBrush keep(f.c);
@@ -143,9 +137,7 @@ std::vector<ShepherdFamily> Families(const LiveFrame& f) {
 
 // What one record's walk leaves for its label.
 struct ShepherdEnd {
-    bool down = false;
-    bool labelFound = false;
-    int x = 0, y = 0;  // the label point, window pixels
+    std::optional<WindowPoint> anchor;  // where the label goes: none, no label
 };
 
 template <class Rec, class Hook>
@@ -153,10 +145,18 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
     const DialData& d = f.dial;
     const bool byDay = d.DialType == DialKind::ShepherdByDay;
     const double halfWidth = (d.XMax - d.XMin) / 2;
+    using L = ShepherdFamily::Label;
+    // The point the family numbers: the last lit point (elevation lines), or the last valid point
+    // up to `numberedUpTo`.
+    int numberedUpTo = fam.lastPoint;
+    if (fam.label == L::Ecliptic1 && byDay) numberedUpTo = 183;
+    else if (fam.label == L::Ecliptic2) numberedUpTo = 47;
+    else if (byDay && fam.label != L::Elevation) numberedUpTo = 181;
     bool down = false;
     double previousX = 1e10;
-    ShepherdEnd end;
-    std::optional<qcanvas::Point> lastValid, lastValidFirstHalf, lastLit;
+    DrawnPart drawn(f.DialWindow());
+    std::optional<WindowPoint> numbered, previous;
+    bool numberedLit = false;
     for (int i = fam.firstPoint; i <= fam.lastPoint; ++i) {
         const DialPoint& p = PointAt(rec, i);
         if (fam.seam) {
@@ -164,45 +164,30 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
             previousX = p.X;
         }
         if (qrender::IsAbsent(p)) continue;
+        if (i > numberedUpTo) drawn.PassEnd();
         const qcanvas::Point at = f.P(p);
-        lastValid = at;
-        if (i <= 181) lastValidFirstHalf = at;
-        if (FlagAt(rec, i) && fam.lit(p)) {
-            if (down) f.c.LineTo(at);
-            else f.c.MoveTo(at);
+        const WindowPoint here{at.x, -at.y};
+        const bool lit = FlagAt(rec, i) && fam.lit(p);
+        if (lit) {
+            if (down) {
+                f.c.LineTo(at);
+                drawn.Segment(*previous, here);
+            } else {
+                f.c.MoveTo(at);
+            }
             down = true;
-            lastLit = at;
-            onLit(p, at.x, -at.y);
+            onLit(p, here.x, here.y);
         } else {
             f.c.MoveTo(at);
             down = false;
         }
+        previous = here;
+        if (fam.label == L::Elevation ? lit : i <= numberedUpTo) {
+            numbered = here;
+            numberedLit = lit;
+        }
     }
-    end.down = down;
-    std::optional<qcanvas::Point> label;
-    using L = ShepherdFamily::Label;
-    if (fam.label == L::Elevation) {
-        label = lastLit;
-        end.labelFound = label.has_value();
-    } else if (fam.label == L::Ecliptic1 && byDay) {
-        const DialPoint& p = PointAt(rec, 183);
-        if (!qrender::IsAbsent(p)) label = f.P(p);
-        end.labelFound = label.has_value();
-    } else if (fam.label == L::Ecliptic2) {
-        label = f.P(PointAt(rec, 47));
-        end.labelFound = true;
-    } else if (byDay) {
-        label = lastValidFirstHalf;
-        end.labelFound = label.has_value();
-    } else {
-        label = lastValid;
-        end.labelFound = label.has_value() && down;
-    }
-    if (label) {
-        end.x = label->x;
-        end.y = -label->y;
-    }
-    return end;
+    return ShepherdEnd{drawn.Anchor(numbered && numberedLit, numbered.value_or(WindowPoint{}))};
 }
 
 void LineFamilies(LiveFrame& f) {
@@ -234,7 +219,7 @@ void LineFamilies(LiveFrame& f) {
                 const auto onLit = [&](const DialPoint& p, int x, int y) {
                     if (fam.label != L::Ascendant1 && fam.label != L::Ascendant2) return;
                     if (qrender::StrictlyInsideWindow(d, p)) ++count;
-                    if (count == glyphAt && whole && InDialWindow(f, x, y))
+                    if (count == glyphAt && whole && f.DialWindow().Contains({x, y}))
                         f.Text(std::string(1, qrender::AscendantGlyph(r)), x, y, x, y, centred);
                 };
                 double value = 0;
@@ -246,8 +231,8 @@ void LineFamilies(LiveFrame& f) {
                     value = fam.curves[r].Value;
                     end = WalkShepherdRecord(f, fam, fam.curves[r], onLit);
                 }
-                const WindowPos x = end.x, y = end.y;
-                const bool shown = whole && end.labelFound && InDialWindow(f, x, y);
+                const bool shown = whole && end.anchor;
+                const WindowPos x = end.anchor ? end.anchor->x : 0, y = end.anchor ? end.anchor->y : 0;
                 const auto hour = [&](WindowPos top, WindowPos bottom, bool reversible) {
                     int h = static_cast<int>(value);
                     if (reversible && d.ReverseItalic) h = 24 - h;
@@ -278,17 +263,14 @@ void LineFamilies(LiveFrame& f) {
                     case L::Ecliptic1:
                     case L::Ecliptic2: {
                         const bool second = fam.label == L::Ecliptic2;
-                        const bool drawn = whole && InDialWindow(f, x, y) &&
-                                           (second ? end.down && !d.Eclittiche1 : end.labelFound);
-                        if (anchor.set && drawn) {
+                        if (anchor.set && shown && !(second && d.Eclittiche1)) {
                             const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                             const WindowPos at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
                             const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
                             const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
                             f.Text(anchor.text, at, top, at, bottom, centred);
                         }
-                        const bool keep = fam.label == L::Ecliptic1 ? end.labelFound : end.down;
-                        if (keep) anchor.Keep(x, y, value);
+                        if (end.anchor) anchor.Keep(*end.anchor, value);
                         break;
                     }
                     case L::Ascendant1:
@@ -315,19 +297,30 @@ void Lemniscates(LiveFrame& f) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(k)];
         bool down = false;
         double previousX = 1e20;
+        NearestDrawnDay drawn(f.DialWindow(), 171);
+        WindowPoint before;
         for (int i = s; i < e; ++i) {
             const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
             if (std::fabs(p.X - previousX) > halfWidth) down = false;
             previousX = p.X;
+            const qcanvas::Point at = f.P(p);
+            const WindowPoint here{at.x, -at.y};
             const bool lit = p.Altitude >= 0;
-            if (lit && down) f.c.LineTo(f.P(p));
-            else f.c.MoveTo(f.P(p));
+            if (lit && down) {
+                f.c.LineTo(at);
+                drawn.Segment(i - 1, before, i, here);
+            } else {
+                f.c.MoveTo(at);
+            }
             down = lit;
+            before = here;
         }
-        if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole ||
-            !(rec.Analemma[121].Altitude >= 0))
-            return;
-        const WindowPos x = f.X(rec.Analemma[171].X), y = f.Y(rec.Analemma[171].Y);
+        if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
+        const DialPoint& june = rec.Analemma[171];
+        const std::optional<WindowPoint> anchor =
+            drawn.Anchor(rec.Analemma[121].Altitude >= 0, {f.X(june.X), f.Y(june.Y)});
+        if (!anchor) return;
+        const WindowPos x = anchor->x, y = anchor->y;
         const std::string text = LemniscateHourText(rec.Hour);
         const std::size_t chars = text.size() == 2 ? 2 : 4;
         if (k <= 24) f.Text(text, x + 4 * v, y - 2 * v, x, y, qcanvas::kTextVCenter, chars);

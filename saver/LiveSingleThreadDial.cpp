@@ -75,10 +75,12 @@ void WalkYear(LiveFrame& f, const std::array<Point, kMonoPoints>& points, bool f
             continue;
         }
         const bool isLit = lit(p);
-        pen.Step(f, p, isLit);
+        const double px = pen.px, py = pen.py;
+        const bool joined = pen.Step(f, p, isLit);
         end.found = true;
         end.x = f.X(p.X);
         end.y = f.Y(p.Y);
+        if (joined) end.drawn.Segment({f.X(px), f.Y(py)}, {end.x, end.y});
         if (isLit) onLit(end.x, end.y, p);
     }
     end.down = pen.down;
@@ -207,15 +209,23 @@ void Families(LiveFrame& f, const MonoLit& lit) {
         ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
             MonoPen pen;
             RecordEnd end;
+            end.drawn = DrawnPart(f.window);
             if (fam.elevations) {
                 // The two branches as one line: the first in the dial's order, labelled at its
-                // end, the second back the other way.
+                // end, the second back the other way. Where nothing of the first is drawn within
+                // the window, the number goes where the second's drawn part begins.
                 const MonoElevationCurveRecord& rec = fam.elevations[r];
+                const auto number = [&](WindowPoint at) {
+                    f.Text(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), at.x - 2 * u, at.y - 3 * u,
+                           at.x + 2 * u, at.y - 4 * v, centred, 2);
+                };
                 WalkYear(f, rec.Branches[0].Points, forward, pen, lit, end, none);
-                if (end.down && whole)
-                    f.Text(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), end.x - 2 * u,
-                           end.y - 3 * u, end.x + 2 * u, end.y - 4 * v, centred, 2);
+                const std::optional<WindowPoint> atJoin = end.Anchor();
+                if (atJoin && whole) number(*atJoin);
+                end.drawn.PassEnd();
                 WalkYear(f, rec.Branches[1].Points, !forward, pen, lit, end, none);
+                if (!atJoin && whole)
+                    if (const std::optional<WindowPoint> at = end.drawn.Anchor(false, {})) number(*at);
                 return;
             }
             const MonoCurveRecord& rec = fam.records[r];
@@ -228,8 +238,9 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                     f.Glyph(std::string(1, qrender::AscendantGlyph(r)), x, y);
                 }
             });
-            const WindowPos x = end.x, y = end.y;
-            const bool labelled = end.down && whole;
+            const std::optional<WindowPoint> at = end.Anchor();
+            const bool labelled = at && whole;
+            const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
             switch (fam.label) {
                 case L::HourNumber: {
                     if (!labelled) break;
@@ -248,14 +259,14 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Text(anchor.text, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v, centred);
                     }
-                    if (labelled) anchor.Keep(x, y, rec.Value);
+                    if (labelled) anchor.Keep(*at, rec.Value);
                     break;
                 case L::Ecliptic:
                     if (anchor.set && anchor.x != x && labelled) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Text(anchor.text, mx, my, mx, my, centred);
                     }
-                    if (end.down) anchor.Keep(x, y, rec.Value);
+                    if (at) anchor.Keep(*at, rec.Value);
                     break;
                 case L::Ascendant:
                 case L::Elevation:

@@ -1,0 +1,288 @@
+// The hour numbers of the live dial: every whole hour line drawn within the window the saver
+// clips its lines with (the clip rectangle in force, else the saver's window; the shepherd's
+// dials: the dial window their labels keep to) carries its number there, over every type, both
+// hemispheres with the tropics in small steps, walls and roofs facing every way, French, Italian
+// and Babylonian hours; and a dial and its mirror image (the other hemisphere, the plane turned
+// to 180 - D) number as many lines. The paint's log is read as a user sees the picture: which
+// pen draws, which segments reach the window, where each number's box stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/ProjectFile.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "saver/LivePainter.h"
+#include "saver/SaverLoader.h"
+
+namespace qsaver {
+namespace {
+
+constexpr int kW = 900, kH = 600;  // u = 3, v = 2
+constexpr long long u = kW / 300, v = kH / 300;
+
+enum class Hours { French, Italian, Babylonian };
+
+struct Dial {
+    int type = 0;
+    double latitude = 0;
+    double declination = 0;
+    double inclination = 90;
+};
+
+std::string Describe(const Dial& c) {
+    return "type " + std::to_string(c.type) + " latitude " + std::to_string(c.latitude) + " declination " +
+           std::to_string(c.declination) + " inclination " + std::to_string(c.inclination);
+}
+
+// A dial of the new project's defaults but for its type, place and plane; `window`: the new
+// project's, or one as high above the foot as below it, which the dial's mirror image in the
+// other hemisphere also fills (a horizontal dial's lines turn upside down).
+enum class Window { New, Symmetric };
+
+std::unique_ptr<DialData> Computed(const Dial& c, Window window) {
+    DialParameters p = DefaultParameters();
+    p.DialType = DialKindOf(c.type);
+    p.Latitude = c.latitude;
+    p.Declination = c.declination;
+    p.Inclination = c.inclination;
+    if (window == Window::Symmetric) p.YMin = -p.YMax;
+    p.Lemniscata_12 = 0;  // the lemniscate is drawn with the French pen
+    p.Equinozi = p.Solstizi = p.Altre = 0;
+    auto d = std::make_unique<DialData>();
+    EXPECT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
+    return d;
+}
+
+// Window pixels, edges included.
+struct Pixels {
+    long double left = 0, top = 0, right = -1, bottom = -1;
+    bool Contains(long double x, long double y) const { return left <= x && x <= right && top <= y && y <= bottom; }
+    // Whether the segment from a to b reaches the rectangle: their boxes meet and the corners do
+    // not all lie strictly on one side of the segment's line.
+    bool Reaches(long double ax, long double ay, long double bx, long double by) const {
+        if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < top || std::min(ay, by) > bottom)
+            return false;
+        const auto side = [&](long double x, long double y) { return (bx - ax) * (y - ay) - (by - ay) * (x - ax); };
+        const long double s[4] = {side(left, top), side(right, top), side(left, bottom), side(right, bottom)};
+        return !std::all_of(s, s + 4, [](long double k) { return k > 0; }) &&
+               !std::all_of(s, s + 4, [](long double k) { return k < 0; });
+    }
+};
+
+const Pixels kClient{0, 0, kW - 1, kH - 1};
+
+// The pixels a clip rectangle of the log keeps: from its lower edges up to, not including, its
+// upper ones, within the window.
+Pixels ClipPixels(long long l, long long t, long long r, long long b) {
+    return Pixels{static_cast<long double>(std::max(0LL, std::min(l, r))),
+                  static_cast<long double>(std::max(0LL, std::min(-t, -b))),
+                  static_cast<long double>(std::min<long long>(kW, std::max(l, r)) - 1),
+                  static_cast<long double>(std::min<long long>(kH, std::max(-t, -b)) - 1)};
+}
+
+struct Numbering {
+    int drawn = 0;    // whole lines with something drawn within the window
+    int numbers = 0;  // numbers drawn
+    std::vector<std::string> faults;
+};
+
+// Paints the dial with one family of hours on and reads every whole line of it from the log.
+Numbering Read(DialData& d, Hours hours) {
+    d.OreFrancesi = hours == Hours::French;
+    d.OreItaliche = hours == Hours::Italian;
+    d.OreBabilonesi = hours == Hours::Babylonian;
+    qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+    PaintLiveDial(canvas, LivePaint{d, LiveSun{}, "", kW, kH});
+
+    const int type = static_cast<int>(d.DialType);
+    const bool shepherd = type == 13 || type == 14, analemmatic = type == 5 || type == 6;
+    const qcanvas::ColorRef colour = hours == Hours::French    ? qcanvas::Rgb(238, 231, 26)
+                                     : hours == Hours::Italian ? qcanvas::Rgb(196, 41, 20)
+                                                               : qcanvas::Rgb(20, 196, 190);
+    const std::string wholePen = "pen " + qcanvas::RecordingCanvas::PenName(qcanvas::Pen::Solid(1, colour));
+    Pixels window = kClient;
+    if (shepherd) {
+        const SaverFit fit = FitDialToWindow(d, kW, kH);
+        window = Pixels{static_cast<long double>(MapDialXToWindow(d.XMin, d, fit)),
+                        static_cast<long double>(MapDialYToWindow(d.YMin, d, fit)),
+                        static_cast<long double>(MapDialXToWindow(d.XMax, d, fit)),
+                        static_cast<long double>(MapDialYToWindow(d.YMax, d, fit))};
+    }
+
+    Numbering n;
+    bool inLine = false, drawn = false;
+    int numbers = 0, lines = 0;
+    long long px = 0, py = 0;
+    std::string last;
+    const auto close = [&] {
+        // The analemmatic dials' midnight point (their first record) is numbered 24 where noon's
+        // opposite comes round again, never 0.
+        if (inLine && drawn && !(analemmatic && lines == 1)) {
+            ++n.drawn;
+            if (numbers != 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + last);
+        }
+        inLine = false;
+    };
+    std::istringstream in(canvas.Text());
+    for (std::string line; std::getline(in, line);) {
+        long long a = 0, b = 0, c = 0, e = 0;
+        if (line.rfind("pen ", 0) == 0) {
+            close();
+            inLine = line == wholePen;
+            if (inLine) ++lines;
+            drawn = false;
+            numbers = 0;
+        } else if (line == "clip none") {
+            if (!shepherd) window = kClient;
+        } else if (std::sscanf(line.c_str(), "clip %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
+            if (!shepherd) window = ClipPixels(a, b, c, e);
+        } else if (std::sscanf(line.c_str(), "moveto %lld,%lld", &a, &b) == 2) {
+            px = a;
+            py = -b;
+        } else if (std::sscanf(line.c_str(), "lineto %lld,%lld", &a, &b) == 2) {
+            if (inLine && window.Reaches(px, py, a, -b)) drawn = true;
+            px = a;
+            py = -b;
+            last = line;
+        } else if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
+            // An analemmatic dial's hour dot, centred on its point.
+            if (inLine && window.Contains((a + c) / 2, -(b + e) / 2)) drawn = true;
+        } else if (inLine && std::sscanf(line.c_str(), "text %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
+            int hour = 0;
+            const std::size_t quote = line.find('"');
+            if (quote != std::string::npos) std::sscanf(line.c_str() + quote + 1, "%d", &hour);
+            // The anchor the box was laid out from.
+            long long x = 0, y = 0;
+            if (analemmatic) {
+                x = a + 2 * u;
+                y = -b - 6 * v + 4 * v / 6;
+            } else if (shepherd) {
+                x = c;
+                y = hours != Hours::French || hour <= 12 ? -e : -b;
+            } else {
+                x = a + 2 * u;
+                y = -b - 3 * u;
+            }
+            ++numbers;
+            ++n.numbers;
+            if (!window.Contains(x, y)) n.faults.push_back("number outside the window: " + line);
+        }
+    }
+    close();
+    return n;
+}
+
+// The dials of one type in the northern hemisphere and on the equator, on walls and roofs
+// facing every way; the single-thread dial, whose lines run over a year of points, facing south
+// and north.
+std::vector<Dial> Dials(int type) {
+    const double latitudes[] = {60, 45, 35, 25, 23.44, 20, 15, 10, 5, 0};
+    std::vector<double> declinations = {0};
+    if (type == 0 || type == 6 || type == 9 || type == 10 || type == 11)
+        declinations = {0, 45, -45, 90, -90, 135, -135, 180};
+    if (type == 12) declinations = {0, 180};
+    std::vector<Dial> dials;
+    for (double latitude : latitudes)
+        for (double declination : declinations) {
+            if (type != 11) {
+                dials.push_back({type, latitude, declination, 90});
+                continue;
+            }
+            for (double inclination : {35.0, 120.0}) dials.push_back({type, latitude, declination, inclination});
+        }
+    return dials;
+}
+
+// The mirror image of a dial: the other hemisphere, the plane turned to 180 - D; the north
+// equatorial face is the south one's mirror image.
+Dial Mirror(const Dial& c) {
+    Dial m = c;
+    m.latitude = -c.latitude;
+    m.declination = 180 - c.declination;
+    if (m.declination > 180) m.declination -= 360;
+    if (c.type == 3 || c.type == 4) m.type = 7 - c.type;
+    return m;
+}
+
+std::vector<Hours> HoursOf(int type) {
+    if (type == 5 || type == 6) return {Hours::French};  // the hour points
+    if (type == 12) return {Hours::French};               // a year of points per line
+    return {Hours::French, Hours::Italian, Hours::Babylonian};
+}
+
+void ExpectNumbered(const Numbering& n, const Dial& c, Hours hours, bool horizon) {
+    for (const std::string& fault : n.faults)
+        ADD_FAILURE() << Describe(c) << (horizon ? " horizon" : "") << " hours " << static_cast<int>(hours) << ": "
+                      << fault;
+}
+
+class LiveHourNumbers : public ::testing::TestWithParam<int> {};
+
+// Each dial with the horizon cut and without; without it, the dial and its mirror image number
+// as many lines (the shepherd's and single-thread dials, which run by the date, have no mirror
+// image).
+TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorImagesAlike) {
+    const int type = GetParam();
+    int drawn = 0, compared = 0;
+    for (const Dial& c : Dials(type)) {
+        const Dial mirror = Mirror(c);
+        auto d = Computed(c, Window::Symmetric);
+        auto m = Computed(mirror, Window::Symmetric);
+        for (Hours hours : HoursOf(type)) {
+            for (DialData* dial : {d.get(), m.get()}) {
+                dial->Orizzonte = 1;
+                const Numbering n = Read(*dial, hours);
+                ExpectNumbered(n, dial == d.get() ? c : mirror, hours, true);
+                drawn += n.drawn;
+                dial->Orizzonte = 0;
+            }
+            const Numbering a = Read(*d, hours), b = Read(*m, hours);
+            ExpectNumbered(a, c, hours, false);
+            ExpectNumbered(b, mirror, hours, false);
+            // A line on the edge of the light (an east or west wall's noon line, a line whose
+            // lit end lies on the horizon) may be lit on one side only: the two draw different
+            // lines.
+            if (type >= 12 || a.drawn != b.drawn) continue;
+            ++compared;
+            EXPECT_EQ(a.numbers, b.numbers) << Describe(c) << " and its mirror, hours " << static_cast<int>(hours);
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    if (type < 12) {
+        EXPECT_GT(compared, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, LiveHourNumbers, ::testing::Range(0, 15));
+
+// The examples in the new project's window: a south wall at 19.4 N numbers its eleven French
+// lines, as the north wall at 19.4 S does; roofs in Chile and at 45 S, a south wall at 45 N and a
+// horizontal dial at 60 S number every line they draw.
+TEST(LiveHourNumbersExamples, EveryLineDrawnIsNumbered) {
+    const struct {
+        Dial dial;
+        int lines;  // 0: as many as are drawn
+    } cases[] = {
+        {{0, 19.4, 0, 90}, 11}, {{0, -19.4, 180, 90}, 11}, {{11, -33.45, 20, 35}, 0},
+        {{11, -45, 0, 35}, 0},   {{0, 45, 0, 90}, 11},      {{1, -60, 0, 90}, 0},
+    };
+    for (const auto& c : cases) {
+        auto d = Computed(c.dial, Window::New);
+        const Numbering n = Read(*d, Hours::French);
+        ExpectNumbered(n, c.dial, Hours::French, true);
+        EXPECT_GT(n.drawn, 10) << Describe(c.dial);
+        if (c.lines) {
+            EXPECT_EQ(n.drawn, c.lines) << Describe(c.dial);
+        }
+        EXPECT_EQ(n.numbers, n.drawn) << Describe(c.dial);
+    }
+}
+
+}  // namespace
+}  // namespace qsaver
