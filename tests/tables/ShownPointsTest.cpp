@@ -100,6 +100,7 @@ class ShownPoints : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShownPoints, AreDrawnLitWithTheSunAboveTheHorizon) {
     const int type = GetParam();
+    int shown = 0;
     for (const Place& place : PlacesOf(type)) {
         const auto dial = qtest::TestDial(type)
                               .Latitude(place.latitude)
@@ -115,7 +116,6 @@ TEST_P(ShownPoints, AreDrawnLitWithTheSunAboveTheHorizon) {
             if (!model) continue;
             const bool byMonth = months && table->dates != DateColumns::DayMarks;
             const int first = table->angle && !byMonth ? 1 : 0;  // the angle's group
-            int shown = 0;
             for (int r = 0; r < static_cast<int>(model->rows.size()); ++r) {
                 const Row& row = model->rows[r];
                 for (int g = first; g < static_cast<int>(row.groups.size()); ++g) {
@@ -143,6 +143,8 @@ TEST_P(ShownPoints, AreDrawnLitWithTheSunAboveTheHorizon) {
             }
         }
     }
+    // The sun lights the dials somewhere: the test is not met by empty tables.
+    EXPECT_GT(shown, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ShownPoints, ::testing::Range(0, 15),
