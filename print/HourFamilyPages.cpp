@@ -109,9 +109,9 @@ const HourPage kFrenchSolsticesPage{&kFrenchHours, HourLabels::French, true,
                                     {&kFrenchWideVertical, &kFrenchWideOther, &kFrenchNarrow, &kFrenchMonths}, true};
 const HourPage kFrenchZodiacPage{&kFrenchHours, HourLabels::French, false,
                                  {&kFrenchFourDates, &kFrenchFourDates, nullptr, &kFrenchSevenDates}, true};
-const HourPage kItalianSolsticesPage{
-    &kItalianHours, HourLabels::Italian, true,
-    {&kItalianSolsticeVertical, &kItalianSolsticeOther, nullptr, &kItalianMonths}, false, true};
+const HourPage kItalianSolsticesPage{&kItalianHours, HourLabels::Italian, true,
+                                     {&kItalianSolsticeVertical, &kItalianSolsticeOther, nullptr, &kItalianMonths},
+                                     false};
 const HourPage kItalianZodiacPage{&kItalianHours, HourLabels::Italian, false,
                                   {&kItalianFourDatesVertical, &kItalianFourDatesOther, nullptr, &kItalianSevenDates},
                                   false};
@@ -120,7 +120,7 @@ const HourPage kBabylonianSolsticesPage{&kBabylonianHours, HourLabels::Babylonia
                                         true};
 const HourPage kBabylonianZodiacPage{
     &kBabylonianHours, HourLabels::Babylonian, false,
-    {&kBabylonianFourDates, &kBabylonianFourDates, nullptr, &kBabylonianSevenDates}, false, false, true, true};
+    {&kBabylonianFourDates, &kBabylonianFourDates, nullptr, &kBabylonianSevenDates}, false, true, true};
 
 const TableLayout* HourPageLayout(const HourPage& page, DialKind dialType) {
     const auto group = qtables::GroupOfType(dialType);
@@ -154,16 +154,11 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
     LineTableSource source;
     for (int id : dates.headers) source.groupHeaders.push_back(PrintString(id));
     source.point = [&](int i, int g) -> const DialPoint& { return FamilyDatePoint(family, dates, dial, i, g); };
-    LitTest test = kPrintedLightTests[static_cast<int>(group)].For(dial);
-    if (page.shepherdStrictlyAboveHorizon && group == TypeGroup::Shepherd)
-        test = LitTest::Altitude(0).IfPresent();
-    const bool wallSummer = page.wallSummerPointsAboveHorizon && group == TypeGroup::Vertical;
-    source.shown = [&, test, wallSummer](int g, const DialPoint& p) {
-        if (wallSummer && g > 0)
-            return (dial.DialType == DialKind::Vertical && LitTest::Wall(90)(p)) ||
-                   LitTest::Altitude(0)(p);
-        return test(p);
-    };
+    const bool strictShepherd = page.shepherdStrictlyAboveHorizon && group == TypeGroup::Shepherd;
+    const qtables::CellLight test(strictShepherd ? qtables::LitRule(LitTest::Altitude(0).IfPresent())
+                                                 : kPrintedLightTests[static_cast<int>(group)],
+                                  dial);
+    source.shown = [test](int, const DialPoint& p) { return test(p); };
     if (page.wallFirstGroupPaddedMinutes && group == TypeGroup::Vertical)
         source.time = [](int g, double hours) { return FormatTimeOfDay(hours) + (g == 0 ? "  " : ""); };
     source.interceptColumns = wide && !analemmatic;

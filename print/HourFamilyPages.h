@@ -32,9 +32,6 @@ struct HourPage {
     // The font is chosen before the dial type is looked at (300), or by the layout after it.
     bool fontBeforeType;
     // Particular rules of single pages:
-    // on the vertical dials the equinox and summer points are also shown while the sun is above
-    // the horizon (on types 9 and 10 only then): (type 0 and -90 < A < 90) or a > 0;
-    bool wallSummerPointsAboveHorizon = false;
     // on the vertical dials the first date group writes its minutes "%02d  ";
     bool wallFirstGroupPaddedMinutes = false;
     // the second shepherd's dial shows a point only when a > 0 (not a >= 0).

@@ -1,5 +1,7 @@
 #include "print/LemniscatePages.h"
 
+#include <optional>
+
 #include "dial/MonthNames.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
@@ -71,8 +73,11 @@ TableCells LemniscateCells(const DialData& dial, const LemniscateSlice& slice, i
 
     // The lemniscates of the dial types whose lemniscate table is greyed are not computed: their
     // records hold an earlier dial's points, which must not print as this dial's.
-    const bool computed = qtables::Has(qtables::HourLineTableOf(qtables::Family::Lemniscate)->cellTypes, dial.DialType);
-    const qdial::LitTest wall = qdial::LitTest::Wall(90);
+    const qtables::HourLineTable& table = *qtables::HourLineTableOf(qtables::Family::Lemniscate);
+    const bool computed = qtables::Has(table.cellTypes, dial.DialType);
+    // A point is printed as the lemniscate table shows it.
+    std::optional<qtables::CellLight> light;
+    if (computed) light.emplace(table.light[static_cast<int>(*qtables::GroupOfType(dial.DialType))], dial, table.horizon);
     for (int r = 0; r < slice.count; ++r) {
         const HourLineRecord& line = dial.FrenchLines[slice.first + r];
         const int top = kHeaderRows + kSubRows * r;
@@ -81,8 +86,7 @@ TableCells LemniscateCells(const DialData& dial, const LemniscateSlice& slice, i
             std::vector<std::string> row(1 + 2 * kPairs);
             for (int k = 0; computed && k < kPairs && 10 * s + k < kDays; ++k) {
                 const DialPoint& p = line.Lemniscate[10 * s + k];
-                const bool lit = (dial.DialType == DialKind::Vertical && wall(p)) || p.Altitude > 0;
-                if (!lit) continue;
+                if (!(*light)(p)) continue;
                 // The azimuth from the meridian on the vertical dial alone.
                 const double first = showCoordParam == 0 ? p.X : (dial.DialType == DialKind::Vertical ? p.Azimuth + dial.Declination : p.Azimuth);
                 const double second = showCoordParam == 0 ? p.Y : p.Altitude;

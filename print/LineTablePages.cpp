@@ -224,7 +224,7 @@ std::optional<PrintedTableContent> BuildLineTable(const LinePage& page, const Di
     const bool leadingBlank = page.section == 24 && monthly;
 
     // Rows: one per line, or one per branch of an elevation line (upper sub-row first).
-    const LitTest test = TestsOf(page.family)[static_cast<int>(*group)].For(dial);
+    const qtables::CellLight test(TestsOf(page.family)[static_cast<int>(*group)], dial);
     const int lines = RowCount(page.family);
     const int branches = elevation ? 2 : 1;
     const int columns = layout.Columns();

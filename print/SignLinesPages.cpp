@@ -88,7 +88,8 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
         return std::vector<std::string>{page.signLabels ? PrintString(kStrFirstSign + i)
                                                         : FormatHourLabel(family.hour(dial, 2 * i))};
     };
-    source.shown = [&](int, const DialPoint& p) { return test(p); };
+    const qtables::CellLight light(kPrintedLightTests[static_cast<int>(*group)], dial);
+    source.shown = [&](int, const DialPoint& p) { return light(p); };
 
     const auto block = [&](const DateSet& dates) {
         LineTableSource s = source;

@@ -69,7 +69,8 @@ class HourLineBuilder {
 public:
     HourLineBuilder(const HourLineTable& table, const DialData& dial, TypeGroup group, Form form,
                     const TableOptions& options, const Texts& texts)
-        : s_(table), d_(dial), group_(group), o_(options), tr_(texts) {
+        : s_(table), d_(dial), group_(group), o_(options), tr_(texts),
+          light_(table.light[static_cast<int>(group)], dial, table.horizon) {
         const bool dayMarks = table.dates == DateColumns::DayMarks;
         months_ = !dayMarks && (group == TypeGroup::SingleThread || group == TypeGroup::Shepherd);
         columns_ = dayMarks ? kDayMarkColumns : months_ ? 13 : table.dates == DateColumns::TwelveZodiac ? 12 : 7;
@@ -78,7 +79,6 @@ public:
         intercepts_ = !months_ && (Has(table.interceptTypes, dial.DialType) ||
                                    (form == Form::Clipboard && Has(table.clipInterceptTypes, dial.DialType)));
         hasCells_ = Has(table.cellTypes, dial.DialType);
-        light_ = table.light[static_cast<int>(group)].For(d_);
     }
 
     TableModel Build() const {
@@ -255,7 +255,7 @@ private:
     bool angle_ = false;
     bool intercepts_ = false;
     bool hasCells_ = true;
-    LitTest light_;
+    CellLight light_;
 };
 
 // The equation of time of every day of a common year: days in rows, months in columns, one

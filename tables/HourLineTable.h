@@ -111,6 +111,8 @@ struct HourLineTable {
     // The analemmatic dials (5, 6) have a table of this family.
     bool analemmaticLayout = false;
     GroupTests light = kStandardLightTests;
+    // The sun above the horizon, which every dial type's shown points also need (CellLight).
+    LitTest horizon = kAboveHorizon;
     // Dial types with intercept columns (and those with them on the clipboard only), the curve
     // points searched and their test.
     TypeSet interceptTypes = 0;

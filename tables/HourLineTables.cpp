@@ -17,6 +17,10 @@ constexpr LineArrays RecordArrays(int rows) {
             [](const DialData& d, int r) { return (d.*Curves)[step * r].Points.data(); }};
 }
 
+// The temporal and ecliptic tables show the sun on the horizon at sunrise and sunset, where its
+// computed altitude is rounding's either side of 0.
+constexpr LitTest kHorizonWithSunrise = LitTest::Altitude(-0.01);
+
 const HourLineTable kFrench = {
     .family = Family::French,
     .shortLabel = "Franc.",
@@ -61,7 +65,8 @@ const HourLineTable kTemporal = {
     .longLabel = "Temporali",
     .arrays = RecordArrays<&DialData::TemporalLines, &DialData::TemporalCurves, &DialData::MonoTemporalCurves>(25),
     .blankHourOnMonths = true,
-    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, LitTest::Altitude(-0.01)),
+    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, kHorizonWithSunrise),
+    .horizon = kHorizonWithSunrise,
 };
 
 const HourLineTable kTwilight = {
@@ -102,7 +107,8 @@ const HourLineTable kEcliptic = {
     .arrays = RecordArrays<&DialData::EclipticLines, &DialData::EclipticCurves, &DialData::MonoEclipticCurves>(25),
     .dates = DateColumns::TwelveZodiac,
     .light = WithTest(WithTest(kStandardLightTests, TypeGroup::Vertical, LitTest::Wall(90).Within(1e6)),
-                      TypeGroup::Horizontal, LitTest::Altitude(-0.01).Within(1e6)),
+                      TypeGroup::Horizontal, kHorizonWithSunrise.Within(1e6)),
+    .horizon = kHorizonWithSunrise,
 };
 
 const HourLineTable kAzimuth = {

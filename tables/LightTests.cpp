@@ -16,6 +16,16 @@ bool Inside(double x, double y, const Window& w) {
 
 }  // namespace
 
+CellLight::CellLight(const LitRule& test, const DialData& dial, const LitTest& horizon)
+    : face_(test.For(dial)), horizon_(horizon.IfPresent()) {
+    if (GroupOfType(dial.DialType) == TypeGroup::Shepherd) horizon_ = LitTest{}.IfPresent();
+    if (dial.DialType == DialKind::VerticalAnalemmatic) wall_ = LitTest::Wall(90).OrAtLimit();
+}
+
+bool CellLight::operator()(const DialPoint& p, int definedFlag) const {
+    return face_(p, definedFlag) && horizon_(p) && wall_(p);
+}
+
 Window WindowOf(const DialData& dial) { return {dial.XMin, dial.XMax, dial.YMin, dial.YMax}; }
 
 std::optional<Intercepts> InterceptsThrough(double x1, double y1, double x2, double y2,

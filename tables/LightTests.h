@@ -59,6 +59,24 @@ constexpr GroupTests NeedingReached(GroupTests tests) {
     return tests;
 }
 
+// The sun above the horizon, as the tables of the horizontal dials have always asked it.
+inline constexpr LitTest kAboveHorizon = LitTest::Altitude(0);
+
+// What a point of a table must be to fill its cells: lit by the test of its group (bound to
+// the dial), present, and lit by the sun above the horizon (`horizon`, the family's), as the
+// dial is drawn. The second shepherd's dial's own test is the horizon's (the sun on it too);
+// the analemmatic dial on a wall is lit while the sun stands in front of the wall.
+class CellLight {
+public:
+    CellLight(const LitRule& test, const DialData& dial, const LitTest& horizon = kAboveHorizon);
+    bool operator()(const DialPoint& p, int definedFlag = 1) const;
+
+private:
+    LitTest face_;
+    LitTest horizon_;
+    LitTest wall_;  // the wall of the analemmatic dial; elsewhere it lights every point
+};
+
 // The drawing window.
 struct Window {
     double xMin, xMax, yMin, yMax;

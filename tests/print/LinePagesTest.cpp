@@ -75,7 +75,8 @@ TEST(LinePages, WhichPointsEachTypeGroupPrints) {
     } cases[] = {
         {"wall, sun along the wall", 0, 45, 90, {9, 3, 4, 90, 30}, "", ""},
         {"wall, sun along the other side", 10, 45, 90, {9, 3, 4, -90, 30}, "", ""},
-        {"wall, sun in front and below the horizon", 9, 45, 90, {9, 3, 4, 89.9, -5}, "3.0", "4.0"},
+        {"wall, sun in front and below the horizon", 9, 45, 90, {9, 3, 4, 89.9, -5}, "", ""},
+        {"wall, sun in front and above the horizon", 9, 45, 90, {9, 3, 4, 89.9, 5}, "3.0", "4.0"},
         {"wall, undefined azimuth", 0, 45, 90, {9, 3, 4, kNaN, 30}, "", ""},
         {"horizontal, sun on the horizon", 1, 45, 90, {9, 3, 4, 0, 0}, "", ""},
         {"horizontal astrolabe, sun on the horizon", 8, 45, 90, {9, 3, 4, 0, 0}, "", ""},
@@ -90,10 +91,10 @@ TEST(LinePages, WhichPointsEachTypeGroupPrints) {
         {"inclined, sun in the plane", 11, 45, 0, {9, 3, 4, 10, 0}, "", ""},
         {"inclined, sun above the plane", 11, 45, 0, {9, 3, 4, 10, 1}, "3.0", "4.0"},
         {"single thread, sun in the plane", 12, 45, 0, {9, 3, 4, 10, 0}, "", ""},
-        // An absent point that passes its test: printed in the exponent form on the date layouts,
-        // blank in the month layouts.
-        {"wall, absent point", 0, 45, 90, {9, 1e10, 4, 0, 30}, "1E+010", "4.0"},
-        {"inclined, absent point", 11, 45, 0, {9, 3, 1e10, 10, 1}, "3.0", "1E+010"},
+        // An absent point that passes its test is not printed.
+        {"wall, absent point", 0, 45, 90, {9, 1e10, 4, 0, 30}, "", ""},
+        {"wall, a point far out", 0, 45, 90, {9, 9.9e9, 4, 0, 30}, "1E+010", "4.0"},
+        {"inclined, absent point", 11, 45, 0, {9, 3, 1e10, 10, 1}, "", ""},
         {"single thread, absent point", 12, 45, 0, {9, 1e10, 4, 10, 1}, "", ""},
         {"second shepherd's dial, absent point", 14, 45, 90, {9, 3, 1e10, 0, 30}, "", ""},
         {"second shepherd's dial, sun below the horizon", 14, 45, 90, {9, 3, 4, 0, -0.01}, "", ""},
@@ -156,17 +157,18 @@ TEST(LinePages, AzimuthFromTheMeridianOnlyOnWalls) {
     }
 }
 
-TEST(LinePages, ItalianSolsticesShowEquinoxAndSummerAboveTheHorizonOnWalls) {
+// The three dates of the Italian solstice page are shown alike on the walls: the sun in front of
+// the wall and above the horizon.
+TEST(LinePages, ItalianSolsticesShowTheSunInFrontOfTheWallAboveTheHorizon) {
     struct Case {
         int type;
         double azimuth, altitude;
         bool winter, equinox;
     } cases[] = {
-        {0, 120, 10, false, true},  // behind the wall, above the horizon
-        {0, 45, -5, true, true},    // in front of the wall, below the horizon
-        {9, 45, -5, true, false},   // types 9 and 10 only above the horizon
-        {10, 120, 10, false, true},
-        {1, 45, -5, false, false},  // other groups keep their own test
+        {0, 120, 10, false, false},  // behind the wall, above the horizon
+        {0, 45, -5, false, false},   // in front of the wall, below the horizon
+        {0, 45, 5, true, true},      {9, 45, -5, false, false}, {9, 45, 5, true, true},
+        {10, 120, 10, false, false}, {1, 45, -5, false, false}, {1, 45, 5, true, true},
     };
     for (const Case& c : cases) {
         auto dial = FixtureDial(c.type);

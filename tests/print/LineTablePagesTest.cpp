@@ -81,7 +81,8 @@ TEST(LineTablePages, LightTestsAtTheirBounds) {
         int exists;
         bool shown;
     } cases[] = {
-        {0, 11, {8, 1, 1, 89.99, -5}, 1, true},   {0, 11, {8, 1, 1, 90, 5}, 1, false},
+        {0, 11, {8, 1, 1, 89.99, 5}, 1, true},    {0, 11, {8, 1, 1, 90, 5}, 1, false},
+        {0, 11, {8, 1, 1, 89.99, -5}, 1, false},  // in front of the wall, under the horizon
         {0, 11, {8, 1, 1, -90, 5}, 1, false},     {9, 21, {8, 1, 1, -89.99, 5}, 1, true},
         {1, 11, {8, 1, 1, 0, 0}, 1, false},       {1, 9, {8, 1, 1, 0, 0.001}, 1, true},
         {13, 21, {8, 1, 1, 0, 0}, 1, false},      {14, 9, {8, 1, 1, 0, -0.005}, 1, true},
@@ -92,8 +93,9 @@ TEST(LineTablePages, LightTestsAtTheirBounds) {
         {1, 23, {8, 1, 1, 0, 5}, 0, false},       {1, 23, {8, 1, 1, 0, 5}, 1, true},
         {0, 23, {8, 1, 1, 0, 5}, 0, false},       {14, 23, {8, 1, 1, 0, 0}, 1, true},
         {14, 23, {8, 1, 1, 0, 0}, 0, false},      {1, 23, {8, 1, 1, 0, 0}, 1, false},
-        // A large coordinate that passes its light test prints (polar dial, sun 45 above the plane).
-        {2, 11, {8, 2e10, 1, 0, 0}, 1, true},
+        // A large coordinate that passes its light test prints (polar dial, sun 45 above the plane),
+        // an absent one does not.
+        {2, 11, {8, 9.9e9, 1, 0, 0.01}, 1, true}, {2, 11, {8, 2e10, 1, 0, 0.01}, 1, false},
     };
     for (const Case& c : cases) {
         auto dial = Dial(c.type);

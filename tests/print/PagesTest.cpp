@@ -92,13 +92,17 @@ TEST(FrenchHoursPage, TypeGroups) {
     }
 }
 
-TEST(FrenchHoursPage, AnalemmaticDialPrintsEveryCell) {
-    auto dial = FixtureDial(5);
-    for (auto& line : dial->FrenchLines)
-        for (auto& p : line.DatePoints) p.Altitude = -40, p.Azimuth = 170;
-    const auto cells = qprint::FrenchSolsticesCells(*dial, 0);
-    for (const auto& row : cells.rows)
-        for (const auto& cell : row) EXPECT_FALSE(cell.empty());
+// The analemmatic dial on the ground prints every point of the sun above the horizon, wherever
+// it stands, and every angle.
+TEST(FrenchHoursPage, AnalemmaticDialPrintsEveryCellOfTheSunAboveTheHorizon) {
+    for (double altitude : {40.0, -40.0}) {
+        auto dial = FixtureDial(5);
+        for (auto& line : dial->FrenchLines)
+            for (auto& p : line.DatePoints) p.Altitude = altitude, p.Azimuth = 170;
+        const auto cells = qprint::FrenchSolsticesCells(*dial, 0);
+        for (const auto& row : cells.rows)
+            for (std::size_t c = 0; c < row.size(); ++c) EXPECT_EQ(row[c].empty(), altitude < 0 && c > 1) << c;
+    }
 }
 
 TEST(FrenchHoursPage, MonthLayouts) {

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "12:00\t0.00\t1E+049\t0.0\t-10.8\t1E+049\t0.0\t-9.1\t1E+049\t0.0\t-5.1\t1E+049\t0.0\t0.0\t1E+049\t0.0\t"
                     "5.1\t1E+049\t0.0\t9.1\t1E+049\t0.0\t10.8\t0.0\t-37.0\t0.0\t125.0"},
         ZeroRowCase{"NorthEquatorialSixOClock", 3, 45.3825, Family::French,
-                    "06:00\t-90.00\t\t\t\t\t\t\t\t\t\t1E+040\t-1E+040\t-2E+025\t122.9\t-122.9\t0.0\t68.7\t-68.7\t0.0\t57.7\t"
+                    "06:00\t-90.00\t\t\t\t\t\t\t\t\t\t\t\t\t122.9\t-122.9\t0.0\t68.7\t-68.7\t0.0\t57.7\t"
                     "-57.7\t0.0\t-125.0\t0.0\t125.0\t0.0"},
         ZeroRowCase{"SouthEquatorialNoon", 4, 45.3825, Family::French,
                     "12:00\t0.00\t57.7\t0.0\t-57.7\t68.7\t0.0\t-68.7\t122.9\t0.0\t-122.9\t\t\t\t\t\t\t\t\t\t\t\t\t0.0\t"
@@ -242,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "11:28\t-3.4\t9.2\t11:59\t0.0\t10.8\t12:31\t3.4\t9.2\t13:10\t7.9\t5.3\t13:44\t12.2\t0.0\t13:44\t12.2\t"
                     "-5.7\t13:05\t7.4\t-9.5"},
         ZeroRowCase{"NorthEquatorialEcliptic", 3, 45.3825, Family::Ecliptic,
-                    "06:00\t\t\t\t\t\t\t\t\t\t10:15\t-7E+015\t-1E+016\t10:49\t-37.0\t-117.2\t11:28\t-9.3\t-68.1\t11:59\t0.0\t"
-                    "-57.7\t12:31\t9.3\t-68.1\t13:10\t37.0\t-117.2\t13:44\t7E+015\t-1E+016\t\t\t\t\t\t"},
+                    "06:00\t\t\t\t\t\t\t\t\t\t\t\t\t10:49\t-37.0\t-117.2\t11:28\t-9.3\t-68.1\t11:59\t0.0\t"
+                    "-57.7\t12:31\t9.3\t-68.1\t13:10\t37.0\t-117.2\t\t\t\t\t\t\t\t\t"},
         ZeroRowCase{"SouthEquatorialEclipticAtASouthernPlace", 4, -33.9, Family::Ecliptic,
                     "01:00\t06:00\t57.7\t0.0\t06:16\t68.5\t-4.8\t06:40\t121.0\t-21.5\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"
                     "\t\t06:13\t122.7\t-7.0\t05:58\t68.7\t0.4"}),

@@ -218,18 +218,23 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{Family::Ecliptic, 14, {0, 1e10, 1, 0, 10}, 1, false},
                       EdgeCase{Family::Ascendant, 1, {0, 1e6, 1, 0, 10}, 1, false},
                       EdgeCase{Family::Ascendant, 1, {0, 1, 1, 0, 10}, 1, true},
-                      EdgeCase{Family::Ascendant, 0, {0, 1e9, 1, 0, -10}, 1, true},
+                      EdgeCase{Family::Ascendant, 0, {0, 1e9, 1, 0, 10}, 1, true},
+                      // The sun under the horizon, in front of the wall.
+                      EdgeCase{Family::Ascendant, 0, {0, 1e9, 1, 0, -10}, 1, false},
                       EdgeCase{Family::Ascendant, 11, {0, 1, 1, 0, 30}, 1, true},  // plane elevation 0
                       EdgeCase{Family::Elevation, 1, {0, 1, 1, 0, 10}, 0, false},
                       EdgeCase{Family::Elevation, 1, {0, 1, 1, 0, 10}, 1, true},
-                      EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, -10}, 1, true},
+                      EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, 10}, 1, true},
+                      EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, -10}, 1, false},
                       // A crossing the sun never reaches: on walls too (the point is stale).
                       EdgeCase{Family::Elevation, 0, {0, 1e6, 1, 0, -10}, 0, false},
                       EdgeCase{Family::Elevation, 2, {0, 1, 1, 0, 10}, 0, false},
                       EdgeCase{Family::Elevation, 11, {0, 1, 1, 180, -10}, 0, false},
                       EdgeCase{Family::Elevation, 14, {0, 1, 1, 0, 0}, 1, true},
                       EdgeCase{Family::Elevation, 14, {0, 1, 1, 0, 0}, 0, false},
-                      EdgeCase{Family::Elevation, 11, {0, 1, 1, 180, -10}, 1, true}));
+                      EdgeCase{Family::Elevation, 11, {0, 1, 1, 0, 30}, 1, true},  // plane elevation 0
+                      // Above the plane, under the horizon.
+                      EdgeCase{Family::Elevation, 11, {0, 1, 1, 180, -10}, 1, false}));
 
 TEST(FamilyTables, InclinedPlaneGrazedIsNoInterceptPointOfTheAscendant) {
     auto d = Refused(11);

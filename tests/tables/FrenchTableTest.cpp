@@ -89,10 +89,16 @@ TEST(FrenchTable, ShownPointsAndTheirCoordinates) {
                                           Repeat("\t|\t|\t|", 3) + " 12.0\t| -10.0\t| 12.0\t| 10.0\t|");
 }
 
-TEST(FrenchTable, AnalemmaticDialsShowEveryCell) {
-    auto dial = Refused(5);
-    const std::string clip = *BuildTable(Family::French, Form::Clipboard, *dial, {});
-    EXPECT_EQ(Line(clip, 2), "00:00\t12.25" + Repeat("\t0.0\t0.0\t0.0", 7));
+// The analemmatic dials show every point with the sun above the horizon (and, on a wall, in
+// front of it), and the hour's angle with them; none under the horizon.
+TEST(FrenchTable, AnalemmaticDialsShowEveryCellOfTheSunAboveTheHorizon) {
+    for (int type : {5, 6}) {
+        auto dial = Refused(type);
+        EXPECT_EQ(Line(*BuildTable(Family::French, Form::Clipboard, *dial, {}), 2), "00:00\t" + Repeat("\t\t\t", 7));
+        for (DialPoint& p : dial->FrenchLines[0].DatePoints) p.Altitude = 10;
+        const std::string clip = *BuildTable(Family::French, Form::Clipboard, *dial, {});
+        EXPECT_EQ(Line(clip, 2), "00:00\t12.25" + Repeat("\t0.0\t0.0\t0.0", 7));
+    }
 }
 
 TEST(FrenchTable, NoTableOutsideTheDialTypes) {
