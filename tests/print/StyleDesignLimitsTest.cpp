@@ -375,7 +375,8 @@ TEST(StyleDesignLimits, PlanesFacingDueEastWestSouthOrNorth) {
         d->ParametersDefined = 1;
         std::vector<std::string> texts;
         if (c.window) {
-            for (const auto& line : qrender::BuildStyleDesign(*d)->lines) texts.push_back(line.text);
+            const auto window = qrender::BuildStyleDesign(*d);
+            for (const auto& line : window->lines) texts.push_back(line.text);
         } else {
             for (const auto& cell : qprint::BuildStyleDesignLayout(*d, {19000, 28000}, true).cells) texts.push_back(cell.text);
         }
