@@ -244,9 +244,14 @@ void ConstructionTable(Page& p, const DialData& d) {
     p.Cell(6, 3, 7, Format("%s = %.2lf", S(kStrOrthoStyle), std::fabs(L)));
     p.Cell(6, 7, 10, Format(v >= 10000 ? "%s = %.E" : "%s = %.2lf", S(kStrSubstyleAB), v));
     // The arcsine's ratio is 1 but for rounding on some planes, 0/0 on a plane parallel to the
-    // equator: where it is no number, the angle is the window's, 90 or 0.
+    // equator: where it is no number, the angle is the window's, 90 or 0. A plane parallel to
+    // the equator has no substyle and its angle is 0, as on the planes beside it, also where the
+    // two zeros' rounding happens to be the same (a wall at a pole: 30 on a wall of declination
+    // 30).
     const double ratio = CosD(phi) * SinD(std::fabs(D)) / CosD(alpha);
-    const double substyleDistance = std::isnan(std::asin(ratio)) ? SubstyleAngleRad(ratio, alpha) : std::asin(ratio);
+    const double substyleDistance = std::isnan(std::asin(ratio)) || IsParallelToEquator(alpha)
+                                        ? SubstyleAngleRad(ratio, alpha)
+                                        : std::asin(ratio);
     p.Cell(7, 0, 5, Format("%s = %.2lf %s", S(kStrSubstyleDistance), Deg(substyleDistance), S(kStrDegrees)));
     p.Cell(7, 5, 10, Format("%s = %.2lf %s", S(kStrSubstyleHeight), std::fabs(alpha), S(kStrDegrees)));
     p.Cell(8, 0, 1, shepherd ? "A = (.... ; ....)" : "A = (0.00 ; 0.00)");
@@ -311,7 +316,10 @@ void ConstructionTable(Page& p, const DialData& d) {
         // equator) is 1, where its arcsine, no number, put the sun on the substyle due north.
         const double beta1 = Deg(ClampedAsin(CosD(90 - I) * SinD(std::fabs(D)) / CosD(std::fabs(alpha1))));
         const double phi0 = Deg(std::atan(-TanD(90 - I) / CosD(D)));
-        const double f = (phi0 > phi) == (std::fabs(D) >= 90) ? beta1 : 180 - beta1;
+        // phi0 divides by cos D, and the comparison turns with its sign: on a plane facing due
+        // east or west (D +-90, whose cosine rounding leaves at 6e-17) the side of that cosine,
+        // where |D| >= 90 took the other one and put the point off the substyle.
+        const double f = (phi0 > phi) == (CosD(D) < 0) ? beta1 : 180 - beta1;
         const double Hs = D >= 0 ? std::fabs(f) + 180 : -std::fabs(f) + 180;
         substyle = Guarded(FromHourAngle(Hs, phi), 0);
     }
@@ -352,6 +360,13 @@ void ConstructionTable(Page& p, const DialData& d) {
         default: break;
     }
     if (polarOrigin) atNoon = atSubstyle = {0, 0};
+    // The setting sun along an inclined plane but for rounding (a plane facing due south or
+    // north): its point runs off along the plane's horizon line, at the height of the point of
+    // any other horizontal direction, the north's, where the projection divided rounding by
+    // rounding.
+    if (type == DialKind::Inclined && qrender::ZeroButForRounding(InclinedFrame(D, I, horizon).normal) &&
+        !qrender::ZeroButForRounding(InclinedFrame(D, I, {0, 0}).normal))
+        atHorizon = {std::numeric_limits<double>::infinity(), InclinedProjection(L, D, I, {0, 0}).y};
     // The noon sun parallel to a wall or an inclined plane but for rounding (overhead at the
     // equator, along the horizon at a pole): the noon point lies at infinity on the noon line,
     // which runs through B, where the projection's other coordinate divides rounding by rounding.

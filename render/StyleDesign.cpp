@@ -226,7 +226,20 @@ StyleFoot AlongSubstyle(const AxisInPlane& axis, double distance) {
 // The signed distance from A to B along the substyle when the style is parallel to the plane:
 // the axis's normal part, sin alpha, is 0 but for rounding, and the dial's own alpha (the one
 // the window's AB is computed from) gives the length and the side, as on the vertical dial.
-double DistanceToFarFoot(const DialData& d) { return -d.OrthoStileLength / std::tan(Rad(d.SubstileHeight)); }
+// Where the style lies in the plane but for rounding, alpha is rounding's and so is the side: on
+// a plane facing due south or north (sin D 0, a roof at latitude 60 sloping 60 degrees to the
+// south) the side is the one the style rises to when the plane turns a hair about the vertical,
+// whose sin alpha grows by cos phi sin I cos D (1 - cos dD), as on every plane beside it in
+// declination.
+double DistanceToFarFoot(const DialData& d) {
+    double alpha = d.SubstileHeight;
+    if (ZeroButForRounding(std::sin(Rad(d.Declination)))) {
+        const double lift =
+            std::cos(Rad(d.Latitude)) * std::sin(Rad(d.Inclination)) * std::cos(Rad(d.Declination));
+        if (!ZeroButForRounding(lift)) alpha = std::copysign(alpha, lift);
+    }
+    return -d.OrthoStileLength / std::tan(Rad(alpha));
+}
 
 // |AB| of the horizontal dial: the polar style BD projected on the plane.
 double HorizontalSubstyle(const DialData& d) { return std::fabs(std::cos(Rad(d.Latitude)) * d.AssoStileLength); }
@@ -239,6 +252,13 @@ double HorizontalSubstyle(const DialData& d) { return std::fabs(std::cos(Rad(d.L
 StyleFoot InclinedStyleFoot(const DialData& d) {
     const AxisInPlane axis = InclinedAxis(d);
     const double L = d.OrthoStileLength;
+    // A wall at a pole (a wall facing due south or north aside): the style stands parallel to it
+    // and B is the vertical dial's, at infinity above or below -AD tan D as at the latitudes
+    // beside the pole (-AD tan phi / cos D), where the turns into the plane's frame divided the
+    // cosines of 90 degrees of the latitude and the inclination by each other.
+    if (ZeroButForRounding(std::cos(Rad(d.Inclination))) && !ZeroButForRounding(std::sin(Rad(d.Declination))))
+        if (const std::optional<double> x = VerticalStyleFootXAtPole(d))
+            return {*x, -L * std::tan(Rad(d.Latitude)) / std::cos(Rad(d.Declination))};
     // + 0.0: a coordinate that comes out as -0 is written 0.00.
     const StyleFoot b{-L * axis.across / axis.normal + 0.0, -L * axis.slope / axis.normal + 0.0};
     if (std::isfinite(b.x) && std::isfinite(b.y)) return b;

@@ -370,7 +370,7 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         const char* windowPoint;    // a point of the window's last line that the page writes too, or nullptr
     } cases[] = {
         // The style in the plane: F lies on the axis.
-        {11, -60, -180, 60, 2, "\"F = (0.00 ; -25.00)\"", "F(0.00 ; -25.00)"},
+        {11, -60, -180, 60, 2, "\"F = (0.00 ; 25.00)\"", "F(0.00 ; 25.00)"},
         // The new project's vertical dial: B and C on the axis, the horizon at infinity.
         {0, 45.3825, 0, 90, 2, "\"B = (0.00 ; -25.34)\"", "B(0.00 ; -25.34)"},
         {0, 45.3825, 0, 90, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
@@ -379,7 +379,7 @@ TEST(StyleDesignPage, NumbersWrittenAsTheWindowWritesThem) {
         {1, 45.3825, 0, 0, 2, "\"C = (0.00 ; 0.00)\"", nullptr},
         {2, 45.3825, 0, 90, 2, "\"E = (0.00 ; -25.00)\"", nullptr},
         {2, 45.3825, 0, 90, 2, "\"Equinoziale Intercetto 1 = (-125.00 ; 0.00)\"", nullptr},
-        {11, 45.3825, 0, 90, 2, "\"Equinoziale / Orizzonte = (INF ; -25.00)\"", nullptr},
+        {11, 45.3825, 0, 90, 2, "\"Equinoziale / Orizzonte = (INF ; 0.00)\"", nullptr},
         {11, 45.3825, 0, 90, 2, "\"Equinoziale / Mezzod\xC3\xAC = (0.00 ; 24.67)\"", "B(0.00 ; -25.34)"},
         // A wall facing north at the equator lies parallel to the equator: its equinoctial line
         // is at infinity, and noon has no point on it.

@@ -1,0 +1,387 @@
+// The gnomon's construction, on the printed page and in the gnomon window, at the planes where
+// its formulas meet a tangent of 90 degrees, a cosine of 0 or a sign that rounding chooses: the
+// latitudes 0 and +-90, the declinations 0, +-90 and +-180, the inclinations 0, 90 and 180, and
+// the planes that hold the polar style. Every number there is the one its neighbours close in
+// on, at the precision it is written with.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "PrintFixture.h"
+#include "dial/InclinedPlane.h"
+#include "print/StyleDesignPage.h"
+#include "render/StyleDesign.h"
+
+namespace {
+
+struct Plane {
+    double latitude, declination, inclination;
+};
+
+// One written number: a value, a point at infinity (INF, or 1e15 on, which rounding kept
+// finite), or one the construction does not give ("....").
+struct Number {
+    enum Kind { Value, Infinite, Unknown } kind;
+    double value;
+};
+
+// The texts of a construction, each with its numbers taken out: its shape (the text with "#"
+// for each number) and the numbers in order.
+struct Text {
+    std::string shape;
+    std::vector<Number> numbers;
+    bool substyleDistance = false;  // the substyle's angle from the vertical
+};
+
+Text Parse(const std::string& text) {
+    static const std::regex number(R"(INF|\.\.\.\.|-?[0-9]+(\.[0-9]+)?(E[+-][0-9]+)?)");
+    Text t;
+    std::size_t from = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+        const std::string s = it->str();
+        t.shape += text.substr(from, it->position() - from) + "#";
+        from = it->position() + it->length();
+        if (s == "INF") {
+            t.numbers.push_back({Number::Infinite, 0});
+        } else if (s == "....") {
+            t.numbers.push_back({Number::Unknown, 0});
+        } else {
+            const double v = std::strtod(s.c_str(), nullptr);
+            t.numbers.push_back({std::fabs(v) >= 1e15 ? Number::Infinite : Number::Value, v});
+        }
+    }
+    t.shape += text.substr(from);
+    return t;
+}
+
+// The page's cells and the window's lines of `type` on `p`, and the two pictures. The plane's
+// declination and inclination, which the page writes as given, are left out.
+struct Construction {
+    std::vector<Text> texts;
+    int pagePicture = 0, windowPicture = 0;
+    bool parallelToEquator = false;  // no substyle
+    bool footOnA = false;            // B at A: its picture shows it in no corner
+};
+
+Construction Build(int type, const Plane& p) {
+    // One record for every plane: a dial's record is large.
+    static const std::unique_ptr<DialData> d = std::make_unique<DialData>();
+    SetNewProjectDefaults(*d);
+    d->DialType = DialKindOf(type);
+    d->Latitude = p.latitude;
+    d->Declination = p.declination;
+    d->Inclination = p.inclination;
+    d->ComputeDial();
+    d->ParametersDefined = 1;
+    Construction c;
+    const qprint::StyleDesignLayout page = qprint::BuildStyleDesignLayout(*d, {19000, 28000}, true);
+    const std::string distance = "Distanza sustilare beta";
+    for (const auto& cell : page.cells) {
+        if (cell.text.rfind("Declinazione", 0) == 0 || cell.text.rfind("Inclinazione", 0) == 0) continue;
+        c.texts.push_back(Parse(cell.text));
+        c.texts.back().substyleDistance = cell.text.rfind(distance, 0) == 0;
+        c.footOnA = c.footOnA || cell.text == "B = (0.00 ; 0.00)";
+    }
+    c.pagePicture = page.picture;
+    if (const auto window = qrender::BuildStyleDesign(*d)) {
+        for (const auto& line : window->lines) {
+            const bool value = !c.texts.empty() && c.texts.back().shape == distance;
+            c.texts.push_back(Parse(line.text));
+            c.texts.back().substyleDistance = value;
+        }
+        c.windowPicture = window->picture;
+    }
+    c.parallelToEquator = IsParallelToEquator(d->SubstileHeight);
+    return c;
+}
+
+// How far two written values may lie apart and still be the same limit: a unit in the second
+// decimal each and the step of 0.001 degree, or the one figure of "%.E".
+double Tolerance(double a, double b) { return 0.03 + 2e-3 * std::max(std::fabs(a), std::fabs(b)); }
+
+bool Large(const Number& n) { return n.kind == Number::Infinite || (n.kind == Number::Value && std::fabs(n.value) >= 1e4); }
+
+// Whether the numbers of the near planes close in on one limit, and whether `x`, the number at
+// the plane they are near, is that limit. A line at infinity has no point written ("....")
+// where its neighbours' run off to infinity.
+enum class Limit { None, Met, Missed };
+Limit Check(const std::vector<const Number*>& near, const Number& x) {
+    const auto all = [&](auto test) { return std::all_of(near.begin(), near.end(), [&](const Number* n) { return test(*n); }); };
+    if (all([](const Number& n) { return n.kind == Number::Unknown; }))
+        return x.kind == Number::Unknown ? Limit::Met : Limit::Missed;
+    if (!all([](const Number& n) { return n.kind != Number::Unknown; })) return Limit::None;
+    const auto close = [](const Number& a, const Number& b) {
+        return a.kind == Number::Value && b.kind == Number::Value && std::fabs(a.value - b.value) <= Tolerance(a.value, b.value);
+    };
+    const Number& first = *near.front();
+    if (all([&](const Number& n) { return close(n, first); })) {
+        if (all([&](const Number& n) { return close(n, x); })) return Limit::Met;
+        // Large values of one sign in "%.E": the limit may be infinite.
+        return Large(first) && x.kind == Number::Infinite ? Limit::Met : Limit::Missed;
+    }
+    // All off to infinity, with no sign or the same one.
+    const bool plus = all([](const Number& n) { return n.kind == Number::Infinite || n.value > 0; });
+    const bool minus = all([](const Number& n) { return n.kind == Number::Infinite || n.value < 0; });
+    if (all([](const Number& n) { return Large(n); }) && (plus || minus))
+        return Large(x) || x.kind == Number::Unknown ? Limit::Met : Limit::Missed;
+    return Limit::None;
+}
+
+std::string Describe(const Text& t) {
+    std::string s;
+    std::size_t n = 0;
+    for (const char ch : t.shape) {
+        if (ch != '#') {
+            s += ch;
+            continue;
+        }
+        const Number& v = t.numbers[n++];
+        char buf[40];
+        if (v.kind == Number::Unknown)
+            s += "....";
+        else if (v.kind == Number::Infinite)
+            s += "INF";
+        else
+            std::snprintf(buf, sizeof buf, "%g", v.value), s += buf;
+    }
+    return s;
+}
+
+std::string Name(int type, const Plane& p) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "type %d at %g %g %g", type, p.latitude, p.declination, p.inclination);
+    return buf;
+}
+
+// A group of planes near the one compared, each group from one way of drawing near it.
+struct Group {
+    std::vector<Construction> near;
+    std::string names;
+};
+
+bool SameLayout(const Construction& a, const Construction& b) {
+    if (a.texts.size() != b.texts.size()) return false;
+    for (std::size_t i = 0; i < a.texts.size(); ++i)
+        if (a.texts[i].shape != b.texts[i].shape) return false;
+    return true;
+}
+
+// A point left unwritten ("....": a line at infinity has none).
+bool Unwritten(const Text& t) {
+    return std::all_of(t.numbers.begin(), t.numbers.end(), [](const Number& n) { return n.kind == Number::Unknown; });
+}
+bool RunsOff(const Text& t) { return std::any_of(t.numbers.begin(), t.numbers.end(), Large); }
+
+// The failures at `at` against the groups of planes near it: each group whose constructions
+// agree on a number gives its limit; where the groups that give one do not contradict each
+// other, the number at `at` must be it. Empty when every such number is.
+std::vector<std::string> Compare(int type, const Plane& at, const std::vector<std::vector<Plane>>& groups) {
+    const Construction x = Build(type, at);
+    std::vector<Group> built;
+    for (const std::vector<Plane>& planes : groups) {
+        Group g;
+        for (const Plane& p : planes) {
+            g.near.push_back(Build(type, p));
+            const std::string name = Name(type, p);
+            g.names += " " + name.substr(name.find(" at ") + 4) + ",";
+        }
+        // A group across which the layout changes gives no limit.
+        if (std::all_of(g.near.begin(), g.near.end(), [&](const Construction& n) { return SameLayout(n, g.near.front()); }) &&
+            (built.empty() || SameLayout(g.near.front(), built.front().near.front())))
+            built.push_back(std::move(g));
+    }
+    std::vector<std::string> out;
+    if (built.empty()) return out;
+    const Construction& a = built.front().near.front();
+    if (!SameLayout(x, a)) return {Name(type, at) + ": another layout"};
+    // The pictures: where every group that agrees on one agrees with the others.
+    const auto picture = [&](int Construction::* id, const char* what) {
+        std::vector<int> limits;
+        for (const Group& g : built) {
+            const int p = g.near.front().*id;
+            if (std::all_of(g.near.begin(), g.near.end(), [&](const Construction& n) { return n.*id == p; }))
+                limits.push_back(p);
+        }
+        if (!limits.empty() && std::count(limits.begin(), limits.end(), limits.front()) == std::ssize(limits) &&
+            x.*id != limits.front())
+            out.push_back(Name(type, at) + ": " + what + " " + std::to_string(x.*id) + " for " +
+                          std::to_string(limits.front()));
+    };
+    if (!x.footOnA) {
+        picture(&Construction::pagePicture, "page picture");
+        picture(&Construction::windowPicture, "window picture");
+    }
+    // A plane parallel to the equator has no substyle, and its angle is 0, where the planes
+    // beside it have one.
+    const bool substyleless = x.parallelToEquator && std::any_of(built.begin(), built.end(), [](const Group& g) {
+        return std::any_of(g.near.begin(), g.near.end(), [](const Construction& n) { return !n.parallelToEquator; });
+    });
+    for (std::size_t i = 0; i < a.texts.size(); ++i) {
+        if (substyleless && x.texts[i].substyleDistance) continue;
+        // A point left unwritten where every near one runs off to infinity.
+        if (Unwritten(x.texts[i]) && std::all_of(built.begin(), built.end(), [&](const Group& g) {
+                return std::all_of(g.near.begin(), g.near.end(), [&](const Construction& n) { return RunsOff(n.texts[i]); });
+            }))
+            continue;
+        for (std::size_t k = 0; k < a.texts[i].numbers.size(); ++k) {
+            int met = 0;
+            std::string missed;
+            for (const Group& g : built) {
+                std::vector<const Number*> values;
+                for (const Construction& n : g.near) values.push_back(&n.texts[i].numbers[k]);
+                const Limit l = Check(values, x.texts[i].numbers[k]);
+                if (l == Limit::Met) ++met;
+                if (l != Limit::Missed) continue;
+                missed += " near" + g.names;
+                for (const Construction& n : g.near) missed += " \"" + Describe(n.texts[i]) + "\"";
+            }
+            if (!missed.empty() && met == 0) {
+                out.push_back(Name(type, at) + ": \"" + Describe(x.texts[i]) + "\" for" + missed);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+constexpr double kStep = 0.001;
+
+// The two values near `v` that a plane near it takes: a step either side where the angle can
+// go either way, one step and two at the end of its range; declination +-180 is one direction.
+std::array<double, 2> Near(double v, double low, double high, bool wraps) {
+    if (wraps && std::fabs(v) == high) return {std::copysign(high - kStep, v), -std::copysign(high - kStep, v)};
+    if (v <= low) return {v + kStep, v + 2 * kStep};
+    if (v >= high) return {v - kStep, v - 2 * kStep};
+    return {v - kStep, v + kStep};
+}
+
+bool OneOf(double v, std::initializer_list<double> values) {
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+bool Special(const Plane& p) {
+    return OneOf(p.latitude, {-90, 0, 90}) || OneOf(p.declination, {-180, -90, 0, 90, 180}) ||
+           OneOf(p.inclination, {0, 90, 180});
+}
+
+// The planes each type is drawn on (the vertical types' walls at any declination, the inclined
+// dial's planes at any declination and inclination, the other types' planes by the latitude
+// alone) at the special values and the planes that hold the polar style. Each is compared with
+// the planes a step off along each angle alone (where these lie off every special value) and
+// with the corners round it, a step off along every angle at once.
+TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
+    std::vector<std::string> failures;
+    for (int type = 0; type < kDialKindCount; ++type) {
+        const DialPlane plane = TraitsOf(DialKindOf(type))->plane;
+        // The single-thread dial's construction is its thread's, whatever the plane.
+        const bool thread = DialKindOf(type) == DialKind::SingleThread;
+        const bool declines = (plane == DialPlane::Vertical || plane == DialPlane::Inclined) && !thread;
+        const bool inclines = plane == DialPlane::Inclined && !thread;
+        const std::vector<double> latitudes = thread ? std::vector<double>{0} : std::vector<double>{-90, -30, 0, 45, 90};
+        const std::vector<double> declinations =
+            declines ? std::vector<double>{-180, -90, 0, 30, 90, 180} : std::vector<double>{0};
+        const std::vector<double> inclinations = inclines ? std::vector<double>{0, 60, 90, 180} : std::vector<double>{90};
+        std::vector<Plane> planes;
+        for (const double latitude : latitudes)
+            for (const double declination : declinations)
+                for (const double inclination : inclinations)
+                    if (OneOf(latitude, {-90, 0, 90}) || (declines && OneOf(declination, {-180, -90, 0, 90, 180})) ||
+                        (inclines && OneOf(inclination, {0, 90, 180})))
+                        planes.push_back({latitude, declination, inclination});
+        // Roofs that hold the polar style, facing the equator or the pole.
+        if (inclines) planes.insert(planes.end(), {{60, 0, 60}, {-30, 0, 150}, {30, 180, 150}, {-45, 180, 45}});
+        for (const Plane& p : planes) {
+            const auto near = [&](double Plane::* angle) {
+                if (angle == &Plane::declination && !declines) return std::array{p.declination, p.declination};
+                if (angle == &Plane::inclination && !inclines) return std::array{p.inclination, p.inclination};
+                if (angle == &Plane::latitude) return Near(p.latitude, -90, 90, false);
+                return angle == &Plane::declination ? Near(p.declination, -180, 180, true) : Near(p.inclination, 0, 180, false);
+            };
+            std::vector<std::vector<Plane>> groups;
+            for (double Plane::* angle : {&Plane::latitude, &Plane::declination, &Plane::inclination}) {
+                std::vector<Plane> axis;
+                for (const double v : near(angle)) {
+                    Plane q = p;
+                    q.*angle = v;
+                    if (!Special(q) && q.*angle != p.*angle) axis.push_back(q);
+                }
+                if (axis.size() == 2) groups.push_back(axis);
+            }
+            std::vector<Plane> corners;
+            for (const double latitude : near(&Plane::latitude))
+                for (const double declination : near(&Plane::declination))
+                    for (const double inclination : near(&Plane::inclination))
+                        if (std::none_of(corners.begin(), corners.end(), [&](const Plane& m) {
+                                return m.latitude == latitude && m.declination == declination && m.inclination == inclination;
+                            }))
+                            corners.push_back({latitude, declination, inclination});
+            groups.push_back(corners);
+            for (const std::string& f : Compare(type, p, groups)) failures.push_back(f);
+        }
+    }
+    for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+// The cases behind the rule above, each a number that the planes beside it close in on: roofs
+// facing due east or west, whose substyle point left the substyle; roofs facing due south or
+// north, whose setting sun's point left the plane's horizon line; the vertical orthographic
+// dial at a pole, which wrote the wall's declination as the substyle's angle; the roofs that
+// hold the polar style, whose plate named E and F the other way round; a wall of the inclined
+// dial at a pole, whose B stood at (93.30 ; 3E+018) where the vertical dial's on the same wall
+// is at x -14.43.
+TEST(StyleDesignLimits, PlanesFacingDueEastWestSouthOrNorth) {
+    struct Case {
+        int type;
+        Plane plane;
+        bool window;       // the gnomon window's lines, else the page's cells
+        const char* text;  // a text among them
+    } cases[] = {
+        {11, {45, 90, 60}, false, "Equinoziale / Sustilare = (-7.14 ; -6.19)"},
+        {11, {45, 89.999, 60}, false, "Equinoziale / Sustilare = (-7.14 ; -6.19)"},
+        {11, {45, -90, 60}, false, "Equinoziale / Sustilare = (7.14 ; -6.19)"},
+        {11, {-30, 90, 60}, false, "Equinoziale / Sustilare = (5.77 ; -2.89)"},
+        {11, {0, 90, 60}, false, "Equinoziale / Sustilare = (0.00 ; 0.00)"},
+        {11, {45, 0, 60}, false, "Equinoziale / Orizzonte = (INF ; -14.43)"},
+        {11, {45, 180, 90}, false, "Equinoziale / Orizzonte = (INF ; 0.00)"},
+        {11, {30, 180, 150}, false, "Equinoziale / Orizzonte = (INF ; 43.30)"},
+        {9, {90, 30, 90}, false, "Distanza sustilare beta = 0.00 gradi"},
+        {0, {0, 180, 90}, false, "Distanza sustilare beta = 0.00 gradi"},
+        {11, {60, 0, 60}, false, "E = (0.00 ; -25.00)"},
+        {11, {60, 0.001, 60}, false, "E = (0.00 ; -25.00)"},
+        {11, {60, 0, 60}, false, "F = (0.00 ; 25.00)"},
+        {11, {-45, 180, 45}, false, "E = (0.00 ; -25.00)"},
+        {11, {90, 30, 90}, true, "A(0.00 ; 0.00)      E(0.00 ; 25.00)      F(0.00 ; -25.00)      B(-14.43 ; -5E+017)"},
+        {11, {89.999, 30, 90}, true, "A(0.00 ; 0.00)      E(0.00 ; 25.00)      F(0.00 ; -25.00)      B(-14.43 ; -2E+006)"},
+        {0, {90, 30, 90}, true, "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(-14.43 ; -2E+016)"},
+        {11, {-90, -120, 90}, false, "B = (-43.30 ; -8E+017)"},
+        {11, {-89.999, -120, 90}, false, "B = (-43.30 ; -3E+006)"},
+    };
+    for (const Case& c : cases) {
+        auto d = std::make_unique<DialData>();
+        SetNewProjectDefaults(*d);
+        d->DialType = DialKindOf(c.type);
+        d->Latitude = c.plane.latitude;
+        d->Declination = c.plane.declination;
+        d->Inclination = c.plane.inclination;
+        d->ComputeDial();
+        d->ParametersDefined = 1;
+        std::vector<std::string> texts;
+        if (c.window) {
+            const auto window = qrender::BuildStyleDesign(*d);
+            for (const auto& line : window->lines) texts.push_back(line.text);
+        } else {
+            for (const auto& cell : qprint::BuildStyleDesignLayout(*d, {19000, 28000}, true).cells) texts.push_back(cell.text);
+        }
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end()) << Name(c.type, c.plane) << ": " << c.text;
+    }
+}
+
+}  // namespace
