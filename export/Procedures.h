@@ -60,6 +60,10 @@ struct ClipWindow {
     // The lower y at which Cut ends a line, where it lies above yMin: a window that takes in
     // the points a hair beyond the horizon line still ends the lines that cross it there.
     double cutYMin = -HUGE_VAL;
+    // The page's clip in y, where it lies within yMin..yMax: Cut ends every line there, also a
+    // segment whose ends are both inside the window, and the extended copies stop there.
+    double clipYMin = -HUGE_VAL;
+    double clipYMax = HUGE_VAL;
     bool Inside(double x, double y) const;
     bool Inside(const SpanPoint& p) const { return Inside(p.X, p.Y); }
     bool Inside(Vec2 p) const { return Inside(p.x, p.y); }
@@ -67,19 +71,27 @@ struct ClipWindow {
     // drawn up to it, as the page, which clips its lines at its frame, shows it); false when no
     // part of it, or only a point, is inside, or when an end is not a finite number.
     bool Cut(Vec2& a, Vec2& b) const;
+    // Whether the page's clip ends lines inside the window.
+    bool CutsInside() const { return clipYMin > yMin || clipYMax < yMax; }
+    // The window cut to the page's clip, with no cut of its own.
+    ClipWindow Clipped() const;
 };
 ClipWindow PlainWindow(const DialData& dial);
-// Without bounds (the single-thread dial's horizon).
-ClipWindow NoWindow();
 // The plain window, cut just below the x axis (the horizon line of the vertical faces) when
 // the horizon switch is on; a line crossing it is cut at the axis.
 ClipWindow WindowAboveAxis(const DialData& dial);
+// The window of the vertical faces: the window above the axis, clipped at the axis as the page
+// clips them (the hair below it keeps the horizon line's points for the tests only).
+ClipWindow WallWindow(const DialData& dial);
 // The plain window, cut at the end of the sunrise line (temporal record 0, point 94) when the
 // horizon switch is on: it keeps what lies below that point (greater y) when `keepBelow`, above
 // it otherwise. The face of a dial lies on one side of its horizon line, which the page's
 // drawing of its type keeps: the polar dial's side follows the hemisphere, the inclined
 // dial's is below at every latitude.
 ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow);
+// `window` clipped in y where `clip` ends lines (a window of a family's own on a face whose page
+// clips every line at the horizon).
+ClipWindow ClippedAs(ClipWindow window, const ClipWindow& clip);
 
 // Whether the sun lights a point of a span: the lit test every drawing of a dial shares.
 using qdial::LitTest;
@@ -158,6 +170,10 @@ public:
     std::vector<SpanPoint> ends; // the end of every drawn segment, in order
 
 private:
+    // Draws the part of a segment inside the window; a run that leaves it ends there, one that
+    // enters starts there.
+    void DrawCut(Vec2 from, Vec2 to);
+
     const PassRules& rules_;
     PassHooks hooks_;
     Pen pen_;
@@ -281,9 +297,10 @@ LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, V
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
 
 // The noon line of the bell: points 0 and 94 of temporal record 12 in the stroke `dashes`, with
-// no test of light or window, and the bell glyph at point 94 + `bellOffset`. Skipped (line and
-// bell) when an end does not exist or is not a finite number.
-void DrawNoonLine(VectorSink& sink, const DialData& dial, Stroke dashes, Vec2 bellOffset, double height);
+// no test of light, its part inside `window`, and the bell glyph at point 94 + `bellOffset`.
+// Skipped (line and bell) when an end does not exist or is not a finite number.
+void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& window, Stroke dashes, Vec2 bellOffset,
+                  double height);
 
 // The sizes every drawing takes from the window.
 struct DrawingSizes {
