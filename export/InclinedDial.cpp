@@ -57,7 +57,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     lines.window = clip;
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
-    ascendant.window = WindowAboveAxis(d);
+    ascendant.window = ClippedAs(WindowAboveAxis(d), clip);
     // Chords, where the output strokes the straight families so: the hour and azimuth lines
     // anchored inside the drawing window itself (and the clip window, as every chord), passing
     // over what leaves the clip window and broken by absent points; the ascendant lines as every
@@ -89,7 +89,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(lit, clip, offset), s.labelHeight);
     sink.SetLayer("noon line");
-    DrawNoonLine(sink, d, kMarks, {}, s.labelHeight);
+    DrawNoonLine(sink, d, clip, kMarks, {}, s.labelHeight);
 }
 
 }  // namespace qexport

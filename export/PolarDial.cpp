@@ -46,7 +46,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
     PassRules bridging = breaking;  // an absent point is skipped
     bridging.absent = AbsentRule::Ignored;
     PassRules ascendant = bridging;
-    ascendant.window = WindowAboveAxis(d);
+    ascendant.window = ClippedAs(WindowAboveAxis(d), polar);
 
     const ClipWindow plain = PlainWindow(d);
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {

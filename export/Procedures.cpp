@@ -46,7 +46,7 @@ bool ClipWindow::Inside(double x, double y) const {
 }
 
 double ClipWindow::Hair() const {
-    const double size = (xMax - xMin) + (yMax - std::max(yMin, cutYMin));
+    const double size = (xMax - xMin) + (std::min(yMax, clipYMax) - std::max({yMin, cutYMin, clipYMin}));
     return std::isfinite(size) ? 1e-9 * size : 0;
 }
 
@@ -55,7 +55,7 @@ bool ClipWindow::Cut(Vec2& a, Vec2& b) const {
     // An end within a hair of the window is kept as it is, so that a line computed on an edge
     // (the sunrise line along the top of a shepherd's dial, some units in the last place
     // outside) is kept whole; an end beyond that is moved onto the edge the line crosses.
-    const double lo[2] = {xMin, std::max(yMin, cutYMin)}, hi[2] = {xMax, yMax};
+    const double lo[2] = {xMin, std::max({yMin, cutYMin, clipYMin})}, hi[2] = {xMax, std::min(yMax, clipYMax)};
     const double hair = Hair();
     const double start[2] = {a.x, a.y}, step[2] = {b.x - a.x, b.y - a.y};
     double t0 = 0, t1 = 1;
@@ -93,11 +93,6 @@ bool ClipWindow::Cut(Vec2& a, Vec2& b) const {
 
 ClipWindow PlainWindow(const DialData& dial) { return ClipWindow{dial.XMin, dial.XMax, dial.YMin, dial.YMax}; }
 
-ClipWindow NoWindow() {
-    const double inf = HUGE_VAL;
-    return ClipWindow{-inf, inf, -inf, inf, true};
-}
-
 ClipWindow WindowAboveAxis(const DialData& dial) {
     ClipWindow window = PlainWindow(dial);
     if (dial.Orizzonte) {
@@ -116,6 +111,22 @@ ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow) {
         else
             window.yMax = std::min(dial.YMax, sunriseY);
     }
+    return window;
+}
+
+ClipWindow ClipWindow::Clipped() const {
+    return ClipWindow{xMin, xMax, std::max(yMin, clipYMin), std::min(yMax, clipYMax), inclusive};
+}
+
+ClipWindow WallWindow(const DialData& dial) {
+    ClipWindow window = WindowAboveAxis(dial);
+    window.clipYMin = window.cutYMin;
+    return window;
+}
+
+ClipWindow ClippedAs(ClipWindow window, const ClipWindow& clip) {
+    window.clipYMin = std::max({window.clipYMin, clip.yMin, clip.cutYMin, clip.clipYMin});
+    window.clipYMax = std::min({window.clipYMax, clip.yMax, clip.clipYMax});
     return window;
 }
 
@@ -182,7 +193,12 @@ void CurvePass::Walk(const Span& span) {
                 pen_.Up();
                 previous = p;
             } else if (rules_.window.Inside(previous) && rules_.window.Inside(p)) {
-                DrawPiece(At(previous), At(p), false);
+                // Inside a window that ends its lines within it, only the part up to that end is
+                // drawn; the segment counts for the marks and labels all the same.
+                if (rules_.window.CutsInside())
+                    DrawCut(At(previous), At(p), false);
+                else
+                    DrawPiece(At(previous), At(p), false);
                 ends.push_back(p);
                 previous = p;
                 if (hooks_.segmentDrawn) hooks_.segmentDrawn(p, pen_);
@@ -190,14 +206,7 @@ void CurvePass::Walk(const Span& span) {
                 // A segment across the window's edge is drawn up to the edge: a run leaving the
                 // window ends there, one entering starts there and goes on. Only the segments
                 // inside count for the marks and labels.
-                Vec2 a = At(previous), b = At(p);
-                if (rules_.window.Cut(a, b)) {
-                    if (!(a == At(previous))) pen_.Up();
-                    DrawPiece(a, b, true);
-                    if (!(b == At(p))) pen_.Up();
-                } else {
-                    pen_.Up();
-                }
+                DrawCut(At(previous), At(p), true);
                 previous = p;
             }
         } else {
@@ -221,6 +230,17 @@ void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
     if (hair) return;
     drawn.lastShown = to;
     if (hooks_.pieceDrawn) hooks_.pieceDrawn(from, to);
+}
+
+void CurvePass::DrawCut(Vec2 from, Vec2 to, bool crossing) {
+    Vec2 a = from, b = to;
+    if (!rules_.window.Cut(a, b)) {
+        pen_.Up();
+        return;
+    }
+    if (!(a == from)) pen_.Up();
+    DrawPiece(a, b, crossing || !(a == from) || !(b == to));
+    if (!(b == to)) pen_.Up();
 }
 
 PassResult RunPass(VectorSink& sink, const Span& span, const PassRules& rules, Stroke stroke, PassHooks hooks) {
@@ -255,10 +275,12 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
     auto shows = [&window](Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y) > window.Hair(); };
     auto draw = [&] {
         if (!open) return;
-        sink.BeginRun(stroke);
-        sink.Segment(At(anchor), At(end));
-        sink.EndRun();
         open = false;
+        Vec2 a = At(anchor), b = At(end);
+        if (window.CutsInside() && !window.Cut(a, b)) return;
+        sink.BeginRun(stroke);
+        sink.Segment(a, b);
+        sink.EndRun();
     };
     // One chord stands for the run only while the run goes straight on: a line that turns back
     // along itself (an azimuth line through the zenith's point) or bends would lose what lies
@@ -354,12 +376,17 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
     const double x0 = found[0]->X, y0 = found[0]->Y, x1 = found[1]->X, y1 = found[1]->Y;
     const double pi = qastro::kPi;
     const double a = pi - std::atan2(y1 - y0, x0 - x1);
+    // The copy's part inside the page's clip: a window clipped within it, or one turned upside
+    // down by a horizon beyond the frame, keeps less than the edges' crossings span.
+    const ClipWindow clip = w.Clipped();
+    auto draw = [&](Vec2 from, Vec2 to) {
+        if (!clip.Cut(from, to)) return;
+        sink.BeginRun(stroke);
+        sink.Segment(from, to);
+        sink.EndRun();
+    };
     if (std::fabs(a - pi / 2) <= 1e-10 || std::fabs(a + pi / 2) <= 1e-10) {
-        if (w.xMin < x1 && x1 < w.xMax) {
-            sink.BeginRun(stroke);
-            sink.Segment({x1, w.yMin}, {x1, w.yMax});
-            sink.EndRun();
-        }
+        if (w.xMin < x1 && x1 < w.xMax) draw({x1, w.yMin}, {x1, w.yMax});
         return;
     }
     const double t = std::tan(a);
@@ -377,9 +404,7 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
     const double xd = (w.yMax - y1) / t + x1;
     if (w.xMin < xd && xd <= w.xMax) take({xd, w.yMax});
     if (c < 2) return;
-    sink.BeginRun(stroke);
-    sink.Segment(crossing[0], crossing[1]);
-    sink.EndRun();
+    draw(crossing[0], crossing[1]);
 }
 
 std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window) {
@@ -547,15 +572,19 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
     }
 }
 
-void DrawNoonLine(VectorSink& sink, const DialData& dial, Stroke dashes, Vec2 bellOffset, double height) {
+void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& window, Stroke dashes, Vec2 bellOffset,
+                  double height) {
     if (!dial.Campana) return;
     const DialPoint& a = dial.TemporalCurves[12].Points[0];
     const DialPoint& b = dial.TemporalCurves[12].Points[94];
     for (const DialPoint* p : {&a, &b})
         if (IsAbsentCoordinate(p->X, p->Y) || !std::isfinite(p->X) || !std::isfinite(p->Y)) return;
-    sink.BeginRun(dashes);
-    sink.Segment({a.X, a.Y}, {b.X, b.Y});
-    sink.EndRun();
+    Vec2 from{a.X, a.Y}, to{b.X, b.Y};
+    if (window.Cut(from, to)) {
+        sink.BeginRun(dashes);
+        sink.Segment(from, to);
+        sink.EndRun();
+    }
     sink.SymbolText({b.X + bellOffset.x, b.Y + bellOffset.y}, qtext::Format("%c", 0x25), height);
 }
 

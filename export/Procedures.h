@@ -60,6 +60,10 @@ struct ClipWindow {
     // The lower y at which Cut ends a line, where it lies above yMin: a window that takes in
     // the points a hair beyond the horizon line still ends the lines that cross it there.
     double cutYMin = -HUGE_VAL;
+    // The page's clip in y, where it lies within yMin..yMax: Cut ends every line there, also a
+    // segment whose ends are both inside the window, and the extended copies stop there.
+    double clipYMin = -HUGE_VAL;
+    double clipYMax = HUGE_VAL;
     bool Inside(double x, double y) const;
     bool Inside(const SpanPoint& p) const { return Inside(p.X, p.Y); }
     bool Inside(Vec2 p) const { return Inside(p.x, p.y); }
@@ -70,19 +74,27 @@ struct ClipWindow {
     // A length far below what an output shows (1e-9 of the window's size): a line's end this
     // close to the window is taken as on its edge.
     double Hair() const;
+    // Whether the page's clip ends lines inside the window.
+    bool CutsInside() const { return clipYMin > yMin || clipYMax < yMax; }
+    // The window cut to the page's clip, with no cut of its own.
+    ClipWindow Clipped() const;
 };
 ClipWindow PlainWindow(const DialData& dial);
-// Without bounds (the single-thread dial's horizon).
-ClipWindow NoWindow();
 // The plain window, cut just below the x axis (the horizon line of the vertical faces) when
 // the horizon switch is on; a line crossing it is cut at the axis.
 ClipWindow WindowAboveAxis(const DialData& dial);
+// The window of the vertical faces: the window above the axis, clipped at the axis as the page
+// clips them (the hair below it keeps the horizon line's points for the tests only).
+ClipWindow WallWindow(const DialData& dial);
 // The plain window, cut at the end of the sunrise line (temporal record 0, point 94) when the
 // horizon switch is on: it keeps what lies below that point (greater y) when `keepBelow`, above
 // it otherwise. The face of a dial lies on one side of its horizon line, which the page's
 // drawing of its type keeps: the polar dial's side follows the hemisphere, the inclined
 // dial's is below at every latitude.
 ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow);
+// `window` clipped in y where `clip` ends lines (a window of a family's own on a face whose page
+// clips every line at the horizon).
+ClipWindow ClippedAs(ClipWindow window, const ClipWindow& clip);
 
 // Whether the sun lights a point of a span: the lit test every drawing of a dial shares.
 using qdial::LitTest;
@@ -176,6 +188,9 @@ public:
 private:
     // `cut`: the segment was cut at the window's edge.
     void DrawPiece(Vec2 from, Vec2 to, bool cut);
+    // Draws the part of a segment inside the window; a run that leaves it ends there, one that
+    // enters starts there. `crossing`: the segment crosses the window's edge.
+    void DrawCut(Vec2 from, Vec2 to, bool crossing);
 
     const PassRules& rules_;
     PassHooks hooks_;
@@ -310,9 +325,10 @@ LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, V
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
 
 // The noon line of the bell: points 0 and 94 of temporal record 12 in the stroke `dashes`, with
-// no test of light or window, and the bell glyph at point 94 + `bellOffset`. Skipped (line and
-// bell) when an end does not exist or is not a finite number.
-void DrawNoonLine(VectorSink& sink, const DialData& dial, Stroke dashes, Vec2 bellOffset, double height);
+// no test of light, its part inside `window`, and the bell glyph at point 94 + `bellOffset`.
+// Skipped (line and bell) when an end does not exist or is not a finite number.
+void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& window, Stroke dashes, Vec2 bellOffset,
+                  double height);
 
 // The sizes every drawing takes from the window.
 struct DrawingSizes {

@@ -107,7 +107,6 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
     if (d.Orizzonte && std::fabs(d.Latitude) < 66.5) {
         PassRules horizon = lines;
         horizon.usable = aboveThePlane.AndAltitudeAbove(-0.1);
-        horizon.window = NoWindow();
         horizon.failKeepsPrevious = true;
         for (int r : {0, 24})
             RunPass(sink, PointSpan(d.MonoTemporalCurves[r].Points.data(), 0, kLast), horizon, Stroke::Solid);

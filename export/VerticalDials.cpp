@@ -44,14 +44,16 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         }
     }
 
-    const ClipWindow clip = WindowAboveAxis(d);
+    const ClipWindow clip = WallWindow(d);
     // The azimuth from the wall is reduced to -180..180 first: some families store it a whole
     // turn away (the azimuth lines of a wall facing away from the equator hold -350..-280).
     const LitTest inFront = LitTest::Wall(90);
     const Vec2 drop{0, s.labelDrop};
 
     DateLineRules date;
-    date.pass.usable = LitTest::Wall(89.99).BelowZenith();
+    // The azimuthal and astrolabe dials' date lines run up to the wall's plane (90 degrees from
+    // its normal included), as the page draws them, where the vertical dial's stop at 89.99.
+    date.pass.usable = point ? LitTest::Wall(90).OrAtLimit() : LitTest::Wall(89.99).BelowZenith();
     date.pass.window = clip;
     date.pass.absent = AbsentRule::Untested;
     DrawDateLines(sink, d, date, s.labelHeight);
@@ -90,7 +92,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(inFront, clip, drop), s.labelHeight);
     sink.SetLayer("noon line");
-    DrawNoonLine(sink, d, kMarks, drop, s.labelHeight);
+    DrawNoonLine(sink, d, clip, kMarks, drop, s.labelHeight);
 }
 
 }  // namespace qexport

@@ -262,11 +262,18 @@ TEST(VectorDrawing, ShepherdDialsLabelTheirDateBands) {
     EXPECT_EQ(months[11].text, "12");
 }
 
-TEST(VectorDrawing, InclinedNoonLineIgnoresTheWindow) {
-    auto dial = Computed(11, {{"Campana", "1"}, {"XMin", "-1"}, {"XMax", "1"}, {"YMin", "-1"}, {"YMax", "1"}});
+// The noon line (from y 9.7 to 62.1 on the substyle) runs up to the frame, as the page clips it;
+// its bell stays at its end.
+TEST(VectorDrawing, InclinedNoonLineEndsAtTheWindow) {
+    auto dial = Computed(11, {{"Campana", "1"}, {"XMin", "-1"}, {"XMax", "1"}, {"YMin", "-1"}, {"YMax", "20"}});
     const auto sink = Draw(*dial);
-    EXPECT_EQ(sink.Of(Kind::Run, "noon line").size(), 1u);
-    EXPECT_EQ(sink.Of(Kind::Symbol, "noon line").size(), 1u);
+    const auto segments = sink.Of(Kind::Segment, "noon line");
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].a.y, dial->TemporalCurves[12].Points[0].Y);
+    EXPECT_EQ(segments[0].b.y, 20);
+    const auto bell = sink.Of(Kind::Symbol, "noon line");
+    ASSERT_EQ(bell.size(), 1u);
+    EXPECT_EQ(bell[0].a.y, dial->TemporalCurves[12].Points[94].Y);
 }
 
 // The azimuth lines of a wall facing north store the azimuth from the wall a whole turn away on

@@ -1,9 +1,10 @@
-// The DXF file and the PDF page keep every line of the printed dial page: over every dial type
-// and planes of both hemispheres, with every line family on, each piece of line that the page
-// draws inside its clip lies on a line of the DXF file and of the PDF page on the family's
-// layers, up to where the page's clip (its frame, or the horizon line) ends it. The page is drawn on a recording canvas and the exports on recording sinks; lines
-// are compared as geometry, so that the outputs may split them into pieces of their own (the
-// PDF page strokes the straight hour lines as chords).
+// The DXF file and the PDF page keep every line of the printed dial page, and no more: over every
+// dial type and planes of both hemispheres, with every line family on, each piece of line that
+// the page draws inside its clip lies on a line of the DXF file and of the PDF page on the
+// family's layers, up to where the page's clip (its frame, or the horizon line) ends it; and no
+// line of the exports runs beyond that clip. The page is drawn on a recording canvas and the
+// exports on recording sinks; lines are compared as geometry, so that the outputs may split them
+// into pieces of their own (the PDF page strokes the straight hour lines as chords).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -343,18 +344,104 @@ std::vector<Missing> MissingLines(const DialData& dial) {
     return missing;
 }
 
+// The clip the page draws its lines in (the frame, or the part of it on the dial's side of the
+// horizon line): the clips of its lines together, the frame when it draws none.
+Box PageClip(const std::vector<PageLine>& page, const DialData& dial) {
+    if (page.empty()) return Box{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    Box clip = page.front().clip;
+    for (const PageLine& line : page)
+        clip = Box{std::min(clip.xMin, line.clip.xMin), std::max(clip.xMax, line.clip.xMax),
+                   std::min(clip.yMin, line.clip.yMin), std::max(clip.yMax, line.clip.yMax)};
+    return clip;
+}
+
+struct Outside {
+    std::string output;
+    int family;
+    double length;    // of the family's lines outside the clip
+    Vec2 farthest;    // the end farthest from it
+    double distance;  // and how far
+};
+
+double DistanceOutside(Vec2 p, const Box& box) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return HUGE_VAL;
+    return std::hypot(std::max({box.xMin - p.x, 0.0, p.x - box.xMax}), std::max({box.yMin - p.y, 0.0, p.y - box.yMax}));
+}
+
+// The lines of each export, family by family, that lie beyond the page's clip by more than the
+// page's rounding of it.
+std::vector<Outside> LinesOutside(const DialData& dial) {
+    double scale = 1;
+    const std::vector<PageLine> page = PageLines(dial, scale);
+    const double edge = 2 / scale;
+    Box clip = PageClip(page, dial);
+    clip = Box{clip.xMin - edge, clip.xMax + edge, clip.yMin - edge, clip.yMax + edge};
+    std::vector<Outside> outside;
+    for (auto target : {qexport::Target::Dxf, qexport::Target::Pdf}) {
+        FamilySink sink;
+        qexport::DrawDialVector(sink, dial, target);
+        for (std::size_t k = 0; k < sink.Segments().size(); ++k) {
+            Outside o{target == qexport::Target::Dxf ? "DXF" : "PDF", static_cast<int>(k), 0, {}, 0};
+            for (const Piece& piece : sink.Segments()[k]) {
+                for (Vec2 end : {piece.a, piece.b})
+                    if (const double d = DistanceOutside(end, clip); d > o.distance) {
+                        o.distance = d;
+                        o.farthest = end;
+                    }
+                Vec2 a = piece.a, b = piece.b;
+                const double whole = std::hypot(b.x - a.x, b.y - a.y);
+                const double in = ClipToBox(a, b, clip) ? std::hypot(b.x - a.x, b.y - a.y) : 0;
+                if (std::isfinite(whole)) o.length += whole - in;
+            }
+            if (o.distance > 0) outside.push_back(o);
+        }
+    }
+    return outside;
+}
+
+// Every line family, the ascendant and ecliptic lines too.
+void EveryFamilyAndSignOn(DialData& d) {
+    EveryFamilyOn(d);
+    d.Ascendenti1 = d.Ascendenti2 = d.Eclittiche1 = d.Eclittiche2 = 1;
+}
+
+// The plane's dial with the families `on` switches on, with or without the horizon.
+std::unique_ptr<DialData> DialOf(const Plane& p, void (*on)(DialData&), bool horizon) {
+    return qtest::TestDial(p.type)
+        .Latitude(p.latitude)
+        .Wall(p.declination, p.inclination)
+        .With(on)
+        .With([horizon](DialData& d) { d.Orizzonte = horizon ? 1 : 0; })
+        .Defined();
+}
+
+class PageClipInExports : public ::testing::TestWithParam<Plane> {};
+
+// Nothing of either export's lines lies beyond the page's clip: past the frame, or on the far
+// side of the horizon line where the page clips at it.
+TEST_P(PageClipInExports, NothingBeyondIt) {
+    const Plane& p = GetParam();
+    for (const bool horizon : {true, false}) {
+        auto dial = DialOf(p, EveryFamilyAndSignOn, horizon);
+        for (const Outside& o : LinesOutside(*dial)) {
+            std::string layers;
+            for (const std::string& layer : PenFamilies()[static_cast<std::size_t>(o.family)].layers)
+                layers += (layers.empty() ? "\"" : ", \"") + layer + "\"";
+            ADD_FAILURE() << Describe(p) << (horizon ? " Orizzonte=1" : " Orizzonte=0") << ": the " << o.output
+                          << " draws " << o.length << " units of lines on " << layers
+                          << " beyond the page's clip, up to " << o.distance << " units from it, at (" << o.farthest.x
+                          << ", " << o.farthest.y << ")";
+        }
+    }
+}
+
 class PageLinesInExports : public ::testing::TestWithParam<Plane> {};
 
 TEST_P(PageLinesInExports, EveryPageLineIsInBoth) {
     const Plane& p = GetParam();
     // With the horizon the window stops at the horizon line; without it, at the frame alone.
     for (const bool horizon : {true, false}) {
-        auto dial = qtest::TestDial(p.type)
-                        .Latitude(p.latitude)
-                        .Wall(p.declination, p.inclination)
-                        .With(EveryFamilyOn)
-                        .With([horizon](DialData& d) { d.Orizzonte = horizon ? 1 : 0; })
-                        .Defined();
+        auto dial = DialOf(p, EveryFamilyOn, horizon);
         const double diagonal = std::hypot(dial->XMax - dial->XMin, dial->YMax - dial->YMin);
         for (const Missing& m : MissingLines(*dial)) {
             const std::string family = PenFamilies()[static_cast<std::size_t>(m.family)].layers[0];
@@ -374,6 +461,16 @@ struct GridRow {
     std::vector<double> latitudes;
     std::vector<std::pair<double, double>> planes;
 };
+
+std::vector<Plane> PlanesOf(const std::vector<GridRow>& rows) {
+    std::vector<Plane> planes;
+    for (const GridRow& row : rows)
+        for (int type : row.types)
+            for (double latitude : row.latitudes)
+                for (const auto& [declination, inclination] : row.planes)
+                    planes.push_back({type, latitude, declination, inclination});
+    return planes;
+}
 
 std::vector<Plane> Planes() {
     const std::vector<GridRow> rows = {
@@ -395,25 +492,33 @@ std::vector<Plane> Planes() {
         {{0}, {-33.92}, {{25, 90}}},
         {{0}, {60}, {{-135, 90}}},
         {{11}, {50.1}, {{35, 60}}},
+        // Walls with lines just above the horizon line, and date lines up to the edge of the
+        // projection of the azimuthal and astrolabe dials.
+        {{0, 9, 10}, {35}, {{0, 90}, {-90, 90}}},
     };
-    std::vector<Plane> planes;
-    for (const GridRow& row : rows)
-        for (int type : row.types)
-            for (double latitude : row.latitudes)
-                for (const auto& [declination, inclination] : row.planes)
-                    planes.push_back({type, latitude, declination, inclination});
+    return PlanesOf(rows);
+}
+
+// The grid of the page's clip: the grid above, and the dials whose horizon line lies beyond the
+// frame (the equatorial faces at 60 degrees on the side of their pole) or whose horizon line
+// runs past it (the single-thread dial).
+std::vector<Plane> ClipPlanes() {
+    std::vector<Plane> planes = Planes();
+    for (const Plane& p : PlanesOf({{{12}, {60}, {{20, 45}}}, {{4}, {60}, {{0, 90}}}, {{3}, {-60}, {{0, 90}}}}))
+        planes.push_back(p);
     return planes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grid, PageLinesInExports, ::testing::ValuesIn(Planes()),
-                         [](const ::testing::TestParamInfo<Plane>& info) {
-                             std::string name = qtext::Format("Type%d_Lat%g_Dec%g_Inc%g", info.param.type,
-                                                              info.param.latitude, info.param.declination,
-                                                              info.param.inclination);
-                             if (std::signbit(info.param.latitude)) name.insert(name.find("Lat") + 3, "S");
-                             for (char& c : name)
-                                 if (c == '-' || c == '.') c = c == '-' ? 'm' : 'p';
-                             return name;
-                         });
+std::string PlaneName(const ::testing::TestParamInfo<Plane>& info) {
+    std::string name = qtext::Format("Type%d_Lat%g_Dec%g_Inc%g", info.param.type, info.param.latitude,
+                                     info.param.declination, info.param.inclination);
+    if (std::signbit(info.param.latitude)) name.insert(name.find("Lat") + 3, "S");
+    for (char& c : name)
+        if (c == '-' || c == '.') c = c == '-' ? 'm' : 'p';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, PageLinesInExports, ::testing::ValuesIn(Planes()), PlaneName);
+INSTANTIATE_TEST_SUITE_P(Grid, PageClipInExports, ::testing::ValuesIn(ClipPlanes()), PlaneName);
 
 }  // namespace

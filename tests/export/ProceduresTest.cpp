@@ -252,15 +252,15 @@ struct NoonCase {
 
 class NoonLine : public ::testing::TestWithParam<NoonCase> {};
 
-// The noon line has no test of light or window, but an end that does not exist (a wall facing
-// west puts it near 1.5e16) or is not a number leaves out the line and its bell.
+// The noon line has no test of light, but an end that does not exist (a wall facing west puts
+// it near 1.5e16) or is not a number leaves out the line and its bell.
 TEST_P(NoonLine, DrawnUnlessAnEndIsMissing) {
     auto dial = std::make_unique<DialData>();
     dial->Campana = 1;
-    dial->TemporalCurves[12].Points[0] = DialPoint{0, 50, 60, 95, -3};  // outside any window, in the shade
+    dial->TemporalCurves[12].Points[0] = DialPoint{0, 50, 60, 95, -3};  // in the shade
     dial->TemporalCurves[12].Points[94] = DialPoint{0, GetParam().x94, GetParam().y94, 0, 0};
     RecordingSink sink;
-    qexport::DrawNoonLine(sink, *dial, qexport::Stroke::DashedInForce, {0, 0.25}, 2);
+    qexport::DrawNoonLine(sink, *dial, {0, 100, 0, 100}, qexport::Stroke::DashedInForce, {0, 0.25}, 2);
     if (!GetParam().drawn) {
         EXPECT_TRUE(sink.Entries().empty());
         return;
@@ -270,6 +270,20 @@ TEST_P(NoonLine, DrawnUnlessAnEndIsMissing) {
     ASSERT_EQ(sink.Of(Kind::Symbol).size(), 1u);
     EXPECT_EQ(sink.Of(Kind::Symbol)[0].text, "%");
     EXPECT_EQ(sink.Of(Kind::Symbol)[0].a, (qexport::Vec2{GetParam().x94, GetParam().y94 + 0.25}));
+}
+
+// The page clips the noon line at its frame: the line ends at the window's edge, its bell stays
+// at its end.
+TEST(Procedures, NoonLineEndsAtTheWindow) {
+    auto dial = std::make_unique<DialData>();
+    dial->Campana = 1;
+    dial->TemporalCurves[12].Points[0] = DialPoint{0, 50, 60, 0, 0};
+    dial->TemporalCurves[12].Points[94] = DialPoint{0, 50, 160, 0, 0};
+    RecordingSink sink;
+    qexport::DrawNoonLine(sink, *dial, {0, 100, 0, 100}, qexport::Stroke::Dotted, {}, 2);
+    EXPECT_EQ(Runs(sink), (Runs_t{{{50, 60}, {50, 100}}}));
+    ASSERT_EQ(sink.Of(Kind::Symbol).size(), 1u);
+    EXPECT_EQ(sink.Of(Kind::Symbol)[0].a, (qexport::Vec2{50, 160}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Procedures, NoonLine,
