@@ -277,31 +277,33 @@ Rect EndLabelBox(const DialDrawing& d, Point at) {
     return BoxAbout(at, -2 * d.u, -3 * d.u, 2 * d.u, -4 * d.v);
 }
 
-Rect NumberBox(DialDrawing& d, bool own, Point at, const Rect& box, std::string_view shown, bool centred) {
-    if (own) return box;
-    const Rect window = LabelWindow(d);
-    const qcanvas::Extent size = d.canvas.MeasureText(shown);
+Rect KeptInWindow(const Rect& window, Point at, const Rect& box, qcanvas::Extent text, bool centred) {
     // The text's extent along one axis, from `from` over `length` towards `towards`.
     const auto span = [](int from, int length, int towards) {
         return towards >= from ? std::make_pair(from, from + length) : std::make_pair(from - length, from);
     };
     const int middle = Middle(box.left, box.right);
-    const auto across = centred ? std::make_pair(middle - size.cx / 2, middle - size.cx / 2 + size.cx)
-                                : span(box.left, size.cx, box.right);
-    const auto down = span(box.top, size.cy, box.bottom);
+    const auto across = centred ? std::make_pair(middle - text.cx / 2, middle - text.cx / 2 + text.cx)
+                                : span(box.left, text.cx, box.right);
+    const auto down = span(box.top, text.cy, box.bottom);
     // How far [lo, hi] moves to lie within the window's edges e1, e2 (to the first edge when
     // it is longer than the window), no farther than keeps the point it hangs from, `from`,
     // inside the window.
-    const auto shift = [](std::pair<int, int> text, int from, int e1, int e2) {
+    const auto shift = [](std::pair<int, int> along, int from, int e1, int e2) {
         const int lo = std::min(e1, e2), hi = std::max(e1, e2);
         int by = 0;
-        if (text.first < lo) by = lo - text.first;
-        else if (text.second > hi) by = std::max(hi - text.second, lo - text.first);
+        if (along.first < lo) by = lo - along.first;
+        else if (along.second > hi) by = std::max(hi - along.second, lo - along.first);
         return std::clamp(by, lo - from, hi - from);
     };
     const int dx = shift(across, at.x, window.left, window.right);
     const int dy = shift(down, at.y, window.top, window.bottom);
     return Rect{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
+Rect NumberBox(DialDrawing& d, bool own, Point at, const Rect& box, std::string_view shown, bool centred) {
+    if (own) return box;
+    return KeptInWindow(LabelWindow(d), at, box, d.canvas.MeasureText(shown), centred);
 }
 
 void DrawLeftLabel(DialDrawing& d, const std::string& text, std::size_t chars, const Rect& box) {

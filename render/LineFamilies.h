@@ -191,6 +191,9 @@ struct LineEnd {
 // point `at` it hangs from stays inside the window.
 qcanvas::Rect NumberBox(DialDrawing& d, bool own, qcanvas::Point at, const qcanvas::Rect& box, std::string_view shown,
                         bool centred);
+// The box shifted so that a text of size `text` in it lies inside `window` (as NumberBox).
+qcanvas::Rect KeptInWindow(const qcanvas::Rect& window, qcanvas::Point at, const qcanvas::Rect& box,
+                           qcanvas::Extent text, bool centred);
 
 // Polyline drawing of points first to last of a line (downwards when first > last).
 using PointHook = std::function<void(const DialPoint& p, qcanvas::Point at, bool lit)>;

@@ -92,6 +92,11 @@ public:
     // of it (all when npos). Each edge beyond the int range stops at its end.
     void Text(const std::string& text, WindowPos left, WindowPos top, WindowPos right, WindowPos bottom,
               unsigned flags, std::size_t chars = std::string::npos);
+    // A line's number as Text draws it; at a place it was moved to (`own` clear: where the line
+    // leaves the window or its light), its box is shifted, as little as it takes, so that the
+    // text lies inside the window, the point `at` it hangs from staying inside.
+    void Number(const std::string& text, bool own, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
+                WindowPos bottom, unsigned flags, std::size_t chars = std::string::npos);
     // Glyphs of the symbol font centred on a window point, the font in force put back.
     void Glyph(const std::string& text, WindowPos x, WindowPos y);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.

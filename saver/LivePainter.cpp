@@ -7,6 +7,7 @@
 #include "astro/Angles.h"
 #include "dial/DialKinds.h"
 #include "platform/text/Format.h"
+#include "render/LineFamilies.h"
 #include "render/Mapping.h"
 #include "saver/LiveFamilies.h"
 #include "saver/LiveFrame.h"
@@ -177,6 +178,19 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
                      unsigned flags, std::size_t chars) {
     c.DrawText(chars == std::string::npos ? text : text.substr(0, chars),
                Box(left, top, right, bottom), flags | qcanvas::kTextNoClip);
+}
+
+void LiveFrame::Number(const std::string& text, bool own, WindowPoint at, WindowPos left, WindowPos top,
+                       WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars) {
+    const std::string shown = chars == std::string::npos ? text : text.substr(0, chars);
+    qcanvas::Rect box = Box(left, top, right, bottom);
+    if (!own) {
+        const qcanvas::Rect pixels = Box(window.left, window.top, window.right, window.bottom);
+        const qcanvas::Rect from = Box(at.x, at.y, at.x, at.y);
+        box = qrender::KeptInWindow(pixels, qcanvas::Point{from.left, from.top}, box, c.MeasureText(shown),
+                                    (flags & qcanvas::kTextCenter) != 0);
+    }
+    c.DrawText(shown, box, flags | qcanvas::kTextNoClip);
 }
 
 void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {

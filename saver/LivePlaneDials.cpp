@@ -350,23 +350,26 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
             const std::optional<WindowPoint> at = end.Anchor();
             const bool labelled = at && whole;
             const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
+            // The number stands at the line's own lit end.
+            const bool own = at && end.down && x == end.x && y == end.y;
             switch (fam.label) {
                 case L::HourNumber: {
                     if (!labelled) break;
                     int h = static_cast<int>(value);
                     if (fam.reversible && d.ReverseItalic) h = 24 - h;
-                    f.Text(qtext::Format("%2d", h), x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v, qcanvas::kTextVCenter, 2);
+                    f.Number(qtext::Format("%2d", h), own, *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
+                             qcanvas::kTextVCenter, 2);
                     break;
                 }
                 case L::Azimuth:
                     if (labelled)
-                        f.Text(qtext::Format("%4d", static_cast<int>(value)), x - 2 * u, y - 3 * u, x + 2 * u, y - 4 * v,
-                               qcanvas::kTextVCenter | qcanvas::kTextCenter);
+                        f.Number(qtext::Format("%4d", static_cast<int>(value)), own, *at, x - 2 * u, y - 3 * u,
+                                 x + 2 * u, y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter);
                     break;
                 case L::Elevation:
                     if (labelled)
-                        f.Text(qtext::Format("%2d", static_cast<int>(value)), x - 2 * u, y + v, x + 2 * u, y - v,
-                               qcanvas::kTextVCenter, 2);
+                        f.Number(qtext::Format("%2d", static_cast<int>(value)), own, *at, x - 2 * u, y + v, x + 2 * u,
+                                 y - v, qcanvas::kTextVCenter, 2);
                     break;
                 case L::Temporal:
                     if (anchor.set && labelled) {

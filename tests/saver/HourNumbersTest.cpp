@@ -5,6 +5,7 @@
 // and Babylonian hours; and a dial and its mirror image (the other hemisphere, the plane turned
 // to 180 - D) number as many lines. The paint's log is read as a user sees the picture: which
 // pen draws, which segments reach the window, where each number's box stands.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,6 +91,7 @@ struct Numbering {
     int drawn = 0;    // whole lines with something drawn within the window
     int numbers = 0;  // numbers drawn
     std::vector<std::string> faults;
+    std::vector<std::string> startingOutside;  // numbers whose text starts outside the window
 };
 
 // Paints the dial with one family of hours on and reads every whole line of it from the log.
@@ -172,6 +174,11 @@ Numbering Read(DialData& d, Hours hours) {
             ++numbers;
             ++n.numbers;
             if (!window.Contains(x, y)) n.faults.push_back("number outside the window: " + line);
+            long long ox = 0, oy = 0;
+            const std::size_t origin = line.rfind(" @");
+            if (origin != std::string::npos && std::sscanf(line.c_str() + origin, " @%lld,%lld", &ox, &oy) == 2 &&
+                !window.Contains(ox, -oy))
+                n.startingOutside.push_back(line);
         }
     }
     close();
@@ -281,6 +288,9 @@ TEST(LiveHourNumbersExamples, EveryLineDrawnIsNumbered) {
             EXPECT_EQ(n.drawn, c.lines) << Describe(c.dial);
         }
         EXPECT_EQ(n.numbers, n.drawn) << Describe(c.dial);
+        // A number moved to where its line leaves the window is shown there, not hung beyond
+        // the edge where the clip hides it.
+        EXPECT_THAT(n.startingOutside, ::testing::IsEmpty()) << Describe(c.dial);
     }
 }
 
