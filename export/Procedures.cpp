@@ -281,6 +281,9 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         sink.BeginRun(stroke);
         sink.Segment(a, b);
         sink.EndRun();
+        // What the labels take as drawn is the chord as drawn, cut where the page's clip ends it.
+        result.drawn.any = true;
+        if (shows(a, b)) result.drawn.lastShown = b;
     };
     // One chord stands for the run only while the run goes straight on: a line that turns back
     // along itself (an azimuth line through the zenith's point) or bends would lose what lies
@@ -292,10 +295,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             anchor = turn;
         }
         end = p;
-        open = true;
-        // An open chord is drawn, when it ends or at the record's end.
-        result.drawn.any = true;
-        if (shows(At(anchor), At(end))) result.drawn.lastShown = At(end);
+        open = true;  // drawn when it ends or at the record's end
     };
     // The part of the segment from the previous point to p inside the window: where it enters
     // and where it leaves (each p's sun).
@@ -336,7 +336,6 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             anchor = entry;
             end = p;
             open = true;
-            if (shows(At(anchor), At(end))) result.drawn = {true, At(end)};
         } else if (!anchored) {
             if (anchorWindow.Inside(p) && inside) {
                 anchored = true;
