@@ -76,7 +76,6 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
     if (!group || *group == TypeGroup::Analemmatic) return std::nullopt;
     const bool months = IsMonthLayout(*group);
     const HourFamily& family = *page.family;
-    const qdial::LitTest test = kPrintedLightTests[static_cast<int>(*group)].For(dial);
 
     LineTableSource source;
     source.rows = page.rows;
@@ -109,6 +108,9 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
     if (page.interceptBlock && qtables::Has(kInterceptTypes, dial.DialType)) {
         LineTableSource s = source;
         s.interceptColumns = true;
+        // The intercepts run through the line's curve points lit on the face, above the horizon
+        // or not: they describe the straight line, not a sun.
+        const qdial::LitTest test = kPrintedLightTests[static_cast<int>(*group)].For(dial);
         s.intercepts = [&](int i) {
             return qtables::SearchIntercepts(family.curve(dial, 2 * i), kInterceptScan, qtables::WindowOf(dial),
                                              [&](const DialPoint& p) { return test(p); });

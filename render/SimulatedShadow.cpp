@@ -114,10 +114,9 @@ std::optional<DialXY> AnalemmaticHourPoint(const DialData& dial, DialXY g, DialX
     // front of it on either solstice: the sun's side of the wall at an hour changes at most once
     // between the solstices (at an hour, the sun's direction along the wall's normal is
     // a cos d + b sin d in its declination d), so an hour the wall sees on any day it sees on one
-    // of them. The December
-    // solstice's alone, the southern summer's sun, is behind a wall facing the equator in the south
-    // most of the day: the hour the shadow read there had no point, and the marker none or another
-    // hour's, up to R away.
+    // of them. The December solstice's alone, the southern summer's sun, is behind a wall facing
+    // the equator in the south most of the day: the hour the shadow read there had no point, and
+    // the marker none or another hour's, up to R away.
     std::array<bool, std::tuple_size_v<decltype(DateLineRecord::Points)>> counts{};
     const bool byReading = Finite(read);
     double nearest2 = 1e30;

@@ -6,6 +6,7 @@
 
 #include "astro/Angles.h"
 #include "dial/DialKinds.h"
+#include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 #include "render/LineFamilies.h"
 #include "render/Mapping.h"
@@ -221,31 +222,19 @@ LabelWindow LiveFrame::DialWindow() const {
 }
 
 void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
-    // The segment cut to the window (Liang and Barsky): the part for t0 <= t <= t1.
     const double ax = static_cast<double>(from.x), ay = static_cast<double>(from.y);
-    const double dx = static_cast<double>(to.x) - ax, dy = static_cast<double>(to.y) - ay;
+    const double bx = static_cast<double>(to.x), by = static_cast<double>(to.y);
+    const qcanvas::SegmentBox box{static_cast<double>(window_.left), static_cast<double>(window_.top),
+                                  static_cast<double>(window_.right), static_cast<double>(window_.bottom)};
     double t0 = 0, t1 = 1;
-    const double sides[4][2] = {{-dx, ax - static_cast<double>(window_.left)},
-                                {dx, static_cast<double>(window_.right) - ax},
-                                {-dy, ay - static_cast<double>(window_.top)},
-                                {dy, static_cast<double>(window_.bottom) - ay}};
-    for (const auto& [p, q] : sides) {
-        if (p == 0) {
-            if (q < 0) return;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return;
+    if (!qcanvas::ClipSegmentToBox(ax, ay, bx, by, box, t0, t1)) return;
     // A crossing with an edge is rounded to the nearest pixel, within the window.
     const auto within = [](double v, WindowPos lo, WindowPos hi) {
         return std::clamp(static_cast<WindowPos>(std::llround(v)), lo, hi);
     };
     const auto point = [&](double t) {
-        return WindowPoint{within(ax + t * dx, window_.left, window_.right),
-                           within(ay + t * dy, window_.top, window_.bottom)};
+        return WindowPoint{within(ax + t * (bx - ax), window_.left, window_.right),
+                           within(ay + t * (by - ay), window_.top, window_.bottom)};
     };
     if (!pastEnd_) last_ = t1 == 1 ? to : point(t1);
     else if (!last_ && !firstAfter_) firstAfter_ = t0 == 0 ? from : point(t0);

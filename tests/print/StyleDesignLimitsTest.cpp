@@ -19,6 +19,7 @@
 #include "dial/InclinedPlane.h"
 #include "print/StyleDesignPage.h"
 #include "render/StyleDesign.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -72,15 +73,8 @@ struct Construction {
 };
 
 Construction Build(int type, const Plane& p) {
-    // One record for every plane: a dial's record is large.
-    static const std::unique_ptr<DialData> d = std::make_unique<DialData>();
-    SetNewProjectDefaults(*d);
-    d->DialType = DialKindOf(type);
-    d->Latitude = p.latitude;
-    d->Declination = p.declination;
-    d->Inclination = p.inclination;
-    d->ComputeDial();
-    d->ParametersDefined = 1;
+    const std::unique_ptr<DialData> d =
+        qtest::TestDial(type).Latitude(p.latitude).Wall(p.declination, p.inclination).Defined();
     Construction c;
     const qprint::StyleDesignLayout page = qprint::BuildStyleDesignLayout(*d, {19000, 28000}, true);
     const std::string distance = "Distanza sustilare beta";
@@ -365,14 +359,8 @@ TEST(StyleDesignLimits, PlanesFacingDueEastWestSouthOrNorth) {
         {11, {-89.999, -120, 90}, false, "B = (-43.30 ; -3E+006)"},
     };
     for (const Case& c : cases) {
-        auto d = std::make_unique<DialData>();
-        SetNewProjectDefaults(*d);
-        d->DialType = DialKindOf(c.type);
-        d->Latitude = c.plane.latitude;
-        d->Declination = c.plane.declination;
-        d->Inclination = c.plane.inclination;
-        d->ComputeDial();
-        d->ParametersDefined = 1;
+        const auto d =
+            qtest::TestDial(c.type).Latitude(c.plane.latitude).Wall(c.plane.declination, c.plane.inclination).Defined();
         std::vector<std::string> texts;
         if (c.window) {
             const auto window = qrender::BuildStyleDesign(*d);

@@ -24,6 +24,7 @@
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
+#include "tests/dial/TestDial.h"
 
 namespace qrender::test {
 namespace {
@@ -153,17 +154,14 @@ LineStyleSettings Styles() {
 }
 
 std::unique_ptr<DialData> ComputedDial(const Case& c) {
-    auto dial = std::make_unique<DialData>();
-    SetNewProjectDefaults(*dial);
-    dial->DialType = DialKindOf(c.type);
-    dial->Latitude = c.latitude;
-    dial->Declination = c.declination;
-    dial->Inclination = c.inclination;
-    dial->Lemniscata_12 = dial->Lemniscata_tutte = 0;
-    dial->OreFrancesi = dial->OreItaliche = dial->OreBabilonesi = dial->OreCrepuscolari = 1;
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
+    return qtest::TestDial(c.type)
+        .Latitude(c.latitude)
+        .Wall(c.declination, c.inclination)
+        .With([](DialData& d) {
+            d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+            d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = d.OreCrepuscolari = 1;
+        })
+        .Defined();
 }
 
 // How many lines of each family are drawn in the window, and how many are numbered.
