@@ -65,7 +65,7 @@ void HourPoints(LiveFrame& f, bool byAzimuth) {
             if (!ValidXY(p) || (byAzimuth && std::fabs(p.Azimuth) > 90)) continue;
             f.Dot(p.X, p.Y);
             const WindowPos x = f.X(p.X), y = f.Y(p.Y);
-            const bool inPart = x + u > w.left && x - u < w.right && y + v > w.top && y - v < w.bottom;
+            const bool inPart = x + u >= w.left && x - u <= w.right && y + v >= w.top && y - v <= w.bottom;
             if (inPart && !(atFirst && numbered))
                 numbered = WindowPoint{std::clamp(x, w.left, w.right), std::clamp(y, w.top, w.bottom)};
         }

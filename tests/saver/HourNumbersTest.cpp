@@ -19,6 +19,7 @@
 #include "document/ProjectFile.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "saver/LivePainter.h"
+#include "platform/text/Format.h"
 #include "render/Mapping.h"
 #include "saver/SaverClock.h"
 #include "saver/SaverLoader.h"
@@ -209,7 +210,7 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             last = line;
         } else if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
             // An analemmatic dial's hour dot, drawn in part within the window.
-            if (inLine && a < window.right && c > window.left && -b < window.bottom && -e > window.top) drawn = true;
+            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top) drawn = true;
         } else if (inLine && line.rfind("text ", 0) == 0) {
             const std::size_t quote = line.find('"'), close = line.find('"', quote + 1);
             const std::size_t origin = line.rfind(" @");
@@ -398,6 +399,92 @@ TEST(LiveHourNumbersExamples, EveryLineDrawnIsNumbered) {
             EXPECT_EQ(n.drawn, c.lines) << Describe(c.dial);
         }
         EXPECT_EQ(n.numbers, n.drawn) << Describe(c.dial);
+    }
+}
+
+// Numbers that could not be read: cut at their own end by the window's edge or the horizon
+// clip (the polar dial at 60 and 45 S, the south wall's Italian 13, the equatorial faces at 10
+// degrees), written on lines that only touch the window, or crowded on the winter end in the
+// south (the shepherd's dial at 33.45 S); the dial and its south or north twin number alike.
+TEST(LiveHourNumbersExamples, ReadableInTheWindow) {
+    const struct {
+        Dial dial;
+        Hours hours;
+        bool horizon;
+        std::vector<std::string> shown;     // numbers that must be drawn
+        std::vector<std::string> notShown;  // numbers of lines not drawn
+    } cases[] = {
+        {{2, -60, 0, 90}, Hours::French, true, {"10", "11", "12", "13", "14"}, {}},
+        {{2, 60, 180, 90}, Hours::French, true, {"10", "11", "12", "13", "14"}, {}},
+        {{2, -45, 0, 90}, Hours::French, true, {" 8", "16"}, {}},
+        {{0, 45, 0, 90}, Hours::Italian, true, {"13"}, {}},
+        {{3, 10, 0, 90}, Hours::French, true, {" 6", "18"}, {}},
+        {{4, -10, 0, 90}, Hours::French, true, {" 6", "18"}, {}},
+        {{13, -33.45, 0, 90}, Hours::Italian, false, {"10", "15", "23"}, {}},
+        {{0, 10, 45, 90}, Hours::Italian, false, {}, {" 4"}},
+        {{10, -10, 180, 90}, Hours::French, true, {}, {}},
+        {{10, -10, 180, 90}, Hours::French, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        auto d = Computed(c.dial, Window::New);
+        d->Orizzonte = c.horizon;
+        const Numbering n = Read(*d, c.hours);
+        ExpectNumbered(n, c.dial, c.hours, c.horizon);
+        std::vector<std::string> texts;
+        for (const Drawn& b : n.boxes) texts.push_back(b.text);
+        for (const std::string& t : c.shown) EXPECT_THAT(texts, ::testing::Contains(t)) << Describe(c.dial);
+        for (const std::string& t : c.notShown) EXPECT_THAT(texts, ::testing::Not(::testing::Contains(t))) << Describe(c.dial);
+    }
+}
+
+// One temporal numeral for each interval between two whole lines drawn, inside the window and
+// none over another: on the 45 N south wall I to III and X to XII were dropped, at Mexico City V
+// to VIII hung below the window; their southern twins show the same numerals.
+TEST(LiveHourNumbersExamples, TemporalNumeralsBetweenEveryTwoLines) {
+    const Dial dials[] = {{0, 45, 0, 90}, {0, -45, 180, 90}, {0, 19.4, 0, 90}, {0, -19.4, 180, 90}};
+    for (const Dial& c : dials) {
+        auto d = Computed(c, Window::New);
+        d->Orizzonte = 1;
+        const Numbering n = Read(*d, Hours::Temporal);
+        ExpectNumbered(n, c, Hours::Temporal, true);
+        EXPECT_GT(n.drawn, 8) << Describe(c);
+        EXPECT_EQ(n.numbers, n.drawn - 1) << Describe(c);
+    }
+}
+
+// The numbers at the screen's edges keep clear of the saver's own texts: the title at the top,
+// the maker and the clock line at the bottom (the south equatorial face at 33.87 S).
+TEST(LiveHourNumbersExamples, ClearOfTheTitleAndTheClock) {
+    for (double latitude : {-33.87, 33.87}) {
+        const Dial c{latitude < 0 ? 4 : 3, latitude, 0, 90};
+        auto d = Computed(c, Window::New);
+        const LiveSun sun = TickAt(LocalDateTime{2026, 12, 21, 8, 0, 0, false}, 0, latitude, 0);
+        for (Hours hours : {Hours::French, Hours::Italian, Hours::Babylonian}) {
+            const Numbering n = Read(*d, hours, sun, "Sydney terrace");
+            ExpectNumbered(n, c, hours, false);
+            EXPECT_GT(n.numbers, 10) << Describe(c);
+        }
+    }
+}
+
+// An analemmatic hour dot drawn even in part within the window keeps its number, inside it:
+// the new project's horizontal dial full screen lost 9 and 15, whose dots stand on the top edge.
+TEST(LiveHourNumbersExamples, AnalemmaticDotOnTheEdgeKeepsItsNumber) {
+    auto d = Computed({5, 45, 0, 90}, Window::New);
+    d->OreFrancesi = 1;
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{900, 600}, std::pair{1280, 1024}}) {
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{w, h}, 1.0);
+        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", w, h});
+        const SaverFit fit = FitDialToWindow(*d, w, h);
+        const std::string log = canvas.Text();
+        for (int hour = 1; hour <= 23; ++hour) {
+            // The hour's last dot, drawn when its box (u by v about it) reaches the window.
+            const DialPoint& p = d->FrenchLines[static_cast<std::size_t>(2 * hour)].DatePoints[6];
+            const int x = MapDialXToWindow(p.X, *d, fit), y = MapDialYToWindow(p.Y, *d, fit);
+            const bool drawn = x + w / 300 >= 0 && x - w / 300 <= w - 1 && y + h / 300 >= 0 && y - h / 300 <= h - 1;
+            const std::string text = "\"" + qtext::Format("%2d", hour) + "\"";
+            EXPECT_EQ(log.find(text) != std::string::npos, drawn) << w << "x" << h << " hour " << hour;
+        }
     }
 }
 
