@@ -3,6 +3,11 @@
 // half turns of a family's records with their pens, and the walk of one record's points (a valid
 // point is joined when lit and the pen is down, else moved to; an unlit one lifts the pen; an
 // invalid one is skipped). No wx.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "saver/LiveFrame.h"
 
 namespace qsaver {
@@ -72,10 +77,12 @@ private:
 };
 
 // The lemniscates' numbers: the drawn day point within the window nearest (in day order) the
-// June point, for when the June point's own label is not shown there.
+// solstice's point, for when that point's own label is not shown there. The June point is
+// compared in the days' order as walked; the December one round the year (a day -6 is 359).
 class NearestDrawnDay {
 public:
-    NearestDrawnDay(const LabelWindow& window, int juneDay) : window_(window), june_(juneDay) {}
+    NearestDrawnDay(const LabelWindow& window, int solsticeDay, bool roundTheYear = false)
+        : window_(window), june_(solsticeDay), round_(roundTheYear) {}
     // Both ends of a segment drawn between the day points `fromDay` and `toDay`.
     void Segment(int fromDay, WindowPoint from, int toDay, WindowPoint to) {
         Consider(fromDay, from);
@@ -88,42 +95,74 @@ public:
 
 private:
     void Consider(int day, WindowPoint at) {
-        const int distance = day > june_ ? day - june_ : june_ - day;
+        int distance = day > june_ ? day - june_ : june_ - day;
+        if (round_) {
+            distance %= 365;
+            distance = std::min(distance, 365 - distance);
+        }
         if (!window_.Contains(at) || (best_ && distance >= bestDistance_)) return;
         best_ = at;
         bestDistance_ = distance;
     }
     LabelWindow window_;
     int june_;
+    bool round_;
     std::optional<WindowPoint> best_;
     int bestDistance_ = 0;
 };
 
+// Where a line's number stands by its own: the line's point on the summer solstice of the
+// dial's hemisphere. The lines run from the December solstice to the June one, so a dial
+// south of the equator numbers its lines at their first point, the mirror image of its
+// northern twin, which numbers them at their last.
+inline bool NumberedAtFirstPoint(const DialData& d) { return d.Latitude < 0; }
+
 // The end of one record's walk: the pen's state and the window position of its last valid
-// point; `found` when it had one; and what was drawn of it within the frame's window.
+// point; `found` when it had one; and what was drawn of it within the frame's window. With
+// `atFirst`, the line's own place is its first valid point (`firstLit` when it is lit there).
 struct RecordEnd {
     bool down = false;
     bool found = false;
     WindowPos x = 0, y = 0;
+    bool atFirst = false, firstLit = false;
+    WindowPos firstX = 0, firstY = 0;
     DrawnPart drawn;
-    // Where the number of a line numbered at its end goes.
-    std::optional<WindowPoint> Anchor() const { return drawn.Anchor(down, {x, y}); }
+    // Where the number of the line goes.
+    std::optional<WindowPoint> Anchor() const {
+        return atFirst ? drawn.Anchor(firstLit, {firstX, firstY}) : drawn.Anchor(down, {x, y});
+    }
+    // Whether a number at `at` stands at the line's own lit end.
+    bool Own(const std::optional<WindowPoint>& at) const {
+        if (!at) return false;
+        return atFirst ? firstLit && at->x == firstX && at->y == firstY : down && at->x == x && at->y == y;
+    }
 };
 
 // Points first..last of a record (first <= last). onLit(point, x, y) after every lit point.
+// With `atFirst`, the number's own place is the first valid point.
 template <class Rec, class Lit, class Hook>
-RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Lit& lit, Hook onLit) {
+RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Lit& lit, Hook onLit,
+                     bool atFirst = false) {
     RecordEnd end;
     end.drawn = DrawnPart(f.window);
+    end.atFirst = atFirst;
+    if (atFirst) end.drawn.PassEnd();
     for (int i = first; i <= last; ++i) {
         const DialPoint& p = PointAt(rec, i);
         if (qrender::IsAbsent(p)) continue;
         const qcanvas::Point at = f.P(p);
         const WindowPoint before{end.x, end.y};
+        const bool isFirst = !end.found;
         end.found = true;
         end.x = at.x;
         end.y = -at.y;
-        if (FlagAt(rec, i) && lit(p)) {
+        const bool pointLit = FlagAt(rec, i) && lit(p);
+        if (isFirst) {
+            end.firstLit = pointLit;
+            end.firstX = end.x;
+            end.firstY = end.y;
+        }
+        if (pointLit) {
             if (end.down) {
                 f.c.LineTo(at);
                 end.drawn.Segment(before, {end.x, end.y});
@@ -145,18 +184,31 @@ RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Li
     return WalkRecord(f, rec, first, last, lit, [](const DialPoint&, int, int) {});
 }
 
+// The number's places of the lines of one family drawn so far (they never cover each other).
+using TakenBoxes = std::vector<TextBox>;
+
 // Roman numerals between the ends of neighbouring lines (temporal and ecliptic hours): the
 // numeral of the previous kept line is drawn at the midpoint of its end and this line's end.
+// `own` when the kept line's number stands at its own end: the rule that drops a numeral
+// between two ends of the same x holds only where both lines' numbers stand at their own ends
+// (not where one was moved to the window's edge). The numerals of a family never cover each
+// other (`taken`).
 struct NumeralAnchor {
     bool set = false;
+    bool own = false;
     WindowPos x = -1, y = -1;
     std::string text;
-    void Keep(WindowPoint at, double value) {
+    TakenBoxes taken;
+    void Keep(WindowPoint at, double value, bool ownEnd = false) {
         set = true;
+        own = ownEnd;
         x = at.x;
         y = at.y;
         text = qrender::RomanNumeral(static_cast<int>(value) + 1);
     }
+    // Whether the numeral between the kept line and one ending at `at` is dropped, both lines'
+    // numbers standing at their own ends in one column.
+    bool SameColumn(WindowPoint at, bool ownEnd) const { return own && ownEnd && x == at.x; }
 };
 
 }  // namespace qsaver

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dial/DialData.h"
 #include "dial/LitTest.h"
@@ -56,6 +57,14 @@ struct LabelWindow {
     bool Contains(WindowPoint p) const { return left <= p.x && p.x <= right && top <= p.y && p.y <= bottom; }
 };
 
+// The pixels a text covers: from left, top up to, not including, right, bottom.
+struct TextBox {
+    WindowPos left = 0, top = 0, right = 0, bottom = 0;
+    bool Covers(const TextBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
 class LiveFrame {
 public:
     LiveFrame(qcanvas::Canvas& canvas, const DialData& dial, const LiveSun& sun, const SaverFit& fit, int width,
@@ -92,11 +101,20 @@ public:
     // of it (all when npos). Each edge beyond the int range stops at its end.
     void Text(const std::string& text, WindowPos left, WindowPos top, WindowPos right, WindowPos bottom,
               unsigned flags, std::size_t chars = std::string::npos);
-    // A line's number as Text draws it; at a place it was moved to (`own` clear: where the line
-    // leaves the window or its light), its box is shifted, as little as it takes, so that the
-    // text lies inside the window, the point `at` it hangs from staying inside.
-    void Number(const std::string& text, bool own, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
-                WindowPos bottom, unsigned flags, std::size_t chars = std::string::npos);
+    // A label as Text draws it, its box shifted, as little as it takes, so that the text lies
+    // inside `within` (as far as the point `at` it hangs from stays inside), then, where the
+    // text would cover a caption's text or a box of `taken` (the labels of its family drawn so
+    // far), moved clear of them as little as it takes, inside `within`. Where no place is free
+    // it stays where the window put it, or, with `dropWhenCovered`, is not drawn. The box the
+    // text takes joins `taken`; false when nothing was drawn.
+    bool Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left, WindowPos top,
+               WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars, std::vector<TextBox>& taken,
+               bool dropWhenCovered = false);
+    // A line's number: a label kept inside the window the lines are clipped to.
+    void Number(const std::string& text, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
+                WindowPos bottom, unsigned flags, std::size_t chars, std::vector<TextBox>& taken) {
+        Label(text, at, window, left, top, right, bottom, flags, chars, taken);
+    }
     // Glyphs of the symbol font centred on a window point, the font in force put back.
     void Glyph(const std::string& text, WindowPos x, WindowPos y);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
@@ -107,6 +125,9 @@ public:
     LabelWindow window;
     // The dial window from (XMin, YMin) to (XMax, YMax), edges included.
     LabelWindow DialWindow() const;
+    // The boxes of the caption's texts (the title, the maker, the clock once it is shown),
+    // which the labels keep clear of.
+    std::vector<TextBox> captionBoxes;
     // The caption block, at the place the type's order gives it.
     void Caption() {
         if (caption_) caption_();

@@ -30,18 +30,26 @@ qcanvas::Rect Box(WindowPos left, WindowPos top, WindowPos right, WindowPos bott
     return qcanvas::Rect{WindowEdge(left), -WindowEdge(top), WindowEdge(right), -WindowEdge(bottom)};
 }
 
-// A text on an opaque black background, its box's top-left corner at (x, y) (window pixels);
-// align: 0 left, 1 centred on x, 2 right end at x.
-void CaptionText(qcanvas::Canvas& c, const std::string& text, int x, int y, int align) {
-    if (text.empty()) return;
+// The pixels of a caption's text in the caption's font, its box's top-left corner at (x, y)
+// (window pixels); align: 0 left, 1 centred on x, 2 right end at x.
+TextBox CaptionBox(qcanvas::Canvas& c, const std::string& text, int x, int y, int align) {
     const qcanvas::Extent e = c.MeasureText(text);
     int left = x;
     if (align == 1) left = x - e.cx / 2;
     if (align == 2) left = x - e.cx;
-    const qcanvas::Rect box = Box(left, y, left + e.cx, y + e.cy);
+    return TextBox{left, y, WindowPos{left} + e.cx, WindowPos{y} + e.cy};
+}
+
+// A caption's text on an opaque black background.
+void CaptionText(qcanvas::Canvas& c, const std::string& text, int x, int y, int align) {
+    if (text.empty()) return;
+    const TextBox t = CaptionBox(c, text, x, y, align);
+    const qcanvas::Rect box = Box(t.left, t.top, t.right, t.bottom);
     c.FillRect(box, Rgb(0, 0, 0));
     c.DrawText(text, box, qcanvas::kTextLeft | qcanvas::kTextSingleLine | qcanvas::kTextNoClip);
 }
+
+std::string ClockLine(const LiveSun& sun) { return sun.clockText + " - EdT " + sun.equationOfTimeText; }
 
 // The title, the maker and, after the first tick, the clock, in grey on black. It puts back the
 // pen and brush in force before the type's painting began and leaves the grey text colour set.
@@ -55,7 +63,7 @@ void CaptionBlock(LiveFrame& f, const LivePaint& p, const Pen& pen, const qcanva
     const int W = f.W, H = f.H;
     CaptionText(c, kMakerText, W / 30, H - H / 20, 0);
     CaptionText(c, p.title, W / 2, 0, 1);
-    if (p.sun.valid) CaptionText(c, p.sun.clockText + " - EdT " + p.sun.equationOfTimeText, W - W / 30, H - H / 20, 2);
+    if (p.sun.valid) CaptionText(c, ClockLine(p.sun), W - W / 30, H - H / 20, 2);
     c.SetFont(kept);
 }
 
@@ -181,17 +189,68 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
                Box(left, top, right, bottom), flags | qcanvas::kTextNoClip);
 }
 
-void LiveFrame::Number(const std::string& text, bool own, WindowPoint at, WindowPos left, WindowPos top,
-                       WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars) {
+bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
+                      WindowPos top, WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
+                      std::vector<TextBox>& taken, bool dropWhenCovered) {
+    using qrender::WindowEdge;
     const std::string shown = chars == std::string::npos ? text : text.substr(0, chars);
-    qcanvas::Rect box = Box(left, top, right, bottom);
-    if (!own) {
-        const qcanvas::Rect pixels = Box(window.left, window.top, window.right, window.bottom);
-        const qcanvas::Rect from = Box(at.x, at.y, at.x, at.y);
-        box = qrender::KeptInWindow(pixels, qcanvas::Point{from.left, from.top}, box, c.MeasureText(shown),
-                                    (flags & qcanvas::kTextCenter) != 0);
+    const qcanvas::Extent e = c.MeasureText(shown);
+    // The text's pixels as DrawText lays it out: from the box's top, from its left or centred.
+    const WindowPos l = WindowEdge(left), r = WindowEdge(right);
+    const WindowPos textLeft = (flags & qcanvas::kTextCenter) != 0 ? l + (r - l - e.cx) / 2 : l;
+    TextBox box{textLeft, WindowEdge(top), textLeft + e.cx, WindowEdge(top) + e.cy};
+    // How far [from, to) moves to lie within the edges lo..hi (to lo when it is longer), no
+    // farther than keeps the point it hangs from, `anchor`, within them.
+    const auto shift = [](WindowPos from, WindowPos to, WindowPos anchor, WindowPos lo, WindowPos hi) {
+        WindowPos by = 0;
+        if (from < lo) by = lo - from;
+        else if (to > hi) by = std::max(hi - to, lo - from);
+        return std::clamp(by, lo - anchor, hi - anchor);
+    };
+    WindowPos dx = shift(box.left, box.right, at.x, within.left, within.right);
+    WindowPos dy = shift(box.top, box.bottom, at.y, within.top, within.bottom);
+    const auto moved = [&](WindowPos x, WindowPos y) {
+        return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
+    };
+    std::vector<TextBox> others = captionBoxes;
+    others.insert(others.end(), taken.begin(), taken.end());
+    const auto free = [&](const TextBox& b) {
+        return std::none_of(others.begin(), others.end(), [&](const TextBox& o) { return b.Covers(o); });
+    };
+    if (e.cx > 0 && e.cy > 0 && !free(moved(dx, dy))) {
+        // The nearest place clear of the others inside the window: the text moved up to an
+        // edge of one of them, across, down or both.
+        const TextBox from = moved(dx, dy);
+        std::vector<WindowPos> xs{0}, ys{0};
+        for (const TextBox& o : others) {
+            xs.push_back(o.right - from.left);
+            xs.push_back(o.left - from.right);
+            ys.push_back(o.bottom - from.top);
+            ys.push_back(o.top - from.bottom);
+        }
+        std::optional<std::pair<WindowPos, WindowPos>> best;
+        WindowPos bestCost = 0;
+        for (WindowPos y : ys)
+            for (WindowPos x : xs) {
+                const WindowPos cost = (x < 0 ? -x : x) + (y < 0 ? -y : y);
+                if (best && cost >= bestCost) continue;
+                const TextBox b = moved(dx + x, dy + y);
+                if (b.left < within.left || b.right > within.right || b.top < within.top || b.bottom > within.bottom)
+                    continue;
+                if (!free(b)) continue;
+                best = std::make_pair(x, y);
+                bestCost = cost;
+            }
+        if (best) {
+            dx += best->first;
+            dy += best->second;
+        } else if (dropWhenCovered) {
+            return false;
+        }
     }
-    c.DrawText(shown, box, flags | qcanvas::kTextNoClip);
+    c.DrawText(shown, Box(left + dx, top + dy, right + dx, bottom + dy), flags | qcanvas::kTextNoClip);
+    if (e.cx > 0 && e.cy > 0) taken.push_back(moved(dx, dy));
+    return true;
 }
 
 void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {
@@ -236,8 +295,11 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
         return WindowPoint{within(ax + t * (bx - ax), window_.left, window_.right),
                            within(ay + t * (by - ay), window_.top, window_.bottom)};
     };
-    if (!pastEnd_) last_ = t1 == 1 ? to : point(t1);
-    else if (!last_ && !firstAfter_) firstAfter_ = t0 == 0 ? from : point(t0);
+    const WindowPoint enters = t0 == 0 ? from : point(t0), leaves = t1 == 1 ? to : point(t1);
+    // A segment that only touches the window draws a point of it, which carries no number.
+    if (enters.x == leaves.x && enters.y == leaves.y) return;
+    if (!pastEnd_) last_ = leaves;
+    else if (!last_ && !firstAfter_) firstAfter_ = enters;
 }
 
 void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
@@ -255,6 +317,14 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     LiveFrame f(c, dial, p.sun, fit, W, H, [&] { CaptionBlock(*framePtr, p, dateLinePen, initialBrush); });
     framePtr = &f;
     dateLinePen = f.pens.DateLinePen;
+    // The caption's texts, which the labels keep clear of.
+    c.SetFont(f.fonts.CaptionFont);
+    const auto reserve = [&](const std::string& text, int x, int y, int align) {
+        if (!text.empty()) f.captionBoxes.push_back(CaptionBox(c, text, x, y, align));
+    };
+    reserve(kMakerText, W / 30, H - H / 20, 0);
+    reserve(p.title, W / 2, 0, 1);
+    if (p.sun.valid) reserve(ClockLine(p.sun), W - W / 30, H - H / 20, 2);
     c.SetFont(f.fonts.SmallFont);
     c.SetPen(f.pens.DateLinePen);
 
@@ -278,6 +348,7 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
         }
         c.SetPen(f.pens.DateLinePen);
     }
+
 
     c.SetPen(f.pens.GnomonPen);
     c.SetBrush(f.BlackBrush);

@@ -193,11 +193,13 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
     const int s = d.Lemniscata_inv_prim ? -6 : 174;
     const int e = d.Lemniscata_est_aut ? 360 : 174;
     const DialKind type = d.DialType;
+    const bool atFirst = NumberedAtFirstPoint(d);
+    TakenBoxes taken;
     ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
         bool down = false;
         const DialPoint* lastHandled = nullptr;
-        NearestDrawnDay drawn(f.window, 171);
+        NearestDrawnDay drawn(f.window, atFirst ? 354 : 171, atFirst);
         WindowPoint before;
         for (int i = s; i < e; ++i) {
             const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
@@ -215,16 +217,22 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
             before = here;
         }
         if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
-        const DialPoint& june = rec.DatePoints[6];
-        const bool shown = rules.lemniscateLabelOnLastPoint ? lastHandled && rules.lemniscateLabel(*lastHandled)
-                                                            : rules.lemniscateLabel(june);
-        const std::optional<WindowPoint> anchor = drawn.Anchor(shown, {f.X(june.X), f.Y(june.Y)});
+        // The summer solstice's point: June's in the north, December's in the south.
+        const DialPoint& summer = rec.DatePoints[atFirst ? 0 : 6];
+        const bool shown = rules.lemniscateLabelOnLastPoint && !atFirst
+                               ? lastHandled && rules.lemniscateLabel(*lastHandled)
+                               : rules.lemniscateLabel(summer);
+        const std::optional<WindowPoint> anchor = drawn.Anchor(shown, {f.X(summer.X), f.Y(summer.Y)});
         if (!anchor) return;
         const WindowPos x = anchor->x, y = anchor->y;
         const std::string text = LemniscateHourText(rec.Hour);
         const std::size_t chars = text.size() == 2 ? 2 : 4;
-        if (type == DialKind::SouthEquatorial) f.Text(text, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter, chars);
-        else f.Text(text, x - 2 * f.u, y + 3 * f.u, x + 2 * f.u, y + 8 * f.v, qcanvas::kTextVCenter, chars);
+        if (type == DialKind::SouthEquatorial)
+            f.Number(text, *anchor, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter, chars,
+                     taken);
+        else
+            f.Number(text, *anchor, x - 2 * f.u, y + 3 * f.u, x + 2 * f.u, y + 8 * f.v, qcanvas::kTextVCenter, chars,
+                     taken);
     });
 }
 
@@ -323,8 +331,10 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
     const int u = f.u, v = f.v;
     const int temporalTop = d.DialType == DialKind::NorthEquatorial || d.DialType == DialKind::SouthEquatorial ? 6 : 10;
     using L = PlaneFamily::Label;
+    const bool atFirst = NumberedAtFirstPoint(d);
     for (const PlaneFamily& fam : PlaneFamilies(f, rules.frenchColour)) {
         NumeralAnchor anchor;  // set to none before the temporal and each ecliptic family
+        TakenBoxes taken;
         if (fam.textColour) f.c.SetTextColor(*fam.textColour);
         if (!fam.on) continue;
         ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
@@ -341,50 +351,52 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
             RecordEnd end;
             if (fam.elevations) {
                 value = fam.elevations[r].Value;
-                end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit);
+                end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit, atFirst);
             } else {
                 value = fam.curves[r].Value;
-                end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit);
+                end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit, atFirst);
             }
             // The number's place; half records have none but keep the ecliptic numerals' anchor.
             const std::optional<WindowPoint> at = end.Anchor();
             const bool labelled = at && whole;
             const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
             // The number stands at the line's own lit end.
-            const bool own = at && end.down && x == end.x && y == end.y;
+            const bool own = end.Own(at);
             switch (fam.label) {
                 case L::HourNumber: {
                     if (!labelled) break;
                     int h = static_cast<int>(value);
                     if (fam.reversible && d.ReverseItalic) h = 24 - h;
-                    f.Number(qtext::Format("%2d", h), own, *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
-                             qcanvas::kTextVCenter, 2);
+                    f.Number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
+                             qcanvas::kTextVCenter, 2, taken);
                     break;
                 }
                 case L::Azimuth:
                     if (labelled)
-                        f.Number(qtext::Format("%4d", static_cast<int>(value)), own, *at, x - 2 * u, y - 3 * u,
-                                 x + 2 * u, y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter);
+                        f.Number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
+                                 y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, taken);
                     break;
                 case L::Elevation:
                     if (labelled)
-                        f.Number(qtext::Format("%2d", static_cast<int>(value)), own, *at, x - 2 * u, y + v, x + 2 * u,
-                                 y - v, qcanvas::kTextVCenter, 2);
+                        f.Number(qtext::Format("%2d", static_cast<int>(value)), *at, x - 2 * u, y + v, x + 2 * u,
+                                 y - v, qcanvas::kTextVCenter, 2, taken);
                     break;
                 case L::Temporal:
                     if (anchor.set && labelled) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                        f.Text(anchor.text, mx - 2 * u, my - temporalTop * v, mx + 2 * u, my - 4 * v,
-                               qcanvas::kTextVCenter);
+                        f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - temporalTop * v, mx + 2 * u,
+                                my - 4 * v, qcanvas::kTextVCenter, std::string::npos, anchor.taken, true);
                     }
-                    if (labelled) anchor.Keep(*at, value);
+                    if (labelled) anchor.Keep(*at, value, own);
                     break;
                 case L::Ecliptic:
-                    if (anchor.set && anchor.x != x && labelled && !(fam.secondEcliptic && d.Eclittiche1)) {
+                    if (anchor.set && labelled && !anchor.SameColumn(*at, own) &&
+                        !(fam.secondEcliptic && d.Eclittiche1)) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                        f.Text(anchor.text, mx, my, mx, my, qcanvas::kTextVCenter | qcanvas::kTextCenter);
+                        f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my,
+                                qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, anchor.taken, true);
                     }
-                    if (at) anchor.Keep(*at, value);
+                    if (at) anchor.Keep(*at, value, own);
                     break;
                 case L::Ascendant:
                     break;
@@ -505,6 +517,12 @@ void Shadow(LiveFrame& f, const Gnomon& g) {
             if (!(p.e > 0 && a > 0)) return;
             gx = std::sin(Rad(p.z)) / std::tan(Rad(p.e));
             gy = -std::cos(Rad(p.z)) / std::tan(Rad(p.e));
+            // The south face is laid out as seen on itself, turned half round from the north
+            // face (its afternoon at -X): the shadow turns with it, as the simulation casts it.
+            if (type == DialKind::SouthEquatorial) {
+                gx = -gx;
+                gy = -gy;
+            }
             break;
         }
     }

@@ -148,13 +148,22 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
     using L = ShepherdFamily::Label;
     // The point the family numbers: the last lit point (elevation lines), or the last valid point
     // up to `numberedUpTo`.
-    int numberedUpTo = fam.lastPoint;
+    // South of the equator the hour, azimuth, elevation and temporal lines are numbered at their
+    // other end, the summer's: type 13 at the first valid point (the last lit one for the
+    // elevation lines), type 14 at the last valid point of the year's second half.
+    const bool mirrored = NumberedAtFirstPoint(d) && fam.label != L::Ecliptic1 && fam.label != L::Ecliptic2;
+    const bool atFirst = mirrored && !(byDay && fam.label != L::Elevation);
+    int numberedFrom = fam.firstPoint, numberedUpTo = fam.lastPoint;
     if (fam.label == L::Ecliptic1 && byDay) numberedUpTo = 183;
     else if (fam.label == L::Ecliptic2) numberedUpTo = 47;
-    else if (byDay && fam.label != L::Elevation) numberedUpTo = 181;
+    else if (byDay && fam.label != L::Elevation) {
+        if (mirrored) numberedFrom = 365 / 2 + 1;
+        else numberedUpTo = 181;
+    }
     bool down = false;
     double previousX = 1e10;
     DrawnPart drawn(f.DialWindow());
+    if (atFirst) drawn.PassEnd();
     std::optional<WindowPoint> numbered, previous;
     bool numberedLit = false;
     for (int i = fam.firstPoint; i <= fam.lastPoint; ++i) {
@@ -182,7 +191,8 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
             down = false;
         }
         previous = here;
-        if (fam.label == L::Elevation ? lit : i <= numberedUpTo) {
+        const bool numberedPoint = fam.label == L::Elevation ? lit : numberedFrom <= i && i <= numberedUpTo;
+        if (numberedPoint && !(atFirst && numbered)) {
             numbered = here;
             numberedLit = lit;
         }
@@ -213,6 +223,7 @@ void LineFamilies(LiveFrame& f) {
                 if (lowerLimit) limit = fam.morningLimit;
             }
             NumeralAnchor anchor;
+            TakenBoxes taken;
             ForEachRecord(f, first, limit - 1, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
                 int count = 0;
                 const int glyphAt = fam.label == L::Ascendant1 ? 20 : 10;
@@ -233,10 +244,15 @@ void LineFamilies(LiveFrame& f) {
                 }
                 const bool shown = whole && end.anchor;
                 const WindowPos x = end.anchor ? end.anchor->x : 0, y = end.anchor ? end.anchor->y : 0;
+                const LabelWindow within = f.DialWindow();
+                const auto label = [&](const std::string& text, WindowPos top, WindowPos bottom, unsigned flags,
+                                       std::size_t chars) {
+                    f.Label(text, *end.anchor, within, x + 4 * v, top, x, bottom, flags, chars, taken);
+                };
                 const auto hour = [&](WindowPos top, WindowPos bottom, bool reversible) {
                     int h = static_cast<int>(value);
                     if (reversible && d.ReverseItalic) h = 24 - h;
-                    f.Text(qtext::Format("%2d", h), x + 4 * v, top, x, bottom, left, 2);
+                    label(qtext::Format("%2d", h), top, bottom, left, 2);
                 };
                 switch (fam.label) {
                     case L::HourA:
@@ -251,13 +267,12 @@ void LineFamilies(LiveFrame& f) {
                     case L::Azimuth:
                         if (shown) {
                             const std::string text = qtext::Format("%4d", static_cast<int>(value));
-                            if (r <= 18) f.Text(text, x + 4 * v, y - 6 * v, x, y, centred);
-                            else f.Text(text, x + 4 * v, y, x, y + 6 * v, centred);
+                            if (r <= 18) label(text, y - 6 * v, y, centred, std::string::npos);
+                            else label(text, y, y + 6 * v, centred, std::string::npos);
                         }
                         break;
                     case L::Elevation:
-                        if (shown)
-                            f.Text(qtext::Format("%2d", static_cast<int>(value)), x + 4 * v, y, x, y + 2 * v, left, 2);
+                        if (shown) label(qtext::Format("%2d", static_cast<int>(value)), y, y + 2 * v, left, 2);
                         break;
                     case L::Temporal:
                     case L::Ecliptic1:
@@ -268,7 +283,8 @@ void LineFamilies(LiveFrame& f) {
                             const WindowPos at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
                             const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
                             const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
-                            f.Text(anchor.text, at, top, at, bottom, centred);
+                            f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos,
+                                    anchor.taken, true);
                         }
                         if (end.anchor) anchor.Keep(*end.anchor, value);
                         break;
@@ -291,13 +307,15 @@ void Lemniscates(LiveFrame& f) {
     const int e = d.Lemniscata_est_aut ? 355 : 172;
     const double halfWidth = (d.XMax - d.XMin) / 2;
     const int v = f.v;
+    const bool atFirst = NumberedAtFirstPoint(d);
+    TakenBoxes taken;
     ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int k, bool whole) {
         const bool noOption = !d.AmHoursOnly && !d.PmHoursOnly;
         if (!(noOption || (d.PmHoursOnly && k >= 24) || (d.AmHoursOnly && k <= 24))) return;
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(k)];
         bool down = false;
         double previousX = 1e20;
-        NearestDrawnDay drawn(f.DialWindow(), 171);
+        NearestDrawnDay drawn(f.DialWindow(), atFirst ? 354 : 171, atFirst);
         WindowPoint before;
         for (int i = s; i < e; ++i) {
             const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
@@ -316,15 +334,17 @@ void Lemniscates(LiveFrame& f) {
             before = here;
         }
         if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
-        const DialPoint& june = rec.Analemma[171];
+        // The summer solstice's point (June's, December's in the south), shown as the day 50
+        // days before it is lit.
+        const DialPoint& summer = rec.Analemma[atFirst ? 354 : 171];
         const std::optional<WindowPoint> anchor =
-            drawn.Anchor(rec.Analemma[121].Altitude >= 0, {f.X(june.X), f.Y(june.Y)});
+            drawn.Anchor(rec.Analemma[atFirst ? 304 : 121].Altitude >= 0, {f.X(summer.X), f.Y(summer.Y)});
         if (!anchor) return;
         const WindowPos x = anchor->x, y = anchor->y;
         const std::string text = LemniscateHourText(rec.Hour);
         const std::size_t chars = text.size() == 2 ? 2 : 4;
-        if (k <= 24) f.Text(text, x + 4 * v, y - 2 * v, x, y, qcanvas::kTextVCenter, chars);
-        else f.Text(text, x + 4 * v, y, x, y + 2 * v, qcanvas::kTextVCenter, chars);
+        if (k <= 24) f.Label(text, *anchor, f.DialWindow(), x + 4 * v, y - 2 * v, x, y, qcanvas::kTextVCenter, chars, taken);
+        else f.Label(text, *anchor, f.DialWindow(), x + 4 * v, y, x, y + 2 * v, qcanvas::kTextVCenter, chars, taken);
     });
 }
 

@@ -204,6 +204,7 @@ void Families(LiveFrame& f, const MonoLit& lit) {
     const auto none = [](int, int, const DialPoint&) {};
     for (const MonoFamily& fam : families) {
         NumeralAnchor anchor;
+        TakenBoxes taken;
         if (fam.textColour) f.c.SetTextColor(*fam.textColour);
         if (!fam.on) continue;
         ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
@@ -216,8 +217,8 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                 // the window, the number goes where the second's drawn part begins.
                 const MonoElevationCurveRecord& rec = fam.elevations[r];
                 const auto number = [&](WindowPoint at) {
-                    f.Text(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), at.x - 2 * u, at.y - 3 * u,
-                           at.x + 2 * u, at.y - 4 * v, centred, 2);
+                    f.Number(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), at, at.x - 2 * u,
+                             at.y - 3 * u, at.x + 2 * u, at.y - 4 * v, centred, 2, taken);
                 };
                 WalkYear(f, rec.Branches[0].Points, forward, pen, lit, end, none);
                 const std::optional<WindowPoint> atJoin = end.Anchor();
@@ -240,33 +241,37 @@ void Families(LiveFrame& f, const MonoLit& lit) {
             });
             const std::optional<WindowPoint> at = end.Anchor();
             const bool labelled = at && whole;
+            const bool own = end.Own(at);
             const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
             switch (fam.label) {
                 case L::HourNumber: {
                     if (!labelled) break;
                     int h = static_cast<int>(rec.Value);
                     if (fam.reversible && d.ReverseItalic) h = 24 - h;
-                    f.Text(qtext::Format("%2d", h), x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v, qcanvas::kTextVCenter, 2);
+                    f.Number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
+                             qcanvas::kTextVCenter, 2, taken);
                     break;
                 }
                 case L::Azimuth:
                     if (labelled)
-                        f.Text(qtext::Format("%4d", static_cast<int>(rec.Value)), x - 2 * u, y - 3 * u, x + 2 * u,
-                               y - 4 * v, centred);
+                        f.Number(qtext::Format("%4d", static_cast<int>(rec.Value)), *at, x - 2 * u, y - 3 * u,
+                                 x + 2 * u, y - 4 * v, centred, std::string::npos, taken);
                     break;
                 case L::Temporal:
-                    if (anchor.set && anchor.x != x && labelled) {
+                    if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                        f.Text(anchor.text, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v, centred);
+                        f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v,
+                                centred, std::string::npos, anchor.taken, true);
                     }
-                    if (labelled) anchor.Keep(*at, rec.Value);
+                    if (labelled) anchor.Keep(*at, rec.Value, own);
                     break;
                 case L::Ecliptic:
-                    if (anchor.set && anchor.x != x && labelled) {
+                    if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                        f.Text(anchor.text, mx, my, mx, my, centred);
+                        f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my, centred, std::string::npos,
+                                anchor.taken, true);
                     }
-                    if (at) anchor.Keep(*at, rec.Value);
+                    if (at) anchor.Keep(*at, rec.Value, own);
                     break;
                 case L::Ascendant:
                 case L::Elevation:

@@ -19,15 +19,20 @@
 #include "document/ProjectFile.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "saver/LivePainter.h"
+#include "platform/text/Format.h"
+#include "render/Mapping.h"
+#include "saver/SaverClock.h"
 #include "saver/SaverLoader.h"
 
 namespace qsaver {
 namespace {
 
+using qrender::TruncToInt;
+
 constexpr int kW = 900, kH = 600;  // u = 3, v = 2
 constexpr long long u = kW / 300, v = kH / 300;
 
-enum class Hours { French, Italian, Babylonian };
+enum class Hours { French, Italian, Babylonian, Temporal };
 
 struct Dial {
     int type = 0;
@@ -87,59 +92,109 @@ Pixels ClipPixels(long long l, long long t, long long r, long long b) {
                   static_cast<long double>(std::min<long long>(kH, std::max(-t, -b)) - 1)};
 }
 
-struct Numbering {
-    int drawn = 0;    // whole lines with something drawn within the window
-    int numbers = 0;  // numbers drawn
-    std::vector<std::string> faults;
-    std::vector<std::string> startingOutside;  // numbers whose text starts outside the window
+// A number as drawn: its text and the pixels the text covers, from left, top up to, not
+// including, right, bottom.
+struct Drawn {
+    std::string text;
+    long long left = 0, top = 0, right = 0, bottom = 0;
+    bool Covers(const Drawn& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    double refX = 0, refY = 0;  // the point the text hangs from, as its box is laid out
 };
 
-// Paints the dial with one family of hours on and reads every whole line of it from the log.
-Numbering Read(DialData& d, Hours hours) {
+struct Numbering {
+    int drawn = 0;    // whole lines with more than a point drawn within the window
+    int numbers = 0;  // numbers drawn
+    std::vector<Drawn> boxes;
+    std::vector<std::string> faults;
+    double footX = 0, footY = 0;  // the foot of the style in the window
+};
+
+// The part of the segment from a to b within the pixels, as two rounded pixels; none when it
+// misses them.
+bool DrawnWithin(const Pixels& w, long double ax, long double ay, long double bx, long double by, long long& x0,
+                 long long& y0, long long& x1, long long& y1) {
+    long double t0 = 0, t1 = 1;
+    const long double dx = bx - ax, dy = by - ay;
+    const long double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - w.left, w.right - ax, ay - w.top, w.bottom - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const long double r = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+    }
+    if (t0 > t1) return false;
+    x0 = std::llround(ax + t0 * dx);
+    y0 = std::llround(ay + t0 * dy);
+    x1 = std::llround(ax + t1 * dx);
+    y1 = std::llround(ay + t1 * dy);
+    return true;
+}
+
+// The texts of the caption (title, maker, clock): single lines on their own black box.
+std::vector<Drawn> CaptionTexts(const std::string& log);
+
+// Paints the dial with one family of hours on and reads every whole line of it from the log:
+// which pen draws, which segments reach the window with more than a point, where each
+// number's text lies (its top-left corner as laid out, its size from the font).
+Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const std::string& title = "") {
     d.OreFrancesi = hours == Hours::French;
     d.OreItaliche = hours == Hours::Italian;
     d.OreBabilonesi = hours == Hours::Babylonian;
+    d.OreTemporali = hours == Hours::Temporal;
     qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
-    PaintLiveDial(canvas, LivePaint{d, LiveSun{}, "", kW, kH});
+    PaintLiveDial(canvas, LivePaint{d, sun, title, kW, kH});
 
     const int type = static_cast<int>(d.DialType);
     const bool shepherd = type == 13 || type == 14, analemmatic = type == 5 || type == 6;
-    const qcanvas::ColorRef colour = hours == Hours::French    ? qcanvas::Rgb(238, 231, 26)
-                                     : hours == Hours::Italian ? qcanvas::Rgb(196, 41, 20)
-                                                               : qcanvas::Rgb(20, 196, 190);
+    const qcanvas::ColorRef colour = hours == Hours::French     ? qcanvas::Rgb(238, 231, 26)
+                                     : hours == Hours::Italian  ? qcanvas::Rgb(196, 41, 20)
+                                     : hours == Hours::Temporal ? qcanvas::Rgb(20, 20, 190)
+                                                                : qcanvas::Rgb(20, 196, 190);
     const std::string wholePen = "pen " + qcanvas::RecordingCanvas::PenName(qcanvas::Pen::Solid(1, colour));
+    const SaverFit fit = FitDialToWindow(d, kW, kH);
     Pixels window = kClient;
-    if (shepherd) {
-        const SaverFit fit = FitDialToWindow(d, kW, kH);
+    if (shepherd)
         window = Pixels{static_cast<long double>(MapDialXToWindow(d.XMin, d, fit)),
                         static_cast<long double>(MapDialYToWindow(d.YMin, d, fit)),
                         static_cast<long double>(MapDialXToWindow(d.XMax, d, fit)),
                         static_cast<long double>(MapDialYToWindow(d.YMax, d, fit))};
-    }
 
     Numbering n;
+    n.footX = MapDialXToWindow(0, d, fit);
+    n.footY = MapDialYToWindow(0, d, fit);
+    const std::vector<Drawn> captions = CaptionTexts(canvas.Text());
     bool inLine = false, drawn = false;
-    int numbers = 0, lines = 0;
+    int numbers = 0, lines = 0, fontHeight = 0;
     long long px = 0, py = 0;
     std::string last;
     const auto close = [&] {
         // The analemmatic dials' midnight point (their first record) is numbered 24 where noon's
-        // opposite comes round again, never 0.
-        if (inLine && drawn && !(analemmatic && lines == 1)) {
+        // opposite comes round again, never 0; the temporal numerals stand between the lines.
+        if (inLine && drawn && !(analemmatic && lines == 1) && hours != Hours::Temporal) {
             ++n.drawn;
             if (numbers != 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + last);
         }
+        if (inLine && drawn && hours == Hours::Temporal) ++n.drawn;
+        // A line that only touches the window (or nothing of it) carries no number.
+        if (inLine && !drawn && numbers > 0 && hours != Hours::Temporal)
+            n.faults.push_back("a number on a line not drawn, ending " + last);
         inLine = false;
     };
     std::istringstream in(canvas.Text());
     for (std::string line; std::getline(in, line);) {
         long long a = 0, b = 0, c = 0, e = 0;
+        char face[32] = {};
         if (line.rfind("pen ", 0) == 0) {
             close();
             inLine = line == wholePen;
             if (inLine) ++lines;
             drawn = false;
             numbers = 0;
+        } else if (std::sscanf(line.c_str(), "font \"%31[^\"]\" %lld", face, &a) == 2) {
+            fontHeight = static_cast<int>(a);
         } else if (line == "clip none") {
             if (!shepherd) window = kClient;
         } else if (std::sscanf(line.c_str(), "clip %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
@@ -148,41 +203,64 @@ Numbering Read(DialData& d, Hours hours) {
             px = a;
             py = -b;
         } else if (std::sscanf(line.c_str(), "lineto %lld,%lld", &a, &b) == 2) {
-            if (inLine && window.Reaches(px, py, a, -b)) drawn = true;
+            long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1)) drawn = true;
             px = a;
             py = -b;
             last = line;
         } else if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
-            // An analemmatic dial's hour dot, centred on its point.
-            if (inLine && window.Contains((a + c) / 2, -(b + e) / 2)) drawn = true;
-        } else if (inLine && std::sscanf(line.c_str(), "text %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
-            int hour = 0;
-            const std::size_t quote = line.find('"');
-            if (quote != std::string::npos) std::sscanf(line.c_str() + quote + 1, "%d", &hour);
-            // The anchor the box was laid out from.
-            long long x = 0, y = 0;
-            if (analemmatic) {
-                x = a + 2 * u;
-                y = -b - 6 * v + 4 * v / 6;
-            } else if (shepherd) {
-                x = c;
-                y = hours != Hours::French || hour <= 12 ? -e : -b;
-            } else {
-                x = a + 2 * u;
-                y = -b - 3 * u;
-            }
+            // An analemmatic dial's hour dot, drawn in part within the window.
+            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top) drawn = true;
+        } else if (inLine && line.rfind("text ", 0) == 0) {
+            const std::size_t quote = line.find('"'), close = line.find('"', quote + 1);
+            const std::size_t origin = line.rfind(" @");
+            long long ox = 0, oy = 0;
+            if (quote == std::string::npos || close == std::string::npos || origin == std::string::npos ||
+                std::sscanf(line.c_str() + origin, " @%lld,%lld", &ox, &oy) != 2)
+                continue;
+            Drawn box;
+            box.text = line.substr(quote + 1, close - quote - 1);
+            const int em = fontHeight * 20 / 23;
+            box.left = ox;
+            box.top = -oy;
+            box.right = ox + static_cast<long long>(box.text.size()) * (em / 2);
+            box.bottom = -oy + fontHeight;
+            box.refX = analemmatic ? (box.left + box.right) / 2.0 : static_cast<double>(box.left + 2 * u);
+            box.refY = analemmatic ? static_cast<double>(box.top - 6 * v + 4 * v / 6) : static_cast<double>(box.top - 3 * u);
             ++numbers;
             ++n.numbers;
-            if (!window.Contains(x, y)) n.faults.push_back("number outside the window: " + line);
-            long long ox = 0, oy = 0;
-            const std::size_t origin = line.rfind(" @");
-            if (origin != std::string::npos && std::sscanf(line.c_str() + origin, " @%lld,%lld", &ox, &oy) == 2 &&
-                !window.Contains(ox, -oy))
-                n.startingOutside.push_back(line);
+            if (box.left < window.left || box.right > window.right + 1 || box.top < window.top ||
+                box.bottom > window.bottom + 1)
+                n.faults.push_back("number outside the window: " + line);
+            for (const Drawn& other : n.boxes)
+                if (box.Covers(other)) n.faults.push_back("\"" + box.text + "\" covers \"" + other.text + "\": " + line);
+            for (const Drawn& caption : captions)
+                if (box.Covers(caption)) n.faults.push_back("under the caption's \"" + caption.text + "\": " + line);
+            n.boxes.push_back(box);
         }
     }
     close();
     return n;
+}
+
+std::vector<Drawn> CaptionTexts(const std::string& log) {
+    std::vector<Drawn> texts;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        long long l = 0, t = 0, r = 0, b = 0;
+        if (std::sscanf(line.c_str(), "text %lld,%lld,%lld,%lld", &l, &t, &r, &b) != 4 ||
+            line.find(" SINGLELINE|NOCLIP \"") == std::string::npos)
+            continue;
+        const std::size_t quote = line.find('"');
+        Drawn box;
+        box.text = line.substr(quote + 1, line.find('"', quote + 1) - quote - 1);
+        box.left = l;
+        box.right = r;
+        box.top = -t;
+        box.bottom = -b;
+        texts.push_back(box);
+    }
+    return texts;
 }
 
 // The dials of one type in the northern hemisphere and on the equator, on walls and roofs
@@ -223,6 +301,32 @@ std::vector<Hours> HoursOf(int type) {
     return {Hours::French, Hours::Italian, Hours::Babylonian};
 }
 
+// How far the numbers of `b` stand from the mirror image of those of `a` about the foot of the
+// style (across, upside down or both, whichever fits best): the largest distance between the
+// points a number and its mirror's text hang from; -1 when the two do not show the same texts.
+double MirrorDistance(const Numbering& a, const Numbering& b) {
+    std::vector<std::string> ta, tb;
+    for (const Drawn& x : a.boxes) ta.push_back(x.text);
+    for (const Drawn& x : b.boxes) tb.push_back(x.text);
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    if (ta != tb) return -1;
+    double best = 1e300;
+    for (int map = 1; map <= 3; ++map) {
+        double worst = 0;
+        for (const Drawn& x : a.boxes) {
+            const double mx = map & 1 ? a.footX + b.footX - x.refX : x.refX - a.footX + b.footX;
+            const double my = map & 2 ? a.footY + b.footY - x.refY : x.refY - a.footY + b.footY;
+            double nearest = 1e300;
+            for (const Drawn& y : b.boxes)
+                if (y.text == x.text) nearest = std::min(nearest, std::hypot(y.refX - mx, y.refY - my));
+            worst = std::max(worst, nearest);
+        }
+        best = std::min(best, worst);
+    }
+    return best;
+}
+
 void ExpectNumbered(const Numbering& n, const Dial& c, Hours hours, bool horizon) {
     for (const std::string& fault : n.faults)
         ADD_FAILURE() << Describe(c) << (horizon ? " horizon" : "") << " hours " << static_cast<int>(hours) << ": "
@@ -258,6 +362,13 @@ TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorIma
             if (type >= 12 || a.drawn != b.drawn) continue;
             ++compared;
             EXPECT_EQ(a.numbers, b.numbers) << Describe(c) << " and its mirror, hours " << static_cast<int>(hours);
+            // The same texts, and on the walls, the ground, the polar and the north equatorial
+            // planes at mirrored places (the equator's dials are the north's, mirrored or not).
+            const double off = MirrorDistance(a, b);
+            EXPECT_GE(off, 0) << Describe(c) << " and its mirror show other numbers, hours " << static_cast<int>(hours);
+            if (type <= 3 && c.latitude != 0) {
+                EXPECT_LE(off, 3 * u + 2) << Describe(c) << " and its mirror, hours " << static_cast<int>(hours);
+            }
         }
     }
     EXPECT_GT(drawn, 0);
@@ -288,9 +399,92 @@ TEST(LiveHourNumbersExamples, EveryLineDrawnIsNumbered) {
             EXPECT_EQ(n.drawn, c.lines) << Describe(c.dial);
         }
         EXPECT_EQ(n.numbers, n.drawn) << Describe(c.dial);
-        // A number moved to where its line leaves the window is shown there, not hung beyond
-        // the edge where the clip hides it.
-        EXPECT_THAT(n.startingOutside, ::testing::IsEmpty()) << Describe(c.dial);
+    }
+}
+
+// Numbers that could not be read: cut at their own end by the window's edge or the horizon
+// clip (the polar dial at 60 and 45 S, the south wall's Italian 13, the equatorial faces at 10
+// degrees), written on lines that only touch the window, or crowded on the winter end in the
+// south (the shepherd's dial at 33.45 S); the dial and its south or north twin number alike.
+TEST(LiveHourNumbersExamples, ReadableInTheWindow) {
+    const struct {
+        Dial dial;
+        Hours hours;
+        bool horizon;
+        std::vector<std::string> shown;     // numbers that must be drawn
+        std::vector<std::string> notShown;  // numbers of lines not drawn
+    } cases[] = {
+        {{2, -60, 0, 90}, Hours::French, true, {"10", "11", "12", "13", "14"}, {}},
+        {{2, 60, 180, 90}, Hours::French, true, {"10", "11", "12", "13", "14"}, {}},
+        {{2, -45, 0, 90}, Hours::French, true, {" 8", "16"}, {}},
+        {{0, 45, 0, 90}, Hours::Italian, true, {"13"}, {}},
+        {{3, 10, 0, 90}, Hours::French, true, {" 6", "18"}, {}},
+        {{4, -10, 0, 90}, Hours::French, true, {" 6", "18"}, {}},
+        {{13, -33.45, 0, 90}, Hours::Italian, false, {"10", "15", "23"}, {}},
+        {{0, 10, 45, 90}, Hours::Italian, false, {}, {" 4"}},
+        {{10, -10, 180, 90}, Hours::French, true, {}, {}},
+        {{10, -10, 180, 90}, Hours::French, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        auto d = Computed(c.dial, Window::New);
+        d->Orizzonte = c.horizon;
+        const Numbering n = Read(*d, c.hours);
+        ExpectNumbered(n, c.dial, c.hours, c.horizon);
+        std::vector<std::string> texts;
+        for (const Drawn& b : n.boxes) texts.push_back(b.text);
+        for (const std::string& t : c.shown) EXPECT_THAT(texts, ::testing::Contains(t)) << Describe(c.dial);
+        for (const std::string& t : c.notShown) EXPECT_THAT(texts, ::testing::Not(::testing::Contains(t))) << Describe(c.dial);
+    }
+}
+
+// One temporal numeral for each interval between two whole lines drawn, inside the window and
+// none over another: on the 45 N south wall I to III and X to XII were dropped, at Mexico City V
+// to VIII hung below the window; their southern twins show the same numerals.
+TEST(LiveHourNumbersExamples, TemporalNumeralsBetweenEveryTwoLines) {
+    const Dial dials[] = {{0, 45, 0, 90}, {0, -45, 180, 90}, {0, 19.4, 0, 90}, {0, -19.4, 180, 90}};
+    for (const Dial& c : dials) {
+        auto d = Computed(c, Window::New);
+        d->Orizzonte = 1;
+        const Numbering n = Read(*d, Hours::Temporal);
+        ExpectNumbered(n, c, Hours::Temporal, true);
+        EXPECT_GT(n.drawn, 8) << Describe(c);
+        EXPECT_EQ(n.numbers, n.drawn - 1) << Describe(c);
+    }
+}
+
+// The numbers at the screen's edges keep clear of the saver's own texts: the title at the top,
+// the maker and the clock line at the bottom (the south equatorial face at 33.87 S).
+TEST(LiveHourNumbersExamples, ClearOfTheTitleAndTheClock) {
+    for (double latitude : {-33.87, 33.87}) {
+        const Dial c{latitude < 0 ? 4 : 3, latitude, 0, 90};
+        auto d = Computed(c, Window::New);
+        const LiveSun sun = TickAt(LocalDateTime{2026, 12, 21, 8, 0, 0, false}, 0, latitude, 0);
+        for (Hours hours : {Hours::French, Hours::Italian, Hours::Babylonian}) {
+            const Numbering n = Read(*d, hours, sun, "Sydney terrace");
+            ExpectNumbered(n, c, hours, false);
+            EXPECT_GT(n.numbers, 10) << Describe(c);
+        }
+    }
+}
+
+// An analemmatic hour dot drawn even in part within the window keeps its number, inside it:
+// the new project's horizontal dial full screen lost 9 and 15, whose dots stand on the top edge.
+TEST(LiveHourNumbersExamples, AnalemmaticDotOnTheEdgeKeepsItsNumber) {
+    auto d = Computed({5, 45, 0, 90}, Window::New);
+    d->OreFrancesi = 1;
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{900, 600}, std::pair{1280, 1024}}) {
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{w, h}, 1.0);
+        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", w, h});
+        const SaverFit fit = FitDialToWindow(*d, w, h);
+        const std::string log = canvas.Text();
+        for (int hour = 1; hour <= 23; ++hour) {
+            // The hour's last dot, drawn when its box (u by v about it) reaches the window.
+            const DialPoint& p = d->FrenchLines[static_cast<std::size_t>(2 * hour)].DatePoints[6];
+            const int x = MapDialXToWindow(p.X, *d, fit), y = MapDialYToWindow(p.Y, *d, fit);
+            const bool drawn = x + w / 300 >= 0 && x - w / 300 <= w - 1 && y + h / 300 >= 0 && y - h / 300 <= h - 1;
+            const std::string text = "\"" + qtext::Format("%2d", hour) + "\"";
+            EXPECT_EQ(log.find(text) != std::string::npos, drawn) << w << "x" << h << " hour " << hour;
+        }
     }
 }
 

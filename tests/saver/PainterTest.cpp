@@ -443,5 +443,39 @@ TEST(SingleThreadTimeMark, CrossingsOfTodaysCurve) {
     }
 }
 
+// The equatorial faces' shadow lies on the hour the clock reads, as the simulation casts it:
+// the south face, laid out as seen on itself, showed 20 h at 8 in the morning (33.87 S, 21
+// December, local mean time at longitude 0), in both hemispheres.
+TEST(LivePainter, EquatorialShadowOnTheHourOfTheClock) {
+    const struct {
+        int type;
+        double latitude;
+        int month, hour;
+    } cases[] = {{4, -33.87, 12, 8}, {4, -33.87, 12, 15}, {4, 45, 12, 10}, {4, 45, 12, 14},
+                 {3, 33.87, 6, 8},   {3, 33.87, 6, 15},   {3, -45, 6, 10},  {3, -45, 6, 14}};
+    for (const auto& c : cases) {
+        DialParameters p = DefaultParameters();
+        p.DialType = DialKindOf(c.type);
+        p.Latitude = c.latitude;
+        p.Longitude = 0;
+        p.ReferenceTime = 0;
+        auto d = std::make_unique<DialData>();
+        ASSERT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
+        const LiveSun sun = TickAt(LocalDateTime{2026, c.month, 21, c.hour, 0, 0, false}, 0, c.latitude, 0);
+        const std::vector<std::string> lines = After(Paint(*d, sun, 900, 600).log, kShadowPen);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_GE(lines.size(), 4u) << c.type << " " << c.latitude << " " << c.hour;
+        ASSERT_EQ(std::sscanf(lines[2].c_str(), "moveto %d,%d", &x0, &y0), 2) << lines[2];
+        ASSERT_EQ(std::sscanf(lines[3].c_str(), "lineto %d,%d", &x1, &y1), 2) << lines[3];
+        const SaverFit f = FitDialToWindow(*d, 900, 600);
+        const DialPoint& h = d->FrenchLines[static_cast<std::size_t>(2 * c.hour)].DatePoints[0];  // a solstice's
+        const double shadow = std::atan2(-(y1 - y0), x1 - x0);
+        const double line = std::atan2(MapDialYToWindow(h.Y, *d, f) - MapDialYToWindow(0, *d, f),
+                                       MapDialXToWindow(h.X, *d, f) - MapDialXToWindow(0, *d, f));
+        EXPECT_LT(std::fabs(std::remainder(shadow - line, 2 * M_PI)), 0.03)
+            << c.type << " " << c.latitude << " at " << c.hour << " h";
+    }
+}
+
 }  // namespace
 }  // namespace qsaver
