@@ -324,7 +324,10 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     };
     reserve(kMakerText, W / 30, H - H / 20, 0);
     reserve(p.title, W / 2, 0, 1);
-    if (p.sun.valid) reserve(ClockLine(p.sun), W - W / 30, H - H / 20, 2);
+    // The clock's place is kept from the first paint, before its first tick shows it, and for a
+    // line of the same form whatever it reads, so that no number moves when the clock appears or
+    // its text changes.
+    reserve(" 00:00:00 - EdT -00:00:00", W - W / 30, H - H / 20, 2);
     c.SetFont(f.fonts.SmallFont);
     c.SetPen(f.pens.DateLinePen);
 

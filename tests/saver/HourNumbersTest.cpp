@@ -317,6 +317,10 @@ double MirrorDistance(const Numbering& a, const Numbering& b) {
         for (const Drawn& x : a.boxes) {
             const double mx = map & 1 ? a.footX + b.footX - x.refX : x.refX - a.footX + b.footX;
             const double my = map & 2 ? a.footY + b.footY - x.refY : x.refY - a.footY + b.footY;
+            // The lowest row holds the maker's name on the left and the clock on the right, texts
+            // of other widths that a number there, or at its mirror image, keeps clear of.
+            const double height = static_cast<double>(x.bottom - x.top), row = kH - kH / 20 - 2 * height;
+            if (x.refY + height >= row || my + height >= row) continue;
             double nearest = 1e300;
             for (const Drawn& y : b.boxes)
                 if (y.text == x.text) nearest = std::min(nearest, std::hypot(y.refX - mx, y.refY - my));
@@ -463,6 +467,29 @@ TEST(LiveHourNumbersExamples, ClearOfTheTitleAndTheClock) {
             const Numbering n = Read(*d, hours, sun, "Sydney terrace");
             ExpectNumbered(n, c, hours, false);
             EXPECT_GT(n.numbers, 10) << Describe(c);
+        }
+    }
+}
+
+// The numbers keep clear of the clock's place from the first paint, before the clock shows, and
+// whatever it reads: none moves when the clock appears (a number by the lower right corner did).
+TEST(LiveHourNumbersExamples, NumbersStayWhenTheClockAppears) {
+    const auto numberTexts = [](DialData& d, const LiveSun& sun) {
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+        PaintLiveDial(canvas, LivePaint{d, sun, "Sydney terrace", kW, kH});
+        std::istringstream log(canvas.Text());
+        std::string line, texts;
+        while (std::getline(log, line))
+            if (line.rfind("text ", 0) == 0 && line.find(" - EdT ") == std::string::npos) texts += line + "\n";
+        return texts;
+    };
+    for (const Dial& c : {Dial{4, -33.87, 0, 90}, Dial{3, 33.87, 0, 90}, Dial{0, 19.4, 0, 90}, Dial{1, -33.87, 0, 0}}) {
+        auto d = Computed(c, Window::New);
+        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = 1;
+        const std::string before = numberTexts(*d, LiveSun{});
+        for (const LocalDateTime& t : {LocalDateTime{2026, 12, 21, 8, 0, 0, false}, LocalDateTime{2026, 11, 3, 23, 59, 59, false}}) {
+            const std::string after = numberTexts(*d, TickAt(t, 0, c.latitude, 0));
+            EXPECT_EQ(after, before) << Describe(c);
         }
     }
 }
