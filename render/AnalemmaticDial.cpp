@@ -44,6 +44,19 @@ private:
         return onWall_ ? qdial::DateSlotDrawn(dial_, slot) : qdial::AnyDateSwitch(dial_);
     }
 
+    // Whether any part of the dot about `at` lies in the window, its edges included.
+    bool DotInWindow(const Rect& window, Point at) const {
+        const Rect dot = DotBox(at, d_.u, d_.v / 3.0);
+        return std::min(dot.left, dot.right) <= std::max(window.left, window.right) &&
+               std::min(window.left, window.right) <= std::max(dot.left, dot.right) &&
+               std::min(dot.top, dot.bottom) <= std::max(window.top, window.bottom) &&
+               std::min(window.top, window.bottom) <= std::max(dot.top, dot.bottom);
+    }
+    static Point NearestInWindow(const Rect& window, Point at) {
+        return Point{std::clamp(at.x, std::min(window.left, window.right), std::max(window.left, window.right)),
+                     std::clamp(at.y, std::min(window.top, window.bottom), std::max(window.top, window.bottom))};
+    }
+
     void SetClip(const Rect& clip) {
         d_.rendererClip = clip;
         if (!d_.PrintPreview()) d_.canvas.SetClip(clip);
@@ -77,13 +90,15 @@ private:
 
     // Every present date point of an hour is the same hour point with the sun of one date: the
     // point is drawn when one of them is lit, and numbered at the last present one, or at the
-    // last drawn one when that lies outside the window; a point drawn only outside the window
-    // gets no number.
+    // last drawn one when that is not drawn in the window; a dot drawn even in part inside the
+    // window keeps its number, its text kept inside the window and hung from the dot's nearest
+    // point there; a point drawn only outside the window gets no number.
     void DrawHourPoints() {
         if (!dial_.OreFrancesi) return;
         ElementScope scope(d_, d_.styles.FrenchHoursColor, d_.kit.LabelFont);
         const int numberHalfHeight = 4 * d_.v / 6;
         const Rect window = LabelWindow(d_);
+        FamilyTexts texts;
         for (int i = 0; i <= 48; ++i) {
             const bool whole = i % 2 == 0;
             d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
@@ -99,12 +114,15 @@ private:
                 if (!Lit(p)) continue;
                 DrawDot(d_, last);
                 drawn = true;
-                if (InsideWindow(window, last)) drawnInside = last;
+                if (DotInWindow(window, last)) drawnInside = last;
             }
-            const std::optional<Point> label = drawn && InsideWindow(window, last) ? last : drawnInside;
-            if (whole && i != 0 && label)
-                DrawCentredLabel(d_, qtext::Format("%2d", static_cast<int>(rec.Hour)),
-                                 BoxAbout(*label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight));
+            const std::optional<Point> label = drawn && DotInWindow(window, last) ? last : drawnInside;
+            if (whole && i != 0 && label) {
+                const std::string text = qtext::Format("%2d", static_cast<int>(rec.Hour));
+                const Rect box = BoxAbout(*label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight);
+                if (const std::optional<Rect> placed = texts.Place(d_, window, NumberBox(d_, NearestInWindow(window, *label), box, text, true), text, true))
+                    DrawCentredLabel(d_, text, *placed);
+            }
         }
     }
 

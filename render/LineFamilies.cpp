@@ -70,13 +70,20 @@ void DrawExtendedCurves(DialDrawing& d, const CurveFamily& f) {
     });
 }
 
+// Whether the lines' numbers have their own places at the start of their tracing: south of the
+// equator, where the local summer is at the other end of the lines.
+bool OwnPlaceAtStart(const DialDrawing& d, const DialRules& rules) {
+    return rules.southernSummerPlace && d.dial.Latitude < 0;
+}
+
 template <class LabelFn>
 void DrawCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
+    const bool atStart = OwnPlaceAtStart(d, rules);
     ForEachTurn(d, 0, f.last, f.firstWhole, [&](int r, bool whole) {
         d.canvas.SetPen(whole ? f.wholePen : f.halfPen);
         const DialPoint* points = f.records[r].Points.data();
-        LineEnd end = f.reversed ? DrawPolyline(d, points, f.lastPoint, f.firstPoint, rules.lit)
-                                 : DrawPolyline(d, points, f.firstPoint, f.lastPoint, rules.lit);
+        LineEnd end = f.reversed ? DrawPolyline(d, points, f.lastPoint, f.firstPoint, rules.lit, {}, atStart)
+                                 : DrawPolyline(d, points, f.firstPoint, f.lastPoint, rules.lit, {}, atStart);
         label(r, whole, end);
     });
 }
@@ -97,14 +104,26 @@ CurveFamily YearHalf(const CurveFamily& family, int half) {
     return f;
 }
 
+// Draws a number (its first `chars` bytes, or the whole text `centred`) hung from `at` in `box`,
+// kept inside the window and clear of the family's other texts.
+void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, const std::string& text,
+                std::size_t chars, bool centred) {
+    const std::string shown = centred ? text : text.substr(0, chars);
+    const std::optional<Rect> placed = texts.Place(d, LabelWindow(d), NumberBox(d, at, box, shown, centred), shown, centred);
+    if (!placed) return;
+    if (centred) DrawCentredLabel(d, text, *placed);
+    else DrawLeftLabel(d, text, chars, *placed);
+}
+
 // A family numbered with its hour in two digits on every whole line, at its number's place;
 // `reversed` numbers hour h as 24 - h.
 void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
+    FamilyTexts texts;
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
         const std::string text = TwoDigits(reversed ? 24 - h : h);
-        DrawLeftLabel(d, text, 2, NumberBox(d, end.labelOwn, *end.label, EndLabelBox(d, *end.label), text.substr(0, 2), false));
+        DrawNumber(d, texts, *end.label, EndLabelBox(d, *end.label), text, 2, false);
     });
 }
 
@@ -115,10 +134,13 @@ const DialPoint& PointOf(const ElevationPoint& e) { return e.Point; }
 // elements are, or hold, DialPoints; lit(element) says whether an element is lit.
 template <class Element, class LitFn>
 LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int last, LitFn lit,
-                      const PointHook& hook = {}) {
+                      const PointHook& hook = {}, bool ownAtStart = false) {
     LineEnd end;
     PolylinePen pen;
     LabelAnchor label(LabelWindow(d));
+    if (ownAtStart) label.PassOwnPlace();
+    std::optional<Point> start;  // the first present point, when lit
+    bool started = false;
     const int step = first <= last ? 1 : -1;
     for (int i = first;; i += step) {
         const Element& e = elements[i];
@@ -128,6 +150,8 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
             bool isLit = lit(e);
             label.Add(at, pen.down && isLit);
             pen.Step(d.canvas, at, isLit);
+            if (!started && isLit) start = at;
+            started = true;
             end.present = true;
             end.at = at;
             if (hook) hook(p, at, isLit);
@@ -135,8 +159,9 @@ LineEnd TracePolyline(DialDrawing& d, const Element* elements, int first, int la
         if (i == last) break;
     }
     end.lit = pen.down;
-    end.label = label.At(end.lit ? std::optional<Point>(end.at) : std::nullopt);
-    end.labelOwn = end.label && end.lit && *end.label == end.at;
+    const std::optional<Point> own = ownAtStart ? start : end.lit ? std::optional<Point>(end.at) : std::nullopt;
+    end.label = label.At(own);
+    end.labelOwn = end.label && own && *end.label == *own;
     return end;
 }
 
@@ -200,7 +225,10 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 
 void LabelAnchor::Add(Point at, bool drawn) {
     if (drawn && havePrevious_) {
-        if (const auto part = PartInside(window_, previous_, at)) {
+        const auto part = PartInside(window_, previous_, at);
+        // A piece that only touches the window (a single point of its edge) shows nothing; a
+        // line drawn as a point inside the window (all its points alike) shows that point.
+        if (part && (part->first < part->second || previous_ == at)) {
             if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
             else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
         }
@@ -210,7 +238,8 @@ void LabelAnchor::Add(Point at, bool drawn) {
 }
 
 void NearestToJune::Add(int day, Point at, bool drawn) {
-    const int from = std::abs(day - 171);
+    // Day -11 is the December point before the June one.
+    const int from = summer_ == 354 ? std::min(std::abs(day + 11), std::abs(day - 354)) : std::abs(day - summer_);
     if (!drawn || !InsideWindow(window_, at) || (at_ && from >= from_)) return;
     at_ = at;
     from_ = from;
@@ -248,8 +277,8 @@ ElementScope::~ElementScope() {
 }
 
 LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const LitTest& lit,
-                     const PointHook& hook) {
-    return TracePolyline(d, points, first, last, lit, hook);
+                     const PointHook& hook, bool ownAtStart) {
+    return TracePolyline(d, points, first, last, lit, hook, ownAtStart);
 }
 
 void DrawExtendedLine(DialDrawing& d, const DialPoint* points, int first, int last,
@@ -301,9 +330,70 @@ Rect KeptInWindow(const Rect& window, Point at, const Rect& box, qcanvas::Extent
     return Rect{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
 }
 
-Rect NumberBox(DialDrawing& d, bool own, Point at, const Rect& box, std::string_view shown, bool centred) {
-    if (own) return box;
+Rect NumberBox(DialDrawing& d, Point at, const Rect& box, std::string_view shown, bool centred) {
     return KeptInWindow(LabelWindow(d), at, box, d.canvas.MeasureText(shown), centred);
+}
+
+Rect TextRect(const Rect& box, qcanvas::Extent text, bool centred) {
+    const int left = centred ? Middle(box.left, box.right) - text.cx / 2 : box.left;
+    return Rect{left, box.top, left + text.cx, box.top - text.cy};
+}
+
+namespace {
+
+bool Covers(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+bool Within(const Rect& window, const Rect& r) {
+    return std::min(window.left, window.right) <= r.left && r.right <= std::max(window.left, window.right) &&
+           std::min(window.top, window.bottom) <= r.bottom && r.top <= std::max(window.top, window.bottom);
+}
+
+Rect Moved(const Rect& r, int dx, int dy) { return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+}  // namespace
+
+std::optional<Rect> FamilyTexts::Place(DialDrawing& d, const Rect& window, const Rect& box, std::string_view shown,
+                                       bool centred) {
+    // What shows of the text: its leading blanks (" 9", "   0") cover nothing.
+    Rect text = TextRect(box, d.canvas.MeasureText(shown), centred);
+    const std::size_t blanks = std::min(shown.find_first_not_of(' '), shown.size());
+    if (blanks > 0) text.left += d.canvas.MeasureText(shown.substr(0, blanks)).cx;
+    const auto covered = [&](const Rect& r) -> const Rect* {
+        for (const Rect& other : drawn_)
+            if (Covers(r, other)) return &other;
+        return nullptr;
+    };
+    const Rect* first = covered(text);
+    if (!first) {
+        drawn_.push_back(text);
+        return box;
+    }
+    // Along the edge the text stands against: up or down by a side edge, else sideways; first
+    // away from the text it covers, then the other way, each time past every text in the way.
+    const int wl = std::min(window.left, window.right), wr = std::max(window.left, window.right);
+    const bool bySide = text.left <= wl || text.right >= wr;
+    const bool forward = bySide ? text.top + text.bottom >= first->top + first->bottom
+                                : text.left + text.right >= first->left + first->right;
+    for (const bool ahead : {forward, !forward}) {
+        int dx = 0, dy = 0;
+        Rect r = text;
+        // A text the window cannot hold whole (its place kept by the point it hangs from) only
+        // has to stay clear of the others.
+        const bool whole = Within(window, text);
+        for (const Rect* other = first; other && (!whole || Within(window, r)); other = covered(r)) {
+            if (bySide) dy += ahead ? other->top - r.bottom : other->bottom - r.top;
+            else dx += ahead ? other->right - r.left : other->left - r.right;
+            r = Moved(text, dx, dy);
+            if (!whole && !InsideWindow(window, Point{r.left, r.top}) && !InsideWindow(window, Point{r.right, r.bottom})) break;
+        }
+        if ((!whole || Within(window, r)) && !covered(r)) {
+            drawn_.push_back(r);
+            return Moved(box, dx, dy);
+        }
+    }
+    return std::nullopt;  // no free place
 }
 
 void DrawLeftLabel(DialDrawing& d, const std::string& text, std::size_t chars, const Rect& box) {
@@ -317,11 +407,19 @@ void DrawCentredLabel(DialDrawing& d, const std::string& text, const Rect& box) 
 void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw) {
     if (!end.label) return;
     const Point at = *end.label;
-    if (kept_ && whole && (!sameColumnRule_ || at_.x != at.x) && draw) {
-        Point mid{Middle(at_.x, at.x), Middle(at_.y, at.y)};
-        DrawCentredLabel(d, text_, Rect{mid.x, mid.y, mid.x, mid.y});
+    const bool sameColumn = sameColumnRule_ && at_.x == at.x && keptOwn_ && end.labelOwn;
+    if (kept_ && whole && !sameColumn && draw) {
+        const Point mid{Middle(at_.x, at.x), Middle(at_.y, at.y)};
+        const Rect box{mid.x, mid.y, mid.x, mid.y};
+        // Kept inside as a number is; a box of no height stands for a text hanging from its top.
+        const Rect window = LabelWindow(d);
+        const Rect hanging = KeptInWindow(window, mid, Rect{mid.x, mid.y, mid.x, mid.y - 1}, d.canvas.MeasureText(text_), true);
+        const Rect kept = Moved(box, hanging.left - box.left, hanging.top - box.top);
+        if (const std::optional<Rect> placed = texts_.Place(d, window, kept, text_, true))
+            DrawCentredLabel(d, text_, *placed);
     }
     kept_ = true;
+    keptOwn_ = end.labelOwn;
     at_ = at;
     text_ = RomanNumeral(static_cast<int>(hour) + 1);
 }
@@ -544,10 +642,11 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     CurveFamily f(dial.AzimuthCurves.data(), 36, d.styles.BabilonicHoursColor,
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
+    FamilyTexts texts;
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));
-        DrawCentredLabel(d, text, NumberBox(d, end.labelOwn, *end.label, EndLabelBox(d, *end.label), text, true));
+        DrawNumber(d, texts, *end.label, EndLabelBox(d, *end.label), text, text.size(), true);
     });
 }
 
@@ -568,14 +667,14 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
             drawCurve(dial.ElevationCurves[static_cast<std::size_t>(r)], false);
         });
     }
+    FamilyTexts texts;
     ForEachTurn(d, 0, 18, true, [&](int r, bool whole) {
         d.canvas.SetPen(whole ? d.kit.ItalicHoursPen : d.kit.ItalicHalfHoursPen);
         const ElevationCurveRecord& rec = dial.ElevationCurves[static_cast<std::size_t>(r)];
         LineEnd end = drawCurve(rec, true);
         if (!whole || !end.label) return;
         const std::string text = TwoDigits(static_cast<int>(rec.Value));
-        DrawLeftLabel(d, text, 2,
-                      NumberBox(d, end.labelOwn, *end.label, BoxAbout(*end.label, -2 * d.u, d.v, 2 * d.u, -d.v), text, false));
+        DrawNumber(d, texts, *end.label, BoxAbout(*end.label, -2 * d.u, d.v, 2 * d.u, -d.v), text, 2, false);
     });
 }
 
@@ -587,10 +686,11 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     f.extendedLast = 47;
     f.reversed = rules.reversed;
     f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
+    FamilyTexts texts;
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
         const std::string text = TwoDigits(static_cast<int>(f.records[r].Value));
-        DrawLeftLabel(d, text, 2, NumberBox(d, end.labelOwn, *end.label, FrenchLabelBox(d, rules, *end.label), text, false));
+        DrawNumber(d, texts, *end.label, FrenchLabelBox(d, rules, *end.label), text, 2, false);
     });
 }
 
@@ -610,6 +710,11 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
     const int dayFirst = dial.Lemniscata_inv_prim ? -11 : 171;
     const int dayEnd = dial.Lemniscata_est_aut ? 355 : 172;
     const Rect window = LabelWindow(d);
+    // The number's own place: the turn's point of the local summer solstice (the equatorial
+    // faces keep the June point).
+    const bool south = rules.southernSummerPlace && dial.Latitude < 0;
+    const int summerDay = south ? 354 : 171;
+    FamilyTexts texts;
     int turn = 0;
     for (int r = first; r <= last; ++r, ++turn) {
         bool whole = turn % 2 == 0;
@@ -617,7 +722,7 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
         const HourLineRecord& rec = dial.FrenchLines[static_cast<std::size_t>(r)];
         d.canvas.SetPen(whole ? d.kit.FrenchHoursPen : d.kit.FrenchHalfHoursPen);
         PolylinePen pen;
-        NearestToJune nearest(window);
+        NearestToJune nearest(window, summerDay);
         for (int day = dayFirst; day < dayEnd; ++day) {
             const DialPoint& p = rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
             const Point at = d.P(p);
@@ -626,20 +731,18 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
             nearest.Add(day, at, lit && !IsAbsent(p));
         }
         if (!whole || (!dial.Lemniscata_inv_prim && !dial.Lemniscata_est_aut) || dial.OreFrancesi) continue;
-        const DialPoint& june = rec.Analemma[171];
-        const bool juneOk = !rules.lemniscateAnchorPresent ||
-                            (std::fabs(june.X) <= kAbsentLimit && std::fabs(june.Y) <= kAbsentLimit);
-        // The number's place: the June point where the turn is lit there, inside the window.
+        const DialPoint& summer = rec.Analemma[static_cast<std::size_t>(summerDay)];
+        const bool summerOk = !rules.lemniscateAnchorPresent ||
+                              (std::fabs(summer.X) <= kAbsentLimit && std::fabs(summer.Y) <= kAbsentLimit);
+        // The number's place: the summer point where the turn is lit there, inside the window.
         std::optional<Point> anchor = nearest.At();
-        const bool own = rules.lit(rec.DatePoints[6]) && juneOk && InsideWindow(window, d.P(june));
-        if (own) anchor = d.P(june);
+        const bool own = rules.lit(rec.DatePoints[south ? 0 : 6]) && summerOk && InsideWindow(window, d.P(summer));
+        if (own) anchor = d.P(summer);
         if (anchor) {
             int h = static_cast<int>(rec.Hour);
             bool wholeHour = rec.Hour == static_cast<double>(h);
             std::string text = wholeHour ? TwoDigits(h) : qtext::Format("%2d.5", h);
-            const std::size_t chars = wholeHour ? 2 : 4;
-            DrawLeftLabel(d, text, chars,
-                          NumberBox(d, own, *anchor, FrenchLabelBox(d, rules, *anchor), text.substr(0, chars), false));
+            DrawNumber(d, texts, *anchor, FrenchLabelBox(d, rules, *anchor), text, wholeHour ? 2 : 4, false);
         }
     }
 }

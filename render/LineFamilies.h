@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dial/LitTest.h"
 #include "render/DialDrawing.h"
@@ -84,6 +85,10 @@ struct DialRules {
     bool frenchLabelsFromV = false;  // French and lemniscate labels hang from y - 3v, not y - 3u
     bool lemniscates = true;
     bool lemniscateAnchorPresent = false;  // a lemniscate label needs its anchor point present
+    // South of the equator a line's number has its own place at the December end of the line
+    // (the local summer), where the north has it at the June end. The equatorial faces keep the
+    // end their face sees, so that each face at -phi is the mirror image of the other at phi.
+    bool southernSummerPlace = true;
     NoonLine noon = NoonLine::WhenLit;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
@@ -130,12 +135,14 @@ qcanvas::Rect LabelWindow(const DialDrawing& d);
 // Whether a logical point lies in a window, its edges included.
 bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at);
 
-// Where a line's number goes. A line has a place of its own for it (most lines: their end, when
-// lit); where that place is not lit or lies outside the window, the number goes to the end of
-// the line's drawn part inside the window nearest that place: the end of the last drawn piece
-// before it (where a segment leaves the window, its crossing with the window's edge; where the
-// line stops being lit, its last lit point), or, when nothing is drawn inside the window before
-// it, the start of the first piece after it. A line drawn nowhere inside the window gets none.
+// Where a line's number goes. A line has a place of its own for it (most lines: the end of the
+// local summer, when lit); where that place is not lit or lies outside the window, the number
+// goes to the end of the line's drawn part inside the window nearest that place: the end of the
+// last drawn piece before it (where a segment leaves the window, its crossing with the window's
+// edge; where the line stops being lit, its last lit point), or, when nothing is drawn inside the
+// window before it, the start of the first piece after it. A line drawn nowhere inside the
+// window gets none, and neither does a line that only touches the window (a piece whose part
+// inside is a single point of its edge).
 class LabelAnchor {
 public:
     explicit LabelAnchor(const qcanvas::Rect& window) : window_(window) {}
@@ -158,12 +165,12 @@ private:
     std::optional<qcanvas::Point> after_;   // the start of the first piece after it
 };
 
-// Where a lemniscate's number goes when the turn is not lit at its June point (day 171) or that
-// point lies outside the window: the drawn day point inside the window nearest the June point in
+// Where a lemniscate's number goes when the turn is not lit at its summer point or that point
+// lies outside the window: the drawn day point inside the window nearest the summer point in
 // the order of the days (the earlier of two as near).
 class NearestToJune {
 public:
-    explicit NearestToJune(const qcanvas::Rect& window) : window_(window) {}
+    explicit NearestToJune(const qcanvas::Rect& window, int summerDay = 171) : window_(window), summer_(summerDay) {}
     // Each day point of the turn (day -11 for 21 December before the June point), `drawn` when
     // it is present and lit.
     void Add(int day, qcanvas::Point at, bool drawn);
@@ -171,6 +178,7 @@ public:
 
 private:
     qcanvas::Rect window_;
+    int summer_;
     std::optional<qcanvas::Point> at_;
     int from_ = 0;
 };
@@ -180,25 +188,26 @@ struct LineEnd {
     bool present = false;  // the line has a present point
     bool lit = false;      // the pen is down after the last point
     qcanvas::Point at;     // logical point of the last present point
-    std::optional<qcanvas::Point> label;  // where its number goes (LabelAnchor, own place the end)
-    bool labelOwn = false;                // the number stands at the line's own lit end
+    std::optional<qcanvas::Point> label;  // where its number goes (LabelAnchor)
+    bool labelOwn = false;                // the number stands at the line's own lit place
 };
 
-// The box of a number: at a line's own place the box is kept as it stands; at a place the number
-// was moved to (where the line leaves the window or its light), the box is shifted, as little as
-// it takes, so that the text drawn in it (`shown`, left-aligned or `centred`, from the box's
-// top) lies inside the window, where the box would hang over the window's edge, as far as the
-// point `at` it hangs from stays inside the window.
-qcanvas::Rect NumberBox(DialDrawing& d, bool own, qcanvas::Point at, const qcanvas::Rect& box, std::string_view shown,
+// The box of a number, at its line's own place or where it was moved to (where the line leaves
+// the window or its light): shifted, as little as it takes, so that the text drawn in it
+// (`shown`, left-aligned or `centred`, from the box's top) lies inside the window, where the
+// box would hang over the window's edge, as far as the point `at` it hangs from stays inside the
+// window. A text that lies inside keeps its box.
+qcanvas::Rect NumberBox(DialDrawing& d, qcanvas::Point at, const qcanvas::Rect& box, std::string_view shown,
                         bool centred);
 // The box shifted so that a text of size `text` in it lies inside `window` (as NumberBox).
 qcanvas::Rect KeptInWindow(const qcanvas::Rect& window, qcanvas::Point at, const qcanvas::Rect& box,
                            qcanvas::Extent text, bool centred);
 
-// Polyline drawing of points first to last of a line (downwards when first > last).
+// Polyline drawing of points first to last of a line (downwards when first > last). The line's
+// number has its own place at its last present point, or at its first with `ownAtStart`.
 using PointHook = std::function<void(const DialPoint& p, qcanvas::Point at, bool lit)>;
 LineEnd DrawPolyline(DialDrawing& d, const DialPoint* points, int first, int last, const LitTest& lit,
-                     const PointHook& hook = {});
+                     const PointHook& hook = {}, bool ownAtStart = false);
 
 // The extended straight line through the first two usable points, across the drawing window.
 void DrawExtendedLine(DialDrawing& d, const DialPoint* points, int first, int last,
@@ -211,19 +220,42 @@ void DrawCentredLabel(DialDrawing& d, const std::string& text, const qcanvas::Re
 // The usual box of the labels at a line's end: (x - 2u, y - 3u) to (x + 2u, y - 4v).
 qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 
-// Roman numerals between the ends of consecutive lines (temporal and ecliptic hours).
+// The texts of one family as drawn, so that none covers another: a text whose box would cover
+// one drawn before is shifted along the window's edge it stands against (across the window's
+// longer side where it stands against none), away from the one it covers, as little as it takes
+// and staying inside the window; where no such place is free it is not drawn.
+class FamilyTexts {
+public:
+    // The box to draw `shown` in, or none: `box` as placed in the window (its text from the box's
+    // top, left-aligned or `centred`).
+    std::optional<qcanvas::Rect> Place(DialDrawing& d, const qcanvas::Rect& window, const qcanvas::Rect& box,
+                                       std::string_view shown, bool centred);
+
+private:
+    std::vector<qcanvas::Rect> drawn_;  // the texts' own rectangles (left, top, right, bottom; top > bottom)
+};
+
+// The rectangle a text of size `text` covers when drawn from the top of `box` (left-aligned or
+// `centred`), with y growing upward.
+qcanvas::Rect TextRect(const qcanvas::Rect& box, qcanvas::Extent text, bool centred);
+
+// Roman numerals between the places of the numbers of consecutive lines (temporal and ecliptic
+// hours), each kept inside the window as a number is and clear of the numerals before it.
 class IntervalLabels {
 public:
     explicit IntervalLabels(bool sameColumnRule) : sameColumnRule_(sameColumnRule) {}
     // After each drawn record: its end (the numeral stands between the numbers' places of two
-    // lines), whether it is whole, and its value.
+    // lines), whether it is whole, and its value. Two places in one column get no numeral when
+    // the rule says so and both stand at their lines' own places.
     void After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw = true);
 
 private:
     bool sameColumnRule_;
     bool kept_ = false;
+    bool keptOwn_ = false;
     qcanvas::Point at_;
     std::string text_;
+    FamilyTexts texts_;
 };
 
 // Elements shared by every renderer, in drawing order.

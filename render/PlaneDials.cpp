@@ -149,6 +149,7 @@ PlaneDial EquatorialDial(const DialData& dial, bool southFace) {
     r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 0, 3};
     r.clip = HorizonClip::AboveHorizonLine;
     r.reversed = southFace;  // the labels at a curve's end fall on the end this face sees
+    r.southernSummerPlace = false;  // on either hemisphere: each face sees one solstice only
     r.extendedHorizon = LitTest::Altitude(0);
     r.intervalSameColumn = false;
     r.frenchLastRecord = 48;  // hour 24 on the line of hour 0, numbered 24 in its place

@@ -62,6 +62,8 @@ constexpr AltitudeTest kOnOrAboveHorizon{0, true};
 struct Walked {
     explicit Walked(const Rect& window) : label(window) {}
     bool down = false;                // the pen is down after the last point
+    std::optional<Point> first;       // the first present point
+    bool firstLit = false;            // ... and whether it is lit
     std::optional<Point> last;        // the last present point
     std::optional<Point> firstHalf;   // the last present point of the first half of the points
     bool firstHalfLit = false;        // ... and whether it is lit
@@ -126,6 +128,10 @@ private:
             const bool isLit = lit(element);
             w.label.Add(at, pen.down && isLit);
             pen.Step(d_.canvas, at, isLit);
+            if (!w.first) {
+                w.first = at;
+                w.firstLit = isLit;
+            }
             if (isLit) {
                 w.lastLit = at;
                 onLit(i, p, at);
@@ -150,16 +156,43 @@ private:
             xJumpFrom, [](int, const DialPoint&, Point) {}, ownPlace);
     }
 
-    // The point of a whole year's walk where a record's number has its own place: type 13 its
-    // last point, type 14 the last of the first half of the year.
-    int NumberPlace() const { return byDay_ ? points_ / 2 - 1 : INT_MAX; }
-    // Where a record's number goes: its own place where lit there (type 13 at its last present
-    // point, when the walk ended with the pen down; type 14 at the last present point of the
-    // first half of the year) and inside the window, else the end of the drawn part inside the
-    // window nearest it.
+    // South of the equator the local summer is at the December solstice: type 13's first point
+    // (its x = 0), type 14's end of the year.
+    bool South() const { return dial_.Latitude < 0; }
+    // Where a whole year's walk puts a record's own place for its number, at the local summer:
+    // north of the equator type 13's last point and type 14's last of the first half of the
+    // year; south of it type 13's first point and type 14's last.
+    enum class Place { First, MidYear, Last };
+    Place NumberPlaceKind() const {
+        if (byDay_) return South() ? Place::Last : Place::MidYear;
+        return South() ? Place::First : Place::Last;
+    }
+    // The point of the walk at which it passes the own place (LabelAnchor).
+    int NumberPlace() const {
+        switch (NumberPlaceKind()) {
+            case Place::First: return 0;
+            case Place::MidYear: return points_ / 2 - 1;
+            case Place::Last: break;
+        }
+        return INT_MAX;
+    }
+    // Where a record's number goes: its own place where lit there (the first present point when
+    // lit; the last present point when the walk ended with the pen down; the last present point
+    // of the first half of the year when lit) and inside the window, else the end of the drawn
+    // part inside the window nearest it.
     std::optional<Point> LabelPoint(const Walked& w) const {
         std::optional<Point> own;
-        if (byDay_ ? w.firstHalfLit : w.down) own = byDay_ ? w.firstHalf : w.last;
+        switch (NumberPlaceKind()) {
+            case Place::First:
+                if (w.firstLit) own = w.first;
+                break;
+            case Place::MidYear:
+                if (w.firstHalfLit) own = w.firstHalf;
+                break;
+            case Place::Last:
+                if (w.down) own = w.last;
+                break;
+        }
         return w.label.At(own);
     }
 
@@ -226,6 +259,7 @@ private:
     template <class Label>
     void DrawNumbered(const NumberedFamily& f, Label label) {
         ElementScope scope(d_, f.textColor, d_.kit.LabelFont);
+        texts_ = FamilyTexts();
         ForEachRecord(f.range, f.firstWhole, [&](int r, bool whole) {
             d_.canvas.SetPen(whole ? f.wholePen : f.halfPen);
             const CurveRecord& rec = f.records[r];
@@ -234,14 +268,21 @@ private:
             if (whole && at) label(r, static_cast<int>(rec.Value), *at);
         });
     }
-    void LeftLabel(const std::string& text, const Rect& box) { DrawLeftLabel(d_, text, text.size(), box); }
+    // A number hung from `at` in `box`, kept inside the window and clear of the family's others.
+    void Number(const std::string& text, Point at, const Rect& box, bool centred = false) {
+        const std::optional<Rect> placed =
+            texts_.Place(d_, LabelWindow(d_), NumberBox(d_, at, box, text, centred), text, centred);
+        if (!placed) return;
+        if (centred) DrawCentredLabel(d_, text, *placed);
+        else DrawLeftLabel(d_, text, text.size(), *placed);
+    }
 
     void DrawItalianHours() {
         if (!dial_.OreItaliche && !dial_.OreCampanile) return;
         DrawNumbered({dial_.ItalianCurves.data(), RangeOf(dial_, kItalianRanges), dial_.OreItaliche != 0,
                       d_.styles.ItalicHoursColor, d_.kit.ItalicHoursPen, d_.kit.ItalicHalfHoursPen, kAboveHorizon},
                      [&](int, int hour, Point at) {
-                         LeftLabel(qtext::Format("%2d", dial_.ReverseItalic ? 24 - hour : hour), BoxAbove(at));
+                         Number(qtext::Format("%2d", dial_.ReverseItalic ? 24 - hour : hour), at, BoxAbove(at));
                      });
     }
 
@@ -250,7 +291,7 @@ private:
         DrawNumbered({dial_.BabylonianCurves.data(), RangeOf(dial_, kBabylonianRanges), true,
                       d_.styles.BabilonicHoursColor, d_.kit.BabilonicHoursPen, d_.kit.BabilonicHalfHoursPen,
                       kAboveHorizon},
-                     [&](int, int hour, Point at) { LeftLabel(qtext::Format("%2d", hour), BoxAbove(at)); });
+                     [&](int, int hour, Point at) { Number(qtext::Format("%2d", hour), at, BoxAbove(at)); });
     }
 
     void DrawTwilightHours() {
@@ -260,7 +301,7 @@ private:
                       d_.styles.TwilightHoursColor, d_.kit.TwilightHoursPen, d_.kit.TwilightHalfHoursPen,
                       kAboveHorizon},
                      [&](int, int hour, Point at) {
-                         LeftLabel(qtext::Format("%2d", reversed ? 24 - hour : hour), BoxBeside(at));
+                         Number(qtext::Format("%2d", reversed ? 24 - hour : hour), at, BoxBeside(at));
                      });
     }
 
@@ -269,7 +310,7 @@ private:
         DrawNumbered({dial_.FrenchCurves.data(), RangeOf(dial_, kFrenchRanges), true, d_.styles.FrenchHoursColor,
                       d_.kit.FrenchHoursPen, d_.kit.FrenchHalfHoursPen, kAboveHorizon},
                      [&](int r, int hour, Point at) {
-                         LeftLabel(qtext::Format("%2d", hour), r <= 24 ? BoxAbove(at) : BoxBelow(at));
+                         Number(qtext::Format("%2d", hour), at, r <= 24 ? BoxAbove(at) : BoxBelow(at));
                      });
     }
 
@@ -278,7 +319,7 @@ private:
         DrawNumbered({dial_.AzimuthCurves.data(), RangeOf(dial_, kAzimuthRanges), true, d_.styles.BabilonicHoursColor,
                       d_.kit.BabilonicHoursPen, d_.kit.BabilonicHalfHoursPen, kOnOrAboveHorizon},
                      [&](int r, int azimuth, Point at) {
-                         DrawCentredLabel(d_, qtext::Format("%4d", azimuth), r <= 18 ? BoxAbove(at) : BoxBelow(at));
+                         Number(qtext::Format("%4d", azimuth), at, r <= 18 ? BoxAbove(at) : BoxBelow(at), true);
                      });
     }
 
@@ -293,7 +334,15 @@ private:
             if (!at) return;
             if (kept_ && draw) {
                 const Point m{Middle(kept_->x, at->x), Middle(kept_->y, at->y)};
-                DrawCentredLabel(s_.d_, text_, BoxAbout(m, shift_ * s_.h_, -top * s_.h_, shift_ * s_.h_, 0));
+                const Rect box = BoxAbout(m, shift_ * s_.h_, -top * s_.h_, shift_ * s_.h_, 0);
+                // Kept inside as a number is (a box of no height stands for a text hanging from
+                // its top), hung from the midpoint, and clear of the numerals before it.
+                const Rect window = LabelWindow(s_.d_);
+                const Rect hanging{box.left, box.top, box.right, box.top == box.bottom ? box.top - 1 : box.bottom};
+                const Rect kept = KeptInWindow(window, m, hanging, s_.d_.canvas.MeasureText(text_), true);
+                const Rect moved{kept.left, kept.top, kept.right, box.bottom + (kept.top - box.top)};
+                if (const std::optional<Rect> placed = texts_.Place(s_.d_, window, moved, text_, true))
+                    DrawCentredLabel(s_.d_, text_, *placed);
             }
             if (keep) {
                 kept_ = *at;
@@ -306,6 +355,7 @@ private:
         int shift_;
         std::optional<Point> kept_;
         std::string text_;
+        FamilyTexts texts_;
     };
 
     void DrawTemporalHours() {
@@ -362,11 +412,12 @@ private:
             ForEachRecord(range, true, [&](int r, bool whole) {
                 pen(whole);
                 const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
-                // Type 14 has its numeral's own place at the year's point 183.
+                // Type 14 has its numeral's own place at the year's point 183. The ecliptic
+                // numerals keep their places in both hemispheres.
                 const Walked w = WalkCurve(rec, 0, byDay_ ? 364 : 46, kOnOrAboveHorizon, 1e10, byDay_ ? 183 : INT_MAX);
                 const DialPoint& own = rec.Points[183];
                 const std::optional<Point> at =
-                    !byDay_ ? LabelPoint(w)
+                    !byDay_ ? w.label.At(w.down ? w.last : std::nullopt)
                             : w.label.At(!IsAbsent(own) && kOnOrAboveHorizon(own) ? std::optional<Point>(d_.P(own))
                                                                                   : std::nullopt);
                 numerals.After(at, whole, true, r <= 12 ? 2 : 1, rec.Value);
@@ -390,6 +441,7 @@ private:
     void DrawElevationLines() {
         if (!dial_.LineeAltezza) return;
         ElementScope scope(d_, d_.styles.ItalicHoursColor, d_.kit.LabelFont);
+        texts_ = FamilyTexts();
         const RecordRange range = kElevationRanges.all;
         const auto walk = [&](const ElevationCurveRecord& rec, bool needValid) {
             return Walk(0, 364, [&](int i) -> const ElevationPoint& { return rec.Points[static_cast<std::size_t>(i)]; },
@@ -406,7 +458,7 @@ private:
             const ElevationCurveRecord& rec = dial_.ElevationCurves[static_cast<std::size_t>(r)];
             const Walked w = walk(rec, true);
             const std::optional<Point> at = w.label.At(w.lastLit);
-            if (whole && at) LeftLabel(qtext::Format("%2d", static_cast<int>(rec.Value)), BoxBelow(*at));
+            if (whole && at) Number(qtext::Format("%2d", static_cast<int>(rec.Value)), *at, BoxBelow(*at));
         });
     }
 
@@ -423,6 +475,7 @@ private:
         const int lastDay = dial_.Lemniscata_est_aut ? 354 : 171;
         const bool numbered = (dial_.Lemniscata_inv_prim || dial_.Lemniscata_est_aut) && !dial_.OreFrancesi;
         const Rect window = LabelWindow(d_);
+        texts_ = FamilyTexts();
         ForEachRecord(range, true, [&](int r, bool whole) {
             d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
             const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(r)];
@@ -433,15 +486,16 @@ private:
             Walk(firstDay, lastDay, dayPoint, kOnOrAboveHorizon, 1e20,
                  [&](int day, const DialPoint&, Point at) { nearest.Add(day, at, true); });
             if (!whole || !numbered) return;
-            // Its own place is the June point, while the turn is lit on day 121.
+            // Its own place is the June point, while the turn is lit on day 121 (in both
+            // hemispheres).
             std::optional<Point> at = nearest.At();
             const Point june = d_.P(rec.Analemma[171]);
             if (rec.Analemma[121].Altitude >= 0 && InsideWindow(window, june)) at = june;
             if (!at) return;
             const int hour = static_cast<int>(rec.Hour);
             const bool wholeHour = rec.Hour == static_cast<double>(hour);
-            LeftLabel(wholeHour ? qtext::Format("%2d", hour) : qtext::Format("%2d.5", hour),
-                      r <= 24 ? BoxAbove(*at) : BoxBelow(*at));
+            Number(wholeHour ? qtext::Format("%2d", hour) : qtext::Format("%2d.5", hour), *at,
+                   r <= 24 ? BoxAbove(*at) : BoxBelow(*at));
         });
     }
 
@@ -458,6 +512,7 @@ private:
     const int points_;  // points per curve: one per declination step or per day
     const int h_;       // the label height (negative)
     const double halfWidth_;
+    FamilyTexts texts_;  // the numbers of the family being drawn
 };
 
 }  // namespace

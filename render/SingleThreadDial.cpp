@@ -213,6 +213,7 @@ private:
             if (lit) onLit(p, end.at);
         }
         end.label = label.At(end.lit ? std::optional<Point>(end.at) : std::nullopt);
+        end.labelOwn = end.label && end.lit && *end.label == end.at;
     }
     static const DialPoint& PointOf(const DialPoint& p) { return p; }
     static const DialPoint& PointOf(const ElevationPoint& e) { return e.Point; }
@@ -236,6 +237,15 @@ private:
         ElementScope scope(d_, textColor, d_.kit.LabelFont);
         if (!on) return;
         IntervalLabels numerals(true);
+        FamilyTexts texts;
+        // A number kept inside the window and clear of the family's others.
+        const auto number = [&](const std::string& text, Point at, bool centred) {
+            const std::string shown = centred ? text : text.substr(0, 2);
+            const std::optional<Rect> placed = texts.Place(d_, LabelWindow(d_), NumberBox(d_, at, EndLabelBox(d_, at), shown, centred), shown, centred);
+            if (!placed) return;
+            if (centred) DrawCentredLabel(d_, text, *placed);
+            else DrawLeftLabel(d_, text, 2, *placed);
+        };
         ForEachRecord(last, firstWhole, wholePen, halfPen, [&](int r, bool whole, Joiner& line) {
             const MonoCurveRecord& rec = records[r];
             LineEnd end;
@@ -246,13 +256,10 @@ private:
                     numerals.After(d_, end, whole, rec.Value);
                     break;
                 case LabelKind::Hour:
-                    if (whole && end.label)
-                        DrawLeftLabel(d_, qtext::Format("%2d", reversed ? 24 - value : value), 2,
-                                      EndLabelBox(d_, *end.label));
+                    if (whole && end.label) number(qtext::Format("%2d", reversed ? 24 - value : value), *end.label, false);
                     break;
                 case LabelKind::Azimuth:
-                    if (whole && end.label)
-                        DrawCentredLabel(d_, qtext::Format("%4d", value), EndLabelBox(d_, *end.label));
+                    if (whole && end.label) number(qtext::Format("%4d", value), *end.label, true);
                     break;
             }
         });
@@ -285,9 +292,10 @@ private:
             LineEnd end;
             const auto nothing = [](const DialPoint&, Point) {};
             WalkYear(line, rec.Branches[0].Points.data(), forward_, end, nothing);
-            if (whole && end.label)
-                DrawCentredLabel(d_, qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)),
-                                 EndLabelBox(d_, *end.label));
+            if (whole && end.label) {
+                const std::string text = qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value));
+                DrawCentredLabel(d_, text, NumberBox(d_, *end.label, EndLabelBox(d_, *end.label), text, true));
+            }
             WalkYear(line, rec.Branches[1].Points.data(), !forward_, end, nothing);
         });
     }

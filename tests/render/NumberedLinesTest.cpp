@@ -1,5 +1,6 @@
-// Every whole line that a computed dial draws inside its window carries its number, and the point
-// its number's box hangs from lies inside that window (the drawing window, or its horizon clip):
+// Every whole line that a computed dial draws inside its window carries its number, the point
+// its number's box hangs from lies inside that window (the drawing window, or its horizon clip),
+// the number's text as drawn lies inside it too, and no number covers another of its family:
 // on every dial type, at latitudes from 60 N to 60 S (the tropics in steps of 5 degrees or less),
 // on walls and roofs facing every way, with the French, Italian, Babylonian and twilight hours.
 // A dial and its mirror image across the equator (latitude -phi, the plane turned to 180 - D)
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,19 +38,24 @@ enum Family { kFrench, kItalian, kBabylonian, kTwilight, kFamilies };
 const char* const kFamilyNames[kFamilies] = {"French", "Italian", "Babylonian", "twilight"};
 constexpr qcanvas::ColorRef kColour[kFamilies] = {0x1000A1, 0x1000A2, 0x1000A3, 0x1000A4};
 
+bool Covers(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
 bool Inside(const Rect& r, double x, double y) {
     return std::min(r.left, r.right) <= x && x <= std::max(r.left, r.right) && std::min(r.top, r.bottom) <= y &&
            y <= std::max(r.top, r.bottom);
 }
 
-// Whether any part of the segment a -> b lies in the window, its edges included.
+// Whether a piece of the segment a -> b shows in the window: more than a single point of its
+// edge (a segment of no length inside shows as a point).
 bool Meets(const Rect& r, Point a, Point b) {
     const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
                                   static_cast<double>(std::min(r.top, r.bottom)),
                                   static_cast<double>(std::max(r.left, r.right)),
                                   static_cast<double>(std::max(r.top, r.bottom))};
     double t0 = 0, t1 = 1;
-    return qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1);
+    return qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1) && (t0 < t1 || a == b);
 }
 
 // The lines of the checked families as drawn: whether a piece of each lies in the window in
@@ -59,6 +66,7 @@ public:
         std::string text;
         Rect box;
         Rect window;
+        Rect shown;  // what shows of the text (its leading blanks left out), y growing upward
     };
     struct Line {
         Family family;
@@ -96,12 +104,24 @@ public:
     }
     void Ellipse(const Rect& r) override {  // the hour points of the analemmatic dials
         RecordingCanvas::Ellipse(r);
-        if (current_ && clip_ && Inside(*clip_, (r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0))
-            current_->visible = true;
+        if (current_ && clip_ && std::min(r.left, r.right) <= std::max(clip_->left, clip_->right) &&
+            std::min(clip_->left, clip_->right) <= std::max(r.left, r.right) &&
+            std::min(r.top, r.bottom) <= std::max(clip_->top, clip_->bottom) &&
+            std::min(clip_->top, clip_->bottom) <= std::max(r.top, r.bottom))
+            current_->visible = true;  // drawn even in part inside the window
     }
     void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
         RecordingCanvas::DrawText(text, box, flags);
-        if (current_) current_->numbers.push_back(Number{std::string(text), box, clip_.value_or(Rect{})});
+        if (current_) current_->numbers.push_back(Number{std::string(text), box, clip_.value_or(Rect{}), Shown(text, box, flags)});
+    }
+
+    // The text's rectangle as the canvas lays a one-line text out: from the box's top, from its
+    // left edge or centred across it.
+    Rect Shown(std::string_view text, const Rect& box, unsigned flags) {
+        const qcanvas::Extent size = MeasureText(text);
+        const int left = (flags & qcanvas::kTextCenter) ? (box.left + box.right) / 2 - size.cx / 2 : box.left;
+        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+        return Rect{left + MeasureText(text.substr(0, blanks)).cx, box.top, left + size.cx, box.top - size.cy};
     }
 
 private:
@@ -200,10 +220,27 @@ Tally CheckNumbers(const DialData& dial, const std::string& name, int& reported)
         if (!line.visible && !line.numbers.empty()) fail(which + " is numbered but not drawn in the window");
         if (line.numbers.size() > 1) fail(which + " has " + std::to_string(line.numbers.size()) + " numbers");
         for (const LineCanvas::Number& n : line.numbers) {
+            // A number shifted clear of another of its family leaves the place its box says it
+            // hangs from; its text must then lie inside the window.
             const Anchor a = AnchorOf(type, line.family, n);
-            if (!Inside(n.window, a.x, a.y))
+            const bool textInside = Inside(n.window, n.shown.left, n.shown.top) && Inside(n.window, n.shown.right, n.shown.bottom);
+            if (!Inside(n.window, a.x, a.y) && !textInside)
                 fail(which + " \"" + n.text + "\" hangs from (" + std::to_string(a.x) + ", " + std::to_string(a.y) +
                      "), outside the window");
+        }
+        for (const LineCanvas::Number& n : line.numbers) {
+            // Only a window lower than the text hangs below its point cannot hold it whole.
+            const bool textInside =
+                Inside(n.window, n.shown.left, n.shown.top) && Inside(n.window, n.shown.right, n.shown.bottom);
+            const double hangs = std::fabs(AnchorOf(type, line.family, n).y - n.shown.bottom);
+            if (!textInside && hangs <= std::abs(n.window.top - n.window.bottom))
+                fail(which + " \"" + n.text + "\" is drawn past the window");
+            for (const LineCanvas::Line& other : canvas.Lines()) {
+                if (&other == &line) break;
+                if (other.family != line.family) continue;
+                for (const LineCanvas::Number& o : other.numbers)
+                    if (Covers(n.shown, o.shown)) fail(which + " \"" + n.text + "\" covers \"" + o.text + "\"");
+            }
         }
         if (line.visible) ++tally.drawn[line.family];
         if (!line.numbers.empty()) ++tally.numbered[line.family];
@@ -293,6 +330,135 @@ TEST_P(NumberedLines, EveryLineDrawnInTheWindowIsNumberedThereAndMirrorsNumberAl
 
 INSTANTIATE_TEST_SUITE_P(DialTypes, NumberedLines, testing::Range(0, 15),
                          [](const testing::TestParamInfo<int>& info) { return "type" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace qrender::test
+
+namespace qrender::test {
+namespace {
+
+// The texts of one colour as the window draws them for a dial given by its fields, with the
+// window each was clipped to.
+struct DrawnText {
+    std::string text;
+    Rect shown;
+    Rect window;
+};
+
+class TextCanvas : public qcanvas::RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+    std::vector<DrawnText> texts;
+    qcanvas::ColorRef colour = 0;
+    void SetTextColor(qcanvas::ColorRef c) override {
+        RecordingCanvas::SetTextColor(c);
+        colour_ = c;
+    }
+    void SetClip(const std::optional<Rect>& clip) override {
+        RecordingCanvas::SetClip(clip);
+        clip_ = clip;
+    }
+    void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
+        RecordingCanvas::DrawText(text, box, flags);
+        if (colour_ != colour) return;
+        const qcanvas::Extent size = MeasureText(text);
+        const int left = (flags & qcanvas::kTextCenter) ? (box.left + box.right) / 2 - size.cx / 2 : box.left;
+        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+        texts.push_back(DrawnText{std::string(text),
+                                  Rect{left + MeasureText(text.substr(0, blanks)).cx, box.top, left + size.cx, box.top - size.cy},
+                                  clip_.value_or(Rect{})});
+    }
+
+private:
+    qcanvas::ColorRef colour_ = 0;
+    std::optional<Rect> clip_;
+};
+
+std::vector<DrawnText> TextsOf(DialData& dial, std::int32_t LineStyleSettings::*colour) {
+    LineStyleSettings styles = DefaultClipboardSettings();
+    styles.*colour = 0x1000A7;
+    const PixelSize size = DialExportSizeForWidth(dial, 700);
+    const double logicalWidth = size.width * 2540.0 / 96;
+    DialViewState view;
+    view.VisibleRect = VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    RenderContext context = WindowExportContext(dial, view, logicalWidth);
+    context.styles = &styles;
+    TextCanvas canvas(qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / 96)},
+                      2540.0 / 96);
+    canvas.colour = 0x1000A7;
+    DrawDialView(canvas, dial, view, context);
+    return canvas.texts;
+}
+
+// The dials a user met with numbers cut, hidden, crowded, missing or stray: what each must show
+// (every text inside its window, none covering another of its kind).
+struct Example {
+    const char* name;
+    int type;
+    double latitude, declination, inclination;
+    std::function<void(DialData&)> lines;  // the family switched on (every other off)
+    std::int32_t LineStyleSettings::*colour;
+    std::vector<std::string> shown;    // texts that must be drawn
+    std::vector<std::string> missing;  // texts that must not be
+};
+
+void OnlyFrench(DialData& d) { d.OreFrancesi = 1; }
+void OnlyItalian(DialData& d) { d.OreItaliche = 1; }
+void OnlyBabylonian(DialData& d) { d.OreBabilonesi = 1; }
+void OnlyTemporal(DialData& d) { d.OreTemporali = 1; }
+void OnlyItalianNoHorizon(DialData& d) {
+    d.OreItaliche = 1;
+    d.Orizzonte = 0;
+}
+
+const std::vector<std::string> kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+
+TEST(NumberedLineExamples, TextsLieInsideTheirWindowsClearOfEachOther) {
+    const auto French = &LineStyleSettings::FrenchHoursColor;
+    const auto Italian = &LineStyleSettings::ItalicHoursColor;
+    const auto Babylonian = &LineStyleSettings::BabilonicHoursColor;
+    const auto Temporal = &LineStyleSettings::TemporalHoursColor;
+    const Example examples[] = {
+        {"polar 60 S", 2, -60, 0, 90, OnlyFrench, French, {"10", "11", "12", "13", "14"}, {}},
+        {"polar 45 S", 2, -45, 0, 90, OnlyFrench, French, {" 8", "16"}, {}},
+        {"south wall 45 N, Italian", 0, 45, 0, 90, OnlyItalian, Italian, {"13"}, {}},
+        {"north equatorial 10 N", 3, 10, 0, 90, OnlyFrench, French, {" 6", "18"}, {}},
+        {"south equatorial 10 S", 4, -10, 0, 90, OnlyFrench, French, {" 6", "18"}, {}},
+        {"shepherd's dial 33.45 S", 13, -33.45, 0, 90, OnlyItalian, Italian, {"15", "19", "23"}, {}},
+        {"shepherd's dial by days 33.45 S", 14, -33.45, 0, 90, OnlyBabylonian, Babylonian, {" 1", " 5", " 9"}, {}},
+        {"north wall 45 S, temporal", 0, -45, 180, 90, OnlyTemporal, Temporal, kNumerals, {}},
+        {"south wall 45 N, temporal", 0, 45, 0, 90, OnlyTemporal, Temporal, kNumerals, {}},
+        {"south wall 19.4 N, temporal", 0, 19.4, 0, 90, OnlyTemporal, Temporal, kNumerals, {}},
+        {"analemmatic 45 N", 5, 45, 0, 0, OnlyFrench, French, {" 9", "15"}, {}},
+        {"wall 10 N facing 45, Italian", 0, 10, 45, 90, OnlyItalianNoHorizon, Italian, {}, {" 4"}},
+        {"astrolabe 10 S facing north", 10, -10, 180, 90, OnlyFrench, French, {" 7", "17"}, {" 6", "18"}},
+    };
+    for (const Example& e : examples) {
+        const std::unique_ptr<DialData> dial = qtest::TestDial(e.type)
+                                                   .Latitude(e.latitude)
+                                                   .Wall(e.declination, e.inclination)
+                                                   .With([&](DialData& d) {
+                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+                                                       d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
+                                                       d.OreCrepuscolari = d.OreTemporali = 0;
+                                                       e.lines(d);
+                                                   })
+                                                   .Defined();
+        const std::vector<DrawnText> texts = TextsOf(*dial, e.colour);
+        const auto count = [&](const std::string& t) {
+            return std::count_if(texts.begin(), texts.end(), [&](const DrawnText& d) { return d.text == t; });
+        };
+        for (const std::string& t : e.shown) EXPECT_EQ(count(t), 1) << e.name << ": \"" << t << "\"";
+        for (const std::string& t : e.missing) EXPECT_EQ(count(t), 0) << e.name << ": \"" << t << "\"";
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const DrawnText& t = texts[i];
+            EXPECT_TRUE(Inside(t.window, t.shown.left, t.shown.top) && Inside(t.window, t.shown.right, t.shown.bottom))
+                << e.name << ": \"" << t.text << "\" drawn past its window";
+            for (std::size_t k = 0; k < i; ++k)
+                EXPECT_FALSE(Covers(t.shown, texts[k].shown)) << e.name << ": \"" << t.text << "\" covers \"" << texts[k].text << "\"";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace qrender::test

@@ -395,9 +395,10 @@ TEST(SouthEquatorial, HourNumbersStandAtPoint0AndTheFrenchOnesHangFromY3v) {
     Line(f.dial->ItalianCurves[20], 2, Sun(0, 60));
     Line(f.dial->FrenchCurves[20], -2, Sun(0, 60));
     auto log = f.Draw();
-    // North face: at point 94, (2, 6.75) -> (1200, -1675); French boxes from y - 3v.
-    EXPECT_TRUE(HasTextIn(log, "1000,-1975,1400,-2563 VCENTER|NOCLIP \"10\""));
-    EXPECT_TRUE(HasTextIn(log, "600,-2341,1000,-2563 VCENTER|NOCLIP \"10\""));
+    // North face: at point 94, (2, 6.75) -> (1200, -1675); French boxes from y - 3v. Both
+    // texts would hang past the window's lower edge (-2000): they are raised to stand on it.
+    EXPECT_TRUE(HasTextIn(log, "1000,-1966,1400,-2554 VCENTER|NOCLIP \"10\""));
+    EXPECT_TRUE(HasTextIn(log, "600,-1966,1000,-2188 VCENTER|NOCLIP \"10\""));
 
     f.dial->DialType = DialKind::SouthEquatorial;
     Line(f.dial->ItalianCurves[20], 2, Sun(0, 30));
