@@ -229,6 +229,7 @@ void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
     drawn.any = true;
     if (hair) return;
     drawn.lastShown = to;
+    if (!drawn.firstShown) drawn.firstShown = from;
     if (hooks_.pieceDrawn) hooks_.pieceDrawn(from, to);
 }
 
@@ -283,7 +284,10 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         sink.EndRun();
         // What the labels take as drawn is the chord as drawn, cut where the page's clip ends it.
         result.drawn.any = true;
-        if (shows(a, b)) result.drawn.lastShown = b;
+        if (shows(a, b)) {
+            result.drawn.lastShown = b;
+            if (!result.drawn.firstShown) result.drawn.firstShown = a;
+        }
     };
     // One chord stands for the run only while the run goes straight on: a line that turns back
     // along itself (an azimuth line through the zenith's point) or bends would lose what lies
@@ -354,7 +358,11 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             sink.BeginRun(stroke);
             sink.Segment(At(entry), At(exit));
             sink.EndRun();
-            if (shows(At(entry), At(exit))) result.drawn = {true, At(exit)};
+            if (shows(At(entry), At(exit))) {
+                result.drawn.any = true;
+                result.drawn.lastShown = At(exit);
+                if (!result.drawn.firstShown) result.drawn.firstShown = At(entry);
+            }
         }
         previous = p;
         hasPrevious = true;
@@ -406,33 +414,120 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
     draw(crossing[0], crossing[1]);
 }
 
-std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window) {
-    if (endCounts && drawn.any && window.Inside(end)) return At(end);
+std::optional<LabelPlace> PlaceOfLabel(const SpanPoint& end, bool endCounts, const DrawnPart& drawn,
+                                       const ClipWindow& window) {
+    if (endCounts && drawn.any && window.Inside(end)) return LabelPlace{At(end), true};
     if (!drawn.lastShown) return std::nullopt;
     // A piece's end kept a hair beyond the window (Cut) is brought onto its edge.
     const Vec2 p = *drawn.lastShown;
-    return Vec2{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)};
+    return LabelPlace{{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)}, false};
+}
+
+std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window) {
+    const std::optional<LabelPlace> place = PlaceOfLabel(end, endCounts, drawn, window);
+    if (!place) return std::nullopt;
+    return place->at;
+}
+
+bool OwnPlaceFirstWalked(const DialData& dial) { return dial.Latitude < 0; }
+
+DrawnPart SeenFromStart(DrawnPart drawn) {
+    drawn.lastShown = drawn.firstShown;
+    return drawn;
+}
+
+Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at, const std::string& text,
+                double height, TextAnchor anchor) {
+    const TextBox box = sink.BoxOf(at, text, height, anchor);
+    // How far [a, b] moves to lie within [lo, hi], no farther than keeps `p` within it.
+    const auto shift = [](double a, double b, double p, double lo, double hi) {
+        double by = 0;
+        if (a < lo)
+            by = lo - a;
+        else if (b > hi)
+            by = std::max(hi - b, lo - a);
+        return std::clamp(by, std::min(lo - p, 0.0), std::max(hi - p, 0.0));
+    };
+    const double dx = shift(box.left, box.right, from.x, frame.xMin, frame.xMax);
+    const double dy = shift(box.top, box.bottom, from.y, frame.yMin, frame.yMax);
+    return {dx == 0 ? at.x : at.x + dx, dy == 0 ? at.y : at.y + dy};
+}
+
+void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
+                 double height, TextAnchor anchor) {
+    const Vec2 at = KeptInside(sink, PlainWindow(dial), from, {from.x + offset.x, from.y + offset.y}, text, height,
+                               anchor);
+    sink.Text(at, text, height, anchor);
+}
+
+TextBox CadTextBox(Vec2 at, const std::string& text, double height) {
+    const double half = 0.5 * static_cast<double>(text.size()) * height;
+    return {at.x - half, at.y, at.x + half, at.y + height};
 }
 
 std::string IntegerText(const char* format, double value) { return qtext::Format(format, std::trunc(value)); }
 
-void IntervalLabels::After(VectorSink& sink, const std::optional<Vec2>& anchor, bool whole, double hour,
-                           const ClipWindow& window, bool write, const Placement& placement, double height) {
+namespace {
+
+bool Overlap(const TextBox& a, const TextBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Within(const TextBox& b, const ClipWindow& frame) {
+    return frame.xMin <= b.left && b.right <= frame.xMax && frame.yMin <= b.top && b.bottom <= frame.yMax;
+}
+
+}  // namespace
+
+void IntervalLabels::After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
+                           const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
+                           double height) {
     if (!anchor) return;
     // The anchors lie inside the window or on its edge (where a line leaves it): so may their
     // midpoint.
     ClipWindow edgesIn = window;
     edgesIn.inclusive = true;
-    const Vec2 end = *anchor;
+    const Vec2 end = anchor->at;
     if (kept_) {
-        const Vec2 mid{(kept_->x + end.x) / 2, (kept_->y + end.y) / 2};
-        if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || kept_->x != end.x) && whole) {
-            const Vec2 at = placement.atEnd ? end : mid;
-            sink.Text({at.x + placement.offset.x, at.y + placement.offset.y}, numeral_, height, placement.anchor);
+        const Vec2 mid{(kept_->at.x + end.x) / 2, (kept_->at.y + end.y) / 2};
+        // Two lines that end at one x at their own places hold no hour between them; two moved to
+        // one edge of the window still do.
+        const bool column = kept_->at.x == end.x && kept_->own && anchor->own;
+        if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || !column) && whole) {
+            const Vec2 from = placement.atEnd ? end : mid;
+            Vec2 at = KeptInside(sink, frame, from, {from.x + placement.offset.x, from.y + placement.offset.y},
+                                 numeral_, height, placement.anchor);
+            TextBox box = sink.BoxOf(at, numeral_, height, placement.anchor);
+            bool free = true;
+            if (written_ && Overlap(box, *written_)) {
+                // Clear of the numeral before: along the edge the numeral lies on (across the
+                // frame's width first, then down its height), to the side away from it.
+                free = false;
+                const TextBox& before = *written_;
+                const double cx = (box.left + box.right) / 2, bx = (before.left + before.right) / 2;
+                const double cy = (box.top + box.bottom) / 2, by = (before.top + before.bottom) / 2;
+                const Vec2 moves[] = {{cx >= bx ? before.right - box.left : before.left - box.right, 0},
+                                      {cx >= bx ? before.left - box.right : before.right - box.left, 0},
+                                      {0, cy >= by ? before.bottom - box.top : before.top - box.bottom},
+                                      {0, cy >= by ? before.top - box.bottom : before.bottom - box.top}};
+                for (const Vec2 m : moves) {
+                    const TextBox moved{box.left + m.x, box.top + m.y, box.right + m.x, box.bottom + m.y};
+                    if (Within(moved, frame) && !Overlap(moved, before)) {
+                        at = {at.x + m.x, at.y + m.y};
+                        box = moved;
+                        free = true;
+                        break;
+                    }
+                }
+            }
+            if (free) {
+                sink.Text(at, numeral_, height, placement.anchor);
+                written_ = box;
+            }
         }
     }
     numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
-    kept_ = end;
+    kept_ = anchor;
 }
 
 std::string SignMark(int record) {
@@ -536,15 +631,22 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
         half = !half;
         if (half && !dial.Mezzore) continue;
         const HourLineRecord& rec = dial.FrenchLines[r];
-        // The drawn day point nearest the June solstice in day order (the first walked of two
-        // as near): a piece's ends stand for its two days.
+        // The drawn day point nearest the summer solstice of the dial's hemisphere (21 June in
+        // the north, 21 December in the south) in day order (the first walked of two as near): a
+        // piece's ends stand for its two days.
+        const bool south = rules.ownPlaceByHemisphere && OwnPlaceFirstWalked(dial);
+        const int solstice = south ? 354 : 171;
+        auto daysFrom = [&](int d) {
+            const int apart = std::abs(d - solstice);
+            return south ? std::min(apart, 365 - apart) : apart;
+        };
         const Span days = DaySpan(rec, d0, d1);
         int day = d0, nearestDays = 0;
         DrawnPart nearest;
         auto consider = [&](int d, Vec2 p) {
-            if (nearest.lastShown && std::abs(d - 171) >= nearestDays) return;
+            if (nearest.lastShown && daysFrom(d) >= nearestDays) return;
             nearest.lastShown = p;
-            nearestDays = std::abs(d - 171);
+            nearestDays = daysFrom(d);
         };
         PassHooks hooks;
         hooks.pieceDrawn = [&](Vec2 from, Vec2 to) {
@@ -558,8 +660,8 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
         }
         walk.Finish();
         nearest.any = walk.drawn.any;
-        const DialPoint& p171 = rec.Analemma[171];
-        const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[6] : rec.Analemma[rules.labelLitDay];
+        const DialPoint& p171 = rec.Analemma[solstice];
+        const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[south ? 0 : 6] : rec.Analemma[rules.labelLitDay];
         if (!(dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) || dial.OreFrancesi || half ||
             !(rules.labelRecordZero || r != 0))
             continue;
@@ -567,7 +669,7 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
                                                    nearest, rules.labelWindow);
         if (!at) continue;
         const Vec2 offset = rules.labelOffsetOf ? rules.labelOffsetOf(r) : rules.labelOffset;
-        sink.Text({at->x + offset.x, at->y + offset.y}, IntegerText("%2d", rec.Hour), height, TextAnchor::TopCenter);
+        WriteNumber(sink, dial, *at, offset, IntegerText("%2d", rec.Hour), height);
     }
 }
 
