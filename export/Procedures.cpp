@@ -453,6 +453,63 @@ Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2
     return {dx == 0 ? at.x : at.x + dx, dy == 0 ? at.y : at.y + dy};
 }
 
+namespace {
+
+// Whether two boxes cover each other by more than the rounding of a box moved up to another's edge.
+bool Covers(const TextBox& a, const TextBox& b) {
+    const double e = 1e-9 * ((a.bottom - a.top) + (b.bottom - b.top));
+    return a.left + e < b.right && b.left + e < a.right && a.top + e < b.bottom && b.top + e < a.bottom;
+}
+
+}  // namespace
+
+std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
+                              const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
+                              bool dropWhenCovered) {
+    Vec2 placed = KeptInside(sink, frame, from, at, text, height, anchor);
+    const TextBox box = sink.BoxOf(placed, text, height, anchor);
+    const auto moved = [&box](double x, double y) {
+        return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
+    };
+    const auto free = [&taken](const TextBox& b) {
+        return std::none_of(taken.begin(), taken.end(), [&b](const TextBox& o) { return Covers(b, o); });
+    };
+    double dx = 0, dy = 0;
+    if (!free(box)) {
+        // The places up to an edge of one of the others, across, down or both.
+        std::vector<double> xs{0}, ys{0};
+        for (const TextBox& o : taken) {
+            xs.push_back(o.right - box.left);
+            xs.push_back(o.left - box.right);
+            ys.push_back(o.bottom - box.top);
+            ys.push_back(o.top - box.bottom);
+        }
+        std::optional<std::pair<double, double>> best;
+        double bestCost = 0;
+        for (const double y : ys)
+            for (const double x : xs) {
+                const double cost = std::fabs(x) + std::fabs(y);
+                if (best && cost >= bestCost) continue;
+                const TextBox b = moved(x, y);
+                if (b.left < frame.xMin || b.right > frame.xMax || b.top < frame.yMin || b.bottom > frame.yMax)
+                    continue;
+                if (!free(b)) continue;
+                best = std::make_pair(x, y);
+                bestCost = cost;
+            }
+        if (best) {
+            dx = best->first;
+            dy = best->second;
+        } else if (dropWhenCovered) {
+            return std::nullopt;
+        }
+    }
+    if (dx != 0) placed.x += dx;
+    if (dy != 0) placed.y += dy;
+    taken.push_back(moved(dx, dy));
+    return placed;
+}
+
 void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
                  double height, TextAnchor anchor) {
     const Vec2 at = KeptInside(sink, PlainWindow(dial), from, {from.x + offset.x, from.y + offset.y}, text, height,
@@ -466,18 +523,6 @@ TextBox CadTextBox(Vec2 at, const std::string& text, double height) {
 }
 
 std::string IntegerText(const char* format, double value) { return qtext::Format(format, std::trunc(value)); }
-
-namespace {
-
-bool Overlap(const TextBox& a, const TextBox& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-bool Within(const TextBox& b, const ClipWindow& frame) {
-    return frame.xMin <= b.left && b.right <= frame.xMax && frame.yMin <= b.top && b.bottom <= frame.yMax;
-}
-
-}  // namespace
 
 void IntervalLabels::After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                            const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
@@ -495,35 +540,10 @@ void IntervalLabels::After(VectorSink& sink, const std::optional<LabelPlace>& an
         const bool column = kept_->at.x == end.x && kept_->own && anchor->own;
         if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || !column) && whole) {
             const Vec2 from = placement.atEnd ? end : mid;
-            Vec2 at = KeptInside(sink, frame, from, {from.x + placement.offset.x, from.y + placement.offset.y},
-                                 numeral_, height, placement.anchor);
-            TextBox box = sink.BoxOf(at, numeral_, height, placement.anchor);
-            bool free = true;
-            if (written_ && Overlap(box, *written_)) {
-                // Clear of the numeral before: along the edge the numeral lies on (across the
-                // frame's width first, then down its height), to the side away from it.
-                free = false;
-                const TextBox& before = *written_;
-                const double cx = (box.left + box.right) / 2, bx = (before.left + before.right) / 2;
-                const double cy = (box.top + box.bottom) / 2, by = (before.top + before.bottom) / 2;
-                const Vec2 moves[] = {{cx >= bx ? before.right - box.left : before.left - box.right, 0},
-                                      {cx >= bx ? before.left - box.right : before.right - box.left, 0},
-                                      {0, cy >= by ? before.bottom - box.top : before.top - box.bottom},
-                                      {0, cy >= by ? before.top - box.bottom : before.bottom - box.top}};
-                for (const Vec2 m : moves) {
-                    const TextBox moved{box.left + m.x, box.top + m.y, box.right + m.x, box.bottom + m.y};
-                    if (Within(moved, frame) && !Overlap(moved, before)) {
-                        at = {at.x + m.x, at.y + m.y};
-                        box = moved;
-                        free = true;
-                        break;
-                    }
-                }
-            }
-            if (free) {
-                sink.Text(at, numeral_, height, placement.anchor);
-                written_ = box;
-            }
+            if (const std::optional<Vec2> at =
+                    PlaceText(sink, frame, from, {from.x + placement.offset.x, from.y + placement.offset.y}, numeral_,
+                              height, placement.anchor, taken_, true))
+                sink.Text(*at, numeral_, height, placement.anchor);
         }
     }
     numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);

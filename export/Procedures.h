@@ -268,6 +268,16 @@ DrawnPart SeenFromStart(DrawnPart drawn);
 // inside the frame. A text whose box lies inside stays at `at`, bit for bit.
 Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at, const std::string& text,
                 double height, TextAnchor anchor);
+// The boxes of the texts of one family written so far (they never cover each other).
+using TakenBoxes = std::vector<TextBox>;
+// Where a text stands inside `frame` (KeptInside) and clear of `taken`: where its box would cover
+// one of them, at the nearest place (the least move across plus down) that is inside the frame
+// and clear of them all, the text moved up to an edge of one of them across, down or both; where
+// no place is free, where KeptInside puts it, or none when `dropWhenCovered`. The box is added
+// to `taken`.
+std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
+                              const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
+                              bool dropWhenCovered = false);
 // A line's number: `text` at `from` + `offset`, kept inside the dial's frame (KeptInside).
 void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
                  double height, TextAnchor anchor = TextAnchor::TopCenter);
@@ -288,8 +298,8 @@ public:
     };
     // `anchor`: the record's label place, none when the record has none (it does not move the
     // numeral on); `write`: whether the family writes its numerals at all. A numeral's text is
-    // kept inside `frame`; one that would cover the numeral written before is moved clear of it
-    // along the frame's edge, or left out where no place inside the frame is free.
+    // kept inside `frame` and clear of the family's other numerals (PlaceText), or left out
+    // where no place inside the frame is free.
     void After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
                double height);
@@ -297,7 +307,7 @@ public:
 private:
     std::optional<LabelPlace> kept_;
     std::string numeral_;
-    std::optional<TextBox> written_;  // the box of the numeral written last
+    TakenBoxes taken_;
 };
 
 // The zodiac glyph of an ascendant record (even records 0..24; "%c " for Aries), empty for
