@@ -58,17 +58,19 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
         auto shown = [&](const DialPoint& p) {
             return !IsAbsentCoordinate(p.X, p.Y) && counts(p) && window.Inside(p.X, p.Y);
         };
-        // The number stands at the point of the June solstice (date point 6), or where that is
-        // not shown at the shown point nearest it.
+        // The number stands at the point of the summer solstice of the dial's hemisphere (date
+        // point 6 in the north, 0 in the south), or where that is not shown at the shown point
+        // nearest it.
         std::optional<Vec2> anchor;
+        const bool fromFirst = OwnPlaceFirstWalked(d);
         for (int k = 0; k <= 6; ++k)
             if (shown(rec.DatePoints[k])) {
-                anchor = Vec2{rec.DatePoints[k].X, rec.DatePoints[k].Y};
-                sink.Circle(*anchor, s.circle);
+                const Vec2 p{rec.DatePoints[k].X, rec.DatePoints[k].Y};
+                if (!fromFirst || !anchor) anchor = p;
+                sink.Circle(p, s.circle);
             }
         if (!half && r != 0 && anchor)
-            sink.Text({anchor->x + labelOffset.x, anchor->y + labelOffset.y}, IntegerText("%2d", rec.Hour),
-                      s.labelHeight, TextAnchor::TopCenter);
+            WriteNumber(sink, d, *anchor, labelOffset, IntegerText("%2d", rec.Hour), s.labelHeight);
     }
 }
 

@@ -57,6 +57,9 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
         f.backward = south && !IsAscendant(row);  // both faces walk the ascendant lines forward
         f.labelWhen = LabelWhen::LastPointUsable;
+        // Each face numbers its lines at the end of its own lit solstice in both hemispheres:
+        // the two faces are each other's mirror.
+        f.ownPlaceByHemisphere = false;
         f.labelOffset = offset;
         f.interval.offset = offset;
         if (copy) f.extension = Extension::Straight;
@@ -77,6 +80,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     // only: the south face writes no lemniscate labels.
     lemniscates.labelLit = south ? LitTest::Nothing() : IsLitOnEquatorialFace;
     lemniscates.labelRecordZero = false;
+    lemniscates.ownPlaceByHemisphere = false;
     DrawLemniscates(sink, d, lemniscates, s.labelHeight);
 }
 

@@ -127,10 +127,18 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
         const PassResult res = plan.chords.on ? RunChords(sink, span, plan.pass, plan.chords, stroke)
                                               : RunPass(sink, span, plan.pass, stroke);
         if (!res.hasLast) continue;
-        const bool endLit = plan.labelWhen == LabelWhen::PassFlag
-                                ? res.valid
-                                : !IsAbsent(res.last) && Passes(plan.pass.usable, res.last);
-        const std::optional<Vec2> anchor = LabelAnchor(res.last, endLit, res.drawn, plan.labelWindow);
+        std::optional<LabelPlace> place;
+        if (plan.ownPlaceByHemisphere && OwnPlaceFirstWalked(dial)) {
+            const SpanPoint& own = span.front();
+            const bool ownLit = !IsAbsent(own) && Passes(plan.pass.firstUsable.value_or(plan.pass.usable), own);
+            place = PlaceOfLabel(own, ownLit, SeenFromStart(res.drawn), plan.labelWindow);
+        } else {
+            const bool endLit = plan.labelWhen == LabelWhen::PassFlag
+                                    ? res.valid
+                                    : !IsAbsent(res.last) && Passes(plan.pass.usable, res.last);
+            place = PlaceOfLabel(res.last, endLit, res.drawn, plan.labelWindow);
+        }
+        const std::optional<Vec2> anchor = place ? std::optional<Vec2>(place->at) : std::nullopt;
         const double value = row.value(dial, r);
         switch (row.label) {
             case LabelKind::Hour:
@@ -138,13 +146,13 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
             case LabelKind::Elevation: {
                 if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
                 const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
-                sink.Text({anchor->x + plan.labelOffset.x, anchor->y + plan.labelOffset.y},
-                          IntegerText(LabelFormat(row.label), shown), labelHeight, TextAnchor::TopCenter);
+                WriteNumber(sink, dial, *anchor, plan.labelOffset, IntegerText(LabelFormat(row.label), shown),
+                            labelHeight);
                 break;
             }
             case LabelKind::Interval:
-                intervals.After(sink, anchor, whole, value, plan.labelWindow, writeIntervals, plan.interval,
-                                labelHeight);
+                intervals.After(sink, place, whole, value, plan.labelWindow, PlainWindow(dial), writeIntervals,
+                                plan.interval, labelHeight);
                 break;
             case LabelKind::SignAfter20:
             case LabelKind::SignAfter2: {

@@ -70,6 +70,10 @@ struct FamilyPlan {
     int extensionLastRecord = -1;
 
     LabelWhen labelWhen = LabelWhen::PassFlag;
+    // South of the equator the number stands at the line's other end (OwnPlaceFirstWalked); the
+    // dials whose walk does not follow the declination (the equatorial faces, walked from their
+    // own lit solstice, and the single-thread dial's year) keep their end.
+    bool ownPlaceByHemisphere = true;
     ClipWindow labelWindow;
     Vec2 labelOffset;
     bool reverseLabel = false;

@@ -229,6 +229,7 @@ void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
     drawn.any = true;
     if (hair) return;
     drawn.lastShown = to;
+    if (!drawn.firstShown) drawn.firstShown = from;
     if (hooks_.pieceDrawn) hooks_.pieceDrawn(from, to);
 }
 
@@ -283,7 +284,10 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         sink.EndRun();
         // What the labels take as drawn is the chord as drawn, cut where the page's clip ends it.
         result.drawn.any = true;
-        if (shows(a, b)) result.drawn.lastShown = b;
+        if (shows(a, b)) {
+            result.drawn.lastShown = b;
+            if (!result.drawn.firstShown) result.drawn.firstShown = a;
+        }
     };
     // One chord stands for the run only while the run goes straight on: a line that turns back
     // along itself (an azimuth line through the zenith's point) or bends would lose what lies
@@ -354,7 +358,11 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
             sink.BeginRun(stroke);
             sink.Segment(At(entry), At(exit));
             sink.EndRun();
-            if (shows(At(entry), At(exit))) result.drawn = {true, At(exit)};
+            if (shows(At(entry), At(exit))) {
+                result.drawn.any = true;
+                result.drawn.lastShown = At(exit);
+                if (!result.drawn.firstShown) result.drawn.firstShown = At(entry);
+            }
         }
         previous = p;
         hasPrevious = true;
@@ -406,33 +414,140 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
     draw(crossing[0], crossing[1]);
 }
 
-std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window) {
-    if (endCounts && drawn.any && window.Inside(end)) return At(end);
+std::optional<LabelPlace> PlaceOfLabel(const SpanPoint& end, bool endCounts, const DrawnPart& drawn,
+                                       const ClipWindow& window) {
+    if (endCounts && drawn.any && window.Inside(end)) return LabelPlace{At(end), true};
     if (!drawn.lastShown) return std::nullopt;
     // A piece's end kept a hair beyond the window (Cut) is brought onto its edge.
     const Vec2 p = *drawn.lastShown;
-    return Vec2{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)};
+    return LabelPlace{{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)}, false};
+}
+
+std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window) {
+    const std::optional<LabelPlace> place = PlaceOfLabel(end, endCounts, drawn, window);
+    if (!place) return std::nullopt;
+    return place->at;
+}
+
+bool OwnPlaceFirstWalked(const DialData& dial) { return dial.Latitude < 0; }
+
+DrawnPart SeenFromStart(DrawnPart drawn) {
+    drawn.lastShown = drawn.firstShown;
+    return drawn;
+}
+
+Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at, const std::string& text,
+                double height, TextAnchor anchor) {
+    const TextBox box = sink.BoxOf(at, text, height, anchor);
+    // How far [a, b] moves to lie within [lo, hi], no farther than keeps `p` within it.
+    const auto shift = [](double a, double b, double p, double lo, double hi) {
+        double by = 0;
+        if (a < lo)
+            by = lo - a;
+        else if (b > hi)
+            by = std::max(hi - b, lo - a);
+        return std::clamp(by, std::min(lo - p, 0.0), std::max(hi - p, 0.0));
+    };
+    const double dx = shift(box.left, box.right, from.x, frame.xMin, frame.xMax);
+    const double dy = shift(box.top, box.bottom, from.y, frame.yMin, frame.yMax);
+    return {dx == 0 ? at.x : at.x + dx, dy == 0 ? at.y : at.y + dy};
+}
+
+namespace {
+
+// Whether two boxes cover each other by more than the rounding of a box moved up to another's edge.
+bool Covers(const TextBox& a, const TextBox& b) {
+    const double e = 1e-9 * ((a.bottom - a.top) + (b.bottom - b.top));
+    return a.left + e < b.right && b.left + e < a.right && a.top + e < b.bottom && b.top + e < a.bottom;
+}
+
+}  // namespace
+
+std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
+                              const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
+                              bool dropWhenCovered) {
+    Vec2 placed = KeptInside(sink, frame, from, at, text, height, anchor);
+    const TextBox box = sink.BoxOf(placed, text, height, anchor);
+    const auto moved = [&box](double x, double y) {
+        return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
+    };
+    const auto free = [&taken](const TextBox& b) {
+        return std::none_of(taken.begin(), taken.end(), [&b](const TextBox& o) { return Covers(b, o); });
+    };
+    double dx = 0, dy = 0;
+    if (!free(box)) {
+        // The places up to an edge of one of the others, across, down or both.
+        std::vector<double> xs{0}, ys{0};
+        for (const TextBox& o : taken) {
+            xs.push_back(o.right - box.left);
+            xs.push_back(o.left - box.right);
+            ys.push_back(o.bottom - box.top);
+            ys.push_back(o.top - box.bottom);
+        }
+        std::optional<std::pair<double, double>> best;
+        double bestCost = 0;
+        for (const double y : ys)
+            for (const double x : xs) {
+                const double cost = std::fabs(x) + std::fabs(y);
+                if (best && cost >= bestCost) continue;
+                const TextBox b = moved(x, y);
+                if (b.left < frame.xMin || b.right > frame.xMax || b.top < frame.yMin || b.bottom > frame.yMax)
+                    continue;
+                if (!free(b)) continue;
+                best = std::make_pair(x, y);
+                bestCost = cost;
+            }
+        if (best) {
+            dx = best->first;
+            dy = best->second;
+        } else if (dropWhenCovered) {
+            return std::nullopt;
+        }
+    }
+    if (dx != 0) placed.x += dx;
+    if (dy != 0) placed.y += dy;
+    taken.push_back(moved(dx, dy));
+    return placed;
+}
+
+void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
+                 double height, TextAnchor anchor) {
+    const Vec2 at = KeptInside(sink, PlainWindow(dial), from, {from.x + offset.x, from.y + offset.y}, text, height,
+                               anchor);
+    sink.Text(at, text, height, anchor);
+}
+
+TextBox CadTextBox(Vec2 at, const std::string& text, double height) {
+    const double half = 0.5 * static_cast<double>(text.size()) * height;
+    return {at.x - half, at.y, at.x + half, at.y + height};
 }
 
 std::string IntegerText(const char* format, double value) { return qtext::Format(format, std::trunc(value)); }
 
-void IntervalLabels::After(VectorSink& sink, const std::optional<Vec2>& anchor, bool whole, double hour,
-                           const ClipWindow& window, bool write, const Placement& placement, double height) {
+void IntervalLabels::After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
+                           const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
+                           double height) {
     if (!anchor) return;
     // The anchors lie inside the window or on its edge (where a line leaves it): so may their
     // midpoint.
     ClipWindow edgesIn = window;
     edgesIn.inclusive = true;
-    const Vec2 end = *anchor;
+    const Vec2 end = anchor->at;
     if (kept_) {
-        const Vec2 mid{(kept_->x + end.x) / 2, (kept_->y + end.y) / 2};
-        if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || kept_->x != end.x) && whole) {
-            const Vec2 at = placement.atEnd ? end : mid;
-            sink.Text({at.x + placement.offset.x, at.y + placement.offset.y}, numeral_, height, placement.anchor);
+        const Vec2 mid{(kept_->at.x + end.x) / 2, (kept_->at.y + end.y) / 2};
+        // Two lines that end at one x at their own places hold no hour between them; two moved to
+        // one edge of the window still do.
+        const bool column = kept_->at.x == end.x && kept_->own && anchor->own;
+        if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || !column) && whole) {
+            const Vec2 from = placement.atEnd ? end : mid;
+            if (const std::optional<Vec2> at =
+                    PlaceText(sink, frame, from, {from.x + placement.offset.x, from.y + placement.offset.y}, numeral_,
+                              height, placement.anchor, taken_, true))
+                sink.Text(*at, numeral_, height, placement.anchor);
         }
     }
     numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
-    kept_ = end;
+    kept_ = anchor;
 }
 
 std::string SignMark(int record) {
@@ -536,15 +651,22 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
         half = !half;
         if (half && !dial.Mezzore) continue;
         const HourLineRecord& rec = dial.FrenchLines[r];
-        // The drawn day point nearest the June solstice in day order (the first walked of two
-        // as near): a piece's ends stand for its two days.
+        // The drawn day point nearest the summer solstice of the dial's hemisphere (21 June in
+        // the north, 21 December in the south) in day order (the first walked of two as near): a
+        // piece's ends stand for its two days.
+        const bool south = rules.ownPlaceByHemisphere && OwnPlaceFirstWalked(dial);
+        const int solstice = south ? 354 : 171;
+        auto daysFrom = [&](int d) {
+            const int apart = std::abs(d - solstice);
+            return south ? std::min(apart, 365 - apart) : apart;
+        };
         const Span days = DaySpan(rec, d0, d1);
         int day = d0, nearestDays = 0;
         DrawnPart nearest;
         auto consider = [&](int d, Vec2 p) {
-            if (nearest.lastShown && std::abs(d - 171) >= nearestDays) return;
+            if (nearest.lastShown && daysFrom(d) >= nearestDays) return;
             nearest.lastShown = p;
-            nearestDays = std::abs(d - 171);
+            nearestDays = daysFrom(d);
         };
         PassHooks hooks;
         hooks.pieceDrawn = [&](Vec2 from, Vec2 to) {
@@ -558,8 +680,8 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
         }
         walk.Finish();
         nearest.any = walk.drawn.any;
-        const DialPoint& p171 = rec.Analemma[171];
-        const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[6] : rec.Analemma[rules.labelLitDay];
+        const DialPoint& p171 = rec.Analemma[solstice];
+        const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[south ? 0 : 6] : rec.Analemma[rules.labelLitDay];
         if (!(dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) || dial.OreFrancesi || half ||
             !(rules.labelRecordZero || r != 0))
             continue;
@@ -567,7 +689,7 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
                                                    nearest, rules.labelWindow);
         if (!at) continue;
         const Vec2 offset = rules.labelOffsetOf ? rules.labelOffsetOf(r) : rules.labelOffset;
-        sink.Text({at->x + offset.x, at->y + offset.y}, IntegerText("%2d", rec.Hour), height, TextAnchor::TopCenter);
+        WriteNumber(sink, dial, *at, offset, IntegerText("%2d", rec.Hour), height);
     }
 }
 

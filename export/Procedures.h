@@ -166,6 +166,7 @@ struct PassHooks {
 struct DrawnPart {
     bool any = false;
     std::optional<Vec2> lastShown;
+    std::optional<Vec2> firstShown;  // the start of the first such piece
 };
 
 // The curve pass. Walk may be called more than once to continue a line from the state the
@@ -245,6 +246,41 @@ void ExtendedCopy(VectorSink& sink, const Span& scan, const LitTest& usable, con
 // (where the line leaves the window, or its last lit point), so that every line drawn in the
 // window carries its number there. None when nothing of the line shows.
 std::optional<Vec2> LabelAnchor(const SpanPoint& end, bool endCounts, const DrawnPart& drawn, const ClipWindow& window);
+// The same, and whether the number stands at `end` itself (its own place) rather than where the
+// drawn part ends.
+struct LabelPlace {
+    Vec2 at;
+    bool own = false;
+};
+std::optional<LabelPlace> PlaceOfLabel(const SpanPoint& end, bool endCounts, const DrawnPart& drawn,
+                                       const ClipWindow& window);
+// A line's own place is its end on the summer solstice of the dial's hemisphere: north of the
+// equator (and on it) the end that the walk of its points reaches last, south of it the mirror
+// of that end, the one the walk starts from; where that is not lit or not in the window the
+// number stands where the drawn part inside the window ends nearest it (`drawn` seen from that
+// end: its first piece's start in place of its last piece's end).
+bool OwnPlaceFirstWalked(const DialData& dial);
+DrawnPart SeenFromStart(DrawnPart drawn);
+
+// Where a text written at `at`, hung from the point `from` (inside `frame`), stands so that its
+// box as `sink` draws it lies inside `frame`: shifted along each axis as little as it takes (to
+// the frame's first edge where it is larger than the frame), no farther than keeps `from`
+// inside the frame. A text whose box lies inside stays at `at`, bit for bit.
+Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at, const std::string& text,
+                double height, TextAnchor anchor);
+// The boxes of the texts of one family written so far (they never cover each other).
+using TakenBoxes = std::vector<TextBox>;
+// Where a text stands inside `frame` (KeptInside) and clear of `taken`: where its box would cover
+// one of them, at the nearest place (the least move across plus down) that is inside the frame
+// and clear of them all, the text moved up to an edge of one of them across, down or both; where
+// no place is free, where KeptInside puts it, or none when `dropWhenCovered`. The box is added
+// to `taken`.
+std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
+                              const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
+                              bool dropWhenCovered = false);
+// A line's number: `text` at `from` + `offset`, kept inside the dial's frame (KeptInside).
+void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
+                 double height, TextAnchor anchor = TextAnchor::TopCenter);
 
 // "%2d" (or another integer format) of a value truncated toward zero.
 std::string IntegerText(const char* format, double value);
@@ -260,14 +296,18 @@ public:
         bool requireXDiffers = true;  // no label when both ends have the same x
         TextAnchor anchor = TextAnchor::TopCenter;
     };
-    // `anchor`: the record's label anchor, none when the record has none (it does not move the
-    // numeral on); `write`: whether the family writes its numerals at all.
-    void After(VectorSink& sink, const std::optional<Vec2>& anchor, bool whole, double hour,
-               const ClipWindow& window, bool write, const Placement& placement, double height);
+    // `anchor`: the record's label place, none when the record has none (it does not move the
+    // numeral on); `write`: whether the family writes its numerals at all. A numeral's text is
+    // kept inside `frame` and clear of the family's other numerals (PlaceText), or left out
+    // where no place inside the frame is free.
+    void After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
+               const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
+               double height);
 
 private:
-    std::optional<Vec2> kept_;
+    std::optional<LabelPlace> kept_;
     std::string numeral_;
+    TakenBoxes taken_;
 };
 
 // The zodiac glyph of an ascendant record (even records 0..24; "%c " for Aries), empty for
@@ -317,6 +357,9 @@ struct LemniscateRules {
     std::function<Vec2(int record)> labelOffsetOf;  // when set, in place of labelOffset
     bool labelRecordZero = true;
     std::function<bool(int record)> recordDrawn;    // all records when empty
+    // South of the equator the label's day is 21 December (OwnPlaceFirstWalked); the equatorial
+    // faces and the shepherd's dials keep their day.
+    bool ownPlaceByHemisphere = true;
 };
 // The rules most dials draw their lemniscates with: one test of light for the days and the
 // label's date point, one window for both.

@@ -17,8 +17,11 @@ void RecordingSink::BeginRun(Stroke stroke) {
 void RecordingSink::Segment(Vec2 from, Vec2 to) { Add({Kind::Segment, {}, {}, from, to, 0, {}}); }
 void RecordingSink::PathTo(Vec2 point) { Add({Kind::Path, {}, {}, point, {}, 0, {}}); }
 void RecordingSink::EndRun() { Add({Kind::End, {}, {}, {}, {}, 0, {}}); }
-void RecordingSink::Text(Vec2 at, const std::string& text, double height, TextAnchor) {
-    Add({Kind::Text, {}, {}, at, {}, height, text});
+void RecordingSink::Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) {
+    Add({Kind::Text, {}, {}, at, {}, height, text, anchor});
+}
+TextBox RecordingSink::BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const {
+    return measure_ ? measure_(at, text, height, anchor) : CadTextBox(at, text, height);
 }
 void RecordingSink::SymbolText(Vec2 at, const std::string& text, double height) {
     Add({Kind::Symbol, {}, {}, at, {}, height, text});

@@ -1,6 +1,7 @@
 #pragma once
 // A vector sink that keeps what it is given, for the tests and `qtool`: one entry per call,
 // and the same as text, one line per entry ("run dotted", "seg 1 2 3 4", "text 0 5 2 'XII'").
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ public:
         Vec2 b;                         // segments only
         double size = 0;                // text height or circle radius
         std::string text;
+        TextAnchor anchor = TextAnchor::TopCenter;  // texts only
     };
+    // How the sink measures its texts (BoxOf): the DXF file's boxes unless set.
+    using Measure = std::function<TextBox(Vec2 at, const std::string& text, double height, TextAnchor anchor)>;
 
     void SetLayer(const std::string& layer) override { layer_ = layer; }
     void BeginRun(Stroke stroke) override;
@@ -31,6 +35,8 @@ public:
     void Circle(Vec2 centre, double radius) override;
     double ChosenTextSize() const override { return chosenTextSize_; }
     void SetChosenTextSize(double size) { chosenTextSize_ = size; }
+    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override;
+    void SetMeasure(Measure measure) { measure_ = std::move(measure); }
 
     const std::vector<Entry>& Entries() const { return entries_; }
     // Entries of one kind, optionally on one layer only.
@@ -44,6 +50,7 @@ private:
     Stroke stroke_ = Stroke::Solid;
     std::vector<Entry> entries_;
     double chosenTextSize_ = 0;
+    Measure measure_;
 };
 
 }  // namespace qexport

@@ -120,6 +120,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
          yearly ? LabelPoint::LastPresentBelow : LabelPoint::LastRead, n / 2, &out.french},
     };
 
+    const bool south = OwnPlaceFirstWalked(d);
     for (const Block& b : blocks) {
         if (!b.on) continue;
         const FamilyRow& row = *b.row;
@@ -157,12 +158,29 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
             PassHooks hooks;
             if (b.label == LabelPoint::LastPassed) hooks.pointPassed = [&passed](const SpanPoint& p) { passed.push_back(p); };
             const PassResult res = RunPass(sink, span, rules, whole ? Stroke::Solid : Stroke::Dotted, hooks);
-            // The label point and whether the record has one.
+            // The label point and whether the record has one. South of the equator the summer end
+            // of a line by the declination is its first point, and the day of a line through the
+            // year the one as far past 21 December as the north's is past 21 June.
             SpanPoint p;
             bool has = false;
+            DrawnPart drawn = res.drawn;
             switch (b.label) {
-                case LabelPoint::LastRead: p = res.last; has = res.hasLast && res.valid; break;
-                case LabelPoint::Fixed: p = span[static_cast<std::size_t>(b.labelIndex - b.first)]; has = true; break;
+                case LabelPoint::LastRead:
+                    if (south && !span.empty()) {
+                        p = span.front();
+                        has = !IsAbsent(p) && Passes(rules.usable, p);
+                        drawn = SeenFromStart(res.drawn);
+                    } else {
+                        p = res.last;
+                        has = res.hasLast && res.valid;
+                    }
+                    break;
+                case LabelPoint::Fixed: {
+                    const int index = south && b.labelIndex == 181 ? 364 : b.labelIndex;
+                    p = span[static_cast<std::size_t>(index - b.first)];
+                    has = true;
+                    break;
+                }
                 case LabelPoint::FixedIfPresent:
                     p = span[static_cast<std::size_t>(b.labelIndex - b.first)];
                     has = !IsAbsent(p);
@@ -181,7 +199,8 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
             }
             const double value = row.value(d, r);
             const bool endCounts = &row == &kEcliptic2Family ? res.valid : has;
-            const std::optional<Vec2> anchor = LabelAnchor(p, endCounts, res.drawn, inside);
+            const std::optional<LabelPlace> place = PlaceOfLabel(p, endCounts, drawn, inside);
+            const std::optional<Vec2> anchor = place ? std::optional<Vec2>(place->at) : std::nullopt;
             switch (row.label) {
                 case LabelKind::Hour:
                 case LabelKind::Azimuth:
@@ -192,19 +211,18 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                         (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
                         shown = 24 - shown;
                     const Vec2 offset = b.place->Offset(r, unit);
-                    sink.Text({anchor->x + offset.x, anchor->y + offset.y},
-                              IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
-                              b.place->anchor);
+                    WriteNumber(sink, d, *anchor, offset, IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown),
+                                s.labelHeight, b.place->anchor);
                     break;
                 }
                 case LabelKind::Interval: {
-                    IntervalLabels::Placement place;
-                    place.requireXDiffers = false;
-                    place.atEnd = b.place->atEnd;
-                    place.offset = b.place->Offset(r, unit);
-                    place.anchor = b.place->anchor;
+                    IntervalLabels::Placement numeral;
+                    numeral.requireXDiffers = false;
+                    numeral.atEnd = b.place->atEnd;
+                    numeral.offset = b.place->Offset(r, unit);
+                    numeral.anchor = b.place->anchor;
                     const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
-                    numerals.After(sink, anchor, whole, value, inside, write, place, s.labelHeight);
+                    numerals.After(sink, place, whole, value, inside, PlainWindow(d), write, numeral, s.labelHeight);
                     break;
                 }
                 case LabelKind::SignAfter20:
@@ -231,6 +249,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     lemniscates.labelWindow = inside;
     lemniscates.labelLit = atLeast(0);
     lemniscates.labelLitDay = 121;
+    lemniscates.ownPlaceByHemisphere = false;
     lemniscates.labelOffsetOf = [&out, unit](int r) { return out.french.Offset(r, unit); };
     lemniscates.recordDrawn = [&d](int r) {
         return (!d.AmHoursOnly && !d.PmHoursOnly) || (d.AmHoursOnly && r <= 24) || (d.PmHoursOnly && r >= 24);

@@ -116,6 +116,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
     auto plan = [&](const FamilyRow& row) {
         FamilyPlan f = PlanOf(row, lines);
         f.backward = !forward;
+        f.ownPlaceByHemisphere = false;
         f.labelWhen = LabelWhen::LastPointUsable;
         f.labelOffset = below;
         f.interval.offset = below;
@@ -157,8 +158,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
             pass.Finish();
             const std::optional<Vec2> anchor = LabelAnchor(pass.previous, pass.valid, pass.drawn, plain);
             if (!half && anchor)
-                sink.Text({anchor->x + below.x, anchor->y + below.y}, IntegerText("%2d", rec.Branches[0].Value),
-                          s.labelHeight, TextAnchor::TopCenter);
+                WriteNumber(sink, d, *anchor, below, IntegerText("%2d", rec.Branches[0].Value), s.labelHeight);
             pass.Walk(branch(1));
             pass.Finish();
         }

@@ -33,6 +33,20 @@ enum class Stroke {
 // justification is fixed); the PDF places the text as asked.
 enum class TextAnchor { TopCenter, BottomCenter, Center };
 
+// The box a text covers as an output draws it, in dial coordinates (top < bottom).
+struct TextBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// The box of a plain text of the DXF file, whose style "Standard" draws the "txt" shape font: its
+// top centre at `at` whatever the anchor, `height` the capitals' height, and no character wider
+// than the height (the font's cells, a glyph and its spacing, are as wide as its capitals are high;
+// the fonts CAD programs put in its place are narrower).
+TextBox CadTextBox(Vec2 at, const std::string& text, double height);
+
 class VectorSink {
 public:
     virtual ~VectorSink() = default;
@@ -58,6 +72,10 @@ public:
     // from the line styles' font percentage); 0 when there is none (the DXF file sizes each
     // text, and a PDF page without a chosen percentage takes a size of its own).
     virtual double ChosenTextSize() const { return 0; }
+
+    // The box that Text(at, text, height, anchor) covers, from the text's size and the widths of
+    // the output's font; a box of no size at `at` where the output does not measure its texts.
+    virtual TextBox BoxOf(Vec2 at, const std::string&, double, TextAnchor) const { return {at.x, at.y, at.x, at.y}; }
 };
 
 }  // namespace qexport

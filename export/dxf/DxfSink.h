@@ -23,6 +23,10 @@ public:
     void Text(qexport::Vec2 at, const std::string& text, double height, qexport::TextAnchor anchor) override;
     void SymbolText(qexport::Vec2 at, const std::string& text, double height) override;
     void Circle(qexport::Vec2 centre, double radius) override;
+    qexport::TextBox BoxOf(qexport::Vec2 at, const std::string& text, double height,
+                           qexport::TextAnchor) const override {
+        return qexport::CadTextBox(at, text, height);
+    }
 
 private:
     void Vertex(qexport::Vec2 p);

@@ -13,6 +13,28 @@ constexpr double kCapHeight = 0.718;
 
 }  // namespace
 
+double HelveticaWidth(const std::string& text) {
+    // A document of its own that only lends its font's metrics.
+    static const struct Metrics {
+        HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+        HPDF_Font font = doc ? HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding") : nullptr;
+        ~Metrics() {
+            if (doc) HPDF_Free(doc);
+        }
+    } metrics;
+    if (!metrics.font || text.empty()) return 0;
+    const auto* bytes = reinterpret_cast<const HPDF_BYTE*>(text.data());
+    return HPDF_Font_TextWidth(metrics.font, bytes, static_cast<HPDF_UINT>(text.size())).width / 1000.0;
+}
+
+qexport::TextBox HelveticaBox(qexport::Vec2 at, const std::string& text, double size, qexport::TextAnchor anchor) {
+    const double width = HelveticaWidth(text) * size, height = kCapHeight * size;
+    double top = at.y;
+    if (anchor == qexport::TextAnchor::Center) top -= height / 2;
+    if (anchor == qexport::TextAnchor::BottomCenter) top -= height;
+    return {at.x - width / 2, top, at.x + width / 2, top + height};
+}
+
 void RecordError(HPDF_STATUS number, HPDF_STATUS, void* data) {
     auto* error = static_cast<PdfError*>(data);
     if (error->failed) return;

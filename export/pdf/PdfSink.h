@@ -26,6 +26,13 @@ struct PdfError {
     const char* current = "";  // the function being called
 };
 
+// The width of `text` in the page's font (Helvetica in the WinAnsi encoding) at size 1, from
+// libharu's metrics of the base-14 font; no page or display is needed.
+double HelveticaWidth(const std::string& text);
+// The box of a text that PdfSink::Text writes at `at` in the font at `size`: centred across
+// `at`, from the capitals' top to the baseline (the numbers and numerals have no descenders).
+qexport::TextBox HelveticaBox(qexport::Vec2 at, const std::string& text, double size, qexport::TextAnchor anchor);
+
 // The handler to pass to HPDF_New with a PdfError as its user data.
 void RecordError(HPDF_STATUS number, HPDF_STATUS detail, void* error);
 
@@ -43,6 +50,10 @@ public:
     void SymbolText(qexport::Vec2, const std::string&, double) override {}
     void Circle(qexport::Vec2 centre, double radius) override;
     double ChosenTextSize() const override { return setup_.chosenFontSize; }
+    qexport::TextBox BoxOf(qexport::Vec2 at, const std::string& text, double,
+                           qexport::TextAnchor anchor) const override {
+        return HelveticaBox(at, text, setup_.fontSize, anchor);
+    }
 
 private:
     // Names the libharu call about to be made; false once an error was recorded.

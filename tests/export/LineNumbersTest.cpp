@@ -2,8 +2,11 @@
 // latitudes from 60 N to 60 S through the tropics, walls and roofs facing every way, every whole
 // line of a numbered family that an output draws carries its number, and the number stands on the
 // part of its line drawn inside the window; a dial of the other hemisphere on the mirrored plane
-// numbers as many lines. Drawn on recording sinks; a line's pieces are told from the others' by the
-// points of its record.
+// numbers as many lines. Every number's text, its box as the output draws it (from the text's size
+// and the widths of the output's font), lies inside the frame and clear of the other numbers of its
+// family, and the dial of the other hemisphere on the mirrored plane writes the same numbers at the
+// mirrored places. Drawn on recording sinks; a line's pieces are told from the others' by the points
+// of its record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include "export/OutputPolicy.h"
 #include "export/RecordingSink.h"
 #include "export/VectorDrawing.h"
+#include "export/pdf/PdfSink.h"
 #include "platform/text/Format.h"
 #include "tests/dial/TestDial.h"
 
@@ -134,6 +138,28 @@ double Distance(Vec2 p, Vec2 a, Vec2 b) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+// The distance from a segment to the rectangle [lo, hi].
+double DistanceToBox(Vec2 a, Vec2 b, Vec2 lo, Vec2 hi) {
+    auto inside = [&](Vec2 p) { return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y; };
+    auto toBox = [&](Vec2 p) {
+        return std::hypot(p.x - std::clamp(p.x, lo.x, hi.x), p.y - std::clamp(p.y, lo.y, hi.y));
+    };
+    if (inside(a) || inside(b)) return 0;
+    double best = std::min(toBox(a), toBox(b));
+    const Vec2 corners[] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    for (int i = 0; i < 4; ++i) {
+        best = std::min(best, Distance(corners[i], a, b));
+        // A segment crossing the rectangle crosses one of its sides.
+        const Vec2 c = corners[i], d = corners[(i + 1) % 4];
+        const double d1 = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        const double d2 = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
+        const double d3 = (d.x - c.x) * (a.y - c.y) - (d.y - c.y) * (a.x - c.x);
+        const double d4 = (d.x - c.x) * (b.y - c.y) - (d.y - c.y) * (b.x - c.x);
+        if (((d1 <= 0 && d2 >= 0) || (d1 >= 0 && d2 <= 0)) && ((d3 <= 0 && d4 >= 0) || (d3 >= 0 && d4 <= 0))) return 0;
+    }
+    return best;
+}
+
 double DistanceToLine(Vec2 p, const std::vector<Vec2>& line) {
     double best = HUGE_VAL;
     if (line.size() == 1) return std::hypot(p.x - line[0].x, p.y - line[0].y);
@@ -154,9 +180,15 @@ struct Run {
     bool shows = false;                // a piece is longer than a hair
 };
 
+// A number as written: where, and the box it covers.
+struct Number {
+    Vec2 at;
+    qexport::TextBox box;
+};
+
 struct Drawn {
     std::vector<Run> runs;
-    std::vector<std::vector<Vec2>> numbers;  // by record
+    std::vector<std::vector<Number>> numbers;  // by record
     int unnumbered = 0;                      // numbers of no record
     std::set<std::string> texts;             // the numbers written
 };
@@ -206,7 +238,7 @@ Drawn DrawnOf(const RecordingSink& sink, const Family& f, double reach) {
                 bool found = false;
                 for (std::size_t r = 0; r < f.lines.size() && !found; ++r)
                     if (f.lines[r].text == e.text && out.numbers[r].empty()) {
-                        out.numbers[r].push_back(e.a);
+                        out.numbers[r].push_back({e.a, sink.BoxOf(e.a, e.text, e.size, e.anchor)});
                         found = true;
                     }
                 if (!found) ++out.unnumbered;
@@ -272,22 +304,53 @@ bool MirrorsWhole(const std::string& layer) {
 // The numbers each family's layer holds, by output.
 using Counts = std::map<std::string, int>;
 
+// The numbers a family writes in one output: each text with its box's centre.
+struct Written {
+    std::string text;
+    Vec2 centre;
+    double height;  // of its box
+};
+using Placed = std::map<std::string, std::vector<Written>>;  // by output and layer
+
+struct Checked {
+    Counts counts;
+    Placed placed;
+    double tolerance = 0;
+};
+
+// How each output measures its texts: the DXF's shape font, the PDF's Helvetica at the page's
+// size (the window's height x 1.1 / 65 when no size is chosen).
+void MeasureAs(RecordingSink& sink, Target target, const DialData& d) {
+    if (target == Target::Dxf) return;
+    const double size = 1.1 * (d.YMax - d.YMin) / 65;
+    sink.SetMeasure([size](Vec2 at, const std::string& text, double, qexport::TextAnchor anchor) {
+        return qpdf::HelveticaBox(at, text, size, anchor);
+    });
+}
+
+bool Overlap(const qexport::TextBox& a, const qexport::TextBox& b, double tolerance) {
+    return a.left + tolerance < b.right && b.left + tolerance < a.right && a.top + tolerance < b.bottom &&
+           b.top + tolerance < a.bottom;
+}
+
 // Checks every numbered line of one dial in both outputs; gives the numbers written.
-Counts CheckNumbers(const Configuration& c, void (*families)(DialData&), int& failures) {
+Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& failures) {
     const auto dial = Dial(c, families);
     const DialData& d = *dial;
     const double diagonal = std::hypot(d.XMax - d.XMin, d.YMax - d.YMin);
     const double tolerance = 1e-5 * diagonal;
     const double width = 1.1 * (d.XMax - d.XMin), drop = 0.0005 * width, raise = 0.005 * width;
-    Counts counts;
+    Checked checked;
+    checked.tolerance = tolerance;
     for (const Target target : {Target::Dxf, Target::Pdf}) {
         RecordingSink sink;
+        MeasureAs(sink, target, d);
         qexport::DrawDialVector(sink, d, target);
         const char* output = target == Target::Dxf ? "DXF" : "PDF";
         for (const Family& f : FamiliesOf(d)) {
             const Drawn drawn = DrawnOf(sink, f, 1e-3 * diagonal);
-            if (MirrorsWhole(f.layer))
-                counts[std::string(output) + " " + f.layer] = static_cast<int>(drawn.texts.size());
+            const std::string key = std::string(output) + " " + f.layer;
+            if (MirrorsWhole(f.layer)) checked.counts[key] = static_cast<int>(drawn.texts.size());
             auto fail = [&](const std::string& what) {
                 if (++failures <= 40)
                     ADD_FAILURE() << Describe(c) << ": " << output << " \"" << f.layer << "\" " << what;
@@ -303,27 +366,60 @@ Counts CheckNumbers(const Configuration& c, void (*families)(DialData&), int& fa
                     fail("draws the line '" + f.lines[run.records[0]].text + "' without its number");
                 }
             }
+            std::vector<qexport::TextBox> all;
+            for (const auto& numbers : drawn.numbers)
+                for (const Number& number : numbers) all.push_back(number.box);
             for (std::size_t r = 0; r < f.lines.size(); ++r) {
                 const NumberedLine& line = f.lines[r];
-                for (const Vec2& at : drawn.numbers[r]) {
+                for (const Number& number : drawn.numbers[r]) {
+                    const Vec2 at = number.at;
+                    const qexport::TextBox& box = number.box;
+                    // A number moved clear of another stands against an edge of that one's box,
+                    // up to the two boxes' size from its place.
+                    const bool against = std::any_of(all.begin(), all.end(), [&](const qexport::TextBox& o) {
+                        const bool acrossRows = box.top < o.bottom + tolerance && o.top < box.bottom + tolerance;
+                        const bool acrossColumns = box.left < o.right + tolerance && o.left < box.right + tolerance;
+                        return (acrossRows && (std::fabs(box.left - o.right) <= tolerance ||
+                                               std::fabs(box.right - o.left) <= tolerance)) ||
+                               (acrossColumns && (std::fabs(box.top - o.bottom) <= tolerance ||
+                                                  std::fabs(box.bottom - o.top) <= tolerance));
+                    });
+                    const Vec2 reach{against ? 2 * (box.right - box.left) : 0, against ? 2 * (box.bottom - box.top) : 0};
+                    if (box.left < d.XMin - tolerance || box.right > d.XMax + tolerance ||
+                        box.top < d.YMin - tolerance || box.bottom > d.YMax + tolerance)
+                        fail(qtext::Format("writes '%s' at (%g, %g) with its text past the frame (%g %g %g %g)",
+                                           line.text, at.x, at.y, box.left, box.top, box.right, box.bottom));
+                    checked.placed[key].push_back(
+                        {line.text, {(box.left + box.right) / 2, (box.top + box.bottom) / 2}, box.bottom - box.top});
                     // The number hangs below its point, stands at it, or (the analemmatic dials'
-                    // page) further below; the shepherd's dials place it by their own rule.
+                    // page) further below; the shepherd's dials place it by their own rule. A text
+                    // moved inside the frame was moved away from the edge its box now touches: the
+                    // point lies between that edge and where the text would hang from.
                     std::vector<Vec2> offsets = {{0, 0}, {0, drop}, {0, raise}};
                     if (f.placement)
                         offsets = {(qexport::OutputOf(target).shepherd.*f.placement)
                                        .Offset(line.record, target == Target::Dxf ? width : 0)};
                     bool onLine = false;
                     for (const Vec2 offset : offsets) {
-                        const Vec2 anchor{at.x - offset.x, at.y - offset.y};
-                        const bool inside = d.XMin - tolerance <= anchor.x && anchor.x <= d.XMax + tolerance &&
-                                            d.YMin - tolerance <= anchor.y && anchor.y <= d.YMax + tolerance;
+                        Vec2 lo{at.x - offset.x - reach.x, at.y - offset.y - reach.y};
+                        Vec2 hi{at.x - offset.x + reach.x, at.y - offset.y + reach.y};
+                        if (std::fabs(box.left - d.XMin) <= tolerance) lo.x = std::min(lo.x, d.XMin);
+                        if (std::fabs(box.right - d.XMax) <= tolerance) hi.x = std::max(hi.x, d.XMax);
+                        if (std::fabs(box.top - d.YMin) <= tolerance) lo.y = std::min(lo.y, d.YMin);
+                        if (std::fabs(box.bottom - d.YMax) <= tolerance) hi.y = std::max(hi.y, d.YMax);
+                        lo = {std::max(lo.x, d.XMin - tolerance), std::max(lo.y, d.YMin - tolerance)};
+                        hi = {std::min(hi.x, d.XMax + tolerance), std::min(hi.y, d.YMax + tolerance)};
+                        if (lo.x > hi.x || lo.y > hi.y) continue;
                         for (const Run& run : drawn.runs)
                             if (std::find(run.records.begin(), run.records.end(), r) != run.records.end())
                                 for (const Piece& p : run.pieces)
-                                    if (inside && Distance(anchor, p.a, p.b) <= tolerance) onLine = true;
+                                    if (DistanceToBox(p.a, p.b, lo, hi) <= tolerance) onLine = true;
                         // The shepherd's dials of the year number some families at a fixed day's
                         // point of the line, whether or not it is drawn there.
-                        if (f.placement && inside && DistanceToLine(anchor, line.points) <= tolerance) onLine = true;
+                        if (f.placement)
+                            for (std::size_t k = 0; k + 1 < line.points.size() && !onLine; ++k)
+                                if (DistanceToBox(line.points[k], line.points[k + 1], lo, hi) <= tolerance)
+                                    onLine = true;
                     }
                     if (!onLine)
                         fail(qtext::Format("numbers the line '%s' at (%g, %g), off the part of it drawn in the window",
@@ -332,7 +428,30 @@ Counts CheckNumbers(const Configuration& c, void (*families)(DialData&), int& fa
             }
         }
     }
-    return counts;
+    return checked;
+}
+
+// Whether `there` holds the numbers of `here` at the mirrored places (x or y or both turned about
+// the origin, the same for all), each text within `tolerance` of its mirror (where y turns, the
+// texts still hang down from their points: their boxes' centres within two boxes' heights).
+bool MirrorPlaced(const Placed& here, const Placed& there, double tolerance) {
+    for (const Vec2 sign : {Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{1, 1}}) {
+        bool all = true;
+        for (const auto& [key, numbers] : here) {
+            if (!MirrorsWhole(key.substr(4))) continue;
+            const auto found = there.find(key);
+            const std::vector<Written> none;
+            const std::vector<Written>& others = found == there.end() ? none : found->second;
+            for (const Written& w : numbers)
+                all = all && std::any_of(others.begin(), others.end(), [&](const Written& o) {
+                          return o.text == w.text && std::fabs(o.centre.x - sign.x * w.centre.x) <= tolerance &&
+                                 std::fabs(o.centre.y - sign.y * w.centre.y) <=
+                                     tolerance + (sign.y < 0 ? 2 * w.height : 0);
+                      });
+        }
+        if (all) return true;
+    }
+    return false;
 }
 
 // The plane of the other hemisphere that mirrors (latitude, declination): declination 180 - D.
@@ -379,15 +498,20 @@ struct FamilySet {
 };
 const FamilySet kFamilySets[] = {{HourFamilies, " hours"}, {Lemniscates, " lemniscates"}};
 
+// Where the numbers of the mirrored dial stand at the mirrored places: off the equator (there the
+// dial and its mirror are numbered by one rule, at the June end). The azimuthal horizontal dials
+// (7, 8) number the same lines as their mirrors but not yet at the mirrored places.
+bool PlacesMirrored(const Configuration& c) { return c.latitude != 0 && c.type != 7 && c.type != 8; }
+
 class LineNumbers : public ::testing::TestWithParam<TypeRow> {};
 
 TEST_P(LineNumbers, EveryLineDrawnCarriesItsNumberOnItsDrawnPart) {
     int failures = 0, mirrorFailures = 0;
-    std::map<std::string, Counts> counts;  // by configuration and families
-    auto countsOf = [&](const Configuration& c, void (*families)(DialData&), const char* name) {
+    std::map<std::string, Checked> checked;  // by configuration and families
+    auto checkedOf = [&](const Configuration& c, void (*families)(DialData&), const char* name) {
         const std::string key = Describe(c) + name;
-        if (!counts.count(key)) counts[key] = CheckNumbers(c, families, failures);
-        return counts[key];
+        if (!checked.count(key)) checked[key] = CheckNumbers(c, families, failures);
+        return checked[key];
     };
     for (const Configuration& c : ConfigurationsOf(GetParam()))
         for (const auto& [families, name] : kFamilySets) {
@@ -398,12 +522,17 @@ TEST_P(LineNumbers, EveryLineDrawnCarriesItsNumberOnItsDrawnPart) {
                 asNew.newProjectWindow = true;
                 CheckNumbers(asNew, families, failures);
             }
-            const Counts here = countsOf(c, families, name);
+            const Checked here = checkedOf(c, families, name);
             if (!Mirrored(c.type)) continue;
-            const Counts there = countsOf(Mirror(c), families, name);
-            if (here != there && ++mirrorFailures <= 20)
+            const Checked there = checkedOf(Mirror(c), families, name);
+            if (here.counts != there.counts && ++mirrorFailures <= 20)
                 ADD_FAILURE() << Describe(c) << name << " numbers other lines than its mirror " << Describe(Mirror(c))
-                              << ": " << ::testing::PrintToString(here) << " and " << ::testing::PrintToString(there);
+                              << ": " << ::testing::PrintToString(here.counts) << " and "
+                              << ::testing::PrintToString(there.counts);
+            else if (PlacesMirrored(c) && !MirrorPlaced(here.placed, there.placed, here.tolerance) &&
+                     ++mirrorFailures <= 20)
+                ADD_FAILURE() << Describe(c) << name << " writes its numbers elsewhere than the mirror of "
+                              << Describe(Mirror(c)) << "'s";
         }
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(mirrorFailures, 0);
@@ -444,5 +573,95 @@ INSTANTIATE_TEST_SUITE_P(Types, LineNumbers, ::testing::ValuesIn(TypeRows()),
                              return qtext::Format("Type%d_Horizon%d_Part%d", info.param.type,
                                                   info.param.horizon ? 1 : 0, info.param.part);
                          });
+
+}  // namespace
+
+namespace {
+
+// The numbers and numerals of one family in the dials where they crowded or ran off the plate: in
+// both outputs every text lies inside the frame and no two cover each other; the temporal hours
+// carry one numeral for each interval between their lines.
+struct CrowdCase {
+    int type;
+    double latitude;
+    double declination;
+    void (*families)(DialData&);
+    const char* layer;
+    int texts;  // how many the family writes; -1: not counted
+};
+
+void ItalianOnly(DialData& d) {
+    d.OreFrancesi = 0;
+    d.OreItaliche = 1;
+}
+void BabylonianOnly(DialData& d) {
+    d.OreFrancesi = 0;
+    d.OreBabilonesi = 1;
+}
+// The shepherd's dials of the morning hours (with both halves of the day the lines of a morning
+// and an afternoon hour of one height of the sun lie on one another, their numbers too).
+void ItalianMorning(DialData& d) {
+    ItalianOnly(d);
+    d.AmHoursOnly = 1;
+}
+void BabylonianMorning(DialData& d) {
+    BabylonianOnly(d);
+    d.AmHoursOnly = 1;
+}
+void TemporalOnly(DialData& d) {
+    d.OreFrancesi = 0;
+    d.OreTemporali = 1;
+}
+void FrenchOnly(DialData& d) { d.OreFrancesi = 1; }
+
+class CrowdedNumbers : public ::testing::TestWithParam<CrowdCase> {};
+
+TEST_P(CrowdedNumbers, LieInsideTheFrameApart) {
+    const CrowdCase& c = GetParam();
+    const auto dial = qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, 90).With(c.families).Defined();
+    const DialData& d = *dial;
+    const double tolerance = 1e-9 * std::hypot(d.XMax - d.XMin, d.YMax - d.YMin);
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        RecordingSink sink;
+        MeasureAs(sink, target, d);
+        qexport::DrawDialVector(sink, d, target);
+        const char* output = target == Target::Dxf ? "DXF" : "PDF";
+        std::vector<std::pair<std::string, qexport::TextBox>> boxes;
+        for (const auto& e : sink.Of(Kind::Text, c.layer)) {
+            const qexport::TextBox box = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+            EXPECT_TRUE(box.left >= d.XMin - tolerance && box.right <= d.XMax + tolerance &&
+                        box.top >= d.YMin - tolerance && box.bottom <= d.YMax + tolerance)
+                << output << " '" << e.text << "' at (" << e.a.x << ", " << e.a.y << ") past the frame";
+            for (const auto& [text, other] : boxes) {
+                EXPECT_FALSE(Overlap(box, other, tolerance))
+                    << output << " '" << e.text << "' at (" << e.a.x << ", " << e.a.y << ") over '" << text << "'";
+            }
+            boxes.push_back({e.text, box});
+        }
+        if (c.texts >= 0) {
+            EXPECT_EQ(static_cast<int>(boxes.size()), c.texts) << output;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dials, CrowdedNumbers,
+    ::testing::Values(CrowdCase{13, -33.45, 0, ItalianMorning, "italic lines", -1},
+                      CrowdCase{14, -33.45, 0, BabylonianMorning, "babilonic lines", -1},
+                      CrowdCase{14, 33.45, 0, BabylonianMorning, "babilonic lines", -1},
+                      CrowdCase{0, -45, 180, TemporalOnly, "temporal lines", 12},
+                      CrowdCase{0, 45, 0, TemporalOnly, "temporal lines", 12},
+                      CrowdCase{0, 19.4, 0, TemporalOnly, "temporal lines", -1},
+                      CrowdCase{0, 19.4, 0, FrenchOnly, "french lines", -1},
+                      CrowdCase{2, -60, 0, FrenchOnly, "french lines", -1}),
+    [](const ::testing::TestParamInfo<CrowdCase>& info) {
+        const CrowdCase& c = info.param;
+        std::string name = qtext::Format("Type%d_%s%g_%g_", c.type, c.latitude < 0 ? "S" : "N", std::fabs(c.latitude),
+                                         c.declination) + c.layer;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
 
 }  // namespace

@@ -120,17 +120,73 @@ TEST(Procedures, IntervalLabelsStandBetweenLinesAndNoneBeforeTheFirst) {
     qexport::IntervalLabels labels;
     const qexport::ClipWindow w{0, 10, 0, 10};
     const qexport::IntervalLabels::Placement place{{0, 0.5}, false, true};
-    labels.After(sink, qexport::Vec2{2, 4}, true, 0, w, true, place, 1);
+    auto own = [](double x, double y) { return qexport::LabelPlace{{x, y}, true}; };
+    labels.After(sink, own(2, 4), true, 0, w, w, true, place, 1);
     EXPECT_TRUE(sink.Entries().empty());
-    labels.After(sink, qexport::Vec2{4, 6}, true, 1, w, true, place, 1);
-    labels.After(sink, qexport::Vec2{4, 8}, true, 2, w, true, place, 1);  // same x: no label
-    labels.After(sink, qexport::Vec2{8, 8}, true, 3.5, w, true, place, 1);
+    labels.After(sink, own(4, 6), true, 1, w, w, true, place, 1);
+    labels.After(sink, own(4, 8), true, 2, w, w, true, place, 1);  // same x at their own ends: no label
+    labels.After(sink, own(8, 8), true, 3.5, w, w, true, place, 1);
     const auto texts = sink.Of(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "I");
     EXPECT_EQ(texts[0].a, (qexport::Vec2{3, 5.5}));
     EXPECT_EQ(texts[1].text, "III");
     EXPECT_EQ(texts[1].a, (qexport::Vec2{6, 8.5}));
+}
+
+// Numerals between lines moved to the window's edge: one for each interval, each text inside the
+// frame and clear of the one before (the DXF's boxes: as wide as high for each character).
+TEST(Procedures, IntervalLabelsAtTheEdgeStayInsideAndApart) {
+    RecordingSink sink;
+    qexport::IntervalLabels labels;
+    const qexport::ClipWindow w{0, 10, 0, 10};
+    const qexport::IntervalLabels::Placement place{{0, 0}, false, true};
+    auto moved = [](double x, double y) { return qexport::LabelPlace{{x, y}, false}; };
+    // Three lines leaving the window's right edge close together, then one at the foot.
+    labels.After(sink, moved(10, 2), true, 0, w, w, true, place, 1);
+    labels.After(sink, moved(10, 2.5), true, 1, w, w, true, place, 1);
+    labels.After(sink, moved(10, 3), true, 2, w, w, true, place, 1);
+    labels.After(sink, moved(9, 10), true, 3, w, w, true, place, 1);
+    const auto texts = sink.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    std::vector<qexport::TextBox> boxes;
+    for (const auto& t : texts) {
+        const qexport::TextBox b = qexport::CadTextBox(t.a, t.text, 1);
+        EXPECT_TRUE(b.left >= 0 && b.right <= 10 && b.top >= 0 && b.bottom <= 10) << t.text;
+        for (const auto& o : boxes)
+            EXPECT_FALSE(b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) << t.text;
+        boxes.push_back(b);
+    }
+    EXPECT_EQ(texts[0].text, "I");
+    EXPECT_EQ(texts[0].a, (qexport::Vec2{9.5, 2.25}));  // moved in from the edge by half its width
+    EXPECT_EQ(texts[1].text, "II");
+    EXPECT_EQ(texts[1].a, (qexport::Vec2{9, 3.25}));  // moved down the edge clear of "I"
+    EXPECT_EQ(texts[2].text, "III");
+    EXPECT_EQ(texts[2].a, (qexport::Vec2{8.5, 6.5}));
+}
+
+// A number is moved inside the frame as little as it takes, never so far that the point it hangs
+// from leaves the frame; one inside stays where it is.
+TEST(Procedures, NumbersKeptInsideTheFrame) {
+    const qexport::ClipWindow frame{0, 10, 0, 10};
+    struct Case {
+        qexport::Vec2 from, at;
+        const char* text;
+        qexport::Vec2 want;
+    } const cases[] = {
+        {{5, 5}, {5, 5}, "12", {5, 5}},          // inside
+        {{5, 9.5}, {5, 9.5}, "12", {5, 9}},      // hangs under the foot
+        {{0.5, 5}, {0.5, 5}, "12", {1, 5}},      // past the left edge
+        {{10, 5}, {10, 5}, "-100", {8, 5}},      // past the right edge by half its width
+        {{5, 10}, {5, 10.2}, "7", {5, 9}},       // hung below a point on the foot
+        {{5, 0.5}, {5, 0.5}, "123456789012", {6, 0.5}},  // wider than the frame: from its left
+    };
+    RecordingSink sink;
+    for (const Case& c : cases) {
+        const qexport::Vec2 got = qexport::KeptInside(sink, frame, c.from, c.at, c.text, 1, qexport::TextAnchor::TopCenter);
+        EXPECT_DOUBLE_EQ(got.x, c.want.x) << c.text;
+        EXPECT_DOUBLE_EQ(got.y, c.want.y) << c.text;
+    }
 }
 
 TEST(Procedures, SignMarks) {

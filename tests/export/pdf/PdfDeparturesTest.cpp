@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -217,6 +218,13 @@ TEST(ShepherdPdf, NoLabelsBetweenTheDateLines) {
     EXPECT_TRUE(Drawn(*bySign, Target::Pdf).Of(Kind::Symbol, "day lines").empty());
 }
 
+// The morning hours alone (with both halves of the day the lines of a morning and an afternoon
+// hour of one height of the sun lie on one another, and their labels are moved apart).
+void ShepherdMorning(DialData& d) {
+    ShepherdFamilies(d);
+    d.AmHoursOnly = 1;
+}
+
 struct PlaceCase {
     const char* layer;
     qexport::Vec2 dxf;  // the DXF's offset from the label point, in W
@@ -226,23 +234,51 @@ struct PlaceCase {
 class ShepherdLabels : public ::testing::TestWithParam<PlaceCase> {};
 
 // The PDF page places the labels by the text size the user chose (none when no size was
-// chosen); the DXF file by the page width.
+// chosen); the DXF file by the page width. (A label that either output moved, its text against
+// the frame's edge or against another label's, is left out: it stands where its room is.)
+bool Moved(const RecordingSink& sink, const RecordingSink::Entry& e, const std::vector<RecordingSink::Entry>& all,
+           const DialData& d) {
+    const qexport::TextBox b = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9; };
+    if (near(b.left, d.XMin) || near(b.right, d.XMax) || near(b.top, d.YMin) || near(b.bottom, d.YMax)) return true;
+    for (const auto& o : all) {
+        if (&o == &e) continue;
+        const qexport::TextBox ob = sink.BoxOf(o.a, o.text, o.size, o.anchor);
+        if (near(b.left, ob.right) || near(b.right, ob.left) || near(b.top, ob.bottom) || near(b.bottom, ob.top))
+            return true;
+    }
+    return false;
+}
+
 TEST_P(ShepherdLabels, PdfLabelsStandByTheChosenTextSize) {
     const PlaceCase& c = GetParam();
     for (int type : {13, 14}) {
-        const auto d = Computed(type, ShepherdFamilies);
+        const auto d = Computed(type, ShepherdMorning);
         const double w = 1.1 * (d->XMax - d->XMin);
+        const RecordingSink dxf = Drawn(*d, Target::Dxf);
+        const auto dxfLabels = dxf.Of(Kind::Text, c.layer);
         for (double size : {0.0, 2.5}) {
             std::map<std::string, qexport::Vec2> points;  // the label points, by text
-            for (const auto& e : Drawn(*d, Target::Dxf).Of(Kind::Text, c.layer))
+            std::set<std::string> moved;
+            for (const auto& e : dxfLabels) {
                 points[e.text] = {e.a.x - c.dxf.x * w, e.a.y - c.dxf.y * w};
-            const auto labels = Drawn(*d, Target::Pdf, size).Of(Kind::Text, c.layer);
+                if (Moved(dxf, e, dxfLabels, *d)) moved.insert(e.text);
+            }
+            const RecordingSink pdf = Drawn(*d, Target::Pdf, size);
+            const auto labels = pdf.Of(Kind::Text, c.layer);
             ASSERT_EQ(labels.size(), points.size()) << type;
             ASSERT_FALSE(labels.empty()) << type;
+            int compared = 0;
             for (const auto& e : labels) {
                 ASSERT_TRUE(points.count(e.text)) << e.text;
+                if (moved.count(e.text) || Moved(pdf, e, labels, *d)) continue;
+                ++compared;
                 EXPECT_NEAR(e.a.x, points[e.text].x + c.pdf.x * size, 1e-9) << type << " '" << e.text << "'";
                 EXPECT_NEAR(e.a.y, points[e.text].y + c.pdf.y * size, 1e-9) << type << " '" << e.text << "'";
+            }
+            // (Type 13 labels its lines where they end at the frame's right edge: each is moved.)
+            if (type == 14) {
+                EXPECT_GT(compared, 0) << type;
             }
         }
     }
