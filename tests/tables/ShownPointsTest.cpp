@@ -31,7 +31,7 @@ bool Grazes(const PlaneFacing& plane, const DialPoint& p) { return std::fabs(pla
 
 // Whether the drawing of `dial` lights point `p` of a family: the lit test of the renderer of
 // its type. The renderers of the analemmatic, single-thread and shepherd's dials ask, with the
-// horizon drawn: on the ground the sun above it, on a wall the sun in front of the wall, on the
+// horizon drawn: on the ground the sun on or above it, on a wall the sun in front of the wall, on the
 // single thread's plane the sun above the plane; the shepherd's dials the sun's altitude alone.
 bool DrawingLights(const DialData& dial, Family family, const DialPoint& p) {
     using namespace qrender;
@@ -47,7 +47,8 @@ bool DrawingLights(const DialData& dial, Family family, const DialPoint& p) {
         case DialKind::VerticalOrthographic:
         case DialKind::VerticalAstrolabe: plane = VerticalAzimuthalDial(dial); break;
         case DialKind::Inclined: plane = InclinedDial(dial); break;
-        case DialKind::HorizontalAnalemmatic: return p.Altitude > 0;
+        // On the ground the face is the horizon, whose tolerance the caller checks.
+        case DialKind::HorizontalAnalemmatic: return true;
         case DialKind::VerticalAnalemmatic: return std::fabs(p.Azimuth) <= 90;
         case DialKind::SingleThread: {
             const PlaneFacing plane(dial.Inclination, dial.Declination);
