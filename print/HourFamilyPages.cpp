@@ -175,7 +175,8 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
             source.firstCellHeader = PrintString(kStrDistance);
             // The line's angle where the table window writes it: on its types, beside a point.
             source.finish = [&](int i, bool anyShown, std::vector<std::string>& row) {
-                if (anyShown && qtables::Has(qtables::HourLineTableOf(qtables::Family::French)->angleTypes, dial.DialType))
+                const qtables::TypeSet angleTypes = qtables::HourLineTableOf(qtables::Family::French)->angleTypes;
+                if (anyShown && qtables::Has(angleTypes, dial.DialType))
                     row[1] = qtables::AngleText(dial.FrenchLines[i].Angle);
             };
             break;

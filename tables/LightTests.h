@@ -104,9 +104,9 @@ struct Window {
 Window WindowOf(const DialData& dial);
 
 // Where the straight line through the first two usable points of a traced curve (present, and
-// not a stand-in) meets the border of the drawing window: the first two of the four border candidates that lie inside
-// (a vertical line: its x at YMin and at YMax). Nothing when fewer than two points are usable
-// or the line misses the window.
+// not a stand-in) meets the border of the drawing window: the first two of the four border
+// candidates that lie inside (a vertical line: its x at YMin and at YMax). Nothing when fewer
+// than two points are usable or the line misses the window.
 struct Intercepts {
     double x1, y1, x2, y2;
 };

@@ -218,6 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {At(1e10, 0), DialPoint{0, 0, 0, 0, -1}, At(0, 0), At(1e40, 1), At(4, 1)},
                       true,
                       {-10, -2.5, 10, 2.5}},
+        // The stand-ins of a day without sunrise or sunset lie on no line (a wall's horizon line).
+        InterceptCase{"skips stand-ins",
+                      {DialPoint{std::nan(""), 0, 5, 0, 10}, At(0, 0), DialPoint{std::nan(""), 3, 5, 0, 10}, At(4, 1)},
+                      true,
+                      {-10, -2.5, 10, 2.5}},
         InterceptCase{"one usable point", {At(1, 1), DialPoint{0, 2, 2, 0, 0}}, false, {}},
         InterceptCase{"no point", {}, false, {}},
         InterceptCase{"misses the window", {At(0, 12), At(2, 13)}, false, {}}));
