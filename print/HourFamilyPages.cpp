@@ -10,7 +10,6 @@ namespace qprint {
 
 namespace {
 
-using qdial::LitTest;
 using qtables::TypeGroup;
 
 // Column edges: the first ones, then `steps` repeated `times` times.
@@ -94,9 +93,8 @@ const TableLayout kBabylonianSevenDates{
     Edges({300, 1000}, {700, 900, 900}, 7),
     Rules({0, 1, 4, 7, 10, 13, 16, 19, 22}, {2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18, 20, 21}), 250, 1};
 
-// The dial types whose rows print the French line's angle (when a date point is shown) and
-// the intercepts.
-constexpr qtables::TypeSet kAngleAndInterceptTypes = qtables::kHourAngleTypes;
+// The dial types whose rows print the intercepts.
+constexpr qtables::TypeSet kInterceptTypes = qtables::kHourAngleTypes;
 
 const DateSet& PageDates(const HourPage& page, bool months) {
     if (page.solstices) return months ? kFirstHalfMonths : kSolsticeDates;
@@ -120,7 +118,7 @@ const HourPage kBabylonianSolsticesPage{&kBabylonianHours, HourLabels::Babylonia
                                         true};
 const HourPage kBabylonianZodiacPage{
     &kBabylonianHours, HourLabels::Babylonian, false,
-    {&kBabylonianFourDates, &kBabylonianFourDates, nullptr, &kBabylonianSevenDates}, false, true, true};
+    {&kBabylonianFourDates, &kBabylonianFourDates, nullptr, &kBabylonianSevenDates}, false, true};
 
 const TableLayout* HourPageLayout(const HourPage& page, DialKind dialType) {
     const auto group = qtables::GroupOfType(dialType);
@@ -154,15 +152,12 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
     LineTableSource source;
     for (int id : dates.headers) source.groupHeaders.push_back(PrintString(id));
     source.point = [&](int i, int g) -> const DialPoint& { return FamilyDatePoint(family, dates, dial, i, g); };
-    const bool strictShepherd = page.shepherdStrictlyAboveHorizon && group == TypeGroup::Shepherd;
-    const qtables::CellLight test(strictShepherd ? qtables::LitRule(LitTest::Altitude(0).IfPresent())
-                                                 : kPrintedLightTests[static_cast<int>(group)],
-                                  dial);
+    const qtables::CellLight test(kPrintedLightTests[static_cast<int>(group)], dial);
     source.shown = [test](int, const DialPoint& p) { return test(p); };
     if (page.wallFirstGroupPaddedMinutes && group == TypeGroup::Vertical)
         source.time = [](int g, double hours) { return FormatTimeOfDay(hours) + (g == 0 ? "  " : ""); };
     source.interceptColumns = wide && !analemmatic;
-    if (source.interceptColumns && qtables::Has(kAngleAndInterceptTypes, dial.DialType))
+    if (source.interceptColumns && qtables::Has(kInterceptTypes, dial.DialType))
         source.intercepts = [&](int i) { return FamilyIntercepts(family, dial, i); };
 
     switch (page.labels) {
@@ -178,8 +173,10 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
             source.labelHead2 = {PrintString(kStrHour), PrintString(kStrAngle)};
             source.dateCells = DateCells::DistanceAndPair;
             source.firstCellHeader = PrintString(kStrDistance);
-            source.finish = [&, analemmatic](int i, bool anyShown, std::vector<std::string>& row) {
-                if (analemmatic || (anyShown && qtables::Has(kAngleAndInterceptTypes, dial.DialType)))
+            // The line's angle where the table window writes it: on its types, beside a point.
+            source.finish = [&](int i, bool anyShown, std::vector<std::string>& row) {
+                const qtables::TypeSet angleTypes = qtables::HourLineTableOf(qtables::Family::French)->angleTypes;
+                if (anyShown && qtables::Has(angleTypes, dial.DialType))
                     row[1] = qtables::AngleText(dial.FrenchLines[i].Angle);
             };
             break;

@@ -32,10 +32,8 @@ struct HourPage {
     // The font is chosen before the dial type is looked at (300), or by the layout after it.
     bool fontBeforeType;
     // Particular rules of single pages:
-    // on the vertical dials the first date group writes its minutes "%02d  ";
+    // on the vertical dials the first date group writes its minutes "%02d  ".
     bool wallFirstGroupPaddedMinutes = false;
-    // the second shepherd's dial shows a point only when a > 0 (not a >= 0).
-    bool shepherdStrictlyAboveHorizon = false;
 };
 
 extern const HourPage kFrenchSolsticesPage;     // section 3

@@ -77,7 +77,7 @@ TableCells LemniscateCells(const DialData& dial, const LemniscateSlice& slice, i
     const bool computed = qtables::Has(table.cellTypes, dial.DialType);
     // A point is printed as the lemniscate table shows it.
     std::optional<qtables::CellLight> light;
-    if (computed) light.emplace(table.light[static_cast<int>(*qtables::GroupOfType(dial.DialType))], dial, table.horizon);
+    if (computed) light.emplace(table.light[static_cast<int>(*qtables::GroupOfType(dial.DialType))], dial);
     for (int r = 0; r < slice.count; ++r) {
         const HourLineRecord& line = dial.FrenchLines[slice.first + r];
         const int top = kHeaderRows + kSubRows * r;

@@ -53,23 +53,13 @@ const PageDescription& DescriptionOf(const LinePage& page) {
     return kPages[0];
 }
 
-// The lit tests by family: the printed ones, with the temporal pages' tolerance on the second
-// shepherd's dial. On the elevation pages a crossing must also exist: the sun reaches the row's
-// altitude on that date (a crossing that does not exist keeps whatever values the record held,
-// which the light tests alone would let through on the walls).
-constexpr qtables::GroupTests kTemporalTests = qtables::WithTest(
-    kPrintedLightTests, TypeGroup::Shepherd, LitTest::Altitude(-0.01).OrAtLimit().IfPresent());
-constexpr qtables::GroupTests kElevationTests = qtables::NeedingReached(qtables::WithTest(
-    kPrintedLightTests, TypeGroup::Shepherd, LitTest::Altitude(0).OrAtLimit().IfPresent()));
+// The lit tests by family: the printed ones. On the elevation pages a crossing must also exist:
+// the sun reaches the row's altitude on that date (a crossing that does not exist keeps whatever
+// values the record held, which the light tests alone would let through on the walls).
+constexpr qtables::GroupTests kElevationTests = qtables::NeedingReached(kPrintedLightTests);
 
 const qtables::GroupTests& TestsOf(LineFamily family) {
-    switch (family) {
-        case LineFamily::Temporal: return kTemporalTests;
-        case LineFamily::Elevation: return kElevationTests;
-        case LineFamily::Twilight:
-        case LineFamily::Azimuth: break;
-    }
-    return kPrintedLightTests;
+    return family == LineFamily::Elevation ? kElevationTests : kPrintedLightTests;
 }
 
 const qtables::LineArrays& ArraysOf(LineFamily family) {

@@ -112,11 +112,8 @@ std::string FormatHourLabel(double hour);
 inline constexpr qtables::GroupTests kPrintedLightTests =
     qtables::WithTest(qtables::kStandardLightTests, qtables::TypeGroup::Inclined,
                       qdial::LitTest::ElevationOver(qdial::LitTest::DialPlane::Inclined));
-// The test of the curve points searched for the intercepts: on the inclined dial the sun may
-// graze the plane.
-inline constexpr qtables::GroupTests kPrintedInterceptTests =
-    qtables::WithTest(kPrintedLightTests, qtables::TypeGroup::Inclined,
-                      qdial::LitTest::ElevationOver(qdial::LitTest::DialPlane::Inclined).OrAtLimit());
+// The test of the curve points searched for the intercepts: the table window's.
+inline constexpr const qtables::GroupTests& kPrintedInterceptTests = qtables::kStandardInterceptTests;
 
 // A point's coordinate pair as the table shows it: x and y, or (switch set) azimuth and
 // altitude; the vertical dials measure the azimuth from the meridian (Declination + Azimuth).

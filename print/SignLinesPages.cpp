@@ -109,8 +109,9 @@ std::optional<TablePage> SignLinesTables(const SignLinesPage& page, const DialDa
         LineTableSource s = source;
         s.interceptColumns = true;
         // The intercepts run through the line's curve points lit on the face, above the horizon
-        // or not: they describe the straight line, not a sun.
-        const qdial::LitTest test = kPrintedLightTests[static_cast<int>(*group)].For(dial);
+        // or not: they describe the straight line, not a sun. The table window's test.
+        const qdial::LitTest test =
+            qtables::HourLineTableOf(qtables::Family::Ascendant)->interceptTests[static_cast<int>(*group)].For(dial);
         s.intercepts = [&](int i) {
             return qtables::SearchIntercepts(family.curve(dial, 2 * i), kInterceptScan, qtables::WindowOf(dial),
                                              [&](const DialPoint& p) { return test(p); });

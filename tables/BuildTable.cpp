@@ -70,7 +70,7 @@ public:
     HourLineBuilder(const HourLineTable& table, const DialData& dial, TypeGroup group, Form form,
                     const TableOptions& options, const Texts& texts)
         : s_(table), d_(dial), group_(group), o_(options), tr_(texts),
-          light_(table.light[static_cast<int>(group)], dial, table.horizon) {
+          light_(table.light[static_cast<int>(group)], dial) {
         const bool dayMarks = table.dates == DateColumns::DayMarks;
         months_ = !dayMarks && (group == TypeGroup::SingleThread || group == TypeGroup::Shepherd);
         columns_ = dayMarks ? kDayMarkColumns : months_ ? 13 : table.dates == DateColumns::TwelveZodiac ? 12 : 7;

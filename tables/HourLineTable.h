@@ -78,12 +78,6 @@ inline constexpr TypeSet kAllTypes = 0x7FFF;
 inline constexpr TypeSet kHourAngleTypes =
     TypesWhere([](const DialKindTraits& t) { return t.family == DialFamily::HourAngle; });
 
-// A curve point usable for the intercept search (it must be present as well): the light test
-// of its group, but on the inclined dial the sun may stand below the horizon.
-inline constexpr GroupTests kStandardInterceptTests =
-    WithTest(kStandardLightTests, TypeGroup::Inclined,
-             LitTest::ElevationOver(LitTest::DialPlane::Inclined).OrAtLimit());
-
 struct HourLineTable {
     Family family;
     const char* shortLabel;  // the window's first header cell
@@ -110,9 +104,8 @@ struct HourLineTable {
     TypeSet angleTypes = 0;
     // The analemmatic dials (5, 6) have a table of this family.
     bool analemmaticLayout = false;
+    // The tests of the groups; every point also needs the sun above the horizon (CellLight).
     GroupTests light = kStandardLightTests;
-    // The sun above the horizon, which every dial type's shown points also need (CellLight).
-    LitTest horizon = kAboveHorizon;
     // Dial types with intercept columns (and those with them on the clipboard only), the curve
     // points searched and their test.
     TypeSet interceptTypes = 0;

@@ -17,10 +17,6 @@ constexpr LineArrays RecordArrays(int rows) {
             [](const DialData& d, int r) { return (d.*Curves)[step * r].Points.data(); }};
 }
 
-// The temporal and ecliptic tables show the sun on the horizon at sunrise and sunset, where its
-// computed altitude is rounding's either side of 0.
-constexpr LitTest kHorizonWithSunrise = LitTest::Altitude(-0.01);
-
 const HourLineTable kFrench = {
     .family = Family::French,
     .shortLabel = "Franc.",
@@ -65,8 +61,6 @@ const HourLineTable kTemporal = {
     .longLabel = "Temporali",
     .arrays = RecordArrays<&DialData::TemporalLines, &DialData::TemporalCurves, &DialData::MonoTemporalCurves>(25),
     .blankHourOnMonths = true,
-    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, kHorizonWithSunrise),
-    .horizon = kHorizonWithSunrise,
 };
 
 const HourLineTable kTwilight = {
@@ -88,10 +82,10 @@ const HourLineTable kAscendant = {
     .labels = RowLabels::Sign,
     .labelHead = nullptr,
     .dates = DateColumns::TwelveZodiac,
-    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, LitTest::Altitude(0).Within(1e6)),
+    .light = WithTest(kStandardLightTests, TypeGroup::Horizontal, kAboveHorizon.Within(1e6)),
     .interceptTypes = kHourAngleTypes,
     .interceptPoints = 48,
-    .interceptTests = WithTest(kStandardLightTests, TypeGroup::Inclined,
+    .interceptTests = WithTest(kStandardInterceptTests, TypeGroup::Inclined,
                                LitTest::ElevationOver(LitTest::DialPlane::Inclined)),
     .markedRefusalTypes = TypesWhere([](const DialKindTraits& t) {
         return t.tables == TypeGroup::Vertical || t.tables == TypeGroup::Horizontal;
@@ -107,8 +101,7 @@ const HourLineTable kEcliptic = {
     .arrays = RecordArrays<&DialData::EclipticLines, &DialData::EclipticCurves, &DialData::MonoEclipticCurves>(25),
     .dates = DateColumns::TwelveZodiac,
     .light = WithTest(WithTest(kStandardLightTests, TypeGroup::Vertical, LitTest::Wall(90).Within(1e6)),
-                      TypeGroup::Horizontal, kHorizonWithSunrise.Within(1e6)),
-    .horizon = kHorizonWithSunrise,
+                      TypeGroup::Horizontal, kAboveHorizon.Within(1e6)),
 };
 
 const HourLineTable kAzimuth = {
@@ -152,10 +145,7 @@ const HourLineTable kElevation = {
     .labelHead = "angolo",
     // A crossing the sun never reaches has no point (the record keeps whatever stood there):
     // it is left out on every dial type, not only where the light test asks for it.
-    .light = NeedingReached(WithTest(
-        WithTest(WithTest(kStandardLightTests, TypeGroup::Horizontal, LitTest::Altitude(0).IfDefined()),
-                 TypeGroup::Inclined, LitTest::ElevationOver(LitTest::DialPlane::Inclined).OrAtLimit()),
-        TypeGroup::Shepherd, LitTest::Altitude(0).OrAtLimit().IfPresent().IfDefined())),
+    .light = NeedingReached(kStandardLightTests),
 };
 
 // The noon curves of every half hour at 37 days of the year.
@@ -172,7 +162,6 @@ const HourLineTable kLemniscate = {
     .unpaddedValues = true,
     .cellTypes = TypesWhere([](const DialKindTraits& t) { return t.lemniscates; }),
     .analemmaticLayout = true,
-    .light = WithTest(kStandardLightTests, TypeGroup::Shepherd, LitTest::Altitude(0)),
 };
 
 const HourLineTable* const kTables[] = {&kFrench,   &kItalian, &kBabylonian, &kTemporal, &kTwilight,

@@ -16,14 +16,12 @@ bool Inside(double x, double y, const Window& w) {
 
 }  // namespace
 
-CellLight::CellLight(const LitRule& test, const DialData& dial, const LitTest& horizon)
-    : face_(test.For(dial)), horizon_(horizon.IfPresent()) {
-    if (GroupOfType(dial.DialType) == TypeGroup::Shepherd) horizon_ = LitTest{}.IfPresent();
+CellLight::CellLight(const LitRule& test, const DialData& dial) : face_(test.For(dial)) {
     if (dial.DialType == DialKind::VerticalAnalemmatic) wall_ = LitTest::Wall(90).OrAtLimit();
 }
 
 bool CellLight::operator()(const DialPoint& p, int definedFlag) const {
-    return face_(p, definedFlag) && horizon_(p) && wall_(p);
+    return !IsStandIn(p) && face_(p, definedFlag) && horizon_(p) && wall_(p);
 }
 
 Window WindowOf(const DialData& dial) { return {dial.XMin, dial.XMax, dial.YMin, dial.YMax}; }

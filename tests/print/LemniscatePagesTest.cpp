@@ -75,7 +75,9 @@ TEST(LemniscatePages, LightRuleAndAzimuth) {
     } cases[] = {
         // The wall: the sun in front of it and above the horizon.
         {0, 89.99, 5, true}, {0, 89.99, -5, false}, {0, 90, 5, false}, {0, 120, 0.01, false},
-        {1, 10, 0, false},   {1, 10, 0.01, true},   {14, 10, 0, false}, {2, 10, -1, false},
+        // The horizon with its allowance, on every type.
+        {1, 10, 0, true},    {1, 10, -0.005, true}, {1, 10, -0.01, false}, {14, 10, 0, true},
+        {14, 10, -0.01, false}, {2, 10, -1, false},
         // The polar plane at latitude 45: the sun above the horizon, on either side of the plane.
         {2, 0, 10, true},    {2, 180, 10, false},
     };

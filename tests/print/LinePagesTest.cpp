@@ -78,8 +78,11 @@ TEST(LinePages, WhichPointsEachTypeGroupPrints) {
         {"wall, sun in front and below the horizon", 9, 45, 90, {9, 3, 4, 89.9, -5}, "", ""},
         {"wall, sun in front and above the horizon", 9, 45, 90, {9, 3, 4, 89.9, 5}, "3.0", "4.0"},
         {"wall, undefined azimuth", 0, 45, 90, {9, 3, 4, kNaN, 30}, "", ""},
-        {"horizontal, sun on the horizon", 1, 45, 90, {9, 3, 4, 0, 0}, "", ""},
-        {"horizontal astrolabe, sun on the horizon", 8, 45, 90, {9, 3, 4, 0, 0}, "", ""},
+        {"horizontal, sun on the horizon", 1, 45, 90, {9, 3, 4, 0, 0}, "3.0", "4.0"},
+        {"horizontal astrolabe, sun on the horizon", 8, 45, 90, {9, 3, 4, 0, -0.005}, "3.0", "4.0"},
+        {"horizontal, sun under the horizon", 1, 45, 90, {9, 3, 4, 0, -0.01}, "", ""},
+        {"wall, sun in front and on the horizon", 0, 45, 90, {9, 3, 4, 30, -1e-14}, "3.0", "4.0"},
+        {"wall, no sunrise that day", 0, 45, 90, {kNaN, 3, 4, 0, 0}, "", ""},
         {"first shepherd's dial, sun just up", 13, 45, 90, {9, 3, 4, 0, 0.01}, "3.0", "4.0"},
         {"horizontal, undefined altitude", 7, 45, 90, {9, 3, 4, 0, kNaN}, "", ""},
         // The polar plane at latitude 0 is the horizon's: e = a.
@@ -135,11 +138,10 @@ TEST(LinePages, CoordinatesRoundingToZeroHaveNoSign) {
 }
 
 TEST(LinePages, SecondShepherdsDialOnTheHorizon) {
-    // Printed on every page but the Babylonian zodiac page, which asks for a > 0.
+    // Printed on every page, the Babylonian zodiac page too: one horizon for every table.
     auto dial = FixtureDial(14);
     printtest::SetEveryDatePoint(*dial, {9, 3, 4, 0, 0});
-    for (int section : kLineSections)
-        EXPECT_EQ(FirstGroupPair(*CellsOf(section, *dial)).first, section == 8 ? "" : "3.0") << section;
+    for (int section : kLineSections) EXPECT_EQ(FirstGroupPair(*CellsOf(section, *dial)).first, "3.0") << section;
 }
 
 TEST(LinePages, AzimuthFromTheMeridianOnlyOnWalls) {

@@ -84,15 +84,18 @@ TEST(LineTablePages, LightTestsAtTheirBounds) {
         {0, 11, {8, 1, 1, 89.99, 5}, 1, true},    {0, 11, {8, 1, 1, 90, 5}, 1, false},
         {0, 11, {8, 1, 1, 89.99, -5}, 1, false},  // in front of the wall, under the horizon
         {0, 11, {8, 1, 1, -90, 5}, 1, false},     {9, 21, {8, 1, 1, -89.99, 5}, 1, true},
-        {1, 11, {8, 1, 1, 0, 0}, 1, false},       {1, 9, {8, 1, 1, 0, 0.001}, 1, true},
-        {13, 21, {8, 1, 1, 0, 0}, 1, false},      {14, 9, {8, 1, 1, 0, -0.005}, 1, true},
-        {14, 11, {8, 1, 1, 0, -0.005}, 1, false}, {14, 11, {8, 1, 1, 0, 0}, 1, true},
+        // One horizon, with its allowance, on every page.
+        {1, 11, {8, 1, 1, 0, -0.01}, 1, false},   {1, 9, {8, 1, 1, 0, -0.005}, 1, true},
+        {13, 21, {8, 1, 1, 0, 0}, 1, true},       {14, 9, {8, 1, 1, 0, -0.005}, 1, true},
+        {14, 11, {8, 1, 1, 0, -0.005}, 1, true},  {14, 11, {8, 1, 1, 0, 0}, 1, true},
+        {2, 9, {8, 1, 1, 0, -0.005}, 1, true},    {0, 9, {8, 1, 1, 30, -0.005}, 1, true},
         {14, 21, {8, 1e10, 1, 0, 10}, 1, false},  {14, 21, {8, 9.9e9, 1, 0, 10}, 1, true},
         {12, 11, {8, 1, 1e10, 0, 40}, 1, false},  {12, 11, {8, 1, 9.9e9, 0, 40}, 1, true},
         // Elevation pages: a crossing that does not exist stays empty on every type.
         {1, 23, {8, 1, 1, 0, 5}, 0, false},       {1, 23, {8, 1, 1, 0, 5}, 1, true},
         {0, 23, {8, 1, 1, 0, 5}, 0, false},       {14, 23, {8, 1, 1, 0, 0}, 1, true},
-        {14, 23, {8, 1, 1, 0, 0}, 0, false},      {1, 23, {8, 1, 1, 0, 0}, 1, false},
+        {14, 23, {8, 1, 1, 0, 0}, 0, false},      {1, 23, {8, 1, 1, 0, 0}, 1, true},
+        {0, 23, {8, 1, 1, 30, -1e-14}, 1, true},
         // A large coordinate that passes its light test prints (polar dial, sun 45 above the plane),
         // an absent one does not.
         {2, 11, {8, 9.9e9, 1, 0, 0.01}, 1, true}, {2, 11, {8, 2e10, 1, 0, 0.01}, 1, false},

@@ -11,6 +11,7 @@
 #include "print/HourFamilyPages.h"
 #include "print/PrintJob.h"
 #include "PrintFixture.h"
+#include "tests/dial/TestDial.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ TEST(FrenchHoursPage, TypeGroups) {
 }
 
 // The analemmatic dial on the ground prints every point of the sun above the horizon, wherever
-// it stands, and every angle.
+// it stands, and the hour's angle beside them, as the table window: a row without a point has
+// no angle either.
 TEST(FrenchHoursPage, AnalemmaticDialPrintsEveryCellOfTheSunAboveTheHorizon) {
     for (double altitude : {40.0, -40.0}) {
         auto dial = FixtureDial(5);
@@ -101,8 +103,15 @@ TEST(FrenchHoursPage, AnalemmaticDialPrintsEveryCellOfTheSunAboveTheHorizon) {
             for (auto& p : line.DatePoints) p.Altitude = altitude, p.Azimuth = 170;
         const auto cells = qprint::FrenchSolsticesCells(*dial, 0);
         for (const auto& row : cells.rows)
-            for (std::size_t c = 0; c < row.size(); ++c) EXPECT_EQ(row[c].empty(), altitude < 0 && c > 1) << c;
+            for (std::size_t c = 0; c < row.size(); ++c) EXPECT_EQ(row[c].empty(), altitude < 0 && c > 0) << c;
     }
+    // At 45 N midnight has no point and no angle; noon has both.
+    const auto dial = qtest::TestDial(5).Latitude(45).Wall(0, 0).Defined();
+    const auto cells = qprint::FrenchSolsticesCells(*dial, 0);
+    EXPECT_EQ(cells.rows[0][0], " 0:00");
+    EXPECT_EQ(cells.rows[0][1], "");
+    EXPECT_EQ(cells.rows[24][0], "12:00");
+    EXPECT_EQ(cells.rows[24][1], "0.00");
 }
 
 TEST(FrenchHoursPage, MonthLayouts) {

@@ -16,6 +16,9 @@
 #include "print/LineTablePages.h"
 #include "print/PrintStrings.h"
 #include "print/SignLinesPages.h"
+#include "dial/DialFamilies.h"
+#include "tables/BuildTable.h"
+#include "tables/HourLineTable.h"
 #include "tables/LightTests.h"
 #include "tests/dial/TestDial.h"
 
@@ -117,6 +120,86 @@ TEST_P(ShownPrintedPoints, AreLitWithTheSunAboveTheHorizon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ShownPrintedPoints, ::testing::Range(0, 15),
+                         [](const auto& info) { return "Type" + std::to_string(info.param); });
+
+// The pages print what the table window shows of every sun on the horizon: the sunrise and
+// sunset rows of the temporal, Italian and Babylonian pages, the ascendant lines on their own
+// signs and the ecliptic lines at sunrise, and none of the stand-ins of a day without sunrise.
+// Each printed date group is compared with the window's cell of the same point.
+struct PrintedGroups {
+    qtables::Family family;
+    const TableCells* cells;
+    int windowRowStep;   // window row = step * printed row
+    int firstColumn;     // window column of the first printed group (months, zodiac dates)
+    std::vector<int> slots;  // or the window columns of the groups, in order
+};
+
+class HorizonOnThePages : public ::testing::TestWithParam<int> {};
+
+TEST_P(HorizonOnThePages, AreWhatTheWindowShows) {
+    const int type = GetParam();
+    std::vector<Place> places = PlacesOf(type);
+    if (type == 0) places.push_back({45, -90, 90});  // the east wall's sunrise
+    int compared = 0;
+    for (const Place& place : places) {
+        const auto dial = qtest::TestDial(type).Latitude(place.latitude).Wall(place.declination, place.inclination).Defined();
+        const auto group = *qtables::GroupOfType(dial->DialType);
+        const bool months = group == qtables::TypeGroup::SingleThread || group == qtables::TypeGroup::Shepherd;
+        const std::string where = "type " + std::to_string(type) + " at " + std::to_string(place.latitude) + ", plane " +
+                                  std::to_string(place.declination) + "/" + std::to_string(place.inclination);
+        const std::vector<int> solstices = months ? std::vector<int>{} : std::vector<int>{0, 3, 6};
+        const std::vector<int> zodiac = months ? std::vector<int>{} : std::vector<int>{1, 2, 4, 5};
+        const TableCells temporal9 = BuildLineTable(*LinePageOf(9), *dial, 1)->cells;
+        const TableCells temporal10 = BuildLineTable(*LinePageOf(10), *dial, 1)->cells;
+        const TableCells italian = HourPageCells(kItalianSolsticesPage, *dial, 1);
+        const TableCells babylonian = HourPageCells(kBabylonianZodiacPage, *dial, 1);
+        const auto ascendant = SignLinesTables(kAscendantPage, *dial, 1);
+        const auto ecliptic = SignLinesTables(kEclipticPage, *dial, 1);
+        const std::vector<PrintedGroups> pages = {
+            {qtables::Family::Temporal, &temporal9, 1, 0, solstices},
+            {qtables::Family::Temporal, &temporal10, 1, 6, zodiac},
+            {qtables::Family::Italian, &italian, 1, 0, solstices},
+            {qtables::Family::Babylonian, &babylonian, 1, 6, zodiac},
+            {qtables::Family::Ascendant, &ascendant->tables[0].cells, 1, 0, {}},
+            {qtables::Family::Ascendant, &ascendant->tables[1].cells, 1, 6, {}},
+            {qtables::Family::Ecliptic, &ecliptic->tables[0].cells, 2, 0, {}},
+            {qtables::Family::Ecliptic, &ecliptic->tables[1].cells, 2, 6, {}},
+        };
+        for (const PrintedGroups& page : pages) {
+            const qtables::HourLineTable& table = *qtables::HourLineTableOf(page.family);
+            const auto window = qtables::BuildTableModel(page.family, qtables::Form::Clipboard, *dial, {});
+            ASSERT_TRUE(window);
+            std::vector<int> elevations;  // the printed column of each group's elevation
+            for (std::size_t c = 0; c < page.cells->head2.size(); ++c)
+                if (page.cells->head2[c] == PrintString(kStrElevation)) elevations.push_back(static_cast<int>(c));
+            for (std::size_t i = 0; i < page.cells->rows.size(); ++i) {
+                const int r = page.windowRowStep * static_cast<int>(i);
+                for (std::size_t g = 0; g < elevations.size(); ++g) {
+                    const int column = page.slots.empty() ? page.firstColumn + static_cast<int>(g) : page.slots[g];
+                    const DialPoint& p =
+                        dial->DialType == DialKind::SingleThread
+                            ? table.arrays.monoPoint(*dial, r, dialfamilies::MonoMonthStartIndex[column]).point
+                            : table.arrays.datePoint(*dial, r, column).point;
+                    // The window's ecliptic and ascendant tables leave out a point a million units
+                    // out or farther, which the pages print in the exponent form.
+                    if (!(std::fabs(p.Altitude) < 0.01) || std::fabs(p.X) >= 1e6 || std::fabs(p.Y) >= 1e6) continue;
+                    ++compared;
+                    const bool printed = !page.cells->rows[i][elevations[g]].empty();
+                    EXPECT_EQ(printed, window->rows[r].groups[column].shown)
+                        << where << ", " << qtables::InfoOf(page.family).name << " row " << r << ", column " << column
+                        << ", altitude " << p.Altitude << ", time " << p.Aux;
+                }
+            }
+        }
+        if (HasFailure()) return;
+    }
+    // The horizontal dial's suns on the horizon cast their shadows to infinity.
+    if (type != 1) {
+        EXPECT_GT(compared, 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, HorizonOnThePages, ::testing::Values(0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14),
                          [](const auto& info) { return "Type" + std::to_string(info.param); });
 
 }  // namespace

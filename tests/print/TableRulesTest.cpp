@@ -69,7 +69,7 @@ TEST(PrintedTableRules, LightTestsAreStrictAndRefuseUndefinedValues) {
     } cases[] = {
         {G::Vertical, Sun(89.9, -5), true},   {G::Vertical, Sun(90, 10), false},
         {G::Vertical, Sun(-90, 10), false},   {G::Vertical, Sun(nan, 10), false},
-        {G::Horizontal, Sun(0, 0), false},    {G::Horizontal, Sun(0, 0.01), true},
+        {G::Horizontal, Sun(0, -0.01), false}, {G::Horizontal, Sun(0, -0.005), true},
         {G::Horizontal, Sun(0, nan), false},  {G::Shepherd, Sun(0, 0), true},
         {G::Shepherd, Sun(0, -0.01), false},  {G::Analemmatic, Sun(nan, nan), true},
         // An inclined plane lying flat: f = 0 with the sun on the horizon.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@ namespace {
 
 using namespace qtables;
 using namespace tabletest;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const std::string kDates =
     "21-dic\t\t\t21-gen/21-nov\t\t\t21-feb/21-ott\t\t\t21-mar/21-set\t\t\t21-apr/21-ago\t\t\t21-mag/21-lug\t\t\t21-giu";
@@ -208,7 +211,17 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, LightEdges,
     ::testing::Values(EdgeCase{Family::Temporal, 1, {0, 1, 1, 0, -0.005}, 1, true},
                       EdgeCase{Family::Temporal, 1, {0, 1, 1, 0, -0.01}, 1, false},
-                      EdgeCase{Family::Twilight, 1, {0, 1, 1, 0, -0.005}, 1, false},
+                      // One horizon for every family.
+                      EdgeCase{Family::Twilight, 1, {0, 1, 1, 0, -0.005}, 1, true},
+                      EdgeCase{Family::Twilight, 0, {0, 1, 1, 0, -0.005}, 1, true},
+                      EdgeCase{Family::Twilight, 11, {0, 1, 1, 180, -0.005}, 1, true},
+                      EdgeCase{Family::Ascendant, 1, {0, 1, 1, 0, -0.005}, 1, true},
+                      EdgeCase{Family::Ascendant, 1, {0, 1, 1, 0, -0.01}, 1, false},
+                      // The stand-in of a sunrise the day does not have: its time not a number,
+                      // its sun on the horizon, in front of a north wall.
+                      EdgeCase{Family::Temporal, 0, {kNaN, 0, 0, 0, 0}, 1, false},
+                      EdgeCase{Family::Ecliptic, 13, {kNaN, 2, 3, 180, 0}, 1, false},
+                      EdgeCase{Family::Ascendant, 11, {kNaN, 2, 3, 180, 0}, 1, false},
                       EdgeCase{Family::Ecliptic, 7, {0, 1, 1, 0, -0.005}, 1, true},
                       EdgeCase{Family::Ecliptic, 13, {0, 1, 1, 0, -0.01}, 1, false},
                       EdgeCase{Family::Ecliptic, 1, {0, 1e6, 1, 0, 10}, 1, false},

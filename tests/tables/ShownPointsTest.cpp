@@ -31,7 +31,7 @@ bool Grazes(const PlaneFacing& plane, const DialPoint& p) { return std::fabs(pla
 
 // Whether the drawing of `dial` lights point `p` of a family: the lit test of the renderer of
 // its type. The renderers of the analemmatic, single-thread and shepherd's dials ask, with the
-// horizon drawn: on the ground the sun above it, on a wall the sun in front of the wall, on the
+// horizon drawn: on the ground the sun on or above it, on a wall the sun in front of the wall, on the
 // single thread's plane the sun above the plane; the shepherd's dials the sun's altitude alone.
 bool DrawingLights(const DialData& dial, Family family, const DialPoint& p) {
     using namespace qrender;
@@ -47,7 +47,8 @@ bool DrawingLights(const DialData& dial, Family family, const DialPoint& p) {
         case DialKind::VerticalOrthographic:
         case DialKind::VerticalAstrolabe: plane = VerticalAzimuthalDial(dial); break;
         case DialKind::Inclined: plane = InclinedDial(dial); break;
-        case DialKind::HorizontalAnalemmatic: return p.Altitude > 0;
+        // On the ground the face is the horizon, whose tolerance the caller checks.
+        case DialKind::HorizontalAnalemmatic: return true;
         case DialKind::VerticalAnalemmatic: return std::fabs(p.Azimuth) <= 90;
         case DialKind::SingleThread: {
             const PlaneFacing plane(dial.Inclination, dial.Declination);
@@ -148,6 +149,66 @@ TEST_P(ShownPoints, AreDrawnLitWithTheSunAboveTheHorizon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ShownPoints, ::testing::Range(0, 15),
+                         [](const auto& info) { return "Type" + std::to_string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// The points of one sun at sunrise or sunset: the same dates are filled in each of its rows. The
+// Babylonian hours 0 and 24 and the temporal hour 0 are the sunrise, the Italian hours 0 and 24
+// and the temporal hour 12 the sunset; the sun stands on the horizon, its computed altitude
+// rounding's either side of 0, and beyond the polar circles some days have none.
+class HorizonRows : public ::testing::TestWithParam<int> {};
+
+TEST_P(HorizonRows, TheSameSunriseAndSunsetFillTheSameDates) {
+    const int type = GetParam();
+    std::vector<Place> places = PlacesOf(type);
+    for (double phi : {64.0, -64.0, 80.0})
+        for (const Place& p : PlacesOf(type))
+            if (p.latitude == 45) places.push_back({phi, p.declination, p.inclination});
+    int shown = 0;
+    for (bool localTime : {false, true})
+        for (const Place& place : places) {
+            // On local true time at 64 degrees only, which a quarter of the time off shifts.
+            if (localTime && std::fabs(place.latitude) != 64) continue;
+            qtest::TestDial built(type);
+            built.Latitude(place.latitude).Wall(place.declination, place.inclination);
+            if (localTime) built.Longitude(0).Zone(99);
+            const auto dial = built.Defined();
+            const auto babylonian = BuildTableModel(Family::Babylonian, Form::Clipboard, *dial, {});
+            const auto temporal = BuildTableModel(Family::Temporal, Form::Clipboard, *dial, {});
+            const auto italian = BuildTableModel(Family::Italian, Form::Clipboard, *dial, {});
+            ASSERT_TRUE(babylonian && temporal && italian);
+            const TypeGroup group = *GroupOfType(dial->DialType);
+            const int columns = group == TypeGroup::SingleThread || group == TypeGroup::Shepherd ? 13 : 7;
+            const std::string where = "type " + std::to_string(type) + " at " + std::to_string(place.latitude) +
+                                      ", plane " + std::to_string(place.declination) + "/" +
+                                      std::to_string(place.inclination) + (localTime ? ", local time" : "");
+            struct Sun {
+                const char* name;
+                const Row* rows[3];
+            };
+            const Sun suns[] = {
+                {"sunrise", {&babylonian->rows[0], &babylonian->rows[48], &temporal->rows[0]}},
+                {"sunset", {&italian->rows[0], &italian->rows[48], &temporal->rows[24]}},
+            };
+            for (const Sun& sun : suns)
+                for (int c = 0; c < columns; ++c) {
+                    const bool first = sun.rows[0]->groups[c].shown;
+                    shown += first;
+                    for (const Row* row : sun.rows)
+                        EXPECT_EQ(row->groups[c].shown, first) << where << ", " << sun.name << ", column " << c;
+                }
+            if (HasFailure()) return;
+        }
+    // The suns on the horizon are shown somewhere.
+    if (type != 1 && type != 7 && type != 8) {
+        EXPECT_GT(shown, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, HorizonRows, ::testing::Values(0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14),
                          [](const auto& info) { return "Type" + std::to_string(info.param); });
 
 }  // namespace

@@ -122,15 +122,17 @@ TEST(LightTests, EdgesOfEveryGroup) {
         {TypeGroup::Vertical, Sun(-90, 30), false},
         {TypeGroup::Vertical, Sun(-340, 30), true},  // one turn off: 20 from the normal
         {TypeGroup::Vertical, Sun(0, 30, 1e40, 1e40), true},  // presence is not tested
-        {TypeGroup::Horizontal, Sun(0, 0), false},
-        {TypeGroup::Horizontal, Sun(0, 1e-9), true},
+        // The horizontal dials' face is the horizon, the sun on it included.
+        {TypeGroup::Horizontal, Sun(0, -1e-9), true},
+        {TypeGroup::Horizontal, Sun(0, -0.005), true},
+        {TypeGroup::Horizontal, Sun(0, -0.01), false},
         {TypeGroup::Inclined, Sun(0, 30), true},   // plane elevation exactly 0
-        {TypeGroup::Inclined, Sun(180, 0), false},  // altitude exactly 0
         {TypeGroup::SingleThread, Sun(0, 30), false},  // plane elevation exactly 0
         {TypeGroup::SingleThread, Sun(0, 40), true},
         {TypeGroup::SingleThread, Sun(0, 40, 1e10, 0), false},
         {TypeGroup::Shepherd, Sun(0, 0), true},
-        {TypeGroup::Shepherd, Sun(0, -1e-9), false},
+        {TypeGroup::Shepherd, Sun(0, -1e-9), true},
+        {TypeGroup::Shepherd, Sun(0, -0.01), false},
         {TypeGroup::Shepherd, Sun(0, 10, 0, -1e10), false},
         {TypeGroup::Analemmatic, Sun(180, -60, 1e40, 1e40), true},
         {TypeGroup::Polar, Sun(0, 0), true},  // latitude 45: 45 above the polar plane
@@ -143,6 +145,38 @@ TEST(LightTests, EdgesOfEveryGroup) {
     for (const Case& c : cases)
         EXPECT_EQ(StandardLightTest(c.group).For(*dial)(c.p), c.lit)
             << static_cast<int>(c.group) << " azimuth " << c.p.Azimuth << " altitude " << c.p.Altitude;
+}
+
+// What fills a table's cell: the group's test and, on every group alike, the sun above the
+// horizon with its allowance, and a sun of the day. The computation's stand-in for a sunrise or
+// sunset that a polar day or night does not have (its time not a number, its sun on the horizon
+// at azimuth 180) fills none.
+TEST(LightTests, OneHorizonForEveryGroupAndNoStandIn) {
+    auto dial = std::make_unique<DialData>();
+    dial->Latitude = 45;
+    dial->Declination = 0;
+    dial->Inclination = 60;
+    const double nan = std::nan("");
+    struct Case {
+        TypeGroup group;
+        double azimuth;  // a sun the group's face sees
+    };
+    for (const Case& c : {Case{TypeGroup::Vertical, 30}, Case{TypeGroup::Horizontal, 30}, Case{TypeGroup::Polar, 30},
+                          Case{TypeGroup::NorthEquatorial, 180}, Case{TypeGroup::SouthEquatorial, 0},
+                          Case{TypeGroup::Analemmatic, 30}, Case{TypeGroup::Inclined, 0},
+                          Case{TypeGroup::SingleThread, 0}, Case{TypeGroup::Shepherd, 30}}) {
+        const CellLight light(StandardLightTest(c.group), *dial);
+        const int g = static_cast<int>(c.group);
+        EXPECT_TRUE(light(DialPoint{7, 1, 1, c.azimuth, 10})) << g;
+        EXPECT_TRUE(light(DialPoint{7, 1, 1, c.azimuth, 1e-14})) << g;
+        EXPECT_TRUE(light(DialPoint{7, 1, 1, c.azimuth, -1e-14})) << g;
+        EXPECT_TRUE(light(DialPoint{7, 1, 1, c.azimuth, -0.005})) << g;
+        EXPECT_FALSE(light(DialPoint{7, 1, 1, c.azimuth, -0.01})) << g;
+        EXPECT_FALSE(light(DialPoint{7, 1, 1, c.azimuth, -5})) << g;
+        // The stand-in, where the face would see its sun and where it would not.
+        EXPECT_FALSE(light(DialPoint{nan, 1, 1, c.azimuth, 0})) << g;
+        EXPECT_FALSE(light(DialPoint{nan, 0, 0, 180, 0})) << g;
+    }
 }
 
 struct InterceptCase {
@@ -182,6 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Absent and unusable points are skipped; the anchor is the second usable point.
         InterceptCase{"skips",
                       {At(1e10, 0), DialPoint{0, 0, 0, 0, -1}, At(0, 0), At(1e40, 1), At(4, 1)},
+                      true,
+                      {-10, -2.5, 10, 2.5}},
+        // The stand-ins of a day without sunrise or sunset lie on no line (a wall's horizon line).
+        InterceptCase{"skips stand-ins",
+                      {DialPoint{std::nan(""), 0, 5, 0, 10}, At(0, 0), DialPoint{std::nan(""), 3, 5, 0, 10}, At(4, 1)},
                       true,
                       {-10, -2.5, 10, 2.5}},
         InterceptCase{"one usable point", {At(1, 1), DialPoint{0, 2, 2, 0, 0}}, false, {}},
