@@ -25,6 +25,7 @@
 #include "dial/DialData.h"
 #include "dial/DialMath.h"
 #include "dial/DialTypes.h"
+#include "dial/LitTest.h"
 #include "dial/SunDirection.h"
 #include "platform/threads/WorkerPool.h"
 
@@ -374,31 +375,40 @@ void FillLemniscates(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f
 
 // Altitude (degrees) at which the sun of declination delta stands at azimuth A, from the
 // half-angle tangent t = tan(h/2). Only roots with |t| <= 1 (altitudes within +-90 degrees) are
-// directions of azimuth A; the first root is tried first. False when the sun never stands at
-// that azimuth on that date.
+// directions of azimuth A. Where both are, the sun crosses that azimuth twice on the date (in
+// the tropics, or once above the horizon and once below it): the first root is taken unless
+// the sun does not light the dial there and does at the second, `lit(t)` saying whether it
+// lights the dial at a root. False when the sun never stands at that azimuth on that date.
 // The same from s = sin(phi), q = -cos(phi) cos(A) and sd = sin(delta), giving t itself.
-inline bool HalfAngleAltitudeAtAzimuth(double s, double q, double sd, double& t) {
+template <class Lit>
+inline bool HalfAngleAltitudeAtAzimuth(double s, double q, double sd, double& t, Lit lit) {
     const double disc = 4 * (s * s + q * q - sd * sd);
     if (disc < 0) return false;
     const double r = -2 * (sd + q);
     const double root = std::sqrt(disc);
     t = (root - 2 * s) / r;
+    const double second = (-2 * s - root) / r;
     if (!(std::fabs(t) <= 1)) {
-        t = (-2 * s - root) / r;
-        if (!(std::fabs(t) <= 1)) return false;
+        t = second;
+        return std::fabs(t) <= 1;
     }
+    if (std::fabs(second) <= 1 && !lit(t) && lit(second)) t = second;
     return true;
 }
 
-inline bool AltitudeAtAzimuth(double phi, double A, double delta, double& h) {
-    double t;
-    if (!HalfAngleAltitudeAtAzimuth(std::sin(phi * kDegToRad),
-                                    -std::cos(phi * kDegToRad) * std::cos(A * kDegToRad),
-                                    std::sin(delta * kDegToRad), t))
-        return false;
-    h = 2 * std::atan(t) * kRadToDeg;
-    return true;
-}
+// The altitude (degrees) of a root t.
+inline double AltitudeOfHalfAngle(double t) { return 2 * std::atan(t) * kRadToDeg; }
+
+// Whether the sun at azimuth A (degrees, from the south) and the altitude of the root t lights
+// a dial of `face`: above the horizon and on the face's side.
+struct LitAtAzimuth {
+    qdial::PlaneFacing face;
+    double A;
+    bool operator()(double t) const {
+        const double h = AltitudeOfHalfAngle(t);
+        return h > 0 && face.Lights(A, h, false);
+    }
+};
 
 // Azimuth lines: record k is the sun azimuth 10 k (above 180 less 360). The plane azimuth
 // a(Ak) is brought below 180 too unless `reducePlaneAzimuth` is false (it is then projected
@@ -416,7 +426,8 @@ void FillAzimuthLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& 
         curveSin[n] = std::sin(delta * kDegToRad);
         delta += kDeclinationStep;
     }
-    batch.Add(37, [&d, f, plane, reducePlaneAzimuth, phi, sinPhi, dateSin, curveSin](int k) {
+    const qdial::PlaneFacing face = qdial::DialFace(d);
+    batch.Add(37, [&d, f, plane, reducePlaneAzimuth, phi, sinPhi, dateSin, curveSin, face](int k) {
         double Ak = 10 * k;
         if (Ak > 180) Ak -= 360;
         LineRecord& line = d.AzimuthLines[k];
@@ -426,16 +437,17 @@ void FillAzimuthLines(qthreads::WorkBatch& batch, DialData& d, const DialFrame& 
         double a = plane.Azimuth(Ak);
         if (reducePlaneAzimuth && a > 180) a -= 360;
         const double q = -std::cos(phi) * std::cos(Ak * kDegToRad);
+        const LitAtAzimuth lit{face, Ak};
         auto put = [&](DialPoint& p, double sinDelta, bool withTime) {
             double t;
-            if (!HalfAngleAltitudeAtAzimuth(sinPhi, q, sinDelta, t)) {
+            if (!HalfAngleAltitudeAtAzimuth(sinPhi, q, sinDelta, t, lit)) {
                 p.X = kAbsentPoint;
                 p.Y = kAbsentPoint;
                 p.Azimuth = a;
                 p.Altitude = -90;
                 return;
             }
-            const double h = 2 * std::atan(t) * kRadToDeg;
+            const double h = AltitudeOfHalfAngle(t);
             double x, y;
             plane.Project(a, h, x, y);
             if (withTime) p.Aux = TimeOfDirection(f, Ak, h);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/Angles.h"
+#include "dial/DialKinds.h"
 
 namespace qdial {
 
@@ -110,6 +111,19 @@ bool PlaneFacing::Lights(double azimuthDeg, double altitudeDeg, bool inPlaneLit)
     const double N = std::cos(h) * std::cos(a);
     const double w = sinI_ * (cosD_ * N - sinD_ * E) + cosI_ * std::sin(h);
     return inPlaneLit ? w >= 0 : w > 0;
+}
+
+PlaneFacing DialFace(const DialData& dial) {
+    const DialKindTraits* traits = TraitsOf(dial.DialType);
+    if (!traits) return {};
+    switch (traits->plane) {
+        case DialPlane::Vertical: return PlaneFacing(90, dial.Declination);
+        case DialPlane::Tilted:
+            if (dial.DialType == DialKind::Polar) return PlaneFacing(dial.Latitude, 0);
+            return PlaneFacing(dial.Latitude + (dial.DialType == DialKind::SouthEquatorial ? 90.0 : -90.0), 0);
+        case DialPlane::Inclined: return PlaneFacing(dial.Inclination, dial.Declination);
+        default: return {};
+    }
 }
 
 bool InFrontOfWall(double declinationDeg, double azimuthDeg) {

@@ -82,6 +82,12 @@ private:
     double declinationRad_ = 0;  // the Offset forms take the difference of the azimuths
 };
 
+// The face of `dial`'s plane, as its sun must stand to light it (PlaneFacing::Lights, with the
+// sun's azimuth from the south): a wall's (the vertical dials and sky maps), the horizon's (the
+// horizontal dials and sky maps, the shepherd's dials), the polar plane's, either face of the
+// equatorial plane, the inclined plane's (the inclined and single-thread dials).
+PlaneFacing DialFace(const DialData& dial);
+
 // In front of a wall of `declinationDeg`: from D - 90 to D + 90 wrapped, both ends included,
 // across the +-180 seam when |D| > 90.
 bool InFrontOfWall(double declinationDeg, double azimuthDeg);

@@ -333,18 +333,19 @@ void ShepherdDial::AzimuthFamily(qthreads::WorkBatch& batch) {
         d_.AzimuthLines[k].Value = Ak;
         d_.AzimuthCurves[k].Value = Ak;
         const double q = -std::cos(phi_ * kDegToRad) * std::cos(Ak * kDegToRad);
+        const dialfamilies::LitAtAzimuth lit{qdial::DialFace(d_), Ak};
         // The altitude at which the sun of declination delta (its sine sinDelta) stands at
         // azimuth Ak.
         auto solve = [&](DialPoint& p, double sinDelta, double x, bool datePoint, bool keepX) {
             double t;
             p.Azimuth = Ak;
-            if (!dialfamilies::HalfAngleAltitudeAtAzimuth(sinPhi, q, sinDelta, t)) {
+            if (!dialfamilies::HalfAngleAltitudeAtAzimuth(sinPhi, q, sinDelta, t, lit)) {
                 p.X = keepX ? x : kAbsentPoint;
                 p.Y = kAbsentPoint;
                 p.Altitude = -90;
                 return;
             }
-            const double h = 2 * std::atan(t) * kRadToDeg;
+            const double h = dialfamilies::AltitudeOfHalfAngle(t);
             p.X = x;
             p.Y = g_ * Tan(h);
             p.Altitude = h;

@@ -457,12 +457,14 @@ void AzimuthFamily(const Context& x, DialData& d) {
         cosPhiCosAz[k] = -x.observer.cosPhi * cosAz[k];
     }
     const double s = x.observer.sinPhi;
+    const qdial::PlaneFacing face = qdial::DialFace(d);
     ForEachYearStep(x, [&](int, int day, const FigureStep& fig) {
         const double sinDelta = std::sin(SunDeclinationAt(day * 0.1) * kDegToRad);
         for (int k = 0; k < 37; ++k) {
             DialPoint& p = d.MonoAzimuthCurves[k].Points[day];
             double t;
-            if (!dialfamilies::HalfAngleAltitudeAtAzimuth(s, cosPhiCosAz[k], sinDelta, t)) {
+            if (!dialfamilies::HalfAngleAltitudeAtAzimuth(s, cosPhiCosAz[k], sinDelta, t,
+                                                          dialfamilies::LitAtAzimuth{face, az[k]})) {
                 p.Aux = kNaN;  // the sun never stands at this azimuth on this day
                 p.X = 1e40;
                 p.Y = 1e40;
@@ -470,7 +472,7 @@ void AzimuthFamily(const Context& x, DialData& d) {
                 p.Altitude = -90.0;
                 continue;
             }
-            const double h = 2.0 * std::atan(t) * kRadToDeg;
+            const double h = dialfamilies::AltitudeOfHalfAngle(t);
             p.Aux = TimeOfDirection(x, sinAz[k], cosAz[k], std::tan(h * kDegToRad));
             const PlaneSun sun = SunInPlaneTrig(x.setup.plane, sinAz[k], cosAz[k],
                                                 std::sin(h * kDegToRad), std::cos(h * kDegToRad));

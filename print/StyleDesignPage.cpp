@@ -124,9 +124,10 @@ std::string Coordinate(double v) { return AtInfinity(v) ? Infinite() : Format("%
 // the axis of its other coordinate and keeps this one at 0.
 double Ratio(double num, double den) { return num == 0 && den == 0 ? 0.0 : num / den; }
 
-// length * component, but 0 for a component of 0: a point at an infinite distance along one axis
-// (the polar style in a horizontal dial's plane at the equator) keeps the other coordinate at 0.
-double Along(double length, double component) { return component == 0 ? 0.0 : length * component; }
+// length * component, but 0 for a component that is 0 but for rounding: a point at an infinite
+// distance along one axis (the polar style in a horizontal dial's plane at the equator, or in a
+// wall's facing due east or west there) keeps the other coordinate at 0.
+double Along(double length, double component) { return qrender::AlongUnit(length, component) + 0.0; }
 
 // The projections of a sun direction through the tip of the orthogonal style.
 Point2 HorizontalProjection(double L, Direction d) {
@@ -367,6 +368,13 @@ void ConstructionTable(Page& p, const DialData& d) {
     if (type == DialKind::Inclined && qrender::ZeroButForRounding(InclinedFrame(D, I, horizon).normal) &&
         !qrender::ZeroButForRounding(InclinedFrame(D, I, {0, 0}).normal))
         atHorizon = {std::numeric_limits<double>::infinity(), InclinedProjection(L, D, I, {0, 0}).y};
+    // The same along a plane facing due east or west but for rounding (a horizontal one, face
+    // down): the setting sun has no part across the plane's line of greatest slope, and its
+    // point runs off along the line through A, at x 0, where the projection divided rounding by
+    // rounding (-25.00 at inclination 180, where the planes tilted a hair from it write 0.00).
+    if (type == DialKind::Inclined && qrender::ZeroButForRounding(InclinedFrame(D, I, horizon).normal) &&
+        qrender::ZeroButForRounding(InclinedFrame(D, I, horizon).x))
+        atHorizon = {0, std::numeric_limits<double>::infinity()};
     // The noon sun parallel to a wall or an inclined plane but for rounding (overhead at the
     // equator, along the horizon at a pole): the noon point lies at infinity on the noon line,
     // which runs through B, where the projection's other coordinate divides rounding by rounding.

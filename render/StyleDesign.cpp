@@ -104,7 +104,7 @@ void PlateLines(Column& c, const Quantities& q, const Plate& plate) {
 
 // B of the vertical and inclined triangle and plate layouts.
 Point2 SubstylePoint(double beta, double ab, double alpha) {
-    Point2 b{-std::sin(Rad(beta)) * ab, -std::cos(Rad(beta)) * ab};
+    Point2 b{AlongUnit(-ab, std::sin(Rad(beta))), AlongUnit(-ab, std::cos(Rad(beta)))};
     if (alpha < 0) b = {-b.x, -b.y};
     return b;
 }
@@ -216,10 +216,11 @@ AxisInPlane InclinedAxis(const DialData& d) {
 }
 
 // The point `distance` from A along the substyle, the axis's part in the plane (a part that is
-// 0 stays 0, even at an infinite distance). + 0.0: a coordinate that comes out as -0 is 0.00.
+// 0 but for rounding stays 0, even at an infinite distance). + 0.0: a coordinate that comes out
+// as -0 is 0.00.
 StyleFoot AlongSubstyle(const AxisInPlane& axis, double distance) {
     const double length = std::hypot(axis.across, axis.slope);
-    const auto part = [&](double v) { return v == 0 ? 0.0 : distance * (v / length) + 0.0; };
+    const auto part = [&](double v) { return ZeroButForRounding(v) ? 0.0 : distance * (v / length) + 0.0; };
     return {part(axis.across), part(axis.slope)};
 }
 
@@ -260,7 +261,15 @@ StyleFoot InclinedStyleFoot(const DialData& d) {
         if (const std::optional<double> x = VerticalStyleFootXAtPole(d))
             return {*x, -L * std::tan(Rad(d.Latitude)) / std::cos(Rad(d.Declination))};
     // + 0.0: a coordinate that comes out as -0 is written 0.00.
-    const StyleFoot b{-L * axis.across / axis.normal + 0.0, -L * axis.slope / axis.normal + 0.0};
+    StyleFoot b{-L * axis.across / axis.normal + 0.0, -L * axis.slope / axis.normal + 0.0};
+    // The style parallel to the plane but for rounding: B lies at infinity along the substyle,
+    // and a coordinate along whose axis the substyle has no part but for rounding is 0, where
+    // the ratio gave rounding's by rounding's (-0.98 on a roof at latitude -60 facing due north
+    // at 60 degrees, whose twin at 60 N facing due south writes 0.00).
+    if (ZeroButForRounding(axis.normal)) {
+        if (ZeroButForRounding(axis.across)) b.x = 0;
+        if (ZeroButForRounding(axis.slope)) b.y = 0;
+    }
     if (std::isfinite(b.x) && std::isfinite(b.y)) return b;
     // The style parallel to the plane: the hour lines run parallel to the substyle and meet at
     // infinity along it.

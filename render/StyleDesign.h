@@ -49,9 +49,20 @@ StyleFoot InclinedStyleFoot(const DialData& dial);
 
 // A part of a unit direction (the polar axis, a sun's) no larger than this is zero but for
 // rounding: sines and cosines of degrees are exact to some 1e-16 (the cosine of 90 degrees is
-// 6e-17), and the turns into a plane's frame add a few such. A line of such a direction that is
-// parallel to a plane but for that part meets it beyond 1e15 times AD from A.
-inline bool ZeroButForRounding(double unitPart) { return std::fabs(unitPart) <= 1e-15; }
+// 6e-17), the turns into a plane's frame add a few such, and an angle the dial stored through
+// its degree factor may lie 1e-13 degrees off (the substyle's 90 at the equator, whose cosine
+// is -1.5e-15). A line of such a direction that is parallel to a plane but for that part meets
+// it beyond 1e14 times AD from A.
+inline bool ZeroButForRounding(double unitPart) { return std::fabs(unitPart) <= 1e-14; }
+
+// The coordinate `length` along a unit direction whose part along the coordinate's axis is
+// `unitPart`: a part that is zero but for rounding gives 0 (with the sign the product has), also
+// at a huge or infinite length (a style parallel to the plane meets it at infinity along the
+// substyle, and keeps the coordinate across it at 0).
+inline double AlongUnit(double length, double unitPart) {
+    if (!ZeroButForRounding(unitPart)) return length * unitPart;
+    return std::signbit(length) != std::signbit(unitPart) ? -0.0 : 0.0;
+}
 
 // The x of the vertical dial's (type 0) B at a pole: -AD tan D, where the polar style meets the
 // wall at every other latitude. At a pole the style stands parallel to the wall and meets it at

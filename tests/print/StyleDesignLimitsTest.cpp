@@ -355,6 +355,22 @@ TEST(StyleDesignLimits, PlanesFacingDueEastWestSouthOrNorth) {
         {11, {90, 30, 90}, true, "A(0.00 ; 0.00)      E(0.00 ; 25.00)      F(0.00 ; -25.00)      B(-14.43 ; -5E+017)"},
         {11, {89.999, 30, 90}, true, "A(0.00 ; 0.00)      E(0.00 ; 25.00)      F(0.00 ; -25.00)      B(-14.43 ; -2E+006)"},
         {0, {90, 30, 90}, true, "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(-14.43 ; -2E+016)"},
+        // Planes special in two ways, whose neighbours along each angle close in on a B or C
+        // across the substyle at 0 (a roof at 60 S facing due north at 60 degrees holds the
+        // polar style as its twin at 60 N facing due south does; a face-down plane at the
+        // equator; a wall at the equator facing due east or west), and a face-down plane facing
+        // due east or west, whose setting sun's point runs off along the line through A.
+        {11, {-60, 180, 60}, false, "B = (0.00 ; 2E+016)"},
+        {11, {-60, 180, 60}, false, "C = (0.00 ; 0.00)"},
+        {11, {-60, 180, 60}, true, "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(0.00 ; 2E+016)"},
+        {11, {0, 180, 180}, false, "C = (0.00 ; 0.00)"},
+        {11, {0, -180, 180}, false, "C = (0.00 ; 0.00)"},
+        {0, {0, 90, 90}, false, "B = (-2E+016 ; 0.00)"},
+        {0, {0, -90, 90}, false, "B = (2E+016 ; 0.00)"},
+        {0, {0, 90, 90}, true, "A(0.00 ; 0.00)      E(-25.00 ; 0.00)      F(25.00 ; 0.00)      B(-2E+016 ; 0.00)"},
+        {11, {45, 90, 180}, false, "Equinoziale / Orizzonte = (0.00 ; INF)"},
+        {11, {45, -90, 180}, false, "Equinoziale / Orizzonte = (0.00 ; INF)"},
+        {11, {-30, -90, 180}, false, "Equinoziale / Orizzonte = (0.00 ; INF)"},
         {11, {-90, -120, 90}, false, "B = (-43.30 ; -8E+017)"},
         {11, {-89.999, -120, 90}, false, "B = (-43.30 ; -3E+006)"},
     };

@@ -489,16 +489,17 @@ TEST(StyleDesign, InclinedPlanesWithTheStyleInThePlane) {
 
 // A style in the plane of the dial meets it at infinity: B is written as on the vertical dial
 // at the pole (B(0.00 ; -2E+016) beside AB 2E+016), |AB| along the hour lines, E and F |AD|
-// either side of A along them.
+// either side of A along them; across them B stays at 0 (the substyle has no part there but
+// for rounding, whose ratios gave 0.98 and -6E+014).
 TEST(StyleDesign, StyleInThePlaneWritesBAsTheVerticalDial) {
     struct Case {
         double latitude, declination, inclination;
         const char* ab;
         const char* points;
     } cases[] = {
-        {-60, -180, 60, "2E+016", "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(0.98 ; 2E+016)"},
+        {-60, -180, 60, "2E+016", "A(0.00 ; 0.00)      E(0.00 ; -25.00)      F(0.00 ; 25.00)      B(0.00 ; 2E+016)"},
         {-30, 0, 150, "2E+016", "A(0.00 ; 0.00)      E(0.00 ; 25.00)      F(0.00 ; -25.00)      B(0.00 ; -2E+016)"},
-        {0, 90, 0, "1E+031", "A(0.00 ; 0.00)      E(25.00 ; 0.00)      F(-25.00 ; 0.00)      B(-1E+031 ; -6E+014)"},
+        {0, 90, 0, "1E+031", "A(0.00 ; 0.00)      E(25.00 ; 0.00)      F(-25.00 ; 0.00)      B(-1E+031 ; 0.00)"},
     };
     for (const Case& c : cases) {
         const auto t = BuildStyleDesign(*Inclined(c.latitude, c.declination, c.inclination, 25, 90));

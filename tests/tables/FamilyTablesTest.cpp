@@ -175,6 +175,25 @@ TEST(FamilyTables, AzimuthTableOfTheNorthFacingWall) {
     EXPECT_NE(row.find("\t-170.0\t"), std::string::npos) << row;
 }
 
+// A north wall at 10 N: from April to August the sun crosses the azimuths round the north twice,
+// high in front of the wall at noon and low under the horizon at midnight; the rows show the
+// crossing in front of the wall (21 June, azimuth 180: 76.56 degrees, not -56.55), as the
+// southern mirror's rows of the azimuths round the south do.
+TEST(FamilyTables, AzimuthRowsOfATropicalNorthWallShowTheSunInFrontOfIt) {
+    auto dial = qtest::TestDial().Latitude(10).Wall(180, 90).Defined();
+    const std::string table = *BuildTable(Family::Azimuth, Form::Window, *dial, {});
+    std::string cells;
+    for (int i = 0; i < 12; ++i) cells += "\t|";
+    EXPECT_EQ(Line(table, 14, "\r\n"),
+              "|  120\t|" + cells + " 12:10\t| -43.3\t| 947.0\t| 13:18\t| -43.3\t| 126.9\t| 13:53\t| -43.3\t| 85.9\t|"
+              " -43.3\t| -37.0\t| -43.3\t| 125.0\t|");
+    EXPECT_EQ(Line(table, 20, "\r\n"),
+              "|  180\t|" + cells + " 12:00\t|  0.0\t| 954.7\t| 12:00\t|  0.0\t| 141.8\t| 12:00\t|  0.0\t| 104.6\t|"
+              "  0.0\t| -37.0\t|  0.0\t| 125.0\t|");
+    // The sun's altitude there, by the crossing taken.
+    EXPECT_NEAR(dial->AzimuthLines[18].DatePoints[6].Altitude, 76.56, 1e-9);
+}
+
 struct EdgeCase {
     Family family;
     int type;
