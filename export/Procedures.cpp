@@ -578,6 +578,23 @@ std::string DateMark(int slot) {
     }
 }
 
+namespace {
+
+// A sink that draws nothing: a pass walked for its marks alone.
+class NoDrawing : public VectorSink {
+public:
+    void SetLayer(const std::string&) override {}
+    void BeginRun(Stroke) override {}
+    void Segment(Vec2, Vec2) override {}
+    void PathTo(Vec2) override {}
+    void EndRun() override {}
+    void Text(Vec2, const std::string&, double, TextAnchor) override {}
+    void SymbolText(Vec2, const std::string&, double) override {}
+    void Circle(Vec2, double) override {}
+};
+
+}  // namespace
+
 void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height) {
     int counter = rules.counterStart;
     std::string mark;
@@ -592,7 +609,12 @@ void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLi
             at = end;
         }
     };
-    RunPass(sink, PointSpan(dial.DateLines[slot].Points.data(), 0, 240), rules.pass, Stroke::Solid, hooks);
+    const DialPoint* points = dial.DateLines[slot].Points.data();
+    RunPass(sink, PointSpan(points, 0, 240), rules.pass, Stroke::Solid, rules.markFromEnd ? PassHooks{} : hooks);
+    if (rules.markFromEnd) {
+        NoDrawing walk;
+        RunPass(walk, PointSpan(points, 240, 0), rules.pass, Stroke::Solid, hooks);
+    }
     if (!mark.empty()) sink.SymbolText({at.X + rules.markOffset.x, at.Y + rules.markOffset.y}, mark, height);
 }
 
@@ -701,12 +723,21 @@ void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& wind
     for (const DialPoint* p : {&a, &b})
         if (IsAbsentCoordinate(p->X, p->Y) || !std::isfinite(p->X) || !std::isfinite(p->Y)) return;
     Vec2 from{a.X, a.Y}, to{b.X, b.Y};
-    if (window.Cut(from, to)) {
-        sink.BeginRun(dashes);
-        sink.Segment(from, to);
-        sink.EndRun();
-    }
-    sink.SymbolText({b.X + bellOffset.x, b.Y + bellOffset.y}, qtext::Format("%c", 0x25), height);
+    // Nothing of the line inside the window: no bell either.
+    if (!window.Cut(from, to)) return;
+    sink.BeginRun(dashes);
+    sink.Segment(from, to);
+    sink.EndRun();
+    // The bell hangs from the line's end as drawn, point 94's end where it lies inside the window,
+    // else where the line leaves it; its glyph, about as wide as it is high, is kept inside.
+    const Vec2 bell = KeptInside(window.Clipped(), {to.x + bellOffset.x, to.y + bellOffset.y}, height, height);
+    sink.SymbolText(bell, qtext::Format("%c", 0x25), height);
+}
+
+Vec2 KeptInside(const ClipWindow& window, Vec2 topCentre, double width, double height) {
+    auto within = [](double v, double lo, double hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
+    return Vec2{within(topCentre.x, window.xMin + width / 2, window.xMax - width / 2),
+                within(topCentre.y, window.yMin, window.yMax - height)};
 }
 
 DrawingSizes SizesOf(const DialData& dial) {

@@ -328,6 +328,9 @@ struct DateLineRules {
     int counterStart = 99;      // a line usable from its first point never reaches the mark
     bool countInsidePlainOnly = false;  // count only segments ending inside the plain window
     Vec2 markOffset;
+    // The mark is placed walking the line from its last point back (drawn as ever from the
+    // first): a wall facing east marked as its mirror image, the wall facing west.
+    bool markFromEnd = false;
 };
 // One date line with its mark after the third counted segment of a run (symbol text at that
 // segment's end).
@@ -368,10 +371,15 @@ LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, V
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
 
 // The noon line of the bell: points 0 and 94 of temporal record 12 in the stroke `dashes`, with
-// no test of light, its part inside `window`, and the bell glyph at point 94 + `bellOffset`.
-// Skipped (line and bell) when an end does not exist or is not a finite number.
+// no test of light, its part inside `window`, and the bell glyph at that part's end on point 94's
+// side + `bellOffset`, kept inside the window. Skipped (line and bell) when an end does not exist
+// or is not a finite number, or when no part of the line lies inside the window.
 void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& window, Stroke dashes, Vec2 bellOffset,
                   double height);
+
+// Where a glyph `width` wide and `height` high whose top centre stands at `topCentre` (y down)
+// lies inside `window`: moved as little as it takes (centred where the window is too small).
+Vec2 KeptInside(const ClipWindow& window, Vec2 topCentre, double width, double height);
 
 // The sizes every drawing takes from the window.
 struct DrawingSizes {

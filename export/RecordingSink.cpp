@@ -36,7 +36,7 @@ std::vector<RecordingSink::Entry> RecordingSink::Of(Kind kind, const std::string
 }
 
 std::string RecordingSink::AsText() const {
-    static const char* const kStroke[] = {"solid", "dotted", "dashed", "in force"};
+    static const char* const kStroke[] = {"solid", "dotted", "dashed", "in force", "as circles"};
     std::string out;
     for (const Entry& e : entries_) {
         switch (e.kind) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dial/DialKinds.h"
+#include "export/FrameClip.h"
 #include "export/GroupDrawings.h"
 
 namespace qexport {
@@ -35,10 +36,12 @@ void DrawShared(VectorSink& sink, const DialData& d) {
 
 }  // namespace
 
-bool DrawDialVector(VectorSink& sink, const DialData& dial, const OutputPolicy& output) {
-    DrawShared(sink, dial);
+bool DrawDialVector(VectorSink& out, const DialData& dial, const OutputPolicy& output) {
+    DrawShared(out, dial);
     const DialKindTraits* traits = TraitsOf(dial.DialType);
     if (!traits) return false;
+    // The gnomon's drawing is cut at the frame, as the page clips it.
+    FrameClip sink(out, PlainWindow(dial), {"style", "folded triangle"});
     switch (traits->drawing) {
         case DialDrawing::Vertical:
         case DialDrawing::VerticalAzimuthal: DrawVerticalDials(sink, dial, output); break;

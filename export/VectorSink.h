@@ -27,6 +27,8 @@ enum class Stroke {
     Dotted,         // the half-hour style: DXF dotted line type, PDF dashed grey
     DashedInForce,  // PDF: dashes in the colour last set (axes, crosses); DXF: dotted
     InForce,        // PDF: the dash and the colour last set, neither changed; DXF: dotted
+    AsCircles,      // as a circle is drawn (the part of a circle cut by the frame): PDF: the dash
+                    // and the colour last set; DXF: continuous
 };
 
 // Where a text stands relative to its anchor. The DXF always writes the top centre (its

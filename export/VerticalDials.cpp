@@ -6,6 +6,7 @@
 
 #include "export/Families.h"
 #include "export/GroupDrawings.h"
+#include "render/LineFamilies.h"
 
 namespace qexport {
 
@@ -56,6 +57,10 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     date.pass.usable = point ? LitTest::Wall(90).OrAtLimit() : LitTest::Wall(89.99).BelowZenith();
     date.pass.window = clip;
     date.pass.absent = AbsentRule::Untested;
+    // Lit up to the wall's plane, the date lines of a wall facing east are mostly lit from
+    // midnight on, where a run starts that carries no mark: the wall is marked as its mirror image
+    // facing west, whose lines the sun comes onto in the day.
+    date.markFromEnd = point && qrender::FacesEast(d);
     DrawDateLines(sink, d, date, s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;

@@ -458,6 +458,42 @@ void SetHorizonClip(DialDrawing& d, const DialRules& rules) {
     if (!d.PrintPreview()) d.canvas.SetClip(HorizonClipRegion);
 }
 
+namespace {
+
+// How a point of a date line's walk stands: not usable (a break), the start of a run, or the end
+// of a segment from the point before, then with whether the line's mark goes there.
+enum class DateStep { Break, RunStart, Segment };
+
+// Walks the points of a date line from its first to its last point (from the last back to the
+// first when `backward`) by the rules' tests: visit(at, step, first, markHere) for each point,
+// `first` for the walk's first point. The glyph goes at the end of each segment that brings the
+// count of segments ending strictly inside the window since a run started to the rules' number
+// (a run the walk starts with is not counted from its start).
+template <class Visit>
+void WalkDateLine(DialDrawing& d, const DialRules& rules, const DialPoint* points, bool backward, Visit visit) {
+    int count = rules.dates.glyphCountStart;
+    bool down = false;
+    for (int k = 0; k < 241; ++k) {
+        const DialPoint& p = points[backward ? 240 - k : k];
+        const Point at = d.P(p);
+        if (!(k == 0 ? rules.dates.first : rules.dates.later)(p)) {
+            down = false;
+            visit(at, DateStep::Break, k == 0, false);
+            continue;
+        }
+        if (!down) {
+            down = true;
+            if (k != 0) count = 0;
+            visit(at, DateStep::RunStart, k == 0, false);
+            continue;
+        }
+        if (StrictlyInsideWindow(d.dial, p)) ++count;
+        visit(at, DateStep::Segment, false, count == rules.dates.glyphAt);
+    }
+}
+
+}  // namespace
+
 void DrawDateLines(DialDrawing& d, const DialRules& rules) {
     ElementScope scope(d);
     const DialData& dial = d.dial;
@@ -471,30 +507,24 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
         if (slot == 0) text = qtext::Format("%c", glyph::kCapricorn);
         else if (slot == 3) text = qtext::Format("%c  %c", glyph::kAries, glyph::kLibra);
         else if (slot == 6) text = qtext::Format("%c", glyph::kCancer);
-        const auto& points = dial.DateLines[static_cast<std::size_t>(slot)].Points;
-        int count = rules.dates.glyphCountStart;
-        bool down = false;
-        for (int i = 0; i < 241; ++i) {
-            const DialPoint& p = points[static_cast<std::size_t>(i)];
-            Point at = d.P(p);
-            if (!(i == 0 ? rules.dates.first : rules.dates.later)(p)) {
-                if (i != 0 || rules.dates.moveToUnusableFirst) d.canvas.MoveTo(at);
-                down = false;
-                continue;
-            }
-            if (!down) {
+        const DialPoint* points = dial.DateLines[static_cast<std::size_t>(slot)].Points.data();
+        const bool marks = !text.empty();
+        auto mark = [&](Point at) { DrawCentredLabel(d, text, BoxAbout(at, -2 * d.u, 4 * d.u, 2 * d.u, -4 * d.v)); };
+        WalkDateLine(d, rules, points, false, [&](Point at, DateStep step, bool first, bool markHere) {
+            if (step == DateStep::Segment)
+                d.canvas.LineTo(at);
+            else if (step == DateStep::RunStart || !first || rules.dates.moveToUnusableFirst)
                 d.canvas.MoveTo(at);
-                down = true;
-                if (i != 0) count = 0;
-                continue;
-            }
-            d.canvas.LineTo(at);
-            if (StrictlyInsideWindow(d.dial, p)) ++count;
-            if (count == rules.dates.glyphAt && !text.empty())
-                DrawCentredLabel(d, text, BoxAbout(at, -2 * d.u, 4 * d.u, 2 * d.u, -4 * d.v));
-        }
+            if (markHere && marks && !rules.dates.markFromEnd) mark(at);
+        });
+        if (marks && rules.dates.markFromEnd)
+            WalkDateLine(d, rules, points, true, [&](Point at, DateStep, bool, bool markHere) {
+                if (markHere) mark(at);
+            });
     }
 }
+
+bool FacesEast(const DialData& dial) { return -180 < dial.Declination && dial.Declination < 0; }
 
 void DrawHorizonCurve(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;

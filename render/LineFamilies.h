@@ -63,7 +63,15 @@ struct DateLineRules {
     int glyphCountStart = 99;  // the glyph count until the first break
     int glyphAt = 3;           // the count of segments inside the window that places the glyph
     bool moveToUnusableFirst = true;  // an unusable point 0 is moved to, as later ones are
+    // The glyphs are placed walking the lines from their last point back (drawn as ever from
+    // the first): a wall facing east marked as its mirror image, the wall facing west.
+    bool markFromEnd = false;
 };
+
+// Whether a wall faces east: its declination (positive to the west) lies between -180 and 0. It is
+// the mirror image of the wall facing west at the opposite declination, its lines walked in
+// the opposite order of the day.
+bool FacesEast(const DialData& dial);
 
 struct DialRules {
     LitTest lit;                                  // every computed point

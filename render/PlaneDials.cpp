@@ -187,11 +187,14 @@ PlaneDial HorizontalAzimuthalDial(const DialData&) {
     return s;
 }
 
-PlaneDial VerticalAzimuthalDial(const DialData&) {
+PlaneDial VerticalAzimuthalDial(const DialData& dial) {
     PlaneDial s = SkyProjectionDial();
     DialRules& r = s.rules;
     r.lit = LitTest::Wall(90);
-    r.dates = DateLineRules{r.lit.OrAtLimit(), r.lit.OrAtLimit(), 99, 3};
+    // Lit up to the wall's plane, the date lines of a wall facing east are mostly lit from
+    // midnight on, where a run starts that carries no glyph: the wall is marked as its mirror
+    // image facing west, whose lines the sun comes onto in the day.
+    r.dates = DateLineRules{r.lit.OrAtLimit(), r.lit.OrAtLimit(), 99, 3, true, FacesEast(dial)};
     r.clip = HorizonClip::BelowFoot;
     r.extended = 0;
     return s;

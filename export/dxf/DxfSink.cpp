@@ -11,7 +11,7 @@ bool Finite(qexport::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); 
 }  // namespace
 
 void DxfSink::BeginRun(qexport::Stroke stroke) {
-    dotted_ = stroke != qexport::Stroke::Solid;
+    dotted_ = stroke != qexport::Stroke::Solid && stroke != qexport::Stroke::AsCircles;
     if (dotted_)
         file_.WriteDxfDottedPolylineBegin(layer_);
     else

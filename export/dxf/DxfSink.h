@@ -1,7 +1,7 @@
 #pragma once
 // The DXF back end of the vector sink: every entity through the writers of DxfWriter.h, y
-// negated so that the drawing stands upright in DXF's upward y. Solid runs are plain
-// polylines, every other run a polyline of the dotted line type. An entity with a
+// negated so that the drawing stands upright in DXF's upward y. Solid runs and those drawn as
+// circles are plain polylines, every other run a polyline of the dotted line type. An entity with a
 // coordinate that is not a finite number is dropped (a segment whole), so the file never
 // holds one.
 #include <string>

@@ -72,7 +72,8 @@ void PdfSink::BeginRun(qexport::Stroke stroke) {
         case qexport::Stroke::DashedInForce:
             if (Call("HPDF_Page_SetDash")) HPDF_Page_SetDash(page_, kDash, 2, 0);
             break;
-        case qexport::Stroke::InForce: break;
+        case qexport::Stroke::InForce:
+        case qexport::Stroke::AsCircles: break;
     }
     pathOpen_ = false;
     pathStarted_ = false;

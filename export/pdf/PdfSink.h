@@ -2,7 +2,7 @@
 // The PDF back end of the vector sink: one libharu page opened top-down in dial units (see
 // PdfPage.h). Solid runs are black and continuous, dotted runs grey with the dash [1 1],
 // "dashed in force" runs set the dash alone and keep the colour last set, and "in force" runs
-// keep both. A segment is a move
+// and those drawn as circles keep both, as a circle does. A segment is a move
 // and a line, a run one stroke. Texts stand upright in Helvetica at the page's one size, the
 // size folded into the text matrix (the font itself is set at size 1, so no window is too
 // large for libharu's limits); symbol texts are not written (the page has no symbol face).

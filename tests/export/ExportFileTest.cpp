@@ -263,7 +263,7 @@ TEST(VectorDrawing, ShepherdDialsLabelTheirDateBands) {
 }
 
 // The noon line (from y 9.7 to 62.1 on the substyle) runs up to the frame, as the page clips it;
-// its bell stays at its end.
+// its bell hangs from where it ends there, its glyph standing on the frame's lower edge.
 TEST(VectorDrawing, InclinedNoonLineEndsAtTheWindow) {
     auto dial = Computed(11, {{"Campana", "1"}, {"XMin", "-1"}, {"XMax", "1"}, {"YMin", "-1"}, {"YMax", "20"}});
     const auto sink = Draw(*dial);
@@ -273,7 +273,8 @@ TEST(VectorDrawing, InclinedNoonLineEndsAtTheWindow) {
     EXPECT_EQ(segments[0].b.y, 20);
     const auto bell = sink.Of(Kind::Symbol, "noon line");
     ASSERT_EQ(bell.size(), 1u);
-    EXPECT_EQ(bell[0].a.y, dial->TemporalCurves[12].Points[94].Y);
+    EXPECT_EQ(bell[0].a.x, segments[0].b.x);
+    EXPECT_DOUBLE_EQ(bell[0].a.y + bell[0].size, 20);
 }
 
 // The azimuth lines of a wall facing north store the azimuth from the wall a whole turn away on

@@ -328,19 +328,40 @@ TEST_P(NoonLine, DrawnUnlessAnEndIsMissing) {
     EXPECT_EQ(sink.Of(Kind::Symbol)[0].a, (qexport::Vec2{GetParam().x94, GetParam().y94 + 0.25}));
 }
 
-// The page clips the noon line at its frame: the line ends at the window's edge, its bell stays
-// at its end.
-TEST(Procedures, NoonLineEndsAtTheWindow) {
+// The page clips the noon line at its frame: the line ends at the window's edge, and its bell
+// hangs from the end drawn on point 94's side, its glyph (2 high, as wide) inside the window;
+// a line wholly outside the window has no bell.
+struct BellCase {
+    const char* name;
+    qexport::Vec2 p0, p94;
+    Runs_t runs;
+    std::vector<qexport::Vec2> bells;
+};
+
+class NoonBell : public ::testing::TestWithParam<BellCase> {};
+
+TEST_P(NoonBell, HangsFromTheLinesDrawnEnd) {
+    const BellCase& c = GetParam();
     auto dial = std::make_unique<DialData>();
     dial->Campana = 1;
-    dial->TemporalCurves[12].Points[0] = DialPoint{0, 50, 60, 0, 0};
-    dial->TemporalCurves[12].Points[94] = DialPoint{0, 50, 160, 0, 0};
+    dial->TemporalCurves[12].Points[0] = DialPoint{0, c.p0.x, c.p0.y, 0, 0};
+    dial->TemporalCurves[12].Points[94] = DialPoint{0, c.p94.x, c.p94.y, 0, 0};
     RecordingSink sink;
-    qexport::DrawNoonLine(sink, *dial, {0, 100, 0, 100}, qexport::Stroke::Dotted, {}, 2);
-    EXPECT_EQ(Runs(sink), (Runs_t{{{50, 60}, {50, 100}}}));
-    ASSERT_EQ(sink.Of(Kind::Symbol).size(), 1u);
-    EXPECT_EQ(sink.Of(Kind::Symbol)[0].a, (qexport::Vec2{50, 160}));
+    qexport::DrawNoonLine(sink, *dial, {0, 100, 0, 100}, qexport::Stroke::Dotted, {0, 0.25}, 2);
+    EXPECT_EQ(Runs(sink), c.runs) << c.name;
+    std::vector<qexport::Vec2> bells;
+    for (const auto& e : sink.Of(Kind::Symbol)) bells.push_back(e.a);
+    EXPECT_EQ(bells, c.bells) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, NoonBell,
+    ::testing::Values(BellCase{"inside", {50, 60}, {50, 80}, {{{50, 60}, {50, 80}}}, {{50, 80.25}}},
+                      BellCase{"past the lower edge", {50, 60}, {50, 160}, {{{50, 60}, {50, 100}}}, {{50, 98}}},
+                      BellCase{"past the upper edge", {50, 60}, {50, -40}, {{{50, 60}, {50, 0}}}, {{50, 0.25}}},
+                      BellCase{"across the window", {-50, 50}, {150, 50}, {{{0, 50}, {100, 50}}}, {{99, 50.25}}},
+                      BellCase{"beside the window", {-50, -10}, {150, -10}, {}, {}},
+                      BellCase{"far below it", {0, 1200}, {0, 1300}, {}, {}}));
 
 INSTANTIATE_TEST_SUITE_P(Procedures, NoonLine,
                          ::testing::Values(NoonCase{3, 4, true}, NoonCase{1.5e16, 4, false}, NoonCase{3, -1e10, false},
