@@ -117,6 +117,7 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
     sink.SetLayer(row.layer);
     HalfFlag flag{halfStart};
     IntervalLabels intervals;
+    TakenBoxes numbers;
     // The ecliptic numerals of the second half stand only when the first half has none.
     const bool writeIntervals = plan.intervalWrite && !(&row == &kEcliptic2Family && dial.Eclittiche1);
     for (int r = plan.firstRecord; r <= lastRecord; ++r) {
@@ -147,7 +148,7 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
                 if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
                 const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
                 WriteNumber(sink, dial, *anchor, plan.labelOffset, IntegerText(LabelFormat(row.label), shown),
-                            labelHeight);
+                            labelHeight, TextAnchor::TopCenter, &numbers);
                 break;
             }
             case LabelKind::Interval:

@@ -31,6 +31,9 @@ public:
     void SymbolText(Vec2 at, const std::string& text, double height) override { to_.SymbolText(at, text, height); }
     void Circle(Vec2 centre, double radius) override;
     double ChosenTextSize() const override { return to_.ChosenTextSize(); }
+    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override {
+        return to_.BoxOf(at, text, height, anchor);
+    }
 
 private:
     // One call of a run held back: a segment, or a path's vertex (in `a`).

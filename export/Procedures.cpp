@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas/FreePlace.h"
 #include "platform/text/Format.h"
 #include "render/Mapping.h"
 
@@ -476,27 +477,8 @@ std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, V
     };
     double dx = 0, dy = 0;
     if (!free(box)) {
-        // The places up to an edge of one of the others, across, down or both.
-        std::vector<double> xs{0}, ys{0};
-        for (const TextBox& o : taken) {
-            xs.push_back(o.right - box.left);
-            xs.push_back(o.left - box.right);
-            ys.push_back(o.bottom - box.top);
-            ys.push_back(o.top - box.bottom);
-        }
-        std::optional<std::pair<double, double>> best;
-        double bestCost = 0;
-        for (const double y : ys)
-            for (const double x : xs) {
-                const double cost = std::fabs(x) + std::fabs(y);
-                if (best && cost >= bestCost) continue;
-                const TextBox b = moved(x, y);
-                if (b.left < frame.xMin || b.right > frame.xMax || b.top < frame.yMin || b.bottom > frame.yMax)
-                    continue;
-                if (!free(b)) continue;
-                best = std::make_pair(x, y);
-                bestCost = cost;
-            }
+        const auto best = qcanvas::NearestFreeShift(box, taken, TextBox{frame.xMin, frame.yMin, frame.xMax, frame.yMax},
+                                                    [](const TextBox& a, const TextBox& b) { return Covers(a, b); });
         if (best) {
             dx = best->first;
             dy = best->second;
@@ -511,9 +493,10 @@ std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, V
 }
 
 void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
-                 double height, TextAnchor anchor) {
-    const Vec2 at = KeptInside(sink, PlainWindow(dial), from, {from.x + offset.x, from.y + offset.y}, text, height,
-                               anchor);
+                 double height, TextAnchor anchor, TakenBoxes* taken) {
+    const Vec2 to{from.x + offset.x, from.y + offset.y};
+    const Vec2 at = taken ? *PlaceText(sink, PlainWindow(dial), from, to, text, height, anchor, *taken)
+                          : KeptInside(sink, PlainWindow(dial), from, to, text, height, anchor);
     sink.Text(at, text, height, anchor);
 }
 

@@ -278,9 +278,10 @@ using TakenBoxes = std::vector<TextBox>;
 std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
                               const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
                               bool dropWhenCovered = false);
-// A line's number: `text` at `from` + `offset`, kept inside the dial's frame (KeptInside).
+// A line's number: `text` at `from` + `offset`, kept inside the dial's frame (KeptInside); with
+// `taken`, also clear of the family's numbers written before it (PlaceText).
 void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
-                 double height, TextAnchor anchor = TextAnchor::TopCenter);
+                 double height, TextAnchor anchor = TextAnchor::TopCenter, TakenBoxes* taken = nullptr);
 
 // "%2d" (or another integer format) of a value truncated toward zero.
 std::string IntegerText(const char* format, double value);

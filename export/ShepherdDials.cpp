@@ -149,6 +149,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         const Records rec = Restricted(d, b.all, b.am, b.pm);
         bool half = row.italianHalf ? d.OreItaliche != 0 : true;
         IntervalLabels numerals;
+        TakenBoxes numbers;
         for (int r = rec.first; r <= rec.last; ++r) {
             half = !half;
             const bool whole = !half;
@@ -212,7 +213,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                         shown = 24 - shown;
                     const Vec2 offset = b.place->Offset(r, unit);
                     WriteNumber(sink, d, *anchor, offset, IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown),
-                                s.labelHeight, b.place->anchor);
+                                s.labelHeight, b.place->anchor, &numbers);
                     break;
                 }
                 case LabelKind::Interval: {

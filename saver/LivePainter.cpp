@@ -6,6 +6,7 @@
 
 #include "astro/Angles.h"
 #include "dial/DialKinds.h"
+#include "platform/canvas/FreePlace.h"
 #include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 #include "render/LineFamilies.h"
@@ -218,29 +219,10 @@ bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
         return std::none_of(others.begin(), others.end(), [&](const TextBox& o) { return b.Covers(o); });
     };
     if (e.cx > 0 && e.cy > 0 && !free(moved(dx, dy))) {
-        // The nearest place clear of the others inside the window: the text moved up to an
-        // edge of one of them, across, down or both.
-        const TextBox from = moved(dx, dy);
-        std::vector<WindowPos> xs{0}, ys{0};
-        for (const TextBox& o : others) {
-            xs.push_back(o.right - from.left);
-            xs.push_back(o.left - from.right);
-            ys.push_back(o.bottom - from.top);
-            ys.push_back(o.top - from.bottom);
-        }
-        std::optional<std::pair<WindowPos, WindowPos>> best;
-        WindowPos bestCost = 0;
-        for (WindowPos y : ys)
-            for (WindowPos x : xs) {
-                const WindowPos cost = (x < 0 ? -x : x) + (y < 0 ? -y : y);
-                if (best && cost >= bestCost) continue;
-                const TextBox b = moved(dx + x, dy + y);
-                if (b.left < within.left || b.right > within.right || b.top < within.top || b.bottom > within.bottom)
-                    continue;
-                if (!free(b)) continue;
-                best = std::make_pair(x, y);
-                bestCost = cost;
-            }
+        // The nearest place clear of the others inside the window.
+        const auto best = qcanvas::NearestFreeShift(moved(dx, dy), others,
+                                                    TextBox{within.left, within.top, within.right, within.bottom},
+                                                    [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
         if (best) {
             dx += best->first;
             dy += best->second;

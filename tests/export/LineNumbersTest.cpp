@@ -375,7 +375,8 @@ Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& f
                     const Vec2 at = number.at;
                     const qexport::TextBox& box = number.box;
                     // A number moved clear of another stands against an edge of that one's box,
-                    // up to the two boxes' size from its place.
+                    // up to the two boxes' size from its place; on the shepherd's dials, where the
+                    // numbers of both halves of the day crowd one edge, past up to three others.
                     const bool against = std::any_of(all.begin(), all.end(), [&](const qexport::TextBox& o) {
                         const bool acrossRows = box.top < o.bottom + tolerance && o.top < box.bottom + tolerance;
                         const bool acrossColumns = box.left < o.right + tolerance && o.left < box.right + tolerance;
@@ -384,7 +385,8 @@ Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& f
                                (acrossColumns && (std::fabs(box.top - o.bottom) <= tolerance ||
                                                   std::fabs(box.bottom - o.top) <= tolerance));
                     });
-                    const Vec2 reach{against ? 2 * (box.right - box.left) : 0, against ? 2 * (box.bottom - box.top) : 0};
+                    const double boxes = !against ? 0 : f.placement ? 4 : 2;
+                    const Vec2 reach{boxes * (box.right - box.left), boxes * (box.bottom - box.top)};
                     if (box.left < d.XMin - tolerance || box.right > d.XMax + tolerance ||
                         box.top < d.YMin - tolerance || box.bottom > d.YMax + tolerance)
                         fail(qtext::Format("writes '%s' at (%g, %g) with its text past the frame (%g %g %g %g)",
@@ -598,8 +600,9 @@ void BabylonianOnly(DialData& d) {
     d.OreFrancesi = 0;
     d.OreBabilonesi = 1;
 }
-// The shepherd's dials of the morning hours (with both halves of the day the lines of a morning
-// and an afternoon hour of one height of the sun lie on one another, their numbers too).
+// The shepherd's dials of the morning hours alone, and of both halves of the day (where the lines
+// of a morning and an afternoon hour of one height of the sun lie on one another, their numbers
+// stand side by side).
 void ItalianMorning(DialData& d) {
     ItalianOnly(d);
     d.AmHoursOnly = 1;
@@ -647,6 +650,10 @@ TEST_P(CrowdedNumbers, LieInsideTheFrameApart) {
 INSTANTIATE_TEST_SUITE_P(
     Dials, CrowdedNumbers,
     ::testing::Values(CrowdCase{13, -33.45, 0, ItalianMorning, "italic lines", -1},
+                      CrowdCase{13, -33.45, 0, ItalianOnly, "italic lines", -1},
+                      CrowdCase{13, 33.45, 0, ItalianOnly, "italic lines", -1},
+                      CrowdCase{13, 60, 0, BabylonianOnly, "babilonic lines", -1},
+                      CrowdCase{14, -33.45, 0, BabylonianOnly, "babilonic lines", -1},
                       CrowdCase{14, -33.45, 0, BabylonianMorning, "babilonic lines", -1},
                       CrowdCase{14, 33.45, 0, BabylonianMorning, "babilonic lines", -1},
                       CrowdCase{0, -45, 180, TemporalOnly, "temporal lines", 12},
@@ -658,6 +665,7 @@ INSTANTIATE_TEST_SUITE_P(
         const CrowdCase& c = info.param;
         std::string name = qtext::Format("Type%d_%s%g_%g_", c.type, c.latitude < 0 ? "S" : "N", std::fabs(c.latitude),
                                          c.declination) + c.layer;
+        if (c.families == ItalianMorning || c.families == BabylonianMorning) name += "_morning";
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         }

@@ -190,19 +190,28 @@ struct Tally {
     int numbered[kFamilies] = {};
 };
 
+// The logical size of the dial's picture as `qtool render` draws it, 700 pixels wide.
+qcanvas::Extent RenderedExtent(const DialData& dial) {
+    const PixelSize size = DialExportSizeForWidth(dial, 700);
+    return qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96), static_cast<int>(size.height * 2540.0 / 96)};
+}
+
+// Draws the dial on `canvas` (of RenderedExtent) as `qtool render` does.
+void DrawAsRendered(qcanvas::Canvas& canvas, const DialData& dial, const LineStyleSettings& styles) {
+    const PixelSize size = DialExportSizeForWidth(dial, 700);
+    DialViewState view;
+    view.VisibleRect = VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    RenderContext context = WindowExportContext(dial, view, size.width * 2540.0 / 96);
+    context.styles = &styles;
+    DrawDialView(canvas, dial, view, context);
+}
+
 // Draws the dial as `qtool render` does and checks its lines. `reported` counts the failures,
 // to stop at a readable number.
 Tally CheckNumbers(const DialData& dial, const std::string& name, int& reported) {
     const LineStyleSettings styles = Styles();
-    const PixelSize size = DialExportSizeForWidth(dial, 700);
-    const double logicalWidth = size.width * 2540.0 / 96;
-    DialViewState view;
-    view.VisibleRect = VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
-    RenderContext context = WindowExportContext(dial, view, logicalWidth);
-    context.styles = &styles;
-    LineCanvas canvas(qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / 96)},
-                      2540.0 / 96);
-    DrawDialView(canvas, dial, view, context);
+    LineCanvas canvas(RenderedExtent(dial), 2540.0 / 96);
+    DrawAsRendered(canvas, dial, styles);
 
     const int type = static_cast<int>(dial.DialType);
     Tally tally;
@@ -377,16 +386,9 @@ private:
 std::vector<DrawnText> TextsOf(DialData& dial, std::int32_t LineStyleSettings::*colour) {
     LineStyleSettings styles = DefaultClipboardSettings();
     styles.*colour = 0x1000A7;
-    const PixelSize size = DialExportSizeForWidth(dial, 700);
-    const double logicalWidth = size.width * 2540.0 / 96;
-    DialViewState view;
-    view.VisibleRect = VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
-    RenderContext context = WindowExportContext(dial, view, logicalWidth);
-    context.styles = &styles;
-    TextCanvas canvas(qcanvas::Extent{static_cast<int>(logicalWidth), static_cast<int>(size.height * 2540.0 / 96)},
-                      2540.0 / 96);
+    TextCanvas canvas(RenderedExtent(dial), 2540.0 / 96);
     canvas.colour = 0x1000A7;
-    DrawDialView(canvas, dial, view, context);
+    DrawAsRendered(canvas, dial, styles);
     return canvas.texts;
 }
 
