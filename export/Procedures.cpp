@@ -574,6 +574,9 @@ public:
     void Text(Vec2, const std::string&, double, TextAnchor) override {}
     void SymbolText(Vec2, const std::string&, double) override {}
     void Circle(Vec2, double) override {}
+    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor) const override {
+        return CadTextBox(at, text, height);
+    }
 };
 
 }  // namespace

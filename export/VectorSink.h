@@ -76,8 +76,8 @@ public:
     virtual double ChosenTextSize() const { return 0; }
 
     // The box that Text(at, text, height, anchor) covers, from the text's size and the widths of
-    // the output's font; a box of no size at `at` where the output does not measure its texts.
-    virtual TextBox BoxOf(Vec2 at, const std::string&, double, TextAnchor) const { return {at.x, at.y, at.x, at.y}; }
+    // the output's font (the numbers are kept inside the frame and clear of each other by it).
+    virtual TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const = 0;
 };
 
 }  // namespace qexport

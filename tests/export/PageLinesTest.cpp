@@ -201,6 +201,9 @@ public:
     void Text(Vec2, const std::string&, double, qexport::TextAnchor) override {}
     void SymbolText(Vec2, const std::string&, double) override {}
     void Circle(Vec2, double) override {}
+    qexport::TextBox BoxOf(Vec2 at, const std::string& text, double height, qexport::TextAnchor) const override {
+        return qexport::CadTextBox(at, text, height);
+    }
     const std::vector<std::vector<Piece>>& Segments() const { return segments_; }
 
 private:
