@@ -147,8 +147,10 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
             case LabelKind::Elevation: {
                 if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
                 const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
-                WriteNumber(sink, dial, *anchor, plan.labelOffset, IntegerText(LabelFormat(row.label), shown),
-                            labelHeight, TextAnchor::TopCenter, &numbers);
+                const bool above = plan.numbersAbove && row.label != LabelKind::Elevation;
+                WriteNumber(sink, dial, *anchor, above ? Vec2{plan.labelOffset.x, -plan.labelOffset.y} : plan.labelOffset,
+                            IntegerText(LabelFormat(row.label), shown), labelHeight,
+                            above ? TextAnchor::BottomCenter : TextAnchor::TopCenter, &numbers);
                 break;
             }
             case LabelKind::Interval:

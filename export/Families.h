@@ -76,6 +76,9 @@ struct FamilyPlan {
     bool ownPlaceByHemisphere = true;
     ClipWindow labelWindow;
     Vec2 labelOffset;
+    // The dial is its northern twin turned upside down (the ground and the polar plane south of
+    // the equator): the hour and azimuth numbers stand above their places, turned with it.
+    bool numbersAbove = false;
     bool reverseLabel = false;
     bool labelRecordZero = true;
     // Sign marks: which segment ends count (all when empty).

@@ -51,6 +51,7 @@ void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const Horizonta
         const bool copy = HasStraightCopy(row) && straightCopies;
         FamilyPlan p = PlanOf(row, pass);
         p.labelOffset = rules.labelOffset;
+        p.numbersAbove = d.Latitude < 0;
         p.interval.offset = rules.labelOffset;
         if (copy) p.extension = Extension::Straight;
         // An absent point ends a chord where it ends the curve (not in the ascendant lines).

@@ -55,6 +55,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
         const bool copy = HasStraightCopy(row);
         FamilyPlan f = PlanOf(row, pass);
         f.labelOffset = offset;
+        f.numbersAbove = d.Latitude < 0;
         f.interval.offset = offset;
         f.labelWindow = polar;
         if (copy) f.extension = Extension::Straight;

@@ -38,6 +38,15 @@ Rect FrenchLabelBox(const DialDrawing& d, const DialRules& rules, Point at) {
     return box;
 }
 
+// The box of a number (`shown`, drawn from the box's top) hung from `at`: as given, or on a dial
+// turned upside down in the south turned about `at` with it, so that the text stands where the
+// northern twin's mirror image has it.
+Rect HungBox(DialDrawing& d, const DialRules& rules, Point at, const Rect& box, std::string_view shown) {
+    if (!rules.southUpsideDown || !(d.dial.Latitude < 0)) return box;
+    const WindowPos top = 2 * WindowPos{at.y} - box.top + d.canvas.MeasureText(shown).cy;
+    return Rect{box.left, WindowEdge(top), box.right, WindowEdge(top - (WindowPos{box.top} - box.bottom))};
+}
+
 // A family of CurveRecord lines, drawn in an element scope with its text colour and the label
 // font: optional extended lines first (records 0 to `extendedLast`, points in their stored
 // order), then the lines (records 0 to `last`, traced downwards when the rules reverse this
@@ -123,7 +132,8 @@ void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f
         if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
         const std::string text = TwoDigits(reversed ? 24 - h : h);
-        DrawNumber(d, texts, *end.label, EndLabelBox(d, *end.label), text, 2, false);
+        DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, EndLabelBox(d, *end.label), text.substr(0, 2)),
+                   text, 2, false);
     });
 }
 
@@ -676,7 +686,8 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));
-        DrawNumber(d, texts, *end.label, EndLabelBox(d, *end.label), text, text.size(), true);
+        DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, EndLabelBox(d, *end.label), text), text,
+                   text.size(), true);
     });
 }
 
@@ -720,7 +731,8 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
         const std::string text = TwoDigits(static_cast<int>(f.records[r].Value));
-        DrawNumber(d, texts, *end.label, FrenchLabelBox(d, rules, *end.label), text, 2, false);
+        DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, FrenchLabelBox(d, rules, *end.label), text),
+                   text, 2, false);
     });
 }
 

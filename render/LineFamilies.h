@@ -97,6 +97,9 @@ struct DialRules {
     // (the local summer), where the north has it at the June end. The equatorial faces keep the
     // end their face sees, so that each face at -phi is the mirror image of the other at phi.
     bool southernSummerPlace = true;
+    // South of the equator the dial is its northern twin turned upside down (the ground and the
+    // polar plane): a number hangs above its place, as the twin's hangs below.
+    bool southUpsideDown = false;
     NoonLine noon = NoonLine::WhenLit;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }

@@ -119,6 +119,7 @@ PlaneDial HorizontalDial(const DialData& dial) {
     r.clip = HorizonClip::None;
     r.intervalSameColumn = false;
     r.noon = NoonLine::None;
+    r.southUpsideDown = true;
     return h;
 }
 
@@ -134,6 +135,7 @@ PlaneDial PolarDial(const DialData& dial) {
     r.intervalSameColumn = false;
     r.lemniscateAnchorPresent = true;
     r.noon = NoonLine::None;
+    r.southUpsideDown = true;
     return p;
 }
 
@@ -184,6 +186,7 @@ PlaneDial HorizontalAzimuthalDial(const DialData&) {
     r.horizon = HorizonCurve::Boundary;
     r.extended = kExtendAzimuth;  // azimuths are straight lines through the foot
     r.intervalSameColumn = false;
+    r.southUpsideDown = true;
     return s;
 }
 

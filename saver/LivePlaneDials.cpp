@@ -32,6 +32,9 @@ struct PlaneRules {
     bool lemniscateLabelOnLastPoint = false;
     qcanvas::ColorRef frenchColour = Rgb(238, 231, 26);
     double beta = 0;  // the tilt of the polar and equatorial planes
+    // South of the equator the dial is its northern twin turned upside down (the ground and the
+    // polar plane): a number hangs above its place, as the twin's hangs below.
+    bool southUpsideDown = false;
 };
 
 PlaneRules RulesOf(const DialData& d) {
@@ -49,6 +52,7 @@ PlaneRules RulesOf(const DialData& d) {
             r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.lemniscateLabel = LitTest::Altitude();
             r.lemniscateLabelOnLastPoint = true;
+            r.southUpsideDown = true;
             break;
         case DialKind::Polar:
         case DialKind::NorthEquatorial:
@@ -62,6 +66,7 @@ PlaneRules RulesOf(const DialData& d) {
             }
             r.lemniscateLabel = r.lit;
             r.frenchColour = Rgb(238, 191, 26);
+            r.southUpsideDown = d.DialType == DialKind::Polar;
             break;
         case DialKind::HorizontalOrthographic:
         case DialKind::HorizontalAstrolabe:
@@ -69,6 +74,7 @@ PlaneRules RulesOf(const DialData& d) {
             r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.glyphAt = 20;
             r.lemniscates = false;
+            r.southUpsideDown = true;
             break;
         case DialKind::VerticalOrthographic:
         case DialKind::VerticalAstrolabe:
@@ -332,6 +338,18 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
     const int temporalTop = d.DialType == DialKind::NorthEquatorial || d.DialType == DialKind::SouthEquatorial ? 6 : 10;
     using L = PlaneFamily::Label;
     const bool atFirst = NumberedAtFirstPoint(d);
+    // A number's box hung from `at` from its top down (`shown` drawn from the box's top): turned
+    // about `at` where the dial is turned upside down.
+    const bool above = rules.southUpsideDown && d.Latitude < 0;
+    const auto number = [&](const std::string& text, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
+                            WindowPos bottom, unsigned flags, std::size_t chars, TakenBoxes& taken) {
+        if (above) {
+            const WindowPos turned = 2 * at.y - top - f.c.MeasureText(text.substr(0, chars)).cy;
+            bottom = turned + (bottom - top);
+            top = turned;
+        }
+        f.Number(text, at, left, top, right, bottom, flags, chars, taken);
+    };
     for (const PlaneFamily& fam : PlaneFamilies(f, rules.frenchColour)) {
         NumeralAnchor anchor;  // set to none before the temporal and each ecliptic family
         TakenBoxes taken;
@@ -367,14 +385,14 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                     if (!labelled) break;
                     int h = static_cast<int>(value);
                     if (fam.reversible && d.ReverseItalic) h = 24 - h;
-                    f.Number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
-                             qcanvas::kTextVCenter, 2, taken);
+                    number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
+                           qcanvas::kTextVCenter, 2, taken);
                     break;
                 }
                 case L::Azimuth:
                     if (labelled)
-                        f.Number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
-                                 y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, taken);
+                        number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
+                               y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, taken);
                     break;
                 case L::Elevation:
                     if (labelled)

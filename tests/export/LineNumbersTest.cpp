@@ -393,11 +393,12 @@ Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& f
                                            line.text, at.x, at.y, box.left, box.top, box.right, box.bottom));
                     checked.placed[key].push_back(
                         {line.text, {(box.left + box.right) / 2, (box.top + box.bottom) / 2}, box.bottom - box.top});
-                    // The number hangs below its point, stands at it, or (the analemmatic dials'
-                    // page) further below; the shepherd's dials place it by their own rule. A text
+                    // The number hangs below its point, stands at it, above it (the ground and
+                    // the polar plane, upside down south of the equator), or (the analemmatic
+                    // dials' page) further below; the shepherd's dials place it by their own rule. A text
                     // moved inside the frame was moved away from the edge its box now touches: the
                     // point lies between that edge and where the text would hang from.
-                    std::vector<Vec2> offsets = {{0, 0}, {0, drop}, {0, raise}};
+                    std::vector<Vec2> offsets = {{0, 0}, {0, drop}, {0, -drop}, {0, raise}};
                     if (f.placement)
                         offsets = {(qexport::OutputOf(target).shepherd.*f.placement)
                                        .Offset(line.record, target == Target::Dxf ? width : 0)};
@@ -435,7 +436,8 @@ Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& f
 
 // Whether `there` holds the numbers of `here` at the mirrored places (x or y or both turned about
 // the origin, the same for all), each text within `tolerance` of its mirror (where y turns, the
-// texts still hang down from their points: their boxes' centres within two boxes' heights).
+// Roman numerals and the analemmatic dials' numbers still hang down from their points: their
+// boxes' centres within two boxes' heights).
 bool MirrorPlaced(const Placed& here, const Placed& there, double tolerance) {
     for (const Vec2 sign : {Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{1, 1}}) {
         bool all = true;

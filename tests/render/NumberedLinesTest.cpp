@@ -462,5 +462,56 @@ TEST(NumberedLineExamples, TextsLieInsideTheirWindowsClearOfEachOther) {
     }
 }
 
+// South of the equator the ground and the polar plane are their northern twins turned upside down:
+// on a window centred on the foot, every number stands at the mirror image of its twin's place,
+// above its line's end where the twin's hangs below (they hung below, over the lines, crowding the
+// summer end of the horizontal dial at 45 S).
+TEST(NumberedLineExamples, TheGroundInTheSouthIsNumberedAsItsTwinUpsideDown) {
+    const struct {
+        int type;
+        double latitude;
+        void (*lines)(DialData&);
+        std::int32_t LineStyleSettings::*colour;
+    } cases[] = {
+        {1, 45, OnlyFrench, &LineStyleSettings::FrenchHoursColor},
+        {1, 23.44, OnlyItalian, &LineStyleSettings::ItalicHoursColor},
+        {2, 45, OnlyFrench, &LineStyleSettings::FrenchHoursColor},
+        {7, 35, OnlyFrench, &LineStyleSettings::FrenchHoursColor},
+        {8, 60, OnlyFrench, &LineStyleSettings::FrenchHoursColor},
+    };
+    for (const auto& c : cases) {
+        std::vector<DrawnText> texts[2];
+        for (const int south : {0, 1}) {
+            const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
+                                                       .Latitude(south ? -c.latitude : c.latitude)
+                                                       .Wall(south ? 180 : 0, 90)
+                                                       .With([&](DialData& d) {
+                                                           d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+                                                           d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
+                                                           d.OreCrepuscolari = d.OreTemporali = 0;
+                                                           d.Orizzonte = 0;
+                                                           d.YMin = -d.YMax;
+                                                           d.XMin = -d.XMax;
+                                                           c.lines(d);
+                                                       })
+                                                       .Defined();
+            texts[south] = TextsOf(*dial, c.colour);
+        }
+        const std::string name = "type " + std::to_string(c.type) + " at " + std::to_string(c.latitude);
+        ASSERT_FALSE(texts[0].empty()) << name;
+        EXPECT_EQ(texts[0].size(), texts[1].size()) << name;
+        for (const DrawnText& n : texts[0]) {
+            // The foot: the middle of the window, the same on both sides of it.
+            const int footY = (n.window.top + n.window.bottom) / 2;
+            const int mirrorY = 2 * footY - (n.shown.top + n.shown.bottom) / 2;
+            const auto twin = std::find_if(texts[1].begin(), texts[1].end(), [&](const DrawnText& s) {
+                return s.text == n.text && std::abs((s.shown.top + s.shown.bottom) / 2 - mirrorY) <= 4 &&
+                       std::abs(s.shown.left - n.shown.left) <= 4;
+            });
+            EXPECT_NE(twin, texts[1].end()) << name << ": \"" << n.text << "\" is not at its twin's mirrored place";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qrender::test

@@ -149,6 +149,9 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
 
     const int type = static_cast<int>(d.DialType);
     const bool shepherd = type == 13 || type == 14, analemmatic = type == 5 || type == 6;
+    // South of the equator the ground and the polar plane are their northern twins upside down:
+    // the numbers stand above their points.
+    const bool above = d.Latitude < 0 && (type == 1 || type == 2 || type == 7 || type == 8);
     const qcanvas::ColorRef colour = hours == Hours::French     ? qcanvas::Rgb(238, 231, 26)
                                      : hours == Hours::Italian  ? qcanvas::Rgb(196, 41, 20)
                                      : hours == Hours::Temporal ? qcanvas::Rgb(20, 20, 190)
@@ -226,7 +229,9 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             box.right = ox + static_cast<long long>(box.text.size()) * (em / 2);
             box.bottom = -oy + fontHeight;
             box.refX = analemmatic ? (box.left + box.right) / 2.0 : static_cast<double>(box.left + 2 * u);
-            box.refY = analemmatic ? static_cast<double>(box.top - 6 * v + 4 * v / 6) : static_cast<double>(box.top - 3 * u);
+            box.refY = analemmatic ? static_cast<double>(box.top - 6 * v + 4 * v / 6)
+                       : above     ? static_cast<double>(box.bottom + 3 * u)
+                                   : static_cast<double>(box.top - 3 * u);
             ++numbers;
             ++n.numbers;
             if (box.left < window.left || box.right > window.right + 1 || box.top < window.top ||
