@@ -10,9 +10,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PrintFixture.h"
@@ -97,6 +100,16 @@ Construction Build(int type, const Plane& p) {
     c.parallelToEquator = IsParallelToEquator(d->SubstileHeight);
     c.styleInPlaneByRounding = std::fabs(d->SubstileHeight) <= 1e-12;
     return c;
+}
+
+// The construction of a plane built once: the planes at declination 180 and -180 share their
+// neighbours.
+const Construction& Cached(int type, const Plane& p) {
+    static std::map<std::tuple<int, double, double, double>, Construction> built;
+    const auto key = std::make_tuple(type, p.latitude, p.declination, p.inclination);
+    auto it = built.find(key);
+    if (it == built.end()) it = built.emplace(key, Build(type, p)).first;
+    return it->second;
 }
 
 // How far two written values may lie apart and still be the same limit: a unit in the second
@@ -186,12 +199,12 @@ bool RunsOff(const Text& t) { return std::any_of(t.numbers.begin(), t.numbers.en
 // agree on a number gives its limit; where the groups that give one do not contradict each
 // other, the number at `at` must be it. Empty when every such number is.
 std::vector<std::string> Compare(int type, const Plane& at, const std::vector<std::vector<Plane>>& groups) {
-    const Construction x = Build(type, at);
+    const Construction x = Cached(type, at);
     std::vector<Group> built;
     for (const std::vector<Plane>& planes : groups) {
         Group g;
         for (const Plane& p : planes) {
-            g.near.push_back(Build(type, p));
+            g.near.push_back(Cached(type, p));
             const std::string name = Name(type, p);
             g.names += " " + name.substr(name.find(" at ") + 4) + ",";
         }
@@ -298,15 +311,39 @@ bool Special(const Plane& p) {
 // the planes a step off along each angle alone (where these lie off every special value, and
 // along each angle it is special in, the others kept as they are: a plane special in two angles
 // is the limit along each) and with the corners round it, a step off along every angle at once.
-TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
-    std::vector<std::string> failures;
+// The inclined dial's planes, many more than the other types', are taken one latitude at a
+// time and the roofs that hold the polar style apart (slices 0 to 5), so that each part runs
+// in seconds; the other types whole (slice -1).
+struct Slice {
+    int type, slice;
+};
+constexpr double kLatitudes[] = {-90, -30, 0, 45, 90};
+constexpr int kRoofs = std::size(kLatitudes);
+
+std::vector<Slice> Slices() {
+    std::vector<Slice> slices;
     for (int type = 0; type < kDialKindCount; ++type) {
+        if (DialKindOf(type) != DialKind::Inclined) {
+            slices.push_back({type, -1});
+            continue;
+        }
+        for (int slice = 0; slice <= kRoofs; ++slice) slices.push_back({type, slice});
+    }
+    return slices;
+}
+
+class EveryDialType : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(EveryDialType, EveryNumberIsItsNeighboursLimit) {
+    std::vector<std::string> failures;
+    {
+        const int type = GetParam().type, slice = GetParam().slice;
         const DialPlane plane = TraitsOf(DialKindOf(type))->plane;
         // The single-thread dial's construction is its thread's, whatever the plane.
         const bool thread = DialKindOf(type) == DialKind::SingleThread;
         const bool declines = (plane == DialPlane::Vertical || plane == DialPlane::Inclined) && !thread;
         const bool inclines = plane == DialPlane::Inclined && !thread;
-        const std::vector<double> latitudes = thread ? std::vector<double>{0} : std::vector<double>{-90, -30, 0, 45, 90};
+        const std::vector<double> latitudes = thread ? std::vector<double>{0} : std::vector<double>(std::begin(kLatitudes), std::end(kLatitudes));
         const std::vector<double> declinations =
             declines ? std::vector<double>{-180, -90, 0, 30, 90, 180} : std::vector<double>{0};
         const std::vector<double> inclinations = inclines ? std::vector<double>{0, 60, 90, 180} : std::vector<double>{90};
@@ -323,6 +360,7 @@ TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
             planes.insert(planes.end(), {{60, 0, 60}, {-60, 180, 60}, {-30, 0, 150}, {30, 180, 150}, {-45, 180, 45}});
         for (std::size_t i = 0; i < planes.size(); ++i) {
             const Plane& p = planes[i];
+            if (slice >= 0 && (slice == kRoofs ? i < grid : i >= grid || p.latitude != latitudes[slice])) continue;
             // Special along an angle: at its special value, or holding the polar style (which
             // every angle moves off).
             const auto special = [&](double Plane::* angle) {
@@ -361,6 +399,17 @@ TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
     }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }
+
+INSTANTIATE_TEST_SUITE_P(StyleDesignLimits, EveryDialType, ::testing::ValuesIn(Slices()),
+                         [](const ::testing::TestParamInfo<Slice>& info) {
+                             const Slice& s = info.param;
+                             if (s.slice < 0) return "Type" + std::to_string(s.type);
+                             if (s.slice == kRoofs) return "Type" + std::to_string(s.type) + "Roofs";
+                             const double latitude = kLatitudes[s.slice];
+                             return "Type" + std::to_string(s.type) + "Latitude" +
+                                    std::to_string(static_cast<int>(std::fabs(latitude))) +
+                                    (latitude < 0 ? "S" : latitude > 0 ? "N" : "");
+                         });
 
 // The cases behind the rule above, each a number that the planes beside it close in on: roofs
 // facing due east or west, whose substyle point left the substyle; roofs facing due south or
