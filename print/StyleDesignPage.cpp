@@ -407,7 +407,8 @@ void ConstructionTable(Page& p, const DialData& d) {
         // line's ends, is the one the axis's leaning down the plane gives (across it, -sin D),
         // as on the planes tilted a hair from the level.
         if (type == DialKind::Inclined && qrender::ZeroButForRounding(CosD(beta)))
-            if (const std::optional<double> side = qrender::LevelPlaneAxisSlopeSide(d)) k = std::copysign(k, -SinD(D) * *side);
+            if (const std::optional<double> side = qrender::LevelPlaneAxisSlopeSide(d))
+                k = std::copysign(k, -SinD(D) * *side);
         double edgeY[2];
         if (k == 0 || std::isnan(k)) {
             const double y0 = d.TemporalLines[12].DatePoints[3].Y;

@@ -275,10 +275,10 @@ StyleFoot InclinedStyleFoot(const DialData& d) {
     // The style parallel to the plane but for rounding: B lies at infinity along the substyle,
     // and a coordinate along whose axis the substyle has no part but for rounding is 0, where
     // the ratio gave rounding's by rounding's (-0.98 on a roof at latitude -60 facing due north
-    // at 60 degrees, whose twin at 60 N facing due south writes 0.00). That 0 lies on the side of
-    // the declination's sign, which the picture shows: -180 is due north reached from the east,
-    // and B stands left of A as on the planes turned a hair to the east of it (at a pole, and on
-    // a level plane at the equator), where the plane at 180, 0 and any other stood right.
+    // at 60 degrees, whose twin at 60 N facing due south writes 0.00). That 0 takes the
+    // declination's sign, and the picture shows B on that side of A: a plane facing due north
+    // at -180 (a wall at a pole, a level plane at the equator) is due north reached from the
+    // east, and the planes a hair east of it put B left of A, those at 180 and 0 right.
     if (ZeroButForRounding(axis.normal)) {
         if (ZeroButForRounding(axis.across)) b.x = std::copysign(0.0, d.Declination);
         if (ZeroButForRounding(axis.slope)) b.y = 0;
