@@ -401,7 +401,14 @@ void ConstructionTable(Page& p, const DialData& d) {
     bool intercepts = (onPlane && !lineAtInfinity) || type == DialKind::Polar;
     Point2 ends[2];
     if (intercepts) {
-        const double k = TanD(beta);
+        double k = TanD(beta);
+        // An equinoctial line along the slope of a level plane facing due east or west: the
+        // dial's substyle angle is 90 but for rounding, and its tangent's side, which names the
+        // line's ends, is the one the axis's leaning down the plane gives (across it, -sin D),
+        // as on the planes tilted a hair from the level.
+        if (type == DialKind::Inclined && qrender::ZeroButForRounding(CosD(beta)))
+            if (const std::optional<double> side = qrender::LevelPlaneAxisSlopeSide(d))
+                k = std::copysign(k, -SinD(D) * *side);
         double edgeY[2];
         if (k == 0 || std::isnan(k)) {
             const double y0 = d.TemporalLines[12].DatePoints[3].Y;

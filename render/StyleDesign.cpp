@@ -212,7 +212,9 @@ AxisInPlane InclinedAxis(const DialData& d) {
     const double sinD = std::sin(Rad(d.Declination)), cosD = std::cos(Rad(d.Declination));
     const double sinI = std::sin(Rad(d.Inclination)), cosI = std::cos(Rad(d.Inclination));
     const double south = -cosD * cosPhi;
-    return {-sinD * cosPhi, cosI * south - sinI * sinPhi, sinI * south + cosI * sinPhi};
+    double slope = cosI * south - sinI * sinPhi;
+    if (const std::optional<double> side = LevelPlaneAxisSlopeSide(d)) slope = std::copysign(slope, *side);
+    return {-sinD * cosPhi, slope, sinI * south + cosI * sinPhi};
 }
 
 // The point `distance` from A along the substyle, the axis's part in the plane (a part that is
@@ -247,6 +249,14 @@ double HorizontalSubstyle(const DialData& d) { return std::fabs(std::cos(Rad(d.L
 
 }  // namespace
 
+std::optional<double> LevelPlaneAxisSlopeSide(const DialData& d) {
+    const double sinPhi = std::sin(Rad(d.Latitude));
+    if (!ZeroButForRounding(std::sin(Rad(d.Inclination))) || !ZeroButForRounding(std::cos(Rad(d.Declination))) ||
+        ZeroButForRounding(sinPhi))
+        return std::nullopt;
+    return -sinPhi;
+}
+
 // Where the hour lines of the inclined dial meet: the polar style, the line through the tip D
 // parallel to the earth's axis, pierces the plane there; the axis is turned into the plane's
 // frame as the dial turns the sun.
@@ -265,19 +275,25 @@ StyleFoot InclinedStyleFoot(const DialData& d) {
     // The style parallel to the plane but for rounding: B lies at infinity along the substyle,
     // and a coordinate along whose axis the substyle has no part but for rounding is 0, where
     // the ratio gave rounding's by rounding's (-0.98 on a roof at latitude -60 facing due north
-    // at 60 degrees, whose twin at 60 N facing due south writes 0.00).
+    // at 60 degrees, whose twin at 60 N facing due south writes 0.00). That 0 takes the
+    // declination's sign, and the picture shows B on that side of A: a plane facing due north
+    // at -180 (a wall at a pole, a level plane at the equator) is due north reached from the
+    // east, and the planes a hair east of it put B left of A, those at 180 and 0 right.
     if (ZeroButForRounding(axis.normal)) {
-        if (ZeroButForRounding(axis.across)) b.x = 0;
+        if (ZeroButForRounding(axis.across)) b.x = std::copysign(0.0, d.Declination);
         if (ZeroButForRounding(axis.slope)) b.y = 0;
     }
     if (std::isfinite(b.x) && std::isfinite(b.y)) return b;
     // The style parallel to the plane: the hour lines run parallel to the substyle and meet at
-    // infinity along it.
-    return AlongSubstyle(axis, DistanceToFarFoot(d));
+    // infinity along it, x on the declination's side as above.
+    StyleFoot far = AlongSubstyle(axis, DistanceToFarFoot(d));
+    if (ZeroButForRounding(axis.across)) far.x = std::copysign(0.0, d.Declination);
+    return far;
 }
 
 std::optional<double> VerticalStyleFootXAtPole(const DialData& d) {
-    if (!ZeroButForRounding(std::cos(Rad(d.Latitude)))) return std::nullopt;
+    if (!ZeroButForRounding(std::cos(Rad(d.Latitude))) || ZeroButForRounding(std::sin(Rad(d.Declination))))
+        return std::nullopt;
     return -d.OrthoStileLength * std::tan(Rad(d.Declination));
 }
 

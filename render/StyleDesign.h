@@ -64,12 +64,24 @@ inline double AlongUnit(double length, double unitPart) {
     return std::signbit(length) != std::signbit(unitPart) ? -0.0 : 0.0;
 }
 
+// The side the earth's axis leans to down the inclined dial's plane (its y), where the plane
+// lies level facing due east or west: there the axis's part down the plane, -cos D cos phi, is
+// a product of roundings (the cosine of 90 degrees), and takes the side it has on the planes
+// tilted a hair from the level, -sin I sin phi as sin I grows from 0. Its sign decides which
+// side of A the foot B lies on across the substyle, and which way the equinoctial line, along
+// the plane's slope, leans. Nothing on any other plane, and at the equator, where the part is
+// rounding's on the tilted planes too.
+std::optional<double> LevelPlaneAxisSlopeSide(const DialData& dial);
+
 // The x of the vertical dial's (type 0) B at a pole: -AD tan D, where the polar style meets the
 // wall at every other latitude. At a pole the style stands parallel to the wall and meets it at
 // infinity straight above or below that point; the substyle's length times the sine of its
 // angle is there infinity times a zero that rounding made (in the southern hemisphere, an angle
 // of 180 less a part lost to rounding), and gives no x. Off the poles (the latitude's cosine not
-// zero but for rounding), nothing.
+// zero but for rounding), nothing; nothing on a wall facing due south or north either, whose B
+// lies straight above or below A at every latitude, its x the substyle's zero with the side
+// that the substyle's signs give it beside the pole (where -AD tan D gave the declination's
+// rounding, and the picture showed B in the other corner).
 std::optional<double> VerticalStyleFootXAtPole(const DialData& dial);
 
 // The foot B of the horizontal dial's (type 1) polar style, on the substyle across A from the

@@ -10,9 +10,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PrintFixture.h"
@@ -70,6 +73,7 @@ struct Construction {
     int pagePicture = 0, windowPicture = 0;
     bool parallelToEquator = false;  // no substyle
     bool footOnA = false;            // B at A: its picture shows it in no corner
+    bool styleInPlaneByRounding = false;  // B's side of A (E's and F's, the picture) rounding's
 };
 
 Construction Build(int type, const Plane& p) {
@@ -94,7 +98,18 @@ Construction Build(int type, const Plane& p) {
         c.windowPicture = window->picture;
     }
     c.parallelToEquator = IsParallelToEquator(d->SubstileHeight);
+    c.styleInPlaneByRounding = std::fabs(d->SubstileHeight) <= 1e-12;
     return c;
+}
+
+// The construction of a plane built once: the planes at declination 180 and -180 share their
+// neighbours.
+const Construction& Cached(int type, const Plane& p) {
+    static std::map<std::tuple<int, double, double, double>, Construction> built;
+    const auto key = std::make_tuple(type, p.latitude, p.declination, p.inclination);
+    auto it = built.find(key);
+    if (it == built.end()) it = built.emplace(key, Build(type, p)).first;
+    return it->second;
 }
 
 // How far two written values may lie apart and still be the same limit: a unit in the second
@@ -159,7 +174,13 @@ std::string Name(int type, const Plane& p) {
 struct Group {
     std::vector<Construction> near;
     std::string names;
+    bool sideless = false;  // gives no side for B
 };
+
+// The texts that name the plate's points by B's side: E and F.
+bool OnBsSide(const Text& t) {
+    return t.shape.rfind("E = ", 0) == 0 || t.shape.rfind("F = ", 0) == 0 || t.shape.rfind("A(", 0) == 0;
+}
 
 bool SameLayout(const Construction& a, const Construction& b) {
     if (a.texts.size() != b.texts.size()) return false;
@@ -178,15 +199,22 @@ bool RunsOff(const Text& t) { return std::any_of(t.numbers.begin(), t.numbers.en
 // agree on a number gives its limit; where the groups that give one do not contradict each
 // other, the number at `at` must be it. Empty when every such number is.
 std::vector<std::string> Compare(int type, const Plane& at, const std::vector<std::vector<Plane>>& groups) {
-    const Construction x = Build(type, at);
+    const Construction x = Cached(type, at);
     std::vector<Group> built;
     for (const std::vector<Plane>& planes : groups) {
         Group g;
         for (const Plane& p : planes) {
-            g.near.push_back(Build(type, p));
+            g.near.push_back(Cached(type, p));
             const std::string name = Name(type, p);
             g.names += " " + name.substr(name.find(" at ") + 4) + ",";
         }
+        // Walls facing due east or west hold the style at every latitude, and their B lies at
+        // infinity on the side that rounding chooses (the cosine of 90 degrees of the
+        // declination against that of the inclination): a line of them close in on no side,
+        // where the plane compared is one of them too (a wall at a pole facing due east).
+        g.sideless = x.styleInPlaneByRounding && std::all_of(g.near.begin(), g.near.end(), [](const Construction& n) {
+                         return n.styleInPlaneByRounding;
+                     });
         // A group across which the layout changes gives no limit.
         if (std::all_of(g.near.begin(), g.near.end(), [&](const Construction& n) { return SameLayout(n, g.near.front()); }) &&
             (built.empty() || SameLayout(g.near.front(), built.front().near.front())))
@@ -200,6 +228,7 @@ std::vector<std::string> Compare(int type, const Plane& at, const std::vector<st
     const auto picture = [&](int Construction::* id, const char* what) {
         std::vector<int> limits;
         for (const Group& g : built) {
+            if (g.sideless) continue;
             const int p = g.near.front().*id;
             if (std::all_of(g.near.begin(), g.near.end(), [&](const Construction& n) { return n.*id == p; }))
                 limits.push_back(p);
@@ -228,16 +257,26 @@ std::vector<std::string> Compare(int type, const Plane& at, const std::vector<st
         for (std::size_t k = 0; k < a.texts[i].numbers.size(); ++k) {
             int met = 0;
             std::string missed;
+            // The values of each group that closes in on a limit.
+            std::vector<std::vector<const Number*>> limits;
             for (const Group& g : built) {
                 std::vector<const Number*> values;
                 for (const Construction& n : g.near) values.push_back(&n.texts[i].numbers[k]);
                 const Limit l = Check(values, x.texts[i].numbers[k]);
+                if (l != Limit::None) limits.push_back(values);
+                if (g.sideless && OnBsSide(x.texts[i])) continue;
                 if (l == Limit::Met) ++met;
                 if (l != Limit::Missed) continue;
                 missed += " near" + g.names;
                 for (const Construction& n : g.near) missed += " \"" + Describe(n.texts[i]) + "\"";
             }
-            if (!missed.empty() && met == 0) {
+            // Groups that close in on different limits (B off to infinity at another height
+            // along each angle) leave the number at the plane without one.
+            const bool contradict = std::any_of(limits.begin(), limits.end(), [&](const auto& one) {
+                return std::any_of(limits.begin(), limits.end(),
+                                   [&](const auto& other) { return Check(one, *other.front()) == Limit::Missed; });
+            });
+            if (!missed.empty() && met == 0 && !contradict) {
                 out.push_back(Name(type, at) + ": \"" + Describe(x.texts[i]) + "\" for" + missed);
                 break;
             }
@@ -269,17 +308,42 @@ bool Special(const Plane& p) {
 // The planes each type is drawn on (the vertical types' walls at any declination, the inclined
 // dial's planes at any declination and inclination, the other types' planes by the latitude
 // alone) at the special values and the planes that hold the polar style. Each is compared with
-// the planes a step off along each angle alone (where these lie off every special value) and
-// with the corners round it, a step off along every angle at once.
-TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
-    std::vector<std::string> failures;
+// the planes a step off along each angle alone (where these lie off every special value, and
+// along each angle it is special in, the others kept as they are: a plane special in two angles
+// is the limit along each) and with the corners round it, a step off along every angle at once.
+// The inclined dial's planes, many more than the other types', are taken one latitude at a
+// time and the roofs that hold the polar style apart (slices 0 to 5), so that each part runs
+// in seconds; the other types whole (slice -1).
+struct Slice {
+    int type, slice;
+};
+constexpr double kLatitudes[] = {-90, -30, 0, 45, 90};
+constexpr int kRoofs = std::size(kLatitudes);
+
+std::vector<Slice> Slices() {
+    std::vector<Slice> slices;
     for (int type = 0; type < kDialKindCount; ++type) {
+        if (DialKindOf(type) != DialKind::Inclined) {
+            slices.push_back({type, -1});
+            continue;
+        }
+        for (int slice = 0; slice <= kRoofs; ++slice) slices.push_back({type, slice});
+    }
+    return slices;
+}
+
+class EveryDialType : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(EveryDialType, EveryNumberIsItsNeighboursLimit) {
+    std::vector<std::string> failures;
+    {
+        const int type = GetParam().type, slice = GetParam().slice;
         const DialPlane plane = TraitsOf(DialKindOf(type))->plane;
         // The single-thread dial's construction is its thread's, whatever the plane.
         const bool thread = DialKindOf(type) == DialKind::SingleThread;
         const bool declines = (plane == DialPlane::Vertical || plane == DialPlane::Inclined) && !thread;
         const bool inclines = plane == DialPlane::Inclined && !thread;
-        const std::vector<double> latitudes = thread ? std::vector<double>{0} : std::vector<double>{-90, -30, 0, 45, 90};
+        const std::vector<double> latitudes = thread ? std::vector<double>{0} : std::vector<double>(std::begin(kLatitudes), std::end(kLatitudes));
         const std::vector<double> declinations =
             declines ? std::vector<double>{-180, -90, 0, 30, 90, 180} : std::vector<double>{0};
         const std::vector<double> inclinations = inclines ? std::vector<double>{0, 60, 90, 180} : std::vector<double>{90};
@@ -291,8 +355,20 @@ TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
                         (inclines && OneOf(inclination, {0, 90, 180})))
                         planes.push_back({latitude, declination, inclination});
         // Roofs that hold the polar style, facing the equator or the pole.
-        if (inclines) planes.insert(planes.end(), {{60, 0, 60}, {-30, 0, 150}, {30, 180, 150}, {-45, 180, 45}});
-        for (const Plane& p : planes) {
+        const std::size_t grid = planes.size();
+        if (inclines)
+            planes.insert(planes.end(), {{60, 0, 60}, {-60, 180, 60}, {-30, 0, 150}, {30, 180, 150}, {-45, 180, 45}});
+        for (std::size_t i = 0; i < planes.size(); ++i) {
+            const Plane& p = planes[i];
+            if (slice >= 0 && (slice == kRoofs ? i < grid : i >= grid || p.latitude != latitudes[slice])) continue;
+            // Special along an angle: at its special value, or holding the polar style (which
+            // every angle moves off).
+            const auto special = [&](double Plane::* angle) {
+                if (i >= grid) return true;
+                if (angle == &Plane::latitude) return OneOf(p.latitude, {-90, 0, 90});
+                if (angle == &Plane::declination) return OneOf(p.declination, {-180, -90, 0, 90, 180});
+                return OneOf(p.inclination, {0, 90, 180});
+            };
             const auto near = [&](double Plane::* angle) {
                 if (angle == &Plane::declination && !declines) return std::array{p.declination, p.declination};
                 if (angle == &Plane::inclination && !inclines) return std::array{p.inclination, p.inclination};
@@ -305,7 +381,7 @@ TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
                 for (const double v : near(angle)) {
                     Plane q = p;
                     q.*angle = v;
-                    if (!Special(q) && q.*angle != p.*angle) axis.push_back(q);
+                    if ((!Special(q) || special(angle)) && q.*angle != p.*angle) axis.push_back(q);
                 }
                 if (axis.size() == 2) groups.push_back(axis);
             }
@@ -323,6 +399,17 @@ TEST(StyleDesignLimits, EveryNumberIsItsNeighboursLimit) {
     }
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }
+
+INSTANTIATE_TEST_SUITE_P(StyleDesignLimits, EveryDialType, ::testing::ValuesIn(Slices()),
+                         [](const ::testing::TestParamInfo<Slice>& info) {
+                             const Slice& s = info.param;
+                             if (s.slice < 0) return "Type" + std::to_string(s.type);
+                             if (s.slice == kRoofs) return "Type" + std::to_string(s.type) + "Roofs";
+                             const double latitude = kLatitudes[s.slice];
+                             return "Type" + std::to_string(s.type) + "Latitude" +
+                                    std::to_string(static_cast<int>(std::fabs(latitude))) +
+                                    (latitude < 0 ? "S" : latitude > 0 ? "N" : "");
+                         });
 
 // The cases behind the rule above, each a number that the planes beside it close in on: roofs
 // facing due east or west, whose substyle point left the substyle; roofs facing due south or
@@ -373,6 +460,12 @@ TEST(StyleDesignLimits, PlanesFacingDueEastWestSouthOrNorth) {
         {11, {-30, -90, 180}, false, "Equinoziale / Orizzonte = (0.00 ; INF)"},
         {11, {-90, -120, 90}, false, "B = (-43.30 ; -8E+017)"},
         {11, {-89.999, -120, 90}, false, "B = (-43.30 ; -3E+006)"},
+        // Level planes facing due east or west, whose equinoctial line runs along the slope:
+        // its ends named in the order of the planes tilted a hair from the level.
+        {11, {45, -90, 0}, false, "Equinoziale Intercetto 1 = (25.00 ; -37.00)"},
+        {11, {45, 90, 0}, false, "Equinoziale Intercetto 1 = (-25.00 ; 125.00)"},
+        {11, {-30, -90, 180}, false, "Equinoziale Intercetto 1 = (14.43 ; 125.00)"},
+        {11, {-30, 90, 180}, false, "Equinoziale Intercetto 2 = (-14.43 ; 125.00)"},
     };
     for (const Case& c : cases) {
         const auto d =
@@ -385,6 +478,25 @@ TEST(StyleDesignLimits, PlanesFacingDueEastWestSouthOrNorth) {
             for (const auto& cell : qprint::BuildStyleDesignLayout(*d, {19000, 28000}, true).cells) texts.push_back(cell.text);
         }
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.text), texts.end()) << Name(c.type, c.plane) << ": " << c.text;
+    }
+    // The pictures, which show B in the corner its neighbours put it in where it lies on an axis
+    // through A: level planes facing due east or west (B beside A, above or below as on the
+    // planes tilted a hair), walls at a pole facing due south or north, and planes facing due
+    // north at -180, a hair east of north.
+    const struct {
+        int type;
+        Plane plane;
+        int picture;
+    } pictures[] = {
+        {11, {-30, -90, 0}, 159}, {11, {-30, 90, 0}, 160},   {0, {-90, 0, 90}, 163},    {0, {-90, -180, 90}, 278},
+        {0, {-90, 180, 90}, 275}, {11, {-90, -180, 90}, 275}, {11, {90, -180, 90}, 277}, {11, {0, -180, 0}, 275},
+        {11, {0, -180, 180}, 277},
+    };
+    for (const auto& c : pictures) {
+        const auto d =
+            qtest::TestDial(c.type).Latitude(c.plane.latitude).Wall(c.plane.declination, c.plane.inclination).Defined();
+        EXPECT_EQ(qrender::BuildStyleDesign(*d)->picture, c.picture) << Name(c.type, c.plane);
+        EXPECT_EQ(qprint::BuildStyleDesignLayout(*d, {19000, 28000}, true).picture, c.picture) << Name(c.type, c.plane);
     }
 }
 
