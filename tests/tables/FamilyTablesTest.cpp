@@ -199,8 +199,9 @@ TEST(FamilyTables, AzimuthRowsOfATropicalNorthWallShowTheSunInFrontOfIt) {
 // the plane turned to 180 - D, the upper equatorial face for the lower): the row of azimuth A
 // and the date column j hold the time and the mirrored coordinates (x turned over on the
 // walls and inclined planes, y on the ground) of the twin's row 180 - A, column 6 - j. Where the
-// sun lights the dial at both its crossings of an azimuth, both take the lower one: the 10 S
-// horizontal dial's row 100 on 21 May wrote 12:37 (4.1 ; 0.7), the twin's row 80 17:25.
+// sun lights the dial at both its crossings of an azimuth, both take the lower one: the 10 N
+// horizontal dial's row 100 on 21 April and 21 August holds 17:25, near sunset; its 10 S twin's
+// row 80 on 21 February and 21 October held 12:37 (4.1 ; 0.7), the crossing past noon.
 struct MirrorTable {
     int type, mirrorType;
     double latitude, declination, inclination;
