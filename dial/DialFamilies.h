@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "astro/AstroMath.h"
 #include "dial/DailyTables.h"
@@ -376,10 +377,19 @@ void FillLemniscates(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f
 // Altitude (degrees) at which the sun of declination delta stands at azimuth A, from the
 // half-angle tangent t = tan(h/2). Only roots with |t| <= 1 (altitudes within +-90 degrees) are
 // directions of azimuth A. Where both are, the sun crosses that azimuth twice on the date (in
-// the tropics, or once above the horizon and once below it): the first root is taken unless
-// the sun does not light the dial there and does at the second, `lit(t)` saying whether it
-// lights the dial at a root. False when the sun never stands at that azimuth on that date.
+// the tropics, or once above the horizon and once below it): the crossing that lights the dial,
+// `lit(t)` saying whether it lights the dial at a root. Where both do (the tropics, on the dates
+// the sun passes between the zenith and the pole), the lower one: the crossing nearer sunrise or
+// sunset, which goes on into the dates on which the sun crosses that azimuth once, where the
+// higher one is born at the zenith. Where neither does, the root the northern form gives first.
+// The roots are ordered as at the northern mirror (latitude, declination and the cosine of the
+// azimuth turned over), so that a dial south of the equator takes the mirror of the northern
+// dial's crossing; on the equator, which is its own mirror, the one above the horizon. False
+// when the sun never stands at that azimuth on that date.
+// The sun at the zenith stands at every azimuth at once and at none alone (its time there is
+// no time of that azimuth): a root within kZenithHalfAngle of it is none.
 // The same from s = sin(phi), q = -cos(phi) cos(A) and sd = sin(delta), giving t itself.
+inline constexpr double kZenithHalfAngle = 1e-9;
 template <class Lit>
 inline bool HalfAngleAltitudeAtAzimuth(double s, double q, double sd, double& t, Lit lit) {
     const double disc = 4 * (s * s + q * q - sd * sd);
@@ -387,12 +397,20 @@ inline bool HalfAngleAltitudeAtAzimuth(double s, double q, double sd, double& t,
     const double r = -2 * (sd + q);
     const double root = std::sqrt(disc);
     t = (root - 2 * s) / r;
-    const double second = (-2 * s - root) / r;
-    if (!(std::fabs(t) <= 1)) {
+    double second = (-2 * s - root) / r;
+    if (s < 0) std::swap(t, second);
+    const auto direction = [](double u) { return std::fabs(u) < 1 - kZenithHalfAngle; };
+    if (!direction(t)) {
         t = second;
-        return std::fabs(t) <= 1;
+        return direction(t);
     }
-    if (std::fabs(second) <= 1 && !lit(t) && lit(second)) t = second;
+    if (!direction(second)) return true;
+    const bool litFirst = lit(t), litSecond = lit(second);
+    if (litFirst && litSecond) {
+        if (second < t) t = second;
+    } else if (litSecond || (!litFirst && s == 0 && second > t)) {
+        t = second;
+    }
     return true;
 }
 

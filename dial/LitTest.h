@@ -88,6 +88,11 @@ private:
 // equatorial plane, the inclined plane's (the inclined and single-thread dials).
 PlaneFacing DialFace(const DialData& dial);
 
+// The sun on the horizon counts as above it down to this altitude (degrees): at sunrise and
+// sunset its computed altitude is rounding's either side of 0, and which side it falls on must
+// not decide whether a table lists a point or a drawing draws it.
+inline constexpr double kHorizonAltitude = -0.01;
+
 // In front of a wall of `declinationDeg`: from D - 90 to D + 90 wrapped, both ends included,
 // across the +-180 seam when |D| > 90.
 bool InFrontOfWall(double declinationDeg, double azimuthDeg);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "dial/LitTest.h"
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
 
@@ -31,11 +32,12 @@ public:
     }
 
 private:
-    // Only with `Orizzonte` does the sun's position hide anything: on the ground a sun at or
-    // below the horizon, on a wall a sun behind it.
+    // Only with `Orizzonte` does the sun's position hide anything: on the ground a sun below the
+    // horizon (the tables' horizon, so that a sun on it, at sunrise, sunset or the midnight sun's
+    // lowest, is drawn where the tables list it), on a wall a sun behind it.
     bool Lit(const DialPoint& p) const {
         if (!dial_.Orizzonte) return true;
-        return onWall_ ? std::fabs(p.Azimuth) <= 90 : p.Altitude > 0;
+        return onWall_ ? std::fabs(p.Azimuth) <= 90 : p.Altitude > qdial::kHorizonAltitude;
     }
 
     // On the ground every slot draws the ellipse as soon as one date switch is on; on a wall only

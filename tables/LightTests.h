@@ -28,12 +28,12 @@ using qdial::LitTest;
 // One test per TypeGroup, in its order.
 using GroupTests = std::array<LitRule, 9>;
 
-// The sun on the horizon counts as above it: at sunrise and sunset (the Italian, Babylonian and
-// temporal hours that begin or end the day, the ascendant lines on their own signs, the
-// elevation line of 0 degrees) its computed altitude is rounding's either side of 0, and which
-// side it falls on must not decide whether a table shows the point. Every table and printed
-// page asks its points' sun to stand above this, whatever the family.
-inline constexpr LitTest kAboveHorizon = LitTest::Altitude(-0.01);
+// The sun on the horizon counts as above it (qdial::kHorizonAltitude): at sunrise and sunset (the
+// Italian, Babylonian and temporal hours that begin or end the day, the ascendant lines on their
+// own signs, the elevation line of 0 degrees) its computed altitude is rounding's either side of
+// 0, and which side it falls on must not decide whether a table shows the point. Every table and
+// printed page asks its points' sun to stand above this, whatever the family.
+inline constexpr LitTest kAboveHorizon = LitTest::Altitude(qdial::kHorizonAltitude);
 
 // The light tests of the groups: what a date or month point of an hour-line table must pass
 // besides the horizon (CellLight adds it). The planes are measured as the tables have always

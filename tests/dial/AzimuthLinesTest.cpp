@@ -106,4 +106,92 @@ INSTANTIATE_TEST_SUITE_P(
         // Inclined planes facing the pole, the equator and the west.
         Case{11, 10, 180, 60, 60, 180}, Case{11, -15, 30, 120, 120, 30}, Case{11, 20, 90, 45, 45, 90}));
 
+// The mirror of a dial in the other hemisphere: latitude -phi, its plane turned to 180 - D (the
+// equatorial plane's other face), each date for the date of the opposite declination (the
+// south's 21 December is the north's 21 June), the sun's azimuth A for 180 - A. The sun then
+// stands at the same altitudes, so each azimuth point of the one is, clearly lit, the point of
+// the other. Where the sun lights the dial at both its crossings of an azimuth (the tropics, the
+// dates the sun passes between the zenith and the pole) both take the lower one.
+struct MirrorCase {
+    int type, mirrorType;
+    double latitude, declination, inclination;
+};
+
+class AzimuthLinesMirror : public ::testing::TestWithParam<MirrorCase> {};
+
+TEST_P(AzimuthLinesMirror, TheSouthIsTheNorthsMirror) {
+    const MirrorCase& c = GetParam();
+    const auto north = qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, c.inclination).Computed();
+    const auto south = qtest::TestDial(c.mirrorType)
+                           .Latitude(-c.latitude)
+                           .Wall(std::remainder(180 - c.declination, 360.0), c.inclination)
+                           .Computed();
+    const qdial::PlaneFacing northFace = qdial::DialFace(*north), southFace = qdial::DialFace(*south);
+    const std::string name = "type " + std::to_string(c.type) + " at " + std::to_string(c.latitude) + " " +
+                             std::to_string(c.declination) + " " + std::to_string(c.inclination);
+    // 1 clearly lit, 0 clearly not, -1 a hair from the horizon, the face or the zenith.
+    const auto state = [](const qdial::PlaneFacing& face, double A, const DialPoint& p) {
+        if (p.Altitude <= -90) return 0;
+        const double e = face.ElevationDeg(A, p.Altitude);
+        if (std::fabs(p.Altitude) < 1e-3 || std::fabs(e) < 1e-3 || p.Altitude > 90 - 1e-3) return -1;
+        return p.Altitude > 0 && e > 0 ? 1 : 0;
+    };
+    int lit = 0, failures = 0;
+    const auto check = [&](double A, const DialPoint& n, const DialPoint& s, const std::string& where) {
+        const int a = state(northFace, A, n), b = state(southFace, std::remainder(180 - A, 360.0), s);
+        if (a < 0 || b < 0 || (a == 0 && b == 0)) return;
+        ++lit;
+        if (a != b || std::fabs(n.Altitude - s.Altitude) > 1e-6) {
+            if (++failures <= 5)
+                ADD_FAILURE() << name << ", azimuth " << A << ", " << where << ": north " << n.Altitude
+                              << ", south " << s.Altitude;
+        }
+    };
+    const auto mirrorRecord = [](double A) {
+        const int k = static_cast<int>(std::lround(std::remainder(180 - A, 360.0) / 10));
+        return k < 0 ? k + 36 : k;
+    };
+    for (int k = 0; k < 36; ++k) {
+        const double A = north->AzimuthLines[k].Value;
+        const int m = mirrorRecord(A);
+        ASSERT_NEAR(std::remainder(south->AzimuthLines[m].Value - (180 - A), 360.0), 0, 1e-9);
+        for (int j = 0; j < 7; ++j)
+            check(A, north->AzimuthLines[k].DatePoints[j], south->AzimuthLines[m].DatePoints[6 - j],
+                  "date point " + std::to_string(j));
+        for (int n = 0; n < dialfamilies::kCurvePoints; ++n)
+            check(A, north->AzimuthCurves[k].Points[n],
+                  south->AzimuthCurves[m].Points[dialfamilies::kCurvePoints - 1 - n], "curve point " + std::to_string(n));
+    }
+    EXPECT_GT(lit, 0) << name;
+    EXPECT_EQ(failures, 0) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlaneDials, AzimuthLinesMirror,
+    ::testing::Values(
+        // Walls facing the equator, the pole, east, west and askew, at and in the tropics.
+        MirrorCase{0, 0, 20, 0, 90}, MirrorCase{0, 0, 15, 180, 90}, MirrorCase{0, 0, 23.44, -90, 90},
+        MirrorCase{0, 0, 10, 60, 90}, MirrorCase{0, 0, 20, -120, 90},
+        // The horizontal, polar and equatorial dials (the upper face's mirror is the lower one).
+        MirrorCase{1, 1, 20, 0, 90}, MirrorCase{2, 2, 15, 0, 90}, MirrorCase{3, 4, 20, 0, 90},
+        MirrorCase{4, 3, 10, 0, 90},
+        // The sky maps on the ground and on walls facing west and east.
+        MirrorCase{7, 7, 23.44, 0, 90}, MirrorCase{8, 8, 15, 0, 90}, MirrorCase{9, 9, 20, 90, 90},
+        MirrorCase{10, 10, 15, -90, 90},
+        // Inclined planes, and the shepherd's dial.
+        MirrorCase{11, 11, 20, 45, 60}, MirrorCase{11, 11, 15, -150, 120}, MirrorCase{13, 13, 20, 0, 90}));
+
+// The sun at the zenith (at noon, where its declination is the latitude) stands at no azimuth
+// alone: no azimuth line has a point there, where it stood on some lines by the rounding, at
+// the gnomon's foot, with the time of no crossing (00:00, 23:59).
+TEST(AzimuthLines, NoPointAtTheZenith) {
+    for (double latitude : {0.0, 20.0, -20.0, 23.44}) {
+        const auto d = qtest::TestDial(1).Latitude(latitude).Computed();
+        const int j = latitude == 0 ? 3 : latitude == 20 ? 5 : latitude == -20 ? 1 : 6;
+        for (int k = 0; k < 37; ++k)
+            EXPECT_LT(d->AzimuthLines[k].DatePoints[j].Altitude, 90 - 1e-6)
+                << "latitude " << latitude << ", azimuth " << d->AzimuthLines[k].Value;
+    }
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ TEST(AnalemmaticDial, OrizzonteLiftsThePenWhereTheSunIsDownOrBehindTheWall) {
         points[0] = DialPoint{0, -2, 0, type == 5 ? 10.0 : 120.0, type == 5 ? -1.0 : 30.0};  // unlit
         points[1] = Lit(-1, 0);
         points[2] = Lit(0, 0);
-        points[3] = DialPoint{0, 1, 0, type == 5 ? 10.0 : 90.0, type == 5 ? 0.0 : 30.0};  // 5: unlit; 6: lit
+        points[3] = DialPoint{0, 1, 0, type == 5 ? 10.0 : 90.0, type == 5 ? -1.0 : 30.0};  // 5: unlit; 6: lit
         auto log = f.Draw();
         // Type 5 moves to point 0 whatever its sun; type 6 neither moves to nor draws an unlit point 0.
         EXPECT_EQ(Contains(log, "moveto 800,-1000"), type == 5) << type;
@@ -106,7 +106,7 @@ TEST_F(HourPoints, HalfHoursNeedMezzoreAndAreNeverNumbered) {
 TEST_F(HourPoints, WithOrizzonteAnHourLitOnNoDateHasNeitherPointNorNumber) {
     f.dial->Orizzonte = 1;
     auto& rec = f.dial->FrenchLines[12];
-    for (auto& p : rec.DatePoints) p.Altitude = 0;
+    for (auto& p : rec.DatePoints) p.Altitude = -1;
     auto log = f.Draw();
     EXPECT_EQ(Dots(log, 1300), 0);
     EXPECT_FALSE(Contains(log, "text 1100,-1348,1500,-1052 CENTER|VCENTER|NOCLIP \" 6\" @1285,-1348"));
@@ -115,6 +115,30 @@ TEST_F(HourPoints, WithOrizzonteAnHourLitOnNoDateHasNeitherPointNorNumber) {
     EXPECT_EQ(Dots(log, 1300), 1);
     EXPECT_TRUE(Contains(log, "text 1100,-1348,1500,-1052 CENTER|VCENTER|NOCLIP \" 6\" @1285,-1348"));
 }
+
+// The sun on the horizon lights the ground as it fills the tables: down to 0.01 degrees under
+// it, whichever side of 0 the rounding leaves a sunrise, a sunset or the midnight sun at its
+// lowest (at 70 S on 21 January the sun at midnight stands at -9E-14 degrees, listed in the
+// table, its hour point and the ellipse's segment there not drawn).
+struct HorizonCase {
+    double altitude;
+    bool drawn;
+};
+
+class HourPointOnTheHorizon : public HourPoints, public ::testing::WithParamInterface<HorizonCase> {};
+
+TEST_P(HourPointOnTheHorizon, IsDrawnAsTheTablesListIt) {
+    f.dial->Orizzonte = 1;
+    auto& rec = f.dial->FrenchLines[12];
+    for (auto& p : rec.DatePoints) p.Altitude = -1;
+    rec.DatePoints[1].Altitude = GetParam().altitude;
+    EXPECT_EQ(Dots(f.Draw(), 1300), GetParam().drawn ? 1 : 0) << GetParam().altitude;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HourPointOnTheHorizon,
+                         ::testing::Values(HorizonCase{0, true}, HorizonCase{-9.2e-14, true},
+                                           HorizonCase{-0.009, true}, HorizonCase{-0.011, false},
+                                           HorizonCase{1e-13, true}));
 
 class DateScale : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -193,6 +194,58 @@ TEST(FamilyTables, AzimuthRowsOfATropicalNorthWallShowTheSunInFrontOfIt) {
     // The sun's altitude there, by the crossing taken.
     EXPECT_NEAR(dial->AzimuthLines[18].DatePoints[6].Altitude, 76.56, 1e-9);
 }
+
+// The azimuth table of a dial south of the equator reads as its northern twin's (latitude -phi,
+// the plane turned to 180 - D, the upper equatorial face for the lower): the row of azimuth A
+// and the date column j hold the time and the mirrored coordinates (x turned over on the
+// walls and inclined planes, y on the ground) of the twin's row 180 - A, column 6 - j. Where the
+// sun lights the dial at both its crossings of an azimuth, both take the lower one: the 10 N
+// horizontal dial's row 100 on 21 April and 21 August holds 17:25, near sunset; its 10 S twin's
+// row 80 on 21 February and 21 October held 12:37 (4.1 ; 0.7), the crossing past noon.
+struct MirrorTable {
+    int type, mirrorType;
+    double latitude, declination, inclination;
+    bool groundFlip;  // y turned over (the dials on the ground and the polar and equatorial faces)
+};
+
+class AzimuthTableMirror : public ::testing::TestWithParam<MirrorTable> {};
+
+TEST_P(AzimuthTableMirror, TheSouthReadsAsTheNorth) {
+    const MirrorTable& c = GetParam();
+    auto north = qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, c.inclination).Defined();
+    auto south = qtest::TestDial(c.mirrorType)
+                     .Latitude(-c.latitude)
+                     .Wall(std::remainder(180 - c.declination, 360.0), c.inclination)
+                     .Defined();
+    const auto n = BuildTableModel(Family::Azimuth, Form::Clipboard, *north, {});
+    const auto s = BuildTableModel(Family::Azimuth, Form::Clipboard, *south, {});
+    ASSERT_TRUE(n && s);
+    const auto turned = [](std::string v) {
+        if (v == "0.0" || v.empty()) return v;
+        return v[0] == '-' ? v.substr(1) : "-" + v;
+    };
+    int shown = 0;
+    for (int k = 0; k < 36; ++k) {
+        const int m = (18 - k + 36) % 36;  // azimuth 10 k -> 180 - 10 k
+        for (int j = 0; j < 7; ++j) {
+            const Group& a = n->rows[k].groups[j];
+            const Group& b = s->rows[m].groups[6 - j];
+            const std::string where = "azimuth " + std::to_string(10 * k) + ", column " + std::to_string(j);
+            ASSERT_EQ(a.shown, b.shown) << where;
+            if (!a.shown || a.cells.empty() || a.cells[0].clip.empty()) continue;
+            ++shown;
+            EXPECT_EQ(a.cells[0].clip, b.cells[0].clip) << where;
+            EXPECT_EQ(a.cells[1].clip, c.groundFlip ? b.cells[1].clip : turned(b.cells[1].clip)) << where;
+            EXPECT_EQ(a.cells[2].clip, c.groundFlip ? turned(b.cells[2].clip) : b.cells[2].clip) << where;
+        }
+    }
+    EXPECT_GT(shown, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AzimuthTableMirror,
+                         ::testing::Values(MirrorTable{1, 1, 10, 0, 0, true}, MirrorTable{0, 0, 20, 30, 90, false},
+                                           MirrorTable{3, 4, 15, 0, 90, false}, MirrorTable{9, 9, 20, 90, 90, false},
+                                           MirrorTable{11, 11, 15, -45, 60, false}));
 
 struct EdgeCase {
     Family family;
