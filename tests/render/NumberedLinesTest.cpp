@@ -479,11 +479,17 @@ struct Standing {
 };
 
 void OnlyElevation(DialData& d) { d.LineeAltezza = 1; }
+void OnlyTwilight(DialData& d) { d.OreCrepuscolari = 1; }
 
 TEST(NumberedLineExamples, ReadableNumbersKeepTheirPlaces) {
     const auto Elevation = &LineStyleSettings::ItalicHoursColor;
+    const auto Italian = &LineStyleSettings::ItalicHoursColor;
+    const auto Twilight = &LineStyleSettings::TwilightHoursColor;
     const Standing standing[] = {
         {"south wall 66.6 N, elevation", 0, 66.6, 0, 90, OnlyElevation, Elevation, "10", {9060, -2845}},
+        {"type 7 at 45 N, elevation", 7, 45, 0, 90, OnlyElevation, Elevation, "20", {4617, 0}},
+        {"type 12 at 55 N, twilight", 12, 55, 0, 90, OnlyTwilight, Twilight, "16", {3490, -3042}},
+        {"type 10 at 70 N facing east, Italian", 10, 70, -90, 90, OnlyItalian, Italian, "14", {13453, -6406}},
     };
     for (const Standing& e : standing) {
         const std::unique_ptr<DialData> dial = qtest::TestDial(e.type)
