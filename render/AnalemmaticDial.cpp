@@ -101,31 +101,39 @@ private:
         const int numberHalfHeight = 4 * d_.v / 6;
         const Rect window = LabelWindow(d_);
         FamilyTexts texts;
-        for (int i = 0; i <= 48; ++i) {
-            const bool whole = i % 2 == 0;
-            d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
-            if (!whole && !dial_.Mezzore) continue;
-            const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(i)];
-            bool drawn = false;
-            Point last;
-            std::optional<Point> drawnInside;
-            for (int j = 0; j < 7; ++j) {
-                const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(j)];
-                if (IsAbsent(p)) continue;
-                last = d_.P(p);
-                if (!Lit(p)) continue;
-                DrawDot(d_, last);
-                drawn = true;
-                if (DotInWindow(window, last)) drawnInside = last;
+        const auto drawPoints = [&](DialDrawing& on) {
+            for (int i = 0; i <= 48; ++i) {
+                const bool whole = i % 2 == 0;
+                on.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
+                if (!whole && !dial_.Mezzore) continue;
+                const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(i)];
+                bool drawn = false;
+                Point last;
+                std::optional<Point> drawnInside;
+                for (int j = 0; j < 7; ++j) {
+                    const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(j)];
+                    if (IsAbsent(p)) continue;
+                    last = d_.P(p);
+                    if (!Lit(p)) continue;
+                    DrawDot(on, last);
+                    drawn = true;
+                    if (DotInWindow(window, last)) drawnInside = last;
+                }
+                const std::optional<Point> label = drawn && DotInWindow(window, last) ? last : drawnInside;
+                if (whole && i != 0 && label) {
+                    const std::string text = qtext::Format("%2d", static_cast<int>(rec.Hour));
+                    const Rect box = BoxAbout(*label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight);
+                    if (const std::optional<Rect> placed =
+                            texts.Place(d_, window, box, NumberBox(d_, NearestInWindow(window, *label), box, text, true), text, true))
+                        DrawCentredLabel(d_, text, *placed);
+                }
             }
-            const std::optional<Point> label = drawn && DotInWindow(window, last) ? last : drawnInside;
-            if (whole && i != 0 && label) {
-                const std::string text = qtext::Format("%2d", static_cast<int>(rec.Hour));
-                const Rect box = BoxAbout(*label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight);
-                if (const std::optional<Rect> placed = texts.Place(d_, window, NumberBox(d_, NearestInWindow(window, *label), box, text, true), text, true))
-                    DrawCentredLabel(d_, text, *placed);
-            }
-        }
+        };
+        texts.Survey([&] {
+            TracingDrawing tracing(d_);
+            drawPoints(tracing.Drawing());
+        });
+        drawPoints(d_);
     }
 
     // Where the gnomon stands on each date; a gnomon drawn 0 wide hides the whole scale.

@@ -97,9 +97,20 @@ void DrawCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, La
     });
 }
 
-template <class LabelFn>
-void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
+// The lines of a family traced without drawing, each record's number through `label` (drawn on
+// `d`), so that `numbers` (FamilyTexts or IntervalLabels) learns where they stand.
+template <class Numbers, class LabelFn>
+void SurveyCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, Numbers& numbers, LabelFn label) {
+    numbers.Survey([&] {
+        TracingDrawing tracing(d);
+        DrawCurves(tracing.Drawing(), rules, f, label);
+    });
+}
+
+template <class Numbers, class LabelFn>
+void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, Numbers& numbers, LabelFn label) {
     ElementScope scope(d, f.textColor, d.kit.LabelFont);
+    SurveyCurves(d, rules, f, numbers, label);
     DrawExtendedCurves(d, f);
     DrawCurves(d, rules, f, label);
 }
@@ -114,11 +125,13 @@ CurveFamily YearHalf(const CurveFamily& family, int half) {
 }
 
 // Draws a number (its first `chars` bytes, or the whole text `centred`) hung from `at` in `box`,
-// kept inside the window and clear of the family's other texts.
+// kept inside the window and clear of the family's other texts. A number at its line's `own`
+// place stands in `box`; one moved to where its line leaves the window stands kept inside it.
 void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, const std::string& text,
-                std::size_t chars, bool centred) {
+                std::size_t chars, bool centred, bool own) {
     const std::string shown = centred ? text : text.substr(0, chars);
-    const std::optional<Rect> placed = texts.Place(d, LabelWindow(d), NumberBox(d, at, box, shown, centred), shown, centred);
+    const Rect kept = NumberBox(d, at, box, shown, centred);
+    const std::optional<Rect> placed = texts.Place(d, LabelWindow(d), own ? box : kept, kept, shown, centred);
     if (!placed) return;
     if (centred) DrawCentredLabel(d, text, *placed);
     else DrawLeftLabel(d, text, chars, *placed);
@@ -128,12 +141,12 @@ void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, c
 // `reversed` numbers hour h as 24 - h.
 void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
     FamilyTexts texts;
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+    DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
         const std::string text = TwoDigits(reversed ? 24 - h : h);
         DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, EndLabelBox(d, *end.label), text.substr(0, 2)),
-                   text, 2, false);
+                   text, 2, false, end.labelOwn);
     });
 }
 
@@ -364,12 +377,92 @@ Rect Moved(const Rect& r, int dx, int dy) { return Rect{r.left + dx, r.top + dy,
 
 }  // namespace
 
-std::optional<Rect> FamilyTexts::Place(DialDrawing& d, const Rect& window, const Rect& box, std::string_view shown,
-                                       bool centred) {
-    // What shows of the text: its leading blanks (" 9", "   0") cover nothing.
+namespace {
+
+// A canvas that draws nothing; it measures and sizes as the canvas it stands for.
+class TracingCanvas : public qcanvas::Canvas {
+public:
+    explicit TracingCanvas(qcanvas::Canvas& real)
+        : real_(real), pen_(real.CurrentPen()), brush_(real.CurrentBrush()), font_(real.CurrentFont()),
+          textColor_(real.CurrentTextColor()) {}
+
+    qcanvas::Extent SurfaceExtent() const override { return real_.SurfaceExtent(); }
+    bool IsPrinting() const override { return real_.IsPrinting(); }
+    double LogicalPerPixelX() const override { return real_.LogicalPerPixelX(); }
+    double LogicalPerPixelY() const override { return real_.LogicalPerPixelY(); }
+    void SetPen(const qcanvas::Pen& pen) override { pen_ = pen; }
+    void SetBrush(const qcanvas::Brush& brush) override { brush_ = brush; }
+    void SetFont(const qcanvas::Font& font) override { font_ = font; }
+    void SetTextColor(qcanvas::ColorRef color) override { textColor_ = color; }
+    const qcanvas::Pen& CurrentPen() const override { return pen_; }
+    const qcanvas::Brush& CurrentBrush() const override { return brush_; }
+    const qcanvas::Font& CurrentFont() const override { return font_; }
+    qcanvas::ColorRef CurrentTextColor() const override { return textColor_; }
+    void SetClip(const std::optional<Rect>&) override {}
+    void SetClipUnion(const Rect&, const Rect&) override {}
+    void MoveTo(Point) override {}
+    void LineTo(Point) override {}
+    void Polyline(const std::vector<Point>&) override {}
+    void Rectangle(const Rect&) override {}
+    void Ellipse(const Rect&) override {}
+    void Polygon(const std::vector<Point>&) override {}
+    void FillRect(const Rect&, qcanvas::ColorRef) override {}
+    void DrawText(std::string_view, const Rect&, unsigned) override {}
+    void DrawPicture(const qcanvas::RasterView&, const qcanvas::PixelRect&, const Rect&) override {}
+    void MaskFillPolygon(const std::vector<Point>&, const qcanvas::Pattern8&) override {}
+    // The texts are measured with the font of the canvas drawn on (the family's, while its
+    // numbers are surveyed).
+    qcanvas::Extent MeasureText(std::string_view text) override { return real_.MeasureText(text); }
+    int LineHeight() override { return real_.LineHeight(); }
+
+private:
+    qcanvas::Canvas& real_;
+    qcanvas::Pen pen_;
+    qcanvas::Brush brush_;
+    qcanvas::Font font_;
+    qcanvas::ColorRef textColor_;
+};
+
+// The rectangle of what shows of a text: its leading blanks (" 9", "   0") cover nothing.
+Rect ShownRect(DialDrawing& d, const Rect& box, std::string_view shown, bool centred) {
     Rect text = TextRect(box, d.canvas.MeasureText(shown), centred);
     const std::size_t blanks = std::min(shown.find_first_not_of(' '), shown.size());
     if (blanks > 0) text.left += d.canvas.MeasureText(shown.substr(0, blanks)).cx;
+    return text;
+}
+
+}  // namespace
+
+TracingDrawing::TracingDrawing(const DialDrawing& d)
+    : canvas_(std::make_unique<TracingCanvas>(d.canvas)),
+      drawing_{*canvas_, d.dial, d.styles, d.view, d.context, d.mapping, d.kit, d.labelHeight, d.u, d.v,
+               d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon} {}
+
+void FamilyTexts::Reserve() {
+    drawn_.clear();
+    next_ = 0;
+    for (Surveyed& s : surveyed_) {
+        if (!s.standing) continue;
+        s.kept = std::none_of(surveyed_.begin(), surveyed_.end(), [&s](const Surveyed& other) {
+            return &other != &s && other.standing && Covers(s.text, other.text);
+        });
+        if (s.kept) drawn_.push_back(s.text);
+    }
+}
+
+std::optional<Rect> FamilyTexts::Place(DialDrawing& d, const Rect& window, const Rect& standing, const Rect& box,
+                                       std::string_view shown, bool centred) {
+    const Rect text = ShownRect(d, box, shown, centred);
+    if (surveying_) {
+        const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
+        surveyed_.push_back(Surveyed{std::string(shown), text, whole});
+        return std::nullopt;
+    }
+    // A number kept where it stands is already among the drawn.
+    const std::size_t index = next_++;
+    if (index < surveyed_.size() && surveyed_[index].kept && surveyed_[index].shown == shown &&
+        surveyed_[index].text == text)
+        return box;
     const auto covered = [&](const Rect& r) -> const Rect* {
         for (const Rect& other : drawn_)
             if (Covers(r, other)) return &other;
@@ -425,7 +518,7 @@ void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, doubl
         const Rect window = LabelWindow(d);
         const Rect hanging = KeptInWindow(window, mid, Rect{mid.x, mid.y, mid.x, mid.y - 1}, d.canvas.MeasureText(text_), true);
         const Rect kept = Moved(box, hanging.left - box.left, hanging.top - box.top);
-        if (const std::optional<Rect> placed = texts_.Place(d, window, kept, text_, true))
+        if (const std::optional<Rect> placed = texts_.Place(d, window, box, kept, text_, true))
             DrawCentredLabel(d, text_, *placed);
     }
     kept_ = true;
@@ -615,7 +708,7 @@ void DrawTemporalHours(DialDrawing& d, const DialRules& rules) {
                   d.kit.TemporalHoursPen, d.kit.TemporalHalfHoursPen);
     f.reversed = rules.reversed;
     IntervalLabels labels(rules.intervalSameColumn);
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+    DrawCurveFamily(d, rules, f, labels, [&](int r, bool whole, const LineEnd& end) {
         labels.After(d, end, whole, f.records[r].Value);
     });
 }
@@ -670,9 +763,11 @@ void DrawEclipticLines(DialDrawing& d, const DialRules& rules) {
         if (!on[half]) continue;
         const CurveFamily f = YearHalf(family, half);
         IntervalLabels labels(rules.intervalSameColumn);
-        DrawCurves(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+        const auto label = [&](int r, bool whole, const LineEnd& end) {
             labels.After(d, end, whole, f.records[r].Value, labelled[half]);
-        });
+        };
+        SurveyCurves(d, rules, f, labels, label);
+        DrawCurves(d, rules, f, label);
     }
 }
 
@@ -683,11 +778,11 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
     FamilyTexts texts;
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+    DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));
         DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, EndLabelBox(d, *end.label), text), text,
-                   text.size(), true);
+                   text.size(), true, end.labelOwn);
     });
 }
 
@@ -697,26 +792,34 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
     ElementScope scope(d, d.styles.ItalicHoursColor, d.kit.LabelFont);
     const LitTest& lit = rules.ElevationLit();
     // The records hold ElevationPoint; draw their DialPoint parts by the polyline rule.
-    auto drawCurve = [&](const ElevationCurveRecord& rec, bool needValid) {
-        return TracePolyline(d, rec.Points.data(), 0, 360, [&](const ElevationPoint& e) {
+    auto drawCurve = [&](DialDrawing& on, const ElevationCurveRecord& rec, bool needValid) {
+        return TracePolyline(on, rec.Points.data(), 0, 360, [&](const ElevationPoint& e) {
             return lit(e.Point) && (!needValid || e.Valid != 0);
         });
     };
     if (dial.ExtendLines) {
         ForEachTurn(d, 0, 18, true, [&](int r, bool whole) {
             d.canvas.SetPen(whole ? d.kit.ExtendedHoursPen : d.kit.ExtendedHalfHoursPen);
-            drawCurve(dial.ElevationCurves[static_cast<std::size_t>(r)], false);
+            drawCurve(d, dial.ElevationCurves[static_cast<std::size_t>(r)], false);
         });
     }
     FamilyTexts texts;
-    ForEachTurn(d, 0, 18, true, [&](int r, bool whole) {
-        d.canvas.SetPen(whole ? d.kit.ItalicHoursPen : d.kit.ItalicHalfHoursPen);
-        const ElevationCurveRecord& rec = dial.ElevationCurves[static_cast<std::size_t>(r)];
-        LineEnd end = drawCurve(rec, true);
-        if (!whole || !end.label) return;
-        const std::string text = TwoDigits(static_cast<int>(rec.Value));
-        DrawNumber(d, texts, *end.label, BoxAbout(*end.label, -2 * d.u, d.v, 2 * d.u, -d.v), text, 2, false);
+    const auto drawNumbered = [&](DialDrawing& on) {
+        ForEachTurn(on, 0, 18, true, [&](int r, bool whole) {
+            on.canvas.SetPen(whole ? on.kit.ItalicHoursPen : on.kit.ItalicHalfHoursPen);
+            const ElevationCurveRecord& rec = dial.ElevationCurves[static_cast<std::size_t>(r)];
+            LineEnd end = drawCurve(on, rec, true);
+            if (!whole || !end.label) return;
+            const std::string text = TwoDigits(static_cast<int>(rec.Value));
+            DrawNumber(d, texts, *end.label, BoxAbout(*end.label, -2 * d.u, d.v, 2 * d.u, -d.v), text, 2, false,
+                       end.labelOwn);
+        });
+    };
+    texts.Survey([&] {
+        TracingDrawing tracing(d);
+        drawNumbered(tracing.Drawing());
     });
+    drawNumbered(d);
 }
 
 void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
@@ -728,11 +831,11 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     f.reversed = rules.reversed;
     f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
     FamilyTexts texts;
-    DrawCurveFamily(d, rules, f, [&](int r, bool whole, const LineEnd& end) {
+    DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
         const std::string text = TwoDigits(static_cast<int>(f.records[r].Value));
         DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, FrenchLabelBox(d, rules, *end.label), text),
-                   text, 2, false);
+                   text, 2, false, end.labelOwn);
     });
 }
 
@@ -757,36 +860,43 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
     const bool south = rules.southernSummerPlace && dial.Latitude < 0;
     const int summerDay = south ? 354 : 171;
     FamilyTexts texts;
-    int turn = 0;
-    for (int r = first; r <= last; ++r, ++turn) {
-        bool whole = turn % 2 == 0;
-        if (!whole && !dial.Mezzore) continue;
-        const HourLineRecord& rec = dial.FrenchLines[static_cast<std::size_t>(r)];
-        d.canvas.SetPen(whole ? d.kit.FrenchHoursPen : d.kit.FrenchHalfHoursPen);
-        PolylinePen pen;
-        NearestToJune nearest(window, summerDay);
-        for (int day = dayFirst; day < dayEnd; ++day) {
-            const DialPoint& p = rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
-            const Point at = d.P(p);
-            const bool lit = rules.lit(p);
-            pen.Step(d.canvas, at, lit);
-            nearest.Add(day, at, lit && !IsAbsent(p));
+    const auto drawTurns = [&](DialDrawing& on) {
+        int turn = 0;
+        for (int r = first; r <= last; ++r, ++turn) {
+            bool whole = turn % 2 == 0;
+            if (!whole && !dial.Mezzore) continue;
+            const HourLineRecord& rec = dial.FrenchLines[static_cast<std::size_t>(r)];
+            on.canvas.SetPen(whole ? d.kit.FrenchHoursPen : d.kit.FrenchHalfHoursPen);
+            PolylinePen pen;
+            NearestToJune nearest(window, summerDay);
+            for (int day = dayFirst; day < dayEnd; ++day) {
+                const DialPoint& p = rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
+                const Point at = d.P(p);
+                const bool lit = rules.lit(p);
+                pen.Step(on.canvas, at, lit);
+                nearest.Add(day, at, lit && !IsAbsent(p));
+            }
+            if (!whole || (!dial.Lemniscata_inv_prim && !dial.Lemniscata_est_aut) || dial.OreFrancesi) continue;
+            const DialPoint& summer = rec.Analemma[static_cast<std::size_t>(summerDay)];
+            const bool summerOk = !rules.lemniscateAnchorPresent ||
+                                  (std::fabs(summer.X) <= kAbsentLimit && std::fabs(summer.Y) <= kAbsentLimit);
+            // The number's place: the summer point where the turn is lit there, inside the window.
+            std::optional<Point> anchor = nearest.At();
+            const bool own = rules.lit(rec.DatePoints[south ? 0 : 6]) && summerOk && InsideWindow(window, d.P(summer));
+            if (own) anchor = d.P(summer);
+            if (anchor) {
+                int h = static_cast<int>(rec.Hour);
+                bool wholeHour = rec.Hour == static_cast<double>(h);
+                std::string text = wholeHour ? TwoDigits(h) : qtext::Format("%2d.5", h);
+                DrawNumber(d, texts, *anchor, FrenchLabelBox(d, rules, *anchor), text, wholeHour ? 2 : 4, false, own);
+            }
         }
-        if (!whole || (!dial.Lemniscata_inv_prim && !dial.Lemniscata_est_aut) || dial.OreFrancesi) continue;
-        const DialPoint& summer = rec.Analemma[static_cast<std::size_t>(summerDay)];
-        const bool summerOk = !rules.lemniscateAnchorPresent ||
-                              (std::fabs(summer.X) <= kAbsentLimit && std::fabs(summer.Y) <= kAbsentLimit);
-        // The number's place: the summer point where the turn is lit there, inside the window.
-        std::optional<Point> anchor = nearest.At();
-        const bool own = rules.lit(rec.DatePoints[south ? 0 : 6]) && summerOk && InsideWindow(window, d.P(summer));
-        if (own) anchor = d.P(summer);
-        if (anchor) {
-            int h = static_cast<int>(rec.Hour);
-            bool wholeHour = rec.Hour == static_cast<double>(h);
-            std::string text = wholeHour ? TwoDigits(h) : qtext::Format("%2d.5", h);
-            DrawNumber(d, texts, *anchor, FrenchLabelBox(d, rules, *anchor), text, wholeHour ? 2 : 4, false);
-        }
-    }
+    };
+    texts.Survey([&] {
+        TracingDrawing tracing(d);
+        drawTurns(tracing.Drawing());
+    });
+    drawTurns(d);
 }
 
 void DrawNoonLine(DialDrawing& d, const DialRules& rules) {

@@ -17,6 +17,7 @@
 //  - the end of a line is its last present point in tracing order; it ends lit when the pen
 //    is down there.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -231,18 +232,61 @@ void DrawCentredLabel(DialDrawing& d, const std::string& text, const qcanvas::Re
 // The usual box of the labels at a line's end: (x - 2u, y - 3u) to (x + 2u, y - 4v).
 qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 
+// A drawing of the same dial on a canvas that draws nothing: a family traced on it says where
+// its numbers stand before they are drawn.
+class TracingDrawing {
+public:
+    explicit TracingDrawing(const DialDrawing& d);
+    TracingDrawing(const TracingDrawing&) = delete;
+    TracingDrawing& operator=(const TracingDrawing&) = delete;
+    DialDrawing& Drawing() { return drawing_; }
+
+private:
+    std::unique_ptr<qcanvas::Canvas> canvas_;
+    DialDrawing drawing_;
+};
+
 // The texts of one family as drawn, so that none covers another: a text whose box would cover
 // one drawn before is shifted along the window's edge it stands against (across the window's
 // longer side where it stands against none), away from the one it covers, as little as it takes
 // and staying inside the window; where no such place is free it is not drawn.
+//
+// A family surveyed first keeps its readable numbers where they stand: a number whose text lies
+// whole inside its window in the box it stands in, covering no other number that stands so, is
+// drawn there; the numbers that are shifted (kept inside the window from their lines' own
+// places, or clear of another) keep clear of those too, whether drawn before them or after.
 class FamilyTexts {
 public:
+    // `trace()` traces the family as its drawing does (its lines on a TracingDrawing), each number
+    // through Place with the canvas and font it is drawn with; Place draws nothing meanwhile.
+    template <class Trace>
+    void Survey(Trace trace) {
+        surveying_ = true;
+        surveyed_.clear();
+        trace();
+        surveying_ = false;
+        Reserve();
+    }
     // The box to draw `shown` in, or none: `box` as placed in the window (its text from the box's
-    // top, left-aligned or `centred`).
-    std::optional<qcanvas::Rect> Place(DialDrawing& d, const qcanvas::Rect& window, const qcanvas::Rect& box,
-                                       std::string_view shown, bool centred);
+    // top, left-aligned or `centred`); `standing` is the box the number stands in before it is
+    // placed (as hung from its line's own place; where it was moved to where its line leaves
+    // the window, as kept inside it), the same as `box` unless it had to be shifted. None while
+    // surveying.
+    std::optional<qcanvas::Rect> Place(DialDrawing& d, const qcanvas::Rect& window, const qcanvas::Rect& standing,
+                                       const qcanvas::Rect& box, std::string_view shown, bool centred);
 
 private:
+    struct Surveyed {
+        std::string shown;
+        qcanvas::Rect text;
+        bool standing = false;  // whole inside the window in the box it stands in
+        bool kept = false;      // and covering no other that stands
+    };
+    void Reserve();
+
+    bool surveying_ = false;
+    std::vector<Surveyed> surveyed_;
+    std::size_t next_ = 0;              // the number of Place calls since the survey
     std::vector<qcanvas::Rect> drawn_;  // the texts' own rectangles (left, top, right, bottom; top > bottom)
 };
 
@@ -259,6 +303,12 @@ public:
     // lines), whether it is whole, and its value. Two places in one column get no numeral when
     // the rule says so and both stand at their lines' own places.
     void After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw = true);
+    // The family traced first (as FamilyTexts::Survey, each record through After).
+    template <class Trace>
+    void Survey(Trace trace) {
+        texts_.Survey(trace);
+        kept_ = keptOwn_ = false;
+    }
 
 private:
     bool sameColumnRule_;

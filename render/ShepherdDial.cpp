@@ -206,6 +206,19 @@ private:
         }
     }
 
+    // A family drawn by `draw(on)`, its lines walked by `on` and its numbers placed through
+    // `numbers` (FamilyTexts or Numerals) on this drawing: first on a renderer of the dial on a
+    // canvas that draws nothing, for `numbers` to learn where they stand, then on this one.
+    template <class Numbers, class Draw>
+    void DrawSurveyed(Numbers& numbers, Draw draw) {
+        numbers.Survey([&] {
+            TracingDrawing tracing(d_);
+            const ShepherdRenderer tracer(tracing.Drawing());
+            draw(tracer);
+        });
+        draw(*this);
+    }
+
     // ---- label boxes, offsets in the label height h (negative) ----
 
     // Width 2|h|, height |h|, its lower right corner at `at`.
@@ -260,18 +273,20 @@ private:
     void DrawNumbered(const NumberedFamily& f, Label label) {
         ElementScope scope(d_, f.textColor, d_.kit.LabelFont);
         texts_ = FamilyTexts();
-        ForEachRecord(f.range, f.firstWhole, [&](int r, bool whole) {
-            d_.canvas.SetPen(whole ? f.wholePen : f.halfPen);
-            const CurveRecord& rec = f.records[r];
-            const Walked w = WalkCurve(rec, 0, points_ - 1, f.lit, std::nullopt, NumberPlace());
-            const std::optional<Point> at = LabelPoint(w);
-            if (whole && at) label(r, static_cast<int>(rec.Value), *at);
+        DrawSurveyed(texts_, [&](const ShepherdRenderer& on) {
+            ForEachRecord(f.range, f.firstWhole, [&](int r, bool whole) {
+                on.d_.canvas.SetPen(whole ? f.wholePen : f.halfPen);
+                const CurveRecord& rec = f.records[r];
+                const Walked w = on.WalkCurve(rec, 0, points_ - 1, f.lit, std::nullopt, NumberPlace());
+                const std::optional<Point> at = LabelPoint(w);
+                if (whole && at) label(r, static_cast<int>(rec.Value), *at);
+            });
         });
     }
     // A number hung from `at` in `box`, kept inside the window and clear of the family's others.
     void Number(const std::string& text, Point at, const Rect& box, bool centred = false) {
         const std::optional<Rect> placed =
-            texts_.Place(d_, LabelWindow(d_), NumberBox(d_, at, box, text, centred), text, centred);
+            texts_.Place(d_, LabelWindow(d_), box, NumberBox(d_, at, box, text, centred), text, centred);
         if (!placed) return;
         if (centred) DrawCentredLabel(d_, text, *placed);
         else DrawLeftLabel(d_, text, text.size(), *placed);
@@ -341,13 +356,20 @@ private:
                 const Rect hanging{box.left, box.top, box.right, box.top == box.bottom ? box.top - 1 : box.bottom};
                 const Rect kept = KeptInWindow(window, m, hanging, s_.d_.canvas.MeasureText(text_), true);
                 const Rect moved{kept.left, kept.top, kept.right, box.bottom + (kept.top - box.top)};
-                if (const std::optional<Rect> placed = texts_.Place(s_.d_, window, moved, text_, true))
+                if (const std::optional<Rect> placed = texts_.Place(s_.d_, window, box, moved, text_, true))
                     DrawCentredLabel(s_.d_, text_, *placed);
             }
             if (keep) {
                 kept_ = *at;
                 text_ = RomanNumeral(static_cast<int>(value) + 1);
             }
+        }
+
+        // The family traced first (as FamilyTexts::Survey, each record through After).
+        template <class Trace>
+        void Survey(Trace trace) {
+            texts_.Survey(trace);
+            kept_.reset();
         }
 
     private:
@@ -362,11 +384,14 @@ private:
         if (!dial_.OreTemporali) return;
         ElementScope scope(d_, d_.styles.TemporalHoursColor, d_.kit.LabelFont);
         Numerals numerals(*this, 2);
-        ForEachRecord(RangeOf(dial_, kTemporalRanges), true, [&](int r, bool whole) {
-            d_.canvas.SetPen(whole ? d_.kit.TemporalHoursPen : d_.kit.TemporalHalfHoursPen);
-            const CurveRecord& rec = dial_.TemporalCurves[static_cast<std::size_t>(r)];
-            const Walked w = WalkCurve(rec, 0, points_ - 1, AltitudeTest{-0.01, true}, std::nullopt, NumberPlace());
-            numerals.After(LabelPoint(w), whole, true, r <= 12 ? 2 : 1, rec.Value);
+        DrawSurveyed(numerals, [&](const ShepherdRenderer& on) {
+            ForEachRecord(RangeOf(dial_, kTemporalRanges), true, [&](int r, bool whole) {
+                on.d_.canvas.SetPen(whole ? d_.kit.TemporalHoursPen : d_.kit.TemporalHalfHoursPen);
+                const CurveRecord& rec = dial_.TemporalCurves[static_cast<std::size_t>(r)];
+                const Walked w =
+                    on.WalkCurve(rec, 0, points_ - 1, AltitudeTest{-0.01, true}, std::nullopt, NumberPlace());
+                numerals.After(LabelPoint(w), whole, true, r <= 12 ? 2 : 1, rec.Value);
+            });
         });
     }
 
@@ -402,38 +427,43 @@ private:
     void DrawEclipticLines() {
         ElementScope scope(d_, d_.styles.TwilightHoursColor, d_.kit.LabelFont);
         const RecordRange range = RangeOf(dial_, kTemporalRanges);
-        const auto pen = [&](bool whole) {
-            d_.canvas.SetPen(whole ? d_.kit.TwilightHoursPen : d_.kit.TwilightHalfHoursPen);
+        const auto pen = [&](const ShepherdRenderer& on, bool whole) {
+            on.d_.canvas.SetPen(whole ? d_.kit.TwilightHoursPen : d_.kit.TwilightHalfHoursPen);
         };
         // The first family; on type 14 either switch draws it, and it is numbered at the
         // middle of the year.
         if (dial_.Eclittiche1 || (byDay_ && dial_.Eclittiche2)) {
             Numerals numerals(*this, 1);
-            ForEachRecord(range, true, [&](int r, bool whole) {
-                pen(whole);
-                const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
-                // Type 14 has its numeral's own place at the year's point 183. The ecliptic
-                // numerals keep their places in both hemispheres.
-                const Walked w = WalkCurve(rec, 0, byDay_ ? 364 : 46, kOnOrAboveHorizon, 1e10, byDay_ ? 183 : INT_MAX);
-                const DialPoint& own = rec.Points[183];
-                const std::optional<Point> at =
-                    !byDay_ ? w.label.At(w.down ? w.last : std::nullopt)
-                            : w.label.At(!IsAbsent(own) && kOnOrAboveHorizon(own) ? std::optional<Point>(d_.P(own))
-                                                                                  : std::nullopt);
-                numerals.After(at, whole, true, r <= 12 ? 2 : 1, rec.Value);
+            DrawSurveyed(numerals, [&](const ShepherdRenderer& on) {
+                ForEachRecord(range, true, [&](int r, bool whole) {
+                    pen(on, whole);
+                    const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
+                    // Type 14 has its numeral's own place at the year's point 183. The ecliptic
+                    // numerals keep their places in both hemispheres.
+                    const Walked w =
+                        on.WalkCurve(rec, 0, byDay_ ? 364 : 46, kOnOrAboveHorizon, 1e10, byDay_ ? 183 : INT_MAX);
+                    const DialPoint& own = rec.Points[183];
+                    const std::optional<Point> at =
+                        !byDay_ ? w.label.At(w.down ? w.last : std::nullopt)
+                                : w.label.At(!IsAbsent(own) && kOnOrAboveHorizon(own) ? std::optional<Point>(d_.P(own))
+                                                                                      : std::nullopt);
+                    numerals.After(at, whole, true, r <= 12 ? 2 : 1, rec.Value);
+                });
             });
         }
         // Type 13's second family, numbered only without the first.
         if (dial_.Eclittiche2 && !byDay_) {
             Numerals numerals(*this, 1);
-            ForEachRecord(range, true, [&](int r, bool whole) {
-                pen(whole);
-                const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
-                // Its numeral's own place is the first point, 47.
-                const Walked w = WalkCurve(rec, 47, 94, kOnOrAboveHorizon, std::nullopt, 47);
-                const std::optional<Point> at =
-                    w.label.At(w.down ? std::optional<Point>(d_.P(rec.Points[47])) : std::nullopt);
-                numerals.After(at, whole && !dial_.Eclittiche1, true, r <= 12 ? 1 : 0, rec.Value);
+            DrawSurveyed(numerals, [&](const ShepherdRenderer& on) {
+                ForEachRecord(range, true, [&](int r, bool whole) {
+                    pen(on, whole);
+                    const CurveRecord& rec = dial_.EclipticCurves[static_cast<std::size_t>(r)];
+                    // Its numeral's own place is the first point, 47.
+                    const Walked w = on.WalkCurve(rec, 47, 94, kOnOrAboveHorizon, std::nullopt, 47);
+                    const std::optional<Point> at =
+                        w.label.At(w.down ? std::optional<Point>(d_.P(rec.Points[47])) : std::nullopt);
+                    numerals.After(at, whole && !dial_.Eclittiche1, true, r <= 12 ? 1 : 0, rec.Value);
+                });
             });
         }
     }
@@ -443,22 +473,24 @@ private:
         ElementScope scope(d_, d_.styles.ItalicHoursColor, d_.kit.LabelFont);
         texts_ = FamilyTexts();
         const RecordRange range = kElevationRanges.all;
-        const auto walk = [&](const ElevationCurveRecord& rec, bool needValid) {
-            return Walk(0, 364, [&](int i) -> const ElevationPoint& { return rec.Points[static_cast<std::size_t>(i)]; },
+        const auto walk = [&](const ShepherdRenderer& on, const ElevationCurveRecord& rec, bool needValid) {
+            return on.Walk(0, 364, [&](int i) -> const ElevationPoint& { return rec.Points[static_cast<std::size_t>(i)]; },
                         [&](const ElevationPoint& e) { return e.Point.Altitude >= 0 && (!needValid || e.Valid); });
         };
         if (dial_.ExtendLines) {
             ForEachRecord(range, true, [&](int r, bool whole) {
                 d_.canvas.SetPen(whole ? d_.kit.ExtendedHoursPen : d_.kit.ExtendedHalfHoursPen);
-                walk(dial_.ElevationCurves[static_cast<std::size_t>(r)], false);
+                walk(*this, dial_.ElevationCurves[static_cast<std::size_t>(r)], false);
             });
         }
-        ForEachRecord(range, true, [&](int r, bool whole) {
-            d_.canvas.SetPen(whole ? d_.kit.ItalicHoursPen : d_.kit.ItalicHalfHoursPen);
-            const ElevationCurveRecord& rec = dial_.ElevationCurves[static_cast<std::size_t>(r)];
-            const Walked w = walk(rec, true);
-            const std::optional<Point> at = w.label.At(w.lastLit);
-            if (whole && at) Number(qtext::Format("%2d", static_cast<int>(rec.Value)), *at, BoxBelow(*at));
+        DrawSurveyed(texts_, [&](const ShepherdRenderer& on) {
+            ForEachRecord(range, true, [&](int r, bool whole) {
+                on.d_.canvas.SetPen(whole ? d_.kit.ItalicHoursPen : d_.kit.ItalicHalfHoursPen);
+                const ElevationCurveRecord& rec = dial_.ElevationCurves[static_cast<std::size_t>(r)];
+                const Walked w = walk(on, rec, true);
+                const std::optional<Point> at = w.label.At(w.lastLit);
+                if (whole && at) Number(qtext::Format("%2d", static_cast<int>(rec.Value)), *at, BoxBelow(*at));
+            });
         });
     }
 
@@ -476,26 +508,28 @@ private:
         const bool numbered = (dial_.Lemniscata_inv_prim || dial_.Lemniscata_est_aut) && !dial_.OreFrancesi;
         const Rect window = LabelWindow(d_);
         texts_ = FamilyTexts();
-        ForEachRecord(range, true, [&](int r, bool whole) {
-            d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
-            const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(r)];
-            const auto dayPoint = [&](int day) -> const DialPoint& {
-                return rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
-            };
-            NearestToJune nearest(window);
-            Walk(firstDay, lastDay, dayPoint, kOnOrAboveHorizon, 1e20,
-                 [&](int day, const DialPoint&, Point at) { nearest.Add(day, at, true); });
-            if (!whole || !numbered) return;
-            // Its own place is the June point, while the turn is lit on day 121 (in both
-            // hemispheres).
-            std::optional<Point> at = nearest.At();
-            const Point june = d_.P(rec.Analemma[171]);
-            if (rec.Analemma[121].Altitude >= 0 && InsideWindow(window, june)) at = june;
-            if (!at) return;
-            const int hour = static_cast<int>(rec.Hour);
-            const bool wholeHour = rec.Hour == static_cast<double>(hour);
-            Number(wholeHour ? qtext::Format("%2d", hour) : qtext::Format("%2d.5", hour), *at,
-                   r <= 24 ? BoxAbove(*at) : BoxBelow(*at));
+        DrawSurveyed(texts_, [&](const ShepherdRenderer& on) {
+            ForEachRecord(range, true, [&](int r, bool whole) {
+                on.d_.canvas.SetPen(whole ? d_.kit.FrenchHoursPen : d_.kit.FrenchHalfHoursPen);
+                const HourLineRecord& rec = dial_.FrenchLines[static_cast<std::size_t>(r)];
+                const auto dayPoint = [&](int day) -> const DialPoint& {
+                    return rec.Analemma[static_cast<std::size_t>(day < 0 ? day + 365 : day)];
+                };
+                NearestToJune nearest(window);
+                on.Walk(firstDay, lastDay, dayPoint, kOnOrAboveHorizon, 1e20,
+                        [&](int day, const DialPoint&, Point at) { nearest.Add(day, at, true); });
+                if (!whole || !numbered) return;
+                // Its own place is the June point, while the turn is lit on day 121 (in both
+                // hemispheres).
+                std::optional<Point> at = nearest.At();
+                const Point june = d_.P(rec.Analemma[171]);
+                if (rec.Analemma[121].Altitude >= 0 && InsideWindow(window, june)) at = june;
+                if (!at) return;
+                const int hour = static_cast<int>(rec.Hour);
+                const bool wholeHour = rec.Hour == static_cast<double>(hour);
+                Number(wholeHour ? qtext::Format("%2d", hour) : qtext::Format("%2d.5", hour), *at,
+                       r <= 24 ? BoxAbove(*at) : BoxBelow(*at));
+            });
         });
     }
 

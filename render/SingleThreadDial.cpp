@@ -241,28 +241,41 @@ private:
         // A number kept inside the window and clear of the family's others.
         const auto number = [&](const std::string& text, Point at, bool centred) {
             const std::string shown = centred ? text : text.substr(0, 2);
-            const std::optional<Rect> placed = texts.Place(d_, LabelWindow(d_), NumberBox(d_, at, EndLabelBox(d_, at), shown, centred), shown, centred);
+            const Rect box = EndLabelBox(d_, at);
+            const std::optional<Rect> placed =
+                texts.Place(d_, LabelWindow(d_), box, NumberBox(d_, at, box, shown, centred), shown, centred);
             if (!placed) return;
             if (centred) DrawCentredLabel(d_, text, *placed);
             else DrawLeftLabel(d_, text, 2, *placed);
         };
-        ForEachRecord(last, firstWhole, wholePen, halfPen, [&](int r, bool whole, Joiner& line) {
-            const MonoCurveRecord& rec = records[r];
-            LineEnd end;
-            WalkYear(line, rec.Points.data(), forward_, end, [](const DialPoint&, Point) {});
-            const int value = static_cast<int>(rec.Value);
-            switch (kind) {
-                case LabelKind::Numeral:
-                    numerals.After(d_, end, whole, rec.Value);
-                    break;
-                case LabelKind::Hour:
-                    if (whole && end.label) number(qtext::Format("%2d", reversed ? 24 - value : value), *end.label, false);
-                    break;
-                case LabelKind::Azimuth:
-                    if (whole && end.label) number(qtext::Format("%4d", value), *end.label, true);
-                    break;
-            }
-        });
+        // The records walked by `on`, their numbers drawn on this drawing.
+        const auto drawRecords = [&](SingleThreadRenderer& on) {
+            on.ForEachRecord(last, firstWhole, wholePen, halfPen, [&](int r, bool whole, Joiner& line) {
+                const MonoCurveRecord& rec = records[r];
+                LineEnd end;
+                on.WalkYear(line, rec.Points.data(), forward_, end, [](const DialPoint&, Point) {});
+                const int value = static_cast<int>(rec.Value);
+                switch (kind) {
+                    case LabelKind::Numeral:
+                        numerals.After(d_, end, whole, rec.Value);
+                        break;
+                    case LabelKind::Hour:
+                        if (whole && end.label) number(qtext::Format("%2d", reversed ? 24 - value : value), *end.label, false);
+                        break;
+                    case LabelKind::Azimuth:
+                        if (whole && end.label) number(qtext::Format("%4d", value), *end.label, true);
+                        break;
+                }
+            });
+        };
+        const auto trace = [&] {
+            TracingDrawing tracing(d_);
+            SingleThreadRenderer tracer(tracing.Drawing());
+            drawRecords(tracer);
+        };
+        if (kind == LabelKind::Numeral) numerals.Survey(trace);
+        else texts.Survey(trace);
+        drawRecords(*this);
     }
 
     // The zodiac glyph of a whole record at its 20th lit point inside the window; no end label.

@@ -352,6 +352,7 @@ struct DrawnText {
     std::string text;
     Rect shown;
     Rect window;
+    int left = 0;  // the text's left edge, its leading blanks included
 };
 
 class TextCanvas : public qcanvas::RecordingCanvas {
@@ -375,7 +376,7 @@ public:
         const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
         texts.push_back(DrawnText{std::string(text),
                                   Rect{left + MeasureText(text.substr(0, blanks)).cx, box.top, left + size.cx, box.top - size.cy},
-                                  clip_.value_or(Rect{})});
+                                  clip_.value_or(Rect{}), left});
     }
 
 private:
@@ -510,6 +511,54 @@ TEST(NumberedLineExamples, TheGroundInTheSouthIsNumberedAsItsTwinUpsideDown) {
             });
             EXPECT_NE(twin, texts[1].end()) << name << ": \"" << n.text << "\" is not at its twin's mirrored place";
         }
+    }
+}
+
+// Numbers that lie readable where their lines put them, unshifted (inside the window, covering no
+// other such number of their family), keep their boxes when another number of the family is
+// kept inside the window or moved to where its line leaves it: that one gives way, whether drawn
+// before or after them. The elevation " 0" at 66.6 N, raised inside the horizon clip, had pushed
+// the "10" beside it aside.
+struct Standing {
+    const char* name;
+    int type;
+    double latitude, declination, inclination;
+    std::function<void(DialData&)> lines;  // the family switched on (every other off)
+    std::int32_t LineStyleSettings::*colour;
+    std::string text;
+    Point at;  // the top left corner of the text as it stands
+};
+
+void OnlyElevation(DialData& d) { d.LineeAltezza = 1; }
+void OnlyTwilight(DialData& d) { d.OreCrepuscolari = 1; }
+
+TEST(NumberedLineExamples, ReadableNumbersKeepTheirPlaces) {
+    const auto Elevation = &LineStyleSettings::ItalicHoursColor;
+    const auto Italian = &LineStyleSettings::ItalicHoursColor;
+    const auto Twilight = &LineStyleSettings::TwilightHoursColor;
+    const Standing standing[] = {
+        {"south wall 66.6 N, elevation", 0, 66.6, 0, 90, OnlyElevation, Elevation, "10", {9060, -2845}},
+        {"type 7 at 45 N, elevation", 7, 45, 0, 90, OnlyElevation, Elevation, "20", {4617, 0}},
+        {"type 12 at 55 N, twilight", 12, 55, 0, 90, OnlyTwilight, Twilight, "16", {3490, -3042}},
+        {"type 10 at 70 N facing east, Italian", 10, 70, -90, 90, OnlyItalian, Italian, "14", {13453, -6406}},
+    };
+    for (const Standing& e : standing) {
+        const std::unique_ptr<DialData> dial = qtest::TestDial(e.type)
+                                                   .Latitude(e.latitude)
+                                                   .Wall(e.declination, e.inclination)
+                                                   .With([&](DialData& d) {
+                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+                                                       d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
+                                                       d.OreCrepuscolari = d.OreTemporali = 0;
+                                                       e.lines(d);
+                                                   })
+                                                   .Defined();
+        const std::vector<DrawnText> texts = TextsOf(*dial, e.colour);
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == e.text; });
+        ASSERT_NE(found, texts.end()) << e.name << ": \"" << e.text << "\" not drawn";
+        EXPECT_TRUE(found->left == e.at.x && found->shown.top == e.at.y)
+            << e.name << ": \"" << e.text << "\" at " << found->left << ", " << found->shown.top << ", not at "
+            << e.at.x << ", " << e.at.y;
     }
 }
 
