@@ -416,6 +416,22 @@ void OnlyItalianNoHorizon(DialData& d) {
 
 const std::vector<std::string> kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
+// A dial of `type` on its plane with one family of lines: `lines` switches it on (and sets what
+// else the case needs), every other family off.
+std::unique_ptr<DialData> DialWithOnly(int type, double latitude, double declination, double inclination,
+                                       const std::function<void(DialData&)>& lines) {
+    return qtest::TestDial(type)
+        .Latitude(latitude)
+        .Wall(declination, inclination)
+        .With([&](DialData& d) {
+            d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+            d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
+            d.OreCrepuscolari = d.OreTemporali = 0;
+            lines(d);
+        })
+        .Defined();
+}
+
 TEST(NumberedLineExamples, TextsLieInsideTheirWindowsClearOfEachOther) {
     const auto French = &LineStyleSettings::FrenchHoursColor;
     const auto Italian = &LineStyleSettings::ItalicHoursColor;
@@ -437,16 +453,7 @@ TEST(NumberedLineExamples, TextsLieInsideTheirWindowsClearOfEachOther) {
         {"astrolabe 10 S facing north", 10, -10, 180, 90, OnlyFrench, French, {" 7", "17"}, {" 6", "18"}},
     };
     for (const Example& e : examples) {
-        const std::unique_ptr<DialData> dial = qtest::TestDial(e.type)
-                                                   .Latitude(e.latitude)
-                                                   .Wall(e.declination, e.inclination)
-                                                   .With([&](DialData& d) {
-                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
-                                                       d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
-                                                       d.OreCrepuscolari = d.OreTemporali = 0;
-                                                       e.lines(d);
-                                                   })
-                                                   .Defined();
+        const std::unique_ptr<DialData> dial = DialWithOnly(e.type, e.latitude, e.declination, e.inclination, e.lines);
         const std::vector<DrawnText> texts = TextsOf(*dial, e.colour);
         const auto count = [&](const std::string& t) {
             return std::count_if(texts.begin(), texts.end(), [&](const DrawnText& d) { return d.text == t; });
@@ -483,19 +490,13 @@ TEST(NumberedLineExamples, TheGroundInTheSouthIsNumberedAsItsTwinUpsideDown) {
     for (const auto& c : cases) {
         std::vector<DrawnText> texts[2];
         for (const int south : {0, 1}) {
-            const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
-                                                       .Latitude(south ? -c.latitude : c.latitude)
-                                                       .Wall(south ? 180 : 0, 90)
-                                                       .With([&](DialData& d) {
-                                                           d.Lemniscata_12 = d.Lemniscata_tutte = 0;
-                                                           d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
-                                                           d.OreCrepuscolari = d.OreTemporali = 0;
-                                                           d.Orizzonte = 0;
-                                                           d.YMin = -d.YMax;
-                                                           d.XMin = -d.XMax;
-                                                           c.lines(d);
-                                                       })
-                                                       .Defined();
+            const std::unique_ptr<DialData> dial =
+                DialWithOnly(c.type, south ? -c.latitude : c.latitude, south ? 180 : 0, 90, [&](DialData& d) {
+                    d.Orizzonte = 0;
+                    d.YMin = -d.YMax;
+                    d.XMin = -d.XMax;
+                    c.lines(d);
+                });
             texts[south] = TextsOf(*dial, c.colour);
         }
         const std::string name = "type " + std::to_string(c.type) + " at " + std::to_string(c.latitude);
@@ -543,16 +544,7 @@ TEST(NumberedLineExamples, ReadableNumbersKeepTheirPlaces) {
         {"type 10 at 70 N facing east, Italian", 10, 70, -90, 90, OnlyItalian, Italian, "14", {13453, -6406}},
     };
     for (const Standing& e : standing) {
-        const std::unique_ptr<DialData> dial = qtest::TestDial(e.type)
-                                                   .Latitude(e.latitude)
-                                                   .Wall(e.declination, e.inclination)
-                                                   .With([&](DialData& d) {
-                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
-                                                       d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
-                                                       d.OreCrepuscolari = d.OreTemporali = 0;
-                                                       e.lines(d);
-                                                   })
-                                                   .Defined();
+        const std::unique_ptr<DialData> dial = DialWithOnly(e.type, e.latitude, e.declination, e.inclination, e.lines);
         const std::vector<DrawnText> texts = TextsOf(*dial, e.colour);
         const auto found = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == e.text; });
         ASSERT_NE(found, texts.end()) << e.name << ": \"" << e.text << "\" not drawn";
