@@ -147,109 +147,97 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         }
         sink.SetLayer(row.layer);
         const Records rec = Restricted(d, b.all, b.am, b.pm);
+        bool half = row.italianHalf ? d.OreItaliche != 0 : true;
         IntervalLabels numerals;
         TakenBoxes numbers;
-        const auto walk = [&](VectorSink& on) {
-            bool half = row.italianHalf ? d.OreItaliche != 0 : true;
-            for (int r = rec.first; r <= rec.last; ++r) {
-                half = !half;
-                const bool whole = !half;
-                if (half && !d.Mezzore) continue;
-                const Span span = row.span(d, r, b.first, b.last);
-                std::vector<SpanPoint> passed;
-                PassHooks hooks;
-                if (b.label == LabelPoint::LastPassed)
-                    hooks.pointPassed = [&passed](const SpanPoint& p) { passed.push_back(p); };
-                const PassResult res = RunPass(on, span, rules, whole ? Stroke::Solid : Stroke::Dotted, hooks);
-                // The label point and whether the record has one. South of the equator the summer end
-                // of a line by the declination is its first point, and the day of a line through the
-                // year the one as far past 21 December as the north's is past 21 June.
-                SpanPoint p;
-                bool has = false;
-                DrawnPart drawn = res.drawn;
-                switch (b.label) {
-                    case LabelPoint::LastRead:
-                        if (south && !span.empty()) {
-                            p = span.front();
-                            has = !IsAbsent(p) && Passes(rules.usable, p);
-                            drawn = SeenFromStart(res.drawn);
-                        } else {
-                            p = res.last;
-                            has = res.hasLast && res.valid;
-                        }
-                        break;
-                    case LabelPoint::Fixed: {
-                        const int index = south && b.labelIndex == 181 ? 364 : b.labelIndex;
-                        p = span[static_cast<std::size_t>(index - b.first)];
-                        has = true;
-                        break;
+        for (int r = rec.first; r <= rec.last; ++r) {
+            half = !half;
+            const bool whole = !half;
+            if (half && !d.Mezzore) continue;
+            const Span span = row.span(d, r, b.first, b.last);
+            std::vector<SpanPoint> passed;
+            PassHooks hooks;
+            if (b.label == LabelPoint::LastPassed) hooks.pointPassed = [&passed](const SpanPoint& p) { passed.push_back(p); };
+            const PassResult res = RunPass(sink, span, rules, whole ? Stroke::Solid : Stroke::Dotted, hooks);
+            // The label point and whether the record has one. South of the equator the summer end
+            // of a line by the declination is its first point, and the day of a line through the
+            // year the one as far past 21 December as the north's is past 21 June.
+            SpanPoint p;
+            bool has = false;
+            DrawnPart drawn = res.drawn;
+            switch (b.label) {
+                case LabelPoint::LastRead:
+                    if (south && !span.empty()) {
+                        p = span.front();
+                        has = !IsAbsent(p) && Passes(rules.usable, p);
+                        drawn = SeenFromStart(res.drawn);
+                    } else {
+                        p = res.last;
+                        has = res.hasLast && res.valid;
                     }
-                    case LabelPoint::FixedIfPresent:
-                        p = span[static_cast<std::size_t>(b.labelIndex - b.first)];
-                        has = !IsAbsent(p);
-                        break;
-                    case LabelPoint::LastPresentBelow:
-                        for (int k = b.labelIndex - 1; k >= 0 && !has; --k)
-                            if (!IsAbsent(span[static_cast<std::size_t>(k)])) {
-                                p = span[static_cast<std::size_t>(k)];
-                                has = true;
-                            }
-                        break;
-                    case LabelPoint::LastPassed:
-                        has = !passed.empty();
-                        if (has) p = passed.back();
-                        break;
+                    break;
+                case LabelPoint::Fixed: {
+                    const int index = south && b.labelIndex == 181 ? 364 : b.labelIndex;
+                    p = span[static_cast<std::size_t>(index - b.first)];
+                    has = true;
+                    break;
                 }
-                const double value = row.value(d, r);
-                const bool endCounts = &row == &kEcliptic2Family ? res.valid : has;
-                const std::optional<LabelPlace> place = PlaceOfLabel(p, endCounts, drawn, inside);
-                const std::optional<Vec2> anchor = place ? std::optional<Vec2>(place->at) : std::nullopt;
-                switch (row.label) {
-                    case LabelKind::Hour:
-                    case LabelKind::Azimuth:
-                    case LabelKind::Elevation: {
-                        if (!anchor || !whole) break;
-                        double shown = std::trunc(value);
-                        if ((&row == &kItalianFamily && d.ReverseItalic) ||
-                            (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
-                            shown = 24 - shown;
-                        const Vec2 offset = b.place->Offset(r, unit);
-                        const char* format = row.label == LabelKind::Azimuth ? "%4d" : "%2d";
-                        WriteNumber(on, d, *anchor, offset, IntegerText(format, shown), s.labelHeight, b.place->anchor,
-                                    &numbers);
-                        break;
-                    }
-                    case LabelKind::Interval: {
-                        IntervalLabels::Placement numeral;
-                        numeral.requireXDiffers = false;
-                        numeral.atEnd = b.place->atEnd;
-                        numeral.offset = b.place->Offset(r, unit);
-                        numeral.anchor = b.place->anchor;
-                        const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
-                        numerals.After(on, place, whole, value, inside, PlainWindow(d), write, numeral, s.labelHeight);
-                        break;
-                    }
-                    case LabelKind::SignAfter20:
-                    case LabelKind::SignAfter2: {
-                        SpanPoint anchor;
-                        const bool twentieth = row.label == LabelKind::SignAfter20;
-                        const auto counted = twentieth ? std::function<bool(const SpanPoint&)>()
-                                                       : [inside](const SpanPoint& e) { return inside.Inside(e); };
-                        if (whole && NthCountedEnd(res.ends, twentieth ? 20 : 2, counted, anchor))
-                            on.SymbolText(At(anchor), SignMark(r), s.labelHeight);
-                        break;
-                    }
+                case LabelPoint::FixedIfPresent:
+                    p = span[static_cast<std::size_t>(b.labelIndex - b.first)];
+                    has = !IsAbsent(p);
+                    break;
+                case LabelPoint::LastPresentBelow:
+                    for (int k = b.labelIndex - 1; k >= 0 && !has; --k)
+                        if (!IsAbsent(span[static_cast<std::size_t>(k)])) {
+                            p = span[static_cast<std::size_t>(k)];
+                            has = true;
+                        }
+                    break;
+                case LabelPoint::LastPassed:
+                    has = !passed.empty();
+                    if (has) p = passed.back();
+                    break;
+            }
+            const double value = row.value(d, r);
+            const bool endCounts = &row == &kEcliptic2Family ? res.valid : has;
+            const std::optional<LabelPlace> place = PlaceOfLabel(p, endCounts, drawn, inside);
+            const std::optional<Vec2> anchor = place ? std::optional<Vec2>(place->at) : std::nullopt;
+            switch (row.label) {
+                case LabelKind::Hour:
+                case LabelKind::Azimuth:
+                case LabelKind::Elevation: {
+                    if (!anchor || !whole) break;
+                    double shown = std::trunc(value);
+                    if ((&row == &kItalianFamily && d.ReverseItalic) ||
+                        (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
+                        shown = 24 - shown;
+                    const Vec2 offset = b.place->Offset(r, unit);
+                    WriteNumber(sink, d, *anchor, offset, IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown),
+                                s.labelHeight, b.place->anchor, &numbers);
+                    break;
+                }
+                case LabelKind::Interval: {
+                    IntervalLabels::Placement numeral;
+                    numeral.requireXDiffers = false;
+                    numeral.atEnd = b.place->atEnd;
+                    numeral.offset = b.place->Offset(r, unit);
+                    numeral.anchor = b.place->anchor;
+                    const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
+                    numerals.After(sink, place, whole, value, inside, PlainWindow(d), write, numeral, s.labelHeight);
+                    break;
+                }
+                case LabelKind::SignAfter20:
+                case LabelKind::SignAfter2: {
+                    SpanPoint anchor;
+                    const bool twentieth = row.label == LabelKind::SignAfter20;
+                    const auto counted = twentieth ? std::function<bool(const SpanPoint&)>()
+                                                   : [inside](const SpanPoint& e) { return inside.Inside(e); };
+                    if (whole && NthCountedEnd(res.ends, twentieth ? 20 : 2, counted, anchor))
+                        sink.SymbolText(At(anchor), SignMark(r), s.labelHeight);
+                    break;
                 }
             }
-        };
-        // Where the numbers stand, walked first without drawing.
-        numbers.Survey([&] {
-            numerals.Survey([&] {
-                NoDrawing survey(sink);
-                walk(survey);
-            });
-        });
-        walk(sink);
+        }
     }
 
     sink.SetLayer("analemma");
