@@ -462,22 +462,58 @@ bool Covers(const TextBox& a, const TextBox& b) {
     return a.left + e < b.right && b.left + e < a.right && a.top + e < b.bottom && b.top + e < a.bottom;
 }
 
+bool SameBox(const TextBox& a, const TextBox& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool Within(const ClipWindow& frame, const TextBox& b) {
+    return b.left >= frame.xMin && b.right <= frame.xMax && b.top >= frame.yMin && b.bottom <= frame.yMax;
+}
+
 }  // namespace
+
+void TakenBoxes::Note(const TextBox& box, const std::string& text, bool standing) {
+    surveyed_.push_back(Surveyed{box, text, standing, false});
+}
+
+void TakenBoxes::Reserve() {
+    boxes.clear();
+    next_ = 0;
+    for (Surveyed& s : surveyed_) {
+        if (!s.standing) continue;
+        s.kept = std::none_of(surveyed_.begin(), surveyed_.end(), [&s](const Surveyed& other) {
+            return &other != &s && other.standing && Covers(s.box, other.box);
+        });
+        if (s.kept) boxes.push_back(s.box);
+    }
+}
+
+bool TakenBoxes::KeptNext(const TextBox& box, const std::string& text) {
+    const std::size_t index = next_++;
+    return index < surveyed_.size() && surveyed_[index].kept && surveyed_[index].text == text &&
+           SameBox(surveyed_[index].box, box);
+}
 
 std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
                               const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
                               bool dropWhenCovered) {
     Vec2 placed = KeptInside(sink, frame, from, at, text, height, anchor);
     const TextBox box = sink.BoxOf(placed, text, height, anchor);
+    if (taken.Surveying()) {
+        taken.Note(box, text, placed == at && Within(frame, box));
+        return placed;
+    }
+    if (taken.KeptNext(box, text)) return placed;
+    std::vector<TextBox>& boxes = taken.boxes;
     const auto moved = [&box](double x, double y) {
         return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
     };
-    const auto free = [&taken](const TextBox& b) {
-        return std::none_of(taken.begin(), taken.end(), [&b](const TextBox& o) { return Covers(b, o); });
+    const auto free = [&boxes](const TextBox& b) {
+        return std::none_of(boxes.begin(), boxes.end(), [&b](const TextBox& o) { return Covers(b, o); });
     };
     double dx = 0, dy = 0;
     if (!free(box)) {
-        const auto best = qcanvas::NearestFreeShift(box, taken, TextBox{frame.xMin, frame.yMin, frame.xMax, frame.yMax},
+        const auto best = qcanvas::NearestFreeShift(box, boxes, TextBox{frame.xMin, frame.yMin, frame.xMax, frame.yMax},
                                                     [](const TextBox& a, const TextBox& b) { return Covers(a, b); });
         if (best) {
             dx = best->first;
@@ -488,7 +524,7 @@ std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, V
     }
     if (dx != 0) placed.x += dx;
     if (dy != 0) placed.y += dy;
-    taken.push_back(moved(dx, dy));
+    boxes.push_back(moved(dx, dy));
     return placed;
 }
 
@@ -561,26 +597,6 @@ std::string DateMark(int slot) {
     }
 }
 
-namespace {
-
-// A sink that draws nothing: a pass walked for its marks alone.
-class NoDrawing : public VectorSink {
-public:
-    void SetLayer(const std::string&) override {}
-    void BeginRun(Stroke) override {}
-    void Segment(Vec2, Vec2) override {}
-    void PathTo(Vec2) override {}
-    void EndRun() override {}
-    void Text(Vec2, const std::string&, double, TextAnchor) override {}
-    void SymbolText(Vec2, const std::string&, double) override {}
-    void Circle(Vec2, double) override {}
-    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor) const override {
-        return CadTextBox(at, text, height);
-    }
-};
-
-}  // namespace
-
 void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height) {
     int counter = rules.counterStart;
     std::string mark;
@@ -598,7 +614,7 @@ void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLi
     const DialPoint* points = dial.DateLines[slot].Points.data();
     RunPass(sink, PointSpan(points, 0, 240), rules.pass, Stroke::Solid, rules.markFromEnd ? PassHooks{} : hooks);
     if (rules.markFromEnd) {
-        NoDrawing walk;
+        NoDrawing walk(sink);
         RunPass(walk, PointSpan(points, 240, 0), rules.pass, Stroke::Solid, hooks);
     }
     if (!mark.empty()) sink.SymbolText({at.X + rules.markOffset.x, at.Y + rules.markOffset.y}, mark, height);

@@ -268,8 +268,69 @@ DrawnPart SeenFromStart(DrawnPart drawn);
 // inside the frame. A text whose box lies inside stays at `at`, bit for bit.
 Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at, const std::string& text,
                 double height, TextAnchor anchor);
+// A sink that draws nothing and measures its texts as `measure` does: a pass walked for its
+// marks, or a family walked for where its numbers stand.
+class NoDrawing : public VectorSink {
+public:
+    explicit NoDrawing(const VectorSink& measure) : measure_(measure) {}
+    void SetLayer(const std::string&) override {}
+    void BeginRun(Stroke) override {}
+    void Segment(Vec2, Vec2) override {}
+    void PathTo(Vec2) override {}
+    void EndRun() override {}
+    void Text(Vec2, const std::string&, double, TextAnchor) override {}
+    void SymbolText(Vec2, const std::string&, double) override {}
+    void Circle(Vec2, double) override {}
+    double ChosenTextSize() const override { return measure_.ChosenTextSize(); }
+    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override {
+        return measure_.BoxOf(at, text, height, anchor);
+    }
+
+private:
+    const VectorSink& measure_;
+};
+
 // The boxes of the texts of one family written so far (they never cover each other).
-using TakenBoxes = std::vector<TextBox>;
+//
+// A family surveyed first keeps its readable numbers where they stand: a number whose box where
+// it is hung (at its line's own place, or where its line leaves the window), unshifted, lies
+// whole inside the frame and covers no other number that stands so is written there; the
+// numbers that are shifted (kept inside the frame, or clear of another) keep clear of those too,
+// whether written before them or after.
+class TakenBoxes {
+public:
+    // `trace()` walks the family as its drawing does, on a NoDrawing of the drawing's sink, each
+    // text through PlaceText; PlaceText only notes where the texts stand meanwhile.
+    template <class Trace>
+    void Survey(Trace trace) {
+        surveying_ = true;
+        surveyed_.clear();
+        trace();
+        surveying_ = false;
+        Reserve();
+    }
+    bool Surveying() const { return surveying_; }
+    // While surveying: a text's box, and whether it stands (unshifted, whole inside the frame).
+    void Note(const TextBox& box, const std::string& text, bool standing);
+    // After the survey: whether the next text placed, `text` in `box`, is one kept where it stands
+    // (its box is among the taken already).
+    bool KeptNext(const TextBox& box, const std::string& text);
+
+    std::vector<TextBox> boxes;  // the texts written so far and those kept for the readable ones
+
+private:
+    struct Surveyed {
+        TextBox box;
+        std::string text;
+        bool standing = false;
+        bool kept = false;
+    };
+    void Reserve();
+
+    bool surveying_ = false;
+    std::vector<Surveyed> surveyed_;
+    std::size_t next_ = 0;  // the texts placed since the survey
+};
 // Where a text stands inside `frame` (KeptInside) and clear of `taken`: where its box would cover
 // one of them, at the nearest place (the least move across plus down) that is inside the frame
 // and clear of them all, the text moved up to an edge of one of them across, down or both; where
@@ -279,7 +340,7 @@ std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, V
                               const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
                               bool dropWhenCovered = false);
 // A line's number: `text` at `from` + `offset`, kept inside the dial's frame (KeptInside); with
-// `taken`, also clear of the family's numbers written before it (PlaceText).
+// `taken`, also clear of the family's other numbers (PlaceText).
 void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
                  double height, TextAnchor anchor = TextAnchor::TopCenter, TakenBoxes* taken = nullptr);
 
@@ -304,6 +365,13 @@ public:
     void After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
                double height);
+    // The family walked first, each record through After (TakenBoxes::Survey).
+    template <class Trace>
+    void Survey(Trace trace) {
+        taken_.Survey(trace);
+        kept_.reset();
+        numeral_.clear();
+    }
 
 private:
     std::optional<LabelPlace> kept_;

@@ -675,3 +675,53 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// A number that stands readable where its line puts it (its box whole inside the frame, covering
+// no other number of its family there) keeps that place in the DXF file: the numbers that have to
+// be shifted, kept inside the frame or clear of another, give way to it whether written before it
+// or after. Each case is a number that such a shifted number had pushed aside, at the place it
+// stood before the numbers were kept clear of each other.
+struct StandingCase {
+    int type;
+    double latitude;
+    double declination;
+    void (*families)(DialData&);
+    const char* layer;
+    const char* text;
+    Vec2 at;  // as the DXF file writes it (x, -y), to its six decimals
+};
+
+void ElevationOnly(DialData& d) { d.LineeAltezza = 1; }
+
+class StandingNumbers : public ::testing::TestWithParam<StandingCase> {};
+
+TEST_P(StandingNumbers, KeepTheirPlaces) {
+    const StandingCase& c = GetParam();
+    const auto dial = qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, 90).With(c.families).Defined();
+    RecordingSink sink;
+    MeasureAs(sink, Target::Dxf, *dial);
+    qexport::DrawDialVector(sink, *dial, Target::Dxf);
+    std::vector<Vec2> found;
+    for (const auto& e : sink.Of(Kind::Text, c.layer))
+        if (e.text == c.text) found.push_back({e.a.x, -e.a.y});
+    ASSERT_EQ(found.size(), 1u) << "'" << c.text << "'";
+    EXPECT_NEAR(found[0].x, c.at.x, 5e-7) << "'" << c.text << "'";
+    EXPECT_NEAR(found[0].y, c.at.y, 5e-7) << "'" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dials, StandingNumbers,
+    ::testing::Values(StandingCase{7, 45, 0, ElevationOnly, "elevation lines", "30", {-53.380662, 37.0}}),
+    [](const ::testing::TestParamInfo<StandingCase>& info) {
+        const StandingCase& c = info.param;
+        std::string name = qtext::Format("Type%d_%s%g_%g_", c.type, c.latitude < 0 ? "S" : "N", std::fabs(c.latitude),
+                                         c.declination) + c.layer + "_" + c.text;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
+
+}  // namespace
