@@ -67,7 +67,7 @@ struct TextBox {
     }
 };
 
-// The numbers of one family walked first on a frame that draws nothing (Surveying), so that the
+// The numbers of one family walked first on a frame that draws nothing (`surveying`), so that the
 // numbers standing readable at their places keep them when the family is drawn: a number whose
 // text needs no shift to lie inside its window, clear of the caption's texts and of every other
 // number so standing, is drawn there; the numbers that are shifted keep clear of it whether
@@ -75,7 +75,8 @@ struct TextBox {
 class FamilyNumbers {
 public:
     bool surveying = false;
-    // The numbers surveyed are reserved: their boxes, which the family's drawing starts from.
+    // After the survey: reserves the numbers standing readable and gives their boxes, the taken
+    // boxes the family's drawing starts from.
     std::vector<TextBox> Reserve();
     // In the survey, a number as it stands: whether it is readable there unshifted.
     void Surveyed(const std::string& shown, const TextBox& box, bool standing) {

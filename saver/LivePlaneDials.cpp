@@ -406,7 +406,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                         if (anchor.set && labelled) {
                             const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                             f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - temporalTop * v, mx + 2 * u,
-                                    my - 4 * v, qcanvas::kTextVCenter, std::string::npos, anchor.taken, true);
+                                    my - 4 * v, qcanvas::kTextVCenter, std::string::npos, taken, true, f.numbers);
                         }
                         if (labelled) anchor.Keep(*at, value, own);
                         break;
@@ -415,8 +415,8 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                             !(fam.secondEcliptic && d.Eclittiche1)) {
                             const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                             f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my,
-                                    qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, anchor.taken,
-                                    true);
+                                    qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, taken, true,
+                                    f.numbers);
                         }
                         if (at) anchor.Keep(*at, value, own);
                         break;

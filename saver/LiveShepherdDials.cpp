@@ -286,7 +286,7 @@ void LineFamilies(LiveFrame& f) {
                                 const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
                                 const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
                                 f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos,
-                                        anchor.taken, true);
+                                        taken, true, f.numbers);
                             }
                             if (end.anchor) anchor.Keep(*end.anchor, value);
                             break;

@@ -262,7 +262,7 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                         if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
                             const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                             f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v,
-                                    centred, std::string::npos, anchor.taken, true);
+                                    centred, std::string::npos, taken, true, f.numbers);
                         }
                         if (labelled) anchor.Keep(*at, rec.Value, own);
                         break;
@@ -270,7 +270,7 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                         if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
                             const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                             f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my, centred, std::string::npos,
-                                    anchor.taken, true);
+                                    taken, true, f.numbers);
                         }
                         if (at) anchor.Keep(*at, rec.Value, own);
                         break;

@@ -524,10 +524,12 @@ TEST(LiveHourNumbersExamples, AnalemmaticDotOnTheEdgeKeepsItsNumber) {
 // clear of the caption and of every other number so standing) keep their boxes when another
 // number of their family had to be kept inside the window or was moved to where its line leaves
 // it: that one gives way, whether drawn before them or after. The horizontal dial's azimuth
-// "  60", moved to where its line leaves the window, had pushed the "  80" beside it aside.
+// "  60", moved to where its line leaves the window, had pushed the "  80" beside it aside; the
+// temporal "I" kept inside the window had pushed the "II" below it.
 TEST(LiveHourNumbersExamples, ReadableNumbersKeepTheirPlaces) {
     const auto azimuth = [](DialData& d) { d.LineeAzimut = 1; };
     const auto babylonian = [](DialData& d) { d.OreBabilonesi = 1; };
+    const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
     const struct {
         Dial dial;
         void (*lines)(DialData&);  // the family switched on, every other off
@@ -538,6 +540,7 @@ TEST(LiveHourNumbersExamples, ReadableNumbersKeepTheirPlaces) {
         {{2, 50, 0, 90}, azimuth, "  40", 475, 174},
         {{7, 25, 0, 90}, azimuth, "  80", 475, 125},
         {{7, 70, 0, 90}, babylonian, "11", 655, 9},
+        {{9, 70, 30, 90}, temporal, "II", 175, 151},
     };
     for (const auto& c : cases) {
         auto d = Computed(c.dial, Window::New);
