@@ -192,13 +192,12 @@ using TakenBoxes = std::vector<TextBox>;
 // `own` when the kept line's number stands at its own end: the rule that drops a numeral
 // between two ends of the same x holds only where both lines' numbers stand at their own ends
 // (not where one was moved to the window's edge). The numerals of a family never cover each
-// other (`taken`).
+// other (the family's taken boxes).
 struct NumeralAnchor {
     bool set = false;
     bool own = false;
     WindowPos x = -1, y = -1;
     std::string text;
-    TakenBoxes taken;
     void Keep(WindowPoint at, double value, bool ownEnd = false) {
         set = true;
         own = ownEnd;

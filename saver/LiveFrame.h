@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dial/DialData.h"
@@ -65,6 +67,40 @@ struct TextBox {
     }
 };
 
+// The numbers of one family walked first on a frame that draws nothing (`surveying`), so that the
+// numbers standing readable at their places keep them when the family is drawn: a number whose
+// text needs no shift to lie inside its window, clear of the caption's texts and of every other
+// number so standing, is drawn there; the numbers that are shifted keep clear of it whether
+// drawn before it or after it. The family's walk draws its numbers in the survey's order.
+class FamilyNumbers {
+public:
+    bool surveying = false;
+    // After the survey: reserves the numbers standing readable and gives their boxes, the taken
+    // boxes the family's drawing starts from.
+    std::vector<TextBox> Reserve();
+    // In the survey, a number as it stands: whether it is readable there unshifted.
+    void Surveyed(const std::string& shown, const TextBox& box, bool standing) {
+        numbers_.push_back(Number{shown, box, standing, false});
+    }
+    // In the drawing, whether the next number (`shown` in `box`) keeps its reserved box.
+    bool Kept(const std::string& shown, const TextBox& box) {
+        const std::size_t index = next_++;
+        if (index >= numbers_.size()) return false;
+        const Number& n = numbers_[index];
+        return n.kept && n.shown == shown && n.box.left == box.left && n.box.top == box.top &&
+               n.box.right == box.right && n.box.bottom == box.bottom;
+    }
+
+private:
+    struct Number {
+        std::string shown;
+        TextBox box;
+        bool standing = false, kept = false;
+    };
+    std::vector<Number> numbers_;
+    std::size_t next_ = 0;
+};
+
 class LiveFrame {
 public:
     LiveFrame(qcanvas::Canvas& canvas, const DialData& dial, const LiveSun& sun, const SaverFit& fit, int width,
@@ -109,12 +145,15 @@ public:
     // text takes joins `taken`; false when nothing was drawn.
     bool Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left, WindowPos top,
                WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars, std::vector<TextBox>& taken,
-               bool dropWhenCovered = false);
-    // A line's number: a label kept inside the window the lines are clipped to.
+               bool dropWhenCovered = false, FamilyNumbers* survey = nullptr);
+    // A line's number: a label kept inside the window the lines are clipped to; with `numbers`,
+    // surveyed or kept where the survey reserved it.
     void Number(const std::string& text, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
                 WindowPos bottom, unsigned flags, std::size_t chars, std::vector<TextBox>& taken) {
-        Label(text, at, window, left, top, right, bottom, flags, chars, taken);
+        Label(text, at, window, left, top, right, bottom, flags, chars, taken, false, numbers);
     }
+    // The numbers of the family being walked, when it was surveyed.
+    FamilyNumbers* numbers = nullptr;
     // Glyphs of the symbol font centred on a window point, the font in force put back.
     void Glyph(const std::string& text, WindowPos x, WindowPos y);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
@@ -136,6 +175,71 @@ public:
 private:
     std::function<void()> caption_;
 };
+
+// A canvas that draws nothing; it measures texts as the canvas it stands for, with that
+// canvas's font. A family walked on it (a LiveFrame of it) is surveyed.
+class SurveyCanvas : public qcanvas::Canvas {
+public:
+    explicit SurveyCanvas(qcanvas::Canvas& real)
+        : real_(real), pen_(real.CurrentPen()), brush_(real.CurrentBrush()), font_(real.CurrentFont()),
+          textColor_(real.CurrentTextColor()) {}
+    qcanvas::Extent SurfaceExtent() const override { return real_.SurfaceExtent(); }
+    bool IsPrinting() const override { return real_.IsPrinting(); }
+    double LogicalPerPixelX() const override { return real_.LogicalPerPixelX(); }
+    double LogicalPerPixelY() const override { return real_.LogicalPerPixelY(); }
+    void SetPen(const qcanvas::Pen& pen) override { pen_ = pen; }
+    void SetBrush(const qcanvas::Brush& brush) override { brush_ = brush; }
+    void SetFont(const qcanvas::Font& font) override { font_ = font; }
+    void SetTextColor(qcanvas::ColorRef color) override { textColor_ = color; }
+    const qcanvas::Pen& CurrentPen() const override { return pen_; }
+    const qcanvas::Brush& CurrentBrush() const override { return brush_; }
+    const qcanvas::Font& CurrentFont() const override { return font_; }
+    qcanvas::ColorRef CurrentTextColor() const override { return textColor_; }
+    void SetClip(const std::optional<qcanvas::Rect>&) override {}
+    void SetClipUnion(const qcanvas::Rect&, const qcanvas::Rect&) override {}
+    void MoveTo(qcanvas::Point) override {}
+    void LineTo(qcanvas::Point) override {}
+    void Polyline(const std::vector<qcanvas::Point>&) override {}
+    void Rectangle(const qcanvas::Rect&) override {}
+    void Ellipse(const qcanvas::Rect&) override {}
+    void Polygon(const std::vector<qcanvas::Point>&) override {}
+    void FillRect(const qcanvas::Rect&, qcanvas::ColorRef) override {}
+    void DrawText(std::string_view, const qcanvas::Rect&, unsigned) override {}
+    void DrawPicture(const qcanvas::RasterView&, const qcanvas::PixelRect&, const qcanvas::Rect&) override {}
+    void MaskFillPolygon(const std::vector<qcanvas::Point>&, const qcanvas::Pattern8&) override {}
+    qcanvas::Extent MeasureText(std::string_view text) override { return real_.MeasureText(text); }
+    int LineHeight() override { return real_.LineHeight(); }
+
+private:
+    qcanvas::Canvas& real_;
+    qcanvas::Pen pen_;
+    qcanvas::Brush brush_;
+    qcanvas::Font font_;
+    qcanvas::ColorRef textColor_;
+};
+
+// Walks a family twice: `walk(frame, numbers)` first on a frame like `f` that draws nothing, to
+// survey its numbers, then on `f`, which draws them, the reserved ones where they stand.
+template <class Walk>
+void WalkSurveyed(LiveFrame& f, Walk walk) {
+    FamilyNumbers numbers;
+    {
+        SurveyCanvas canvas(f.c);
+        LiveFrame survey(canvas, f.dial, f.sun, f.fit, f.W, f.H, {});
+        survey.window = f.window;
+        survey.captionBoxes = f.captionBoxes;
+        survey.numbers = &numbers;
+        numbers.surveying = true;
+        std::vector<TextBox> taken;
+        walk(survey, taken);
+        numbers.surveying = false;
+    }
+    std::vector<TextBox> taken = numbers.Reserve();
+    FamilyNumbers* const before = f.numbers;
+    f.numbers = &numbers;
+    walk(f, taken);
+    f.numbers = before;
+}
 
 // Keeps the pen and brush in force and puts them back at the end of a step.
 class KeepPenAndBrush {

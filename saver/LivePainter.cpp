@@ -192,7 +192,7 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
 
 bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
                       WindowPos top, WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
-                      std::vector<TextBox>& taken, bool dropWhenCovered) {
+                      std::vector<TextBox>& taken, bool dropWhenCovered, FamilyNumbers* survey) {
     using qrender::WindowEdge;
     const std::string shown = chars == std::string::npos ? text : text.substr(0, chars);
     const qcanvas::Extent e = c.MeasureText(shown);
@@ -213,12 +213,29 @@ bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
     const auto moved = [&](WindowPos x, WindowPos y) {
         return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
     };
+    const bool measured = e.cx > 0 && e.cy > 0;
+    if (survey && survey->surveying) {
+        // Readable where it stands: no shift keeps it inside, and no caption's text covers it.
+        const bool standing = measured && dx == 0 && dy == 0 && within.left <= box.left &&
+                              box.right <= within.right + 1 && within.top <= box.top &&
+                              box.bottom <= within.bottom + 1 &&
+                              std::none_of(captionBoxes.begin(), captionBoxes.end(),
+                                           [&](const TextBox& o) { return box.Covers(o); });
+        survey->Surveyed(shown, box, standing);
+        return false;
+    }
+    // A number the survey reserved is drawn where it stands; its box is among the taken already.
+    const bool kept = survey && survey->Kept(shown, moved(dx, dy));
     std::vector<TextBox> others = captionBoxes;
     others.insert(others.end(), taken.begin(), taken.end());
     const auto free = [&](const TextBox& b) {
         return std::none_of(others.begin(), others.end(), [&](const TextBox& o) { return b.Covers(o); });
     };
-    if (e.cx > 0 && e.cy > 0 && !free(moved(dx, dy))) {
+    if (kept) {
+        c.DrawText(shown, Box(left + dx, top + dy, right + dx, bottom + dy), flags | qcanvas::kTextNoClip);
+        return true;
+    }
+    if (measured && !free(moved(dx, dy))) {
         // The nearest place clear of the others inside the window.
         const auto best = qcanvas::NearestFreeShift(moved(dx, dy), others,
                                                     TextBox{within.left, within.top, within.right, within.bottom},
@@ -231,8 +248,20 @@ bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
         }
     }
     c.DrawText(shown, Box(left + dx, top + dy, right + dx, bottom + dy), flags | qcanvas::kTextNoClip);
-    if (e.cx > 0 && e.cy > 0) taken.push_back(moved(dx, dy));
+    if (measured) taken.push_back(moved(dx, dy));
     return true;
+}
+
+std::vector<TextBox> FamilyNumbers::Reserve() {
+    std::vector<TextBox> reserved;
+    next_ = 0;
+    for (Number& n : numbers_) {
+        n.kept = n.standing && std::none_of(numbers_.begin(), numbers_.end(), [&n](const Number& other) {
+                     return &other != &n && other.standing && n.box.Covers(other.box);
+                 });
+        if (n.kept) reserved.push_back(n.box);
+    }
+    return reserved;
 }
 
 void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {

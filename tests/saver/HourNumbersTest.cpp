@@ -520,5 +520,43 @@ TEST(LiveHourNumbersExamples, AnalemmaticDotOnTheEdgeKeepsItsNumber) {
     }
 }
 
+// Numbers that stand readable where their lines put them (inside the window, needing no shift,
+// clear of the caption and of every other number so standing) keep their boxes when another
+// number of their family had to be kept inside the window or was moved to where its line leaves
+// it: that one gives way, whether drawn before them or after. The horizontal dial's azimuth
+// "  60", moved to where its line leaves the window, had pushed the "  80" beside it aside; the
+// temporal "I" kept inside the window had pushed the "II" below it.
+TEST(LiveHourNumbersExamples, ReadableNumbersKeepTheirPlaces) {
+    const auto azimuth = [](DialData& d) { d.LineeAzimut = 1; };
+    const auto babylonian = [](DialData& d) { d.OreBabilonesi = 1; };
+    const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
+    const struct {
+        Dial dial;
+        void (*lines)(DialData&);  // the family switched on, every other off
+        std::string text;
+        long long left, top;  // the text's top left corner as it stands
+    } cases[] = {
+        {{1, 30, 0, 90}, azimuth, "  80", 478, 125},
+        {{2, 50, 0, 90}, azimuth, "  40", 475, 174},
+        {{7, 25, 0, 90}, azimuth, "  80", 475, 125},
+        {{7, 70, 0, 90}, babylonian, "11", 655, 9},
+        {{9, 70, 30, 90}, temporal, "II", 175, 151},
+    };
+    for (const auto& c : cases) {
+        auto d = Computed(c.dial, Window::New);
+        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
+        c.lines(*d);
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
+        const std::string log = canvas.Text(), quoted = "\"" + c.text + "\" @";
+        const std::size_t at = log.find(quoted);
+        ASSERT_NE(at, std::string::npos) << Describe(c.dial) << ": \"" << c.text << "\" not drawn";
+        long long x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(log.c_str() + at + quoted.size(), "%lld,%lld", &x, &y), 2);
+        EXPECT_TRUE(x == c.left && -y == c.top) << Describe(c.dial) << ": \"" << c.text << "\" at " << x << ", " << -y
+                                                << ", not at " << c.left << ", " << c.top;
+    }
+}
+
 }  // namespace
 }  // namespace qsaver
