@@ -5,6 +5,7 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
+#include "platform/canvas/MeasuringCanvas.h"
 #include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 
@@ -379,49 +380,6 @@ Rect Moved(const Rect& r, int dx, int dy) { return Rect{r.left + dx, r.top + dy,
 
 namespace {
 
-// A canvas that draws nothing; it measures and sizes as the canvas it stands for.
-class TracingCanvas : public qcanvas::Canvas {
-public:
-    explicit TracingCanvas(qcanvas::Canvas& real)
-        : real_(real), pen_(real.CurrentPen()), brush_(real.CurrentBrush()), font_(real.CurrentFont()),
-          textColor_(real.CurrentTextColor()) {}
-
-    qcanvas::Extent SurfaceExtent() const override { return real_.SurfaceExtent(); }
-    bool IsPrinting() const override { return real_.IsPrinting(); }
-    double LogicalPerPixelX() const override { return real_.LogicalPerPixelX(); }
-    double LogicalPerPixelY() const override { return real_.LogicalPerPixelY(); }
-    void SetPen(const qcanvas::Pen& pen) override { pen_ = pen; }
-    void SetBrush(const qcanvas::Brush& brush) override { brush_ = brush; }
-    void SetFont(const qcanvas::Font& font) override { font_ = font; }
-    void SetTextColor(qcanvas::ColorRef color) override { textColor_ = color; }
-    const qcanvas::Pen& CurrentPen() const override { return pen_; }
-    const qcanvas::Brush& CurrentBrush() const override { return brush_; }
-    const qcanvas::Font& CurrentFont() const override { return font_; }
-    qcanvas::ColorRef CurrentTextColor() const override { return textColor_; }
-    void SetClip(const std::optional<Rect>&) override {}
-    void SetClipUnion(const Rect&, const Rect&) override {}
-    void MoveTo(Point) override {}
-    void LineTo(Point) override {}
-    void Polyline(const std::vector<Point>&) override {}
-    void Rectangle(const Rect&) override {}
-    void Ellipse(const Rect&) override {}
-    void Polygon(const std::vector<Point>&) override {}
-    void FillRect(const Rect&, qcanvas::ColorRef) override {}
-    void DrawText(std::string_view, const Rect&, unsigned) override {}
-    void DrawPicture(const qcanvas::RasterView&, const qcanvas::PixelRect&, const Rect&) override {}
-    void MaskFillPolygon(const std::vector<Point>&, const qcanvas::Pattern8&) override {}
-    // The texts are measured with the font of the canvas drawn on (the family's, while its
-    // numbers are surveyed).
-    qcanvas::Extent MeasureText(std::string_view text) override { return real_.MeasureText(text); }
-    int LineHeight() override { return real_.LineHeight(); }
-
-private:
-    qcanvas::Canvas& real_;
-    qcanvas::Pen pen_;
-    qcanvas::Brush brush_;
-    qcanvas::Font font_;
-    qcanvas::ColorRef textColor_;
-};
 
 // The rectangle of what shows of a text: its leading blanks (" 9", "   0") cover nothing.
 Rect ShownRect(DialDrawing& d, const Rect& box, std::string_view shown, bool centred) {
@@ -434,7 +392,7 @@ Rect ShownRect(DialDrawing& d, const Rect& box, std::string_view shown, bool cen
 }  // namespace
 
 TracingDrawing::TracingDrawing(const DialDrawing& d)
-    : canvas_(std::make_unique<TracingCanvas>(d.canvas)),
+    : canvas_(std::make_unique<qcanvas::MeasuringCanvas>(d.canvas)),
       drawing_{*canvas_, d.dial, d.styles, d.view, d.context, d.mapping, d.kit, d.labelHeight, d.u, d.v,
                d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon} {}
 

@@ -20,6 +20,7 @@
 #include "dial/DialData.h"
 #include "dial/LitTest.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/MeasuringCanvas.h"
 #include "render/LineFamilies.h"
 #include "saver/LivePainter.h"
 
@@ -176,47 +177,6 @@ private:
     std::function<void()> caption_;
 };
 
-// A canvas that draws nothing; it measures texts as the canvas it stands for, with that
-// canvas's font. A family walked on it (a LiveFrame of it) is surveyed.
-class SurveyCanvas : public qcanvas::Canvas {
-public:
-    explicit SurveyCanvas(qcanvas::Canvas& real)
-        : real_(real), pen_(real.CurrentPen()), brush_(real.CurrentBrush()), font_(real.CurrentFont()),
-          textColor_(real.CurrentTextColor()) {}
-    qcanvas::Extent SurfaceExtent() const override { return real_.SurfaceExtent(); }
-    bool IsPrinting() const override { return real_.IsPrinting(); }
-    double LogicalPerPixelX() const override { return real_.LogicalPerPixelX(); }
-    double LogicalPerPixelY() const override { return real_.LogicalPerPixelY(); }
-    void SetPen(const qcanvas::Pen& pen) override { pen_ = pen; }
-    void SetBrush(const qcanvas::Brush& brush) override { brush_ = brush; }
-    void SetFont(const qcanvas::Font& font) override { font_ = font; }
-    void SetTextColor(qcanvas::ColorRef color) override { textColor_ = color; }
-    const qcanvas::Pen& CurrentPen() const override { return pen_; }
-    const qcanvas::Brush& CurrentBrush() const override { return brush_; }
-    const qcanvas::Font& CurrentFont() const override { return font_; }
-    qcanvas::ColorRef CurrentTextColor() const override { return textColor_; }
-    void SetClip(const std::optional<qcanvas::Rect>&) override {}
-    void SetClipUnion(const qcanvas::Rect&, const qcanvas::Rect&) override {}
-    void MoveTo(qcanvas::Point) override {}
-    void LineTo(qcanvas::Point) override {}
-    void Polyline(const std::vector<qcanvas::Point>&) override {}
-    void Rectangle(const qcanvas::Rect&) override {}
-    void Ellipse(const qcanvas::Rect&) override {}
-    void Polygon(const std::vector<qcanvas::Point>&) override {}
-    void FillRect(const qcanvas::Rect&, qcanvas::ColorRef) override {}
-    void DrawText(std::string_view, const qcanvas::Rect&, unsigned) override {}
-    void DrawPicture(const qcanvas::RasterView&, const qcanvas::PixelRect&, const qcanvas::Rect&) override {}
-    void MaskFillPolygon(const std::vector<qcanvas::Point>&, const qcanvas::Pattern8&) override {}
-    qcanvas::Extent MeasureText(std::string_view text) override { return real_.MeasureText(text); }
-    int LineHeight() override { return real_.LineHeight(); }
-
-private:
-    qcanvas::Canvas& real_;
-    qcanvas::Pen pen_;
-    qcanvas::Brush brush_;
-    qcanvas::Font font_;
-    qcanvas::ColorRef textColor_;
-};
 
 // Walks a family twice: `walk(frame, numbers)` first on a frame like `f` that draws nothing, to
 // survey its numbers, then on `f`, which draws them, the reserved ones where they stand.
@@ -224,7 +184,7 @@ template <class Walk>
 void WalkSurveyed(LiveFrame& f, Walk walk) {
     FamilyNumbers numbers;
     {
-        SurveyCanvas canvas(f.c);
+        qcanvas::MeasuringCanvas canvas(f.c);
         LiveFrame survey(canvas, f.dial, f.sun, f.fit, f.W, f.H, {});
         survey.window = f.window;
         survey.captionBoxes = f.captionBoxes;
