@@ -150,7 +150,7 @@ TableCells HourPageCells(const HourPage& page, const DialData& dial, int showCoo
     const HourFamily& family = *page.family;
 
     LineTableSource source;
-    for (int id : dates.headers) source.groupHeaders.push_back(PrintString(id));
+    for (int id : dates.headers) source.groupHeaders.push_back(PrintString(SeasonHeader(id, dial.Latitude)));
     source.point = [&](int i, int g) -> const DialPoint& { return FamilyDatePoint(family, dates, dial, i, g); };
     const qtables::CellLight test(kPrintedLightTests[static_cast<int>(group)], dial);
     source.shown = [test](int, const DialPoint& p) { return test(p); };

@@ -113,6 +113,13 @@ const DateSet kSecondHalfMonths{{40320, 40321, 40322, 40323, 40324, 40325, 40326
                                 {6, 7, 8, 9, 10, 11, 12},
                                 {MonoMonthStartIndex.begin() + 6, MonoMonthStartIndex.end()}};
 
+int SeasonHeader(int header, double latitudeDeg) {
+    if (!(latitudeDeg < 0)) return header;
+    if (header == kStrWinter) return kStrSummer;
+    if (header == kStrSummer) return kStrWinter;
+    return header;
+}
+
 const DialPoint& FamilyDatePoint(const HourFamily& family, const DateSet& set, const DialData& dial, int row,
                                  int g) {
     if (dial.DialType == DialKind::SingleThread && !set.monoMarks.empty()) return family.mono(dial, row, set.monoMarks[g]);

@@ -81,6 +81,11 @@ extern const DateSet kFirstHalfMonths;    // 1 January .. 1 June
 extern const DateSet kSignPairDates;      // the four sign pairs between the solstices
 extern const DateSet kSecondHalfMonths;   // 1 July .. 1 December and 31 December
 
+// The header of a date group on a dial at `latitudeDeg`: south of the equator 21 December is the
+// summer and 21 June the winter, so the two solstice headers change places; every other header
+// (and the equator's) stays as it is.
+int SeasonHeader(int header, double latitudeDeg);
+
 // The point of date `g` of `set` in row `row` of `family`: the single-thread dial's from its
 // curve at the mark, every other type's from the date slot.
 const DialPoint& FamilyDatePoint(const HourFamily& family, const DateSet& set, const DialData& dial, int row,

@@ -4,6 +4,7 @@
 
 #include "dial/DialFamilies.h"
 #include "platform/text/Format.h"
+#include "print/HourTable.h"
 #include "print/PageFrame.h"
 #include "print/PrintStrings.h"
 #include "tables/HourLineTable.h"
@@ -189,12 +190,11 @@ std::optional<PrintedTableContent> BuildLineTable(const LinePage& page, const Di
     cells.head1.push_back({0, 0, PrintString(labelHead[0])});
     cells.head2.push_back(PrintString(labelHead[1]));
     const int firstTitle = monthly ? (page.second ? kStrFirstJuly : kStrFirstMonth) : (page.second ? kStrFirstZodiac : 0);
-    constexpr int kSolsticeTitles[3] = {kStrWinter, kStrEquinoxes, kStrSummer};
     constexpr int kSolsticeSlots[3] = {0, 3, 6};
     constexpr int kZodiacSlots[4] = {1, 2, 4, 5};
     const std::string frenchHour = PrintString(!page.second && !monthly ? kStrFrenchHour : kStrFrenchHour2);
     for (int i = 0; i < groups; ++i) {
-        const int title = firstTitle ? firstTitle + i : kSolsticeTitles[i];
+        const int title = firstTitle ? firstTitle + i : SeasonHeader(kSolsticeDates.headers[i], dial.Latitude);
         cells.head1.push_back({1 + 3 * i, 3 + 3 * i, PrintString(title)});
         cells.head2.push_back(frenchHour);
         cells.head2.push_back(PrintString(showCoordParam ? kStrAzimuth : kStrX));

@@ -5,6 +5,7 @@
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
 #include "platform/text/Format.h"
+#include "platform/text/Translate.h"
 #include "tools/Simulation.h"
 
 namespace qtools {
@@ -74,7 +75,7 @@ SplitValue Split(double value, bool hours, bool truncateSeconds) {
 
 std::string SimulationZoneText(int zone, unsigned minutes) {
     if (zone == 0 && minutes == 0) return "GMT";
-    if (zone == 1 && minutes == 0) return "TMEC";
+    if (zone == 1 && minutes == 0) return qtext::Translated("TMEC");
     return qtext::Format("GMT%+d:%02d", zone, minutes);
 }
 

@@ -45,7 +45,8 @@ const std::vector<SolarTextField>& SolarTextFields();
 SolarValues ComputeSolarValues(std::int64_t instant, double latitude, double longitude,
                                const qclock::LocalClock& clock, const SunRoutine& sun = SolarPosition);
 
-// The zone text of control 1120 for a zone split: "GMT", "TMEC", else "GMT%+d:%02d".
+// The zone text of control 1120 for a zone split: "GMT", "TMEC" (in the interface language), else
+// "GMT%+d:%02d".
 std::string SimulationZoneText(int zone, unsigned minutes);
 
 // A value split into whole units, minutes and seconds on its magnitude; seconds rounded half

@@ -80,13 +80,14 @@ void WalkAll(const Plot& plot, const DialData& dial, Group group, const Pass& pa
 }
 
 // The two passes of a chart over a group's paths: the thin pass in the chart's light pens with
-// the date marks and the hour numbers, then the lit pass in black, its numbers where the chart's
-// row asks for them. The rules give each path's validity range, jump threshold and lit test.
+// the date marks and the hour numbers, then the lit pass in black. Each number is written once,
+// by the thin pass, which numbers every drawn whole-hour path whether lit or not (a second copy
+// from the lit pass would only write the same text over it). The rules give each path's
+// validity range, jump threshold and lit test.
 struct ChartPasses {
     ColorRef thin;
     std::function<WalkRule(bool date)> thinRule;
     std::function<WalkRule(bool date)> litRule;
-    bool litHourNumbers;
     MarkCounter marks;
     bool spacedMarks;
     std::function<ChartPoint(Sample)> project;
@@ -112,6 +113,7 @@ void RunPasses(const Plot& plot, const DialData& dial, Group group, const ChartP
                   WalkRule w = p.thinRule(date);
                   w.marks = date ? p.marks : MarkCounter::None;
                   w.hourNumber = !date && PrincipalHour(index);
+                  w.numberAtFirst = NumberedAtFirstSample(dial);
                   return w;
               },
               p.project, mark, p.hourNumber};
@@ -120,13 +122,8 @@ void RunPasses(const Plot& plot, const DialData& dial, Group group, const ChartP
 
     c.SetTextColor(kBlack);
     if (p.beforeLitPass) p.beforeLitPass();
-    Pass lit{Pen::Solid(1, kBlack), Pen::Dot(1, kBlack),
-             [&](bool date, int index) {
-                 WalkRule w = p.litRule(date);
-                 w.hourNumber = !date && PrincipalHour(index) && p.litHourNumbers;
-                 return w;
-             },
-             p.project, nullptr, p.hourNumber};
+    Pass lit{Pen::Solid(1, kBlack), Pen::Dot(1, kBlack), [&](bool date, int) { return p.litRule(date); }, p.project,
+             nullptr, nullptr};
     WalkAll(plot, dial, group, lit);
     c.SetPen(p.after);
 }
@@ -140,48 +137,46 @@ struct CartesianRow {
     Range thin;
     double dateJump, hourJump;
     Range lit;
-    bool litHourNumbers;
 };
 
 CartesianRow CartesianRowOf(Group g, bool page) {
     const Range wide{-10, 100};
     switch (g) {
         case Group::Wall:
-            return {page ? Range{0, 100} : wide, 180, 180, page ? Range{0, 90} : wide, false};
+            return {page ? Range{0, 100} : wide, 180, 180, page ? Range{0, 90} : wide};
         case Group::Horizontal:
-            return {wide, 180, 0, wide, !page};
+            return {wide, 180, 0, wide};
         case Group::Polar:
         case Group::NorthEquatorial:
         case Group::SouthEquatorial:
-            return {wide, 90, 90, kNoRange, true};
+            return {wide, 90, 90, kNoRange};
         case Group::Inclined:
-            return {page ? Range{0, 100} : wide, 90, 90, page ? Range{0, kOpen} : kNoRange, true};
+            return {page ? Range{0, 100} : wide, 90, 90, page ? Range{0, kOpen} : kNoRange};
         case Group::Shepherd:
-            return {page ? Range{0, 100} : wide, 90, 90, kNoRange, true};
+            return {page ? Range{0, 100} : wide, 90, 90, kNoRange};
         case Group::None: break;
     }
-    return {kNoRange, 0, 0, kNoRange, false};
+    return {kNoRange, 0, 0, kNoRange};
 }
 
 // The polar chart's row: the plane tests' comparison and the thin pass's jump.
 struct PolarRow {
     double jump;
     bool inPlaneLit;  // a plane value of exactly 0 is lit
-    bool litHourNumbers;
 };
 
-PolarRow PolarRowOf(Group g, bool page) {
+PolarRow PolarRowOf(Group g) {
     switch (g) {
         case Group::Wall:
-        case Group::Horizontal: return {0, true, !page};
+        case Group::Horizontal: return {0, true};
         case Group::Polar:
-        case Group::Inclined: return {90, true, true};
+        case Group::Inclined: return {90, true};
         case Group::NorthEquatorial:
-        case Group::SouthEquatorial: return {90, false, true};
-        case Group::Shepherd: return {90, true, true};
+        case Group::SouthEquatorial: return {90, false};
+        case Group::Shepherd: return {90, true};
         case Group::None: break;
     }
-    return {0, true, false};
+    return {0, true};
 }
 
 // ---- the cartesian chart ----
@@ -219,7 +214,6 @@ void CartesianPaths(const Plot& plot, const DialData& dial, const ChartRect& r, 
         w.lit = date ? &dateLit : &hourLit;
         return w;
     };
-    passes.litHourNumbers = row.litHourNumbers;
     passes.marks = MarkCounter::Cartesian;
     passes.spacedMarks = true;
     passes.project = [&r](Sample s) { return CartesianPoint(r, s.azimuth, s.altitude); };
@@ -289,7 +283,7 @@ void PolarBody(const Plot& plot, const DialData& dial, const PolarStyle& style,
 
     const Group group = GroupOf(dial.DialType);
     if (group == Group::None) return;
-    const PolarRow row = PolarRowOf(group, style.page);
+    const PolarRow row = PolarRowOf(group);
     const qdial::LitTest litTest = LitTestOf(dial, true, row.inPlaneLit);
     ChartPasses passes;
     passes.thin = style.thin;
@@ -306,7 +300,6 @@ void PolarBody(const Plot& plot, const DialData& dial, const PolarStyle& style,
         w.lit = &litTest;
         return w;
     };
-    passes.litHourNumbers = row.litHourNumbers;
     passes.marks = MarkCounter::Polar;
     passes.spacedMarks = !style.page;
     passes.project = [&point](Sample s) { return point(s.azimuth, s.altitude); };

@@ -57,6 +57,7 @@ qdial::LitTest LitTestOf(const DialData& dial, bool planeAsAngle, bool inPlaneLi
 std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule& rule) {
     std::vector<PathEvent> events;
     bool penDown = false;
+    bool firstDrawn = false;
     int counter = 0;
     Sample previous{};
     for (std::size_t n = 0; n < samples.size(); ++n) {
@@ -73,6 +74,7 @@ std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule&
             if (rule.marks == MarkCounter::Polar && n == 0) counter = 99;
             continue;
         }
+        if (n == 0) firstDrawn = true;
         if (!penDown) {
             events.push_back({PathEvent::Move, s});
             penDown = true;
@@ -89,7 +91,10 @@ std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule&
         }
         if (rule.marks != MarkCounter::None && counter == 10) events.push_back({PathEvent::Mark, s});
     }
-    if (rule.hourNumber && penDown && !samples.empty()) events.push_back({PathEvent::HourNumber, samples.back()});
+    if (rule.hourNumber && !samples.empty()) {
+        if (rule.numberAtFirst ? firstDrawn : penDown)
+            events.push_back({PathEvent::HourNumber, rule.numberAtFirst ? samples.front() : samples.back()});
+    }
     return events;
 }
 

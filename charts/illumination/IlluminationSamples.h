@@ -67,7 +67,8 @@ struct WalkRule {
     double azimuthJump = 0;  // 0: no jump test; otherwise |dA| < it and |dh| < 45 to pass
     const qdial::LitTest* lit = nullptr;  // the lit pass's test, or none (the thin pass)
     MarkCounter marks = MarkCounter::None;
-    bool hourNumber = false;  // an hour number after the last sample when it was drawn
+    bool hourNumber = false;  // an hour number after the walk at its numbered end, when that sample was drawn
+    bool numberAtFirst = false;  // the numbered end is sample 0 (the southern summer's), not the last
 };
 
 struct PathEvent {
@@ -86,6 +87,10 @@ std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule&
 // The samples of date slot `slot` (0..6, 241 points) and of hour record `k` (0..48, 95 points).
 std::vector<Sample> DatePathSamples(const DialData& dial, Group group, int slot);
 std::vector<Sample> HourPathSamples(const DialData& dial, Group group, int k);
+
+// Whether a dial's hour paths are numbered at their first sample: south of the equator, where
+// the local summer solstice is at that end (point 0, 21 December); north and on it, point 94.
+inline bool NumberedAtFirstSample(const DialData& dial) { return dial.Latitude < 0; }
 
 // The principal paths (solid pens): date slots 0, 3, 6 and the whole hours.
 inline bool PrincipalDate(int slot) { return slot == 0 || slot == 3 || slot == 6; }

@@ -15,6 +15,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "print/EquationOfTimePage.h"
 #include "print/HourFamilyPages.h"
+#include "print/LineTablePages.h"
 #include "print/PrintJob.h"
 #include "print/SignLinesPages.h"
 
@@ -271,6 +272,38 @@ TEST(LinePages, FrenchAngleRoundingToZeroHasNoSign) {
         dial->FrenchLines[4].Angle = c.angle;
         for (const auto* page : {&qprint::kFrenchSolsticesPage, &qprint::kFrenchZodiacPage})
             EXPECT_EQ(qprint::HourPageCells(*page, *dial, 0).rows[4][1], c.text) << c.angle;
+    }
+}
+
+TEST(LinePages, SolsticeColumnsAreHeadedByTheDialsOwnSeasons) {
+    // 21 December (the first group) is the winter north of the equator and on it, the summer
+    // south of it; on every solstice page, hour lines and the other families alike.
+    struct Case {
+        double latitude;
+        std::vector<std::string> headers;
+    } cases[] = {
+        {45, {"Inverno", "Equinozi", "Estate"}},
+        {0, {"Inverno", "Equinozi", "Estate"}},
+        {-34.6, {"Estate", "Equinozi", "Inverno"}},
+        {-0.01, {"Estate", "Equinozi", "Inverno"}},
+    };
+    const auto dateHeaders = [](const std::vector<qprint::HeaderSpan>& head1) {
+        std::vector<std::string> texts;
+        for (const qprint::HeaderSpan& h : head1)
+            if (h.text == "Inverno" || h.text == "Equinozi" || h.text == "Estate") texts.push_back(h.text);
+        return texts;
+    };
+    for (const Case& c : cases) {
+        auto dial = FixtureDial(static_cast<int>(DialKind::Horizontal));
+        dial->Latitude = c.latitude;
+        for (int section : {3, 5, 7})
+            EXPECT_EQ(dateHeaders(qprint::HourPageCells(HourPageOf(section), *dial, 0).head1), c.headers)
+                << c.latitude << " section " << section;
+        for (int section : {9, 11, 21, 23}) {
+            const auto table = qprint::BuildLineTable(*qprint::LinePageOf(section), *dial, 0);
+            ASSERT_TRUE(table) << section;
+            EXPECT_EQ(dateHeaders(table->cells.head1), c.headers) << c.latitude << " section " << section;
+        }
     }
 }
 

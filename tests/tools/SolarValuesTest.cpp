@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "astro/SolarPosition.h"
+#include "platform/text/Translate.h"
 #include "tests/platform/time/ZoneClock.h"
 
 namespace {
@@ -73,6 +74,31 @@ INSTANTIATE_TEST_SUITE_P(Table, ZoneText,
                          ::testing::Values(ZoneCase{"UTC0", "GMT"}, ZoneCase{"CET-1", "TMEC"},
                                            ZoneCase{"IST-5:30", "GMT+5:30"}, ZoneCase{"NST3:30", "GMT-3:30"},
                                            ZoneCase{"EST5", "GMT-5:00"}, ZoneCase{"XXX-2", "GMT+2:00"}));
+
+// Central European time is named in the interface language, as the technical sheet names it;
+// the other zones are numbers and stay as they are.
+TEST(SolarValues, ZoneNamesFollowTheInterfaceLanguage) {
+    struct Case {
+        const char* tz;
+        const char* word;  // the catalog's "TMEC"
+        const char* text;
+    } cases[] = {
+        {"CET-1", "CET", "CET"},
+        {"CET-1", "SE\xC4\x8C", "SE\xC4\x8C"},
+        {"CET-1", "HEC", "HEC"},
+        {"UTC0", "CET", "GMT"},
+        {"IST-5:30", "CET", "GMT+5:30"},
+    };
+    for (const Case& c : cases) {
+        const std::string word = c.word;
+        qtext::SetTextLookup([word](const char* italian) {
+            return std::string(italian) == "TMEC" ? word : std::string(italian);
+        });
+        const std::string zone = At(c.tz, 2014, 1, 15, 12, 0, 0, 45, 0, Sun(0)).zone;
+        qtext::SetTextLookup({});
+        EXPECT_EQ(zone, c.text) << c.tz << " " << c.word;
+    }
+}
 
 struct TextCase {
     const char* name;

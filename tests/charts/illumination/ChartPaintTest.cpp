@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "charts/illumination/IlluminationCharts.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -243,6 +246,77 @@ TEST(PrintedCharts, SectionsNineteenAndTwentyOnThePrintJob) {
         qprint::PrintSectionPage(ctx, section);
         EXPECT_TRUE(Has(canvas.Text(), section == 19 ? "moveto 1900,-10500\n" : "pen dot 1 #EFF53F")) << section;
     }
+}
+
+// The hour numbers of a recorded chart in the order written: the two-character texts from the
+// thin pass on (the axes' numbers are written before it).
+std::vector<std::string> HourNumbers(const std::string& recorded) {
+    std::vector<std::string> numbers;
+    const std::size_t paths = recorded.find("textcolor #D7D7D7");
+    if (paths == std::string::npos) return numbers;
+    std::istringstream lines(recorded.substr(paths));
+    const std::regex number(R"re(^text [^"]*"([ 0-9][0-9])")re");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, number)) numbers.push_back(m[1]);
+    }
+    return numbers;
+}
+
+// Both charts in the window and on paper.
+std::vector<std::vector<std::string>> NumbersOfEveryChart(const DialData& dial) {
+    ChartRect square{0, 0, 512, 512};
+    return {HourNumbers(Cartesian(dial)), HourNumbers(Polar(dial, square)),
+            HourNumbers(Print(dial, false, false)->canvas.Text()), HourNumbers(Print(dial, true, false)->canvas.Text())};
+}
+
+TEST(HourNumbers, OncePerPathAndAlikeForADialAndItsSouthernTwin) {
+    // Each number stands at the summer end of its path (June in the north, December in the
+    // south), so a dial and its mirror image across the equator (the plane turned to 180 - D, the
+    // equatorial faces swapped) number the same hours; each number is written once.
+    struct Case {
+        int type;
+        double latitude, declination, inclination, longitude;
+        int zone;
+    } cases[] = {
+        {5, 34.6, 0, 0, 58.38, -3},  // the twin of an analemmatic dial at Buenos Aires
+        {1, 45, 0, 0, -7.75, 1},     {1, 20, 0, 0, -7.75, 1},   {0, 45, 0, 90, -7.75, 1},
+        {0, 45, 150, 90, -7.75, 1},  {0, 10, 180, 90, -7.75, 1}, {2, 45, 0, 90, -7.75, 1},
+        {3, 30, 0, 90, -7.75, 1},    {11, 40, 20, 40, -7.75, 1},
+    };
+    const auto make = [](int type, double latitude, double declination, const Case& c) {
+        return qtest::TestDial(type)
+            .Latitude(latitude)
+            .Longitude(c.longitude)
+            .Zone(c.zone)
+            .Wall(declination, c.inclination)
+            .With([](DialData& d) { d.EllipseRadius = 75; })
+            .Defined();
+    };
+    const char* charts[] = {"window cartesian", "window polar", "page cartesian", "page polar"};
+    for (const Case& c : cases) {
+        const double mirrored = c.declination == 0 ? 180 : 180 - c.declination;
+        const int mirrorType = c.type == 3 ? 4 : c.type;
+        const auto north = NumbersOfEveryChart(*make(c.type, c.latitude, c.declination, c));
+        const auto south = NumbersOfEveryChart(*make(mirrorType, -c.latitude, mirrored, c));
+        for (int k = 0; k < 4; ++k) {
+            const std::string name = std::string(charts[k]) + ", type " + std::to_string(c.type) + " at " +
+                                     std::to_string(c.latitude) + " facing " + std::to_string(c.declination);
+            auto n = north[k], s = south[k];
+            std::sort(n.begin(), n.end());
+            std::sort(s.begin(), s.end());
+            EXPECT_FALSE(n.empty()) << name;
+            EXPECT_EQ(std::adjacent_find(n.begin(), n.end()), n.end()) << name << ": a number written twice";
+            EXPECT_EQ(std::adjacent_find(s.begin(), s.end()), s.end()) << name << " south: a number written twice";
+            EXPECT_EQ(n, s) << name;
+        }
+    }
+    // Buenos Aires: the polar chart draws the paths of 6 to 20 h and numbers every one.
+    const auto buenosAires = NumbersOfEveryChart(*make(5, -34.6, 180, cases[0]));
+    auto polar = buenosAires[1];
+    std::sort(polar.begin(), polar.end());
+    EXPECT_EQ(polar, (std::vector<std::string>{" 6", " 7", " 8", " 9", "10", "11", "12", "13", "14", "15", "16", "17",
+                                               "18", "19", "20"}));
 }
 
 TEST(PrintedCharts, BlankWithoutParameters) {

@@ -1,6 +1,8 @@
 // The illumination charts' lit test and the walk of one path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "charts/illumination/IlluminationSamples.h"
@@ -253,15 +255,35 @@ TEST(Walker, MarksCartesianAtTheTenthLineAndPolarOnlyAfterADrop) {
     EXPECT_DOUBLE_EQ(at.azimuth, rising[11].azimuth);
 }
 
-TEST(Walker, HourNumberOnlyWhenTheLastSampleIsDrawn) {
-    WalkRule rule;
-    rule.valid = Range{0, 90};
-    rule.hourNumber = true;
-    const auto up = WalkPath(Path({{0, 10}, {1, 12}}), rule);
-    ASSERT_EQ(up.size(), 3u);
-    EXPECT_EQ(up.back(), Ev(PathEvent::HourNumber, 1, 12));
-    const auto down = WalkPath(Path({{0, 10}, {1, -2}}), rule);
-    EXPECT_EQ(down.size(), 1u);
+TEST(Walker, HourNumberOnlyWhenItsEndIsDrawn) {
+    // The number stands at the last sample (the June end), or at the first where the walk is told
+    // so (the December end, the southern summer's), after the walk and only when that end was drawn.
+    struct Case {
+        std::vector<Sample> path;
+        bool atFirst;
+        std::optional<PathEvent> number;
+    } cases[] = {
+        {Path({{0, 10}, {1, 12}}), false, Ev(PathEvent::HourNumber, 1, 12)},
+        {Path({{0, 10}, {1, -2}}), false, std::nullopt},
+        {Path({{0, 10}, {1, 12}}), true, Ev(PathEvent::HourNumber, 0, 10)},
+        {Path({{0, 10}, {1, -2}}), true, Ev(PathEvent::HourNumber, 0, 10)},
+        {Path({{0, -2}, {1, 12}}), true, std::nullopt},
+        // Drawn alone, cut from the rest: still its end.
+        {Path({{0, 10}, {1, -2}, {2, 12}}), true, Ev(PathEvent::HourNumber, 0, 10)},
+    };
+    for (const Case& c : cases) {
+        WalkRule rule;
+        rule.valid = Range{0, 90};
+        rule.hourNumber = true;
+        rule.numberAtFirst = c.atFirst;
+        const auto events = WalkPath(c.path, rule);
+        const auto numbers = std::count_if(events.begin(), events.end(),
+                                           [](const PathEvent& e) { return e.kind == PathEvent::HourNumber; });
+        EXPECT_EQ(numbers, c.number ? 1 : 0) << c.path[0].altitude << " " << c.path[1].altitude << " " << c.atFirst;
+        if (c.number && numbers == 1) {
+            EXPECT_EQ(events.back(), *c.number) << c.atFirst;
+        }
+    }
 }
 
 TEST(DateMarks, SignsOfTheSolsticesAndEquinoxes) {
