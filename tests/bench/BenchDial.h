@@ -1,6 +1,7 @@
 #pragma once
 // The dial the benchmarks measure: the new-project defaults at latitude 45 on a wall declining
 // 20 degrees (an inclination of 60 for the inclined dial), with an additional date.
+#include <functional>
 #include <memory>
 
 #include "dial/DialData.h"
@@ -40,3 +41,25 @@ inline void SwitchEveryFamilyOn(DialData& d) {
     d.ExtendLines = 1;
     d.DrawTriangle = 1;
 }
+
+// The new-project dial of `dialType` with every family on, computed.
+inline std::unique_ptr<DialData> EveryFamilyDial(int dialType) {
+    auto dial = BenchDial(dialType);
+    SwitchEveryFamilyOn(*dial);
+    dial->ComputeDial();
+    dial->ParametersDefined = 1;
+    return dial;
+}
+
+// The cases of the drawing cost: the dial types each output's drawing is measured for, every
+// family on (EveryFamilyDial). Each output registers one benchmark "DrawingCost/OUTPUT" with
+// ->Apply(DrawingCostCases); scripts/bench-drawing-cost counts their instructions.
+template <class Benchmark>
+void DrawingCostCases(Benchmark* b) {
+    b->ArgName("type");
+    for (int dialType : {0, 11, 12, 13}) b->Arg(dialType);
+}
+
+// One drawing of a benchmark's iteration, out of line so that callgrind counts it alone
+// (--toggle-collect='DrawnOnce*'): what the iteration sets up around it is not counted.
+[[gnu::noinline]] inline void DrawnOnce(const std::function<void()>& draw) { draw(); }

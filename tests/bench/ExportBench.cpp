@@ -11,28 +11,22 @@
 
 namespace {
 
-std::unique_ptr<DialData> ExportedDial(int type) {
-    auto dial = BenchDial(type);
-    SwitchEveryFamilyOn(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
-    return dial;
-}
-
 void BM_ExportDxf(benchmark::State& state) {
-    const auto dial = ExportedDial(static_cast<int>(state.range(0)));
+    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
-    for (auto _ : state) {
-        const qdxf::DxfFile file = qdxf::MakeDxfFile(*dial);
-        bytes = file.bytes.size();
-        benchmark::DoNotOptimize(file.bytes.data());
-    }
+    for (auto _ : state)
+        DrawnOnce([&] {
+            const qdxf::DxfFile file = qdxf::MakeDxfFile(*dial);
+            bytes = file.bytes.size();
+            benchmark::DoNotOptimize(file.bytes.data());
+        });
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ExportDxf)->ArgName("type")->DenseRange(0, 14, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportDxf)->Name("DrawingCost/dxf")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPdf(benchmark::State& state) {
-    const auto dial = ExportedDial(static_cast<int>(state.range(0)));
+    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         const qpdf::PdfFile file = qpdf::MakePdfFile(*dial, {});

@@ -1,6 +1,7 @@
 // One paint of a computed dial into a 1000 x 700 memory bitmap, every line family on, for one
-// dial type of each renderer: what a repaint of the window costs. And the drawing window's
-// picture at 1600 x 1111 drawn the ways the window can draw it, on 8, 4, 3 and 2 processors.
+// dial type of each renderer: what a repaint of the window costs. The printed dial page the
+// same way, on an A4 page at 150 dots an inch. And the drawing window's picture at 1600 x 1111
+// drawn the ways the window can draw it, on 8, 4, 3 and 2 processors.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <wx/bitmap.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/threads/WorkerPool.h"
+#include "print/PageContext.h"
+#include "print/PrintJob.h"
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "render/bitmap/DialBitmap.h"
@@ -25,22 +29,43 @@
 
 namespace {
 
+// Each iteration draws with `draw` on a white width x height memory bitmap through the wx
+// canvas at `ppi` (a printer's canvas when `printing`); one drawing before the timing loads the
+// fonts. Only the drawing is counted (DrawnOnce).
+void DrawOnBitmap(benchmark::State& state, int width, int height, double ppi, bool printing,
+                  const std::function<void(qcanvas::Canvas&)>& draw) {
+    wxBitmap bitmap(width, height, 24);
+    const auto drawOnce = [&](bool counted) {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        qcanvas::WxCanvasOptions options;
+        options.ppiX = options.ppiY = ppi;
+        options.deviceSize = wxSize(width, height);
+        options.printing = printing;
+        qcanvas::WxCanvas canvas(dc, options);
+        if (counted)
+            DrawnOnce([&] { draw(canvas); });
+        else
+            draw(canvas);
+    };
+    drawOnce(false);
+    for (auto _ : state) drawOnce(true);
+    benchmark::DoNotOptimize(bitmap.IsOk());
+}
+
 void BM_DrawDial(benchmark::State& state) {
-    auto dial = BenchDial(static_cast<int>(state.range(0)));
-    SwitchEveryFamilyOn(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
     const LineStyleSettings styles = DefaultDisplaySettings();
     qrender::DialViewState view;
     view.VisibleRect = qrender::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
     const int width = 1000, height = 700;
     qrender::RenderContext context = qrender::WindowExportContext(*dial, view, width * 2540.0 / qrender::kBitmapPpi);
     context.styles = &styles;
-    for (auto _ : state) {
+    DrawOnBitmap(state, width, height, qrender::kBitmapPpi, false, [&](qcanvas::Canvas& canvas) {
         qrender::DialViewState drawn = view;
-        wxImage image = qrender::DrawDialBitmap(*dial, drawn, context, width, height);
-        benchmark::DoNotOptimize(image.GetData());
-    }
+        qrender::DrawDialView(canvas, *dial, drawn, context);
+    });
 }
 
 BENCHMARK(BM_DrawDial)
@@ -55,6 +80,25 @@ BENCHMARK(BM_DrawDial)
     ->Arg(12)
     ->Arg(14)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawDial)->Name("DrawingCost/window")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
+
+// The print job's dial page (section 1) with the printer's line styles, on the printable area of
+// an A4 sheet (20000 x 28700) at 150 dots an inch, as `qtool print` draws it into a picture.
+void BM_PrintDialPage(benchmark::State& state) {
+    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
+    const LineStyleSettings printer = DefaultPrinterSettings();
+    const double dpi = 150;
+    DrawOnBitmap(state, static_cast<int>(20000 * dpi / 2540), static_cast<int>(28700 * dpi / 2540), dpi, true,
+                 [&](qcanvas::Canvas& canvas) {
+                     qrender::DialViewState view;
+                     qprint::PageContext page(canvas, *dial);
+                     page.documentTitle = "Bench";
+                     page.printerStyles = &printer;
+                     page.viewState = &view;
+                     qprint::PrintSectionPage(page, 1);
+                 });
+}
+BENCHMARK(BM_PrintDialPage)->Name("DrawingCost/page")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
 
 // Every thread of the process, the pool's workers included, on the processors of `set`, as
 // taskset would have started it.

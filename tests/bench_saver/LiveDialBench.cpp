@@ -1,4 +1,4 @@
-// One paint of the live dial into a full-HD memory bitmap, every line family on, the sun of a
+// One paint of the live dial into a full-HD memory bitmap, every family on, the sun of a
 // spring morning: what Noctilux does once a second.
 #include <benchmark/benchmark.h>
 
@@ -15,14 +15,12 @@
 namespace {
 
 void BM_PaintLiveDial(benchmark::State& state) {
-    auto dial = BenchDial(static_cast<int>(state.range(0)));
-    SwitchEveryLineFamilyOn(*dial);
-    dial->ComputeDial();
-    dial->ParametersDefined = 1;
+    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
     const qsaver::LiveSun sun =
         qsaver::TickAt(qsaver::LocalDateTime{2026, 4, 20, 10, 30, 0, false}, -60, dial->Latitude, dial->Longitude);
     const int W = 1920, H = 1080;
-    for (auto _ : state) {
+    // One paint before the timing loads the fonts; only the paint is counted (DrawnOnce).
+    const auto paint = [&](bool counted) {
         wxBitmap bitmap(W, H, 24);
         {
             wxMemoryDC dc(bitmap);
@@ -30,13 +28,20 @@ void BM_PaintLiveDial(benchmark::State& state) {
             options.ppiX = options.ppiY = 2540.0;
             options.deviceSize = wxSize(W, H);
             qcanvas::WxCanvas canvas(dc, options);
-            qsaver::PaintLiveDial(canvas, qsaver::LivePaint{*dial, sun, "Bench", W, H});
+            const qsaver::LivePaint live{*dial, sun, "Bench", W, H};
+            if (counted)
+                DrawnOnce([&] { qsaver::PaintLiveDial(canvas, live); });
+            else
+                qsaver::PaintLiveDial(canvas, live);
         }
         benchmark::DoNotOptimize(bitmap.IsOk());
-    }
+    };
+    paint(false);
+    for (auto _ : state) paint(true);
 }
 
 BENCHMARK(BM_PaintLiveDial)->ArgName("type")->Arg(0)->Arg(5)->Arg(11)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLiveDial)->Name("DrawingCost/noctilux")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
