@@ -390,13 +390,13 @@ void FillLemniscates(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f
 // no time of that azimuth): a root within kZenithHalfAngle of it is none.
 // The same from s = sin(phi), q = -cos(phi) cos(A) and sd = sin(delta), giving t itself: the
 // roots of (sd + q) t^2 - 2 s t + (sd - q) = 0, (2 s -+ sqrt(disc)) / (2 (sd + q)).
-// Where sd + q all but vanishes beside sd - q (the sun's other culmination grazes the horizon:
-// phi + delta = 90 on the meridian), one root runs off to infinity and the other, whose
-// numerator is then a difference that cancels (the first north of the equator, the second
-// south of it), is taken as the product of the roots over the other, 2 (sd - q) / (2 s +-
-// sqrt(disc)): divided by sd + q, the noon point at 70 N on 21 May stood at 40.6 degrees, the
-// sun at 40.0. Where both vanish (the sun on the horizon due east or west at the equinox) the
-// quotient's difference is exactly 0, as is the root.
+// Where sd + q all but vanishes beside sd - q (below kGrazingCulmination of it: the sun's
+// other culmination grazes the horizon, phi + delta = 90 on the meridian), one root runs off to
+// infinity and the other, whose numerator is then a difference that cancels (the first north
+// of the equator, the second south of it), is taken as the product of the roots over the
+// other, 2 (sd - q) / (2 s +- sqrt(disc)): divided by sd + q, the noon point at 70 N on 21 May
+// stood at 40.6 degrees, the sun at 40.0. Where both vanish (the sun on the horizon due east or
+// west at the equinox) the quotient's difference is exactly 0, as is the root.
 inline constexpr double kZenithHalfAngle = 1e-9;
 inline constexpr double kGrazingCulmination = 1e-6;
 template <class Lit>
