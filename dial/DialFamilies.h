@@ -388,8 +388,17 @@ void FillLemniscates(qthreads::WorkBatch& batch, DialData& d, const DialFrame& f
 // when the sun never stands at that azimuth on that date.
 // The sun at the zenith stands at every azimuth at once and at none alone (its time there is
 // no time of that azimuth): a root within kZenithHalfAngle of it is none.
-// The same from s = sin(phi), q = -cos(phi) cos(A) and sd = sin(delta), giving t itself.
+// The same from s = sin(phi), q = -cos(phi) cos(A) and sd = sin(delta), giving t itself: the
+// roots of (sd + q) t^2 - 2 s t + (sd - q) = 0, (2 s -+ sqrt(disc)) / (2 (sd + q)).
+// Where sd + q all but vanishes beside sd - q (below kGrazingCulmination of it: the sun's
+// other culmination grazes the horizon, phi + delta = 90 on the meridian), one root runs off to
+// infinity and the other, whose numerator is then a difference that cancels (the first north
+// of the equator, the second south of it), is taken as the product of the roots over the
+// other, 2 (sd - q) / (2 s +- sqrt(disc)): divided by sd + q, the noon point at 70 N on 21 May
+// stood at 40.6 degrees, the sun at 40.0. Where both vanish (the sun on the horizon due east or
+// west at the equinox) the quotient's difference is exactly 0, as is the root.
 inline constexpr double kZenithHalfAngle = 1e-9;
+inline constexpr double kGrazingCulmination = 1e-6;
 template <class Lit>
 inline bool HalfAngleAltitudeAtAzimuth(double s, double q, double sd, double& t, Lit lit) {
     const double disc = 4 * (s * s + q * q - sd * sd);
@@ -398,6 +407,10 @@ inline bool HalfAngleAltitudeAtAzimuth(double s, double q, double sd, double& t,
     const double root = std::sqrt(disc);
     t = (root - 2 * s) / r;
     double second = (-2 * s - root) / r;
+    if (std::fabs(r) < kGrazingCulmination * std::fabs(sd - q)) {
+        if (s > 0) t = 2 * (sd - q) / (2 * s + root);
+        if (s < 0) second = 2 * (sd - q) / (2 * s - root);
+    }
     if (s < 0) std::swap(t, second);
     const auto direction = [](double u) { return std::fabs(u) < 1 - kZenithHalfAngle; };
     if (!direction(t)) {

@@ -862,14 +862,30 @@ void DrawNoonLine(DialDrawing& d, const DialRules& rules) {
     const auto& noon = dial.TemporalCurves[12].Points;
     if (!dial.Campana || rules.noon == NoonLine::None) return;
     if (rules.noon == NoonLine::WhenLit && !rules.lit(noon[0])) return;
+    const Point from = d.P(noon[0]), to = d.P(noon[94]);
+    // The bell hangs from the line's end as drawn: point 94 where it lies inside the window, else
+    // where the line leaves it; nothing of the line inside the window, no bell either.
+    const Rect window = LabelWindow(d);
+    LabelAnchor drawnEnd(window);
+    drawnEnd.Add(from, false);
+    drawnEnd.Add(to, true);
+    const std::optional<Point> end = drawnEnd.At(to);
+    if (!end) return;
     ElementScope scope(d);
     d.canvas.SetPen(d.kit.BellPen);
-    d.canvas.MoveTo(d.P(noon[0]));
-    Point end = d.P(noon[94]);
-    d.canvas.LineTo(end);
+    d.canvas.MoveTo(from);
+    d.canvas.LineTo(to);
     d.canvas.SetFont(d.kit.GlyphFont);
     d.canvas.SetTextColor(Colour(d.styles.BellColor));
-    DrawCentredLabel(d, qtext::Format("%c", glyph::kBell), BoxAbout(end, 0, -10 * d.u, 0, -10 * d.v));
+    // The glyph, centred in its box, is kept inside the window as a number is (KeptInWindow takes
+    // it as hanging from its top).
+    const std::string bell = qtext::Format("%c", glyph::kBell);
+    const Rect box = BoxAbout(*end, 0, -10 * d.u, 0, -10 * d.v);
+    const qcanvas::Extent size = d.canvas.MeasureText(bell);
+    const Point centre{Middle(box.left, box.right), Middle(box.top, box.bottom)};
+    const int top = centre.y + size.cy / 2;
+    const Rect kept = KeptInWindow(window, Point{centre.x, top}, Rect{centre.x, top, centre.x, top - 1}, size, true);
+    DrawCentredLabel(d, bell, Moved(box, kept.left - centre.x, kept.top - top));
 }
 
 void DrawStandardFamilies(DialDrawing& d, const DialRules& rules) {

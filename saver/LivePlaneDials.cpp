@@ -25,6 +25,10 @@ constexpr auto Rad = qastro::DegTimesPiOver180;
 
 struct PlaneRules {
     LitTest lit;
+    // The azimuth lines store a wall's plane azimuth A - D, down to a turn below -180 (a wall
+    // facing north keeps its morning azimuths there): their wall test brings it into -180..180,
+    // as the window's does.
+    LitTest azimuthLit;
     LitTest dateFirst, dateNext;
     int glyphAt = 3;
     bool lemniscates = true;
@@ -90,6 +94,9 @@ PlaneRules RulesOf(const DialData& d) {
             r.frenchColour = Rgb(238, 191, 26);
             break;
     }
+    const bool wall = d.DialType == DialKind::Vertical || d.DialType == DialKind::VerticalOrthographic ||
+                      d.DialType == DialKind::VerticalAstrolabe;
+    r.azimuthLit = wall ? LitTest::Wall(90) : r.lit;
     return r;
 }
 
@@ -375,7 +382,8 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                     end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit, atFirst);
                 } else {
                     value = fam.curves[r].Value;
-                    end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit, atFirst);
+                    end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint,
+                                     fam.label == L::Azimuth ? rules.azimuthLit : rules.lit, onLit, atFirst);
                 }
                 // The number's place; half records have none but keep the ecliptic numerals' anchor.
                 const std::optional<WindowPoint> at = end.Anchor();

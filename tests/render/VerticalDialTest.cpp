@@ -369,12 +369,14 @@ TEST_F(Lemniscate, AnHourOutsideTheDayDrawsNoLemniscate) {
     }
 }
 
+// The bell's glyph, 10 units below the end, would stand under the window's lower edge (-2000):
+// it is kept inside, as a number is.
 TEST(NoonLine, DrawnWholeFromTemporalNoonWithTheBellBelowItsEnd) {
     DialFixture f;
     f.dial->Campana = 1;
     f.dial->TemporalCurves[12].Points[0] = Lit(0, -2);
     f.dial->TemporalCurves[12].Points[94] = Unlit(0, 8);
-    ExpectSequence(f.Draw(), {"pen solid 1 #FF0000", "moveto 1000,-800", "lineto 1000,-1800", "textcolor #FF0000", "text 1000,-2800,1000,-4020 CENTER|VCENTER|NOCLIP \"%\" @993,-2800"});
+    ExpectSequence(f.Draw(), {"pen solid 1 #FF0000", "moveto 1000,-800", "lineto 1000,-1800", "textcolor #FF0000", "text 1000,-1373,1000,-2593 CENTER|VCENTER|NOCLIP \"%\" @993,-1373"});
 }
 
 TEST(NoonLine, NotDrawnWhenTemporalNoonStartsUnlit) {

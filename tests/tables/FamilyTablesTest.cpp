@@ -247,6 +247,76 @@ INSTANTIATE_TEST_SUITE_P(Table, AzimuthTableMirror,
                                            MirrorTable{3, 4, 15, 0, 90, false}, MirrorTable{9, 9, 20, 90, 90, false},
                                            MirrorTable{11, 11, 15, -45, 60, false}));
 
+// Where the sun's other culmination grazes the horizon (latitude + declination = 90: 70 N on
+// 21 May and 21 July, 66.56 N on 21 June, and their southern mirrors), the azimuth table's cell
+// of the meridian (azimuth 0, or 180 south of the equator, where the noon sun stands) is the
+// noon point: the French table's 12:00 cell of the same date in local true time, in the sun's
+// coordinates and on the plane. The horizontal dial at 70 N wrote 40.6 degrees and y -29.1 in
+// its row 0 on 21 May, the noon sun standing at 40.0 and y -29.8.
+struct GrazingCase {
+    int type;
+    double latitude, declination, inclination;
+    int column;  // the date column of declination 90 - |latitude|, signed as the latitude
+};
+
+class AzimuthTableAtTheGrazingCulmination : public ::testing::TestWithParam<GrazingCase> {};
+
+TEST_P(AzimuthTableAtTheGrazingCulmination, TheMeridianCellIsTheNoonPoint) {
+    const GrazingCase& c = GetParam();
+    auto dial =
+        qtest::TestDial(c.type).Latitude(c.latitude).Longitude(0).Zone(99).Wall(c.declination, c.inclination).Defined();
+    const std::string name = "type " + std::to_string(c.type) + " at " + std::to_string(c.latitude);
+    const int k = c.latitude > 0 ? 0 : 18;
+    const std::size_t j = static_cast<std::size_t>(c.column);
+    ASSERT_EQ(dial->FrenchLines[24].Hour, 12);
+    EXPECT_NEAR(dial->AzimuthLines[k].DatePoints[j].Altitude, dial->FrenchLines[24].DatePoints[j].Altitude, 0.01)
+        << name;
+    for (bool sunCoordinates : {true, false}) {
+        TableOptions options;
+        options.sunCoordinates = sunCoordinates;
+        const auto azimuth = BuildTableModel(Family::Azimuth, Form::Clipboard, *dial, options);
+        const auto french = BuildTableModel(Family::French, Form::Clipboard, *dial, options);
+        ASSERT_TRUE(azimuth && french) << name;
+        const auto noonRow = std::find_if(french->rows.begin(), french->rows.end(),
+                                          [](const Row& r) { return r.labels[0].clip == "12:00"; });
+        ASSERT_NE(noonRow, french->rows.end()) << name;
+        const Group& cell = azimuth->rows[static_cast<std::size_t>(k)].groups[j];
+        // The French rows begin with the hour line's angle where the table has that column.
+        const bool angle = std::any_of(french->head2.begin(), french->head2.end(),
+                                       [](const Cell& h) { return h.clip == "angolo"; });
+        const Group& noon = noonRow->groups[j + (angle ? 1 : 0)];
+        ASSERT_TRUE(cell.shown && noon.shown) << name;
+        ASSERT_EQ(cell.cells.size(), 3u) << name;
+        ASSERT_GE(noon.cells.size(), 2u) << name;
+        const std::size_t n = noon.cells.size();
+        EXPECT_EQ(cell.cells[0].clip, "12:00") << name;
+        const std::string where = name + (sunCoordinates ? ", sun" : ", plane");
+        if (sunCoordinates) {
+            // The azimuth 180 may be written -180.
+            EXPECT_NEAR(std::remainder(std::stod(cell.cells[1].clip) - std::stod(noon.cells[n - 2].clip), 360.0), 0,
+                        0.01)
+                << where;
+            EXPECT_NEAR(std::stod(cell.cells[2].clip), std::stod(noon.cells[n - 1].clip), 0.01) << where;
+        } else {
+            EXPECT_EQ(cell.cells[1].clip, noon.cells[n - 2].clip) << where;
+            EXPECT_EQ(cell.cells[2].clip, noon.cells[n - 1].clip) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AzimuthTableAtTheGrazingCulmination,
+    ::testing::Values(
+        // A wall facing the noon sun, the ground, the polar plane, the equatorial face the
+        // summer sun lights, the sky maps on the ground and on the wall, an inclined plane and
+        // the analemmatic dial.
+        GrazingCase{0, 70, 0, 90, 5}, GrazingCase{0, -66.56, 180, 90, 0}, GrazingCase{1, 70, 0, 0, 5},
+        GrazingCase{1, -70, 0, 0, 1}, GrazingCase{1, 66.56, 0, 0, 6}, GrazingCase{2, 66.56, 0, 0, 6},
+        GrazingCase{2, -70, 0, 0, 1}, GrazingCase{3, 70, 0, 0, 5}, GrazingCase{4, -66.56, 0, 0, 0},
+        GrazingCase{7, 70, 0, 0, 5}, GrazingCase{8, -66.56, 0, 0, 0}, GrazingCase{9, 66.56, 0, 90, 6},
+        GrazingCase{10, -70, 180, 90, 1}, GrazingCase{11, 70, 0, 60, 5}, GrazingCase{11, -66.56, 180, 60, 0},
+        GrazingCase{13, 66.56, 0, 0, 6}, GrazingCase{13, -70, 0, 0, 1}));
+
 struct EdgeCase {
     Family family;
     int type;
