@@ -279,7 +279,8 @@ private:
                 const CurveRecord& rec = f.records[r];
                 const Walked w = on.WalkCurve(rec, 0, points_ - 1, f.lit, std::nullopt, NumberPlace());
                 const std::optional<Point> at = LabelPoint(w);
-                if (whole && at) label(r, static_cast<int>(rec.Value), *at);
+                if (whole && at && !RepeatsFirstLine(f.records, f.range.first, r))
+                    label(r, static_cast<int>(rec.Value), *at);
             });
         });
     }

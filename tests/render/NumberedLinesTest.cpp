@@ -554,5 +554,28 @@ TEST(NumberedLineExamples, ReadableNumbersKeepTheirPlaces) {
     }
 }
 
+// The azimuth lines run round from 0 to 360, so that the line of 0 comes twice: it is numbered
+// once (walls read "00", the horizontal dial "400" with the second 0 set beside the 40).
+TEST(NumberedLineExamples, EachAzimuthIsNumberedOnce) {
+    const struct {
+        const char* name;
+        int type;
+        double latitude, declination, inclination;
+    } cases[] = {
+        {"south wall 45 N", 0, 45, 0, 90},       {"wall 45 N facing 30", 0, 45, 30, 90},
+        {"horizontal 45 N", 1, 45, 0, 0},        {"wall 45 N facing -30", 0, 45, -30, 90},
+        {"single thread 45 N", 12, 45, 0, 90},   {"shepherd's dial 45 N", 13, 45, 0, 90},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial =
+            DialWithOnly(c.type, c.latitude, c.declination, c.inclination, [](DialData& d) { d.LineeAzimut = 1; });
+        const std::vector<DrawnText> texts = TextsOf(*dial, &LineStyleSettings::BabilonicHoursColor);
+        std::map<std::string, int> times;
+        for (const DrawnText& t : texts) ++times[t.text];
+        EXPECT_EQ(times["   0"], 1) << c.name;
+        for (const auto& [text, n] : times) EXPECT_LE(n, 1) << c.name << ": \"" << text << "\" drawn " << n << " times";
+    }
+}
+
 }  // namespace
 }  // namespace qrender::test
