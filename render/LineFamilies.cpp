@@ -394,17 +394,20 @@ Rect ShownRect(DialDrawing& d, const Rect& box, std::string_view shown, bool cen
 TracingDrawing::TracingDrawing(const DialDrawing& d)
     : canvas_(std::make_unique<qcanvas::MeasuringCanvas>(d.canvas)),
       drawing_{*canvas_, d.dial, d.styles, d.view, d.context, d.mapping, d.kit, d.labelHeight, d.u, d.v,
-               d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon} {}
+               d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon, {}} {}
 
-void FamilyTexts::Reserve() {
-    drawn_.clear();
+void FamilyTexts::Reserve(std::vector<Rect>& taken) {
+    reserved_ = true;
     next_ = 0;
+    const std::size_t before = taken.size();
     for (Surveyed& s : surveyed_) {
         if (!s.standing) continue;
         s.kept = std::none_of(surveyed_.begin(), surveyed_.end(), [&s](const Surveyed& other) {
-            return &other != &s && other.standing && Covers(s.text, other.text);
-        });
-        if (s.kept) drawn_.push_back(s.text);
+                     return &other != &s && other.standing && Covers(s.text, other.text);
+                 }) &&
+                 std::none_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(before),
+                              [&s](const Rect& other) { return Covers(s.text, other); });
+        if (s.kept) taken.push_back(s.text);
     }
 }
 
@@ -417,18 +420,20 @@ std::optional<Rect> FamilyTexts::Place(DialDrawing& d, const Rect& window, const
         return std::nullopt;
     }
     // A number kept where it stands is already among the drawn.
+    std::vector<Rect>& drawn = d.numberTexts;
+    if (!reserved_) Reserve(drawn);
     const std::size_t index = next_++;
     if (index < surveyed_.size() && surveyed_[index].kept && surveyed_[index].shown == shown &&
         surveyed_[index].text == text)
         return box;
     const auto covered = [&](const Rect& r) -> const Rect* {
-        for (const Rect& other : drawn_)
+        for (const Rect& other : drawn)
             if (Covers(r, other)) return &other;
         return nullptr;
     };
     const Rect* first = covered(text);
     if (!first) {
-        drawn_.push_back(text);
+        drawn.push_back(text);
         return box;
     }
     // Along the edge the text stands against: up or down by a side edge, else sideways; first
@@ -450,7 +455,7 @@ std::optional<Rect> FamilyTexts::Place(DialDrawing& d, const Rect& window, const
             if (!whole && !InsideWindow(window, Point{r.left, r.top}) && !InsideWindow(window, Point{r.right, r.bottom})) break;
         }
         if ((!whole || Within(window, r)) && !covered(r)) {
-            drawn_.push_back(r);
+            drawn.push_back(r);
             return Moved(box, dx, dy);
         }
     }

@@ -246,15 +246,17 @@ private:
     DialDrawing drawing_;
 };
 
-// The texts of one family as drawn, so that none covers another: a text whose box would cover
-// one drawn before is shifted along the window's edge it stands against (across the window's
-// longer side where it stands against none), away from the one it covers, as little as it takes
-// and staying inside the window; where no such place is free it is not drawn.
+// The texts of one family as drawn, so that none covers another number of the drawing
+// (DialDrawing::numberTexts, of every family): a text whose box would cover one standing before
+// is shifted along the window's edge it stands against (across the window's longer side where it
+// stands against none), away from the one it covers, as little as it takes and staying inside
+// the window; where no such place is free it is not drawn.
 //
 // A family surveyed first keeps its readable numbers where they stand: a number whose text lies
-// whole inside its window in the box it stands in, covering no other number that stands so, is
-// drawn there; the numbers that are shifted (kept inside the window from their lines' own
-// places, or clear of another) keep clear of those too, whether drawn before them or after.
+// whole inside its window in the box it stands in, covering no other number of its family that
+// stands so and no number of the families drawn before, is drawn there; the numbers that are
+// shifted (kept inside the window from their lines' own places, or clear of another) keep clear
+// of those too, whether drawn before them or after.
 class FamilyTexts {
 public:
     // `trace()` traces the family as its drawing does (its lines on a TracingDrawing), each number
@@ -265,7 +267,7 @@ public:
         surveyed_.clear();
         trace();
         surveying_ = false;
-        Reserve();
+        reserved_ = false;
     }
     // The box to draw `shown` in, or none: `box` as placed in the window (its text from the box's
     // top, left-aligned or `centred`); `standing` is the box the number stands in before it is
@@ -282,12 +284,13 @@ private:
         bool standing = false;  // whole inside the window in the box it stands in
         bool kept = false;      // and covering no other that stands
     };
-    void Reserve();
+    // Reserves the numbers kept where they stand among the drawing's numbers.
+    void Reserve(std::vector<qcanvas::Rect>& taken);
 
     bool surveying_ = false;
+    bool reserved_ = false;
     std::vector<Surveyed> surveyed_;
-    std::size_t next_ = 0;              // the number of Place calls since the survey
-    std::vector<qcanvas::Rect> drawn_;  // the texts' own rectangles (left, top, right, bottom; top > bottom)
+    std::size_t next_ = 0;  // the number of Place calls since the survey
 };
 
 // The rectangle a text of size `text` covers when drawn from the top of `box` (left-aligned or
