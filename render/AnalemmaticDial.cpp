@@ -123,7 +123,8 @@ private:
                 if (whole && i != 0 && label) {
                     const std::string text = qtext::Format("%2d", static_cast<int>(rec.Hour));
                     const Rect box = BoxAbout(*label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight);
-                    texts.Number(d_, window, box, NumberBox(d_, NearestInWindow(window, *label), box, text, true), text,
+                    texts.Number(d_, NearestInWindow(window, *label), window, box,
+                                 NumberBox(d_, NearestInWindow(window, *label), box, text, true), text,
                                  text.size(), true);
                 }
             }

@@ -5,6 +5,7 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
+#include "platform/canvas/FreePlace.h"
 #include "platform/canvas/MeasuringCanvas.h"
 #include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
@@ -129,7 +130,7 @@ void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, c
                 std::size_t chars, bool centred, bool own) {
     const std::string shown = centred ? text : text.substr(0, chars);
     const Rect kept = NumberBox(d, at, box, shown, centred);
-    texts.Number(d, LabelWindow(d), own ? box : kept, kept, text, chars, centred);
+    texts.Number(d, at, LabelWindow(d), own ? box : kept, kept, text, chars, centred);
 }
 
 // A family numbered with its hour in two digits on every whole line, at its number's place;
@@ -396,6 +397,7 @@ public:
     void SetPen(const qcanvas::Pen& pen) override {
         MeasuringCanvas::SetPen(pen);
         Keep([pen](qcanvas::Canvas& c) { c.SetPen(pen); });
+        line_ = steps_.size();
     }
     void SetBrush(const qcanvas::Brush& brush) override {
         MeasuringCanvas::SetBrush(brush);
@@ -444,6 +446,34 @@ public:
 
     // The place of number `n` among what is drawn.
     void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, {}, n}); }
+    // Where the line being drawn started (the pen last set) and where it is now, in the steps.
+    std::pair<std::size_t, std::size_t> Line() const { return {line_, steps_.size()}; }
+    // The pieces of the line drawn between two steps that lie inside `window`, each a polyline.
+    std::vector<std::vector<Point>> Pieces(std::pair<std::size_t, std::size_t> line, const Rect& window) const {
+        std::vector<std::vector<Point>> pieces;
+        std::optional<Point> at;
+        bool open = false;  // the last piece goes on from `at`
+        for (std::size_t i = line.first; i < line.second; ++i) {
+            const Step& step = steps_[i];
+            if (step.kind == Step::Move) {
+                at = step.at;
+                open = false;
+            }
+            if (step.kind != Step::Line || !at) continue;
+            const auto part = PartInside(window, *at, step.at);
+            if (part) {
+                const Point from = PointAlong(window, *at, step.at, part->first);
+                const Point to = PointAlong(window, *at, step.at, part->second);
+                if (!open || part->first > 0) pieces.push_back({from});
+                pieces.back().push_back(to);
+                open = part->second >= 1;
+            } else {
+                open = false;
+            }
+            at = step.at;
+        }
+        return pieces;
+    }
     // Draws everything on `real` in order, number n by number(n).
     template <class NumberFn>
     void DrawOn(qcanvas::Canvas& real, NumberFn number) const {
@@ -468,6 +498,7 @@ private:
 
     std::vector<Step> steps_;
     std::vector<std::function<void(qcanvas::Canvas&)>> others_;
+    std::size_t line_ = 0;
 };
 
 }  // namespace
@@ -494,12 +525,14 @@ DialDrawing& FamilyTexts::Begin(DialDrawing& d) {
     return kept_->drawing;
 }
 
-void FamilyTexts::Number(DialDrawing& d, const Rect& window, const Rect& standing, const Rect& box,
+void FamilyTexts::Number(DialDrawing& d, Point at, const Rect& window, const Rect& standing, const Rect& box,
                          const std::string& text, std::size_t chars, bool centred) {
     const std::string_view shown = centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
     const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
+    const auto line = kept_->canvas.Line();
     kept_->canvas.Mark(requests_.size());
-    requests_.push_back(Request{text, chars, centred, box, window, ShownRect(d, box, shown, centred), whole});
+    requests_.push_back(
+        Request{text, chars, centred, box, window, ShownRect(d, box, shown, centred), whole, at, line.first, line.second});
 }
 
 void FamilyTexts::End() {
@@ -520,7 +553,7 @@ void FamilyTexts::End() {
         drawn.push_back(r.shown);
     }
     for (std::size_t i = 0; i < requests_.size(); ++i)
-        if (!placed[i]) placed[i] = Shifted(requests_[i], drawn);
+        if (!placed[i]) placed[i] = ByLine(requests_[i], drawn);
     DialDrawing& d = *d_;
     kept_->canvas.DrawOn(d.canvas, [&](std::size_t i) {
         if (!placed[i]) return;
@@ -530,6 +563,44 @@ void FamilyTexts::End() {
     });
     kept_.reset();
     requests_.clear();
+}
+
+std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect>& drawn) const {
+    const Rect& window = request.window;
+    const Rect& text = request.shown;
+    if (text.right - text.left > std::abs(window.right - window.left) ||
+        text.top - text.bottom > std::abs(window.top - window.bottom))
+        return Shifted(request, drawn);  // a window that cannot hold the text
+    // On axes with y growing downward, as the search takes them.
+    struct Box {
+        int left, top, right, bottom;
+    };
+    struct At {
+        int x, y;
+    };
+    const auto down = [](const Rect& r) {
+        return Box{std::min(r.left, r.right), -std::max(r.top, r.bottom), std::max(r.left, r.right),
+                   -std::min(r.top, r.bottom)};
+    };
+    std::vector<Box> taken;
+    taken.reserve(drawn.size());
+    for (const Rect& r : drawn) taken.push_back(down(r));
+    std::vector<std::vector<At>> pieces;
+    for (const std::vector<Point>& piece : kept_->canvas.Pieces({request.lineFrom, request.lineTo}, window)) {
+        pieces.emplace_back();
+        for (const Point& p : piece) pieces.back().push_back(At{p.x, -p.y});
+    }
+    if (pieces.empty()) pieces.push_back({At{request.at.x, -request.at.y}});  // a point, not a line
+    const auto covers = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const int reach = 3 * (text.top - text.bottom);
+    const std::optional<Box> found = qcanvas::PlaceByLine(down(text), At{request.at.x, -request.at.y}, pieces, taken,
+                                                          down(window), reach, covers);
+    if (!found) return std::nullopt;  // no clear place by its line
+    const int dx = found->left - text.left, dy = -found->top - text.top;
+    drawn.push_back(Moved(text, dx, dy));
+    return Moved(request.box, dx, dy);
 }
 
 std::optional<Rect> FamilyTexts::Shifted(const Request& request, std::vector<Rect>& drawn) const {
@@ -590,7 +661,7 @@ void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, doubl
         const Rect window = LabelWindow(d);
         const Rect hanging = KeptInWindow(window, mid, Rect{mid.x, mid.y, mid.x, mid.y - 1}, d.canvas.MeasureText(text_), true);
         const Rect kept = Moved(box, hanging.left - box.left, hanging.top - box.top);
-        texts_.Number(d, window, box, kept, text_, text_.size(), true);
+        texts_.Number(d, mid, window, box, kept, text_, text_.size(), true);
     }
     kept_ = true;
     keptOwn_ = end.labelOwn;

@@ -239,10 +239,10 @@ qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 //
 // A number whose text lies whole inside its window in the box it stands in, covering no other
 // number of its family that stands so and no number of the families drawn before, is drawn there
-// (readable numbers keep their places). Every other is shifted clear of those and of the numbers
-// placed before it: along the window's edge it stands against (across the window's longer side
-// where it stands against none), away from the one it covers, as little as it takes and staying
-// inside the window; where no such place is free it is not drawn.
+// (readable numbers keep their places). Every other goes to the nearest clear place by its own
+// line (qcanvas::PlaceByLine along the line's pieces drawn inside the window, its text within 3
+// text heights of them), clear of those and of the numbers placed before it; where there is none
+// it is not drawn. A window too small for the text shifts it along its edge instead.
 class FamilyTexts {
 public:
     FamilyTexts();
@@ -262,8 +262,8 @@ public:
     // number stands in before it is placed (as hung from its line's own place; where it was moved
     // to where its line leaves the window, as kept inside it), the same as `box` unless it had to
     // be shifted. Measured on `d`, the drawing the family is drawn for.
-    void Number(DialDrawing& d, const qcanvas::Rect& window, const qcanvas::Rect& standing, const qcanvas::Rect& box,
-                const std::string& text, std::size_t chars, bool centred);
+    void Number(DialDrawing& d, qcanvas::Point at, const qcanvas::Rect& window, const qcanvas::Rect& standing,
+                const qcanvas::Rect& box, const std::string& text, std::size_t chars, bool centred);
 
 private:
     struct Kept;
@@ -275,9 +275,12 @@ private:
         qcanvas::Rect window;
         qcanvas::Rect shown;    // what shows of the text (its leading blanks left out), y growing upward
         bool standing = false;  // whole inside the window in the box it stands in
+        qcanvas::Point at;      // the point it hangs from
+        std::size_t lineFrom, lineTo;  // its line among what is kept
     };
     DialDrawing& Begin(DialDrawing& d);
     void End();
+    std::optional<qcanvas::Rect> ByLine(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
     std::optional<qcanvas::Rect> Shifted(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
 
     DialDrawing* d_ = nullptr;

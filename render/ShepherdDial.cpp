@@ -284,7 +284,7 @@ private:
     }
     // A number hung from `at` in `box`, kept inside the window and clear of the family's others.
     void Number(const std::string& text, Point at, const Rect& box, bool centred = false) {
-        texts_.Number(d_, LabelWindow(d_), box, NumberBox(d_, at, box, text, centred), text, text.size(), centred);
+        texts_.Number(d_, at, LabelWindow(d_), box, NumberBox(d_, at, box, text, centred), text, text.size(), centred);
     }
 
     void DrawItalianHours() {
@@ -351,7 +351,7 @@ private:
                 const Rect hanging{box.left, box.top, box.right, box.top == box.bottom ? box.top - 1 : box.bottom};
                 const Rect kept = KeptInWindow(window, m, hanging, s_.d_.canvas.MeasureText(text_), true);
                 const Rect moved{kept.left, kept.top, kept.right, box.bottom + (kept.top - box.top)};
-                texts_.Number(s_.d_, window, box, moved, text_, text_.size(), true);
+                texts_.Number(s_.d_, m, window, box, moved, text_, text_.size(), true);
             }
             if (keep) {
                 kept_ = *at;
