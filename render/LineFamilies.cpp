@@ -460,7 +460,10 @@ public:
                 open = false;
             }
             if (step.kind != Step::Line || !at) continue;
-            const auto part = PartInside(window, *at, step.at);
+            // Most segments lie whole inside.
+            const auto part = InsideWindow(window, *at) && InsideWindow(window, step.at)
+                                  ? std::optional<std::pair<double, double>>(std::make_pair(0.0, 1.0))
+                                  : PartInside(window, *at, step.at);
             if (part) {
                 const Point from = PointAlong(window, *at, step.at, part->first);
                 const Point to = PointAlong(window, *at, step.at, part->second);
@@ -571,6 +574,11 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
     if (text.right - text.left > std::abs(window.right - window.left) ||
         text.top - text.bottom > std::abs(window.top - window.bottom))
         return Shifted(request, drawn);  // a window that cannot hold the text
+    if (Within(window, text) &&
+        std::none_of(drawn.begin(), drawn.end(), [&text](const Rect& other) { return Covers(text, other); })) {
+        drawn.push_back(text);  // clear where it stands
+        return request.box;
+    }
     // On axes with y growing downward, as the search takes them.
     struct Box {
         int left, top, right, bottom;
