@@ -57,8 +57,9 @@ auto NearestFreeShift(const Box& box, const std::vector<Box>& others, const Box&
 // along `drawn` (the line's drawn pieces inside the window, each a polyline, walked in steps of
 // the box's height within 8 of them from the anchor or a piece's ends), shifted up to an edge of a
 // box of `taken` that it covers there (along the line only across or up and down) or of `window`
-// (where it runs past it), that lies inside `window`, covers none of `taken` and
-// lies within `reach` of `drawn`; none where there is none. Among equals the
+// (where it runs past it), by at most its width and height across and two heights up or down,
+// that lies inside `window`, covers none of `taken` and lies within `reach` of `drawn`; none
+// where there is none. Among equals the
 // box hung nearest `anchor` is taken, then the one moved least up or down, then the one moved
 // further from its point (away from the line, on along it, towards the window's middle), so that
 // inputs mirrored left for right give the mirrored box. Boxes and points share one set of axes.
