@@ -622,6 +622,8 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
          }},
         {"wall at Nairobi facing south-east, temporal", 0, -1.29, -36.82, 3, -40, 90,
          [](DialData& d) { d.OreTemporali = 1; }},
+        {"shepherd's dial by days 45 N, Babylonian", 14, 45, 0, 0, 0, 90, [](DialData& d) { d.OreBabilonesi = 1; }},
+        {"shepherd's dial by days 45 S, Babylonian", 14, -45, 0, 0, 0, 90, [](DialData& d) { d.OreBabilonesi = 1; }},
         {"type 7 at 45 N, Italian and temporal", 7, 45, 0, 0, 0, 0,
          [](DialData& d) {
              d.OreItaliche = 1;
