@@ -1,9 +1,13 @@
 #pragma once
 // The nearest place for a text's box that covers others: shared by the outputs that keep the
-// labels of one family clear of each other (the vector drawings in drawing units, the live dial
+// numbers of a drawing clear of each other (the vector drawings in drawing units, the live dial
 // in pixels).
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,6 +49,225 @@ auto NearestFreeShift(const Box& box, const std::vector<Box>& others, const Box&
             bestCost = cost;
         }
     return best;
+}
+
+// The box for a number whose text box at its own place is `standing`, hung from `anchor`: `standing`
+// itself where it lies inside `window` and covers none of `taken`; else the clear box nearest to
+// `standing` (by |dx| + |dy|) among the boxes hung the same way from `anchor` and from points
+// along `drawn` (the line's drawn pieces inside the window, each a polyline, walked in steps of
+// the box's height within 8 of them from the anchor or a piece's ends), shifted up to an edge of a
+// box of `taken` that it covers there (along the line only across or up and down) or of `window`
+// (where it runs past it), by at most its width and height across and two heights up or down,
+// that lies inside `window`, covers none of `taken` and lies within `reach` of `drawn`; none
+// where there is none. Among equals the
+// box hung nearest `anchor` is taken, then the one moved least up or down, then the one moved
+// further from its point (away from the line, on along it, towards the window's middle), so that
+// inputs mirrored left for right give the mirrored box. Boxes and points share one set of axes.
+template <class Box, class P, class Covers>
+std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<std::vector<P>>& drawn,
+                               const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
+                               Covers covers) {
+    using T = decltype(standing.left);
+    const auto inside = [&window](const Box& b) {
+        return b.left >= window.left && b.right <= window.right && b.top >= window.top && b.bottom <= window.bottom;
+    };
+    const auto clearOf = [&covers](const Box& b, const std::vector<Box>& others) {
+        for (const Box& o : others)
+            if (covers(b, o)) return false;
+        return true;
+    };
+    if (inside(standing) && clearOf(standing, taken)) return standing;
+
+    const auto toT = [](double v) {
+        if constexpr (std::is_integral_v<T>)
+            return static_cast<T>(std::lround(v));
+        else
+            return static_cast<T>(v);
+    };
+    const auto moved = [](const Box& b, T x, T y) { return Box{b.left + x, b.top + y, b.right + x, b.bottom + y}; };
+    const auto sign = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+    // The distance from `b` to the segment a-c: nothing where they meet, else the least of the
+    // ends' distances to the box and the corners' distances to the segment.
+    const auto segmentDistance = [](const Box& b, double ax, double ay, double cx, double cy) {
+        const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
+        const double r = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
+        const auto pointToBox = [&](double x, double y) {
+            const double dx = x < l ? l - x : (x > r ? x - r : 0.0);
+            const double dy = y < t ? t - y : (y > bt ? y - bt : 0.0);
+            return std::hypot(dx, dy);
+        };
+        const auto pointToSegment = [&](double x, double y) {
+            const double vx = cx - ax, vy = cy - ay, len2 = vx * vx + vy * vy;
+            double u = len2 > 0.0 ? ((x - ax) * vx + (y - ay) * vy) / len2 : 0.0;
+            u = u < 0.0 ? 0.0 : (u > 1.0 ? 1.0 : u);
+            return std::hypot(x - (ax + u * vx), y - (ay + u * vy));
+        };
+        // Whether the segment crosses the box (Liang-Barsky clipping).
+        double u0 = 0.0, u1 = 1.0;
+        const double p[4] = {-(cx - ax), cx - ax, -(cy - ay), cy - ay};
+        const double q[4] = {ax - l, r - ax, ay - t, bt - ay};
+        bool meets = true;
+        for (int i = 0; i < 4 && meets; ++i) {
+            if (p[i] == 0.0) {
+                if (q[i] < 0.0) meets = false;
+            } else {
+                const double u = q[i] / p[i];
+                if (p[i] < 0.0)
+                    u0 = u > u0 ? u : u0;
+                else
+                    u1 = u < u1 ? u : u1;
+                if (u0 > u1) meets = false;
+            }
+        }
+        if (meets) return 0.0;
+        double d = std::min(pointToBox(ax, ay), pointToBox(cx, cy));
+        for (const auto& [x, y] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, bt}, std::pair{r, bt}})
+            d = std::min(d, pointToSegment(x, y));
+        return d;
+    };
+    const auto nearLine = [&](const Box& b) {
+        const double r = static_cast<double>(reach);
+        const double l = static_cast<double>(b.left) - r, t = static_cast<double>(b.top) - r;
+        const double rt = static_cast<double>(b.right) + r, bt = static_cast<double>(b.bottom) + r;
+        for (const std::vector<P>& piece : drawn)
+            for (std::size_t i = 0; i < piece.size(); ++i) {
+                const P& a = piece[i];
+                const P& c = piece[i + 1 < piece.size() ? i + 1 : i];
+                const double ax = static_cast<double>(a.x), ay = static_cast<double>(a.y);
+                const double cx = static_cast<double>(c.x), cy = static_cast<double>(c.y);
+                // A segment whose bounds lie farther than the reach is not measured.
+                if (std::max(ax, cx) < l || std::min(ax, cx) > rt || std::max(ay, cy) < t || std::min(ay, cy) > bt)
+                    continue;
+                if (segmentDistance(b, ax, ay, cx, cy) <= r) return true;
+            }
+        return false;
+    };
+
+    // The points to hang from: the vertices, and between them steps of the box's height, near
+    // the anchor or an end of a piece (within `kNear` box heights along the way).
+    const double step = std::max(static_cast<double>(standing.bottom - standing.top), 1e-9);
+    constexpr double kNear = 8;
+    const double anchorX = static_cast<double>(anchor.x), anchorY = static_cast<double>(anchor.y);
+    std::vector<std::pair<double, double>> points{{anchorX, anchorY}};
+    std::vector<double> spans;
+    for (const std::vector<P>& piece : drawn) {
+        spans.clear();
+        double length = 0;
+        for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
+            spans.push_back(std::hypot(static_cast<double>(piece[i + 1].x) - static_cast<double>(piece[i].x),
+                                       static_cast<double>(piece[i + 1].y) - static_cast<double>(piece[i].y)));
+            length += spans.back();
+        }
+        double along = 0;
+        const auto wanted = [&](double x, double y, double at) {
+            return at <= kNear * step || length - at <= kNear * step ||
+                   std::fabs(x - anchorX) + std::fabs(y - anchorY) <= kNear * step;
+        };
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const double ax = static_cast<double>(piece[i].x), ay = static_cast<double>(piece[i].y);
+            if (wanted(ax, ay, along)) points.emplace_back(ax, ay);
+            if (i + 1 == piece.size()) break;
+            const double cx = static_cast<double>(piece[i + 1].x), cy = static_cast<double>(piece[i + 1].y);
+            const double span = spans[i];
+            const int n = static_cast<int>(span / step);
+            for (int k = 1; k < n; ++k) {
+                const double x = ax + (cx - ax) * k / n, y = ay + (cy - ay) * k / n;
+                if (wanted(x, y, along + span * k / n)) points.emplace_back(x, y);
+            }
+            along += span;
+        }
+    }
+
+    const double midX = (static_cast<double>(window.left) + static_cast<double>(window.right)) / 2.0;
+    // A shift from a point goes up to a box's width and height across and a height more.
+    const T height = standing.bottom - standing.top;
+    const T spanX = (standing.right - standing.left) + height, spanY = 2 * height;
+    // Nearest the anchor first: a point farther than the best cost found and the longest shift
+    // can give nothing better.
+    const auto far = [&](const std::pair<double, double>& p) {
+        return std::fabs(p.first - anchorX) + std::fabs(p.second - anchorY);
+    };
+    std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) { return far(a) < far(b); });
+    // Within reach of its own point on the line, or else of any piece.
+    const auto reaches = [&](const Box& b, double px, double py) {
+        const double dx = px < static_cast<double>(b.left) ? static_cast<double>(b.left) - px
+                          : px > static_cast<double>(b.right) ? px - static_cast<double>(b.right)
+                                                               : 0.0;
+        const double dy = py < static_cast<double>(b.top) ? static_cast<double>(b.top) - py
+                          : py > static_cast<double>(b.bottom) ? py - static_cast<double>(b.bottom)
+                                                                : 0.0;
+        return std::hypot(dx, dy) <= static_cast<double>(reach) || nearLine(b);
+    };
+    struct Best {
+        Box box;
+        T cost, dy;
+        double hung;
+        bool onward;
+    };
+    std::optional<Best> best;
+    std::vector<Box> near;
+    std::vector<T> xs, ys;
+    const std::vector<T> zero{T{0}};
+    bool own = true;  // the first point is the anchor
+    for (const auto& [px, py] : points) {
+        if (best && far({px, py}) - static_cast<double>(spanX + spanY) > static_cast<double>(best->cost)) break;
+        const T hx = toT(px - anchorX), hy = toT(py - anchorY);
+        const Box hung = moved(standing, hx, hy);
+        const double hungFar = std::hypot(px - anchorX, py - anchorY);
+        // Only the boxes a shift within (spanX, spanY) could meet count, and only such shifts.
+        const Box around{hung.left - spanX, hung.top - spanY, hung.right + spanX, hung.bottom + spanY};
+        near.clear();
+        for (const Box& o : taken)
+            if (covers(around, o)) near.push_back(o);
+        xs.assign({T{0}});
+        ys.assign({T{0}});
+        // Against the window's edges where it runs past them.
+        if (hung.left < window.left || hung.right > window.right)
+            xs.insert(xs.end(), {window.left - hung.left, window.right - hung.right});
+        if (hung.top < window.top || hung.bottom > window.bottom)
+            ys.insert(ys.end(), {window.top - hung.top, window.bottom - hung.bottom});
+        for (const Box& o : near) {
+            // Only the boxes it covers there are stepped past.
+            if (!covers(hung, o)) continue;
+            xs.push_back(o.right - hung.left);
+            xs.push_back(o.left - hung.right);
+            ys.push_back(o.bottom - hung.top);
+            ys.push_back(o.top - hung.bottom);
+        }
+        // Left for right: further from the point, else on along the line, else towards the middle.
+        int side = sign((static_cast<double>(hung.left) + static_cast<double>(hung.right)) / 2.0 - px);
+        if (side == 0) side = sign(px - anchorX);
+        if (side == 0) side = sign(midX - px);
+        for (const T y : ys) {
+            if (y > spanY || -y > spanY) continue;
+            for (const T x : (own || y == 0) ? xs : zero) {
+                if (x > spanX || -x > spanX) continue;
+                if (x != 0 && y != 0 && !own) continue;  // along the line, across or up and down only
+                const T dx = hx + x, dy = hy + y;
+                const T cost = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
+                const T absY = dy < 0 ? -dy : dy;
+                const bool onward = side * sign(static_cast<double>(x)) > 0;
+                if (best) {
+                    if (cost > best->cost) continue;
+                    if (cost == best->cost) {
+                        if (hungFar > best->hung) continue;
+                        if (hungFar == best->hung) {
+                            if (absY > best->dy) continue;
+                            if (absY == best->dy && !(onward && !best->onward) &&
+                                !(onward == best->onward && dy < best->box.top - standing.top))
+                                continue;
+                        }
+                    }
+                }
+                const Box b = moved(hung, x, y);
+                if (!inside(b) || !clearOf(b, near) || !reaches(b, px, py)) continue;
+                best = Best{b, cost, absY, hungFar, onward};
+            }
+        }
+        own = false;
+    }
+    if (!best) return std::nullopt;
+    return best->box;
 }
 
 }  // namespace qcanvas
