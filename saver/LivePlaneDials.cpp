@@ -393,7 +393,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                         break;
                     }
                     case L::Azimuth:
-                        if (labelled)
+                        if (labelled && r != kAzimuthRoundRecord)
                             number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
                                    y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos);
                         break;

@@ -558,5 +558,25 @@ TEST(LiveHourNumbersExamples, ReadableNumbersKeepTheirPlaces) {
     }
 }
 
+// The azimuth lines' records run round to 360, which is the line of 0 again: that line carries
+// one number. Walls, the ground at 45 N and in the tropics, the shepherd's dial and the
+// single-thread dial wrote "   0" twice, the second beside the first.
+TEST(LiveHourNumbersExamples, TheLineOfAzimuthZeroIsNumberedOnce) {
+    const Dial dials[] = {{0, 45, 0, 90},  {0, -45, 180, 90}, {1, 45, 0, 90}, {1, 10, 0, 90},
+                          {1, -30, 0, 90}, {13, 45, 0, 90},   {14, 45, 0, 90}, {12, 45, 0, 90}};
+    for (const Dial& c : dials) {
+        auto d = Computed(c, Window::New);
+        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = 0;
+        d->LineeAzimut = 1;
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
+        const std::string log = canvas.Text();
+        int zeros = 0;
+        for (std::size_t at = log.find("\"   0\" @"); at != std::string::npos; at = log.find("\"   0\" @", at + 1))
+            ++zeros;
+        EXPECT_LE(zeros, 1) << Describe(c);
+    }
+}
+
 }  // namespace
 }  // namespace qsaver
