@@ -58,7 +58,9 @@ inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[stati
 // its order, where the last segment drawn before that end stops within the window (its end, or
 // where it leaves the window), or, when nothing is drawn before that end, where the first
 // segment drawn after it enters the window. A line with nothing drawn within the window (a lit
-// point alone draws nothing) has no number.
+// point alone draws nothing, a segment only touching the window's edge neither) has no number;
+// a segment drawn to its own point inside the window (a line shorter than a pixel, the
+// elevation line of 90 degrees at the zenith) shows that point.
 class DrawnPart {
 public:
     DrawnPart() = default;

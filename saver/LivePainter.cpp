@@ -307,8 +307,10 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
                            within(ay + t * (by - ay), window_.top, window_.bottom)};
     };
     const WindowPoint enters = t0 == 0 ? from : point(t0), leaves = t1 == 1 ? to : point(t1);
-    // A segment that only touches the window draws a point of it, which carries no number.
-    if (enters.x == leaves.x && enters.y == leaves.y) return;
+    // A segment that only touches the window draws a point of it, which carries no number; a
+    // line drawn as a point inside the window (its ends alike) shows that point.
+    const bool dot = from.x == to.x && from.y == to.y;
+    if (enters.x == leaves.x && enters.y == leaves.y && !dot) return;
     if (!pastEnd_) last_ = leaves;
     else if (!last_ && !firstAfter_) firstAfter_ = enters;
 }

@@ -181,7 +181,7 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             if (numbers != 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + last);
         }
         if (inLine && drawn && hours == Hours::Temporal) ++n.drawn;
-        // A line that only touches the window (or nothing of it) carries no number.
+        // A line that only touches the window's edge (or nothing of it) carries no number.
         if (inLine && !drawn && numbers > 0 && hours != Hours::Temporal)
             n.faults.push_back("a number on a line not drawn, ending " + last);
         inLine = false;
@@ -207,7 +207,10 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             py = -b;
         } else if (std::sscanf(line.c_str(), "lineto %lld,%lld", &a, &b) == 2) {
             long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1)) drawn = true;
+            // More than a point of the window, or a line drawn as one point inside it.
+            const bool dot = px == a && py == -b;
+            if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1 || dot))
+                drawn = true;
             px = a;
             py = -b;
             last = line;
@@ -575,6 +578,38 @@ TEST(LiveHourNumbersExamples, TheLineOfAzimuthZeroIsNumberedOnce) {
         for (std::size_t at = log.find("\"   0\" @"); at != std::string::npos; at = log.find("\"   0\" @", at + 1))
             ++zeros;
         EXPECT_LE(zeros, 1) << Describe(c);
+    }
+}
+
+// Noctilux writes the numbers the window writes: a line shorter than a pixel that is drawn as a
+// point inside the window is numbered there, and the numerals on either side of it stand (type 9
+// on a north wall at the tropic lost VI and VIII, whose neighbouring lines are such points); the
+// elevation line of 90 degrees, one point at the zenith, carries its number (types 2 and 8 in the
+// tropics).
+TEST(LiveHourNumbersExamples, TheWindowsNumbers) {
+    const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
+    const auto elevation = [](DialData& d) { d.LineeAltezza = 1; };
+    const struct {
+        Dial dial;
+        void (*lines)(DialData&);  // the family switched on, every other off
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{9, 23.44, 180, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
+        {{9, -23.44, 0, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
+        {{2, 10, 0, 90}, elevation, {"90"}},
+        {{2, -10, 0, 90}, elevation, {"90"}},
+        {{8, 15, 0, 90}, elevation, {"90"}},
+        {{8, -15, 0, 90}, elevation, {"90"}},
+    };
+    for (const auto& c : cases) {
+        auto d = Computed(c.dial, Window::New);
+        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
+        c.lines(*d);
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
+        const std::string log = canvas.Text();
+        for (const std::string& text : c.shown)
+            EXPECT_NE(log.find("\"" + text + "\" @"), std::string::npos) << Describe(c.dial) << ": no \"" << text << "\"";
     }
 }
 
