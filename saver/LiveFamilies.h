@@ -190,15 +190,11 @@ RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Li
     return WalkRecord(f, rec, first, last, lit, [](const DialPoint&, int, int) {});
 }
 
-// The number's places of the lines of one family drawn so far (they never cover each other).
-using TakenBoxes = std::vector<TextBox>;
-
 // Roman numerals between the ends of neighbouring lines (temporal and ecliptic hours): the
 // numeral of the previous kept line is drawn at the midpoint of its end and this line's end.
 // `own` when the kept line's number stands at its own end: the rule that drops a numeral
 // between two ends of the same x holds only where both lines' numbers stand at their own ends
-// (not where one was moved to the window's edge). The numerals of a family never cover each
-// other (the family's taken boxes).
+// (not where one was moved to the window's edge).
 struct NumeralAnchor {
     bool set = false;
     bool own = false;

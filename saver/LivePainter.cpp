@@ -190,16 +190,17 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
                Box(left, top, right, bottom), flags | qcanvas::kTextNoClip);
 }
 
-bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
+void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
                       WindowPos top, WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
-                      std::vector<TextBox>& taken, bool dropWhenCovered, FamilyNumbers* survey) {
+                      bool dropWhenCovered) {
     using qrender::WindowEdge;
-    const std::string shown = chars == std::string::npos ? text : text.substr(0, chars);
-    const qcanvas::Extent e = c.MeasureText(shown);
+    NumberText n;
+    n.shown = chars == std::string::npos ? text : text.substr(0, chars);
+    const qcanvas::Extent e = c.MeasureText(n.shown);
     // The text's pixels as DrawText lays it out: from the box's top, from its left or centred.
     const WindowPos l = WindowEdge(left), r = WindowEdge(right);
     const WindowPos textLeft = (flags & qcanvas::kTextCenter) != 0 ? l + (r - l - e.cx) / 2 : l;
-    TextBox box{textLeft, WindowEdge(top), textLeft + e.cx, WindowEdge(top) + e.cy};
+    const TextBox box{textLeft, WindowEdge(top), textLeft + e.cx, WindowEdge(top) + e.cy};
     // How far [from, to) moves to lie within the edges lo..hi (to lo when it is longer), no
     // farther than keeps the point it hangs from, `anchor`, within them.
     const auto shift = [](WindowPos from, WindowPos to, WindowPos anchor, WindowPos lo, WindowPos hi) {
@@ -208,60 +209,65 @@ bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
         else if (to > hi) by = std::max(hi - to, lo - from);
         return std::clamp(by, lo - anchor, hi - anchor);
     };
-    WindowPos dx = shift(box.left, box.right, at.x, within.left, within.right);
-    WindowPos dy = shift(box.top, box.bottom, at.y, within.top, within.bottom);
-    const auto moved = [&](WindowPos x, WindowPos y) {
-        return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
-    };
-    const bool measured = e.cx > 0 && e.cy > 0;
-    if (survey && survey->surveying) {
-        // Readable where it stands: no shift keeps it inside, and no caption's text covers it.
-        const bool standing = measured && dx == 0 && dy == 0 && within.left <= box.left &&
-                              box.right <= within.right + 1 && within.top <= box.top &&
-                              box.bottom <= within.bottom + 1 &&
-                              std::none_of(captionBoxes.begin(), captionBoxes.end(),
-                                           [&](const TextBox& o) { return box.Covers(o); });
-        survey->Surveyed(shown, box, standing);
-        return false;
-    }
-    // A number the survey reserved is drawn where it stands; its box is among the taken already.
-    const bool kept = survey && survey->Kept(shown, moved(dx, dy));
-    std::vector<TextBox> others = captionBoxes;
-    others.insert(others.end(), taken.begin(), taken.end());
-    const auto free = [&](const TextBox& b) {
-        return std::none_of(others.begin(), others.end(), [&](const TextBox& o) { return b.Covers(o); });
-    };
-    if (kept) {
-        c.DrawText(shown, Box(left + dx, top + dy, right + dx, bottom + dy), flags | qcanvas::kTextNoClip);
-        return true;
-    }
-    if (measured && !free(moved(dx, dy))) {
-        // The nearest place clear of the others inside the window.
-        const auto best = qcanvas::NearestFreeShift(moved(dx, dy), others,
-                                                    TextBox{within.left, within.top, within.right, within.bottom},
-                                                    [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
-        if (best) {
-            dx += best->first;
-            dy += best->second;
-        } else if (dropWhenCovered) {
-            return false;
-        }
-    }
-    c.DrawText(shown, Box(left + dx, top + dy, right + dx, bottom + dy), flags | qcanvas::kTextNoClip);
-    if (measured) taken.push_back(moved(dx, dy));
-    return true;
+    n.dx = shift(box.left, box.right, at.x, within.left, within.right);
+    n.dy = shift(box.top, box.bottom, at.y, within.top, within.bottom);
+    n.box = TextBox{box.left + n.dx, box.top + n.dy, box.right + n.dx, box.bottom + n.dy};
+    n.font = c.CurrentFont();
+    n.colour = c.CurrentTextColor();
+    n.left = left;
+    n.top = top;
+    n.right = right;
+    n.bottom = bottom;
+    n.flags = flags;
+    n.within = within;
+    n.dropWhenCovered = dropWhenCovered;
+    n.measured = e.cx > 0 && e.cy > 0;
+    n.standing = n.measured && n.dx == 0 && n.dy == 0 && within.left <= box.left && box.right <= within.right + 1 &&
+                 within.top <= box.top && box.bottom <= within.bottom + 1 &&
+                 std::none_of(captionBoxes.begin(), captionBoxes.end(),
+                              [&](const TextBox& o) { return box.Covers(o); });
+    numbers_.push_back(std::move(n));
 }
 
-std::vector<TextBox> FamilyNumbers::Reserve() {
-    std::vector<TextBox> reserved;
-    next_ = 0;
-    for (Number& n : numbers_) {
-        n.kept = n.standing && std::none_of(numbers_.begin(), numbers_.end(), [&n](const Number& other) {
-                     return &other != &n && other.standing && n.box.Covers(other.box);
-                 });
-        if (n.kept) reserved.push_back(n.box);
+void LiveFrame::WriteNumbers() {
+    std::vector<TextBox> taken = captionBoxes;
+    const auto free = [&taken](const TextBox& b) {
+        return std::none_of(taken.begin(), taken.end(), [&](const TextBox& o) { return b.Covers(o); });
+    };
+    std::vector<bool> kept(numbers_.size(), false);
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        kept[i] = numbers_[i].standing && free(numbers_[i].box);
+        if (kept[i]) taken.push_back(numbers_[i].box);
     }
-    return reserved;
+    const qcanvas::Font font = c.CurrentFont();
+    const qcanvas::ColorRef colour = c.CurrentTextColor();
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        NumberText& n = numbers_[i];
+        if (!kept[i] && n.measured) {
+            if (!free(n.box)) {
+                // The nearest place clear of the others inside the window.
+                const auto best = qcanvas::NearestFreeShift(
+                    n.box, taken, TextBox{n.within.left, n.within.top, n.within.right, n.within.bottom},
+                    [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
+                if (best) {
+                    n.dx += best->first;
+                    n.dy += best->second;
+                    n.box = TextBox{n.box.left + best->first, n.box.top + best->second, n.box.right + best->first,
+                                    n.box.bottom + best->second};
+                } else if (n.dropWhenCovered) {
+                    continue;
+                }
+            }
+            taken.push_back(n.box);
+        }
+        c.SetFont(n.font);
+        c.SetTextColor(n.colour);
+        c.DrawText(n.shown, Box(n.left + n.dx, n.top + n.dy, n.right + n.dx, n.bottom + n.dy),
+                   n.flags | qcanvas::kTextNoClip);
+    }
+    c.SetFont(font);
+    c.SetTextColor(colour);
+    numbers_.clear();
 }
 
 void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {

@@ -133,6 +133,24 @@ bool DrawnWithin(const Pixels& w, long double ax, long double ay, long double bx
     return true;
 }
 
+// A text of the log as written in a font `fontHeight` high: its text and its pixels, each
+// character half the font's em wide. False when the line writes no text.
+bool TextOf(const std::string& line, int fontHeight, Drawn& box) {
+    const std::size_t quote = line.find('"'), close = line.find('"', quote + 1);
+    const std::size_t origin = line.rfind(" @");
+    long long ox = 0, oy = 0;
+    if (line.rfind("text ", 0) != 0 || quote == std::string::npos || close == std::string::npos ||
+        origin == std::string::npos || std::sscanf(line.c_str() + origin, " @%lld,%lld", &ox, &oy) != 2)
+        return false;
+    box.text = line.substr(quote + 1, close - quote - 1);
+    const int em = fontHeight * 20 / 23;
+    box.left = ox;
+    box.top = -oy;
+    box.right = ox + static_cast<long long>(box.text.size()) * (em / 2);
+    box.bottom = -oy + fontHeight;
+    return !box.text.empty();
+}
+
 // The texts of the caption (title, maker, clock): single lines on their own black box.
 std::vector<Drawn> CaptionTexts(const std::string& log);
 
@@ -169,33 +187,23 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
     n.footX = MapDialXToWindow(0, d, fit);
     n.footY = MapDialYToWindow(0, d, fit);
     const std::vector<Drawn> captions = CaptionTexts(canvas.Text());
-    bool inLine = false, drawn = false;
-    int numbers = 0, lines = 0, fontHeight = 0;
-    long long px = 0, py = 0;
-    std::string last;
-    const auto close = [&] {
-        // The analemmatic dials' midnight point (their first record) is numbered 24 where noon's
-        // opposite comes round again, never 0; the temporal numerals stand between the lines.
-        if (inLine && drawn && !(analemmatic && lines == 1) && hours != Hours::Temporal) {
-            ++n.drawn;
-            if (numbers != 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + last);
-        }
-        if (inLine && drawn && hours == Hours::Temporal) ++n.drawn;
-        // A line that only touches the window's edge (or nothing of it) carries no number.
-        if (inLine && !drawn && numbers > 0 && hours != Hours::Temporal)
-            n.faults.push_back("a number on a line not drawn, ending " + last);
-        inLine = false;
+    // The whole lines in drawing order: whether each is drawn within the window, and its last
+    // segment. The numbers are written after the lines; each is matched to its line by its text.
+    struct Line {
+        bool drawn = false;
+        std::string last;
     };
+    std::vector<Line> lines;
+    bool inLine = false, dateLabel = false;
+    int fontHeight = 0;
+    long long px = 0, py = 0;
     std::istringstream in(canvas.Text());
     for (std::string line; std::getline(in, line);) {
         long long a = 0, b = 0, c = 0, e = 0;
         char face[32] = {};
         if (line.rfind("pen ", 0) == 0) {
-            close();
             inLine = line == wholePen;
-            if (inLine) ++lines;
-            drawn = false;
-            numbers = 0;
+            if (inLine) lines.emplace_back();
         } else if (std::sscanf(line.c_str(), "font \"%31[^\"]\" %lld", face, &a) == 2) {
             fontHeight = static_cast<int>(a);
         } else if (line == "clip none") {
@@ -210,32 +218,26 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             // More than a point of the window, or a line drawn as one point inside it.
             const bool dot = px == a && py == -b;
             if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1 || dot))
-                drawn = true;
+                lines.back().drawn = true;
             px = a;
             py = -b;
-            last = line;
+            if (inLine) lines.back().last = line;
         } else if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
             // An analemmatic dial's hour dot, drawn in part within the window.
-            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top) drawn = true;
-        } else if (inLine && line.rfind("text ", 0) == 0) {
-            const std::size_t quote = line.find('"'), close = line.find('"', quote + 1);
-            const std::size_t origin = line.rfind(" @");
-            long long ox = 0, oy = 0;
-            if (quote == std::string::npos || close == std::string::npos || origin == std::string::npos ||
-                std::sscanf(line.c_str() + origin, " @%lld,%lld", &ox, &oy) != 2)
-                continue;
+            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top)
+                lines.back().drawn = true;
+        } else if (line.rfind("textcolor ", 0) == 0) {
+            // The date lines' labels (the shepherd's months) are written in their green.
+            dateLabel = line == "textcolor #67C414";
+        } else if (line.rfind("text ", 0) == 0 && line.find("SINGLELINE") == std::string::npos && !dateLabel) {
             Drawn box;
-            box.text = line.substr(quote + 1, close - quote - 1);
-            const int em = fontHeight * 20 / 23;
-            box.left = ox;
-            box.top = -oy;
-            box.right = ox + static_cast<long long>(box.text.size()) * (em / 2);
-            box.bottom = -oy + fontHeight;
+            // The family's numbers: hours in digits, or the temporal numerals.
+            const char* digits = hours == Hours::Temporal ? "IVX" : " 0123456789";
+            if (!TextOf(line, fontHeight, box) || box.text.find_first_not_of(digits) != std::string::npos) continue;
             box.refX = analemmatic ? (box.left + box.right) / 2.0 : static_cast<double>(box.left + 2 * u);
             box.refY = analemmatic ? static_cast<double>(box.top - 6 * v + 4 * v / 6)
                        : above     ? static_cast<double>(box.bottom + 3 * u)
                                    : static_cast<double>(box.top - 3 * u);
-            ++numbers;
             ++n.numbers;
             if (box.left < window.left || box.right > window.right + 1 || box.top < window.top ||
                 box.bottom > window.bottom + 1)
@@ -247,7 +249,33 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             n.boxes.push_back(box);
         }
     }
-    close();
+    if (hours == Hours::Temporal) {
+        for (const Line& l : lines) n.drawn += l.drawn;
+        return n;
+    }
+    // Every whole line drawn carries one number, its hour; a line not drawn carries none. The
+    // analemmatic dials' midnight point (their first record) is numbered 24 where noon's
+    // opposite comes round again, never 0.
+    const auto hourOf = [&](int record) {
+        const std::size_t r = static_cast<std::size_t>(record);
+        if (analemmatic) return static_cast<int>(d.FrenchLines[r].Hour);
+        if (type == 12) return static_cast<int>(d.MonoFrenchCurves[r].Value);
+        const auto& curves = hours == Hours::French    ? d.FrenchCurves
+                             : hours == Hours::Italian ? d.ItalianCurves
+                                                       : d.BabylonianCurves;
+        return static_cast<int>(curves[r].Value);
+    };
+    for (std::size_t k = analemmatic ? 1 : 0; k < lines.size(); ++k) {
+        const std::string text = qtext::Format("%2d", hourOf(static_cast<int>(2 * k)));
+        const auto numbers = std::count_if(n.boxes.begin(), n.boxes.end(), [&](const Drawn& b) { return b.text == text; });
+        if (lines[k].drawn) {
+            ++n.drawn;
+            if (numbers != 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + lines[k].last);
+        } else if (numbers > 0) {
+            // A line that only touches the window's edge (or nothing of it) carries no number.
+            n.faults.push_back("a number on a line not drawn, ending " + lines[k].last);
+        }
+    }
     return n;
 }
 
@@ -610,6 +638,70 @@ TEST(LiveHourNumbersExamples, TheWindowsNumbers) {
         const std::string log = canvas.Text();
         for (const std::string& text : c.shown)
             EXPECT_NE(log.find("\"" + text + "\" @"), std::string::npos) << Describe(c.dial) << ": no \"" << text << "\"";
+    }
+}
+
+// The numbers of different families keep clear of each other and of the caption: a number
+// standing readable at its place keeps it, in drawing order, and every other one moves clear of
+// all. The wall at 45 N wrote French 17 over Italian 23, the ground at 45 N Italian 10 over
+// French 14, the roof at Oslo Babylonian 9 over French 6, the wall at Nairobi French hours on
+// the temporal numerals, type 7 at 45 N temporal III over Italian 12.
+TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
+    const auto french = [](DialData& d) { d.OreFrancesi = 1; };
+    const auto italian = [](DialData& d) { d.OreItaliche = 1; };
+    const auto babylonian = [](DialData& d) { d.OreBabilonesi = 1; };
+    const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
+    using Lines = void (*)(DialData&);
+    const struct {
+        Dial dial;
+        std::vector<Lines> lines;  // the families switched on, every other off
+        bool horizon;
+    } cases[] = {
+        {{0, 45, 0, 90}, {french, italian}, false},
+        {{0, -45, 180, 90}, {french, italian}, false},
+        {{1, 45, 0, 90}, {french, italian}, false},
+        {{11, 59.91, 20, 40}, {french, babylonian}, true},
+        {{11, -59.91, 160, 40}, {french, babylonian}, true},
+        {{0, -1.29, -40, 90}, {french, temporal}, false},
+        {{7, 45, 0, 90}, {french, italian, temporal}, false},
+        {{13, 45, 0, 90}, {french, italian, babylonian}, false},
+        {{12, 45, 0, 90}, {french, italian, temporal}, false},
+    };
+    for (const auto& c : cases) {
+        auto d = Computed(c.dial, Window::New);
+        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
+        d->Orizzonte = c.horizon;
+        for (Lines on : c.lines) on(*d);
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "Clear", kW, kH});
+        const std::string log = canvas.Text();
+        std::vector<Drawn> numbers = CaptionTexts(log);
+        const std::size_t captions = numbers.size();
+        std::istringstream in(log);
+        int fontHeight = 0;
+        bool arial = false, dateLabel = false;
+        int written = 0;
+        for (std::string line; std::getline(in, line);) {
+            char face[32] = {};
+            long long height = 0;
+            Drawn box;
+            if (std::sscanf(line.c_str(), "font \"%31[^\"]\" %lld", face, &height) == 2) {
+                fontHeight = static_cast<int>(height);
+                arial = std::string(face) == "Arial";
+            } else if (line.rfind("textcolor ", 0) == 0) {
+                dateLabel = line == "textcolor #67C414";
+            } else if (arial && !dateLabel && line.find("SINGLELINE") == std::string::npos &&
+                       TextOf(line, fontHeight, box)) {
+                ++written;
+                for (const Drawn& other : numbers)
+                    if (box.Covers(other))
+                        ADD_FAILURE() << Describe(c.dial) << ": \"" << box.text << "\" covers \"" << other.text
+                                      << "\": " << line;
+                numbers.push_back(box);
+            }
+        }
+        EXPECT_GT(written, 15) << Describe(c.dial);
+        EXPECT_EQ(numbers.size(), captions + static_cast<std::size_t>(written));
     }
 }
 
