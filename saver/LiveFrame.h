@@ -137,6 +137,10 @@ public:
     // its window. Where no place is free it stays where its window put it, or, when it is to
     // be dropped where covered, is not written.
     void WriteNumbers();
+    // The numbers kept from paint to paint, if any; `replay` when they were placed by an
+    // earlier paint of this dial, size and title, and are written again as they stand.
+    PlacedNumbers* placed = nullptr;
+    bool replay = false;
     // Glyphs of the symbol font centred on a window point, the font in force put back.
     void Glyph(const std::string& text, WindowPos x, WindowPos y);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.

@@ -193,6 +193,7 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
 void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
                       WindowPos top, WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
                       bool dropWhenCovered) {
+    if (replay) return;
     using qrender::WindowEdge;
     NumberText n;
     n.shown = chars == std::string::npos ? text : text.substr(0, chars);
@@ -230,6 +231,20 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
 }
 
 void LiveFrame::WriteNumbers() {
+    const qcanvas::Font font = c.CurrentFont();
+    const qcanvas::ColorRef colour = c.CurrentTextColor();
+    const auto write = [this](const NumberText& n) {
+        c.SetFont(n.font);
+        c.SetTextColor(n.colour);
+        c.DrawText(n.shown, Box(n.left + n.dx, n.top + n.dy, n.right + n.dx, n.bottom + n.dy),
+                   n.flags | qcanvas::kTextNoClip);
+    };
+    if (replay) {
+        for (const NumberText& n : placed->texts_) write(n);
+        c.SetFont(font);
+        c.SetTextColor(colour);
+        return;
+    }
     std::vector<TextBox> taken = captionBoxes;
     const auto free = [&taken](const TextBox& b) {
         return std::none_of(taken.begin(), taken.end(), [&](const TextBox& o) { return b.Covers(o); });
@@ -239,8 +254,6 @@ void LiveFrame::WriteNumbers() {
         kept[i] = numbers_[i].standing && free(numbers_[i].box);
         if (kept[i]) taken.push_back(numbers_[i].box);
     }
-    const qcanvas::Font font = c.CurrentFont();
-    const qcanvas::ColorRef colour = c.CurrentTextColor();
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         NumberText& n = numbers_[i];
         if (!kept[i] && n.measured) {
@@ -260,15 +273,16 @@ void LiveFrame::WriteNumbers() {
             }
             taken.push_back(n.box);
         }
-        c.SetFont(n.font);
-        c.SetTextColor(n.colour);
-        c.DrawText(n.shown, Box(n.left + n.dx, n.top + n.dy, n.right + n.dx, n.bottom + n.dy),
-                   n.flags | qcanvas::kTextNoClip);
+        write(n);
+        if (placed) placed->texts_.push_back(n);
     }
     c.SetFont(font);
     c.SetTextColor(colour);
     numbers_.clear();
 }
+
+PlacedNumbers::PlacedNumbers() = default;
+PlacedNumbers::~PlacedNumbers() = default;
 
 void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {
     if (text.empty()) return;
@@ -335,6 +349,20 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     LiveFrame* framePtr = nullptr;
     LiveFrame f(c, dial, p.sun, fit, W, H, [&] { CaptionBlock(*framePtr, p, dateLinePen, initialBrush); });
     framePtr = &f;
+    if (PlacedNumbers* placed = p.numbers) {
+        f.placed = placed;
+        f.replay = placed->placed_ && placed->dial_ == &dial && placed->width_ == W && placed->height_ == H &&
+                   placed->title_ == p.title;
+        if (!f.replay) {
+            placed->dial_ = &dial;
+            placed->width_ = W;
+            placed->height_ = H;
+            placed->title_ = p.title;
+            placed->texts_.clear();
+        }
+        // The numbers written by this paint are the ones to write again.
+        placed->placed_ = true;
+    }
     dateLinePen = f.pens.DateLinePen;
     // The caption's texts, which the labels keep clear of.
     c.SetFont(f.fonts.CaptionFont);
