@@ -1,6 +1,7 @@
-// Every whole line that a computed dial draws inside its window carries its number, the point
+// Every whole line that a computed dial draws inside its window carries its number (but for at
+// most 2 % of them, where four families leave no clear place by the line), the point
 // its number's box hangs from lies inside that window (the drawing window, or its horizon clip),
-// the number's text as drawn lies inside it too, and no number covers another of its family:
+// the number's text as drawn lies inside it too, and no number covers another of any family:
 // on every dial type, at latitudes from 60 N to 60 S (the tropics in steps of 5 degrees or less),
 // on walls and roofs facing every way, with the French, Italian, Babylonian and twilight hours.
 // A dial and its mirror image across the equator (latitude -phi, the plane turned to 180 - D)
@@ -73,6 +74,7 @@ public:
         int ordinal;  // among the family's whole lines
         bool visible = false;
         std::vector<Number> numbers;
+        std::vector<std::pair<Point, Point>> inside;  // its segments' parts inside the window in force
     };
 
     LineCanvas(qcanvas::Extent extent, double logicalPerPixel) : RecordingCanvas(extent, logicalPerPixel) {}
@@ -85,7 +87,7 @@ public:
         if (pen.style != qcanvas::PenStyle::Solid) return;
         for (int f = 0; f < kFamilies; ++f)
             if (pen.color == kColour[f]) {
-                lines_.push_back(Line{static_cast<Family>(f), ordinals_[f]++, false, {}});
+                lines_.push_back(Line{static_cast<Family>(f), ordinals_[f]++, false, {}, {}});
                 current_ = &lines_.back();
             }
     }
@@ -99,7 +101,21 @@ public:
     }
     void LineTo(Point p) override {
         RecordingCanvas::LineTo(p);
-        if (current_ && clip_ && Meets(*clip_, at_, p)) current_->visible = true;
+        if (current_ && clip_ && Meets(*clip_, at_, p)) {
+            current_->visible = true;
+            const Rect& r = *clip_;
+            const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
+                                          static_cast<double>(std::min(r.top, r.bottom)),
+                                          static_cast<double>(std::max(r.left, r.right)),
+                                          static_cast<double>(std::max(r.top, r.bottom))};
+            double t0 = 0, t1 = 1;
+            qcanvas::ClipSegmentToBox(at_.x, at_.y, p.x, p.y, box, t0, t1);
+            const auto along = [&](double t) {
+                return Point{static_cast<int>(std::lround(at_.x + t * (p.x - at_.x))),
+                             static_cast<int>(std::lround(at_.y + t * (p.y - at_.y)))};
+            };
+            current_->inside.emplace_back(along(t0), along(t1));
+        }
         at_ = p;
     }
     void Ellipse(const Rect& r) override {  // the hour points of the analemmatic dials
@@ -208,7 +224,9 @@ void DrawAsRendered(qcanvas::Canvas& canvas, const DialData& dial, const LineSty
 
 // Draws the dial as `qtool render` does and checks its lines. `reported` counts the failures,
 // to stop at a readable number.
-Tally CheckNumbers(const DialData& dial, const std::string& name, int& reported) {
+// `unnumbered` counts the lines drawn in the window and the lines among them left without a
+// number (where no clear place by the line is left).
+Tally CheckNumbers(const DialData& dial, const std::string& name, int& reported, std::pair<int, int>& unnumbered) {
     const LineStyleSettings styles = Styles();
     LineCanvas canvas(RenderedExtent(dial), 2540.0 / 96);
     DrawAsRendered(canvas, dial, styles);
@@ -225,7 +243,8 @@ Tally CheckNumbers(const DialData& dial, const std::string& name, int& reported)
         // Hour 0 of the French hours on the equatorial and analemmatic dials lies under hour 24,
         // which carries the number.
         const bool underHour24 = line.family == kFrench && line.ordinal == 0 && type >= 3 && type <= 6;
-        if (line.visible && line.numbers.empty() && !underHour24) fail(which + " is drawn without its number");
+        if (line.visible && !underHour24) ++unnumbered.first;
+        if (line.visible && line.numbers.empty() && !underHour24) ++unnumbered.second;
         if (!line.visible && !line.numbers.empty()) fail(which + " is numbered but not drawn in the window");
         if (line.numbers.size() > 1) fail(which + " has " + std::to_string(line.numbers.size()) + " numbers");
         for (const LineCanvas::Number& n : line.numbers) {
@@ -246,7 +265,6 @@ Tally CheckNumbers(const DialData& dial, const std::string& name, int& reported)
                 fail(which + " \"" + n.text + "\" is drawn past the window");
             for (const LineCanvas::Line& other : canvas.Lines()) {
                 if (&other == &line) break;
-                if (other.family != line.family) continue;
                 for (const LineCanvas::Number& o : other.numbers)
                     if (Covers(n.shown, o.shown)) fail(which + " \"" + n.text + "\" covers \"" + o.text + "\"");
             }
@@ -293,6 +311,7 @@ TEST_P(NumberedLines, EveryLineDrawnInTheWindowIsNumberedThereAndMirrorsNumberAl
     const int mirrorType = type == 3 ? 4 : type == 4 ? 3 : type;
     std::map<std::tuple<int, double, double, double>, Counts> counts;
     int reported = 0;
+    std::pair<int, int> unnumbered{0, 0};
     const auto check = [&](const Case& c) {
         const std::unique_ptr<DialData> dial = ComputedDial(c);
         Counts& numbered = counts[{c.type, c.latitude, c.declination, c.inclination}];
@@ -303,15 +322,18 @@ TEST_P(NumberedLines, EveryLineDrawnInTheWindowIsNumberedThereAndMirrorsNumberAl
             dial->Orizzonte = horizon;
             const std::string name = c.Name() + (horizon ? " Orizzonte" : "");
             dial->XMin = given.XMin, dial->XMax = given.XMax, dial->YMin = given.YMin, dial->YMax = given.YMax;
-            CheckNumbers(*dial, name, reported);
+            CheckNumbers(*dial, name, reported, unnumbered);
             dial->XMin = dial->YMin = -half;
             dial->XMax = dial->YMax = half;
-            numbered.push_back(CheckNumbers(*dial, name + " centred window", reported));
+            numbered.push_back(CheckNumbers(*dial, name + " centred window", reported, unnumbered));
         }
     };
     for (double lat : latitudes)
         for (double dec : declinations)
             for (double inc : inclinations) check({type, lat, dec, inc});
+    // With four families a few lines find no clear place for their numbers by them.
+    EXPECT_LE(50 * unnumbered.second, unnumbered.first)
+        << unnumbered.second << " of " << unnumbered.first << " lines drawn are left without a number";
     if (type == 12 || type == 13 || type == 14) return;  // no mirror image across the equator
     if (mirrorType != type)
         for (double lat : latitudes) check({mirrorType, lat, 0, 90});
@@ -360,6 +382,7 @@ public:
     using RecordingCanvas::RecordingCanvas;
     std::vector<DrawnText> texts;
     qcanvas::ColorRef colour = 0;
+    std::vector<qcanvas::ColorRef> colours;  // more colours recorded, when given
     void SetTextColor(qcanvas::ColorRef c) override {
         RecordingCanvas::SetTextColor(c);
         colour_ = c;
@@ -370,7 +393,7 @@ public:
     }
     void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
         RecordingCanvas::DrawText(text, box, flags);
-        if (colour_ != colour) return;
+        if (colour_ != colour && std::find(colours.begin(), colours.end(), colour_) == colours.end()) return;
         const qcanvas::Extent size = MeasureText(text);
         const int left = (flags & qcanvas::kTextCenter) ? (box.left + box.right) / 2 - size.cx / 2 : box.left;
         const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
@@ -551,6 +574,137 @@ TEST(NumberedLineExamples, ReadableNumbersKeepTheirPlaces) {
         EXPECT_TRUE(found->left == e.at.x && found->shown.top == e.at.y)
             << e.name << ": \"" << e.text << "\" at " << found->left << ", " << found->shown.top << ", not at "
             << e.at.x << ", " << e.at.y;
+    }
+}
+
+// The azimuth lines run round from 0 to 360, so that the line of 0 comes twice: it is numbered
+// once (walls read "00", the horizontal dial "400" with the second 0 set beside the 40).
+TEST(NumberedLineExamples, EachAzimuthIsNumberedOnce) {
+    const struct {
+        const char* name;
+        int type;
+        double latitude, declination, inclination;
+    } cases[] = {
+        {"south wall 45 N", 0, 45, 0, 90},       {"wall 45 N facing 30", 0, 45, 30, 90},
+        {"horizontal 45 N", 1, 45, 0, 0},        {"wall 45 N facing -30", 0, 45, -30, 90},
+        {"single thread 45 N", 12, 45, 0, 90},   {"shepherd's dial 45 N", 13, 45, 0, 90},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial =
+            DialWithOnly(c.type, c.latitude, c.declination, c.inclination, [](DialData& d) { d.LineeAzimut = 1; });
+        const std::vector<DrawnText> texts = TextsOf(*dial, &LineStyleSettings::BabilonicHoursColor);
+        std::map<std::string, int> times;
+        for (const DrawnText& t : texts) ++times[t.text];
+        EXPECT_EQ(times["   0"], 1) << c.name;
+        for (const auto& [text, n] : times) EXPECT_LE(n, 1) << c.name << ": \"" << text << "\" drawn " << n << " times";
+    }
+}
+
+// Numbers of different families keep clear of each other too: a number keeps clear of every
+// number already standing in the drawing, whatever its family. The dials that showed French 17
+// over Italian 23, Babylonian 9 over French 6 on a roof at Oslo, French 7-11 on temporal I-V at
+// Nairobi, temporal III over Italian 12.
+TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
+    const struct {
+        const char* name;
+        int type;
+        double latitude, longitude;
+        int zone;
+        double declination, inclination;
+        void (*lines)(DialData&);
+    } cases[] = {
+        {"south wall 45 N, Italian", 0, 45, 0, 0, 0, 90, [](DialData& d) { d.OreItaliche = 1; }},
+        {"horizontal 45 N, Italian", 1, 45, 0, 0, 0, 0, [](DialData& d) { d.OreItaliche = 1; }},
+        {"roof at Oslo, Babylonian", 11, 59.91, -10.75, 1, 20, 40,
+         [](DialData& d) {
+             d.OreBabilonesi = 1;
+             d.Orizzonte = 1;
+         }},
+        {"wall at Nairobi facing south-east, temporal", 0, -1.29, -36.82, 3, -40, 90,
+         [](DialData& d) { d.OreTemporali = 1; }},
+        {"type 7 at 45 N, Italian and temporal", 7, 45, 0, 0, 0, 0,
+         [](DialData& d) {
+             d.OreItaliche = 1;
+             d.OreTemporali = 1;
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
+                                                   .Latitude(c.latitude)
+                                                   .Longitude(c.longitude)
+                                                   .Zone(c.zone)
+                                                   .Wall(c.declination, c.inclination)
+                                                   .With([&](DialData& d) {
+                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+                                                       d.OreItaliche = d.OreBabilonesi = 0;
+                                                       d.OreCrepuscolari = d.OreTemporali = 0;
+                                                       d.OreFrancesi = 1;
+                                                       c.lines(d);
+                                                   })
+                                                   .Defined();
+        LineStyleSettings styles = DefaultClipboardSettings();
+        std::int32_t LineStyleSettings::*const families[] = {
+            &LineStyleSettings::FrenchHoursColor, &LineStyleSettings::ItalicHoursColor,
+            &LineStyleSettings::BabilonicHoursColor, &LineStyleSettings::TemporalHoursColor};
+        TextCanvas canvas(RenderedExtent(*dial), 2540.0 / 96);
+        for (std::size_t f = 0; f < std::size(families); ++f) {
+            styles.*families[f] = static_cast<std::int32_t>(0x1000B0 + f);
+            canvas.colours.push_back(static_cast<qcanvas::ColorRef>(0x1000B0 + f));
+        }
+        DrawAsRendered(canvas, *dial, styles);
+        const std::vector<DrawnText>& texts = canvas.texts;
+        EXPECT_GT(texts.size(), 10u) << c.name;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t k = 0; k < i; ++k)
+                EXPECT_FALSE(Covers(texts[i].shown, texts[k].shown))
+                    << c.name << ": \"" << texts[i].text << "\" covers \"" << texts[k].text << "\"";
+    }
+}
+
+// A number stands by its own line: within 3 text heights of the line's part drawn in the window,
+// or it is left out. The horizontal dial at 10 N strung its azimuth numbers into one run under
+// the foot ("-20" 9.7 text heights from its line); the shepherd's dial at 33.45 S pushed Italian
+// 21-23 down the window's left edge ("23" 11.6 text heights below its line).
+double DistanceToLine(const Rect& text, const std::vector<std::pair<Point, Point>>& inside) {
+    double best = 1e300;
+    for (const auto& [a, b] : inside)
+        for (int k = 0; k <= 100; ++k) {
+            const double x = a.x + k / 100.0 * (b.x - a.x), y = a.y + k / 100.0 * (b.y - a.y);
+            const double dx = x < text.left ? text.left - x : x > text.right ? x - text.right : 0;
+            const double dy = y < text.bottom ? text.bottom - y : y > text.top ? y - text.top : 0;
+            best = std::min(best, std::hypot(dx, dy));
+        }
+    return best;
+}
+
+TEST(NumberedLineExamples, ANumberStandsByItsOwnLine) {
+    const struct {
+        const char* name;
+        int type;
+        double latitude, declination, inclination;
+        void (*lines)(DialData&);
+    } cases[] = {
+        {"horizontal 10 N, azimuth", 1, 10, 0, 0, [](DialData& d) { d.LineeAzimut = 1; }},
+        {"horizontal 20 S, azimuth", 1, -20, 0, 0, [](DialData& d) { d.LineeAzimut = 1; }},
+        {"type 7 at 10 N, azimuth", 7, 10, 0, 0, [](DialData& d) { d.LineeAzimut = 1; }},
+        {"shepherd's dial 33.45 S, Italian", 13, -33.45, 0, 90, OnlyItalian},
+        {"shepherd's dial 33.45 N, Italian", 13, 33.45, 0, 90, OnlyItalian},
+        {"shepherd's dial by days 45 N, Babylonian", 14, 45, 0, 90, OnlyBabylonian},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial = DialWithOnly(c.type, c.latitude, c.declination, c.inclination, c.lines);
+        LineCanvas canvas(RenderedExtent(*dial), 2540.0 / 96);
+        DrawAsRendered(canvas, *dial, Styles());
+        int numbers = 0;
+        for (const LineCanvas::Line& line : canvas.Lines())
+            for (const LineCanvas::Number& n : line.numbers) {
+                ++numbers;
+                const double height = n.shown.top - n.shown.bottom;
+                EXPECT_LE(DistanceToLine(n.shown, line.inside), 3 * height)
+                    << c.name << ": \"" << n.text << "\" stands " << DistanceToLine(n.shown, line.inside) / height
+                    << " text heights from its line";
+            }
+        EXPECT_GT(numbers, 3) << c.name;
     }
 }
 
