@@ -61,6 +61,8 @@ inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[stati
 // point alone draws nothing, a segment only touching the window's edge neither) has no number;
 // a segment drawn to its own point inside the window (a line shorter than a pixel, the
 // elevation line of 90 degrees at the zenith) shows that point.
+using LinePieces = std::vector<std::vector<WindowPoint>>;
+
 class DrawnPart {
 public:
     DrawnPart() = default;
@@ -75,11 +77,14 @@ public:
         if (endLit && window_.Contains(end)) return end;
         return last_ ? last_ : firstAfter_;
     }
+    // The pieces of the line drawn within the window, each a polyline.
+    const LinePieces& Pieces() const { return pieces_; }
 
 private:
     LabelWindow window_;
     bool pastEnd_ = false;
     std::optional<WindowPoint> last_, firstAfter_;
+    LinePieces pieces_;
 };
 
 // The lemniscates' numbers: the drawn day point within the window nearest (in day order) the

@@ -69,7 +69,8 @@ struct TextBox {
 
 // A number asked for while the lines are drawn, written with the others after them: its text
 // in its font and colour, its box as Text lays it out, the shift that keeps it inside its
-// window, and its pixels there.
+// window, and its pixels there; the point it hangs from and its line's pieces drawn within the
+// window.
 struct NumberText {
     std::string shown;
     qcanvas::Font font;
@@ -81,7 +82,8 @@ struct NumberText {
     LabelWindow within;
     bool measured = false;
     bool standing = false;  // readable where its line puts it: no shift, clear of the caption
-    bool dropWhenCovered = false;
+    WindowPoint at;
+    std::vector<std::vector<WindowPoint>> line;
 };
 
 class LiveFrame {
@@ -122,20 +124,23 @@ public:
               unsigned flags, std::size_t chars = std::string::npos);
     // A label as Text draws it, asked for now and written by WriteNumbers: its box shifted, as
     // little as it takes, so that the text lies inside `within` (as far as the point `at` it
-    // hangs from stays inside).
+    // hangs from stays inside). `line`: the pieces of its line drawn within the window, along
+    // which it may move; none for a number that stands by a point (a numeral between two lines).
     void Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left, WindowPos top,
-               WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars, bool dropWhenCovered = false);
+               WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
+               const std::vector<std::vector<WindowPoint>>* line = nullptr);
     // A line's number: a label kept inside the window the lines are clipped to.
     void Number(const std::string& text, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
-                WindowPos bottom, unsigned flags, std::size_t chars) {
-        Label(text, at, window, left, top, right, bottom, flags, chars);
+                WindowPos bottom, unsigned flags, std::size_t chars,
+                const std::vector<std::vector<WindowPoint>>* line = nullptr) {
+        Label(text, at, window, left, top, right, bottom, flags, chars, line);
     }
     // Writes the numbers asked for so far, whatever their family, after the lines. The numbers
     // that stand readable at their places keep them, in the order they were asked for, each
-    // clear of the caption's texts and of those kept before it; every other number is moved
-    // clear of the caption and of every number placed before it, as little as it takes inside
-    // its window. Where no place is free it stays where its window put it, or, when it is to
-    // be dropped where covered, is not written.
+    // clear of the caption's texts and of those kept before it. Every other number takes the
+    // nearest place inside its window clear of the caption and of every number placed before
+    // it, hung from its own point or from a point along its line's drawn pieces, within three
+    // text heights of them; where there is none it is left out.
     void WriteNumbers();
     // The numbers kept from paint to paint, if any; `replay` when they were placed by an
     // earlier paint of this dial, size and title, and are written again as they stand.

@@ -192,7 +192,7 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
 
 void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
                       WindowPos top, WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
-                      bool dropWhenCovered) {
+                      const std::vector<std::vector<WindowPoint>>* line) {
     if (replay) return;
     using qrender::WindowEdge;
     NumberText n;
@@ -221,7 +221,8 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
     n.bottom = bottom;
     n.flags = flags;
     n.within = within;
-    n.dropWhenCovered = dropWhenCovered;
+    n.at = at;
+    n.line = line && !line->empty() ? *line : std::vector<std::vector<WindowPoint>>{{at}};
     n.measured = e.cx > 0 && e.cy > 0;
     n.standing = n.measured && n.dx == 0 && n.dy == 0 && within.left <= box.left && box.right <= within.right + 1 &&
                  within.top <= box.top && box.bottom <= within.bottom + 1 &&
@@ -257,20 +258,16 @@ void LiveFrame::WriteNumbers() {
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         NumberText& n = numbers_[i];
         if (!kept[i] && n.measured) {
-            if (!free(n.box)) {
-                // The nearest place clear of the others inside the window.
-                const auto best = qcanvas::NearestFreeShift(
-                    n.box, taken, TextBox{n.within.left, n.within.top, n.within.right, n.within.bottom},
-                    [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
-                if (best) {
-                    n.dx += best->first;
-                    n.dy += best->second;
-                    n.box = TextBox{n.box.left + best->first, n.box.top + best->second, n.box.right + best->first,
-                                    n.box.bottom + best->second};
-                } else if (n.dropWhenCovered) {
-                    continue;
-                }
-            }
+            // Its box at its own place, hung from its point as the window first put it.
+            const TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
+            const TextBox window{n.within.left, n.within.top, n.within.right + 1, n.within.bottom + 1};
+            const std::optional<TextBox> place = qcanvas::PlaceByLine(
+                own, n.at, n.line, taken, window, 3 * (own.bottom - own.top),
+                [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
+            if (!place) continue;
+            n.dx = place->left - own.left;
+            n.dy = place->top - own.top;
+            n.box = *place;
             taken.push_back(n.box);
         }
         write(n);
@@ -331,6 +328,9 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
     // line drawn as a point inside the window (its ends alike) shows that point.
     const bool dot = from.x == to.x && from.y == to.y;
     if (enters.x == leaves.x && enters.y == leaves.y && !dot) return;
+    if (pieces_.empty() || pieces_.back().back().x != enters.x || pieces_.back().back().y != enters.y)
+        pieces_.push_back({enters});
+    pieces_.back().push_back(leaves);
     if (!pastEnd_) last_ = leaves;
     else if (!last_ && !firstAfter_) firstAfter_ = enters;
 }

@@ -344,13 +344,14 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
         if (fam.textColour) f.c.SetTextColor(*fam.textColour);
         if (!fam.on) continue;
         const auto number = [&](const std::string& text, WindowPoint at, WindowPos left, WindowPos top,
-                                WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars) {
+                                WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
+                                const LinePieces& line) {
             if (above) {
                 const WindowPos turned = 2 * at.y - top - f.c.MeasureText(text.substr(0, chars)).cy;
                 bottom = turned + (bottom - top);
                 top = turned;
             }
-            f.Number(text, at, left, top, right, bottom, flags, chars);
+            f.Number(text, at, left, top, right, bottom, flags, chars, &line);
         };
         NumeralAnchor anchor;  // set to none before the temporal and each ecliptic family
         ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
@@ -384,24 +385,25 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                     int h = static_cast<int>(value);
                     if (fam.reversible && d.ReverseItalic) h = 24 - h;
                     number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
-                           qcanvas::kTextVCenter, 2);
+                           qcanvas::kTextVCenter, 2, end.drawn.Pieces());
                     break;
                 }
                 case L::Azimuth:
                     if (labelled && r != kAzimuthRoundRecord)
                         number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
-                               y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos);
+                               y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos,
+                               end.drawn.Pieces());
                     break;
                 case L::Elevation:
                     if (labelled)
                         f.Number(qtext::Format("%2d", static_cast<int>(value)), *at, x - 2 * u, y + v, x + 2 * u,
-                                 y - v, qcanvas::kTextVCenter, 2);
+                                 y - v, qcanvas::kTextVCenter, 2, &end.drawn.Pieces());
                     break;
                 case L::Temporal:
                     if (anchor.set && labelled) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - temporalTop * v, mx + 2 * u,
-                                my - 4 * v, qcanvas::kTextVCenter, std::string::npos, true);
+                                my - 4 * v, qcanvas::kTextVCenter, std::string::npos);
                     }
                     if (labelled) anchor.Keep(*at, value, own);
                     break;
@@ -410,7 +412,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                         !(fam.secondEcliptic && d.Eclittiche1)) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my,
-                                qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, true);
+                                qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos);
                     }
                     if (at) anchor.Keep(*at, value, own);
                     break;

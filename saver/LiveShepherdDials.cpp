@@ -138,6 +138,7 @@ std::vector<ShepherdFamily> Families(const LiveFrame& f) {
 // What one record's walk leaves for its label.
 struct ShepherdEnd {
     std::optional<WindowPoint> anchor;  // where the label goes: none, no label
+    LinePieces drawn;                   // the line's pieces drawn within the dial window
 };
 
 template <class Rec, class Hook>
@@ -197,7 +198,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
             numberedLit = lit;
         }
     }
-    return ShepherdEnd{drawn.Anchor(numbered && numberedLit, numbered.value_or(WindowPoint{}))};
+    return ShepherdEnd{drawn.Anchor(numbered && numberedLit, numbered.value_or(WindowPoint{})), drawn.Pieces()};
 }
 
 void LineFamilies(LiveFrame& f) {
@@ -246,7 +247,7 @@ void LineFamilies(LiveFrame& f) {
                 const LabelWindow within = f.DialWindow();
                 const auto label = [&](const std::string& text, WindowPos top, WindowPos bottom, unsigned flags,
                                        std::size_t chars) {
-                    f.Label(text, *end.anchor, within, x + 4 * v, top, x, bottom, flags, chars);
+                    f.Label(text, *end.anchor, within, x + 4 * v, top, x, bottom, flags, chars, &end.drawn);
                 };
                 const auto hour = [&](WindowPos top, WindowPos bottom, bool reversible) {
                     int h = static_cast<int>(value);
@@ -282,8 +283,7 @@ void LineFamilies(LiveFrame& f) {
                             const WindowPos at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
                             const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
                             const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
-                            f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos,
-                                    true);
+                            f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos);
                         }
                         if (end.anchor) anchor.Keep(*end.anchor, value);
                         break;

@@ -215,17 +215,14 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                 // end, the second back the other way. Where nothing of the first is drawn within
                 // the window, the number goes where the second's drawn part begins.
                 const MonoElevationCurveRecord& rec = fam.elevations[r];
-                const auto number = [&](WindowPoint at) {
-                    f.Number(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), at, at.x - 2 * u,
-                             at.y - 3 * u, at.x + 2 * u, at.y - 4 * v, centred, 2);
-                };
                 WalkYear(f, rec.Branches[0].Points, forward, pen, lit, end, none);
                 const std::optional<WindowPoint> atJoin = end.Anchor();
-                if (atJoin && whole) number(*atJoin);
                 end.drawn.PassEnd();
                 WalkYear(f, rec.Branches[1].Points, !forward, pen, lit, end, none);
-                if (!atJoin && whole)
-                    if (const std::optional<WindowPoint> at = end.drawn.Anchor(false, {})) number(*at);
+                const std::optional<WindowPoint> at = atJoin ? atJoin : end.drawn.Anchor(false, {});
+                if (at && whole)
+                    f.Number(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), *at, at->x - 2 * u,
+                             at->y - 3 * u, at->x + 2 * u, at->y - 4 * v, centred, 2, &end.drawn.Pieces());
                 return;
             }
             const MonoCurveRecord& rec = fam.records[r];
@@ -248,27 +245,26 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                     int h = static_cast<int>(rec.Value);
                     if (fam.reversible && d.ReverseItalic) h = 24 - h;
                     f.Number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
-                             qcanvas::kTextVCenter, 2);
+                             qcanvas::kTextVCenter, 2, &end.drawn.Pieces());
                     break;
                 }
                 case L::Azimuth:
                     if (labelled && r != kAzimuthRoundRecord)
                         f.Number(qtext::Format("%4d", static_cast<int>(rec.Value)), *at, x - 2 * u, y - 3 * u,
-                                 x + 2 * u, y - 4 * v, centred, std::string::npos);
+                                 x + 2 * u, y - 4 * v, centred, std::string::npos, &end.drawn.Pieces());
                     break;
                 case L::Temporal:
                     if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
                         f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v,
-                                centred, std::string::npos, true);
+                                centred, std::string::npos);
                     }
                     if (labelled) anchor.Keep(*at, rec.Value, own);
                     break;
                 case L::Ecliptic:
                     if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
                         const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                        f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my, centred, std::string::npos,
-                                true);
+                        f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my, centred, std::string::npos);
                     }
                     if (at) anchor.Keep(*at, rec.Value, own);
                     break;

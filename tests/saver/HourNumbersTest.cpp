@@ -102,12 +102,43 @@ struct Drawn {
 };
 
 struct Numbering {
-    int drawn = 0;    // whole lines with more than a point drawn within the window
-    int numbers = 0;  // numbers drawn
+    int drawn = 0;       // whole lines with more than a point drawn within the window
+    int numbers = 0;     // numbers drawn
+    int unnumbered = 0;  // whole lines drawn without a number (no clear place near them)
     std::vector<Drawn> boxes;
     std::vector<std::string> faults;
     double footX = 0, footY = 0;  // the foot of the style in the window
 };
+
+// A segment drawn, in window pixels.
+struct Segment {
+    long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// How far a text's pixels lie from a segment: nothing where they meet, else the least of the
+// ends' distances to the box and the box's corners' distances to the segment.
+double Distance(const Drawn& b, const Segment& s) {
+    const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
+    const double r = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
+    const double ax = static_cast<double>(s.x0), ay = static_cast<double>(s.y0);
+    const double cx = static_cast<double>(s.x1), cy = static_cast<double>(s.y1);
+    const auto toBox = [&](double x, double y) {
+        return std::hypot(x < l ? l - x : x > r ? x - r : 0.0, y < t ? t - y : y > bt ? y - bt : 0.0);
+    };
+    const auto toSegment = [&](double x, double y) {
+        const double vx = cx - ax, vy = cy - ay, length2 = vx * vx + vy * vy;
+        const double k = length2 > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / length2, 0.0, 1.0) : 0.0;
+        return std::hypot(x - (ax + k * vx), y - (ay + k * vy));
+    };
+    // Where the segment crosses the box, sampled finely enough for pixels.
+    const int steps = static_cast<int>(std::hypot(cx - ax, cy - ay)) + 1;
+    for (int i = 0; i <= steps; ++i)
+        if (toBox(ax + (cx - ax) * i / steps, ay + (cy - ay) * i / steps) == 0) return 0;
+    double d = std::min(toBox(ax, ay), toBox(cx, cy));
+    for (const auto& [x, y] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, bt}, std::pair{r, bt}})
+        d = std::min(d, toSegment(x, y));
+    return d;
+}
 
 // The part of the segment from a to b within the pixels, as two rounded pixels; none when it
 // misses them.
@@ -192,6 +223,7 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
     struct Line {
         bool drawn = false;
         std::string last;
+        std::vector<Segment> pieces;  // the segments drawn within the window
     };
     std::vector<Line> lines;
     bool inLine = false, dateLabel = false;
@@ -217,15 +249,23 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             // More than a point of the window, or a line drawn as one point inside it.
             const bool dot = px == a && py == -b;
-            if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1 || dot))
+            if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1 || dot)) {
                 lines.back().drawn = true;
+                lines.back().pieces.push_back(Segment{x0, y0, x1, y1});
+            }
             px = a;
             py = -b;
             if (inLine) lines.back().last = line;
         } else if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
             // An analemmatic dial's hour dot, drawn in part within the window.
-            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top)
+            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top) {
                 lines.back().drawn = true;
+                const long long x = std::clamp<long long>((a + c) / 2, static_cast<long long>(window.left),
+                                                          static_cast<long long>(window.right));
+                const long long y = std::clamp<long long>(-(b + e) / 2, static_cast<long long>(window.top),
+                                                          static_cast<long long>(window.bottom));
+                lines.back().pieces.push_back(Segment{x, y, x, y});
+            }
         } else if (line.rfind("textcolor ", 0) == 0) {
             // The date lines' labels (the shepherd's months) are written in their green.
             dateLabel = line == "textcolor #67C414";
@@ -270,7 +310,17 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
         const auto numbers = std::count_if(n.boxes.begin(), n.boxes.end(), [&](const Drawn& b) { return b.text == text; });
         if (lines[k].drawn) {
             ++n.drawn;
-            if (numbers != 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + lines[k].last);
+            if (numbers == 0) ++n.unnumbered;
+            if (numbers > 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + lines[k].last);
+            // The number stands by its own line: within three text heights of its drawn part.
+            for (const Drawn& b : n.boxes) {
+                if (b.text != text) continue;
+                double nearest = 1e300;
+                for (const Segment& s : lines[k].pieces) nearest = std::min(nearest, Distance(b, s));
+                if (nearest > 3.0 * static_cast<double>(b.bottom - b.top) + 1)
+                    n.faults.push_back("\"" + text + "\" " + std::to_string(nearest / static_cast<double>(b.bottom - b.top)) +
+                                       " text heights from its line, ending " + lines[k].last);
+            }
         } else if (numbers > 0) {
             // A line that only touches the window's edge (or nothing of it) carries no number.
             n.faults.push_back("a number on a line not drawn, ending " + lines[k].last);
@@ -377,10 +427,18 @@ class LiveHourNumbers : public ::testing::TestWithParam<int> {};
 
 // Each dial with the horizon cut and without; without it, the dial and its mirror image number
 // as many lines (the shepherd's and single-thread dials, which run by the date, have no mirror
-// image).
+// image). A line goes without a number only where no clear place lies near it: never on the
+// walls and the ground at 30 to 60 degrees, for at most 2 % of a type's lines.
 TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorImagesAlike) {
     const int type = GetParam();
-    int drawn = 0, compared = 0;
+    int drawn = 0, compared = 0, unnumbered = 0, all = 0;
+    const auto count = [&](const Numbering& n, const Dial& c, Hours hours) {
+        all += n.drawn;
+        unnumbered += n.unnumbered;
+        if ((type == 0 || type == 1) && std::fabs(c.latitude) >= 30 && std::fabs(c.latitude) <= 60) {
+            EXPECT_EQ(n.unnumbered, 0) << Describe(c) << " hours " << static_cast<int>(hours);
+        }
+    };
     for (const Dial& c : Dials(type)) {
         const Dial mirror = Mirror(c);
         auto d = Computed(c, Window::Symmetric);
@@ -390,12 +448,15 @@ TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorIma
                 dial->Orizzonte = 1;
                 const Numbering n = Read(*dial, hours);
                 ExpectNumbered(n, dial == d.get() ? c : mirror, hours, true);
+                count(n, dial == d.get() ? c : mirror, hours);
                 drawn += n.drawn;
                 dial->Orizzonte = 0;
             }
             const Numbering a = Read(*d, hours), b = Read(*m, hours);
             ExpectNumbered(a, c, hours, false);
             ExpectNumbered(b, mirror, hours, false);
+            count(a, c, hours);
+            count(b, mirror, hours);
             // A line on the edge of the light (an east or west wall's noon line, a line whose
             // lit end lies on the horizon) may be lit on one side only: the two draw different
             // lines.
@@ -412,6 +473,7 @@ TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorIma
         }
     }
     EXPECT_GT(drawn, 0);
+    EXPECT_LE(unnumbered * 50, all) << unnumbered << " of " << all << " lines drawn have no number";
     if (type < 12) {
         EXPECT_GT(compared, 0);
     }
