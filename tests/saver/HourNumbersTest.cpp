@@ -349,6 +349,17 @@ std::vector<Drawn> CaptionTexts(const std::string& log) {
     return texts;
 }
 
+// The paint's log of a dial in the new project's window with only the families `lines`
+// switches on.
+std::string PaintedWithOnly(const Dial& c, void (*lines)(DialData&)) {
+    auto d = Computed(c, Window::New);
+    d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
+    lines(*d);
+    qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+    PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
+    return canvas.Text();
+}
+
 // The dials of one type in the northern hemisphere and on the equator, on walls and roofs
 // facing every way; the single-thread dial, whose lines run over a year of points, facing south
 // and north.
@@ -636,12 +647,7 @@ TEST(LiveHourNumbersExamples, ReadableNumbersKeepTheirPlaces) {
         {{9, 70, 30, 90}, temporal, "II", 175, 151},
     };
     for (const auto& c : cases) {
-        auto d = Computed(c.dial, Window::New);
-        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
-        c.lines(*d);
-        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
-        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
-        const std::string log = canvas.Text(), quoted = "\"" + c.text + "\" @";
+        const std::string log = PaintedWithOnly(c.dial, c.lines), quoted = "\"" + c.text + "\" @";
         const std::size_t at = log.find(quoted);
         ASSERT_NE(at, std::string::npos) << Describe(c.dial) << ": \"" << c.text << "\" not drawn";
         long long x = 0, y = 0;
@@ -658,12 +664,7 @@ TEST(LiveHourNumbersExamples, TheLineOfAzimuthZeroIsNumberedOnce) {
     const Dial dials[] = {{0, 45, 0, 90},  {0, -45, 180, 90}, {1, 45, 0, 90}, {1, 10, 0, 90},
                           {1, -30, 0, 90}, {13, 45, 0, 90},   {14, 45, 0, 90}, {12, 45, 0, 90}};
     for (const Dial& c : dials) {
-        auto d = Computed(c, Window::New);
-        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = 0;
-        d->LineeAzimut = 1;
-        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
-        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
-        const std::string log = canvas.Text();
+        const std::string log = PaintedWithOnly(c, [](DialData& d) { d.LineeAzimut = 1; });
         int zeros = 0;
         for (std::size_t at = log.find("\"   0\" @"); at != std::string::npos; at = log.find("\"   0\" @", at + 1))
             ++zeros;
@@ -692,12 +693,7 @@ TEST(LiveHourNumbersExamples, TheWindowsNumbers) {
         {{8, -15, 0, 90}, elevation, {"90"}},
     };
     for (const auto& c : cases) {
-        auto d = Computed(c.dial, Window::New);
-        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
-        c.lines(*d);
-        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
-        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
-        const std::string log = canvas.Text();
+        const std::string log = PaintedWithOnly(c.dial, c.lines);
         for (const std::string& text : c.shown)
             EXPECT_NE(log.find("\"" + text + "\" @"), std::string::npos) << Describe(c.dial) << ": no \"" << text << "\"";
     }
