@@ -57,8 +57,10 @@ inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[stati
 // what is drawn of the line within that window, nearest the numbered end: walking the line in
 // its order, where the last segment drawn before that end stops within the window (its end, or
 // where it leaves the window), or, when nothing is drawn before that end, where the first
-// segment drawn after it enters the window. A line with nothing drawn within the window (a lit
-// point alone draws nothing, a segment only touching the window's edge neither) has no number;
+// segment drawn after it enters the window. A line with nothing drawn within the window but
+// along one of its edges a pixel outside (its pixels truncated) counts as drawn along that edge.
+// A line with nothing drawn within the window (a lit point alone draws nothing, a segment only
+// touching the window's edge neither) has no number;
 // a segment drawn to its own point inside the window (a line shorter than a pixel, the
 // elevation line of 90 degrees at the zenith) shows that point.
 using LinePieces = std::vector<std::vector<WindowPoint>>;
@@ -73,18 +75,25 @@ public:
     void PassEnd() { pastEnd_ = true; }
     // The number's place, given the numbered end and whether the line is lit there.
     std::optional<WindowPoint> Anchor(bool endLit, WindowPoint end) const {
-        if (!last_ && !firstAfter_) return std::nullopt;
+        const Drawn& d = Shown();
+        if (!d.last && !d.firstAfter) return std::nullopt;
         if (endLit && window_.Contains(end)) return end;
-        return last_ ? last_ : firstAfter_;
+        return d.last ? d.last : d.firstAfter;
     }
     // The pieces of the line drawn within the window, each a polyline.
-    const LinePieces& Pieces() const { return pieces_; }
+    const LinePieces& Pieces() const { return Shown().pieces; }
 
 private:
+    struct Drawn {
+        std::optional<WindowPoint> last, firstAfter;
+        LinePieces pieces;
+    };
+    // What is drawn within the window; for a line with nothing there, what runs along an edge
+    // a pixel outside it.
+    const Drawn& Shown() const { return within_.last || within_.firstAfter ? within_ : alongEdge_; }
     LabelWindow window_;
     bool pastEnd_ = false;
-    std::optional<WindowPoint> last_, firstAfter_;
-    LinePieces pieces_;
+    Drawn within_, alongEdge_;
 };
 
 // The lemniscates' numbers: the drawn day point within the window nearest (in day order) the

@@ -311,10 +311,6 @@ LabelWindow LiveFrame::DialWindow() const {
 void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
     const double ax = static_cast<double>(from.x), ay = static_cast<double>(from.y);
     const double bx = static_cast<double>(to.x), by = static_cast<double>(to.y);
-    const qcanvas::SegmentBox box{static_cast<double>(window_.left), static_cast<double>(window_.top),
-                                  static_cast<double>(window_.right), static_cast<double>(window_.bottom)};
-    double t0 = 0, t1 = 1;
-    if (!qcanvas::ClipSegmentToBox(ax, ay, bx, by, box, t0, t1)) return;
     // A crossing with an edge is rounded to the nearest pixel, within the window.
     const auto within = [](double v, WindowPos lo, WindowPos hi) {
         return std::clamp(static_cast<WindowPos>(std::llround(v)), lo, hi);
@@ -323,16 +319,38 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
         return WindowPoint{within(ax + t * (bx - ax), window_.left, window_.right),
                            within(ay + t * (by - ay), window_.top, window_.bottom)};
     };
-    const WindowPoint enters = t0 == 0 ? from : point(t0), leaves = t1 == 1 ? to : point(t1);
+    const auto clip = [&](double grown, WindowPoint& enters, WindowPoint& leaves) {
+        const qcanvas::SegmentBox box{static_cast<double>(window_.left) - grown,
+                                      static_cast<double>(window_.top) - grown,
+                                      static_cast<double>(window_.right) + grown,
+                                      static_cast<double>(window_.bottom) + grown};
+        double t0 = 0, t1 = 1;
+        if (!qcanvas::ClipSegmentToBox(ax, ay, bx, by, box, t0, t1)) return false;
+        enters = point(t0);
+        leaves = point(t1);
+        return true;
+    };
     // A segment that only touches the window draws a point of it, which carries no number; a
     // line drawn as a point inside the window (its ends alike) shows that point.
     const bool dot = from.x == to.x && from.y == to.y;
-    if (enters.x == leaves.x && enters.y == leaves.y && !dot) return;
-    if (pieces_.empty() || pieces_.back().back().x != enters.x || pieces_.back().back().y != enters.y)
-        pieces_.push_back({enters});
-    pieces_.back().push_back(leaves);
-    if (!pastEnd_) last_ = leaves;
-    else if (!last_ && !firstAfter_) firstAfter_ = enters;
+    const auto shows = [&](const WindowPoint& enters, const WindowPoint& leaves) {
+        return enters.x != leaves.x || enters.y != leaves.y || dot;
+    };
+    WindowPoint enters, leaves;
+    // A line's pixels are truncated from the dial's units, which puts a line that runs along
+    // an edge (the horizon along the clip's edge) a pixel outside it here and there: what is
+    // drawn there is kept as drawn along the edge, for a line with nothing drawn within.
+    Drawn* drawn = &within_;
+    if (!(clip(0, enters, leaves) && shows(enters, leaves))) {
+        if (!(clip(1, enters, leaves) && shows(enters, leaves))) return;
+        drawn = &alongEdge_;
+    }
+    LinePieces& pieces = drawn->pieces;
+    if (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y)
+        pieces.push_back({enters});
+    pieces.back().push_back(leaves);
+    if (!pastEnd_) drawn->last = leaves;
+    else if (!drawn->last && !drawn->firstAfter) drawn->firstAfter = enters;
 }
 
 void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {

@@ -247,9 +247,18 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             py = -b;
         } else if (std::sscanf(line.c_str(), "lineto %lld,%lld", &a, &b) == 2) {
             long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            // More than a point of the window, or a line drawn as one point inside it.
+            // More than a point of the window, or a line drawn as one point inside it; a line's
+            // pixels are truncated, so one a pixel outside an edge runs along that edge.
             const bool dot = px == a && py == -b;
-            if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1 || dot)) {
+            const Pixels edges{window.left - 1, window.top - 1, window.right + 1, window.bottom + 1};
+            const bool reaches = inLine && DrawnWithin(edges, px, py, a, -b, x0, y0, x1, y1);
+            const auto clampX = [&](long long& x) { x = std::clamp<long long>(x, window.left, window.right); };
+            const auto clampY = [&](long long& y) { y = std::clamp<long long>(y, window.top, window.bottom); };
+            clampX(x0);
+            clampX(x1);
+            clampY(y0);
+            clampY(y1);
+            if (reaches && (x0 != x1 || y0 != y1 || dot)) {
                 lines.back().drawn = true;
                 lines.back().pieces.push_back(Segment{x0, y0, x1, y1});
             }
@@ -676,9 +685,15 @@ TEST(LiveHourNumbersExamples, TheLineOfAzimuthZeroIsNumberedOnce) {
 // point inside the window is numbered there, and the numerals on either side of it stand (type 9
 // on a north wall at the tropic lost VI and VIII, whose neighbouring lines are such points); the
 // elevation line of 90 degrees, one point at the zenith, carries its number (types 2 and 8 in the
-// tropics).
+// tropics); the horizon line running along the clip's edge, a pixel outside it here and there,
+// bounds the temporal I (the wall at 10 N in a square window wrote II to XII).
 TEST(LiveHourNumbersExamples, TheWindowsNumbers) {
     const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
+    const auto temporalInASquare = [](DialData& d) {
+        d.OreTemporali = 1;
+        d.XMin = d.YMin = -125;
+        d.XMax = d.YMax = 125;
+    };
     const auto elevation = [](DialData& d) { d.LineeAltezza = 1; };
     const struct {
         Dial dial;
@@ -687,6 +702,8 @@ TEST(LiveHourNumbersExamples, TheWindowsNumbers) {
     } cases[] = {
         {{9, 23.44, 180, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
         {{9, -23.44, 0, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
+        {{0, 10, 0, 90}, temporalInASquare, {"I", "II", "VI", "XI", "XII"}},
+        {{0, -10, 180, 90}, temporalInASquare, {"I", "II", "VI", "XI", "XII"}},
         {{2, 10, 0, 90}, elevation, {"90"}},
         {{2, -10, 0, 90}, elevation, {"90"}},
         {{8, 15, 0, 90}, elevation, {"90"}},
