@@ -222,7 +222,20 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
     n.flags = flags;
     n.within = within;
     n.at = at;
-    n.line = line && !line->empty() ? *line : std::vector<std::vector<WindowPoint>>{{at}};
+    // The line's pieces with their points at least half the text's height apart, each piece's
+    // ends kept: the places the search hangs the text from are as many, along fewer segments.
+    const WindowPos spacing = std::max<WindowPos>(e.cy / 2, 1);
+    if (line)
+        for (const std::vector<WindowPoint>& piece : *line) {
+            n.line.push_back({piece.front()});
+            for (std::size_t i = 1; i < piece.size(); ++i) {
+                const WindowPoint& p = piece[i];
+                const WindowPoint& kept = n.line.back().back();
+                const bool far = std::max(std::abs(p.x - kept.x), std::abs(p.y - kept.y)) >= spacing;
+                if (far || i + 1 == piece.size()) n.line.back().push_back(p);
+            }
+        }
+    if (n.line.empty()) n.line = {{at}};
     n.measured = e.cx > 0 && e.cy > 0;
     n.standing = n.measured && n.dx == 0 && n.dy == 0 && within.left <= box.left && box.right <= within.right + 1 &&
                  within.top <= box.top && box.bottom <= within.bottom + 1 &&
