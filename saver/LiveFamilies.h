@@ -68,7 +68,9 @@ using LinePieces = std::vector<std::vector<WindowPoint>>;
 class DrawnPart {
 public:
     DrawnPart() = default;
-    explicit DrawnPart(const LabelWindow& window) : window_(window) {}
+    // With `keepPieces`, the pieces are kept for the number's place (a paint that writes the
+    // numbers an earlier one placed needs none).
+    DrawnPart(const LabelWindow& window, bool keepPieces) : window_(window), keepPieces_(keepPieces) {}
     // A segment drawn from `from` to `to`.
     void Segment(WindowPoint from, WindowPoint to);
     // The walk passes the numbered end: later segments count only when none came before.
@@ -92,6 +94,7 @@ private:
     // a pixel outside it.
     const Drawn& Shown() const { return within_.last || within_.firstAfter ? within_ : alongEdge_; }
     LabelWindow window_;
+    bool keepPieces_ = true;
     bool pastEnd_ = false;
     Drawn within_, alongEdge_;
 };
@@ -164,7 +167,7 @@ template <class Rec, class Lit, class Hook>
 RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Lit& lit, Hook onLit,
                      bool atFirst = false) {
     RecordEnd end;
-    end.drawn = DrawnPart(f.window);
+    end.drawn = DrawnPart(f.window, !f.replay);
     end.atFirst = atFirst;
     if (atFirst) end.drawn.PassEnd();
     for (int i = first; i <= last; ++i) {

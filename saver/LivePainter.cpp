@@ -359,9 +359,9 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
         drawn = &alongEdge_;
     }
     LinePieces& pieces = drawn->pieces;
-    if (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y)
+    if (keepPieces_ && (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y))
         pieces.push_back({enters});
-    pieces.back().push_back(leaves);
+    if (keepPieces_) pieces.back().push_back(leaves);
     if (!pastEnd_) drawn->last = leaves;
     else if (!drawn->last && !drawn->firstAfter) drawn->firstAfter = enters;
 }

@@ -163,7 +163,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
     }
     bool down = false;
     double previousX = 1e10;
-    DrawnPart drawn(f.DialWindow());
+    DrawnPart drawn(f.DialWindow(), !f.replay);
     if (atFirst) drawn.PassEnd();
     std::optional<WindowPoint> numbered, previous;
     bool numberedLit = false;

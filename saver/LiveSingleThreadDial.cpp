@@ -209,7 +209,7 @@ void Families(LiveFrame& f, const MonoLit& lit) {
         ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
             MonoPen pen;
             RecordEnd end;
-            end.drawn = DrawnPart(f.window);
+            end.drawn = DrawnPart(f.window, !f.replay);
             if (fam.elevations) {
                 // The two branches as one line: the first in the dial's order, labelled at its
                 // end, the second back the other way. Where nothing of the first is drawn within
