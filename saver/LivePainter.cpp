@@ -322,6 +322,11 @@ LabelWindow LiveFrame::DialWindow() const {
 }
 
 void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
+    // A segment wholly beyond an edge of the window and of the pixels along it draws nothing.
+    const auto beyond = [](WindowPos a, WindowPos b, WindowPos lo, WindowPos hi) {
+        return (a < lo - 1 && b < lo - 1) || (a > hi + 1 && b > hi + 1);
+    };
+    if (beyond(from.x, to.x, window_.left, window_.right) || beyond(from.y, to.y, window_.top, window_.bottom)) return;
     const double ax = static_cast<double>(from.x), ay = static_cast<double>(from.y);
     const double bx = static_cast<double>(to.x), by = static_cast<double>(to.y);
     // A crossing with an edge is rounded to the nearest pixel, within the window.
