@@ -344,8 +344,12 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
                                       static_cast<double>(window_.bottom) + grown};
         double t0 = 0, t1 = 1;
         if (!qcanvas::ClipSegmentToBox(ax, ay, bx, by, box, t0, t1)) return false;
-        enters = point(t0);
-        leaves = point(t1);
+        // An end within the box stays a pixel of the line, brought within the window.
+        const auto end = [this](WindowPoint p) {
+            return WindowPoint{std::clamp(p.x, window_.left, window_.right), std::clamp(p.y, window_.top, window_.bottom)};
+        };
+        enters = t0 == 0 ? end(from) : point(t0);
+        leaves = t1 == 1 ? end(to) : point(t1);
         return true;
     };
     // A segment that only touches the window draws a point of it, which carries no number; a
