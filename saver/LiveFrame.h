@@ -68,9 +68,9 @@ struct TextBox {
 };
 
 // A number asked for while the lines are drawn, written with the others after them: its text
-// in its font and colour, its box as Text lays it out, the shift that keeps it inside its
-// window, and its pixels there; the point it hangs from and its line's pieces drawn within the
-// window.
+// in its font and colour, its box as Text lays it out, the shift from there to where it is
+// written (first the one that keeps it inside its window) and its pixels there; the point it
+// hangs from and its line's pieces drawn within the window.
 struct NumberText {
     std::string shown;
     qcanvas::Font font;

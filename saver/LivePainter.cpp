@@ -271,7 +271,7 @@ void LiveFrame::WriteNumbers() {
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         NumberText& n = numbers_[i];
         if (!kept[i] && n.measured) {
-            // Its box at its own place, hung from its point as the window first put it.
+            // Its box at its own place, where its line puts it.
             const TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
             const TextBox window{n.within.left, n.within.top, n.within.right + 1, n.within.bottom + 1};
             const std::optional<TextBox> place = qcanvas::PlaceByLine(
