@@ -68,9 +68,9 @@ using LinePieces = std::vector<std::vector<WindowPoint>>;
 class DrawnPart {
 public:
     DrawnPart() = default;
-    // With `keepPieces`, the pieces are kept for the number's place (a paint that writes the
-    // numbers an earlier one placed needs none).
-    DrawnPart(const LabelWindow& window, bool keepPieces) : window_(window), keepPieces_(keepPieces) {}
+    // Without `traced`, nothing is kept and the line has no number: a paint that writes the
+    // numbers an earlier one placed needs neither their places nor the lines' pieces.
+    DrawnPart(const LabelWindow& window, bool traced) : window_(window), traced_(traced) {}
     // A segment drawn from `from` to `to`.
     void Segment(WindowPoint from, WindowPoint to);
     // The walk passes the numbered end: later segments count only when none came before.
@@ -94,7 +94,7 @@ private:
     // a pixel outside it.
     const Drawn& Shown() const { return within_.last || within_.firstAfter ? within_ : alongEdge_; }
     LabelWindow window_;
-    bool keepPieces_ = true;
+    bool traced_ = true;
     bool pastEnd_ = false;
     Drawn within_, alongEdge_;
 };

@@ -322,6 +322,7 @@ LabelWindow LiveFrame::DialWindow() const {
 }
 
 void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
+    if (!traced_) return;
     // A segment wholly beyond an edge of the window and of the pixels along it draws nothing.
     const auto beyond = [](WindowPos a, WindowPos b, WindowPos lo, WindowPos hi) {
         return (a < lo - 1 && b < lo - 1) || (a > hi + 1 && b > hi + 1);
@@ -368,9 +369,9 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
         drawn = &alongEdge_;
     }
     LinePieces& pieces = drawn->pieces;
-    if (keepPieces_ && (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y))
+    if (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y)
         pieces.push_back({enters});
-    if (keepPieces_) pieces.back().push_back(leaves);
+    pieces.back().push_back(leaves);
     if (!pastEnd_) drawn->last = leaves;
     else if (!drawn->last && !drawn->firstAfter) drawn->firstAfter = enters;
 }
