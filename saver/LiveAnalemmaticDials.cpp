@@ -53,30 +53,27 @@ void HourPoints(LiveFrame& f, bool byAzimuth) {
     const int u = f.u, v = f.v;
     const bool atFirst = NumberedAtFirstPoint(d);
     const LabelWindow& w = f.window;
-    // The numbers are surveyed on a frame that draws nothing, then drawn on `f`.
-    WalkSurveyed(f, [&](LiveFrame& f, TakenBoxes& taken) {
-        ForEachRecord(f, 0, 48, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
-            const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
-            // The number stands by the dot drawn, even in part, within the window nearest the hour's
-            // point on the summer solstice (the last point in the north, the first in the south),
-            // hung from the nearest point of the window when the dot's centre lies outside it.
-            std::optional<WindowPoint> numbered;
-            for (int i = 0; i <= 6; ++i) {
-                const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(i)];
-                if (!ValidXY(p) || (byAzimuth && std::fabs(p.Azimuth) > 90)) continue;
-                f.Dot(p.X, p.Y);
-                const WindowPos x = f.X(p.X), y = f.Y(p.Y);
-                const bool inPart = x + u >= w.left && x - u <= w.right && y + v >= w.top && y - v <= w.bottom;
-                if (inPart && !(atFirst && numbered))
-                    numbered = WindowPoint{std::clamp(x, w.left, w.right), std::clamp(y, w.top, w.bottom)};
-            }
-            if (numbered && whole && r != 0) {
-                const WindowPos x = numbered->x, y = numbered->y;
-                f.Number(qtext::Format("%2d", static_cast<int>(rec.Hour)), *numbered, x - 2 * u,
-                         y + 6 * v - (4 * v / 6), x + 2 * u, y + 6 * v + (4 * v / 6),
-                         qcanvas::kTextVCenter | qcanvas::kTextCenter, 2, taken);
-            }
-        });
+    ForEachRecord(f, 0, 48, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
+        const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
+        // The number stands by the dot drawn, even in part, within the window nearest the hour's
+        // point on the summer solstice (the last point in the north, the first in the south),
+        // hung from the nearest point of the window when the dot's centre lies outside it.
+        std::optional<WindowPoint> numbered;
+        for (int i = 0; i <= 6; ++i) {
+            const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(i)];
+            if (!ValidXY(p) || (byAzimuth && std::fabs(p.Azimuth) > 90)) continue;
+            f.Dot(p.X, p.Y);
+            const WindowPos x = f.X(p.X), y = f.Y(p.Y);
+            const bool inPart = x + u >= w.left && x - u <= w.right && y + v >= w.top && y - v <= w.bottom;
+            if (inPart && !(atFirst && numbered))
+                numbered = WindowPoint{std::clamp(x, w.left, w.right), std::clamp(y, w.top, w.bottom)};
+        }
+        if (numbered && whole && r != 0) {
+            const WindowPos x = numbered->x, y = numbered->y;
+            f.Number(qtext::Format("%2d", static_cast<int>(rec.Hour)), *numbered, x - 2 * u,
+                     y + 6 * v - (4 * v / 6), x + 2 * u, y + 6 * v + (4 * v / 6),
+                     qcanvas::kTextVCenter | qcanvas::kTextCenter, 2);
+        }
     });
 }
 
@@ -152,6 +149,7 @@ void PaintAnalemmaticDial(LiveFrame& f) {
         f.ClipDialRows(std::max(d.YMin, d.AnalemmaticScale[d.Latitude >= 0 ? 6 : 0].Y), std::max(d.YMax, 0.0));
     DateLines(f, byAzimuth);
     HourPoints(f, byAzimuth);
+    f.WriteNumbers();
     f.NoClip();
     DateScale(f);
     f.Caption();

@@ -41,6 +41,10 @@ inline bool LemniscateRecords(const DialData& d, int& first, int& last) {
     return first <= 48;
 }
 
+// The azimuth lines' records run from 0 round to 360 degrees: the last is the first line again,
+// drawn twice but numbered once, by its first record.
+inline constexpr int kAzimuthRoundRecord = 36;
+
 inline const DialPoint& PointAt(const CurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)]; }
 inline bool FlagAt(const CurveRecord&, int) { return true; }
 inline const DialPoint& PointAt(const ElevationCurveRecord& r, int i) {
@@ -53,27 +57,46 @@ inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[stati
 // what is drawn of the line within that window, nearest the numbered end: walking the line in
 // its order, where the last segment drawn before that end stops within the window (its end, or
 // where it leaves the window), or, when nothing is drawn before that end, where the first
-// segment drawn after it enters the window. A line with nothing drawn within the window (a lit
-// point alone draws nothing) has no number.
+// segment drawn after it enters the window. A line with nothing drawn within the window but
+// along one of its edges a pixel outside (its pixels truncated) counts as drawn along that edge.
+// A line with nothing drawn within the window (a lit point alone draws nothing, a segment only
+// touching the window's edge neither) has no number;
+// a segment drawn to its own point inside the window (a line shorter than a pixel, the
+// elevation line of 90 degrees at the zenith) shows that point.
+using LinePieces = std::vector<std::vector<WindowPoint>>;
+
 class DrawnPart {
 public:
     DrawnPart() = default;
-    explicit DrawnPart(const LabelWindow& window) : window_(window) {}
+    // Without `traced`, nothing is kept and the line has no number: a paint that writes the
+    // numbers an earlier one placed needs neither their places nor the lines' pieces.
+    DrawnPart(const LabelWindow& window, bool traced) : window_(window), traced_(traced) {}
     // A segment drawn from `from` to `to`.
     void Segment(WindowPoint from, WindowPoint to);
     // The walk passes the numbered end: later segments count only when none came before.
     void PassEnd() { pastEnd_ = true; }
     // The number's place, given the numbered end and whether the line is lit there.
     std::optional<WindowPoint> Anchor(bool endLit, WindowPoint end) const {
-        if (!last_ && !firstAfter_) return std::nullopt;
+        const Drawn& d = Shown();
+        if (!d.last && !d.firstAfter) return std::nullopt;
         if (endLit && window_.Contains(end)) return end;
-        return last_ ? last_ : firstAfter_;
+        return d.last ? d.last : d.firstAfter;
     }
+    // The pieces of the line drawn within the window, each a polyline.
+    const LinePieces& Pieces() const { return Shown().pieces; }
 
 private:
+    struct Drawn {
+        std::optional<WindowPoint> last, firstAfter;
+        LinePieces pieces;
+    };
+    // What is drawn within the window; for a line with nothing there, what runs along an edge
+    // a pixel outside it.
+    const Drawn& Shown() const { return within_.last || within_.firstAfter ? within_ : alongEdge_; }
     LabelWindow window_;
+    bool traced_ = true;
     bool pastEnd_ = false;
-    std::optional<WindowPoint> last_, firstAfter_;
+    Drawn within_, alongEdge_;
 };
 
 // The lemniscates' numbers: the drawn day point within the window nearest (in day order) the
@@ -144,7 +167,7 @@ template <class Rec, class Lit, class Hook>
 RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Lit& lit, Hook onLit,
                      bool atFirst = false) {
     RecordEnd end;
-    end.drawn = DrawnPart(f.window);
+    end.drawn = DrawnPart(f.window, !f.replay);
     end.atFirst = atFirst;
     if (atFirst) end.drawn.PassEnd();
     for (int i = first; i <= last; ++i) {
@@ -184,15 +207,11 @@ RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Li
     return WalkRecord(f, rec, first, last, lit, [](const DialPoint&, int, int) {});
 }
 
-// The number's places of the lines of one family drawn so far (they never cover each other).
-using TakenBoxes = std::vector<TextBox>;
-
 // Roman numerals between the ends of neighbouring lines (temporal and ecliptic hours): the
 // numeral of the previous kept line is drawn at the midpoint of its end and this line's end.
 // `own` when the kept line's number stands at its own end: the rule that drops a numeral
 // between two ends of the same x holds only where both lines' numbers stand at their own ends
-// (not where one was moved to the window's edge). The numerals of a family never cover each
-// other (the family's taken boxes).
+// (not where one was moved to the window's edge).
 struct NumeralAnchor {
     bool set = false;
     bool own = false;

@@ -20,7 +20,6 @@
 #include "dial/DialData.h"
 #include "dial/LitTest.h"
 #include "platform/canvas/Canvas.h"
-#include "platform/canvas/MeasuringCanvas.h"
 #include "render/LineFamilies.h"
 #include "saver/LivePainter.h"
 
@@ -68,38 +67,23 @@ struct TextBox {
     }
 };
 
-// The numbers of one family walked first on a frame that draws nothing (`surveying`), so that the
-// numbers standing readable at their places keep them when the family is drawn: a number whose
-// text needs no shift to lie inside its window, clear of the caption's texts and of every other
-// number so standing, is drawn there; the numbers that are shifted keep clear of it whether
-// drawn before it or after it. The family's walk draws its numbers in the survey's order.
-class FamilyNumbers {
-public:
-    bool surveying = false;
-    // After the survey: reserves the numbers standing readable and gives their boxes, the taken
-    // boxes the family's drawing starts from.
-    std::vector<TextBox> Reserve();
-    // In the survey, a number as it stands: whether it is readable there unshifted.
-    void Surveyed(const std::string& shown, const TextBox& box, bool standing) {
-        numbers_.push_back(Number{shown, box, standing, false});
-    }
-    // In the drawing, whether the next number (`shown` in `box`) keeps its reserved box.
-    bool Kept(const std::string& shown, const TextBox& box) {
-        const std::size_t index = next_++;
-        if (index >= numbers_.size()) return false;
-        const Number& n = numbers_[index];
-        return n.kept && n.shown == shown && n.box.left == box.left && n.box.top == box.top &&
-               n.box.right == box.right && n.box.bottom == box.bottom;
-    }
-
-private:
-    struct Number {
-        std::string shown;
-        TextBox box;
-        bool standing = false, kept = false;
-    };
-    std::vector<Number> numbers_;
-    std::size_t next_ = 0;
+// A number asked for while the lines are drawn, written with the others after them: its text
+// in its font and colour, its box as Text lays it out, the shift from there to where it is
+// written (first the one that keeps it inside its window) and its pixels there; the point it
+// hangs from and its line's pieces drawn within the window.
+struct NumberText {
+    std::string shown;
+    qcanvas::Font font;
+    qcanvas::ColorRef colour = 0;
+    WindowPos left = 0, top = 0, right = 0, bottom = 0;
+    unsigned flags = 0;
+    WindowPos dx = 0, dy = 0;
+    TextBox box;  // shifted by dx, dy
+    LabelWindow within;
+    bool measured = false;
+    bool standing = false;  // readable where its line puts it: no shift, clear of the caption
+    WindowPoint at;
+    std::vector<std::vector<WindowPoint>> line;
 };
 
 class LiveFrame {
@@ -138,23 +122,30 @@ public:
     // of it (all when npos). Each edge beyond the int range stops at its end.
     void Text(const std::string& text, WindowPos left, WindowPos top, WindowPos right, WindowPos bottom,
               unsigned flags, std::size_t chars = std::string::npos);
-    // A label as Text draws it, its box shifted, as little as it takes, so that the text lies
-    // inside `within` (as far as the point `at` it hangs from stays inside), then, where the
-    // text would cover a caption's text or a box of `taken` (the labels of its family drawn so
-    // far), moved clear of them as little as it takes, inside `within`. Where no place is free
-    // it stays where the window put it, or, with `dropWhenCovered`, is not drawn. The box the
-    // text takes joins `taken`; false when nothing was drawn.
-    bool Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left, WindowPos top,
-               WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars, std::vector<TextBox>& taken,
-               bool dropWhenCovered = false, FamilyNumbers* survey = nullptr);
-    // A line's number: a label kept inside the window the lines are clipped to; with `numbers`,
-    // surveyed or kept where the survey reserved it.
+    // A label as Text draws it, asked for now and written by WriteNumbers: its box shifted, as
+    // little as it takes, so that the text lies inside `within` (as far as the point `at` it
+    // hangs from stays inside). `line`: the pieces of its line drawn within the window, along
+    // which it may move; none for a number that stands by a point (a numeral between two lines).
+    void Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left, WindowPos top,
+               WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
+               const std::vector<std::vector<WindowPoint>>* line = nullptr);
+    // A line's number: a label kept inside the window the lines are clipped to.
     void Number(const std::string& text, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
-                WindowPos bottom, unsigned flags, std::size_t chars, std::vector<TextBox>& taken) {
-        Label(text, at, window, left, top, right, bottom, flags, chars, taken, false, numbers);
+                WindowPos bottom, unsigned flags, std::size_t chars,
+                const std::vector<std::vector<WindowPoint>>* line = nullptr) {
+        Label(text, at, window, left, top, right, bottom, flags, chars, line);
     }
-    // The numbers of the family being walked, when it was surveyed.
-    FamilyNumbers* numbers = nullptr;
+    // Writes the numbers asked for so far, whatever their family, after the lines. The numbers
+    // that stand readable at their places keep them, in the order they were asked for, each
+    // clear of the caption's texts and of those kept before it. Every other number takes the
+    // nearest place inside its window clear of the caption and of every number placed before
+    // it, hung from its own point or from a point along its line's drawn pieces, within three
+    // text heights of them; where there is none it is left out.
+    void WriteNumbers();
+    // The numbers kept from paint to paint, if any; `replay` when they were placed by an
+    // earlier paint of this dial, size and title, and are written again as they stand.
+    PlacedNumbers* placed = nullptr;
+    bool replay = false;
     // Glyphs of the symbol font centred on a window point, the font in force put back.
     void Glyph(const std::string& text, WindowPos x, WindowPos y);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
@@ -175,31 +166,9 @@ public:
 
 private:
     std::function<void()> caption_;
+    std::vector<NumberText> numbers_;
 };
 
-
-// Walks a family twice: `walk(frame, numbers)` first on a frame like `f` that draws nothing, to
-// survey its numbers, then on `f`, which draws them, the reserved ones where they stand.
-template <class Walk>
-void WalkSurveyed(LiveFrame& f, Walk walk) {
-    FamilyNumbers numbers;
-    {
-        qcanvas::MeasuringCanvas canvas(f.c);
-        LiveFrame survey(canvas, f.dial, f.sun, f.fit, f.W, f.H, {});
-        survey.window = f.window;
-        survey.captionBoxes = f.captionBoxes;
-        survey.numbers = &numbers;
-        numbers.surveying = true;
-        std::vector<TextBox> taken;
-        walk(survey, taken);
-        numbers.surveying = false;
-    }
-    std::vector<TextBox> taken = numbers.Reserve();
-    FamilyNumbers* const before = f.numbers;
-    f.numbers = &numbers;
-    walk(f, taken);
-    f.numbers = before;
-}
 
 // Keeps the pen and brush in force and puts them back at the end of a step.
 class KeepPenAndBrush {

@@ -190,16 +190,18 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
                Box(left, top, right, bottom), flags | qcanvas::kTextNoClip);
 }
 
-bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
+void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
                       WindowPos top, WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
-                      std::vector<TextBox>& taken, bool dropWhenCovered, FamilyNumbers* survey) {
+                      const std::vector<std::vector<WindowPoint>>* line) {
+    if (replay) return;
     using qrender::WindowEdge;
-    const std::string shown = chars == std::string::npos ? text : text.substr(0, chars);
-    const qcanvas::Extent e = c.MeasureText(shown);
+    NumberText n;
+    n.shown = chars == std::string::npos ? text : text.substr(0, chars);
+    const qcanvas::Extent e = c.MeasureText(n.shown);
     // The text's pixels as DrawText lays it out: from the box's top, from its left or centred.
     const WindowPos l = WindowEdge(left), r = WindowEdge(right);
     const WindowPos textLeft = (flags & qcanvas::kTextCenter) != 0 ? l + (r - l - e.cx) / 2 : l;
-    TextBox box{textLeft, WindowEdge(top), textLeft + e.cx, WindowEdge(top) + e.cy};
+    const TextBox box{textLeft, WindowEdge(top), textLeft + e.cx, WindowEdge(top) + e.cy};
     // How far [from, to) moves to lie within the edges lo..hi (to lo when it is longer), no
     // farther than keeps the point it hangs from, `anchor`, within them.
     const auto shift = [](WindowPos from, WindowPos to, WindowPos anchor, WindowPos lo, WindowPos hi) {
@@ -208,61 +210,89 @@ bool LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
         else if (to > hi) by = std::max(hi - to, lo - from);
         return std::clamp(by, lo - anchor, hi - anchor);
     };
-    WindowPos dx = shift(box.left, box.right, at.x, within.left, within.right);
-    WindowPos dy = shift(box.top, box.bottom, at.y, within.top, within.bottom);
-    const auto moved = [&](WindowPos x, WindowPos y) {
-        return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
-    };
-    const bool measured = e.cx > 0 && e.cy > 0;
-    if (survey && survey->surveying) {
-        // Readable where it stands: no shift keeps it inside, and no caption's text covers it.
-        const bool standing = measured && dx == 0 && dy == 0 && within.left <= box.left &&
-                              box.right <= within.right + 1 && within.top <= box.top &&
-                              box.bottom <= within.bottom + 1 &&
-                              std::none_of(captionBoxes.begin(), captionBoxes.end(),
-                                           [&](const TextBox& o) { return box.Covers(o); });
-        survey->Surveyed(shown, box, standing);
-        return false;
-    }
-    // A number the survey reserved is drawn where it stands; its box is among the taken already.
-    const bool kept = survey && survey->Kept(shown, moved(dx, dy));
-    std::vector<TextBox> others = captionBoxes;
-    others.insert(others.end(), taken.begin(), taken.end());
-    const auto free = [&](const TextBox& b) {
-        return std::none_of(others.begin(), others.end(), [&](const TextBox& o) { return b.Covers(o); });
-    };
-    if (kept) {
-        c.DrawText(shown, Box(left + dx, top + dy, right + dx, bottom + dy), flags | qcanvas::kTextNoClip);
-        return true;
-    }
-    if (measured && !free(moved(dx, dy))) {
-        // The nearest place clear of the others inside the window.
-        const auto best = qcanvas::NearestFreeShift(moved(dx, dy), others,
-                                                    TextBox{within.left, within.top, within.right, within.bottom},
-                                                    [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
-        if (best) {
-            dx += best->first;
-            dy += best->second;
-        } else if (dropWhenCovered) {
-            return false;
+    n.dx = shift(box.left, box.right, at.x, within.left, within.right);
+    n.dy = shift(box.top, box.bottom, at.y, within.top, within.bottom);
+    n.box = TextBox{box.left + n.dx, box.top + n.dy, box.right + n.dx, box.bottom + n.dy};
+    n.font = c.CurrentFont();
+    n.colour = c.CurrentTextColor();
+    n.left = left;
+    n.top = top;
+    n.right = right;
+    n.bottom = bottom;
+    n.flags = flags;
+    n.within = within;
+    n.at = at;
+    // The line's pieces with their points at least half the text's height apart, each piece's
+    // ends kept: the places the search hangs the text from are as many, along fewer segments.
+    const WindowPos spacing = std::max<WindowPos>(e.cy / 2, 1);
+    if (line)
+        for (const std::vector<WindowPoint>& piece : *line) {
+            n.line.push_back({piece.front()});
+            for (std::size_t i = 1; i < piece.size(); ++i) {
+                const WindowPoint& p = piece[i];
+                const WindowPoint& kept = n.line.back().back();
+                const bool far = std::max(std::abs(p.x - kept.x), std::abs(p.y - kept.y)) >= spacing;
+                if (far || i + 1 == piece.size()) n.line.back().push_back(p);
+            }
         }
-    }
-    c.DrawText(shown, Box(left + dx, top + dy, right + dx, bottom + dy), flags | qcanvas::kTextNoClip);
-    if (measured) taken.push_back(moved(dx, dy));
-    return true;
+    if (n.line.empty()) n.line = {{at}};
+    n.measured = e.cx > 0 && e.cy > 0;
+    n.standing = n.measured && n.dx == 0 && n.dy == 0 && within.left <= box.left && box.right <= within.right + 1 &&
+                 within.top <= box.top && box.bottom <= within.bottom + 1 &&
+                 std::none_of(captionBoxes.begin(), captionBoxes.end(),
+                              [&](const TextBox& o) { return box.Covers(o); });
+    numbers_.push_back(std::move(n));
 }
 
-std::vector<TextBox> FamilyNumbers::Reserve() {
-    std::vector<TextBox> reserved;
-    next_ = 0;
-    for (Number& n : numbers_) {
-        n.kept = n.standing && std::none_of(numbers_.begin(), numbers_.end(), [&n](const Number& other) {
-                     return &other != &n && other.standing && n.box.Covers(other.box);
-                 });
-        if (n.kept) reserved.push_back(n.box);
+void LiveFrame::WriteNumbers() {
+    const qcanvas::Font font = c.CurrentFont();
+    const qcanvas::ColorRef colour = c.CurrentTextColor();
+    const auto write = [this](const NumberText& n) {
+        c.SetFont(n.font);
+        c.SetTextColor(n.colour);
+        c.DrawText(n.shown, Box(n.left + n.dx, n.top + n.dy, n.right + n.dx, n.bottom + n.dy),
+                   n.flags | qcanvas::kTextNoClip);
+    };
+    if (replay) {
+        for (const NumberText& n : placed->texts_) write(n);
+        c.SetFont(font);
+        c.SetTextColor(colour);
+        return;
     }
-    return reserved;
+    std::vector<TextBox> taken = captionBoxes;
+    const auto free = [&taken](const TextBox& b) {
+        return std::none_of(taken.begin(), taken.end(), [&](const TextBox& o) { return b.Covers(o); });
+    };
+    std::vector<bool> kept(numbers_.size(), false);
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        kept[i] = numbers_[i].standing && free(numbers_[i].box);
+        if (kept[i]) taken.push_back(numbers_[i].box);
+    }
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        NumberText& n = numbers_[i];
+        if (!kept[i] && n.measured) {
+            // Its box at its own place, where its line puts it.
+            const TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
+            const TextBox window{n.within.left, n.within.top, n.within.right + 1, n.within.bottom + 1};
+            const std::optional<TextBox> place = qcanvas::PlaceByLine(
+                own, n.at, n.line, taken, window, 3 * (own.bottom - own.top),
+                [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
+            if (!place) continue;
+            n.dx = place->left - own.left;
+            n.dy = place->top - own.top;
+            n.box = *place;
+            taken.push_back(n.box);
+        }
+        write(n);
+        if (placed) placed->texts_.push_back(n);
+    }
+    c.SetFont(font);
+    c.SetTextColor(colour);
+    numbers_.clear();
 }
+
+PlacedNumbers::PlacedNumbers() = default;
+PlacedNumbers::~PlacedNumbers() = default;
 
 void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {
     if (text.empty()) return;
@@ -292,12 +322,14 @@ LabelWindow LiveFrame::DialWindow() const {
 }
 
 void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
+    if (!traced_) return;
+    // A segment wholly beyond an edge of the window and of the pixels along it draws nothing.
+    const auto beyond = [](WindowPos a, WindowPos b, WindowPos lo, WindowPos hi) {
+        return (a < lo - 1 && b < lo - 1) || (a > hi + 1 && b > hi + 1);
+    };
+    if (beyond(from.x, to.x, window_.left, window_.right) || beyond(from.y, to.y, window_.top, window_.bottom)) return;
     const double ax = static_cast<double>(from.x), ay = static_cast<double>(from.y);
     const double bx = static_cast<double>(to.x), by = static_cast<double>(to.y);
-    const qcanvas::SegmentBox box{static_cast<double>(window_.left), static_cast<double>(window_.top),
-                                  static_cast<double>(window_.right), static_cast<double>(window_.bottom)};
-    double t0 = 0, t1 = 1;
-    if (!qcanvas::ClipSegmentToBox(ax, ay, bx, by, box, t0, t1)) return;
     // A crossing with an edge is rounded to the nearest pixel, within the window.
     const auto within = [](double v, WindowPos lo, WindowPos hi) {
         return std::clamp(static_cast<WindowPos>(std::llround(v)), lo, hi);
@@ -306,11 +338,42 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
         return WindowPoint{within(ax + t * (bx - ax), window_.left, window_.right),
                            within(ay + t * (by - ay), window_.top, window_.bottom)};
     };
-    const WindowPoint enters = t0 == 0 ? from : point(t0), leaves = t1 == 1 ? to : point(t1);
-    // A segment that only touches the window draws a point of it, which carries no number.
-    if (enters.x == leaves.x && enters.y == leaves.y) return;
-    if (!pastEnd_) last_ = leaves;
-    else if (!last_ && !firstAfter_) firstAfter_ = enters;
+    const auto clip = [&](double grown, WindowPoint& enters, WindowPoint& leaves) {
+        const qcanvas::SegmentBox box{static_cast<double>(window_.left) - grown,
+                                      static_cast<double>(window_.top) - grown,
+                                      static_cast<double>(window_.right) + grown,
+                                      static_cast<double>(window_.bottom) + grown};
+        double t0 = 0, t1 = 1;
+        if (!qcanvas::ClipSegmentToBox(ax, ay, bx, by, box, t0, t1)) return false;
+        // An end within the box stays a pixel of the line, brought within the window.
+        const auto end = [this](WindowPoint p) {
+            return WindowPoint{std::clamp(p.x, window_.left, window_.right), std::clamp(p.y, window_.top, window_.bottom)};
+        };
+        enters = t0 == 0 ? end(from) : point(t0);
+        leaves = t1 == 1 ? end(to) : point(t1);
+        return true;
+    };
+    // A segment that only touches the window draws a point of it, which carries no number; a
+    // line drawn as a point inside the window (its ends alike) shows that point.
+    const bool dot = from.x == to.x && from.y == to.y;
+    const auto shows = [&](const WindowPoint& enters, const WindowPoint& leaves) {
+        return enters.x != leaves.x || enters.y != leaves.y || dot;
+    };
+    WindowPoint enters, leaves;
+    // A line's pixels are truncated from the dial's units, which puts a line that runs along
+    // an edge (the horizon along the clip's edge) a pixel outside it here and there: what is
+    // drawn there is kept as drawn along the edge, for a line with nothing drawn within.
+    Drawn* drawn = &within_;
+    if (!(clip(0, enters, leaves) && shows(enters, leaves))) {
+        if (!(clip(1, enters, leaves) && shows(enters, leaves))) return;
+        drawn = &alongEdge_;
+    }
+    LinePieces& pieces = drawn->pieces;
+    if (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y)
+        pieces.push_back({enters});
+    pieces.back().push_back(leaves);
+    if (!pastEnd_) drawn->last = leaves;
+    else if (!drawn->last && !drawn->firstAfter) drawn->firstAfter = enters;
 }
 
 void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
@@ -327,6 +390,20 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     LiveFrame* framePtr = nullptr;
     LiveFrame f(c, dial, p.sun, fit, W, H, [&] { CaptionBlock(*framePtr, p, dateLinePen, initialBrush); });
     framePtr = &f;
+    if (PlacedNumbers* placed = p.numbers) {
+        f.placed = placed;
+        f.replay = placed->placed_ && placed->dial_ == &dial && placed->width_ == W && placed->height_ == H &&
+                   placed->title_ == p.title;
+        if (!f.replay) {
+            placed->dial_ = &dial;
+            placed->width_ = W;
+            placed->height_ = H;
+            placed->title_ = p.title;
+            placed->texts_.clear();
+        }
+        // The numbers written by this paint are the ones to write again.
+        placed->placed_ = true;
+    }
     dateLinePen = f.pens.DateLinePen;
     // The caption's texts, which the labels keep clear of.
     c.SetFont(f.fonts.CaptionFont);

@@ -9,6 +9,7 @@
 // that the window pixel (x, y) is the logical point (x, -y). No wx.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dial/DialData.h"
 #include "platform/canvas/Canvas.h"
@@ -59,12 +60,38 @@ std::optional<DialXY> SingleThreadTimeMark(const DateCurve& curve, DialXY s1, Di
 // The left footer.
 inline constexpr const char* kMakerText = "Vellanor";
 
+struct NumberText;
+struct LivePaint;
+class LiveFrame;
+
+// The numbers of a dial's paint, which only the dial, the window's size and the title place
+// (the sun moves the shadow and the clock, never a number): placed at the first paint that
+// keeps them here and written again, unmeasured and unplaced, by every later paint of the same
+// dial, size and title.
+class PlacedNumbers {
+public:
+    PlacedNumbers();
+    ~PlacedNumbers();
+    PlacedNumbers(const PlacedNumbers&) = delete;
+    PlacedNumbers& operator=(const PlacedNumbers&) = delete;
+
+private:
+    friend void PaintLiveDial(qcanvas::Canvas& canvas, const LivePaint& paint);
+    friend class LiveFrame;
+    const DialData* dial_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::string title_;
+    bool placed_ = false;
+    std::vector<NumberText> texts_;
+};
+
 struct LivePaint {
     const DialData& dial;
     const LiveSun& sun;
     std::string title;  // SaverTitle of the shown file (empty after a failed load)
     int width = 0;
     int height = 0;
+    PlacedNumbers* numbers = nullptr;  // kept from one paint of the dial to the next
 };
 
 void PaintLiveDial(qcanvas::Canvas& canvas, const LivePaint& paint);

@@ -207,47 +207,44 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
     const int e = d.Lemniscata_est_aut ? 360 : 174;
     const DialKind type = d.DialType;
     const bool atFirst = NumberedAtFirstPoint(d);
-    // The numbers are surveyed on a frame that draws nothing, then drawn on `f`.
-    WalkSurveyed(f, [&](LiveFrame& f, TakenBoxes& taken) {
-        ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
-            const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
-            bool down = false;
-            const DialPoint* lastHandled = nullptr;
-            NearestDrawnDay drawn(f.window, atFirst ? 354 : 171, atFirst);
-            WindowPoint before;
-            for (int i = s; i < e; ++i) {
-                const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
-                const qcanvas::Point at = f.P(p);
-                const WindowPoint here{at.x, -at.y};
-                const bool lit = rules.lit(p);
-                if (lit && down) {
-                    f.c.LineTo(at);
-                    drawn.Segment(i - 1, before, i, here);
-                } else {
-                    f.c.MoveTo(at);
-                }
-                down = lit;
-                lastHandled = &p;
-                before = here;
+    ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
+        const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
+        bool down = false;
+        const DialPoint* lastHandled = nullptr;
+        NearestDrawnDay drawn(f.window, atFirst ? 354 : 171, atFirst);
+        WindowPoint before;
+        for (int i = s; i < e; ++i) {
+            const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
+            const qcanvas::Point at = f.P(p);
+            const WindowPoint here{at.x, -at.y};
+            const bool lit = rules.lit(p);
+            if (lit && down) {
+                f.c.LineTo(at);
+                drawn.Segment(i - 1, before, i, here);
+            } else {
+                f.c.MoveTo(at);
             }
-            if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
-            // The summer solstice's point: June's in the north, December's in the south.
-            const DialPoint& summer = rec.DatePoints[atFirst ? 0 : 6];
-            const bool shown = rules.lemniscateLabelOnLastPoint && !atFirst
-                                   ? lastHandled && rules.lemniscateLabel(*lastHandled)
-                                   : rules.lemniscateLabel(summer);
-            const std::optional<WindowPoint> anchor = drawn.Anchor(shown, {f.X(summer.X), f.Y(summer.Y)});
-            if (!anchor) return;
-            const WindowPos x = anchor->x, y = anchor->y;
-            const std::string text = LemniscateHourText(rec.Hour);
-            const std::size_t chars = text.size() == 2 ? 2 : 4;
-            if (type == DialKind::SouthEquatorial)
-                f.Number(text, *anchor, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter,
-                         chars, taken);
-            else
-                f.Number(text, *anchor, x - 2 * f.u, y + 3 * f.u, x + 2 * f.u, y + 8 * f.v, qcanvas::kTextVCenter,
-                         chars, taken);
-        });
+            down = lit;
+            lastHandled = &p;
+            before = here;
+        }
+        if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
+        // The summer solstice's point: June's in the north, December's in the south.
+        const DialPoint& summer = rec.DatePoints[atFirst ? 0 : 6];
+        const bool shown = rules.lemniscateLabelOnLastPoint && !atFirst
+                               ? lastHandled && rules.lemniscateLabel(*lastHandled)
+                               : rules.lemniscateLabel(summer);
+        const std::optional<WindowPoint> anchor = drawn.Anchor(shown, {f.X(summer.X), f.Y(summer.Y)});
+        if (!anchor) return;
+        const WindowPos x = anchor->x, y = anchor->y;
+        const std::string text = LemniscateHourText(rec.Hour);
+        const std::size_t chars = text.size() == 2 ? 2 : 4;
+        if (type == DialKind::SouthEquatorial)
+            f.Number(text, *anchor, x - 2 * f.u, y - 3 * f.v, x + 2 * f.u, y - 4 * f.v, qcanvas::kTextVCenter,
+                     chars);
+        else
+            f.Number(text, *anchor, x - 2 * f.u, y + 3 * f.u, x + 2 * f.u, y + 8 * f.v, qcanvas::kTextVCenter,
+                     chars);
     });
 }
 
@@ -353,88 +350,87 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
     for (const PlaneFamily& fam : PlaneFamilies(f, rules.frenchColour)) {
         if (fam.textColour) f.c.SetTextColor(*fam.textColour);
         if (!fam.on) continue;
-        // The family is surveyed on a frame that draws nothing, then drawn on `f`.
-        WalkSurveyed(f, [&](LiveFrame& f, TakenBoxes& taken) {
-            const auto number = [&](const std::string& text, WindowPoint at, WindowPos left, WindowPos top,
-                                    WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars) {
-                if (above) {
-                    const WindowPos turned = 2 * at.y - top - f.c.MeasureText(text.substr(0, chars)).cy;
-                    bottom = turned + (bottom - top);
-                    top = turned;
+        const auto number = [&](const std::string& text, WindowPoint at, WindowPos left, WindowPos top,
+                                WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
+                                const LinePieces& line) {
+            if (above) {
+                const WindowPos turned = 2 * at.y - top - f.c.MeasureText(text.substr(0, chars)).cy;
+                bottom = turned + (bottom - top);
+                top = turned;
+            }
+            f.Number(text, at, left, top, right, bottom, flags, chars, &line);
+        };
+        NumeralAnchor anchor;  // set to none before the temporal and each ecliptic family
+        ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
+            int count = 0;
+            const auto onLit = [&](const DialPoint& p, int x, int y) {
+                if (fam.label != L::Ascendant) return;
+                if (qrender::StrictlyInsideWindow(d, p)) ++count;
+                if (count == fam.glyphAt && whole) {
+                    f.c.SetTextColor(Rgb(20, 20, 190));
+                    f.Glyph(std::string(1, qrender::AscendantGlyph(r)), x, y);
                 }
-                f.Number(text, at, left, top, right, bottom, flags, chars, taken);
             };
-            NumeralAnchor anchor;  // set to none before the temporal and each ecliptic family
-            ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
-                int count = 0;
-                const auto onLit = [&](const DialPoint& p, int x, int y) {
-                    if (fam.label != L::Ascendant) return;
-                    if (qrender::StrictlyInsideWindow(d, p)) ++count;
-                    if (count == fam.glyphAt && whole) {
-                        f.c.SetTextColor(Rgb(20, 20, 190));
-                        f.Glyph(std::string(1, qrender::AscendantGlyph(r)), x, y);
-                    }
-                };
-                double value = 0;
-                RecordEnd end;
-                if (fam.elevations) {
-                    value = fam.elevations[r].Value;
-                    end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit, atFirst);
-                } else {
-                    value = fam.curves[r].Value;
-                    end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint,
-                                     fam.label == L::Azimuth ? rules.azimuthLit : rules.lit, onLit, atFirst);
+            double value = 0;
+            RecordEnd end;
+            if (fam.elevations) {
+                value = fam.elevations[r].Value;
+                end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit, atFirst);
+            } else {
+                value = fam.curves[r].Value;
+                end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint,
+                                 fam.label == L::Azimuth ? rules.azimuthLit : rules.lit, onLit, atFirst);
+            }
+            // The number's place; half records have none but keep the ecliptic numerals' anchor.
+            const std::optional<WindowPoint> at = end.Anchor();
+            const bool labelled = at && whole;
+            const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
+            // The number stands at the line's own lit end.
+            const bool own = end.Own(at);
+            switch (fam.label) {
+                case L::HourNumber: {
+                    if (!labelled) break;
+                    int h = static_cast<int>(value);
+                    if (fam.reversible && d.ReverseItalic) h = 24 - h;
+                    number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
+                           qcanvas::kTextVCenter, 2, end.drawn.Pieces());
+                    break;
                 }
-                // The number's place; half records have none but keep the ecliptic numerals' anchor.
-                const std::optional<WindowPoint> at = end.Anchor();
-                const bool labelled = at && whole;
-                const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
-                // The number stands at the line's own lit end.
-                const bool own = end.Own(at);
-                switch (fam.label) {
-                    case L::HourNumber: {
-                        if (!labelled) break;
-                        int h = static_cast<int>(value);
-                        if (fam.reversible && d.ReverseItalic) h = 24 - h;
-                        number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
-                               qcanvas::kTextVCenter, 2);
-                        break;
+                case L::Azimuth:
+                    if (labelled && r != kAzimuthRoundRecord)
+                        number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
+                               y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos,
+                               end.drawn.Pieces());
+                    break;
+                case L::Elevation:
+                    if (labelled)
+                        f.Number(qtext::Format("%2d", static_cast<int>(value)), *at, x - 2 * u, y + v, x + 2 * u,
+                                 y - v, qcanvas::kTextVCenter, 2, &end.drawn.Pieces());
+                    break;
+                case L::Temporal:
+                    if (anchor.set && labelled) {
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - temporalTop * v, mx + 2 * u,
+                                my - 4 * v, qcanvas::kTextVCenter, std::string::npos);
                     }
-                    case L::Azimuth:
-                        if (labelled)
-                            number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
-                                   y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos);
-                        break;
-                    case L::Elevation:
-                        if (labelled)
-                            f.Number(qtext::Format("%2d", static_cast<int>(value)), *at, x - 2 * u, y + v, x + 2 * u,
-                                     y - v, qcanvas::kTextVCenter, 2, taken);
-                        break;
-                    case L::Temporal:
-                        if (anchor.set && labelled) {
-                            const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                            f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - temporalTop * v, mx + 2 * u,
-                                    my - 4 * v, qcanvas::kTextVCenter, std::string::npos, taken, true, f.numbers);
-                        }
-                        if (labelled) anchor.Keep(*at, value, own);
-                        break;
-                    case L::Ecliptic:
-                        if (anchor.set && labelled && !anchor.SameColumn(*at, own) &&
-                            !(fam.secondEcliptic && d.Eclittiche1)) {
-                            const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                            f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my,
-                                    qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos, taken, true,
-                                    f.numbers);
-                        }
-                        if (at) anchor.Keep(*at, value, own);
-                        break;
-                    case L::Ascendant:
-                        break;
-                }
-            });
+                    if (labelled) anchor.Keep(*at, value, own);
+                    break;
+                case L::Ecliptic:
+                    if (anchor.set && labelled && !anchor.SameColumn(*at, own) &&
+                        !(fam.secondEcliptic && d.Eclittiche1)) {
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my,
+                                qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos);
+                    }
+                    if (at) anchor.Keep(*at, value, own);
+                    break;
+                case L::Ascendant:
+                    break;
+            }
         });
     }
     Lemniscates(f, rules);
+    f.WriteNumbers();
     NoonLine(f);
 }
 

@@ -138,6 +138,7 @@ std::vector<ShepherdFamily> Families(const LiveFrame& f) {
 // What one record's walk leaves for its label.
 struct ShepherdEnd {
     std::optional<WindowPoint> anchor;  // where the label goes: none, no label
+    LinePieces drawn;                   // the line's pieces drawn within the dial window
 };
 
 template <class Rec, class Hook>
@@ -162,7 +163,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
     }
     bool down = false;
     double previousX = 1e10;
-    DrawnPart drawn(f.DialWindow());
+    DrawnPart drawn(f.DialWindow(), !f.replay);
     if (atFirst) drawn.PassEnd();
     std::optional<WindowPoint> numbered, previous;
     bool numberedLit = false;
@@ -197,7 +198,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
             numberedLit = lit;
         }
     }
-    return ShepherdEnd{drawn.Anchor(numbered && numberedLit, numbered.value_or(WindowPoint{}))};
+    return ShepherdEnd{drawn.Anchor(numbered && numberedLit, numbered.value_or(WindowPoint{})), drawn.Pieces()};
 }
 
 void LineFamilies(LiveFrame& f) {
@@ -222,80 +223,75 @@ void LineFamilies(LiveFrame& f) {
                 if (raiseFirst) first = fam.afternoonFirst;
                 if (lowerLimit) limit = fam.morningLimit;
             }
-            // The family is surveyed on a frame that draws nothing, then drawn on `f`.
-            WalkSurveyed(f, [&](LiveFrame& f, TakenBoxes& taken) {
-                NumeralAnchor anchor;
-                ForEachRecord(f, first, limit - 1, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
-                    int count = 0;
-                    const int glyphAt = fam.label == L::Ascendant1 ? 20 : 10;
-                    const auto onLit = [&](const DialPoint& p, int x, int y) {
-                        if (fam.label != L::Ascendant1 && fam.label != L::Ascendant2) return;
-                        if (qrender::StrictlyInsideWindow(d, p)) ++count;
-                        if (count == glyphAt && whole && f.DialWindow().Contains({x, y}))
-                            f.Text(std::string(1, qrender::AscendantGlyph(r)), x, y, x, y, centred);
-                    };
-                    double value = 0;
-                    ShepherdEnd end;
-                    if (fam.elevations) {
-                        value = fam.elevations[r].Value;
-                        end = WalkShepherdRecord(f, fam, fam.elevations[r], onLit);
-                    } else {
-                        value = fam.curves[r].Value;
-                        end = WalkShepherdRecord(f, fam, fam.curves[r], onLit);
-                    }
-                    const bool shown = whole && end.anchor;
-                    const WindowPos x = end.anchor ? end.anchor->x : 0, y = end.anchor ? end.anchor->y : 0;
-                    const LabelWindow within = f.DialWindow();
-                    const auto label = [&](const std::string& text, WindowPos top, WindowPos bottom, unsigned flags,
-                                           std::size_t chars) {
-                        f.Label(text, *end.anchor, within, x + 4 * v, top, x, bottom, flags, chars, taken, false,
-                                f.numbers);
-                    };
-                    const auto hour = [&](WindowPos top, WindowPos bottom, bool reversible) {
-                        int h = static_cast<int>(value);
-                        if (reversible && d.ReverseItalic) h = 24 - h;
-                        label(qtext::Format("%2d", h), top, bottom, left, 2);
-                    };
-                    switch (fam.label) {
-                        case L::HourA:
-                            if (shown) hour(y - 2 * v, y, fam.reversible);
-                            break;
-                        case L::HourB:
-                            if (shown) hour(y - v, y + v, fam.reversible);
-                            break;
-                        case L::HourC:
-                            if (shown) r <= 24 ? hour(y - 8 * v, y, false) : hour(y, y + 6 * v, false);
-                            break;
-                        case L::Azimuth:
-                            if (shown) {
-                                const std::string text = qtext::Format("%4d", static_cast<int>(value));
-                                if (r <= 18) label(text, y - 6 * v, y, centred, std::string::npos);
-                                else label(text, y, y + 6 * v, centred, std::string::npos);
-                            }
-                            break;
-                        case L::Elevation:
-                            if (shown) label(qtext::Format("%2d", static_cast<int>(value)), y, y + 2 * v, left, 2);
-                            break;
-                        case L::Temporal:
-                        case L::Ecliptic1:
-                        case L::Ecliptic2: {
-                            const bool second = fam.label == L::Ecliptic2;
-                            if (anchor.set && shown && !(second && d.Eclittiche1)) {
-                                const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                                const WindowPos at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
-                                const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
-                                const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
-                                f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos,
-                                        taken, true, f.numbers);
-                            }
-                            if (end.anchor) anchor.Keep(*end.anchor, value);
-                            break;
+            NumeralAnchor anchor;
+            ForEachRecord(f, first, limit - 1, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
+                int count = 0;
+                const int glyphAt = fam.label == L::Ascendant1 ? 20 : 10;
+                const auto onLit = [&](const DialPoint& p, int x, int y) {
+                    if (fam.label != L::Ascendant1 && fam.label != L::Ascendant2) return;
+                    if (qrender::StrictlyInsideWindow(d, p)) ++count;
+                    if (count == glyphAt && whole && f.DialWindow().Contains({x, y}))
+                        f.Text(std::string(1, qrender::AscendantGlyph(r)), x, y, x, y, centred);
+                };
+                double value = 0;
+                ShepherdEnd end;
+                if (fam.elevations) {
+                    value = fam.elevations[r].Value;
+                    end = WalkShepherdRecord(f, fam, fam.elevations[r], onLit);
+                } else {
+                    value = fam.curves[r].Value;
+                    end = WalkShepherdRecord(f, fam, fam.curves[r], onLit);
+                }
+                const bool shown = whole && end.anchor;
+                const WindowPos x = end.anchor ? end.anchor->x : 0, y = end.anchor ? end.anchor->y : 0;
+                const LabelWindow within = f.DialWindow();
+                const auto label = [&](const std::string& text, WindowPos top, WindowPos bottom, unsigned flags,
+                                       std::size_t chars) {
+                    f.Label(text, *end.anchor, within, x + 4 * v, top, x, bottom, flags, chars, &end.drawn);
+                };
+                const auto hour = [&](WindowPos top, WindowPos bottom, bool reversible) {
+                    int h = static_cast<int>(value);
+                    if (reversible && d.ReverseItalic) h = 24 - h;
+                    label(qtext::Format("%2d", h), top, bottom, left, 2);
+                };
+                switch (fam.label) {
+                    case L::HourA:
+                        if (shown) hour(y - 2 * v, y, fam.reversible);
+                        break;
+                    case L::HourB:
+                        if (shown) hour(y - v, y + v, fam.reversible);
+                        break;
+                    case L::HourC:
+                        if (shown) r <= 24 ? hour(y - 8 * v, y, false) : hour(y, y + 6 * v, false);
+                        break;
+                    case L::Azimuth:
+                        if (shown && r != kAzimuthRoundRecord) {
+                            const std::string text = qtext::Format("%4d", static_cast<int>(value));
+                            if (r <= 18) label(text, y - 6 * v, y, centred, std::string::npos);
+                            else label(text, y, y + 6 * v, centred, std::string::npos);
                         }
-                        case L::Ascendant1:
-                        case L::Ascendant2:
-                            break;
+                        break;
+                    case L::Elevation:
+                        if (shown) label(qtext::Format("%2d", static_cast<int>(value)), y, y + 2 * v, left, 2);
+                        break;
+                    case L::Temporal:
+                    case L::Ecliptic1:
+                    case L::Ecliptic2: {
+                        const bool second = fam.label == L::Ecliptic2;
+                        if (anchor.set && shown && !(second && d.Eclittiche1)) {
+                            const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                            const WindowPos at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
+                            const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
+                            const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
+                            f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos);
+                        }
+                        if (end.anchor) anchor.Keep(*end.anchor, value);
+                        break;
                     }
-                });
+                    case L::Ascendant1:
+                    case L::Ascendant2:
+                        break;
+                }
             });
         }
         if (lastGlyphFamily && fontBeforeGlyphs) f.c.SetFont(*fontBeforeGlyphs);
@@ -311,49 +307,44 @@ void Lemniscates(LiveFrame& f) {
     const double halfWidth = (d.XMax - d.XMin) / 2;
     const int v = f.v;
     const bool atFirst = NumberedAtFirstPoint(d);
-    // The numbers are surveyed on a frame that draws nothing, then drawn on `f`.
-    WalkSurveyed(f, [&](LiveFrame& f, TakenBoxes& taken) {
-        ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int k, bool whole) {
-            const bool noOption = !d.AmHoursOnly && !d.PmHoursOnly;
-            if (!(noOption || (d.PmHoursOnly && k >= 24) || (d.AmHoursOnly && k <= 24))) return;
-            const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(k)];
-            bool down = false;
-            double previousX = 1e20;
-            NearestDrawnDay drawn(f.DialWindow(), atFirst ? 354 : 171, atFirst);
-            WindowPoint before;
-            for (int i = s; i < e; ++i) {
-                const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
-                if (std::fabs(p.X - previousX) > halfWidth) down = false;
-                previousX = p.X;
-                const qcanvas::Point at = f.P(p);
-                const WindowPoint here{at.x, -at.y};
-                const bool lit = p.Altitude >= 0;
-                if (lit && down) {
-                    f.c.LineTo(at);
-                    drawn.Segment(i - 1, before, i, here);
-                } else {
-                    f.c.MoveTo(at);
-                }
-                down = lit;
-                before = here;
+    ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int k, bool whole) {
+        const bool noOption = !d.AmHoursOnly && !d.PmHoursOnly;
+        if (!(noOption || (d.PmHoursOnly && k >= 24) || (d.AmHoursOnly && k <= 24))) return;
+        const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(k)];
+        bool down = false;
+        double previousX = 1e20;
+        NearestDrawnDay drawn(f.DialWindow(), atFirst ? 354 : 171, atFirst);
+        WindowPoint before;
+        for (int i = s; i < e; ++i) {
+            const DialPoint& p = rec.Analemma[static_cast<std::size_t>(i < 0 ? i + 365 : i)];
+            if (std::fabs(p.X - previousX) > halfWidth) down = false;
+            previousX = p.X;
+            const qcanvas::Point at = f.P(p);
+            const WindowPoint here{at.x, -at.y};
+            const bool lit = p.Altitude >= 0;
+            if (lit && down) {
+                f.c.LineTo(at);
+                drawn.Segment(i - 1, before, i, here);
+            } else {
+                f.c.MoveTo(at);
             }
-            if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
-            // The summer solstice's point (June's, December's in the south), shown as the day 50
-            // days before it is lit.
-            const DialPoint& summer = rec.Analemma[atFirst ? 354 : 171];
-            const std::optional<WindowPoint> anchor =
-                drawn.Anchor(rec.Analemma[atFirst ? 304 : 121].Altitude >= 0, {f.X(summer.X), f.Y(summer.Y)});
-            if (!anchor) return;
-            const WindowPos x = anchor->x, y = anchor->y;
-            const std::string text = LemniscateHourText(rec.Hour);
-            const std::size_t chars = text.size() == 2 ? 2 : 4;
-            if (k <= 24)
-                f.Label(text, *anchor, f.DialWindow(), x + 4 * v, y - 2 * v, x, y, qcanvas::kTextVCenter, chars, taken,
-                        false, f.numbers);
-            else
-                f.Label(text, *anchor, f.DialWindow(), x + 4 * v, y, x, y + 2 * v, qcanvas::kTextVCenter, chars, taken,
-                        false, f.numbers);
-        });
+            down = lit;
+            before = here;
+        }
+        if (!(d.Lemniscata_inv_prim || d.Lemniscata_est_aut) || d.OreFrancesi || !whole) return;
+        // The summer solstice's point (June's, December's in the south), shown as the day 50
+        // days before it is lit.
+        const DialPoint& summer = rec.Analemma[atFirst ? 354 : 171];
+        const std::optional<WindowPoint> anchor =
+            drawn.Anchor(rec.Analemma[atFirst ? 304 : 121].Altitude >= 0, {f.X(summer.X), f.Y(summer.Y)});
+        if (!anchor) return;
+        const WindowPos x = anchor->x, y = anchor->y;
+        const std::string text = LemniscateHourText(rec.Hour);
+        const std::size_t chars = text.size() == 2 ? 2 : 4;
+        if (k <= 24)
+            f.Label(text, *anchor, f.DialWindow(), x + 4 * v, y - 2 * v, x, y, qcanvas::kTextVCenter, chars);
+        else
+            f.Label(text, *anchor, f.DialWindow(), x + 4 * v, y, x, y + 2 * v, qcanvas::kTextVCenter, chars);
     });
 }
 
@@ -401,6 +392,7 @@ void PaintShepherdDial(LiveFrame& f) {
     ColumnLabels(f, byDay);
     LineFamilies(f);
     Lemniscates(f);
+    f.WriteNumbers();
     NoonLine(f, byDay ? 365 : 95);
     if (f.sun.valid) Blade(f);
 }

@@ -205,82 +205,76 @@ void Families(LiveFrame& f, const MonoLit& lit) {
     for (const MonoFamily& fam : families) {
         if (fam.textColour) f.c.SetTextColor(*fam.textColour);
         if (!fam.on) continue;
-        // The family is surveyed on a frame that draws nothing, then drawn on `f`.
-        WalkSurveyed(f, [&](LiveFrame& f, TakenBoxes& taken) {
-            NumeralAnchor anchor;
-            ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
-                MonoPen pen;
-                RecordEnd end;
-                end.drawn = DrawnPart(f.window);
-                if (fam.elevations) {
-                    // The two branches as one line: the first in the dial's order, labelled at its
-                    // end, the second back the other way. Where nothing of the first is drawn within
-                    // the window, the number goes where the second's drawn part begins.
-                    const MonoElevationCurveRecord& rec = fam.elevations[r];
-                    const auto number = [&](WindowPoint at) {
-                        f.Number(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), at, at.x - 2 * u,
-                                 at.y - 3 * u, at.x + 2 * u, at.y - 4 * v, centred, 2, taken);
-                    };
-                    WalkYear(f, rec.Branches[0].Points, forward, pen, lit, end, none);
-                    const std::optional<WindowPoint> atJoin = end.Anchor();
-                    if (atJoin && whole) number(*atJoin);
-                    end.drawn.PassEnd();
-                    WalkYear(f, rec.Branches[1].Points, !forward, pen, lit, end, none);
-                    if (!atJoin && whole)
-                        if (const std::optional<WindowPoint> at = end.drawn.Anchor(false, {})) number(*at);
-                    return;
-                }
-                const MonoCurveRecord& rec = fam.records[r];
-                int count = 0;
-                WalkYear(f, rec.Points, forward, pen, lit, end, [&](int x, int y, const DialPoint& pt) {
-                    if (fam.label != L::Ascendant) return;
-                    if (qrender::StrictlyInsideWindow(d, pt)) ++count;
-                    if (count == 20 && whole) {
-                        f.c.SetTextColor(Rgb(20, 20, 190));
-                        f.Glyph(std::string(1, qrender::AscendantGlyph(r)), x, y);
-                    }
-                });
-                const std::optional<WindowPoint> at = end.Anchor();
-                const bool labelled = at && whole;
-                const bool own = end.Own(at);
-                const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
-                switch (fam.label) {
-                    case L::HourNumber: {
-                        if (!labelled) break;
-                        int h = static_cast<int>(rec.Value);
-                        if (fam.reversible && d.ReverseItalic) h = 24 - h;
-                        f.Number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
-                                 qcanvas::kTextVCenter, 2, taken);
-                        break;
-                    }
-                    case L::Azimuth:
-                        if (labelled)
-                            f.Number(qtext::Format("%4d", static_cast<int>(rec.Value)), *at, x - 2 * u, y - 3 * u,
-                                     x + 2 * u, y - 4 * v, centred, std::string::npos, taken);
-                        break;
-                    case L::Temporal:
-                        if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
-                            const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                            f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v,
-                                    centred, std::string::npos, taken, true, f.numbers);
-                        }
-                        if (labelled) anchor.Keep(*at, rec.Value, own);
-                        break;
-                    case L::Ecliptic:
-                        if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
-                            const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
-                            f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my, centred, std::string::npos,
-                                    taken, true, f.numbers);
-                        }
-                        if (at) anchor.Keep(*at, rec.Value, own);
-                        break;
-                    case L::Ascendant:
-                    case L::Elevation:
-                        break;
+        NumeralAnchor anchor;
+        ForEachRecord(f, 0, fam.lastRecord, fam.firstWhole, fam.whole, fam.half, [&](int r, bool whole) {
+            MonoPen pen;
+            RecordEnd end;
+            end.drawn = DrawnPart(f.window, !f.replay);
+            if (fam.elevations) {
+                // The two branches as one line: the first in the dial's order, labelled at its
+                // end, the second back the other way. Where nothing of the first is drawn within
+                // the window, the number goes where the second's drawn part begins.
+                const MonoElevationCurveRecord& rec = fam.elevations[r];
+                WalkYear(f, rec.Branches[0].Points, forward, pen, lit, end, none);
+                const std::optional<WindowPoint> atJoin = end.Anchor();
+                end.drawn.PassEnd();
+                WalkYear(f, rec.Branches[1].Points, !forward, pen, lit, end, none);
+                const std::optional<WindowPoint> at = atJoin ? atJoin : end.drawn.Anchor(false, {});
+                if (at && whole)
+                    f.Number(qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value)), *at, at->x - 2 * u,
+                             at->y - 3 * u, at->x + 2 * u, at->y - 4 * v, centred, 2, &end.drawn.Pieces());
+                return;
+            }
+            const MonoCurveRecord& rec = fam.records[r];
+            int count = 0;
+            WalkYear(f, rec.Points, forward, pen, lit, end, [&](int x, int y, const DialPoint& pt) {
+                if (fam.label != L::Ascendant) return;
+                if (qrender::StrictlyInsideWindow(d, pt)) ++count;
+                if (count == 20 && whole) {
+                    f.c.SetTextColor(Rgb(20, 20, 190));
+                    f.Glyph(std::string(1, qrender::AscendantGlyph(r)), x, y);
                 }
             });
+            const std::optional<WindowPoint> at = end.Anchor();
+            const bool labelled = at && whole;
+            const bool own = end.Own(at);
+            const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
+            switch (fam.label) {
+                case L::HourNumber: {
+                    if (!labelled) break;
+                    int h = static_cast<int>(rec.Value);
+                    if (fam.reversible && d.ReverseItalic) h = 24 - h;
+                    f.Number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,
+                             qcanvas::kTextVCenter, 2, &end.drawn.Pieces());
+                    break;
+                }
+                case L::Azimuth:
+                    if (labelled && r != kAzimuthRoundRecord)
+                        f.Number(qtext::Format("%4d", static_cast<int>(rec.Value)), *at, x - 2 * u, y - 3 * u,
+                                 x + 2 * u, y - 4 * v, centred, std::string::npos, &end.drawn.Pieces());
+                    break;
+                case L::Temporal:
+                    if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        f.Label(anchor.text, {mx, my}, f.window, mx - 2 * u, my - 10 * v, mx + 2 * u, my - 4 * v,
+                                centred, std::string::npos);
+                    }
+                    if (labelled) anchor.Keep(*at, rec.Value, own);
+                    break;
+                case L::Ecliptic:
+                    if (anchor.set && !anchor.SameColumn(*at, own) && labelled) {
+                        const WindowPos mx = (anchor.x + x) / 2, my = (anchor.y + y) / 2;
+                        f.Label(anchor.text, {mx, my}, f.window, mx, my, mx, my, centred, std::string::npos);
+                    }
+                    if (at) anchor.Keep(*at, rec.Value, own);
+                    break;
+                case L::Ascendant:
+                case L::Elevation:
+                    break;
+            }
         });
     }
+    f.WriteNumbers();
 }
 
 void ThreadShadow(LiveFrame& f) {

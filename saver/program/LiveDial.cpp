@@ -12,7 +12,10 @@
 namespace qsaver {
 
 LiveDial::LiveDial(std::string path, std::optional<std::int64_t> fixedInstant)
-    : path_(std::move(path)), fixed_(fixedInstant), dial_(std::make_unique<DialData>()) {}
+    : path_(std::move(path)), fixed_(fixedInstant), dial_(std::make_unique<DialData>()),
+      numbers_(std::make_unique<PlacedNumbers>()) {}
+
+LiveDial::~LiveDial() = default;
 
 void LiveDial::EnsureLoaded() {
     if (loaded_) return;
@@ -41,7 +44,7 @@ wxBitmap LiveDial::Paint(int width, int height) {
         options.ppiX = options.ppiY = 2540.0;  // one logical unit per pixel
         options.deviceSize = wxSize(width, height);
         qcanvas::WxCanvas canvas(dc, options);
-        PaintLiveDial(canvas, LivePaint{*dial_, sun_, title_, width, height});
+        PaintLiveDial(canvas, LivePaint{*dial_, sun_, title_, width, height, numbers_.get()});
     }
     return bitmap;
 }

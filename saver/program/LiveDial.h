@@ -13,10 +13,13 @@
 
 namespace qsaver {
 
+class PlacedNumbers;
+
 class LiveDial {
 public:
     // `path` is the project to show; `fixedInstant` stops the clock there.
     LiveDial(std::string path, std::optional<std::int64_t> fixedInstant);
+    ~LiveDial();
 
     // Loads on first use (the first paint), as the window's first paint does.
     void EnsureLoaded();
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<DialData> dial_;
     bool loaded_ = false;
     LiveSun sun_;
+    std::unique_ptr<PlacedNumbers> numbers_;  // placed at the first paint of a size, written again at every tick
 };
 
 }  // namespace qsaver

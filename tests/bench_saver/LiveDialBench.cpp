@@ -1,5 +1,6 @@
 // One paint of the live dial into a full-HD memory bitmap, every family on, the sun of a
-// spring morning: what Noctilux does once a second.
+// spring morning: what Noctilux does once a second, its numbers placed by a first paint and
+// written again at every tick; and a paint that places them (the first, or after a resize).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,21 +15,23 @@
 
 namespace {
 
-void BM_PaintLiveDial(benchmark::State& state) {
+void PaintEverySecond(benchmark::State& state, bool keepNumbers) {
     const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
     const qsaver::LiveSun sun =
         qsaver::TickAt(qsaver::LocalDateTime{2026, 4, 20, 10, 30, 0, false}, -60, dial->Latitude, dial->Longitude);
     const int W = 1920, H = 1080;
-    // One paint before the timing loads the fonts; only the paint is counted (DrawnOnce).
+    qsaver::PlacedNumbers numbers;
+    // One paint before the timing loads the fonts (and places the numbers the ticks write
+    // again); only the paint is counted (DrawnOnce).
     const auto paint = [&](bool counted) {
         wxBitmap bitmap(W, H, 24);
         {
             wxMemoryDC dc(bitmap);
-            qcanvas::WxCanvasOptions options;
+            qcanvas::WxCanvas::Options options;
             options.ppiX = options.ppiY = 2540.0;
             options.deviceSize = wxSize(W, H);
             qcanvas::WxCanvas canvas(dc, options);
-            const qsaver::LivePaint live{*dial, sun, "Bench", W, H};
+            const qsaver::LivePaint live{*dial, sun, "Bench", W, H, keepNumbers ? &numbers : nullptr};
             if (counted)
                 DrawnOnce([&] { qsaver::PaintLiveDial(canvas, live); });
             else
@@ -40,8 +43,13 @@ void BM_PaintLiveDial(benchmark::State& state) {
     for (auto _ : state) paint(true);
 }
 
-BENCHMARK(BM_PaintLiveDial)->ArgName("type")->Arg(0)->Arg(5)->Arg(11)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond);
+void BM_PaintLiveDial(benchmark::State& state) { PaintEverySecond(state, true); }
+void BM_PaintLiveDialFirst(benchmark::State& state) { PaintEverySecond(state, false); }
+
+BENCHMARK(BM_PaintLiveDial)->ArgName("type")->Arg(0)->Arg(5)->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLiveDialFirst)->ArgName("type")->Arg(0)->Arg(11)->Arg(12)->Arg(13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLiveDial)->Name("DrawingCost/noctilux")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLiveDialFirst)->Name("DrawingCost/noctilux-first")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -102,12 +102,43 @@ struct Drawn {
 };
 
 struct Numbering {
-    int drawn = 0;    // whole lines with more than a point drawn within the window
-    int numbers = 0;  // numbers drawn
+    int drawn = 0;       // whole lines with more than a point drawn within the window
+    int numbers = 0;     // numbers drawn
+    int unnumbered = 0;  // whole lines drawn without a number (no clear place near them)
     std::vector<Drawn> boxes;
     std::vector<std::string> faults;
     double footX = 0, footY = 0;  // the foot of the style in the window
 };
+
+// A segment drawn, in window pixels.
+struct Segment {
+    long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// How far a text's pixels lie from a segment: nothing where they meet, else the least of the
+// ends' distances to the box and the box's corners' distances to the segment.
+double Distance(const Drawn& b, const Segment& s) {
+    const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
+    const double r = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
+    const double ax = static_cast<double>(s.x0), ay = static_cast<double>(s.y0);
+    const double cx = static_cast<double>(s.x1), cy = static_cast<double>(s.y1);
+    const auto toBox = [&](double x, double y) {
+        return std::hypot(x < l ? l - x : x > r ? x - r : 0.0, y < t ? t - y : y > bt ? y - bt : 0.0);
+    };
+    const auto toSegment = [&](double x, double y) {
+        const double vx = cx - ax, vy = cy - ay, length2 = vx * vx + vy * vy;
+        const double k = length2 > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / length2, 0.0, 1.0) : 0.0;
+        return std::hypot(x - (ax + k * vx), y - (ay + k * vy));
+    };
+    // Where the segment crosses the box, sampled finely enough for pixels.
+    const int steps = static_cast<int>(std::hypot(cx - ax, cy - ay)) + 1;
+    for (int i = 0; i <= steps; ++i)
+        if (toBox(ax + (cx - ax) * i / steps, ay + (cy - ay) * i / steps) == 0) return 0;
+    double d = std::min(toBox(ax, ay), toBox(cx, cy));
+    for (const auto& [x, y] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, bt}, std::pair{r, bt}})
+        d = std::min(d, toSegment(x, y));
+    return d;
+}
 
 // The part of the segment from a to b within the pixels, as two rounded pixels; none when it
 // misses them.
@@ -131,6 +162,24 @@ bool DrawnWithin(const Pixels& w, long double ax, long double ay, long double bx
     x1 = std::llround(ax + t1 * dx);
     y1 = std::llround(ay + t1 * dy);
     return true;
+}
+
+// A text of the log as written in a font `fontHeight` high: its text and its pixels, each
+// character half the font's em wide. False when the line writes no text.
+bool TextOf(const std::string& line, int fontHeight, Drawn& box) {
+    const std::size_t quote = line.find('"'), close = line.find('"', quote + 1);
+    const std::size_t origin = line.rfind(" @");
+    long long ox = 0, oy = 0;
+    if (line.rfind("text ", 0) != 0 || quote == std::string::npos || close == std::string::npos ||
+        origin == std::string::npos || std::sscanf(line.c_str() + origin, " @%lld,%lld", &ox, &oy) != 2)
+        return false;
+    box.text = line.substr(quote + 1, close - quote - 1);
+    const int em = fontHeight * 20 / 23;
+    box.left = ox;
+    box.top = -oy;
+    box.right = ox + static_cast<long long>(box.text.size()) * (em / 2);
+    box.bottom = -oy + fontHeight;
+    return !box.text.empty();
 }
 
 // The texts of the caption (title, maker, clock): single lines on their own black box.
@@ -169,33 +218,24 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
     n.footX = MapDialXToWindow(0, d, fit);
     n.footY = MapDialYToWindow(0, d, fit);
     const std::vector<Drawn> captions = CaptionTexts(canvas.Text());
-    bool inLine = false, drawn = false;
-    int numbers = 0, lines = 0, fontHeight = 0;
-    long long px = 0, py = 0;
-    std::string last;
-    const auto close = [&] {
-        // The analemmatic dials' midnight point (their first record) is numbered 24 where noon's
-        // opposite comes round again, never 0; the temporal numerals stand between the lines.
-        if (inLine && drawn && !(analemmatic && lines == 1) && hours != Hours::Temporal) {
-            ++n.drawn;
-            if (numbers != 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + last);
-        }
-        if (inLine && drawn && hours == Hours::Temporal) ++n.drawn;
-        // A line that only touches the window (or nothing of it) carries no number.
-        if (inLine && !drawn && numbers > 0 && hours != Hours::Temporal)
-            n.faults.push_back("a number on a line not drawn, ending " + last);
-        inLine = false;
+    // The whole lines in drawing order: whether each is drawn within the window, and its last
+    // segment. The numbers are written after the lines; each is matched to its line by its text.
+    struct Line {
+        bool drawn = false;
+        std::string last;
+        std::vector<Segment> pieces;  // the segments drawn within the window
     };
+    std::vector<Line> lines;
+    bool inLine = false, dateLabel = false;
+    int fontHeight = 0;
+    long long px = 0, py = 0;
     std::istringstream in(canvas.Text());
     for (std::string line; std::getline(in, line);) {
         long long a = 0, b = 0, c = 0, e = 0;
         char face[32] = {};
         if (line.rfind("pen ", 0) == 0) {
-            close();
             inLine = line == wholePen;
-            if (inLine) ++lines;
-            drawn = false;
-            numbers = 0;
+            if (inLine) lines.emplace_back();
         } else if (std::sscanf(line.c_str(), "font \"%31[^\"]\" %lld", face, &a) == 2) {
             fontHeight = static_cast<int>(a);
         } else if (line == "clip none") {
@@ -207,32 +247,46 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             py = -b;
         } else if (std::sscanf(line.c_str(), "lineto %lld,%lld", &a, &b) == 2) {
             long long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            if (inLine && DrawnWithin(window, px, py, a, -b, x0, y0, x1, y1) && (x0 != x1 || y0 != y1)) drawn = true;
+            // More than a point of the window, or a line drawn as one point inside it; a line's
+            // pixels are truncated, so one a pixel outside an edge runs along that edge.
+            const bool dot = px == a && py == -b;
+            const Pixels edges{window.left - 1, window.top - 1, window.right + 1, window.bottom + 1};
+            const bool reaches = inLine && DrawnWithin(edges, px, py, a, -b, x0, y0, x1, y1);
+            const auto clampX = [&](long long& x) { x = std::clamp<long long>(x, window.left, window.right); };
+            const auto clampY = [&](long long& y) { y = std::clamp<long long>(y, window.top, window.bottom); };
+            clampX(x0);
+            clampX(x1);
+            clampY(y0);
+            clampY(y1);
+            if (reaches && (x0 != x1 || y0 != y1 || dot)) {
+                lines.back().drawn = true;
+                lines.back().pieces.push_back(Segment{x0, y0, x1, y1});
+            }
             px = a;
             py = -b;
-            last = line;
+            if (inLine) lines.back().last = line;
         } else if (std::sscanf(line.c_str(), "ellipse %lld,%lld,%lld,%lld", &a, &b, &c, &e) == 4) {
             // An analemmatic dial's hour dot, drawn in part within the window.
-            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top) drawn = true;
-        } else if (inLine && line.rfind("text ", 0) == 0) {
-            const std::size_t quote = line.find('"'), close = line.find('"', quote + 1);
-            const std::size_t origin = line.rfind(" @");
-            long long ox = 0, oy = 0;
-            if (quote == std::string::npos || close == std::string::npos || origin == std::string::npos ||
-                std::sscanf(line.c_str() + origin, " @%lld,%lld", &ox, &oy) != 2)
-                continue;
+            if (inLine && a <= window.right && c >= window.left && -b <= window.bottom && -e >= window.top) {
+                lines.back().drawn = true;
+                const long long x = std::clamp<long long>((a + c) / 2, static_cast<long long>(window.left),
+                                                          static_cast<long long>(window.right));
+                const long long y = std::clamp<long long>(-(b + e) / 2, static_cast<long long>(window.top),
+                                                          static_cast<long long>(window.bottom));
+                lines.back().pieces.push_back(Segment{x, y, x, y});
+            }
+        } else if (line.rfind("textcolor ", 0) == 0) {
+            // The date lines' labels (the shepherd's months) are written in their green.
+            dateLabel = line == "textcolor #67C414";
+        } else if (line.rfind("text ", 0) == 0 && line.find("SINGLELINE") == std::string::npos && !dateLabel) {
             Drawn box;
-            box.text = line.substr(quote + 1, close - quote - 1);
-            const int em = fontHeight * 20 / 23;
-            box.left = ox;
-            box.top = -oy;
-            box.right = ox + static_cast<long long>(box.text.size()) * (em / 2);
-            box.bottom = -oy + fontHeight;
+            // The family's numbers: hours in digits, or the temporal numerals.
+            const char* digits = hours == Hours::Temporal ? "IVX" : " 0123456789";
+            if (!TextOf(line, fontHeight, box) || box.text.find_first_not_of(digits) != std::string::npos) continue;
             box.refX = analemmatic ? (box.left + box.right) / 2.0 : static_cast<double>(box.left + 2 * u);
             box.refY = analemmatic ? static_cast<double>(box.top - 6 * v + 4 * v / 6)
                        : above     ? static_cast<double>(box.bottom + 3 * u)
                                    : static_cast<double>(box.top - 3 * u);
-            ++numbers;
             ++n.numbers;
             if (box.left < window.left || box.right > window.right + 1 || box.top < window.top ||
                 box.bottom > window.bottom + 1)
@@ -244,7 +298,43 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             n.boxes.push_back(box);
         }
     }
-    close();
+    if (hours == Hours::Temporal) {
+        for (const Line& l : lines) n.drawn += l.drawn;
+        return n;
+    }
+    // Every whole line drawn carries one number, its hour; a line not drawn carries none. The
+    // analemmatic dials' midnight point (their first record) is numbered 24 where noon's
+    // opposite comes round again, never 0.
+    const auto hourOf = [&](int record) {
+        const std::size_t r = static_cast<std::size_t>(record);
+        if (analemmatic) return static_cast<int>(d.FrenchLines[r].Hour);
+        if (type == 12) return static_cast<int>(d.MonoFrenchCurves[r].Value);
+        const auto& curves = hours == Hours::French    ? d.FrenchCurves
+                             : hours == Hours::Italian ? d.ItalianCurves
+                                                       : d.BabylonianCurves;
+        return static_cast<int>(curves[r].Value);
+    };
+    for (std::size_t k = analemmatic ? 1 : 0; k < lines.size(); ++k) {
+        const std::string text = qtext::Format("%2d", hourOf(static_cast<int>(2 * k)));
+        const auto numbers = std::count_if(n.boxes.begin(), n.boxes.end(), [&](const Drawn& b) { return b.text == text; });
+        if (lines[k].drawn) {
+            ++n.drawn;
+            if (numbers == 0) ++n.unnumbered;
+            if (numbers > 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + lines[k].last);
+            // The number stands by its own line: within three text heights of its drawn part.
+            for (const Drawn& b : n.boxes) {
+                if (b.text != text) continue;
+                double nearest = 1e300;
+                for (const Segment& s : lines[k].pieces) nearest = std::min(nearest, Distance(b, s));
+                if (nearest > 3.0 * static_cast<double>(b.bottom - b.top) + 1)
+                    n.faults.push_back("\"" + text + "\" " + std::to_string(nearest / static_cast<double>(b.bottom - b.top)) +
+                                       " text heights from its line, ending " + lines[k].last);
+            }
+        } else if (numbers > 0) {
+            // A line that only touches the window's edge (or nothing of it) carries no number.
+            n.faults.push_back("a number on a line not drawn, ending " + lines[k].last);
+        }
+    }
     return n;
 }
 
@@ -266,6 +356,17 @@ std::vector<Drawn> CaptionTexts(const std::string& log) {
         texts.push_back(box);
     }
     return texts;
+}
+
+// The paint's log of a dial in the new project's window with only the families `lines`
+// switches on.
+std::string PaintedWithOnly(const Dial& c, void (*lines)(DialData&)) {
+    auto d = Computed(c, Window::New);
+    d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
+    lines(*d);
+    qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+    PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
+    return canvas.Text();
 }
 
 // The dials of one type in the northern hemisphere and on the equator, on walls and roofs
@@ -346,10 +447,18 @@ class LiveHourNumbers : public ::testing::TestWithParam<int> {};
 
 // Each dial with the horizon cut and without; without it, the dial and its mirror image number
 // as many lines (the shepherd's and single-thread dials, which run by the date, have no mirror
-// image).
+// image). A line goes without a number only where no clear place lies near it: never on the
+// walls and the ground at 30 to 60 degrees, for at most 2 % of a type's lines.
 TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorImagesAlike) {
     const int type = GetParam();
-    int drawn = 0, compared = 0;
+    int drawn = 0, compared = 0, unnumbered = 0, all = 0;
+    const auto count = [&](const Numbering& n, const Dial& c, Hours hours) {
+        all += n.drawn;
+        unnumbered += n.unnumbered;
+        if ((type == 0 || type == 1) && std::fabs(c.latitude) >= 30 && std::fabs(c.latitude) <= 60) {
+            EXPECT_EQ(n.unnumbered, 0) << Describe(c) << " hours " << static_cast<int>(hours);
+        }
+    };
     for (const Dial& c : Dials(type)) {
         const Dial mirror = Mirror(c);
         auto d = Computed(c, Window::Symmetric);
@@ -359,12 +468,15 @@ TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorIma
                 dial->Orizzonte = 1;
                 const Numbering n = Read(*dial, hours);
                 ExpectNumbered(n, dial == d.get() ? c : mirror, hours, true);
+                count(n, dial == d.get() ? c : mirror, hours);
                 drawn += n.drawn;
                 dial->Orizzonte = 0;
             }
             const Numbering a = Read(*d, hours), b = Read(*m, hours);
             ExpectNumbered(a, c, hours, false);
             ExpectNumbered(b, mirror, hours, false);
+            count(a, c, hours);
+            count(b, mirror, hours);
             // A line on the edge of the light (an east or west wall's noon line, a line whose
             // lit end lies on the horizon) may be lit on one side only: the two draw different
             // lines.
@@ -381,6 +493,7 @@ TEST_P(LiveHourNumbers, EveryWholeLineDrawnIsNumberedWithinTheWindowAndMirrorIma
         }
     }
     EXPECT_GT(drawn, 0);
+    EXPECT_LE(unnumbered * 50, all) << unnumbered << " of " << all << " lines drawn have no number";
     if (type < 12) {
         EXPECT_GT(compared, 0);
     }
@@ -543,18 +656,127 @@ TEST(LiveHourNumbersExamples, ReadableNumbersKeepTheirPlaces) {
         {{9, 70, 30, 90}, temporal, "II", 175, 151},
     };
     for (const auto& c : cases) {
-        auto d = Computed(c.dial, Window::New);
-        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
-        c.lines(*d);
-        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
-        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "", kW, kH});
-        const std::string log = canvas.Text(), quoted = "\"" + c.text + "\" @";
+        const std::string log = PaintedWithOnly(c.dial, c.lines), quoted = "\"" + c.text + "\" @";
         const std::size_t at = log.find(quoted);
         ASSERT_NE(at, std::string::npos) << Describe(c.dial) << ": \"" << c.text << "\" not drawn";
         long long x = 0, y = 0;
         ASSERT_EQ(std::sscanf(log.c_str() + at + quoted.size(), "%lld,%lld", &x, &y), 2);
         EXPECT_TRUE(x == c.left && -y == c.top) << Describe(c.dial) << ": \"" << c.text << "\" at " << x << ", " << -y
                                                 << ", not at " << c.left << ", " << c.top;
+    }
+}
+
+// The azimuth lines' records run round to 360, which is the line of 0 again: that line carries
+// one number. Walls, the ground at 45 N and in the tropics, the shepherd's dial and the
+// single-thread dial wrote "   0" twice, the second beside the first.
+TEST(LiveHourNumbersExamples, TheLineOfAzimuthZeroIsNumberedOnce) {
+    const Dial dials[] = {{0, 45, 0, 90},  {0, -45, 180, 90}, {1, 45, 0, 90}, {1, 10, 0, 90},
+                          {1, -30, 0, 90}, {13, 45, 0, 90},   {14, 45, 0, 90}, {12, 45, 0, 90}};
+    for (const Dial& c : dials) {
+        const std::string log = PaintedWithOnly(c, [](DialData& d) { d.LineeAzimut = 1; });
+        int zeros = 0;
+        for (std::size_t at = log.find("\"   0\" @"); at != std::string::npos; at = log.find("\"   0\" @", at + 1))
+            ++zeros;
+        EXPECT_LE(zeros, 1) << Describe(c);
+    }
+}
+
+// Noctilux writes the numbers the window writes: a line shorter than a pixel that is drawn as a
+// point inside the window is numbered there, and the numerals on either side of it stand (type 9
+// on a north wall at the tropic lost VI and VIII, whose neighbouring lines are such points); the
+// elevation line of 90 degrees, one point at the zenith, carries its number (types 2 and 8 in the
+// tropics); the horizon line running along the clip's edge, a pixel outside it here and there,
+// bounds the temporal I (the wall at 10 N in a square window wrote II to XII).
+TEST(LiveHourNumbersExamples, TheWindowsNumbers) {
+    const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
+    const auto temporalInASquare = [](DialData& d) {
+        d.OreTemporali = 1;
+        d.XMin = d.YMin = -125;
+        d.XMax = d.YMax = 125;
+    };
+    const auto elevation = [](DialData& d) { d.LineeAltezza = 1; };
+    const struct {
+        Dial dial;
+        void (*lines)(DialData&);  // the family switched on, every other off
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{9, 23.44, 180, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
+        {{9, -23.44, 0, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
+        {{0, 10, 0, 90}, temporalInASquare, {"I", "II", "VI", "XI", "XII"}},
+        {{0, -10, 180, 90}, temporalInASquare, {"I", "II", "VI", "XI", "XII"}},
+        {{2, 10, 0, 90}, elevation, {"90"}},
+        {{2, -10, 0, 90}, elevation, {"90"}},
+        {{8, 15, 0, 90}, elevation, {"90"}},
+        {{8, -15, 0, 90}, elevation, {"90"}},
+    };
+    for (const auto& c : cases) {
+        const std::string log = PaintedWithOnly(c.dial, c.lines);
+        for (const std::string& text : c.shown)
+            EXPECT_NE(log.find("\"" + text + "\" @"), std::string::npos) << Describe(c.dial) << ": no \"" << text << "\"";
+    }
+}
+
+// The numbers of different families keep clear of each other and of the caption: a number
+// standing readable at its place keeps it, in drawing order, and every other one moves clear of
+// all. The wall at 45 N wrote French 17 over Italian 23, the ground at 45 N Italian 10 over
+// French 14, the roof at Oslo Babylonian 9 over French 6, the wall at Nairobi French hours on
+// the temporal numerals, type 7 at 45 N temporal III over Italian 12.
+TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
+    const auto french = [](DialData& d) { d.OreFrancesi = 1; };
+    const auto italian = [](DialData& d) { d.OreItaliche = 1; };
+    const auto babylonian = [](DialData& d) { d.OreBabilonesi = 1; };
+    const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
+    using Lines = void (*)(DialData&);
+    const struct {
+        Dial dial;
+        std::vector<Lines> lines;  // the families switched on, every other off
+        bool horizon;
+    } cases[] = {
+        {{0, 45, 0, 90}, {french, italian}, false},
+        {{0, -45, 180, 90}, {french, italian}, false},
+        {{1, 45, 0, 90}, {french, italian}, false},
+        {{11, 59.91, 20, 40}, {french, babylonian}, true},
+        {{11, -59.91, 160, 40}, {french, babylonian}, true},
+        {{0, -1.29, -40, 90}, {french, temporal}, false},
+        {{7, 45, 0, 90}, {french, italian, temporal}, false},
+        {{13, 45, 0, 90}, {french, italian, babylonian}, false},
+        {{12, 45, 0, 90}, {french, italian, temporal}, false},
+    };
+    for (const auto& c : cases) {
+        auto d = Computed(c.dial, Window::New);
+        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
+        d->Orizzonte = c.horizon;
+        for (Lines on : c.lines) on(*d);
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{kW, kH}, 1.0);
+        PaintLiveDial(canvas, LivePaint{*d, LiveSun{}, "Clear", kW, kH});
+        const std::string log = canvas.Text();
+        std::vector<Drawn> numbers = CaptionTexts(log);
+        const std::size_t captions = numbers.size();
+        std::istringstream in(log);
+        int fontHeight = 0;
+        bool arial = false, dateLabel = false;
+        int written = 0;
+        for (std::string line; std::getline(in, line);) {
+            char face[32] = {};
+            long long height = 0;
+            Drawn box;
+            if (std::sscanf(line.c_str(), "font \"%31[^\"]\" %lld", face, &height) == 2) {
+                fontHeight = static_cast<int>(height);
+                arial = std::string(face) == "Arial";
+            } else if (line.rfind("textcolor ", 0) == 0) {
+                dateLabel = line == "textcolor #67C414";
+            } else if (arial && !dateLabel && line.find("SINGLELINE") == std::string::npos &&
+                       TextOf(line, fontHeight, box)) {
+                ++written;
+                for (const Drawn& other : numbers)
+                    if (box.Covers(other))
+                        ADD_FAILURE() << Describe(c.dial) << ": \"" << box.text << "\" covers \"" << other.text
+                                      << "\": " << line;
+                numbers.push_back(box);
+            }
+        }
+        EXPECT_GT(written, 15) << Describe(c.dial);
+        EXPECT_EQ(numbers.size(), captions + static_cast<std::size_t>(written));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,38 @@ std::unique_ptr<DialData> Computed(int type) {
     auto d = std::make_unique<DialData>();
     EXPECT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
     return d;
+}
+
+// The numbers placed at a dial's first paint are written again by its later paints, whatever
+// the sun: each paint's log is the one a paint placing its numbers anew writes. A window of
+// another size or another title places them anew.
+TEST(LivePainter, LaterPaintsWriteTheNumbersTheFirstPlaced) {
+    const auto paint = [](const DialData& d, const LiveSun& sun, const std::string& title, int W, int H,
+                          PlacedNumbers* numbers) {
+        qcanvas::RecordingCanvas canvas(qcanvas::Extent{W, H}, 1.0);
+        PaintLiveDial(canvas, LivePaint{d, sun, title, W, H, numbers});
+        return canvas.Text();
+    };
+    const struct {
+        int type;
+        double latitude;
+    } cases[] = {{0, 45}, {1, -33.87}, {5, 45}, {11, 59.91}, {12, 45}, {13, -33.45}, {14, 45}};
+    for (const auto& c : cases) {
+        auto d = Computed(c.type);
+        d->Latitude = c.latitude;
+        d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->LineeAzimut = 1;
+        d->ComputeDial();
+        const LiveSun morning = TickAt(LocalDateTime{2026, 6, 21, 9, 0, 0, false}, 0, c.latitude, 0);
+        const LiveSun evening = TickAt(LocalDateTime{2026, 12, 21, 17, 30, 0, false}, 0, c.latitude, 0);
+        PlacedNumbers numbers;
+        for (const auto& [sun, title, W, H] : {std::tuple{&morning, "A", 900, 600}, std::tuple{&evening, "A", 900, 600},
+                                                std::tuple{&morning, "A", 900, 600}, std::tuple{&evening, "B", 900, 600},
+                                                std::tuple{&evening, "B", 1280, 1024}, std::tuple{&morning, "B", 1280, 1024}}) {
+            const std::string kept = paint(*d, *sun, title, W, H, &numbers);
+            EXPECT_EQ(kept, paint(*d, *sun, title, W, H, nullptr)) << c.type << " " << title << " " << W;
+            EXPECT_NE(kept.find("\" 9\""), std::string::npos) << c.type;
+        }
+    }
 }
 
 TEST(LivePainter, CaptionBeforeAndAfterTheFirstTick) {
