@@ -27,7 +27,7 @@ void PaintEverySecond(benchmark::State& state, bool keepNumbers) {
         wxBitmap bitmap(W, H, 24);
         {
             wxMemoryDC dc(bitmap);
-            qcanvas::WxCanvas::Options options;
+            qcanvas::WxCanvasOptions options;
             options.ppiX = options.ppiY = 2540.0;
             options.deviceSize = wxSize(W, H);
             qcanvas::WxCanvas canvas(dc, options);
