@@ -56,6 +56,10 @@ bool HasStraightCopy(const FamilyRow& row) {
            &row == &kFrenchFamily;
 }
 
+bool NumberedByAnother(const FamilyRow& row, int record, int firstRecord) {
+    return row.label == LabelKind::Azimuth && record == row.records - 1 && firstRecord == 0;
+}
+
 void PlanElevationLines(FamilyPlan& plan, const LitTest& lit) {
     plan.extension = Extension::FullCurve;
     plan.extensionPass.usable = lit;
@@ -146,7 +150,8 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
                 case LabelKind::Hour:
                 case LabelKind::Azimuth:
                 case LabelKind::Elevation: {
-                    if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
+                    if (!whole || !anchor || (r == 0 && !plan.labelRecordZero) || NumberedByAnother(row, r, plan.firstRecord))
+                        break;
                     const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
                     const bool above = plan.numbersAbove && row.label != LabelKind::Elevation;
                     WriteNumber(on, dial, *anchor,
