@@ -123,17 +123,12 @@ private:
                 if (whole && i != 0 && label) {
                     const std::string text = qtext::Format("%2d", static_cast<int>(rec.Hour));
                     const Rect box = BoxAbout(*label, -2 * d_.u, -numberHalfHeight, 2 * d_.u, numberHalfHeight);
-                    if (const std::optional<Rect> placed =
-                            texts.Place(d_, window, box, NumberBox(d_, NearestInWindow(window, *label), box, text, true), text, true))
-                        DrawCentredLabel(d_, text, *placed);
+                    texts.Number(d_, window, box, NumberBox(d_, NearestInWindow(window, *label), box, text, true), text,
+                                 text.size(), true);
                 }
             }
         };
-        texts.Survey([&] {
-            TracingDrawing tracing(d_);
-            drawPoints(tracing.Drawing());
-        });
-        drawPoints(d_);
+        texts.Draw(d_, drawPoints);
     }
 
     // Where the gnomon stands on each date; a gnomon drawn 0 wide hides the whole scale.

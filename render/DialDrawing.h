@@ -4,6 +4,7 @@
 // target's line styles, the label height and the mark units. No wx.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dial/DialData.h"
 #include "platform/canvas/Canvas.h"
@@ -64,6 +65,9 @@ struct DialDrawing {
     std::optional<qcanvas::Rect> DialClipRegion;  // none in print preview
     std::optional<qcanvas::Rect> rendererClip;  // the clip the renderer left in force
     GnomonEnds gnomon;
+    // The rectangles of the numbers standing in the drawing, of every family (y growing upward):
+    // a number placed later keeps clear of them.
+    std::vector<qcanvas::Rect> numberTexts;
 
     int X(double x) const { return mapping.DialToDeviceX(x); }
     int Y(double y) const { return mapping.DialToDeviceY(y); }

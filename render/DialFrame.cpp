@@ -279,7 +279,7 @@ void DrawDialView(qcanvas::Canvas& canvas, const DialData& dial, DialViewState& 
     const int pageW = view.LogicalPageWidth > 0 ? view.LogicalPageWidth : 30000;
     const int pageH = view.LogicalPageHeight > 0 ? view.LogicalPageHeight : 20000;
     DialDrawing d{canvas, dial, styles, view, context, mapping, DrawingKit(styles, labelHeight), labelHeight,
-                  pageW / 300, pageH / 90, Rect{}, std::nullopt, std::nullopt, GnomonEnds{}};
+                  pageW / 300, pageH / 90, Rect{}, std::nullopt, std::nullopt, GnomonEnds{}, {}};
     d.dialRect = Rect{d.X(dial.XMin), d.Y(dial.YMin), d.X(dial.XMax), d.Y(dial.YMax)};
     d.DialClipRegion = d.dialRect;
     canvas.SetFont(d.kit.LabelFont);

@@ -98,22 +98,19 @@ void DrawCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, La
     });
 }
 
-// The lines of a family traced without drawing, each record's number through `label` (drawn on
-// `d`), so that `numbers` (FamilyTexts or IntervalLabels) learns where they stand.
+// The lines of a family, each record's number through `label` (asked for on `d`) and placed by
+// `numbers` (FamilyTexts or IntervalLabels) once the lines are drawn.
 template <class Numbers, class LabelFn>
-void SurveyCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, Numbers& numbers, LabelFn label) {
-    numbers.Survey([&] {
-        TracingDrawing tracing(d);
-        DrawCurves(tracing.Drawing(), rules, f, label);
-    });
+void DrawNumberedCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, Numbers& numbers,
+                        LabelFn label) {
+    numbers.Draw(d, [&](DialDrawing& on) { DrawCurves(on, rules, f, label); });
 }
 
 template <class Numbers, class LabelFn>
 void DrawCurveFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, Numbers& numbers, LabelFn label) {
     ElementScope scope(d, f.textColor, d.kit.LabelFont);
-    SurveyCurves(d, rules, f, numbers, label);
     DrawExtendedCurves(d, f);
-    DrawCurves(d, rules, f, label);
+    DrawNumberedCurves(d, rules, f, numbers, label);
 }
 
 // The ascendant and ecliptic lines are drawn in two halves of the year, points 0..47 and
@@ -125,17 +122,14 @@ CurveFamily YearHalf(const CurveFamily& family, int half) {
     return f;
 }
 
-// Draws a number (its first `chars` bytes, or the whole text `centred`) hung from `at` in `box`,
-// kept inside the window and clear of the family's other texts. A number at its line's `own`
-// place stands in `box`; one moved to where its line leaves the window stands kept inside it.
+// Asks for a number (its first `chars` bytes, or the whole text `centred`) hung from `at` in
+// `box`, kept inside the window and clear of the drawing's other numbers. A number at its line's
+// `own` place stands in `box`; one moved to where its line leaves the window stands kept inside it.
 void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, const std::string& text,
                 std::size_t chars, bool centred, bool own) {
     const std::string shown = centred ? text : text.substr(0, chars);
     const Rect kept = NumberBox(d, at, box, shown, centred);
-    const std::optional<Rect> placed = texts.Place(d, LabelWindow(d), own ? box : kept, kept, shown, centred);
-    if (!placed) return;
-    if (centred) DrawCentredLabel(d, text, *placed);
-    else DrawLeftLabel(d, text, chars, *placed);
+    texts.Number(d, LabelWindow(d), own ? box : kept, kept, text, chars, centred);
 }
 
 // A family numbered with its hour in two digits on every whole line, at its number's place;
@@ -391,45 +385,165 @@ Rect ShownRect(DialDrawing& d, const Rect& box, std::string_view shown, bool cen
 
 }  // namespace
 
-TracingDrawing::TracingDrawing(const DialDrawing& d)
-    : canvas_(std::make_unique<qcanvas::MeasuringCanvas>(d.canvas)),
-      drawing_{*canvas_, d.dial, d.styles, d.view, d.context, d.mapping, d.kit, d.labelHeight, d.u, d.v,
-               d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon} {}
+namespace {
 
-void FamilyTexts::Reserve() {
-    drawn_.clear();
-    next_ = 0;
-    for (Surveyed& s : surveyed_) {
-        if (!s.standing) continue;
-        s.kept = std::none_of(surveyed_.begin(), surveyed_.end(), [&s](const Surveyed& other) {
-            return &other != &s && other.standing && Covers(s.text, other.text);
-        });
-        if (s.kept) drawn_.push_back(s.text);
+// A canvas that keeps what is drawn on it, to draw it on the canvas it stands for later, with a
+// family's numbers, placed meanwhile, where they were asked for. It measures as that canvas.
+class KeptCanvas : public qcanvas::MeasuringCanvas {
+public:
+    explicit KeptCanvas(qcanvas::Canvas& real) : MeasuringCanvas(real) {}
+
+    void SetPen(const qcanvas::Pen& pen) override {
+        MeasuringCanvas::SetPen(pen);
+        Keep([pen](qcanvas::Canvas& c) { c.SetPen(pen); });
     }
+    void SetBrush(const qcanvas::Brush& brush) override {
+        MeasuringCanvas::SetBrush(brush);
+        Keep([brush](qcanvas::Canvas& c) { c.SetBrush(brush); });
+    }
+    void SetFont(const qcanvas::Font& font) override {
+        MeasuringCanvas::SetFont(font);
+        Keep([font](qcanvas::Canvas& c) { c.SetFont(font); });
+    }
+    void SetTextColor(qcanvas::ColorRef color) override {
+        MeasuringCanvas::SetTextColor(color);
+        Keep([color](qcanvas::Canvas& c) { c.SetTextColor(color); });
+    }
+    void SetClip(const std::optional<Rect>& clip) override {
+        Keep([clip](qcanvas::Canvas& c) { c.SetClip(clip); });
+    }
+    void SetClipUnion(const Rect& a, const Rect& b) override {
+        Keep([a, b](qcanvas::Canvas& c) { c.SetClipUnion(a, b); });
+    }
+    void MoveTo(Point p) override { steps_.push_back(Step{Step::Move, p, 0}); }
+    void LineTo(Point p) override { steps_.push_back(Step{Step::Line, p, 0}); }
+    void Polyline(const std::vector<Point>& points) override {
+        Keep([points](qcanvas::Canvas& c) { c.Polyline(points); });
+    }
+    void Rectangle(const Rect& r) override {
+        Keep([r](qcanvas::Canvas& c) { c.Rectangle(r); });
+    }
+    void Ellipse(const Rect& r) override {
+        Keep([r](qcanvas::Canvas& c) { c.Ellipse(r); });
+    }
+    void Polygon(const std::vector<Point>& points) override {
+        Keep([points](qcanvas::Canvas& c) { c.Polygon(points); });
+    }
+    void FillRect(const Rect& r, qcanvas::ColorRef color) override {
+        Keep([r, color](qcanvas::Canvas& c) { c.FillRect(r, color); });
+    }
+    void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
+        Keep([text = std::string(text), box, flags](qcanvas::Canvas& c) { c.DrawText(text, box, flags); });
+    }
+    void DrawPicture(const qcanvas::RasterView& picture, const qcanvas::PixelRect& source, const Rect& dest) override {
+        Keep([picture, source, dest](qcanvas::Canvas& c) { c.DrawPicture(picture, source, dest); });
+    }
+    void MaskFillPolygon(const std::vector<Point>& points, const qcanvas::Pattern8& pattern) override {
+        Keep([points, pattern](qcanvas::Canvas& c) { c.MaskFillPolygon(points, pattern); });
+    }
+
+    // The place of number `n` among what is drawn.
+    void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, {}, n}); }
+    // Draws everything on `real` in order, number n by number(n).
+    template <class NumberFn>
+    void DrawOn(qcanvas::Canvas& real, NumberFn number) const {
+        for (const Step& step : steps_) switch (step.kind) {
+                case Step::Move: real.MoveTo(step.at); break;
+                case Step::Line: real.LineTo(step.at); break;
+                case Step::Other: others_[step.index](real); break;
+                case Step::Number: number(step.index); break;
+            }
+    }
+
+private:
+    struct Step {
+        enum Kind : unsigned char { Move, Line, Other, Number } kind;
+        Point at;
+        std::size_t index;
+    };
+    void Keep(std::function<void(qcanvas::Canvas&)> draw) {
+        steps_.push_back(Step{Step::Other, {}, others_.size()});
+        others_.push_back(std::move(draw));
+    }
+
+    std::vector<Step> steps_;
+    std::vector<std::function<void(qcanvas::Canvas&)>> others_;
+};
+
+}  // namespace
+
+// The drawing a family is drawn on till its numbers are placed.
+struct FamilyTexts::Kept {
+    explicit Kept(const DialDrawing& d)
+        : canvas(d.canvas),
+          drawing{canvas, d.dial, d.styles, d.view, d.context, d.mapping, d.kit, d.labelHeight, d.u, d.v,
+                  d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon, {}} {}
+    KeptCanvas canvas;
+    DialDrawing drawing;
+};
+
+FamilyTexts::FamilyTexts() = default;
+FamilyTexts::~FamilyTexts() = default;
+FamilyTexts::FamilyTexts(FamilyTexts&&) noexcept = default;
+FamilyTexts& FamilyTexts::operator=(FamilyTexts&&) noexcept = default;
+
+DialDrawing& FamilyTexts::Begin(DialDrawing& d) {
+    d_ = &d;
+    requests_.clear();
+    kept_ = std::make_unique<Kept>(d);
+    return kept_->drawing;
 }
 
-std::optional<Rect> FamilyTexts::Place(DialDrawing& d, const Rect& window, const Rect& standing, const Rect& box,
-                                       std::string_view shown, bool centred) {
-    const Rect text = ShownRect(d, box, shown, centred);
-    if (surveying_) {
-        const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
-        surveyed_.push_back(Surveyed{std::string(shown), text, whole});
-        return std::nullopt;
+void FamilyTexts::Number(DialDrawing& d, const Rect& window, const Rect& standing, const Rect& box,
+                         const std::string& text, std::size_t chars, bool centred) {
+    const std::string_view shown = centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
+    const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
+    kept_->canvas.Mark(requests_.size());
+    requests_.push_back(Request{text, chars, centred, box, window, ShownRect(d, box, shown, centred), whole});
+}
+
+void FamilyTexts::End() {
+    std::vector<Rect>& drawn = d_->numberTexts;
+    const std::size_t before = drawn.size();
+    std::vector<std::optional<Rect>> placed(requests_.size());
+    // The readable numbers first, where they stand.
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        const Request& r = requests_[i];
+        if (!r.standing) continue;
+        const bool kept = std::none_of(requests_.begin(), requests_.end(), [&r](const Request& other) {
+                              return &other != &r && other.standing && Covers(r.shown, other.shown);
+                          }) &&
+                          std::none_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(before),
+                                       [&r](const Rect& other) { return Covers(r.shown, other); });
+        if (!kept) continue;
+        placed[i] = r.box;
+        drawn.push_back(r.shown);
     }
-    // A number kept where it stands is already among the drawn.
-    const std::size_t index = next_++;
-    if (index < surveyed_.size() && surveyed_[index].kept && surveyed_[index].shown == shown &&
-        surveyed_[index].text == text)
-        return box;
+    for (std::size_t i = 0; i < requests_.size(); ++i)
+        if (!placed[i]) placed[i] = Shifted(requests_[i], drawn);
+    DialDrawing& d = *d_;
+    kept_->canvas.DrawOn(d.canvas, [&](std::size_t i) {
+        if (!placed[i]) return;
+        const Request& r = requests_[i];
+        if (r.centred) DrawCentredLabel(d, r.text, *placed[i]);
+        else DrawLeftLabel(d, r.text, r.chars, *placed[i]);
+    });
+    kept_.reset();
+    requests_.clear();
+}
+
+std::optional<Rect> FamilyTexts::Shifted(const Request& request, std::vector<Rect>& drawn) const {
+    const Rect& window = request.window;
+    const Rect& text = request.shown;
     const auto covered = [&](const Rect& r) -> const Rect* {
-        for (const Rect& other : drawn_)
+        for (const Rect& other : drawn)
             if (Covers(r, other)) return &other;
         return nullptr;
     };
     const Rect* first = covered(text);
     if (!first) {
-        drawn_.push_back(text);
-        return box;
+        drawn.push_back(text);
+        return request.box;
     }
     // Along the edge the text stands against: up or down by a side edge, else sideways; first
     // away from the text it covers, then the other way, each time past every text in the way.
@@ -450,8 +564,8 @@ std::optional<Rect> FamilyTexts::Place(DialDrawing& d, const Rect& window, const
             if (!whole && !InsideWindow(window, Point{r.left, r.top}) && !InsideWindow(window, Point{r.right, r.bottom})) break;
         }
         if ((!whole || Within(window, r)) && !covered(r)) {
-            drawn_.push_back(r);
-            return Moved(box, dx, dy);
+            drawn.push_back(r);
+            return Moved(request.box, dx, dy);
         }
     }
     return std::nullopt;  // no free place
@@ -476,8 +590,7 @@ void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, doubl
         const Rect window = LabelWindow(d);
         const Rect hanging = KeptInWindow(window, mid, Rect{mid.x, mid.y, mid.x, mid.y - 1}, d.canvas.MeasureText(text_), true);
         const Rect kept = Moved(box, hanging.left - box.left, hanging.top - box.top);
-        if (const std::optional<Rect> placed = texts_.Place(d, window, box, kept, text_, true))
-            DrawCentredLabel(d, text_, *placed);
+        texts_.Number(d, window, box, kept, text_, text_.size(), true);
     }
     kept_ = true;
     keptOwn_ = end.labelOwn;
@@ -724,8 +837,7 @@ void DrawEclipticLines(DialDrawing& d, const DialRules& rules) {
         const auto label = [&](int r, bool whole, const LineEnd& end) {
             labels.After(d, end, whole, f.records[r].Value, labelled[half]);
         };
-        SurveyCurves(d, rules, f, labels, label);
-        DrawCurves(d, rules, f, label);
+        DrawNumberedCurves(d, rules, f, labels, label);
     }
 }
 
@@ -737,7 +849,7 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
     FamilyTexts texts;
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.label) return;
+        if (!whole || !end.label || RepeatsFirstLine(f.records, 0, r)) return;
         const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));
         DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, EndLabelBox(d, *end.label), text), text,
                    text.size(), true, end.labelOwn);
@@ -773,11 +885,7 @@ void DrawElevationLines(DialDrawing& d, const DialRules& rules) {
                        end.labelOwn);
         });
     };
-    texts.Survey([&] {
-        TracingDrawing tracing(d);
-        drawNumbered(tracing.Drawing());
-    });
-    drawNumbered(d);
+    texts.Draw(d, drawNumbered);
 }
 
 void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
@@ -850,11 +958,7 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
             }
         }
     };
-    texts.Survey([&] {
-        TracingDrawing tracing(d);
-        drawTurns(tracing.Drawing());
-    });
-    drawTurns(d);
+    texts.Draw(d, drawTurns);
 }
 
 void DrawNoonLine(DialDrawing& d, const DialRules& rules) {

@@ -232,62 +232,57 @@ void DrawCentredLabel(DialDrawing& d, const std::string& text, const qcanvas::Re
 // The usual box of the labels at a line's end: (x - 2u, y - 3u) to (x + 2u, y - 4v).
 qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 
-// A drawing of the same dial on a canvas that draws nothing: a family traced on it says where
-// its numbers stand before they are drawn.
-class TracingDrawing {
-public:
-    explicit TracingDrawing(const DialDrawing& d);
-    TracingDrawing(const TracingDrawing&) = delete;
-    TracingDrawing& operator=(const TracingDrawing&) = delete;
-    DialDrawing& Drawing() { return drawing_; }
-
-private:
-    std::unique_ptr<qcanvas::Canvas> canvas_;
-    DialDrawing drawing_;
-};
-
-// The texts of one family as drawn, so that none covers another: a text whose box would cover
-// one drawn before is shifted along the window's edge it stands against (across the window's
-// longer side where it stands against none), away from the one it covers, as little as it takes
-// and staying inside the window; where no such place is free it is not drawn.
+// The texts of one family as drawn, so that none covers another number of the drawing
+// (DialDrawing::numberTexts, of every family). The family is drawn once, on a drawing that keeps
+// what is drawn on it, each number asked for where its line is drawn; then its numbers are placed
+// and the family is drawn on the canvas it stands for, each number's text where it was asked for.
 //
-// A family surveyed first keeps its readable numbers where they stand: a number whose text lies
-// whole inside its window in the box it stands in, covering no other number that stands so, is
-// drawn there; the numbers that are shifted (kept inside the window from their lines' own
-// places, or clear of another) keep clear of those too, whether drawn before them or after.
+// A number whose text lies whole inside its window in the box it stands in, covering no other
+// number of its family that stands so and no number of the families drawn before, is drawn there
+// (readable numbers keep their places). Every other is shifted clear of those and of the numbers
+// placed before it: along the window's edge it stands against (across the window's longer side
+// where it stands against none), away from the one it covers, as little as it takes and staying
+// inside the window; where no such place is free it is not drawn.
 class FamilyTexts {
 public:
-    // `trace()` traces the family as its drawing does (its lines on a TracingDrawing), each number
-    // through Place with the canvas and font it is drawn with; Place draws nothing meanwhile.
-    template <class Trace>
-    void Survey(Trace trace) {
-        surveying_ = true;
-        surveyed_.clear();
-        trace();
-        surveying_ = false;
-        Reserve();
+    FamilyTexts();
+    ~FamilyTexts();
+    FamilyTexts(FamilyTexts&&) noexcept;
+    FamilyTexts& operator=(FamilyTexts&&) noexcept;
+
+    // Draws the family: `draw(on)` draws it on a drawing of `d` that keeps it (its numbers through
+    // Number), then the numbers are placed and everything is drawn on `d`.
+    template <class DrawFamily>
+    void Draw(DialDrawing& d, DrawFamily draw) {
+        draw(Begin(d));
+        End();
     }
-    // The box to draw `shown` in, or none: `box` as placed in the window (its text from the box's
-    // top, left-aligned or `centred`); `standing` is the box the number stands in before it is
-    // placed (as hung from its line's own place; where it was moved to where its line leaves
-    // the window, as kept inside it), the same as `box` unless it had to be shifted. None while
-    // surveying.
-    std::optional<qcanvas::Rect> Place(DialDrawing& d, const qcanvas::Rect& window, const qcanvas::Rect& standing,
-                                       const qcanvas::Rect& box, std::string_view shown, bool centred);
+    // A number to draw, its first `chars` bytes left-aligned (or the whole text `centred`) in
+    // `box`: `box` as kept in the window (its text from the box's top); `standing` is the box the
+    // number stands in before it is placed (as hung from its line's own place; where it was moved
+    // to where its line leaves the window, as kept inside it), the same as `box` unless it had to
+    // be shifted. Measured on `d`, the drawing the family is drawn for.
+    void Number(DialDrawing& d, const qcanvas::Rect& window, const qcanvas::Rect& standing, const qcanvas::Rect& box,
+                const std::string& text, std::size_t chars, bool centred);
 
 private:
-    struct Surveyed {
-        std::string shown;
-        qcanvas::Rect text;
+    struct Kept;
+    struct Request {
+        std::string text;
+        std::size_t chars;
+        bool centred;
+        qcanvas::Rect box;
+        qcanvas::Rect window;
+        qcanvas::Rect shown;    // what shows of the text (its leading blanks left out), y growing upward
         bool standing = false;  // whole inside the window in the box it stands in
-        bool kept = false;      // and covering no other that stands
     };
-    void Reserve();
+    DialDrawing& Begin(DialDrawing& d);
+    void End();
+    std::optional<qcanvas::Rect> Shifted(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
 
-    bool surveying_ = false;
-    std::vector<Surveyed> surveyed_;
-    std::size_t next_ = 0;              // the number of Place calls since the survey
-    std::vector<qcanvas::Rect> drawn_;  // the texts' own rectangles (left, top, right, bottom; top > bottom)
+    DialDrawing* d_ = nullptr;
+    std::unique_ptr<Kept> kept_;
+    std::vector<Request> requests_;
 };
 
 // The rectangle a text of size `text` covers when drawn from the top of `box` (left-aligned or
@@ -303,11 +298,11 @@ public:
     // lines), whether it is whole, and its value. Two places in one column get no numeral when
     // the rule says so and both stand at their lines' own places.
     void After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw = true);
-    // The family traced first (as FamilyTexts::Survey, each record through After).
-    template <class Trace>
-    void Survey(Trace trace) {
-        texts_.Survey(trace);
+    // Draws the family (as FamilyTexts::Draw, each record through After).
+    template <class DrawFamily>
+    void Draw(DialDrawing& d, DrawFamily draw) {
         kept_ = keptOwn_ = false;
+        texts_.Draw(d, draw);
     }
 
 private:
@@ -338,6 +333,13 @@ void DrawNoonLine(DialDrawing& d, const DialRules& rules);
 // Everything after the gnomon: the horizon clip, the date lines, the horizon curve, every line
 // family up to the lemniscates, then the noon line, each as the rules say.
 void DrawStandardFamilies(DialDrawing& d, const DialRules& rules);
+
+// Whether record `r` of a family is the line of its first record `first` again (the azimuth
+// lines run round from 0 to 360): that line is numbered once, by its first record.
+template <class Record>
+bool RepeatsFirstLine(const Record* records, int first, int r) {
+    return r != first && records[r].Value == records[first].Value;
+}
 
 // Wingdings characters of the zodiac signs.
 namespace glyph {

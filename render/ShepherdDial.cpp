@@ -206,17 +206,15 @@ private:
         }
     }
 
-    // A family drawn by `draw(on)`, its lines walked by `on` and its numbers placed through
-    // `numbers` (FamilyTexts or Numerals) on this drawing: first on a renderer of the dial on a
-    // canvas that draws nothing, for `numbers` to learn where they stand, then on this one.
+    // A family drawn by `draw(on)`, its lines walked by `on` (a renderer of the drawing that
+    // keeps them) and its numbers asked for through `numbers` (FamilyTexts or Numerals) on this
+    // drawing, then placed and drawn with the lines here.
     template <class Numbers, class Draw>
     void DrawSurveyed(Numbers& numbers, Draw draw) {
-        numbers.Survey([&] {
-            TracingDrawing tracing(d_);
-            const ShepherdRenderer tracer(tracing.Drawing());
-            draw(tracer);
+        numbers.Draw(d_, [&](DialDrawing& on) {
+            const ShepherdRenderer renderer(on);
+            draw(renderer);
         });
-        draw(*this);
     }
 
     // ---- label boxes, offsets in the label height h (negative) ----
@@ -279,17 +277,14 @@ private:
                 const CurveRecord& rec = f.records[r];
                 const Walked w = on.WalkCurve(rec, 0, points_ - 1, f.lit, std::nullopt, NumberPlace());
                 const std::optional<Point> at = LabelPoint(w);
-                if (whole && at) label(r, static_cast<int>(rec.Value), *at);
+                if (whole && at && !RepeatsFirstLine(f.records, f.range.first, r))
+                    label(r, static_cast<int>(rec.Value), *at);
             });
         });
     }
     // A number hung from `at` in `box`, kept inside the window and clear of the family's others.
     void Number(const std::string& text, Point at, const Rect& box, bool centred = false) {
-        const std::optional<Rect> placed =
-            texts_.Place(d_, LabelWindow(d_), box, NumberBox(d_, at, box, text, centred), text, centred);
-        if (!placed) return;
-        if (centred) DrawCentredLabel(d_, text, *placed);
-        else DrawLeftLabel(d_, text, text.size(), *placed);
+        texts_.Number(d_, LabelWindow(d_), box, NumberBox(d_, at, box, text, centred), text, text.size(), centred);
     }
 
     void DrawItalianHours() {
@@ -356,8 +351,7 @@ private:
                 const Rect hanging{box.left, box.top, box.right, box.top == box.bottom ? box.top - 1 : box.bottom};
                 const Rect kept = KeptInWindow(window, m, hanging, s_.d_.canvas.MeasureText(text_), true);
                 const Rect moved{kept.left, kept.top, kept.right, box.bottom + (kept.top - box.top)};
-                if (const std::optional<Rect> placed = texts_.Place(s_.d_, window, box, moved, text_, true))
-                    DrawCentredLabel(s_.d_, text_, *placed);
+                texts_.Number(s_.d_, window, box, moved, text_, text_.size(), true);
             }
             if (keep) {
                 kept_ = *at;
@@ -365,11 +359,11 @@ private:
             }
         }
 
-        // The family traced first (as FamilyTexts::Survey, each record through After).
-        template <class Trace>
-        void Survey(Trace trace) {
-            texts_.Survey(trace);
+        // Draws the family (as FamilyTexts::Draw, each record through After).
+        template <class DrawFamily>
+        void Draw(DialDrawing& d, DrawFamily draw) {
             kept_.reset();
+            texts_.Draw(d, draw);
         }
 
     private:

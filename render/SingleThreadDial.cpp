@@ -242,13 +242,9 @@ private:
         const auto number = [&](const std::string& text, Point at, bool centred) {
             const std::string shown = centred ? text : text.substr(0, 2);
             const Rect box = EndLabelBox(d_, at);
-            const std::optional<Rect> placed =
-                texts.Place(d_, LabelWindow(d_), box, NumberBox(d_, at, box, shown, centred), shown, centred);
-            if (!placed) return;
-            if (centred) DrawCentredLabel(d_, text, *placed);
-            else DrawLeftLabel(d_, text, 2, *placed);
+            texts.Number(d_, LabelWindow(d_), box, NumberBox(d_, at, box, shown, centred), text, 2, centred);
         };
-        // The records walked by `on`, their numbers drawn on this drawing.
+        // The records walked by `on`, their numbers asked for on this drawing.
         const auto drawRecords = [&](SingleThreadRenderer& on) {
             on.ForEachRecord(last, firstWhole, wholePen, halfPen, [&](int r, bool whole, Joiner& line) {
                 const MonoCurveRecord& rec = records[r];
@@ -263,19 +259,18 @@ private:
                         if (whole && end.label) number(qtext::Format("%2d", reversed ? 24 - value : value), *end.label, false);
                         break;
                     case LabelKind::Azimuth:
-                        if (whole && end.label) number(qtext::Format("%4d", value), *end.label, true);
+                        if (whole && end.label && !RepeatsFirstLine(records, 0, r))
+                            number(qtext::Format("%4d", value), *end.label, true);
                         break;
                 }
             });
         };
-        const auto trace = [&] {
-            TracingDrawing tracing(d_);
-            SingleThreadRenderer tracer(tracing.Drawing());
-            drawRecords(tracer);
+        const auto draw = [&](DialDrawing& on) {
+            SingleThreadRenderer renderer(on);
+            drawRecords(renderer);
         };
-        if (kind == LabelKind::Numeral) numerals.Survey(trace);
-        else texts.Survey(trace);
-        drawRecords(*this);
+        if (kind == LabelKind::Numeral) numerals.Draw(d_, draw);
+        else texts.Draw(d_, draw);
     }
 
     // The zodiac glyph of a whole record at its 20th lit point inside the window; no end label.

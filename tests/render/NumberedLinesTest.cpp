@@ -360,6 +360,7 @@ public:
     using RecordingCanvas::RecordingCanvas;
     std::vector<DrawnText> texts;
     qcanvas::ColorRef colour = 0;
+    std::vector<qcanvas::ColorRef> colours;  // more colours recorded, when given
     void SetTextColor(qcanvas::ColorRef c) override {
         RecordingCanvas::SetTextColor(c);
         colour_ = c;
@@ -370,7 +371,7 @@ public:
     }
     void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
         RecordingCanvas::DrawText(text, box, flags);
-        if (colour_ != colour) return;
+        if (colour_ != colour && std::find(colours.begin(), colours.end(), colour_) == colours.end()) return;
         const qcanvas::Extent size = MeasureText(text);
         const int left = (flags & qcanvas::kTextCenter) ? (box.left + box.right) / 2 - size.cx / 2 : box.left;
         const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
@@ -551,6 +552,90 @@ TEST(NumberedLineExamples, ReadableNumbersKeepTheirPlaces) {
         EXPECT_TRUE(found->left == e.at.x && found->shown.top == e.at.y)
             << e.name << ": \"" << e.text << "\" at " << found->left << ", " << found->shown.top << ", not at "
             << e.at.x << ", " << e.at.y;
+    }
+}
+
+// The azimuth lines run round from 0 to 360, so that the line of 0 comes twice: it is numbered
+// once (walls read "00", the horizontal dial "400" with the second 0 set beside the 40).
+TEST(NumberedLineExamples, EachAzimuthIsNumberedOnce) {
+    const struct {
+        const char* name;
+        int type;
+        double latitude, declination, inclination;
+    } cases[] = {
+        {"south wall 45 N", 0, 45, 0, 90},       {"wall 45 N facing 30", 0, 45, 30, 90},
+        {"horizontal 45 N", 1, 45, 0, 0},        {"wall 45 N facing -30", 0, 45, -30, 90},
+        {"single thread 45 N", 12, 45, 0, 90},   {"shepherd's dial 45 N", 13, 45, 0, 90},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial =
+            DialWithOnly(c.type, c.latitude, c.declination, c.inclination, [](DialData& d) { d.LineeAzimut = 1; });
+        const std::vector<DrawnText> texts = TextsOf(*dial, &LineStyleSettings::BabilonicHoursColor);
+        std::map<std::string, int> times;
+        for (const DrawnText& t : texts) ++times[t.text];
+        EXPECT_EQ(times["   0"], 1) << c.name;
+        for (const auto& [text, n] : times) EXPECT_LE(n, 1) << c.name << ": \"" << text << "\" drawn " << n << " times";
+    }
+}
+
+// Numbers of different families keep clear of each other too: a number keeps clear of every
+// number already standing in the drawing, whatever its family. The dials that showed French 17
+// over Italian 23, Babylonian 9 over French 6 on a roof at Oslo, French 7-11 on temporal I-V at
+// Nairobi, temporal III over Italian 12.
+TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
+    const struct {
+        const char* name;
+        int type;
+        double latitude, longitude;
+        int zone;
+        double declination, inclination;
+        void (*lines)(DialData&);
+    } cases[] = {
+        {"south wall 45 N, Italian", 0, 45, 0, 0, 0, 90, [](DialData& d) { d.OreItaliche = 1; }},
+        {"horizontal 45 N, Italian", 1, 45, 0, 0, 0, 0, [](DialData& d) { d.OreItaliche = 1; }},
+        {"roof at Oslo, Babylonian", 11, 59.91, -10.75, 1, 20, 40,
+         [](DialData& d) {
+             d.OreBabilonesi = 1;
+             d.Orizzonte = 1;
+         }},
+        {"wall at Nairobi facing south-east, temporal", 0, -1.29, -36.82, 3, -40, 90,
+         [](DialData& d) { d.OreTemporali = 1; }},
+        {"type 7 at 45 N, Italian and temporal", 7, 45, 0, 0, 0, 0,
+         [](DialData& d) {
+             d.OreItaliche = 1;
+             d.OreTemporali = 1;
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
+                                                   .Latitude(c.latitude)
+                                                   .Longitude(c.longitude)
+                                                   .Zone(c.zone)
+                                                   .Wall(c.declination, c.inclination)
+                                                   .With([&](DialData& d) {
+                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+                                                       d.OreItaliche = d.OreBabilonesi = 0;
+                                                       d.OreCrepuscolari = d.OreTemporali = 0;
+                                                       d.OreFrancesi = 1;
+                                                       c.lines(d);
+                                                   })
+                                                   .Defined();
+        LineStyleSettings styles = DefaultClipboardSettings();
+        std::int32_t LineStyleSettings::*const families[] = {
+            &LineStyleSettings::FrenchHoursColor, &LineStyleSettings::ItalicHoursColor,
+            &LineStyleSettings::BabilonicHoursColor, &LineStyleSettings::TemporalHoursColor};
+        TextCanvas canvas(RenderedExtent(*dial), 2540.0 / 96);
+        for (std::size_t f = 0; f < std::size(families); ++f) {
+            styles.*families[f] = static_cast<std::int32_t>(0x1000B0 + f);
+            canvas.colours.push_back(static_cast<qcanvas::ColorRef>(0x1000B0 + f));
+        }
+        DrawAsRendered(canvas, *dial, styles);
+        const std::vector<DrawnText>& texts = canvas.texts;
+        EXPECT_GT(texts.size(), 10u) << c.name;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t k = 0; k < i; ++k)
+                EXPECT_FALSE(Covers(texts[i].shown, texts[k].shown))
+                    << c.name << ": \"" << texts[i].text << "\" covers \"" << texts[k].text << "\"";
     }
 }
 

@@ -1,0 +1,123 @@
+#include "platform/canvas/FreePlace.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace qcanvas {
+namespace {
+
+struct Box {
+    double left, top, right, bottom;
+};
+struct Pt {
+    double x, y;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+const Box kWindow{0, 0, 100, 100};
+
+// A number 10 wide and 5 high hung below-right of its anchor.
+Box Hung(Pt p) { return Box{p.x + 1, p.y + 1, p.x + 11, p.y + 6}; }
+
+struct PlaceCase {
+    const char* name;
+    Pt anchor;
+    std::vector<std::vector<Pt>> drawn;
+    std::vector<Box> taken;
+    std::optional<Box> expected;
+};
+
+class PlaceByLineCases : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceByLineCases, FindsTheNearestClearPlaceBesideTheLine) {
+    const PlaceCase& c = GetParam();
+    const auto got = PlaceByLine(Hung(c.anchor), c.anchor, c.drawn, c.taken, kWindow, 15.0, Overlap);
+    ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.name;
+    if (!got) return;
+    EXPECT_DOUBLE_EQ(got->left, c.expected->left) << c.name;
+    EXPECT_DOUBLE_EQ(got->top, c.expected->top) << c.name;
+    EXPECT_DOUBLE_EQ(got->right, c.expected->right) << c.name;
+    EXPECT_DOUBLE_EQ(got->bottom, c.expected->bottom) << c.name;
+}
+
+// A vertical line x = 50 from y = 10 to y = 90, numbered at its lower end.
+const std::vector<std::vector<Pt>> kVertical{{{50, 10}, {50, 90}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlaceByLineCases,
+    ::testing::Values(
+        PlaceCase{"clear at its own place", {50, 60}, kVertical, {}, Box{51, 61, 61, 66}},
+        PlaceCase{"a number beside it: it moves down clear of it",
+                  {50, 60},
+                  kVertical,
+                  {{55, 58, 70, 64}},
+                  Box{51, 64, 61, 69}},
+        // Hung from (50, 95) the box runs out at the bottom: it stands against the edge.
+        PlaceCase{"past the window's edge: against the edge", {50, 95}, kVertical, {}, Box{51, 95, 61, 100}},
+        // Every place within reach of the line is taken: the number is left out, not set far off.
+        PlaceCase{"no clear place near the line",
+                  {50, 60},
+                  kVertical,
+                  {{30, 0, 80, 100}},
+                  std::nullopt},
+        // Its own end is outside the window (the anchor at y = 120), the window's foot is taken:
+        // the number stands at the drawn end of its line.
+        PlaceCase{"the line leaves the window: the number moves to the drawn end",
+                  {50, 120},
+                  {{{50, 10}, {50, 90}}},
+                  {{40, 92, 100, 100}},
+                  Box{51, 87, 61, 92}},
+        // The only clear place is up the line, at its other end.
+        PlaceCase{"along its own line to its other end",
+                  {50, 85},
+                  kVertical,
+                  {{30, 20, 80, 100}},
+                  Box{51, 15, 61, 20}}));
+
+// Left for right: the same case mirrored gives the mirrored box, also where two places tie.
+TEST(PlaceByLine, MirroredInputsGiveTheMirroredBox) {
+    // Centred under its anchor and covered by a box as wide on either side: clear places 10 to
+    // the right and 10 to the left; the one towards the window's middle is taken.
+    const Pt anchor{40, 60};
+    const Box standing{35, 61, 45, 66};
+    const std::vector<Box> taken{{30, 40, 50, 80}};
+    const auto mirror = [](const Box& b) { return Box{100 - b.right, b.top, 100 - b.left, b.bottom}; };
+    const std::vector<std::vector<Pt>> line{{{20, 60}, {80, 60}}};  // a level line through the anchor
+    const auto north = PlaceByLine(standing, anchor, line, taken, kWindow, 15.0, Overlap);
+    const std::vector<std::vector<Pt>> mirroredLine{{{80, 60}, {20, 60}}};
+    std::vector<Box> mirroredTaken;
+    for (const Box& b : taken) mirroredTaken.push_back(mirror(b));
+    const auto south = PlaceByLine(mirror(standing), Pt{100 - anchor.x, anchor.y}, mirroredLine, mirroredTaken,
+                                   Box{0, 0, 100, 100}, 15.0, Overlap);
+    ASSERT_TRUE(north && south);
+    EXPECT_DOUBLE_EQ(north->left, 50);
+    EXPECT_DOUBLE_EQ(south->left, mirror(*north).left);
+    EXPECT_DOUBLE_EQ(south->top, north->top);
+}
+
+// In pixels: whole-number boxes and points.
+TEST(PlaceByLine, WorksInWholePixels) {
+    struct PixelBox {
+        int left, top, right, bottom;
+    };
+    struct Pixel {
+        int x, y;
+    };
+    const auto overlap = [](const PixelBox& a, const PixelBox& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const std::vector<std::vector<Pixel>> line{{{50, 10}, {50, 90}}};
+    const auto got = PlaceByLine(PixelBox{51, 86, 61, 91}, Pixel{50, 85}, line, std::vector<PixelBox>{{30, 20, 80, 100}},
+                                 PixelBox{0, 0, 100, 100}, 15, overlap);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->top, 15);
+    EXPECT_EQ(got->bottom, 20);
+}
+
+}  // namespace
+}  // namespace qcanvas
