@@ -187,7 +187,7 @@ double Distance(const qexport::TextBox& box, qexport::Vec2 a, qexport::Vec2 b) {
 }
 
 // A family whose numbers crowded one spot: each number stands within three text heights of a line
-// it numbers (the line through the record's present points).
+// it numbers (the line through the record's points where the sun is up, inside the frame).
 struct ByLineCase {
     const char* name;
     DialCase dial;
@@ -222,7 +222,11 @@ TEST_P(NumbersByTheirLines, StandWithinThreeTextHeights) {
                 for (int k = 0; k < last; ++k) {
                     const DialPoint& p = rec.Points[static_cast<std::size_t>(k)];
                     const DialPoint& q = rec.Points[static_cast<std::size_t>(k + 1)];
-                    if (IsAbsentCoordinate(p.X, p.Y) || IsAbsentCoordinate(q.X, q.Y)) continue;
+                    const auto shown = [&d](const DialPoint& e) {
+                        return !IsAbsentCoordinate(e.X, e.Y) && e.Altitude >= 0 && d.XMin <= e.X && e.X <= d.XMax &&
+                               d.YMin <= e.Y && e.Y <= d.YMax;
+                    };
+                    if (!shown(p) || !shown(q)) continue;
                     nearest = std::min(nearest, Distance(box, {p.X, p.Y}, {q.X, q.Y}));
                 }
             }
