@@ -522,10 +522,10 @@ void DrawingNumbers::Write(VectorSink& sink) {
             const TextBox window{up(f.xMin), up(f.yMin), down(f.xMax), down(f.yMax)};
             const auto covers = [](const TextBox& p, const TextBox& q) { return Covers(p, q); };
             // The places searched: about the number's own place first, then about the ends of its
-            // line's drawn pieces (its other end, where it leaves the window): the parts of the line
-            // within the distance a box hung there and shifted by its size and the reach spans.
+            // line's drawn part (its other end, where it leaves the window): the parts of the line
+            // within the reach of them.
             const double w = standing.right - standing.left + reach, h = standing.bottom - standing.top + reach;
-            const double within = w + h;
+            const double within = reach;
             Pieces drawn = a.drawn;
             for (std::vector<Vec2>& piece : drawn)
                 for (Vec2& p : piece) p = {on(p.x), on(p.y)};
@@ -571,9 +571,8 @@ void DrawingNumbers::Write(VectorSink& sink) {
             std::optional<TextBox> box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
             if (!box && !drawn.empty()) {
                 std::vector<Vec2> ends;
-                for (const std::vector<Vec2>& piece : drawn)
-                    for (const Vec2 end : {piece.front(), piece.back()})
-                        if (std::fabs(end.x - from.x) + std::fabs(end.y - from.y) > within) ends.push_back(end);
+                for (const Vec2 end : {drawn.front().front(), drawn.back().back()})
+                    if (std::fabs(end.x - from.x) + std::fabs(end.y - from.y) > within) ends.push_back(end);
                 if (!ends.empty()) {
                     near = partsNear(ends);
                     takenNear(near);
