@@ -566,9 +566,15 @@ void DrawingNumbers::Write(VectorSink& sink) {
                     if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
                         taken.push_back(grown(b));
             };
-            Pieces near = partsNear({from});
+            // Hung from its own place only first: the cheapest search, and the one most numbers need.
+            Pieces near{{from}};
             takenNear(near);
             std::optional<TextBox> box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
+            if (!box) {
+                near = partsNear({from});
+                takenNear(near);
+                box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
+            }
             if (!box && !drawn.empty()) {
                 std::vector<Vec2> ends;
                 for (const Vec2 end : {drawn.front().front(), drawn.back().back()})
