@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -759,5 +760,187 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+}  // namespace
+
+// Every line is numbered once, and no number covers another text of the drawing, whatever its
+// family; a number that cannot stand at its own place stands by its own line, within three text
+// heights of it.
+namespace {
+
+void AzimuthOnly(DialData& d) {
+    d.OreFrancesi = 0;
+    d.LineeAzimut = 1;
+}
+
+void ItalianAndFrench(DialData& d) { d.OreItaliche = 1; }
+// A roof at Oslo, its clock on the zone's time, with the Babylonian hours and the horizon.
+void OsloRoof(DialData& d) {
+    d.Longitude = -10.75;
+    d.ReferenceTime = 1;
+    d.OreBabilonesi = 1;
+    d.Orizzonte = 1;
+}
+// A wall at Nairobi facing south-east, on the zone's time, with the temporal hours.
+void NairobiWall(DialData& d) {
+    d.Longitude = -36.82;
+    d.ReferenceTime = 3;
+    d.OreTemporali = 1;
+}
+void TemporalAndItalian(DialData& d) {
+    d.OreTemporali = 1;
+    d.OreItaliche = 1;
+}
+
+struct DialCase {
+    const char* name;
+    int type;
+    double latitude;
+    double declination;
+    double inclination;
+    void (*families)(DialData&);
+};
+
+void PrintTo(const DialCase& c, std::ostream* os) { *os << c.name; }
+
+std::unique_ptr<DialData> DialOf(const DialCase& c) {
+    return qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, c.inclination).With(c.families).Defined();
+}
+
+// The dial drawn for `target`, its texts measured as the output measures them.
+RecordingSink DrawnFor(const DialData& d, Target target) {
+    RecordingSink sink;
+    MeasureAs(sink, target, d);
+    qexport::DrawDialVector(sink, d, target);
+    return sink;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+const char* OutputName(Target target) { return target == Target::Dxf ? "DXF" : "PDF"; }
+
+std::string CaseName(const ::testing::TestParamInfo<DialCase>& info) { return info.param.name; }
+
+// The azimuth records run round to 360, the line of 0: that line carries one "0".
+class AzimuthZero : public ::testing::TestWithParam<DialCase> {};
+
+TEST_P(AzimuthZero, IsNumberedOnce) {
+    const auto dial = DialOf(GetParam());
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        const RecordingSink sink = DrawnFor(*dial, target);
+        const auto texts = sink.Of(Kind::Text, "azimut lines");
+        ASSERT_FALSE(texts.empty()) << OutputName(target);
+        const auto zeros = std::count_if(texts.begin(), texts.end(), [](const auto& e) { return Trimmed(e.text) == "0"; });
+        EXPECT_EQ(zeros, 1) << OutputName(target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dials, AzimuthZero,
+                         ::testing::Values(DialCase{"Wall45N", 0, 45, 0, 90, AzimuthOnly},
+                                           DialCase{"Horizontal45N", 1, 45, 0, 0, AzimuthOnly},
+                                           DialCase{"SingleThread45N", 12, 45, 0, 90, AzimuthOnly},
+                                           DialCase{"Shepherd45N", 13, 45, 0, 90, AzimuthOnly}),
+                         CaseName);
+
+// Every text of the drawing, the numbers of every family and the captions, stands clear of the
+// others.
+class TextsOfADrawing : public ::testing::TestWithParam<DialCase> {};
+
+TEST_P(TextsOfADrawing, CoverNoOther) {
+    const auto dial = DialOf(GetParam());
+    const DialData& d = *dial;
+    const double tolerance = 1e-9 * std::hypot(d.XMax - d.XMin, d.YMax - d.YMin);
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        const RecordingSink sink = DrawnFor(d, target);
+        std::vector<RecordingSink::Entry> written;
+        int pairs = 0;
+        for (const RecordingSink::Entry& e : sink.Of(Kind::Text)) {
+            const qexport::TextBox box = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+            for (const RecordingSink::Entry& o : written) {
+                const qexport::TextBox other = sink.BoxOf(o.a, o.text, o.size, o.anchor);
+                if (box.left + tolerance < other.right && other.left + tolerance < box.right &&
+                    box.top + tolerance < other.bottom && other.top + tolerance < box.bottom && ++pairs <= 10)
+                    ADD_FAILURE() << OutputName(target) << " " << e.layer << " '" << e.text << "' over " << o.layer
+                                  << " '" << o.text << "'";
+            }
+            written.push_back(e);
+        }
+        EXPECT_EQ(pairs, 0) << OutputName(target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dials, TextsOfADrawing,
+                         ::testing::Values(DialCase{"Wall45N", 0, 45, 0, 90, ItalianAndFrench},
+                                           DialCase{"Horizontal45N", 1, 45, 0, 0, ItalianAndFrench},
+                                           DialCase{"RoofOslo", 11, 59.91, 20, 40, OsloRoof},
+                                           DialCase{"WallNairobi", 0, -1.29, -40, 90, NairobiWall},
+                                           DialCase{"Azimuthal45N", 7, 45, 0, 0, TemporalAndItalian},
+                                           DialCase{"ShepherdByDay45N", 14, 45, 0, 90, BabylonianOnly},
+                                           DialCase{"ShepherdByDay45S", 14, -45, 0, 90, BabylonianOnly}),
+                         CaseName);
+
+// A family whose numbers crowded one spot: each number stands within three text heights of a line
+// it numbers (the line through the record's points where the sun is up, inside the frame).
+struct ByLineCase {
+    const char* name;
+    DialCase dial;
+    const char* layer;
+    const char* format;
+    const CurveRecord* (*records)(const DialData&);
+    int count;
+};
+
+void PrintTo(const ByLineCase& c, std::ostream* os) { *os << c.name; }
+
+const CurveRecord* Azimuths(const DialData& d) { return d.AzimuthCurves.data(); }
+const CurveRecord* Italians(const DialData& d) { return d.ItalianCurves.data(); }
+
+class NumbersByTheirLines : public ::testing::TestWithParam<ByLineCase> {};
+
+TEST_P(NumbersByTheirLines, StandWithinThreeTextHeights) {
+    const ByLineCase& c = GetParam();
+    const auto dial = DialOf(c.dial);
+    const DialData& d = *dial;
+    const int last = d.DialType == DialKind::ShepherdByDay ? 364 : 94;
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        const RecordingSink sink = DrawnFor(d, target);
+        const auto texts = sink.Of(Kind::Text, c.layer);
+        EXPECT_FALSE(texts.empty()) << OutputName(target);
+        for (const RecordingSink::Entry& e : texts) {
+            const qexport::TextBox box = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+            double nearest = HUGE_VAL;
+            for (int r = 0; r < c.count; ++r) {
+                const CurveRecord& rec = c.records(d)[r];
+                if (qtext::Format(c.format, std::trunc(rec.Value)) != e.text) continue;
+                for (int k = 0; k < last; ++k) {
+                    const DialPoint& p = rec.Points[static_cast<std::size_t>(k)];
+                    const DialPoint& q = rec.Points[static_cast<std::size_t>(k + 1)];
+                    const auto shown = [&d](const DialPoint& e) {
+                        return !IsAbsentCoordinate(e.X, e.Y) && e.Altitude >= 0 && d.XMin <= e.X && e.X <= d.XMax &&
+                               d.YMin <= e.Y && e.Y <= d.YMax;
+                    };
+                    if (!shown(p) || !shown(q)) continue;
+                    nearest = std::min(
+                        nearest, DistanceToBox({p.X, p.Y}, {q.X, q.Y}, {box.left, box.top}, {box.right, box.bottom}));
+                }
+            }
+            const double height = box.bottom - box.top;
+            EXPECT_LE(nearest / height, 3 + 1e-9) << OutputName(target) << " '" << e.text << "' at (" << e.a.x << ", "
+                                                  << e.a.y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dials, NumbersByTheirLines,
+    ::testing::Values(
+        ByLineCase{"Horizontal10N", {"", 1, 10, 0, 0, AzimuthOnly}, "azimut lines", "%4d", Azimuths, 37},
+        ByLineCase{"Horizontal10S", {"", 1, -10, 0, 0, AzimuthOnly}, "azimut lines", "%4d", Azimuths, 37},
+        ByLineCase{"Shepherd33S", {"", 13, -33.45, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48},
+        ByLineCase{"Shepherd33N", {"", 13, 33.45, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48}),
+    [](const ::testing::TestParamInfo<ByLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
