@@ -529,7 +529,8 @@ void DrawingNumbers::Write(VectorSink& sink) {
             Pieces drawn = a.drawn;
             for (std::vector<Vec2>& piece : drawn)
                 for (Vec2& p : piece) p = {on(p.x), on(p.y)};
-            const auto partsNear = [&drawn, within](const std::vector<Vec2>& centres) {
+            const double step = a.box.bottom - a.box.top;
+            const auto partsNear = [&drawn, within, step](const std::vector<Vec2>& centres) {
                 Pieces near;
                 for (const Vec2 c : centres) {
                     near.push_back({c});
@@ -546,7 +547,22 @@ void DrawingNumbers::Write(VectorSink& sink) {
                         }
                     }
                 }
-                return near;
+                // Hung from points a text height apart along them (each its own piece), and their ends.
+                Pieces points;
+                for (const std::vector<Vec2>& piece : near) {
+                    points.push_back({piece.front()});
+                    double left = step;  // along the piece to the next point
+                    for (std::size_t k = 1; k < piece.size(); ++k) {
+                        const Vec2 a = piece[k - 1], b = piece[k];
+                        const double length = std::hypot(b.x - a.x, b.y - a.y);
+                        double at = left;
+                        for (; at < length; at += step)
+                            points.push_back({{a.x + (b.x - a.x) * at / length, a.y + (b.y - a.y) * at / length}});
+                        left = at - length;
+                    }
+                    if (piece.size() > 1) points.push_back({piece.back()});
+                }
+                return points;
             };
             // The taken boxes that a box hung from the parts and shifted by up to its size and the
             // reach can meet.
