@@ -52,6 +52,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     lines.absent = AbsentRule::EndsRun;
     PassRules ascendant = lines;
     ascendant.absent = AbsentRule::Ignored;
+    DrawingNumbers numbers;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool copy = HasStraightCopy(row);
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
@@ -72,7 +73,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
             f.labelRecordZero = false;
         }
         return f;
-    }, s.labelHeight);
+    }, s.labelHeight, numbers);
 
     sink.SetLayer("analemma");
     LemniscateRules lemniscates = LemniscatesLitIn(IsLitOnEquatorialFace, clip, offset);
@@ -81,7 +82,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     lemniscates.labelLit = south ? LitTest::Nothing() : IsLitOnEquatorialFace;
     lemniscates.labelRecordZero = false;
     lemniscates.ownPlaceByHemisphere = false;
-    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+    DrawLemniscates(sink, d, lemniscates, s.labelHeight, numbers);
 }
 
 }  // namespace qexport

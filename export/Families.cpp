@@ -56,6 +56,10 @@ bool HasStraightCopy(const FamilyRow& row) {
            &row == &kFrenchFamily;
 }
 
+bool NumberedByAnother(const FamilyRow& row, int record, int firstRecord) {
+    return row.label == LabelKind::Azimuth && record == row.records - 1 && firstRecord == 0;
+}
+
 void PlanElevationLines(FamilyPlan& plan, const LitTest& lit) {
     plan.extension = Extension::FullCurve;
     plan.extensionPass.usable = lit;
@@ -87,7 +91,8 @@ struct HalfFlag {
 
 }  // namespace
 
-void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight) {
+void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight,
+                DrawingNumbers& numbers) {
     const FamilyRow& row = *plan.row;
     if (!row.on(dial)) return;
     const bool halfStart = row.italianHalf ? dial.OreItaliche != 0 : true;
@@ -115,77 +120,73 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
     }
 
     sink.SetLayer(row.layer);
-    IntervalLabels intervals;
-    TakenBoxes numbers;
     // The ecliptic numerals of the second half stand only when the first half has none.
     const bool writeIntervals = plan.intervalWrite && !(&row == &kEcliptic2Family && dial.Eclittiche1);
-    const auto walk = [&](VectorSink& on) {
-        HalfFlag flag{halfStart};
-        for (int r = plan.firstRecord; r <= lastRecord; ++r) {
-            const bool whole = flag.NextIsWhole();
-            if (!whole && !dial.Mezzore) continue;
-            const Span span = row.span(dial, r, plan.backward ? last : first, plan.backward ? first : last);
-            const Stroke stroke = whole ? Stroke::Solid : Stroke::Dotted;
-            const PassResult res = plan.chords.on ? RunChords(on, span, plan.pass, plan.chords, stroke)
-                                                  : RunPass(on, span, plan.pass, stroke);
-            if (!res.hasLast) continue;
-            std::optional<LabelPlace> place;
-            if (plan.ownPlaceByHemisphere && OwnPlaceFirstWalked(dial)) {
-                const SpanPoint& own = span.front();
-                const bool ownLit = !IsAbsent(own) && Passes(plan.pass.firstUsable.value_or(plan.pass.usable), own);
-                place = PlaceOfLabel(own, ownLit, SeenFromStart(res.drawn), plan.labelWindow);
-            } else {
-                const bool endLit = plan.labelWhen == LabelWhen::PassFlag
-                                        ? res.valid
-                                        : !IsAbsent(res.last) && Passes(plan.pass.usable, res.last);
-                place = PlaceOfLabel(res.last, endLit, res.drawn, plan.labelWindow);
+    // The numbers are asked for as the lines are drawn, and placed after them; the lines keep their
+    // pieces for them.
+    PassRules pass = plan.pass;
+    pass.keepPieces = true;
+    HalfFlag flag{halfStart};
+    IntervalLabels intervals;
+    for (int r = plan.firstRecord; r <= lastRecord; ++r) {
+        const bool whole = flag.NextIsWhole();
+        if (!whole && !dial.Mezzore) continue;
+        const Span span = row.span(dial, r, plan.backward ? last : first, plan.backward ? first : last);
+        const Stroke stroke = whole ? Stroke::Solid : Stroke::Dotted;
+        PassResult res = plan.chords.on ? RunChords(sink, span, pass, plan.chords, stroke)
+                                        : RunPass(sink, span, pass, stroke);
+        if (!res.hasLast) continue;
+        std::optional<LabelPlace> place;
+        if (plan.ownPlaceByHemisphere && OwnPlaceFirstWalked(dial)) {
+            const SpanPoint& own = span.front();
+            const bool ownLit = !IsAbsent(own) && Passes(plan.pass.firstUsable.value_or(plan.pass.usable), own);
+            place = PlaceOfLabel(own, ownLit, SeenFromStart(res.drawn), plan.labelWindow);
+        } else {
+            const bool endLit = plan.labelWhen == LabelWhen::PassFlag
+                                    ? res.valid
+                                    : !IsAbsent(res.last) && Passes(plan.pass.usable, res.last);
+            place = PlaceOfLabel(res.last, endLit, res.drawn, plan.labelWindow);
+        }
+        const std::optional<Vec2> anchor = place ? std::optional<Vec2>(place->at) : std::nullopt;
+        const double value = row.value(dial, r);
+        switch (row.label) {
+            case LabelKind::Hour:
+            case LabelKind::Azimuth:
+            case LabelKind::Elevation: {
+                if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
+                if (NumberedByAnother(row, r, plan.firstRecord)) break;
+                const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
+                const bool above = plan.numbersAbove && row.label != LabelKind::Elevation;
+                const Vec2 offset = above ? Vec2{plan.labelOffset.x, -plan.labelOffset.y} : plan.labelOffset;
+                numbers.Ask(sink, row.layer, PlainWindow(dial), *anchor, {anchor->x + offset.x, anchor->y + offset.y},
+                            IntegerText(LabelFormat(row.label), shown), labelHeight,
+                            above ? TextAnchor::BottomCenter : TextAnchor::TopCenter, std::move(res.drawn.pieces));
+                break;
             }
-            const std::optional<Vec2> anchor = place ? std::optional<Vec2>(place->at) : std::nullopt;
-            const double value = row.value(dial, r);
-            switch (row.label) {
-                case LabelKind::Hour:
-                case LabelKind::Azimuth:
-                case LabelKind::Elevation: {
-                    if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
-                    const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
-                    const bool above = plan.numbersAbove && row.label != LabelKind::Elevation;
-                    WriteNumber(on, dial, *anchor,
-                                above ? Vec2{plan.labelOffset.x, -plan.labelOffset.y} : plan.labelOffset,
-                                IntegerText(LabelFormat(row.label), shown), labelHeight,
-                                above ? TextAnchor::BottomCenter : TextAnchor::TopCenter, &numbers);
-                    break;
-                }
-                case LabelKind::Interval:
-                    intervals.After(on, place, whole, value, plan.labelWindow, PlainWindow(dial), writeIntervals,
-                                    plan.interval, labelHeight);
-                    break;
-                case LabelKind::SignAfter20:
-                case LabelKind::SignAfter2: {
-                    SpanPoint anchor;
-                    const int n = row.label == LabelKind::SignAfter20 ? 20 : 2;
-                    if (whole && NthCountedEnd(res.ends, n, plan.countSegment, anchor))
-                        on.SymbolText(At(anchor), SignMark(r), labelHeight);
-                    break;
-                }
+            case LabelKind::Interval:
+                intervals.After(sink, place, whole, value, plan.labelWindow, PlainWindow(dial), writeIntervals,
+                                plan.interval, labelHeight, numbers, row.layer);
+                break;
+            case LabelKind::SignAfter20:
+            case LabelKind::SignAfter2: {
+                SpanPoint anchor;
+                const int n = row.label == LabelKind::SignAfter20 ? 20 : 2;
+                if (whole && NthCountedEnd(res.ends, n, plan.countSegment, anchor))
+                    sink.SymbolText(At(anchor), SignMark(r), labelHeight);
+                break;
             }
         }
-    };
-    // Where the numbers stand, walked first without drawing.
-    numbers.Survey([&] {
-        intervals.Survey([&] {
-            NoDrawing survey(sink);
-            walk(survey);
-        });
-    });
-    walk(sink);
+    }
 }
 
 void DrawPlanarFamilies(VectorSink& sink, const DialData& dial,
-                        const std::function<FamilyPlan(const FamilyRow& row)>& planOf, double labelHeight) {
+                        const std::function<FamilyPlan(const FamilyRow& row)>& planOf, double labelHeight,
+                        DrawingNumbers& numbers) {
     static const FamilyRow* const kOrder[] = {&kItalianFamily,   &kBabylonianFamily, &kTwilightFamily, &kTemporalFamily,
                                               &kAscendant1Family, &kAscendant2Family, &kEcliptic1Family, &kEcliptic2Family,
                                               &kAzimuthFamily,   &kElevationFamily,  &kFrenchFamily};
-    for (const FamilyRow* row : kOrder) DrawFamily(sink, dial, planOf(*row), labelHeight);
+    for (const FamilyRow* row : kOrder) DrawFamily(sink, dial, planOf(*row), labelHeight, numbers);
+    numbers.Write(sink);
 }
 
 }  // namespace qexport

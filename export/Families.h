@@ -91,6 +91,9 @@ struct FamilyPlan {
 // Babylonian, both ascendant, azimuth, French).
 bool HasStraightCopy(const FamilyRow& row);
 bool IsAscendant(const FamilyRow& row);
+// Whether `record` is the line of another record drawn from `firstRecord` on: the azimuth
+// records run round to 360, whose line is that of 0. Such a record is drawn, not numbered.
+bool NumberedByAnother(const FamilyRow& row, int record, int firstRecord);
 
 // A plan with the family's defaults and the given pass rules; the labels are tested against
 // the pass's window.
@@ -99,11 +102,14 @@ FamilyPlan PlanOf(const FamilyRow& row, const PassRules& pass);
 // whole curves, where `lit` alone holds, are drawn again as the extended copy.
 void PlanElevationLines(FamilyPlan& plan, const LitTest& lit);
 
-void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight);
+// The family's numbers are asked of the drawing's `numbers`, which writes them (Write).
+void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, double labelHeight,
+                DrawingNumbers& numbers);
 
 // The eleven families of the plane dials in the order every such dial draws them, each from the
-// plan the dial type makes of it.
+// plan the dial type makes of it, then their numbers.
 void DrawPlanarFamilies(VectorSink& sink, const DialData& dial,
-                        const std::function<FamilyPlan(const FamilyRow& row)>& planOf, double labelHeight);
+                        const std::function<FamilyPlan(const FamilyRow& row)>& planOf, double labelHeight,
+                        DrawingNumbers& numbers);
 
 }  // namespace qexport

@@ -43,7 +43,7 @@ HorizontalRules RulesOf(const DialData& d, const OutputPolicy& out, bool horizon
 
 // The families of the horizontal types, with the copies each type has.
 void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const HorizontalRules& rules, bool straightCopies,
-                            bool elevationOnHorizon, double height) {
+                            bool elevationOnHorizon, double height, DrawingNumbers& numbers) {
     const ClipWindow plain = PlainWindow(d);
     const LitTest lit = elevationOnHorizon ? LitTest::Altitude(0).OrAtLimit() : AboveHorizon;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
@@ -62,7 +62,7 @@ void DrawHorizontalFamilies(VectorSink& sink, const DialData& d, const Horizonta
         if (&row == &kAzimuthFamily) p.extension = Extension::Straight;
         if (&row == &kElevationFamily) PlanElevationLines(p, lit);
         return p;
-    }, height);
+    }, height, numbers);
 }
 
 DateLineRules DateRules(const DialData& d) {
@@ -99,10 +99,12 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, const OutputPolicy&
     DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     DrawFaceHorizon(sink, d, AboveHorizon);
     const HorizontalRules rules = RulesOf(d, output, true);
-    DrawHorizontalFamilies(sink, d, rules, true, false, s.labelHeight);
+    DrawingNumbers numbers;
+    DrawHorizontalFamilies(sink, d, rules, true, false, s.labelHeight, numbers);
 
     sink.SetLayer("analemma");
-    DrawLemniscates(sink, d, LemniscatesLitIn(AboveHorizon, PlainWindow(d), rules.labelOffset), s.labelHeight);
+    DrawLemniscates(sink, d, LemniscatesLitIn(AboveHorizon, PlainWindow(d), rules.labelOffset), s.labelHeight,
+                    numbers);
 }
 
 void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
@@ -131,7 +133,8 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
     } else {
         DrawHorizonLines(sink, d, horizon);
     }
-    DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, true, s.labelHeight);
+    DrawingNumbers numbers;
+    DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, true, s.labelHeight, numbers);
 }
 
 }  // namespace qexport

@@ -70,6 +70,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     straight.leavingPassedOver = true;
     ChordRules ascendantChords;
     ascendantChords.on = output.straightChords;
+    DrawingNumbers numbers;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
         f.labelWhen = LabelWhen::LastPointUsable;
@@ -84,10 +85,10 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
         }
         if (&row == &kElevationFamily) PlanElevationLines(f, lit);
         return f;
-    }, s.labelHeight);
+    }, s.labelHeight, numbers);
 
     sink.SetLayer("analemma");
-    DrawLemniscates(sink, d, LemniscatesLitIn(lit, clip, offset), s.labelHeight);
+    DrawLemniscates(sink, d, LemniscatesLitIn(lit, clip, offset), s.labelHeight, numbers);
     sink.SetLayer("noon line");
     DrawNoonLine(sink, d, clip, kMarks, {}, s.labelHeight);
 }

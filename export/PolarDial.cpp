@@ -49,6 +49,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
     ascendant.window = ClippedAs(WindowAboveAxis(d), polar);
 
     const ClipWindow plain = PlainWindow(d);
+    DrawingNumbers numbers;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool bridged = &row == &kBabylonianFamily || &row == &kAzimuthFamily || &row == &kElevationFamily;
         const PassRules& pass = IsAscendant(row) ? ascendant : bridged ? bridging : breaking;
@@ -66,10 +67,10 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
         if (&row == &kAscendant2Family) f.countSegment = [plain](const SpanPoint& e) { return plain.Inside(e); };
         if (&row == &kElevationFamily) PlanElevationLines(f, lit);
         return f;
-    }, s.labelHeight);
+    }, s.labelHeight, numbers);
 
     sink.SetLayer("analemma");
-    DrawLemniscates(sink, d, LemniscatesLitIn(lit, polar, offset), s.labelHeight);
+    DrawLemniscates(sink, d, LemniscatesLitIn(lit, polar, offset), s.labelHeight, numbers);
 }
 
 }  // namespace qexport

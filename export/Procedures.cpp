@@ -131,6 +131,18 @@ ClipWindow ClippedAs(ClipWindow window, const ClipWindow& clip) {
     return window;
 }
 
+namespace {
+
+// Adds the piece a-b to `pieces`: onto the last polyline where it starts at that one's end.
+void AddPiece(Pieces& pieces, Vec2 a, Vec2 b) {
+    if (pieces.empty() || !(pieces.back().back() == a))
+        pieces.push_back({a, b});
+    else
+        pieces.back().push_back(b);
+}
+
+}  // namespace
+
 void Pen::Draw(Vec2 from, Vec2 to) {
     if (!down_) {
         sink_.BeginRun(stroke_);
@@ -231,6 +243,7 @@ void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
     if (hair) return;
     drawn.lastShown = to;
     if (!drawn.firstShown) drawn.firstShown = from;
+    if (rules_.keepPieces) AddPiece(drawn.pieces, from, to);
     if (hooks_.pieceDrawn) hooks_.pieceDrawn(from, to);
 }
 
@@ -288,6 +301,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         if (shows(a, b)) {
             result.drawn.lastShown = b;
             if (!result.drawn.firstShown) result.drawn.firstShown = a;
+            if (rules.keepPieces) AddPiece(result.drawn.pieces, a, b);
         }
     };
     // One chord stands for the run only while the run goes straight on: a line that turns back
@@ -363,6 +377,7 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
                 result.drawn.any = true;
                 result.drawn.lastShown = At(exit);
                 if (!result.drawn.firstShown) result.drawn.firstShown = At(entry);
+                if (rules.keepPieces) AddPiece(result.drawn.pieces, At(entry), At(exit));
             }
         }
         previous = p;
@@ -462,78 +477,145 @@ bool Covers(const TextBox& a, const TextBox& b) {
     return a.left + e < b.right && b.left + e < a.right && a.top + e < b.bottom && b.top + e < a.bottom;
 }
 
-bool SameBox(const TextBox& a, const TextBox& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 bool Within(const ClipWindow& frame, const TextBox& b) {
     return b.left >= frame.xMin && b.right <= frame.xMax && b.top >= frame.yMin && b.bottom <= frame.yMax;
 }
 
 }  // namespace
 
-void TakenBoxes::Note(const TextBox& box, const std::string& text, bool standing) {
-    surveyed_.push_back(Surveyed{box, text, standing, false});
+void DrawingNumbers::Ask(const VectorSink& sink, const std::string& layer, const ClipWindow& frame, Vec2 from,
+                         Vec2 at, const std::string& text, double height, TextAnchor anchor, Pieces drawn) {
+    asked_.push_back(Asked{layer, frame, from, at, sink.BoxOf(at, text, height, anchor), text, height, anchor,
+                           std::move(drawn)});
 }
 
-void TakenBoxes::Reserve() {
-    boxes.clear();
-    next_ = 0;
-    for (Surveyed& s : surveyed_) {
-        if (!s.standing) continue;
-        s.kept = std::none_of(surveyed_.begin(), surveyed_.end(), [&s](const Surveyed& other) {
-            return &other != &s && other.standing && Covers(s.box, other.box);
-        });
-        if (s.kept) boxes.push_back(s.box);
-    }
-}
-
-bool TakenBoxes::KeptNext(const TextBox& box, const std::string& text) {
-    const std::size_t index = next_++;
-    return index < surveyed_.size() && surveyed_[index].kept && surveyed_[index].text == text &&
-           SameBox(surveyed_[index].box, box);
-}
-
-std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
-                              const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
-                              bool dropWhenCovered) {
-    Vec2 placed = KeptInside(sink, frame, from, at, text, height, anchor);
-    const TextBox box = sink.BoxOf(placed, text, height, anchor);
-    if (taken.Surveying()) {
-        taken.Note(box, text, placed == at && Within(frame, box));
-        return placed;
-    }
-    if (taken.KeptNext(box, text)) return placed;
-    std::vector<TextBox>& boxes = taken.boxes;
-    const auto moved = [&box](double x, double y) {
-        return TextBox{box.left + x, box.top + y, box.right + x, box.bottom + y};
+void DrawingNumbers::Write(VectorSink& sink) {
+    const auto clear = [this](const TextBox& b) {
+        return std::none_of(taken_.begin(), taken_.end(), [&b](const TextBox& o) { return Covers(b, o); });
     };
-    const auto free = [&boxes](const TextBox& b) {
-        return std::none_of(boxes.begin(), boxes.end(), [&b](const TextBox& o) { return Covers(b, o); });
-    };
-    double dx = 0, dy = 0;
-    if (!free(box)) {
-        const auto best = qcanvas::NearestFreeShift(box, boxes, TextBox{frame.xMin, frame.yMin, frame.xMax, frame.yMax},
-                                                    [](const TextBox& a, const TextBox& b) { return Covers(a, b); });
-        if (best) {
-            dx = best->first;
-            dy = best->second;
-        } else if (dropWhenCovered) {
-            return std::nullopt;
+    // The numbers readable where they stand keep their places, the first asked first.
+    std::vector<bool> kept(asked_.size(), false);
+    for (std::size_t i = 0; i < asked_.size(); ++i) {
+        if (!Within(asked_[i].frame, asked_[i].box) || !clear(asked_[i].box)) continue;
+        kept[i] = true;
+        taken_.push_back(asked_[i].box);
+    }
+    std::string layer;
+    for (std::size_t i = 0; i < asked_.size(); ++i) {
+        const Asked& a = asked_[i];
+        double dx = 0, dy = 0;
+        if (!kept[i]) {
+            // The search sees every place on a grid of 1e-7 of the frame's size (the points at the
+            // nearest, the boxes grown and the frame shrunk to it), so that a dial and its mirror
+            // image, whose points differ in the last places, choose among equal places alike.
+            const ClipWindow& f = a.frame;
+            const double grid = 1e-7 * ((f.xMax - f.xMin) + (f.yMax - f.yMin));
+            const auto on = [grid](double v) { return std::round(v / grid) * grid; };
+            const auto down = [grid](double v) { return std::floor(v / grid) * grid; };
+            const auto up = [grid](double v) { return std::ceil(v / grid) * grid; };
+            const auto grown = [&](const TextBox& b) {
+                return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
+            };
+            const TextBox standing = grown(a.box);
+            const Vec2 from{on(a.from.x), on(a.from.y)};
+            const double reach = 3 * (a.box.bottom - a.box.top);
+            const TextBox window{up(f.xMin), up(f.yMin), down(f.xMax), down(f.yMax)};
+            const auto covers = [](const TextBox& p, const TextBox& q) { return Covers(p, q); };
+            // The places searched: about the number's own place first, then about the ends of its
+            // line's drawn part (its other end, where it leaves the window): the parts of the line
+            // within the reach of them.
+            const double w = standing.right - standing.left + reach, h = standing.bottom - standing.top + reach;
+            const double within = reach;
+            Pieces drawn = a.drawn;
+            for (std::vector<Vec2>& piece : drawn)
+                for (Vec2& p : piece) p = {on(p.x), on(p.y)};
+            const double step = a.box.bottom - a.box.top;
+            const auto partsNear = [&drawn, within, step](const std::vector<Vec2>& centres) {
+                Pieces near;
+                for (const Vec2 c : centres) {
+                    near.push_back({c});
+                    const ClipWindow around{c.x - within, c.x + within, c.y - within, c.y + within, true};
+                    for (const std::vector<Vec2>& piece : drawn) {
+                        if (piece.size() == 1 && around.Inside(piece[0])) near.push_back(piece);
+                        for (std::size_t k = 0; k + 1 < piece.size(); ++k) {
+                            Vec2 p = piece[k], q = piece[k + 1];
+                            if (!around.Cut(p, q)) continue;
+                            if (near.back().back() == p)
+                                near.back().push_back(q);
+                            else
+                                near.push_back({p, q});
+                        }
+                    }
+                }
+                // Hung from points a text height apart along them (each its own piece), and their ends.
+                Pieces points;
+                for (const std::vector<Vec2>& piece : near) {
+                    points.push_back({piece.front()});
+                    double left = step;  // along the piece to the next point
+                    for (std::size_t k = 1; k < piece.size(); ++k) {
+                        const Vec2 a = piece[k - 1], b = piece[k];
+                        const double length = std::hypot(b.x - a.x, b.y - a.y);
+                        double at = left;
+                        for (; at < length; at += step)
+                            points.push_back({{a.x + (b.x - a.x) * at / length, a.y + (b.y - a.y) * at / length}});
+                        left = at - length;
+                    }
+                    if (piece.size() > 1) points.push_back({piece.back()});
+                }
+                return points;
+            };
+            // The taken boxes that a box hung from the parts and shifted by up to its size and the
+            // reach can meet.
+            std::vector<TextBox> taken;
+            const auto takenNear = [&](const Pieces& along) {
+                std::vector<TextBox> regions;
+                for (const std::vector<Vec2>& piece : along) {
+                    TextBox r{piece[0].x, piece[0].y, piece[0].x, piece[0].y};
+                    for (const Vec2 p : piece)
+                        r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x),
+                             std::max(r.bottom, p.y)};
+                    regions.push_back({r.left + standing.left - from.x - w, r.top + standing.top - from.y - h,
+                                       r.right + standing.right - from.x + w, r.bottom + standing.bottom - from.y + h});
+                }
+                taken.clear();
+                for (const TextBox& b : taken_)
+                    if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
+                        taken.push_back(grown(b));
+            };
+            // Hung from its own place only first: the cheapest search, and the one most numbers need.
+            Pieces near{{from}};
+            takenNear(near);
+            std::optional<TextBox> box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
+            if (!box) {
+                near = partsNear({from});
+                takenNear(near);
+                box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
+            }
+            if (!box && !drawn.empty()) {
+                std::vector<Vec2> ends;
+                for (const Vec2 end : {drawn.front().front(), drawn.back().back()})
+                    if (std::fabs(end.x - from.x) + std::fabs(end.y - from.y) > within) ends.push_back(end);
+                if (!ends.empty()) {
+                    near = partsNear(ends);
+                    takenNear(near);
+                    box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
+                }
+            }
+            if (!box) continue;
+            dx = box->left - standing.left;
+            dy = box->top - standing.top;
+            taken_.push_back({a.box.left + dx, a.box.top + dy, a.box.right + dx, a.box.bottom + dy});
         }
+        if (i == 0 || a.layer != layer) sink.SetLayer(layer = a.layer);
+        sink.Text({dx == 0 ? a.at.x : a.at.x + dx, dy == 0 ? a.at.y : a.at.y + dy}, a.text, a.height, a.anchor);
     }
-    if (dx != 0) placed.x += dx;
-    if (dy != 0) placed.y += dy;
-    boxes.push_back(moved(dx, dy));
-    return placed;
+    asked_.clear();
 }
 
 void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
-                 double height, TextAnchor anchor, TakenBoxes* taken) {
-    const Vec2 to{from.x + offset.x, from.y + offset.y};
-    const Vec2 at = taken ? *PlaceText(sink, PlainWindow(dial), from, to, text, height, anchor, *taken)
-                          : KeptInside(sink, PlainWindow(dial), from, to, text, height, anchor);
-    sink.Text(at, text, height, anchor);
+                 double height, TextAnchor anchor) {
+    sink.Text(KeptInside(sink, PlainWindow(dial), from, {from.x + offset.x, from.y + offset.y}, text, height, anchor),
+              text, height, anchor);
 }
 
 TextBox CadTextBox(Vec2 at, const std::string& text, double height) {
@@ -543,9 +625,9 @@ TextBox CadTextBox(Vec2 at, const std::string& text, double height) {
 
 std::string IntegerText(const char* format, double value) { return qtext::Format(format, std::trunc(value)); }
 
-void IntervalLabels::After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
+void IntervalLabels::After(const VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                            const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
-                           double height) {
+                           double height, DrawingNumbers& numbers, const std::string& layer) {
     if (!anchor) return;
     // The anchors lie inside the window or on its edge (where a line leaves it): so may their
     // midpoint.
@@ -559,10 +641,8 @@ void IntervalLabels::After(VectorSink& sink, const std::optional<LabelPlace>& an
         const bool column = kept_->at.x == end.x && kept_->own && anchor->own;
         if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || !column) && whole) {
             const Vec2 from = placement.atEnd ? end : mid;
-            if (const std::optional<Vec2> at =
-                    PlaceText(sink, frame, from, {from.x + placement.offset.x, from.y + placement.offset.y}, numeral_,
-                              height, placement.anchor, taken_, true))
-                sink.Text(*at, numeral_, height, placement.anchor);
+            numbers.Ask(sink, layer, frame, from, {from.x + placement.offset.x, from.y + placement.offset.y}, numeral_,
+                        height, placement.anchor);
         }
     }
     numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);
@@ -660,7 +740,8 @@ LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, V
     return rules;
 }
 
-void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height) {
+void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height,
+                     DrawingNumbers& numbers) {
     if (!dial.Lemniscata_12 && !dial.Lemniscata_tutte) return;
     int first = 0, last = 47;
     if (dial.Lemniscata_12) first = last = 2 * dial.LemniscataHour + (dial.LemniscataHalfHour ? 1 : 0);
@@ -669,6 +750,7 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
     const int d1 = dial.Lemniscata_est_aut ? 354 : 171;
     PassRules pass = rules.pass;
     pass.absent = AbsentRule::Untested;
+    pass.keepPieces = true;
     bool half = true;
     for (int r = first; r <= last; ++r) {
         if (rules.recordDrawn && !rules.recordDrawn(r)) continue;
@@ -713,8 +795,10 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
                                                    nearest, rules.labelWindow);
         if (!at) continue;
         const Vec2 offset = rules.labelOffsetOf ? rules.labelOffsetOf(r) : rules.labelOffset;
-        WriteNumber(sink, dial, *at, offset, IntegerText("%2d", rec.Hour), height);
+        numbers.Ask(sink, "analemma", PlainWindow(dial), *at, {at->x + offset.x, at->y + offset.y},
+                    IntegerText("%2d", rec.Hour), height, TextAnchor::TopCenter, std::move(walk.drawn.pieces));
     }
+    numbers.Write(sink);
 }
 
 void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& window, Stroke dashes, Vec2 bellOffset,

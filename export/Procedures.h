@@ -130,6 +130,7 @@ struct PassRules {
     double jumpStartX = 1e10;     // AcrossWidth: the x "read before" the first point
     bool firstPointPresent = false;  // the first point is never taken as absent
     bool failKeepsPrevious = false;  // a point that fails the test only ends the open run
+    bool keepPieces = false;         // the drawn part keeps its pieces (DrawnPart::pieces)
 };
 
 // A run's pen: opened on the first segment, closed when the pass asks.
@@ -163,8 +164,11 @@ struct PassHooks {
 // end of the last piece longer than a hair (a line that is a single point, as the zenith's
 // elevation line, is drawn but shows no piece; a segment grazing the window's corner is cut to a
 // hair).
+using Pieces = std::vector<std::vector<Vec2>>;  // polylines
 struct DrawnPart {
     bool any = false;
+    Pieces pieces;  // the pieces that show, joined where one starts at the end of the one before
+                    // (kept on request only)
     std::optional<Vec2> lastShown;
     std::optional<Vec2> firstShown;  // the start of the first such piece
 };
@@ -269,7 +273,7 @@ DrawnPart SeenFromStart(DrawnPart drawn);
 Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at, const std::string& text,
                 double height, TextAnchor anchor);
 // A sink that draws nothing and measures its texts as `measure` does: a pass walked for its
-// marks, or a family walked for where its numbers stand.
+// marks.
 class NoDrawing : public VectorSink {
 public:
     explicit NoDrawing(const VectorSink& measure) : measure_(measure) {}
@@ -290,59 +294,43 @@ private:
     const VectorSink& measure_;
 };
 
-// The boxes of the texts of one family written so far (they never cover each other).
-//
-// A family surveyed first keeps its readable numbers where they stand: a number whose box where
-// it is hung (at its line's own place, or where its line leaves the window), unshifted, lies
-// whole inside the frame and covers no other number that stands so is written there; the
-// numbers that are shifted (kept inside the frame, or clear of another) keep clear of those too,
-// whether written before them or after.
-class TakenBoxes {
+// The numbers of one drawing, whatever their family, each asked for while its line is drawn and
+// written after the lines (Write), so that no number covers another text of the drawing. Those
+// that stand readable at their own place (the text's box there whole inside the frame, covering
+// no caption nor any number kept so before it) keep it, in the order asked; each of the others
+// then takes the nearest clear place hung from its line's drawn pieces within three text heights
+// of them (qcanvas::PlaceByLine), or is left out where there is none.
+class DrawingNumbers {
 public:
-    // `trace()` walks the family as its drawing does, on a NoDrawing of the drawing's sink, each
-    // text through PlaceText; PlaceText only notes where the texts stand meanwhile.
-    template <class Trace>
-    void Survey(Trace trace) {
-        surveying_ = true;
-        surveyed_.clear();
-        trace();
-        surveying_ = false;
-        Reserve();
-    }
-    bool Surveying() const { return surveying_; }
-    // While surveying: a text's box, and whether it stands (unshifted, whole inside the frame).
-    void Note(const TextBox& box, const std::string& text, bool standing);
-    // After the survey: whether the next text placed, `text` in `box`, is one kept where it stands
-    // (its box is among the taken already).
-    bool KeptNext(const TextBox& box, const std::string& text);
-
-    std::vector<TextBox> boxes;  // the texts written so far and those kept for the readable ones
+    // A caption written in the drawing: the numbers keep clear of it.
+    void Stand(const TextBox& box) { taken_.push_back(box); }
+    // `text` hung from `from` (its line's label place) at `at`, on `layer`, inside `frame`, its box
+    // as `sink` draws it; `drawn`: its line's pieces drawn inside the window (none: the number
+    // moves about `from` only).
+    void Ask(const VectorSink& sink, const std::string& layer, const ClipWindow& frame, Vec2 from, Vec2 at,
+             const std::string& text, double height, TextAnchor anchor, Pieces drawn = {});
+    // Places the numbers asked for since the last Write and writes them, each on its layer.
+    void Write(VectorSink& sink);
 
 private:
-    struct Surveyed {
-        TextBox box;
+    struct Asked {
+        std::string layer;
+        ClipWindow frame;
+        Vec2 from;
+        Vec2 at;
+        TextBox box;  // at `at`
         std::string text;
-        bool standing = false;
-        bool kept = false;
+        double height;
+        TextAnchor anchor;
+        Pieces drawn;
     };
-    void Reserve();
-
-    bool surveying_ = false;
-    std::vector<Surveyed> surveyed_;
-    std::size_t next_ = 0;  // the texts placed since the survey
+    std::vector<Asked> asked_;
+    std::vector<TextBox> taken_;  // the captions and the numbers written or kept
 };
-// Where a text stands inside `frame` (KeptInside) and clear of `taken`: where its box would cover
-// one of them, at the nearest place (the least move across plus down) that is inside the frame
-// and clear of them all, the text moved up to an edge of one of them across, down or both; where
-// no place is free, where KeptInside puts it, or none when `dropWhenCovered`. The box is added
-// to `taken`.
-std::optional<Vec2> PlaceText(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2 at,
-                              const std::string& text, double height, TextAnchor anchor, TakenBoxes& taken,
-                              bool dropWhenCovered = false);
-// A line's number: `text` at `from` + `offset`, kept inside the dial's frame (KeptInside); with
-// `taken`, also clear of the family's other numbers (PlaceText).
+// A line's number written at once: `text` at `from` + `offset`, kept inside the dial's frame
+// (KeptInside).
 void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
-                 double height, TextAnchor anchor = TextAnchor::TopCenter, TakenBoxes* taken = nullptr);
+                 double height, TextAnchor anchor = TextAnchor::TopCenter);
 
 // "%2d" (or another integer format) of a value truncated toward zero.
 std::string IntegerText(const char* format, double value);
@@ -359,24 +347,15 @@ public:
         TextAnchor anchor = TextAnchor::TopCenter;
     };
     // `anchor`: the record's label place, none when the record has none (it does not move the
-    // numeral on); `write`: whether the family writes its numerals at all. A numeral's text is
-    // kept inside `frame` and clear of the family's other numerals (PlaceText), or left out
-    // where no place inside the frame is free.
-    void After(VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
+    // numeral on); `write`: whether the family writes its numerals at all. A numeral is asked of
+    // `numbers` on `layer`, inside `frame`, about the point it hangs from.
+    void After(const VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
-               double height);
-    // The family walked first, each record through After (TakenBoxes::Survey).
-    template <class Trace>
-    void Survey(Trace trace) {
-        taken_.Survey(trace);
-        kept_.reset();
-        numeral_.clear();
-    }
+               double height, DrawingNumbers& numbers, const std::string& layer);
 
 private:
     std::optional<LabelPlace> kept_;
     std::string numeral_;
-    TakenBoxes taken_;
 };
 
 // The zodiac glyph of an ascendant record (even records 0..24; "%c " for Aries), empty for
@@ -437,7 +416,9 @@ struct LemniscateRules {
 // label's date point, one window for both.
 LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, Vec2 labelOffset);
 // The lemniscates (records and days by the lemniscate switches) with their hour labels.
-void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height);
+// Their labels are asked of `numbers` and written at the end.
+void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height,
+                     DrawingNumbers& numbers);
 
 // The noon line of the bell: points 0 and 94 of temporal record 12 in the stroke `dashes`, with
 // no test of light, its part inside `window`, and the bell glyph at that part's end on point 94's

@@ -75,9 +75,15 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     if (out.dateLabels && !yearly)
         for (const Pair& pr : kPairs)
             sink.SymbolText(between(pr.s1, pr.p1, pr.s2, pr.p2), qtext::Format(pr.format, pr.a, pr.b), s.labelHeight);
+    // The drawing's texts: its months first, then its numbers.
+    DrawingNumbers numbers;
     if (out.dateLabels && yearly)
-        for (int k = 1; k <= 12; ++k)
-            sink.Text(between(k, 0, k - 1, 0), qtext::Format("%2d", k), s.labelHeight, TextAnchor::TopCenter);
+        for (int k = 1; k <= 12; ++k) {
+            const Vec2 at = between(k, 0, k - 1, 0);
+            const std::string month = qtext::Format("%2d", k);
+            sink.Text(at, month, s.labelHeight, TextAnchor::TopCenter);
+            numbers.Stand(sink.BoxOf(at, month, s.labelHeight, TextAnchor::TopCenter));
+        }
 
     struct Block {
         const FamilyRow* row;
@@ -127,6 +133,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         PassRules rules;
         rules.usable = atLeast(b.limit);
         rules.window = inside;
+        rules.keepPieces = true;
         if (b.jump) {
             rules.jump = JumpRule::AcrossWidth;
             rules.jumpLimit = leap;
@@ -149,7 +156,6 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         const Records rec = Restricted(d, b.all, b.am, b.pm);
         bool half = row.italianHalf ? d.OreItaliche != 0 : true;
         IntervalLabels numerals;
-        TakenBoxes numbers;
         for (int r = rec.first; r <= rec.last; ++r) {
             half = !half;
             const bool whole = !half;
@@ -158,7 +164,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
             std::vector<SpanPoint> passed;
             PassHooks hooks;
             if (b.label == LabelPoint::LastPassed) hooks.pointPassed = [&passed](const SpanPoint& p) { passed.push_back(p); };
-            const PassResult res = RunPass(sink, span, rules, whole ? Stroke::Solid : Stroke::Dotted, hooks);
+            PassResult res = RunPass(sink, span, rules, whole ? Stroke::Solid : Stroke::Dotted, hooks);
             // The label point and whether the record has one. South of the equator the summer end
             // of a line by the declination is its first point, and the day of a line through the
             // year the one as far past 21 December as the north's is past 21 June.
@@ -206,14 +212,15 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                 case LabelKind::Hour:
                 case LabelKind::Azimuth:
                 case LabelKind::Elevation: {
-                    if (!anchor || !whole) break;
+                    if (!anchor || !whole || NumberedByAnother(row, r, rec.first)) break;
                     double shown = std::trunc(value);
                     if ((&row == &kItalianFamily && d.ReverseItalic) ||
                         (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))
                         shown = 24 - shown;
                     const Vec2 offset = b.place->Offset(r, unit);
-                    WriteNumber(sink, d, *anchor, offset, IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown),
-                                s.labelHeight, b.place->anchor, &numbers);
+                    numbers.Ask(sink, row.layer, PlainWindow(d), *anchor, {anchor->x + offset.x, anchor->y + offset.y},
+                                IntegerText(row.label == LabelKind::Azimuth ? "%4d" : "%2d", shown), s.labelHeight,
+                                b.place->anchor, std::move(res.drawn.pieces));
                     break;
                 }
                 case LabelKind::Interval: {
@@ -223,7 +230,8 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                     numeral.offset = b.place->Offset(r, unit);
                     numeral.anchor = b.place->anchor;
                     const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
-                    numerals.After(sink, place, whole, value, inside, PlainWindow(d), write, numeral, s.labelHeight);
+                    numerals.After(sink, place, whole, value, inside, PlainWindow(d), write, numeral, s.labelHeight,
+                                   numbers, row.layer);
                     break;
                 }
                 case LabelKind::SignAfter20:
@@ -240,6 +248,8 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         }
     }
 
+    numbers.Write(sink);
+
     sink.SetLayer("analemma");
     LemniscateRules lemniscates;
     lemniscates.pass.usable = atLeast(0);
@@ -255,7 +265,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     lemniscates.recordDrawn = [&d](int r) {
         return (!d.AmHoursOnly && !d.PmHoursOnly) || (d.AmHoursOnly && r <= 24) || (d.PmHoursOnly && r >= 24);
     };
-    DrawLemniscates(sink, d, lemniscates, s.labelHeight);
+    DrawLemniscates(sink, d, lemniscates, s.labelHeight, numbers);
 
     sink.SetLayer("noon line");
     if (d.Campana) {

@@ -77,6 +77,8 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
     lines.jump = JumpRule::Step;
     lines.jumpLimit = 10;
 
+    // The drawing's texts: its dates first, then its numbers.
+    DrawingNumbers numbers;
     sink.SetLayer("day lines");
     const Vec2 dateOffset = output.singleThreadDatesRaised ? Vec2{0, -0.0005 * s.pageWidth} : Vec2{};
     const int slots = d.AdditionalDate ? 14 : 13;
@@ -99,8 +101,10 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
         hooks.segmentDrawn = [&](const SpanPoint& end, Pen& pen) {
             if (!plain.Inside(end) || ++counter != 3) return;
             pen.Up();
-            if (!date.empty())
-                sink.Text({end.X + dateOffset.x, end.Y + dateOffset.y}, date, s.labelHeight, TextAnchor::BottomCenter);
+            if (date.empty()) return;
+            const Vec2 at{end.X + dateOffset.x, end.Y + dateOffset.y};
+            sink.Text(at, date, s.labelHeight, TextAnchor::BottomCenter);
+            numbers.Stand(sink.BoxOf(at, date, s.labelHeight, TextAnchor::BottomCenter));
         };
         RunPass(sink, PointSpan(d.MonoDateLines[slot].Points.data(), 0, 2409), rules, Stroke::Solid, hooks);
     }
@@ -128,26 +132,28 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
         FamilyPlan f = plan(kMonoFamilies[k]);
         // A numeral moves on when the last present point of its record was lit.
         if (kMonoFamilies[k].label == LabelKind::Interval) f.labelWhen = LabelWhen::PassFlag;
-        DrawFamily(sink, d, f, s.labelHeight);
+        DrawFamily(sink, d, f, s.labelHeight, numbers);
     }
     FamilyPlan ascendant = plan(kMonoFamilies[4]);
     ascendant.pass.window.yMin = d.Orizzonte ? std::max(d.YMin, -0.001 * d.YMax) : d.YMin;
-    DrawFamily(sink, d, ascendant, s.labelHeight);
+    DrawFamily(sink, d, ascendant, s.labelHeight, numbers);
     FamilyPlan ecliptic = plan(kMonoFamilies[5]);
     ecliptic.labelWhen = LabelWhen::PassFlag;
-    DrawFamily(sink, d, ecliptic, s.labelHeight);
-    DrawFamily(sink, d, plan(kMonoFamilies[6]), s.labelHeight);
+    DrawFamily(sink, d, ecliptic, s.labelHeight, numbers);
+    DrawFamily(sink, d, plan(kMonoFamilies[6]), s.labelHeight, numbers);
 
     // The elevation lines: each record's two branches walked as one line, labelled where the
     // first branch ends.
     sink.SetLayer("elevation lines");
     if (d.LineeAltezza) {
+        PassRules elevation = lines;
+        elevation.keepPieces = true;
         bool half = true;
         for (int r = 0; r < 19; ++r) {
             half = !half;
             if (half && !d.Mezzore) continue;
             const MonoElevationCurveRecord& rec = d.MonoElevationCurves[r];
-            CurvePass pass(sink, lines, half ? Stroke::Dotted : Stroke::Solid);
+            CurvePass pass(sink, elevation, half ? Stroke::Dotted : Stroke::Solid);
             auto branch = [&](int k) {
                 const ElevationPoint* pts = rec.Branches[k].Points.data();
                 Span span = forward ? ElevationSpan(pts, 0, kLast) : ElevationSpan(pts, kLast, 0);
@@ -158,14 +164,17 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
             pass.Finish();
             const std::optional<Vec2> anchor = LabelAnchor(pass.previous, pass.valid, pass.drawn, plain);
             if (!half && anchor)
-                WriteNumber(sink, d, *anchor, below, IntegerText("%2d", rec.Branches[0].Value), s.labelHeight);
+                numbers.Ask(sink, "elevation lines", plain, *anchor, {anchor->x + below.x, anchor->y + below.y},
+                            IntegerText("%2d", rec.Branches[0].Value), s.labelHeight, TextAnchor::TopCenter,
+                            std::move(pass.drawn.pieces));
             pass.Walk(branch(1));
             pass.Finish();
         }
     }
     FamilyPlan french = plan(kMonoFrench);
     french.pass.usable = litAbove(output.singleThreadFrenchAboveDeg);
-    DrawFamily(sink, d, french, s.labelHeight);
+    DrawFamily(sink, d, french, s.labelHeight, numbers);
+    numbers.Write(sink);
 }
 
 }  // namespace qexport

@@ -77,6 +77,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     const bool chords = output.straightChords && !point;
     const bool reversible = d.ReverseItalic != 0 && (output.pointVerticalComplete || !point);
     const ClipWindow plain = PlainWindow(d);
+    DrawingNumbers numbers;
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan p = PlanOf(row, lines);
         p.labelOffset = drop;
@@ -91,11 +92,11 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
             p.extension = Extension::FullCurve;  // for all three types
         }
         return p;
-    }, s.labelHeight);
+    }, s.labelHeight, numbers);
 
     if (point && !output.pointVerticalComplete) return;
     sink.SetLayer("analemma");
-    DrawLemniscates(sink, d, LemniscatesLitIn(inFront, clip, drop), s.labelHeight);
+    DrawLemniscates(sink, d, LemniscatesLitIn(inFront, clip, drop), s.labelHeight, numbers);
     sink.SetLayer("noon line");
     DrawNoonLine(sink, d, clip, kMarks, drop, s.labelHeight);
 }

@@ -1,10 +1,11 @@
 // The numbers of the hour lines in the DXF file and on the PDF page: over the dial types, the
 // latitudes from 60 N to 60 S through the tropics, walls and roofs facing every way, every whole
-// line of a numbered family that an output draws carries its number, and the number stands on the
-// part of its line drawn inside the window; a dial of the other hemisphere on the mirrored plane
-// numbers as many lines. Every number's text, its box as the output draws it (from the text's size
-// and the widths of the output's font), lies inside the frame and clear of the other numbers of its
-// family, and the dial of the other hemisphere on the mirrored plane writes the same numbers at the
+// line of a numbered family that an output draws carries its number (but for at most 2 in 100,
+// where the numbers of several families leave no clear place near a line), and the number stands
+// on the part of its line drawn inside the window or within three text heights of it; a dial of
+// the other hemisphere on the mirrored plane numbers as many lines. Every number's text, its box as
+// the output draws it (from the text's size and the widths of the output's font), lies inside the
+// frame, and the dial of the other hemisphere on the mirrored plane writes the same numbers at the
 // mirrored places. Drawn on recording sinks; a line's pieces are told from the others' by the points
 // of its record.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -333,8 +335,14 @@ bool Overlap(const qexport::TextBox& a, const qexport::TextBox& b, double tolera
            b.top + tolerance < a.bottom;
 }
 
+// The lines an output draws, and those of them it leaves without a number.
+struct LineCount {
+    int drawn = 0;
+    int unnumbered = 0;
+};
+
 // Checks every numbered line of one dial in both outputs; gives the numbers written.
-Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& failures) {
+Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& failures, LineCount& lines) {
     const auto dial = Dial(c, families);
     const DialData& d = *dial;
     const double diagonal = std::hypot(d.XMax - d.XMin, d.YMax - d.YMin);
@@ -357,13 +365,21 @@ Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& f
             };
             if (drawn.unnumbered > 0) fail(qtext::Format("writes %d numbers of no line", drawn.unnumbered));
             auto numbered = [&](std::size_t r) { return !f.lines[r].numbered || !drawn.numbers[r].empty(); };
+            std::set<std::vector<std::size_t>> seen;  // the lines counted, by their records
             for (const Run& run : drawn.runs) {
                 if (!run.shows) continue;
                 if (run.records.empty()) {
                     fail(qtext::Format("draws a piece from (%g, %g) on none of its lines", run.pieces[0].a.x,
                                        run.pieces[0].a.y));
-                } else if (std::none_of(run.records.begin(), run.records.end(), numbered)) {
-                    fail("draws the line '" + f.lines[run.records[0]].text + "' without its number");
+                    continue;
+                }
+                if (!seen.insert(run.records).second) continue;
+                ++lines.drawn;
+                if (std::none_of(run.records.begin(), run.records.end(), numbered)) {
+                    ++lines.unnumbered;
+                    // One family alone numbers every line it draws.
+                    if (FamiliesOf(d).size() == 1)
+                        fail("draws the line '" + f.lines[run.records[0]].text + "' without its number");
                 }
             }
             std::vector<qexport::TextBox> all;
@@ -424,6 +440,14 @@ Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& f
                                 if (DistanceToBox(line.points[k], line.points[k + 1], lo, hi) <= tolerance)
                                     onLine = true;
                     }
+                    // A number moved clear of the others stands within three text heights of its
+                    // line's drawn part.
+                    const double near = 3 * (box.bottom - box.top) + tolerance;
+                    for (const Run& run : drawn.runs)
+                        if (std::find(run.records.begin(), run.records.end(), r) != run.records.end())
+                            for (const Piece& p : run.pieces)
+                                if (DistanceToBox(p.a, p.b, {box.left, box.top}, {box.right, box.bottom}) <= near)
+                                    onLine = true;
                     if (!onLine)
                         fail(qtext::Format("numbers the line '%s' at (%g, %g), off the part of it drawn in the window",
                                            line.text, at.x, at.y));
@@ -496,11 +520,22 @@ std::vector<Configuration> ConfigurationsOf(const TypeRow& row) {
     return out;
 }
 
+// The French hours alone. (The numbers of one drawing keep clear of each other whatever their
+// family: where several families stand together, which of two numbers yields depends on the
+// places of the others, some of which do not mirror, and on ties that the last places of the
+// mirrored dial's points decide.)
+void FrenchHours(DialData& d) {
+    HourFamilies(d);
+    d.OreItaliche = d.OreBabilonesi = d.OreCrepuscolari = d.LineeAltezza = 0;
+}
+
 struct FamilySet {
     void (*families)(DialData&);
     const char* name;
+    bool mirrors;  // the mirrored dial writes the mirror of its numbers
 };
-const FamilySet kFamilySets[] = {{HourFamilies, " hours"}, {Lemniscates, " lemniscates"}};
+const FamilySet kFamilySets[] = {
+    {HourFamilies, " hours", false}, {FrenchHours, " French hours", true}, {Lemniscates, " lemniscates", true}};
 
 // Where the numbers of the mirrored dial stand at the mirrored places: off the equator (there the
 // dial and its mirror are numbered by one rule, at the June end). The azimuthal horizontal dials
@@ -511,20 +546,21 @@ class LineNumbers : public ::testing::TestWithParam<TypeRow> {};
 
 TEST_P(LineNumbers, EveryLineDrawnCarriesItsNumberOnItsDrawnPart) {
     int failures = 0, mirrorFailures = 0;
+    LineCount lines;
     std::map<std::string, Checked> checked;  // by configuration and families
     auto checkedOf = [&](const Configuration& c, void (*families)(DialData&), const char* name) {
         const std::string key = Describe(c) + name;
-        if (!checked.count(key)) checked[key] = CheckNumbers(c, families, failures);
+        if (!checked.count(key)) checked[key] = CheckNumbers(c, families, failures, lines);
         return checked[key];
     };
     for (const Configuration& c : ConfigurationsOf(GetParam()))
-        for (const auto& [families, name] : kFamilySets) {
+        for (const auto& [families, name, mirrors] : kFamilySets) {
             // The new project's window, higher below the gnomon than above it, numbers its
             // lines as well.
             if (c.horizon) {
                 Configuration asNew = c;
                 asNew.newProjectWindow = true;
-                CheckNumbers(asNew, families, failures);
+                CheckNumbers(asNew, families, failures, lines);
             }
             const Checked here = checkedOf(c, families, name);
             if (!Mirrored(c.type)) continue;
@@ -533,13 +569,14 @@ TEST_P(LineNumbers, EveryLineDrawnCarriesItsNumberOnItsDrawnPart) {
                 ADD_FAILURE() << Describe(c) << name << " numbers other lines than its mirror " << Describe(Mirror(c))
                               << ": " << ::testing::PrintToString(here.counts) << " and "
                               << ::testing::PrintToString(there.counts);
-            else if (PlacesMirrored(c) && !MirrorPlaced(here.placed, there.placed, here.tolerance) &&
+            else if (mirrors && PlacesMirrored(c) && !MirrorPlaced(here.placed, there.placed, here.tolerance) &&
                      ++mirrorFailures <= 20)
                 ADD_FAILURE() << Describe(c) << name << " writes its numbers elsewhere than the mirror of "
                               << Describe(Mirror(c)) << "'s";
         }
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(mirrorFailures, 0);
+    EXPECT_LE(lines.unnumbered, 0.02 * lines.drawn) << lines.unnumbered << " of " << lines.drawn << " lines unnumbered";
 }
 
 std::vector<TypeRow> TypeRows() {
@@ -723,5 +760,187 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+}  // namespace
+
+// Every line is numbered once, and no number covers another text of the drawing, whatever its
+// family; a number that cannot stand at its own place stands by its own line, within three text
+// heights of it.
+namespace {
+
+void AzimuthOnly(DialData& d) {
+    d.OreFrancesi = 0;
+    d.LineeAzimut = 1;
+}
+
+void ItalianAndFrench(DialData& d) { d.OreItaliche = 1; }
+// A roof at Oslo, its clock on the zone's time, with the Babylonian hours and the horizon.
+void OsloRoof(DialData& d) {
+    d.Longitude = -10.75;
+    d.ReferenceTime = 1;
+    d.OreBabilonesi = 1;
+    d.Orizzonte = 1;
+}
+// A wall at Nairobi facing south-east, on the zone's time, with the temporal hours.
+void NairobiWall(DialData& d) {
+    d.Longitude = -36.82;
+    d.ReferenceTime = 3;
+    d.OreTemporali = 1;
+}
+void TemporalAndItalian(DialData& d) {
+    d.OreTemporali = 1;
+    d.OreItaliche = 1;
+}
+
+struct DialCase {
+    const char* name;
+    int type;
+    double latitude;
+    double declination;
+    double inclination;
+    void (*families)(DialData&);
+};
+
+void PrintTo(const DialCase& c, std::ostream* os) { *os << c.name; }
+
+std::unique_ptr<DialData> DialOf(const DialCase& c) {
+    return qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, c.inclination).With(c.families).Defined();
+}
+
+// The dial drawn for `target`, its texts measured as the output measures them.
+RecordingSink DrawnFor(const DialData& d, Target target) {
+    RecordingSink sink;
+    MeasureAs(sink, target, d);
+    qexport::DrawDialVector(sink, d, target);
+    return sink;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+const char* OutputName(Target target) { return target == Target::Dxf ? "DXF" : "PDF"; }
+
+std::string CaseName(const ::testing::TestParamInfo<DialCase>& info) { return info.param.name; }
+
+// The azimuth records run round to 360, the line of 0: that line carries one "0".
+class AzimuthZero : public ::testing::TestWithParam<DialCase> {};
+
+TEST_P(AzimuthZero, IsNumberedOnce) {
+    const auto dial = DialOf(GetParam());
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        const RecordingSink sink = DrawnFor(*dial, target);
+        const auto texts = sink.Of(Kind::Text, "azimut lines");
+        ASSERT_FALSE(texts.empty()) << OutputName(target);
+        const auto zeros = std::count_if(texts.begin(), texts.end(), [](const auto& e) { return Trimmed(e.text) == "0"; });
+        EXPECT_EQ(zeros, 1) << OutputName(target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dials, AzimuthZero,
+                         ::testing::Values(DialCase{"Wall45N", 0, 45, 0, 90, AzimuthOnly},
+                                           DialCase{"Horizontal45N", 1, 45, 0, 0, AzimuthOnly},
+                                           DialCase{"SingleThread45N", 12, 45, 0, 90, AzimuthOnly},
+                                           DialCase{"Shepherd45N", 13, 45, 0, 90, AzimuthOnly}),
+                         CaseName);
+
+// Every text of the drawing, the numbers of every family and the captions, stands clear of the
+// others.
+class TextsOfADrawing : public ::testing::TestWithParam<DialCase> {};
+
+TEST_P(TextsOfADrawing, CoverNoOther) {
+    const auto dial = DialOf(GetParam());
+    const DialData& d = *dial;
+    const double tolerance = 1e-9 * std::hypot(d.XMax - d.XMin, d.YMax - d.YMin);
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        const RecordingSink sink = DrawnFor(d, target);
+        std::vector<RecordingSink::Entry> written;
+        int pairs = 0;
+        for (const RecordingSink::Entry& e : sink.Of(Kind::Text)) {
+            const qexport::TextBox box = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+            for (const RecordingSink::Entry& o : written) {
+                const qexport::TextBox other = sink.BoxOf(o.a, o.text, o.size, o.anchor);
+                if (box.left + tolerance < other.right && other.left + tolerance < box.right &&
+                    box.top + tolerance < other.bottom && other.top + tolerance < box.bottom && ++pairs <= 10)
+                    ADD_FAILURE() << OutputName(target) << " " << e.layer << " '" << e.text << "' over " << o.layer
+                                  << " '" << o.text << "'";
+            }
+            written.push_back(e);
+        }
+        EXPECT_EQ(pairs, 0) << OutputName(target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dials, TextsOfADrawing,
+                         ::testing::Values(DialCase{"Wall45N", 0, 45, 0, 90, ItalianAndFrench},
+                                           DialCase{"Horizontal45N", 1, 45, 0, 0, ItalianAndFrench},
+                                           DialCase{"RoofOslo", 11, 59.91, 20, 40, OsloRoof},
+                                           DialCase{"WallNairobi", 0, -1.29, -40, 90, NairobiWall},
+                                           DialCase{"Azimuthal45N", 7, 45, 0, 0, TemporalAndItalian},
+                                           DialCase{"ShepherdByDay45N", 14, 45, 0, 90, BabylonianOnly},
+                                           DialCase{"ShepherdByDay45S", 14, -45, 0, 90, BabylonianOnly}),
+                         CaseName);
+
+// A family whose numbers crowded one spot: each number stands within three text heights of a line
+// it numbers (the line through the record's points where the sun is up, inside the frame).
+struct ByLineCase {
+    const char* name;
+    DialCase dial;
+    const char* layer;
+    const char* format;
+    const CurveRecord* (*records)(const DialData&);
+    int count;
+};
+
+void PrintTo(const ByLineCase& c, std::ostream* os) { *os << c.name; }
+
+const CurveRecord* Azimuths(const DialData& d) { return d.AzimuthCurves.data(); }
+const CurveRecord* Italians(const DialData& d) { return d.ItalianCurves.data(); }
+
+class NumbersByTheirLines : public ::testing::TestWithParam<ByLineCase> {};
+
+TEST_P(NumbersByTheirLines, StandWithinThreeTextHeights) {
+    const ByLineCase& c = GetParam();
+    const auto dial = DialOf(c.dial);
+    const DialData& d = *dial;
+    const int last = d.DialType == DialKind::ShepherdByDay ? 364 : 94;
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        const RecordingSink sink = DrawnFor(d, target);
+        const auto texts = sink.Of(Kind::Text, c.layer);
+        EXPECT_FALSE(texts.empty()) << OutputName(target);
+        for (const RecordingSink::Entry& e : texts) {
+            const qexport::TextBox box = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+            double nearest = HUGE_VAL;
+            for (int r = 0; r < c.count; ++r) {
+                const CurveRecord& rec = c.records(d)[r];
+                if (qtext::Format(c.format, std::trunc(rec.Value)) != e.text) continue;
+                for (int k = 0; k < last; ++k) {
+                    const DialPoint& p = rec.Points[static_cast<std::size_t>(k)];
+                    const DialPoint& q = rec.Points[static_cast<std::size_t>(k + 1)];
+                    const auto shown = [&d](const DialPoint& e) {
+                        return !IsAbsentCoordinate(e.X, e.Y) && e.Altitude >= 0 && d.XMin <= e.X && e.X <= d.XMax &&
+                               d.YMin <= e.Y && e.Y <= d.YMax;
+                    };
+                    if (!shown(p) || !shown(q)) continue;
+                    nearest = std::min(
+                        nearest, DistanceToBox({p.X, p.Y}, {q.X, q.Y}, {box.left, box.top}, {box.right, box.bottom}));
+                }
+            }
+            const double height = box.bottom - box.top;
+            EXPECT_LE(nearest / height, 3 + 1e-9) << OutputName(target) << " '" << e.text << "' at (" << e.a.x << ", "
+                                                  << e.a.y << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dials, NumbersByTheirLines,
+    ::testing::Values(
+        ByLineCase{"Horizontal10N", {"", 1, 10, 0, 0, AzimuthOnly}, "azimut lines", "%4d", Azimuths, 37},
+        ByLineCase{"Horizontal10S", {"", 1, -10, 0, 0, AzimuthOnly}, "azimut lines", "%4d", Azimuths, 37},
+        ByLineCase{"Shepherd33S", {"", 13, -33.45, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48},
+        ByLineCase{"Shepherd33N", {"", 13, 33.45, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48}),
+    [](const ::testing::TestParamInfo<ByLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

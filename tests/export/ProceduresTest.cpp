@@ -118,14 +118,17 @@ TEST(Procedures, ExtendedCopyRunsBetweenTwoCrossings) {
 TEST(Procedures, IntervalLabelsStandBetweenLinesAndNoneBeforeTheFirst) {
     RecordingSink sink;
     qexport::IntervalLabels labels;
+    qexport::DrawingNumbers taken;
     const qexport::ClipWindow w{0, 10, 0, 10};
     const qexport::IntervalLabels::Placement place{{0, 0.5}, false, true};
     auto own = [](double x, double y) { return qexport::LabelPlace{{x, y}, true}; };
-    labels.After(sink, own(2, 4), true, 0, w, w, true, place, 1);
+    labels.After(sink, own(2, 4), true, 0, w, w, true, place, 1, taken, "temporal lines");
     EXPECT_TRUE(sink.Entries().empty());
-    labels.After(sink, own(4, 6), true, 1, w, w, true, place, 1);
-    labels.After(sink, own(4, 8), true, 2, w, w, true, place, 1);  // same x at their own ends: no label
-    labels.After(sink, own(8, 8), true, 3.5, w, w, true, place, 1);
+    labels.After(sink, own(4, 6), true, 1, w, w, true, place, 1, taken, "temporal lines");
+    // Same x at their own ends: no label.
+    labels.After(sink, own(4, 8), true, 2, w, w, true, place, 1, taken, "temporal lines");
+    labels.After(sink, own(8, 8), true, 3.5, w, w, true, place, 1, taken, "temporal lines");
+    taken.Write(sink);
     const auto texts = sink.Of(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "I");
@@ -139,14 +142,16 @@ TEST(Procedures, IntervalLabelsStandBetweenLinesAndNoneBeforeTheFirst) {
 TEST(Procedures, IntervalLabelsAtTheEdgeStayInsideAndApart) {
     RecordingSink sink;
     qexport::IntervalLabels labels;
+    qexport::DrawingNumbers taken;
     const qexport::ClipWindow w{0, 10, 0, 10};
     const qexport::IntervalLabels::Placement place{{0, 0}, false, true};
     auto moved = [](double x, double y) { return qexport::LabelPlace{{x, y}, false}; };
     // Three lines leaving the window's right edge close together, then one at the foot.
-    labels.After(sink, moved(10, 2), true, 0, w, w, true, place, 1);
-    labels.After(sink, moved(10, 2.5), true, 1, w, w, true, place, 1);
-    labels.After(sink, moved(10, 3), true, 2, w, w, true, place, 1);
-    labels.After(sink, moved(9, 10), true, 3, w, w, true, place, 1);
+    labels.After(sink, moved(10, 2), true, 0, w, w, true, place, 1, taken, "temporal lines");
+    labels.After(sink, moved(10, 2.5), true, 1, w, w, true, place, 1, taken, "temporal lines");
+    labels.After(sink, moved(10, 3), true, 2, w, w, true, place, 1, taken, "temporal lines");
+    labels.After(sink, moved(9, 10), true, 3, w, w, true, place, 1, taken, "temporal lines");
+    taken.Write(sink);
     const auto texts = sink.Of(Kind::Text);
     ASSERT_EQ(texts.size(), 3u);
     std::vector<qexport::TextBox> boxes;
@@ -248,9 +253,11 @@ TEST_F(WithDial, OnlyBellTowerHoursMakeTheOddItalianRecordsWhole) {
     rules.usable = qdial::LitTest{};
     rules.window = qexport::PlainWindow(*dial);
     RecordingSink sink;
+    qexport::DrawingNumbers taken, halfTaken;
     qexport::FamilyPlan plan = qexport::PlanOf(qexport::kItalianFamily, rules);
     plan.lastRecord = 5;
-    qexport::DrawFamily(sink, *dial, plan, 0.4);
+    qexport::DrawFamily(sink, *dial, plan, 0.4, taken);
+    taken.Write(sink);
     const auto runs = sink.Of(Kind::Run, "italic lines");
     ASSERT_EQ(runs.size(), 3u);  // records 1, 3, 5
     for (const auto& r : runs) EXPECT_EQ(r.stroke, qexport::Stroke::Solid);
@@ -261,7 +268,8 @@ TEST_F(WithDial, OnlyBellTowerHoursMakeTheOddItalianRecordsWhole) {
     // With half hours the even records come in, dotted and unlabelled.
     dial->Mezzore = 1;
     RecordingSink halves;
-    qexport::DrawFamily(halves, *dial, plan, 0.4);
+    qexport::DrawFamily(halves, *dial, plan, 0.4, halfTaken);
+    halfTaken.Write(halves);
     EXPECT_EQ(halves.Of(Kind::Run).size(), 6u);
     EXPECT_EQ(halves.Of(Kind::Run)[0].stroke, qexport::Stroke::Dotted);
     EXPECT_EQ(halves.Of(Kind::Text).size(), 3u);
@@ -286,7 +294,8 @@ TEST_F(WithDial, ASingleHalfHourLemniscateIsDrawnWhole) {
     rules.labelWindow = rules.pass.window;
     rules.labelLit = rules.pass.usable;
     RecordingSink sink;
-    qexport::DrawLemniscates(sink, *dial, rules, 0.4);
+    qexport::DrawingNumbers taken;
+    qexport::DrawLemniscates(sink, *dial, rules, 0.4, taken);
     const auto runs = sink.Of(Kind::Run);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].stroke, qexport::Stroke::Solid);
@@ -296,7 +305,8 @@ TEST_F(WithDial, ASingleHalfHourLemniscateIsDrawnWhole) {
     // Neither half of the year: nothing.
     dial->Lemniscata_inv_prim = dial->Lemniscata_est_aut = 0;
     RecordingSink none;
-    qexport::DrawLemniscates(none, *dial, rules, 0.4);
+    qexport::DrawingNumbers noneTaken;
+    qexport::DrawLemniscates(none, *dial, rules, 0.4, noneTaken);
     EXPECT_TRUE(none.Entries().empty());
 }
 

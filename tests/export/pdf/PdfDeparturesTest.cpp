@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "dial/DialData.h"
 #include "export/RecordingSink.h"
+#include "export/OutputPolicy.h"
 #include "export/VectorDrawing.h"
 #include "export/pdf/PdfPage.h"
 #include "export/pdf/PdfSink.h"
@@ -218,15 +220,25 @@ TEST(ShepherdPdf, NoLabelsBetweenTheDateLines) {
     EXPECT_TRUE(Drawn(*bySign, Target::Pdf).Of(Kind::Symbol, "day lines").empty());
 }
 
-// The morning hours alone (with both halves of the day the lines of a morning and an afternoon
-// hour of one height of the sun lie on one another, and their labels are moved apart).
-void ShepherdMorning(DialData& d) {
-    ShepherdFamilies(d);
+
+// One family alone, of the morning hours (with both halves of the day the lines of a morning and
+// an afternoon hour of one height of the sun lie on one another, and their labels are moved apart;
+// the numbers of one drawing keep clear of each other whatever their family: with several, some
+// move by others').
+void ItalianMorning(DialData& d) {
+    d.OreFrancesi = 0;
+    d.OreItaliche = 1;
+    d.AmHoursOnly = 1;
+}
+void ElevationMorning(DialData& d) {
+    d.OreFrancesi = 0;
+    d.LineeAltezza = 1;
     d.AmHoursOnly = 1;
 }
 
 struct PlaceCase {
     const char* layer;
+    void (*family)(DialData&);
     qexport::Vec2 dxf;  // the DXF's offset from the label point, in W
     qexport::Vec2 pdf;  // the PDF's, in the chosen text size d
 };
@@ -239,7 +251,9 @@ class ShepherdLabels : public ::testing::TestWithParam<PlaceCase> {};
 bool Moved(const RecordingSink& sink, const RecordingSink::Entry& e, const std::vector<RecordingSink::Entry>& all,
            const DialData& d) {
     const qexport::TextBox b = sink.BoxOf(e.a, e.text, e.size, e.anchor);
-    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9; };
+    // The places of moved numbers are sought on a grid of 1e-7 of the frame's size.
+    const double grid = 1e-7 * ((d.XMax - d.XMin) + (d.YMax - d.YMin));
+    auto near = [grid](double a, double b) { return std::fabs(a - b) <= grid; };
     if (near(b.left, d.XMin) || near(b.right, d.XMax) || near(b.top, d.YMin) || near(b.bottom, d.YMax)) return true;
     for (const auto& o : all) {
         if (&o == &e) continue;
@@ -253,10 +267,16 @@ bool Moved(const RecordingSink& sink, const RecordingSink::Entry& e, const std::
 TEST_P(ShepherdLabels, PdfLabelsStandByTheChosenTextSize) {
     const PlaceCase& c = GetParam();
     for (int type : {13, 14}) {
-        const auto d = Computed(type, ShepherdMorning);
+        const auto d = Computed(type, c.family);
         const double w = 1.1 * (d->XMax - d->XMin);
-        const RecordingSink dxf = Drawn(*d, Target::Dxf);
+        // The DXF file without its month numbers, which the numbers keep clear of (the page has
+        // none).
+        qexport::OutputPolicy withoutMonths = qexport::OutputOf(Target::Dxf);
+        withoutMonths.shepherd.dateLabels = false;
+        RecordingSink dxf;
+        qexport::DrawDialVector(dxf, *d, withoutMonths);
         const auto dxfLabels = dxf.Of(Kind::Text, c.layer);
+        int compared = 0;
         for (double size : {0.0, 2.5}) {
             std::map<std::string, qexport::Vec2> points;  // the label points, by text
             std::set<std::string> moved;
@@ -268,25 +288,36 @@ TEST_P(ShepherdLabels, PdfLabelsStandByTheChosenTextSize) {
             const auto labels = pdf.Of(Kind::Text, c.layer);
             ASSERT_EQ(labels.size(), points.size()) << type;
             ASSERT_FALSE(labels.empty()) << type;
-            int compared = 0;
             for (const auto& e : labels) {
                 ASSERT_TRUE(points.count(e.text)) << e.text;
                 if (moved.count(e.text) || Moved(pdf, e, labels, *d)) continue;
+                // Nor one whose place by the chosen size is taken: it moves along its line.
+                const qexport::Vec2 own{points[e.text].x + c.pdf.x * size, points[e.text].y + c.pdf.y * size};
+                const qexport::TextBox b = pdf.BoxOf(own, e.text, e.size, e.anchor);
+                const bool taken = b.left < d->XMin || b.right > d->XMax || b.top < d->YMin || b.bottom > d->YMax ||
+                                   std::any_of(labels.begin(), labels.end(), [&](const RecordingSink::Entry& o) {
+                                       if (o.text == e.text) return false;
+                                       const qexport::TextBox ob = pdf.BoxOf(o.a, o.text, o.size, o.anchor);
+                                       return b.left < ob.right && ob.left < b.right && b.top < ob.bottom &&
+                                              ob.top < b.bottom;
+                                   });
+                if (taken) continue;
                 ++compared;
                 EXPECT_NEAR(e.a.x, points[e.text].x + c.pdf.x * size, 1e-9) << type << " '" << e.text << "'";
                 EXPECT_NEAR(e.a.y, points[e.text].y + c.pdf.y * size, 1e-9) << type << " '" << e.text << "'";
             }
-            // (Type 13 labels its lines where they end at the frame's right edge: each is moved.)
-            if (type == 14) {
-                EXPECT_GT(compared, 0) << type;
-            }
+        }
+        // (Type 13 labels its lines where they end at the frame's right edge: each is moved; type
+        // 14 of one family alone, at the larger size, too.)
+        if (type == 14) {
+            EXPECT_GT(compared, 0) << type;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pdf, ShepherdLabels,
-                         ::testing::Values(PlaceCase{"italic lines", {0, 0}, {-1, -1}},
-                                           PlaceCase{"elevation lines", {-0.0375, 0}, {-1, 1}}),
+                         ::testing::Values(PlaceCase{"italic lines", ItalianMorning, {0, 0}, {-1, -1}},
+                                           PlaceCase{"elevation lines", ElevationMorning, {-0.0375, 0}, {-1, 1}}),
                          [](const auto& info) { return std::string(info.param.layer).substr(0, 4); });
 
 TEST(PdfPage, ChosenTextSizeOnlyWhenTheUserChoseOne) {
