@@ -243,7 +243,12 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 }  // namespace
 
 void LabelAnchor::Add(Point at, bool drawn) {
-    if (drawn && havePrevious_) {
+    const bool inside = InsideWindow(window_, at);
+    if (drawn && havePrevious_ && inside && previousInside_) {
+        // Most segments lie whole inside: the piece is the segment itself.
+        if (!passed_) before_ = at;
+        else if (!after_) after_ = previous_;
+    } else if (drawn && havePrevious_) {
         const auto part = PartInside(window_, previous_, at);
         // A piece that only touches the window (a single point of its edge) shows nothing; a
         // line drawn as a point inside the window (all its points alike) shows that point.
@@ -253,6 +258,7 @@ void LabelAnchor::Add(Point at, bool drawn) {
         }
     }
     previous_ = at;
+    previousInside_ = inside;
     havePrevious_ = true;
 }
 

@@ -172,6 +172,7 @@ private:
     qcanvas::Rect window_;
     bool havePrevious_ = false;
     qcanvas::Point previous_;
+    bool previousInside_ = false;  // `previous_` lies inside the window
     bool passed_ = false;
     std::optional<qcanvas::Point> before_;  // the end of the last piece before the own place
     std::optional<qcanvas::Point> after_;   // the start of the first piece after it
