@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
@@ -398,7 +399,8 @@ namespace {
 // family's numbers, placed meanwhile, where they were asked for. It measures as that canvas.
 class KeptCanvas : public qcanvas::MeasuringCanvas {
 public:
-    explicit KeptCanvas(qcanvas::Canvas& real) : MeasuringCanvas(real) {}
+    // A family's lines take thousands of steps: room for them from the start.
+    explicit KeptCanvas(qcanvas::Canvas& real) : MeasuringCanvas(real) { steps_.reserve(4096); }
 
     void SetPen(const qcanvas::Pen& pen) override {
         MeasuringCanvas::SetPen(pen);
@@ -423,8 +425,8 @@ public:
     void SetClipUnion(const Rect& a, const Rect& b) override {
         Keep([a, b](qcanvas::Canvas& c) { c.SetClipUnion(a, b); });
     }
-    void MoveTo(Point p) override { steps_.push_back(Step{Step::Move, p, 0}); }
-    void LineTo(Point p) override { steps_.push_back(Step{Step::Line, p, 0}); }
+    void MoveTo(Point p) override { steps_.push_back(Step{Step::Move, 0, p}); }
+    void LineTo(Point p) override { steps_.push_back(Step{Step::Line, 0, p}); }
     void Polyline(const std::vector<Point>& points) override {
         Keep([points](qcanvas::Canvas& c) { c.Polyline(points); });
     }
@@ -451,7 +453,7 @@ public:
     }
 
     // The place of number `n` among what is drawn.
-    void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, {}, n}); }
+    void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, static_cast<std::uint32_t>(n), {}}); }
     // Where the line being drawn started (the pen last set) and where it is now, in the steps.
     std::pair<std::size_t, std::size_t> Line() const { return {line_, steps_.size()}; }
     // The pieces of the line drawn between two steps that lie inside `window`, each a polyline.
@@ -497,11 +499,11 @@ public:
 private:
     struct Step {
         enum Kind : unsigned char { Move, Line, Other, Number } kind;
-        Point at;
-        std::size_t index;
+        std::uint32_t index;  // of a number or of another primitive
+        Point at;             // where a move or a line goes
     };
     void Keep(std::function<void(qcanvas::Canvas&)> draw) {
-        steps_.push_back(Step{Step::Other, {}, others_.size()});
+        steps_.push_back(Step{Step::Other, static_cast<std::uint32_t>(others_.size()), {}});
         others_.push_back(std::move(draw));
     }
 
