@@ -244,7 +244,7 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 }  // namespace
 
 void LabelAnchor::Add(Point at, bool drawn) {
-    const bool inside = InsideWindow(window_, at);
+    const bool inside = xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_;
     if (drawn && havePrevious_ && inside && previousInside_) {
         // Most segments lie whole inside: the piece is the segment itself.
         if (!passed_) before_ = at;

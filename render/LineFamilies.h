@@ -16,6 +16,7 @@
 //  - whole and half lines alternate; a half line (dashed pen) is drawn only with `Mezzore`;
 //  - the end of a line is its last present point in tracing order; it ends lit when the pen
 //    is down there.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -157,7 +158,12 @@ bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at);
 // inside is a single point of its edge).
 class LabelAnchor {
 public:
-    explicit LabelAnchor(const qcanvas::Rect& window) : window_(window) {}
+    explicit LabelAnchor(const qcanvas::Rect& window)
+        : window_(window),
+          xMin_(std::min(window.left, window.right)),
+          xMax_(std::max(window.left, window.right)),
+          yMin_(std::min(window.top, window.bottom)),
+          yMax_(std::max(window.top, window.bottom)) {}
     // Each present point in drawing order; `drawn` when a segment was drawn to it from the
     // present point before.
     void Add(qcanvas::Point at, bool drawn);
@@ -170,6 +176,7 @@ public:
 
 private:
     qcanvas::Rect window_;
+    int xMin_, xMax_, yMin_, yMax_;  // the window's bounds, the edges included
     bool havePrevious_ = false;
     qcanvas::Point previous_;
     bool previousInside_ = false;  // `previous_` lies inside the window
