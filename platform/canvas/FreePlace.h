@@ -187,7 +187,14 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
     const auto far = [&](const std::pair<double, double>& p) {
         return std::fabs(p.first - anchorX) + std::fabs(p.second - anchorY);
     };
-    std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) { return far(a) < far(b); });
+    {
+        // Each point's distance taken once, not at every comparison.
+        std::vector<std::pair<double, std::pair<double, double>>> byFar;
+        byFar.reserve(points.size());
+        for (const auto& p : points) byFar.emplace_back(far(p), p);
+        std::stable_sort(byFar.begin(), byFar.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < points.size(); ++i) points[i] = byFar[i].second;
+    }
     // Within reach of its own point on the line, or else of any piece.
     const auto reaches = [&](const Box& b, double px, double py) {
         const double dx = px < static_cast<double>(b.left) ? static_cast<double>(b.left) - px
