@@ -243,24 +243,14 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 
 }  // namespace
 
-void LabelAnchor::Add(Point at, bool drawn) {
-    const bool inside = xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_;
-    if (drawn && havePrevious_ && inside && previousInside_) {
-        // Most segments lie whole inside: the piece is the segment itself.
-        if (!passed_) before_ = at;
-        else if (!after_) after_ = previous_;
-    } else if (drawn && havePrevious_) {
-        const auto part = PartInside(window_, previous_, at);
-        // A piece that only touches the window (a single point of its edge) shows nothing; a
-        // line drawn as a point inside the window (all its points alike) shows that point.
-        if (part && (part->first < part->second || previous_ == at)) {
-            if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
-            else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
-        }
+void LabelAnchor::AddClipped(Point at) {
+    const auto part = PartInside(window_, previous_, at);
+    // A piece that only touches the window (a single point of its edge) shows nothing; a line
+    // drawn as a point inside the window (all its points alike) shows that point.
+    if (part && (part->first < part->second || previous_ == at)) {
+        if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
+        else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
     }
-    previous_ = at;
-    previousInside_ = inside;
-    havePrevious_ = true;
 }
 
 void NearestToJune::Add(int day, Point at, bool drawn) {

@@ -166,7 +166,19 @@ public:
           yMax_(std::max(window.top, window.bottom)) {}
     // Each present point in drawing order; `drawn` when a segment was drawn to it from the
     // present point before.
-    void Add(qcanvas::Point at, bool drawn);
+    void Add(qcanvas::Point at, bool drawn) {
+        const bool inside = xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_;
+        if (drawn && havePrevious_ && inside && previousInside_) {
+            // Most segments lie whole inside: the piece is the segment itself.
+            if (!passed_) before_ = at;
+            else if (!after_) after_ = previous_;
+        } else if (drawn && havePrevious_) {
+            AddClipped(at);
+        }
+        previous_ = at;
+        previousInside_ = inside;
+        havePrevious_ = true;
+    }
     // The walk goes past the line's own place for its number (without a call, the place is the
     // line's end).
     void PassOwnPlace() { passed_ = true; }
@@ -175,6 +187,9 @@ public:
     std::optional<qcanvas::Point> At(const std::optional<qcanvas::Point>& own) const;
 
 private:
+    // A segment drawn from `previous_` to `at` that runs past the window's edges.
+    void AddClipped(qcanvas::Point at);
+
     qcanvas::Rect window_;
     int xMin_, xMax_, yMin_, yMax_;  // the window's bounds, the edges included
     bool havePrevious_ = false;
