@@ -207,11 +207,6 @@ std::optional<LitTest> ExtendedHorizonTerm(const DialDrawing& d, const DialRules
 
 Rect LabelWindow(const DialDrawing& d) { return d.rendererClip.value_or(d.dialRect); }
 
-bool InsideWindow(const Rect& window, Point at) {
-    return std::min(window.left, window.right) <= at.x && at.x <= std::max(window.left, window.right) &&
-           std::min(window.top, window.bottom) <= at.y && at.y <= std::max(window.top, window.bottom);
-}
-
 namespace {
 
 // The part of the segment a -> b inside the window (edges included), by its parameters along

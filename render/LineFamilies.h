@@ -146,7 +146,10 @@ private:
 // window, or its horizon clip), the drawing window in print preview, which clips nothing.
 qcanvas::Rect LabelWindow(const DialDrawing& d);
 // Whether a logical point lies in a window, its edges included.
-bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at);
+inline bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at) {
+    return std::min(window.left, window.right) <= at.x && at.x <= std::max(window.left, window.right) &&
+           std::min(window.top, window.bottom) <= at.y && at.y <= std::max(window.top, window.bottom);
+}
 
 // Where a line's number goes. A line has a place of its own for it (most lines: the end of the
 // local summer, when lit); where that place is not lit or lies outside the window, the number
