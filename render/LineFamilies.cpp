@@ -453,14 +453,17 @@ public:
                 open = false;
             }
             if (step.kind != Step::Line || !at) continue;
-            // Most segments lie whole inside.
-            const auto part = InsideWindow(window, *at) && InsideWindow(window, step.at)
-                                  ? std::optional<std::pair<double, double>>(std::make_pair(0.0, 1.0))
-                                  : PartInside(window, *at, step.at);
+            // Most segments lie whole inside: their ends are the piece's.
+            const bool whole = InsideWindow(window, *at) && InsideWindow(window, step.at);
+            const auto part = whole ? std::optional<std::pair<double, double>>(std::make_pair(0.0, 1.0))
+                                    : PartInside(window, *at, step.at);
             if (part) {
-                const Point from = PointAlong(window, *at, step.at, part->first);
-                const Point to = PointAlong(window, *at, step.at, part->second);
-                if (!open || part->first > 0) pieces.push_back({from});
+                const Point from = whole ? *at : PointAlong(window, *at, step.at, part->first);
+                const Point to = whole ? step.at : PointAlong(window, *at, step.at, part->second);
+                if (!open || part->first > 0) {
+                    pieces.emplace_back().reserve(64);  // a piece runs on for many segments
+                    pieces.back().push_back(from);
+                }
                 pieces.back().push_back(to);
                 open = part->second >= 1;
             } else {
@@ -586,10 +589,11 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
     std::vector<Box> taken;
     taken.reserve(drawn.size());
     for (const Rect& r : drawn) taken.push_back(down(r));
-    std::vector<std::vector<At>> pieces;
-    for (const std::vector<Point>& piece : kept_->canvas.Pieces({request.lineFrom, request.lineTo}, window)) {
-        pieces.emplace_back();
-        for (const Point& p : piece) pieces.back().push_back(At{p.x, -p.y});
+    const std::vector<std::vector<Point>> drawnPieces = kept_->canvas.Pieces({request.lineFrom, request.lineTo}, window);
+    std::vector<std::vector<At>> pieces(drawnPieces.size());
+    for (std::size_t k = 0; k < drawnPieces.size(); ++k) {
+        pieces[k].reserve(drawnPieces[k].size());
+        for (const Point& p : drawnPieces[k]) pieces[k].push_back(At{p.x, -p.y});
     }
     if (pieces.empty()) pieces.push_back({At{request.at.x, -request.at.y}});  // a point, not a line
     const auto covers = [](const Box& a, const Box& b) {
