@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
@@ -206,11 +207,6 @@ std::optional<LitTest> ExtendedHorizonTerm(const DialDrawing& d, const DialRules
 
 Rect LabelWindow(const DialDrawing& d) { return d.rendererClip.value_or(d.dialRect); }
 
-bool InsideWindow(const Rect& window, Point at) {
-    return std::min(window.left, window.right) <= at.x && at.x <= std::max(window.left, window.right) &&
-           std::min(window.top, window.bottom) <= at.y && at.y <= std::max(window.top, window.bottom);
-}
-
 namespace {
 
 // The part of the segment a -> b inside the window (edges included), by its parameters along
@@ -242,18 +238,14 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 
 }  // namespace
 
-void LabelAnchor::Add(Point at, bool drawn) {
-    if (drawn && havePrevious_) {
-        const auto part = PartInside(window_, previous_, at);
-        // A piece that only touches the window (a single point of its edge) shows nothing; a
-        // line drawn as a point inside the window (all its points alike) shows that point.
-        if (part && (part->first < part->second || previous_ == at)) {
-            if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
-            else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
-        }
+void LabelAnchor::AddClipped(Point at) {
+    const auto part = PartInside(window_, previous_, at);
+    // A piece that only touches the window (a single point of its edge) shows nothing; a line
+    // drawn as a point inside the window (all its points alike) shows that point.
+    if (part && (part->first < part->second || previous_ == at)) {
+        if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
+        else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
     }
-    previous_ = at;
-    havePrevious_ = true;
 }
 
 void NearestToJune::Add(int day, Point at, bool drawn) {
@@ -392,7 +384,8 @@ namespace {
 // family's numbers, placed meanwhile, where they were asked for. It measures as that canvas.
 class KeptCanvas : public qcanvas::MeasuringCanvas {
 public:
-    explicit KeptCanvas(qcanvas::Canvas& real) : MeasuringCanvas(real) {}
+    // A family's lines take thousands of steps: room for them from the start.
+    explicit KeptCanvas(qcanvas::Canvas& real) : MeasuringCanvas(real) { steps_.reserve(4096); }
 
     void SetPen(const qcanvas::Pen& pen) override {
         MeasuringCanvas::SetPen(pen);
@@ -417,8 +410,8 @@ public:
     void SetClipUnion(const Rect& a, const Rect& b) override {
         Keep([a, b](qcanvas::Canvas& c) { c.SetClipUnion(a, b); });
     }
-    void MoveTo(Point p) override { steps_.push_back(Step{Step::Move, p, 0}); }
-    void LineTo(Point p) override { steps_.push_back(Step{Step::Line, p, 0}); }
+    void MoveTo(Point p) override { steps_.push_back(Step{Step::Move, 0, p}); }
+    void LineTo(Point p) override { steps_.push_back(Step{Step::Line, 0, p}); }
     void Polyline(const std::vector<Point>& points) override {
         Keep([points](qcanvas::Canvas& c) { c.Polyline(points); });
     }
@@ -445,7 +438,7 @@ public:
     }
 
     // The place of number `n` among what is drawn.
-    void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, {}, n}); }
+    void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, static_cast<std::uint32_t>(n), {}}); }
     // Where the line being drawn started (the pen last set) and where it is now, in the steps.
     std::pair<std::size_t, std::size_t> Line() const { return {line_, steps_.size()}; }
     // The pieces of the line drawn between two steps that lie inside `window`, each a polyline.
@@ -460,14 +453,17 @@ public:
                 open = false;
             }
             if (step.kind != Step::Line || !at) continue;
-            // Most segments lie whole inside.
-            const auto part = InsideWindow(window, *at) && InsideWindow(window, step.at)
-                                  ? std::optional<std::pair<double, double>>(std::make_pair(0.0, 1.0))
-                                  : PartInside(window, *at, step.at);
+            // Most segments lie whole inside: their ends are the piece's.
+            const bool whole = InsideWindow(window, *at) && InsideWindow(window, step.at);
+            const auto part = whole ? std::optional<std::pair<double, double>>(std::make_pair(0.0, 1.0))
+                                    : PartInside(window, *at, step.at);
             if (part) {
-                const Point from = PointAlong(window, *at, step.at, part->first);
-                const Point to = PointAlong(window, *at, step.at, part->second);
-                if (!open || part->first > 0) pieces.push_back({from});
+                const Point from = whole ? *at : PointAlong(window, *at, step.at, part->first);
+                const Point to = whole ? step.at : PointAlong(window, *at, step.at, part->second);
+                if (!open || part->first > 0) {
+                    pieces.emplace_back().reserve(64);  // a piece runs on for many segments
+                    pieces.back().push_back(from);
+                }
                 pieces.back().push_back(to);
                 open = part->second >= 1;
             } else {
@@ -491,11 +487,11 @@ public:
 private:
     struct Step {
         enum Kind : unsigned char { Move, Line, Other, Number } kind;
-        Point at;
-        std::size_t index;
+        std::uint32_t index;  // of a number or of another primitive
+        Point at;             // where a move or a line goes
     };
     void Keep(std::function<void(qcanvas::Canvas&)> draw) {
-        steps_.push_back(Step{Step::Other, {}, others_.size()});
+        steps_.push_back(Step{Step::Other, static_cast<std::uint32_t>(others_.size()), {}});
         others_.push_back(std::move(draw));
     }
 
@@ -593,10 +589,11 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
     std::vector<Box> taken;
     taken.reserve(drawn.size());
     for (const Rect& r : drawn) taken.push_back(down(r));
-    std::vector<std::vector<At>> pieces;
-    for (const std::vector<Point>& piece : kept_->canvas.Pieces({request.lineFrom, request.lineTo}, window)) {
-        pieces.emplace_back();
-        for (const Point& p : piece) pieces.back().push_back(At{p.x, -p.y});
+    const std::vector<std::vector<Point>> drawnPieces = kept_->canvas.Pieces({request.lineFrom, request.lineTo}, window);
+    std::vector<std::vector<At>> pieces(drawnPieces.size());
+    for (std::size_t k = 0; k < drawnPieces.size(); ++k) {
+        pieces[k].reserve(drawnPieces[k].size());
+        for (const Point& p : drawnPieces[k]) pieces[k].push_back(At{p.x, -p.y});
     }
     if (pieces.empty()) pieces.push_back({At{request.at.x, -request.at.y}});  // a point, not a line
     const auto covers = [](const Box& a, const Box& b) {

@@ -16,6 +16,7 @@
 //  - whole and half lines alternate; a half line (dashed pen) is drawn only with `Mezzore`;
 //  - the end of a line is its last present point in tracing order; it ends lit when the pen
 //    is down there.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -145,7 +146,10 @@ private:
 // window, or its horizon clip), the drawing window in print preview, which clips nothing.
 qcanvas::Rect LabelWindow(const DialDrawing& d);
 // Whether a logical point lies in a window, its edges included.
-bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at);
+inline bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at) {
+    return std::min(window.left, window.right) <= at.x && at.x <= std::max(window.left, window.right) &&
+           std::min(window.top, window.bottom) <= at.y && at.y <= std::max(window.top, window.bottom);
+}
 
 // Where a line's number goes. A line has a place of its own for it (most lines: the end of the
 // local summer, when lit); where that place is not lit or lies outside the window, the number
@@ -157,10 +161,27 @@ bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at);
 // inside is a single point of its edge).
 class LabelAnchor {
 public:
-    explicit LabelAnchor(const qcanvas::Rect& window) : window_(window) {}
+    explicit LabelAnchor(const qcanvas::Rect& window)
+        : window_(window),
+          xMin_(std::min(window.left, window.right)),
+          xMax_(std::max(window.left, window.right)),
+          yMin_(std::min(window.top, window.bottom)),
+          yMax_(std::max(window.top, window.bottom)) {}
     // Each present point in drawing order; `drawn` when a segment was drawn to it from the
     // present point before.
-    void Add(qcanvas::Point at, bool drawn);
+    void Add(qcanvas::Point at, bool drawn) {
+        const bool inside = xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_;
+        if (drawn && havePrevious_ && inside && previousInside_) {
+            // Most segments lie whole inside: the piece is the segment itself.
+            if (!passed_) before_ = at;
+            else if (!after_) after_ = previous_;
+        } else if (drawn && havePrevious_) {
+            AddClipped(at);
+        }
+        previous_ = at;
+        previousInside_ = inside;
+        havePrevious_ = true;
+    }
     // The walk goes past the line's own place for its number (without a call, the place is the
     // line's end).
     void PassOwnPlace() { passed_ = true; }
@@ -169,9 +190,14 @@ public:
     std::optional<qcanvas::Point> At(const std::optional<qcanvas::Point>& own) const;
 
 private:
+    // A segment drawn from `previous_` to `at` that runs past the window's edges.
+    void AddClipped(qcanvas::Point at);
+
     qcanvas::Rect window_;
+    int xMin_, xMax_, yMin_, yMax_;  // the window's bounds, the edges included
     bool havePrevious_ = false;
     qcanvas::Point previous_;
+    bool previousInside_ = false;  // `previous_` lies inside the window
     bool passed_ = false;
     std::optional<qcanvas::Point> before_;  // the end of the last piece before the own place
     std::optional<qcanvas::Point> after_;   // the start of the first piece after it

@@ -17,10 +17,18 @@ Extent BoundsCanvas::MeasureText(std::string_view text) {
     if (!page_) return RecordingCanvas::MeasureText(text);
     // A recording canvas writes down every font it is given: it measures in one without it.
     if (auto* recording = dynamic_cast<RecordingCanvas*>(page_)) return recording->MeasureTextIn(CurrentFont(), text);
+    // Selecting a font on the page costs far more than measuring: each text is measured there
+    // once in each font.
+    auto font = std::find_if(measured_.begin(), measured_.end(),
+                             [this](const auto& known) { return known.first == CurrentFont(); });
+    if (font == measured_.end()) font = measured_.insert(measured_.end(), {CurrentFont(), {}});
+    auto& extents = font->second;
+    if (const auto known = extents.find(text); known != extents.end()) return known->second;
     const Font selected = page_->CurrentFont();
     page_->SetFont(CurrentFont());
     const Extent extent = page_->MeasureText(text);
     page_->SetFont(selected);
+    extents.emplace(std::string(text), extent);
     return extent;
 }
 

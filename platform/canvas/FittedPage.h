@@ -4,7 +4,11 @@
 // (the printable area's top-left corner). A page that fits is drawn as it is; one that does
 // not is drawn once more, scaled so that its right and bottom edges meet the area's.
 // No wx.
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/RecordingCanvas.h"
@@ -44,6 +48,8 @@ private:
     double HalfPen() const;
 
     Canvas* page_;
+    // The texts measured on the page, by font.
+    std::vector<std::pair<Font, std::map<std::string, Extent, std::less<>>>> measured_;
     std::optional<Rect> clip_;
     std::optional<Rect> bounds_;
     Point position_;

@@ -187,7 +187,18 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
     const auto far = [&](const std::pair<double, double>& p) {
         return std::fabs(p.first - anchorX) + std::fabs(p.second - anchorY);
     };
-    std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) { return far(a) < far(b); });
+    {
+        // Each point's distance taken once, not at every comparison; among equals the points
+        // stay in their order.
+        std::vector<std::pair<double, std::size_t>> byFar;
+        byFar.reserve(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) byFar.emplace_back(far(points[i]), i);
+        std::sort(byFar.begin(), byFar.end());
+        std::vector<std::pair<double, double>> sorted;
+        sorted.reserve(points.size());
+        for (const auto& [distance, i] : byFar) sorted.push_back(points[i]);
+        points = std::move(sorted);
+    }
     // Within reach of its own point on the line, or else of any piece.
     const auto reaches = [&](const Box& b, double px, double py) {
         const double dx = px < static_cast<double>(b.left) ? static_cast<double>(b.left) - px
