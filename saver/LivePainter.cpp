@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "astro/Angles.h"
 #include "dial/DialKinds.h"
@@ -244,6 +245,31 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
     numbers_.push_back(std::move(n));
 }
 
+namespace {
+
+// `at` where it lies within `reach` of the pieces, else the point of the pieces nearest it.
+WindowPoint NearestDrawn(const std::vector<std::vector<WindowPoint>>& pieces, WindowPoint at, WindowPos reach) {
+    double nearest = std::numeric_limits<double>::infinity(), nx = at.x, ny = at.y;
+    for (const std::vector<WindowPoint>& piece : pieces)
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const WindowPoint& a = piece[i];
+            const WindowPoint& b = piece[i + 1 < piece.size() ? i + 1 : i];
+            const double vx = b.x - a.x, vy = b.y - a.y, length2 = vx * vx + vy * vy;
+            const double k =
+                length2 > 0 ? std::clamp(((at.x - a.x) * vx + (at.y - a.y) * vy) / length2, 0.0, 1.0) : 0.0;
+            const double x = a.x + k * vx, y = a.y + k * vy, d = std::hypot(at.x - x, at.y - y);
+            if (d < nearest) {
+                nearest = d;
+                nx = x;
+                ny = y;
+            }
+        }
+    if (nearest <= reach) return at;
+    return WindowPoint{static_cast<WindowPos>(std::lround(nx)), static_cast<WindowPos>(std::lround(ny))};
+}
+
+}  // namespace
+
 void LiveFrame::WriteNumbers() {
     const qcanvas::Font font = c.CurrentFont();
     const qcanvas::ColorRef colour = c.CurrentTextColor();
@@ -272,14 +298,21 @@ void LiveFrame::WriteNumbers() {
         NumberText& n = numbers_[i];
         if (!kept[i] && n.measured) {
             // Its box at its own place, where its line puts it.
-            const TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
+            TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
             const TextBox window{n.within.left, n.within.top, n.within.right + 1, n.within.bottom + 1};
-            const std::optional<TextBox> place = qcanvas::PlaceByLine(
-                own, n.at, n.line, taken, window, 3 * (own.bottom - own.top),
-                [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
+            const WindowPos reach = 3 * (own.bottom - own.top);
+            // Where its own point lies farther than that from its line's drawn part (the line's
+            // end cut off, its pieces along the window's edge lost to the pixels), it hangs from
+            // the drawn point nearest its own, so that it stands by the line it numbers.
+            const WindowPoint at = NearestDrawn(n.line, n.at, reach);
+            own = TextBox{own.left + at.x - n.at.x, own.top + at.y - n.at.y, own.right + at.x - n.at.x,
+                          own.bottom + at.y - n.at.y};
+            const std::optional<TextBox> place =
+                qcanvas::PlaceByLine(own, at, n.line, taken, window, reach,
+                                     [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
             if (!place) continue;
-            n.dx = place->left - own.left;
-            n.dy = place->top - own.top;
+            n.dx = place->left - (n.box.left - n.dx);
+            n.dy = place->top - (n.box.top - n.dy);
             n.box = *place;
             taken.push_back(n.box);
         }

@@ -58,8 +58,10 @@ auto NearestFreeShift(const Box& box, const std::vector<Box>& others, const Box&
 // the box's height within 8 of them from the anchor or a piece's ends), shifted up to an edge of a
 // box of `taken` that it covers there (along the line only across or up and down) or of `window`
 // (where it runs past it), by at most its width and height across and two heights up or down,
-// that lies inside `window`, covers none of `taken` and lies within `reach` of `drawn`; none
-// where there is none. Among equals the
+// that lies inside `window`, covers none of `taken` and lies within `reach` of `drawn`; where
+// there is none, such a box shifted up or down past a box of `taken` it covers only once against
+// the window's edges (a caption taller than a number, reaching into the window); none where
+// there is none. Among equals the
 // box hung nearest `anchor` is taken, then the one moved least up or down, then the one moved
 // further from its point (away from the line, on along it, towards the window's middle), so that
 // inputs mirrored left for right give the mirrored box. Boxes and points share one set of axes.
@@ -215,7 +217,9 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
         double hung;
         bool onward;
     };
-    std::optional<Best> best;
+    // `spare`: the best of the places past a box it covers once against the window's edges,
+    // taken only where no other is found.
+    std::optional<Best> best, spare;
     std::vector<Box> near;
     std::vector<T> xs, ys;
     const std::vector<T> zero{T{0}};
@@ -233,24 +237,39 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
         xs.assign({T{0}});
         ys.assign({T{0}});
         // Against the window's edges where it runs past them.
-        if (hung.left < window.left || hung.right > window.right)
+        T wx = 0, wy = 0;
+        if (hung.left < window.left || hung.right > window.right) {
             xs.insert(xs.end(), {window.left - hung.left, window.right - hung.right});
-        if (hung.top < window.top || hung.bottom > window.bottom)
+            wx = hung.left < window.left ? window.left - hung.left : window.right - hung.right;
+        }
+        if (hung.top < window.top || hung.bottom > window.bottom) {
             ys.insert(ys.end(), {window.top - hung.top, window.bottom - hung.bottom});
+            wy = hung.top < window.top ? window.top - hung.top : window.bottom - hung.bottom;
+        }
+        // Only the boxes it covers there are stepped past.
         for (const Box& o : near) {
-            // Only the boxes it covers there are stepped past.
             if (!covers(hung, o)) continue;
             xs.push_back(o.right - hung.left);
             xs.push_back(o.left - hung.right);
             ys.push_back(o.bottom - hung.top);
             ys.push_back(o.top - hung.bottom);
         }
+        // And up or down past the boxes it covers once against the edges (a caption the edge
+        // pushes it into, however tall), whatever the span: a spare place.
+        const std::size_t spanned = ys.size();
+        const Box fitted = moved(hung, wx, wy);
+        if (!best && (wx != 0 || wy != 0))
+            for (const Box& o : taken)
+                if (!covers(hung, o) && covers(fitted, o))
+                    ys.insert(ys.end(), {o.bottom - hung.top, o.top - hung.bottom});
         // Left for right: further from the point, else on along the line, else towards the middle.
         int side = sign((static_cast<double>(hung.left) + static_cast<double>(hung.right)) / 2.0 - px);
         if (side == 0) side = sign(px - anchorX);
         if (side == 0) side = sign(midX - px);
-        for (const T y : ys) {
-            if (y > spanY || -y > spanY) continue;
+        for (std::size_t k = 0; k < ys.size(); ++k) {
+            const T y = ys[k];
+            if (k < spanned && (y > spanY || -y > spanY)) continue;
+            std::optional<Best>& found = k < spanned ? best : spare;
             for (const T x : (own || y == 0) ? xs : zero) {
                 if (x > spanX || -x > spanX) continue;
                 if (x != 0 && y != 0 && !own) continue;  // along the line, across or up and down only
@@ -258,25 +277,26 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
                 const T cost = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
                 const T absY = dy < 0 ? -dy : dy;
                 const bool onward = side * sign(static_cast<double>(x)) > 0;
-                if (best) {
-                    if (cost > best->cost) continue;
-                    if (cost == best->cost) {
-                        if (hungFar > best->hung) continue;
-                        if (hungFar == best->hung) {
-                            if (absY > best->dy) continue;
-                            if (absY == best->dy && !(onward && !best->onward) &&
-                                !(onward == best->onward && dy < best->box.top - standing.top))
+                if (found) {
+                    if (cost > found->cost) continue;
+                    if (cost == found->cost) {
+                        if (hungFar > found->hung) continue;
+                        if (hungFar == found->hung) {
+                            if (absY > found->dy) continue;
+                            if (absY == found->dy && !(onward && !found->onward) &&
+                                !(onward == found->onward && dy < found->box.top - standing.top))
                                 continue;
                         }
                     }
                 }
                 const Box b = moved(hung, x, y);
-                if (!inside(b) || !clearOf(b, near) || !reaches(b, px, py)) continue;
-                best = Best{b, cost, absY, hungFar, onward};
+                if (!inside(b) || !clearOf(b, k < spanned ? near : taken) || !reaches(b, px, py)) continue;
+                found = Best{b, cost, absY, hungFar, onward};
             }
         }
         own = false;
     }
+    if (!best) best = spare;
     if (!best) return std::nullopt;
     return best->box;
 }

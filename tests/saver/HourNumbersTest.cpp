@@ -546,6 +546,8 @@ TEST(LiveHourNumbersExamples, ReadableInTheWindow) {
         {{0, 10, 45, 90}, Hours::Italian, false, {}, {" 4"}},
         {{10, -10, 180, 90}, Hours::French, true, {}, {}},
         {{10, -10, 180, 90}, Hours::French, false, {}, {}},
+        // Italian 0 runs along the top edge, its drawn bits ending short of its cut end.
+        {{14, -23.44, 180, 90}, Hours::Italian, true, {}, {}},
     };
     for (const auto& c : cases) {
         auto d = Computed(c.dial, Window::New);

@@ -77,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {50, 85},
                   kVertical,
                   {{30, 20, 80, 100}},
-                  Box{51, 15, 61, 20}}));
+                  Box{51, 15, 61, 20}},
+        // A stub of a line at the window's foot under a caption two text heights high that
+        // reaches into the window: against the edge the number would cover the caption; it
+        // stands above it.
+        PlaceCase{"past the window's edge onto a caption: above the caption",
+                  {50, 99},
+                  {{{50, 97}, {50, 99}}},
+                  {{40, 88, 100, 98}},
+                  Box{51, 83, 61, 88}}));
 
 // Left for right: the same case mirrored gives the mirrored box, also where two places tie.
 TEST(PlaceByLine, MirroredInputsGiveTheMirroredBox) {
