@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -51,24 +52,15 @@ auto NearestFreeShift(const Box& box, const std::vector<Box>& others, const Box&
     return best;
 }
 
-// The box for a number whose text box at its own place is `standing`, hung from `anchor`: `standing`
-// itself where it lies inside `window` and covers none of `taken`; else the clear box nearest to
-// `standing` (by |dx| + |dy|) among the boxes hung the same way from `anchor` and from points
-// along `drawn` (the line's drawn pieces inside the window, each a polyline, walked in steps of
-// the box's height within 8 of them from the anchor or a piece's ends), shifted up to an edge of a
-// box of `taken` that it covers there (along the line only across or up and down) or of `window`
-// (where it runs past it), by at most its width and height across and two heights up or down,
-// that lies inside `window`, covers none of `taken` and lies within `reach` of `drawn`; where
-// there is none, such a box shifted up or down past a box of `taken` it covers only once against
-// the window's edges (a caption taller than a number, reaching into the window); none where
-// there is none. Among equals the
-// box hung nearest `anchor` is taken, then the one moved least up or down, then the one moved
-// further from its point (away from the line, on along it, towards the window's middle), so that
-// inputs mirrored left for right give the mirrored box. Boxes and points share one set of axes.
+namespace detail {
+
+// The search of PlaceByLine: near the anchor and the pieces' ends, shifting only past the boxes a
+// hung box covers and, away from the anchor, only across or up and down; or, `wide`, from every
+// point of the pieces in steps of half the box's height with every shift within reach.
 template <class Box, class P, class Covers>
-std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<std::vector<P>>& drawn,
-                               const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
-                               Covers covers) {
+std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector<std::vector<P>>& drawn,
+                                const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
+                                Covers covers, bool wide) {
     using T = decltype(standing.left);
     const auto inside = [&window](const Box& b) {
         return b.left >= window.left && b.right <= window.right && b.top >= window.top && b.bottom <= window.bottom;
@@ -78,8 +70,6 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
             if (covers(b, o)) return false;
         return true;
     };
-    if (inside(standing) && clearOf(standing, taken)) return standing;
-
     const auto toT = [](double v) {
         if constexpr (std::is_integral_v<T>)
             return static_cast<T>(std::lround(v));
@@ -147,8 +137,8 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
 
     // The points to hang from: the vertices, and between them steps of the box's height, near
     // the anchor or an end of a piece (within `kNear` box heights along the way).
-    const double step = std::max(static_cast<double>(standing.bottom - standing.top), 1e-9);
-    constexpr double kNear = 8;
+    const double step = std::max(static_cast<double>(standing.bottom - standing.top) / (wide ? 2.0 : 1.0), 1e-9);
+    const double kNear = wide ? std::numeric_limits<double>::infinity() : 8.0;
     const double anchorX = static_cast<double>(anchor.x), anchorY = static_cast<double>(anchor.y);
     std::vector<std::pair<double, double>> points{{anchorX, anchorY}};
     std::vector<double> spans;
@@ -183,7 +173,8 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
     const double midX = (static_cast<double>(window.left) + static_cast<double>(window.right)) / 2.0;
     // A shift from a point goes up to a box's width and height across and a height more.
     const T height = standing.bottom - standing.top;
-    const T spanX = (standing.right - standing.left) + height, spanY = 2 * height;
+    const T spanX = (standing.right - standing.left) + (wide ? reach : height);
+    const T spanY = wide ? height + reach : 2 * height;
     // Nearest the anchor first: a point farther than the best cost found and the longest shift
     // can give nothing better.
     const auto far = [&](const std::pair<double, double>& p) {
@@ -238,17 +229,17 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
         ys.assign({T{0}});
         // Against the window's edges where it runs past them.
         T wx = 0, wy = 0;
-        if (hung.left < window.left || hung.right > window.right) {
+        if (wide || hung.left < window.left || hung.right > window.right) {
             xs.insert(xs.end(), {window.left - hung.left, window.right - hung.right});
             wx = hung.left < window.left ? window.left - hung.left : window.right - hung.right;
         }
-        if (hung.top < window.top || hung.bottom > window.bottom) {
+        if (wide || hung.top < window.top || hung.bottom > window.bottom) {
             ys.insert(ys.end(), {window.top - hung.top, window.bottom - hung.bottom});
             wy = hung.top < window.top ? window.top - hung.top : window.bottom - hung.bottom;
         }
         // Only the boxes it covers there are stepped past.
         for (const Box& o : near) {
-            if (!covers(hung, o)) continue;
+            if (!wide && !covers(hung, o)) continue;
             xs.push_back(o.right - hung.left);
             xs.push_back(o.left - hung.right);
             ys.push_back(o.bottom - hung.top);
@@ -270,9 +261,9 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
             const T y = ys[k];
             if (k < spanned && (y > spanY || -y > spanY)) continue;
             std::optional<Best>& found = k < spanned ? best : spare;
-            for (const T x : (own || y == 0) ? xs : zero) {
+            for (const T x : (wide || own || y == 0) ? xs : zero) {
                 if (x > spanX || -x > spanX) continue;
-                if (x != 0 && y != 0 && !own) continue;  // along the line, across or up and down only
+                if (x != 0 && y != 0 && !own && !wide) continue;  // along the line, across or up and down only
                 const T dx = hx + x, dy = hy + y;
                 const T cost = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
                 const T absY = dy < 0 ? -dy : dy;
@@ -299,6 +290,39 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
     if (!best) best = spare;
     if (!best) return std::nullopt;
     return best->box;
+}
+
+}  // namespace detail
+
+// The box for a number whose text box at its own place is `standing`, hung from `anchor`: `standing`
+// itself where it lies inside `window` and covers none of `taken`; else the clear box nearest to
+// `standing` (by |dx| + |dy|) among the boxes hung the same way from `anchor` and from points
+// along `drawn` (the line's drawn pieces inside the window, each a polyline, walked in steps of
+// the box's height within 8 of them from the anchor or a piece's ends), shifted up to an edge of a
+// box of `taken` that it covers there (along the line only across or up and down) or of `window`
+// (where it runs past it), by at most its width and height across and two heights up or down,
+// that lies inside `window`, covers none of `taken` and lies within `reach` of `drawn`; where
+// there is none, such a box shifted up or down past a box of `taken` it covers only once against
+// the window's edges (a caption taller than a number, reaching into the window); none where
+// there is none. Among equals the
+// box hung nearest `anchor` is taken, then the one moved least up or down, then the one moved
+// further from its point (away from the line, on along it, towards the window's middle), so that
+// inputs mirrored left for right give the mirrored box. Boxes and points share one set of axes.
+template <class Box, class P, class Covers>
+std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<std::vector<P>>& drawn,
+                               const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
+                               Covers covers) {
+    const auto inside = [&window](const Box& b) {
+        return b.left >= window.left && b.right <= window.right && b.top >= window.top && b.bottom <= window.bottom;
+    };
+    if (inside(standing) && std::none_of(taken.begin(), taken.end(), [&](const Box& o) { return covers(standing, o); }))
+        return standing;
+    // The near search finds most places at little cost; where it finds none, every point of the
+    // line is tried, so that a number is left out only where no place by its line is clear (and a
+    // dial and its mirror image, whose boxes differ by the rounding of their texts, number the
+    // same lines).
+    if (auto box = detail::SearchByLine(standing, anchor, drawn, taken, window, reach, covers, false)) return box;
+    return detail::SearchByLine(standing, anchor, drawn, taken, window, reach, covers, true);
 }
 
 }  // namespace qcanvas
