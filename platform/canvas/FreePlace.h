@@ -211,7 +211,37 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     // `spare`: the best of the places past a box it covers once against the window's edges,
     // taken only where no other is found.
     std::optional<Best> best, spare;
+    // The boxes any point's shifts could meet, found once: each point's own are among them.
+    std::vector<Box> local;
+    {
+        double minX = anchorX, maxX = anchorX, minY = anchorY, maxY = anchorY;
+        for (const auto& [px, py] : points) {
+            minX = std::min(minX, px);
+            maxX = std::max(maxX, px);
+            minY = std::min(minY, py);
+            maxY = std::max(maxY, py);
+        }
+        // A height more on every side holds the rounding of the points' shifts.
+        const T marginX = spanX + height, marginY = spanY + height;
+        const Box region{standing.left + toT(minX - anchorX) - marginX, standing.top + toT(minY - anchorY) - marginY,
+                         standing.right + toT(maxX - anchorX) + marginX,
+                         standing.bottom + toT(maxY - anchorY) + marginY};
+        for (const Box& o : taken)
+            if (covers(region, o)) local.push_back(o);
+    }
     std::vector<Box> near;
+    // Whether a box covers none of `near`, asking first the one that stopped the box before:
+    // shifts of one box are mostly stopped by the same neighbour.
+    std::size_t blocker = 0;
+    const auto clearOfNear = [&](const Box& b) {
+        if (blocker < near.size() && covers(b, near[blocker])) return false;
+        for (std::size_t i = 0; i < near.size(); ++i)
+            if (i != blocker && covers(b, near[i])) {
+                blocker = i;
+                return false;
+            }
+        return true;
+    };
     std::vector<T> xs, ys;
     const std::vector<T> zero{T{0}};
     bool own = true;  // the first point is the anchor
@@ -223,7 +253,8 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         // Only the boxes a shift within (spanX, spanY) could meet count, and only such shifts.
         const Box around{hung.left - spanX, hung.top - spanY, hung.right + spanX, hung.bottom + spanY};
         near.clear();
-        for (const Box& o : taken)
+        blocker = 0;
+        for (const Box& o : local)
             if (covers(around, o)) near.push_back(o);
         xs.assign({T{0}});
         ys.assign({T{0}});
@@ -281,7 +312,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                     }
                 }
                 const Box b = moved(hung, x, y);
-                if (!inside(b) || !clearOf(b, k < spanned ? near : taken) || !reaches(b, px, py)) continue;
+                if (!inside(b) || !(k < spanned ? clearOfNear(b) : clearOf(b, taken)) || !reaches(b, px, py)) continue;
                 found = Best{b, cost, absY, hungFar, onward};
             }
         }
