@@ -565,10 +565,10 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return points;
             };
             // The taken boxes that a box hung from the parts and shifted by up to its size and the
-            // reach can meet.
+            // reach can meet, and those about its own place, which the search asks first.
             std::vector<TextBox> taken;
             const auto takenNear = [&](const Pieces& along) {
-                std::vector<TextBox> regions;
+                std::vector<TextBox> regions{{standing.left - w, standing.top - h, standing.right + w, standing.bottom + h}};
                 for (const std::vector<Vec2>& piece : along) {
                     TextBox r{piece[0].x, piece[0].y, piece[0].x, piece[0].y};
                     for (const Vec2 p : piece)
