@@ -177,6 +177,15 @@ struct DialGeometry {
     std::array<MonoDateLineRecord, 14> MonoDateLines;
 };
 
+// The azimuth records run from azimuth 0 round to 360 degrees (kept as 0), so the last is the line
+// of the first again: drawn twice, numbered once. Whether `record` is that repeat among the
+// records drawn from `firstDrawn` on; drawn from record 18 (180 degrees) on, as the shepherd's
+// dials draw their morning, the line has no other record and the last is numbered.
+constexpr bool RepeatsAzimuthZero(int firstDrawn, int record) {
+    constexpr int last = static_cast<int>(std::tuple_size<decltype(DialGeometry::AzimuthCurves)>::value) - 1;
+    return firstDrawn == 0 && record == last;
+}
+
 // One computed array of a record. It reads and writes like the std::array it stands for
 // (indexing, size, iteration, data(), conversion to the array) while its elements live in the
 // record's geometry block; a const record gives const elements. Its own address and size are

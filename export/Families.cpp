@@ -56,10 +56,6 @@ bool HasStraightCopy(const FamilyRow& row) {
            &row == &kFrenchFamily;
 }
 
-bool NumberedByAnother(const FamilyRow& row, int record, int firstRecord) {
-    return row.label == LabelKind::Azimuth && record == row.records - 1 && firstRecord == 0;
-}
-
 void PlanElevationLines(FamilyPlan& plan, const LitTest& lit) {
     plan.extension = Extension::FullCurve;
     plan.extensionPass.usable = lit;
@@ -154,7 +150,7 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
             case LabelKind::Azimuth:
             case LabelKind::Elevation: {
                 if (!whole || !anchor || (r == 0 && !plan.labelRecordZero)) break;
-                if (NumberedByAnother(row, r, plan.firstRecord)) break;
+                if (row.label == LabelKind::Azimuth && RepeatsAzimuthZero(plan.firstRecord, r)) break;
                 const double shown = plan.reverseLabel ? 24 - std::trunc(value) : value;
                 const bool above = plan.numbersAbove && row.label != LabelKind::Elevation;
                 const Vec2 offset = above ? Vec2{plan.labelOffset.x, -plan.labelOffset.y} : plan.labelOffset;

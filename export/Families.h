@@ -91,9 +91,6 @@ struct FamilyPlan {
 // Babylonian, both ascendant, azimuth, French).
 bool HasStraightCopy(const FamilyRow& row);
 bool IsAscendant(const FamilyRow& row);
-// Whether `record` is the line of another record drawn from `firstRecord` on: the azimuth
-// records run round to 360, whose line is that of 0. Such a record is drawn, not numbered.
-bool NumberedByAnother(const FamilyRow& row, int record, int firstRecord);
 
 // A plan with the family's defaults and the given pass rules; the labels are tested against
 // the pass's window.

@@ -212,7 +212,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                 case LabelKind::Hour:
                 case LabelKind::Azimuth:
                 case LabelKind::Elevation: {
-                    if (!anchor || !whole || NumberedByAnother(row, r, rec.first)) break;
+                    if (!anchor || !whole || (row.label == LabelKind::Azimuth && RepeatsAzimuthZero(rec.first, r))) break;
                     double shown = std::trunc(value);
                     if ((&row == &kItalianFamily && d.ReverseItalic) ||
                         (&row == &kTwilightFamily && d.ReverseItalic && d.MorningEvening == 1))

@@ -925,7 +925,7 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
     FamilyTexts texts;
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
-        if (!whole || !end.label || RepeatsFirstLine(f.records, 0, r)) return;
+        if (!whole || !end.label || RepeatsAzimuthZero(0, r)) return;
         const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));
         DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, EndLabelBox(d, *end.label), text), text,
                    text.size(), true, end.labelOwn);

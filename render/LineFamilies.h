@@ -363,13 +363,6 @@ void DrawNoonLine(DialDrawing& d, const DialRules& rules);
 // family up to the lemniscates, then the noon line, each as the rules say.
 void DrawStandardFamilies(DialDrawing& d, const DialRules& rules);
 
-// Whether record `r` of a family is the line of its first record `first` again (the azimuth
-// lines run round from 0 to 360): that line is numbered once, by its first record.
-template <class Record>
-bool RepeatsFirstLine(const Record* records, int first, int r) {
-    return r != first && records[r].Value == records[first].Value;
-}
-
 // Wingdings characters of the zodiac signs.
 namespace glyph {
 constexpr char kAries = '^', kTaurus = '_', kGemini = '`', kCancer = 'a', kLeo = 'b', kVirgo = 'c',

@@ -277,8 +277,7 @@ private:
                 const CurveRecord& rec = f.records[r];
                 const Walked w = on.WalkCurve(rec, 0, points_ - 1, f.lit, std::nullopt, NumberPlace());
                 const std::optional<Point> at = LabelPoint(w);
-                if (whole && at && !RepeatsFirstLine(f.records, f.range.first, r))
-                    label(r, static_cast<int>(rec.Value), *at);
+                if (whole && at) label(r, static_cast<int>(rec.Value), *at);
             });
         });
     }
@@ -326,9 +325,11 @@ private:
 
     void DrawAzimuthLines() {
         if (!dial_.LineeAzimut) return;
-        DrawNumbered({dial_.AzimuthCurves.data(), RangeOf(dial_, kAzimuthRanges), true, d_.styles.BabilonicHoursColor,
-                      d_.kit.BabilonicHoursPen, d_.kit.BabilonicHalfHoursPen, kOnOrAboveHorizon},
+        const RecordRange range = RangeOf(dial_, kAzimuthRanges);
+        DrawNumbered({dial_.AzimuthCurves.data(), range, true, d_.styles.BabilonicHoursColor, d_.kit.BabilonicHoursPen,
+                      d_.kit.BabilonicHalfHoursPen, kOnOrAboveHorizon},
                      [&](int r, int azimuth, Point at) {
+                         if (RepeatsAzimuthZero(range.first, r)) return;
                          Number(qtext::Format("%4d", azimuth), at, r <= 18 ? BoxAbove(at) : BoxBelow(at), true);
                      });
     }

@@ -259,7 +259,7 @@ private:
                         if (whole && end.label) number(qtext::Format("%2d", reversed ? 24 - value : value), *end.label, false);
                         break;
                     case LabelKind::Azimuth:
-                        if (whole && end.label && !RepeatsFirstLine(records, 0, r))
+                        if (whole && end.label && !RepeatsAzimuthZero(0, r))
                             number(qtext::Format("%4d", value), *end.label, true);
                         break;
                 }

@@ -41,10 +41,6 @@ inline bool LemniscateRecords(const DialData& d, int& first, int& last) {
     return first <= 48;
 }
 
-// The azimuth lines' records run from 0 round to 360 degrees: the last is the first line again,
-// drawn twice but numbered once, by its first record.
-inline constexpr int kAzimuthRoundRecord = 36;
-
 inline const DialPoint& PointAt(const CurveRecord& r, int i) { return r.Points[static_cast<std::size_t>(i)]; }
 inline bool FlagAt(const CurveRecord&, int) { return true; }
 inline const DialPoint& PointAt(const ElevationCurveRecord& r, int i) {

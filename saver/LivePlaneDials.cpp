@@ -397,7 +397,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
                     break;
                 }
                 case L::Azimuth:
-                    if (labelled && r != kAzimuthRoundRecord)
+                    if (labelled && !RepeatsAzimuthZero(0, r))
                         number(qtext::Format("%4d", static_cast<int>(value)), *at, x - 2 * u, y - 3 * u, x + 2 * u,
                                y - 4 * v, qcanvas::kTextVCenter | qcanvas::kTextCenter, std::string::npos,
                                end.drawn.Pieces());

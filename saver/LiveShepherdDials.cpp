@@ -265,7 +265,7 @@ void LineFamilies(LiveFrame& f) {
                         if (shown) r <= 24 ? hour(y - 8 * v, y, false) : hour(y, y + 6 * v, false);
                         break;
                     case L::Azimuth:
-                        if (shown && r != kAzimuthRoundRecord) {
+                        if (shown && !RepeatsAzimuthZero(first, r)) {
                             const std::string text = qtext::Format("%4d", static_cast<int>(value));
                             if (r <= 18) label(text, y - 6 * v, y, centred, std::string::npos);
                             else label(text, y, y + 6 * v, centred, std::string::npos);

@@ -249,7 +249,7 @@ void Families(LiveFrame& f, const MonoLit& lit) {
                     break;
                 }
                 case L::Azimuth:
-                    if (labelled && r != kAzimuthRoundRecord)
+                    if (labelled && !RepeatsAzimuthZero(0, r))
                         f.Number(qtext::Format("%4d", static_cast<int>(rec.Value)), *at, x - 2 * u, y - 3 * u,
                                  x + 2 * u, y - 4 * v, centred, std::string::npos, &end.drawn.Pieces());
                     break;

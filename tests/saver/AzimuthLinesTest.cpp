@@ -2,8 +2,11 @@
 // every way, in the tropics of both hemispheres and beyond them, with the horizon cut. A wall
 // at 10 N facing north drew only the lines 120 to 180 of the window's 120 to -120: the wall
 // keeps its morning azimuths a turn below -180, which the live dial's wall test took for
-// unlit. The lines are read off the two recording canvases by their numbers: every whole line
-// drawn inside the window carries its number there.
+// unlit. The shepherd's dials do so with every line, with the morning's only, with the
+// afternoon's only and with both switches: with the morning's, records 180 round to 360, the
+// live dial left the line of azimuth 0 unnumbered, its record 0 not being drawn. The lines are
+// read off the two recording canvases by their numbers: every whole line drawn inside the window
+// carries its number there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +32,13 @@ constexpr qcanvas::ColorRef kWindowAzimuthColour = 0x1000C1;
 struct Case {
     int type;
     double latitude, declination;
+    int amHoursOnly = 0, pmHoursOnly = 0;
 };
 
 std::string Describe(const Case& c) {
     return "type " + std::to_string(c.type) + " latitude " + std::to_string(c.latitude) + " declination " +
-           std::to_string(c.declination);
+           std::to_string(c.declination) + " am " + std::to_string(c.amHoursOnly) + " pm " +
+           std::to_string(c.pmHoursOnly);
 }
 
 std::unique_ptr<DialData> Computed(const Case& c) {
@@ -44,6 +49,8 @@ std::unique_ptr<DialData> Computed(const Case& c) {
     p.Inclination = 90;
     p.OreFrancesi = 0;
     p.LineeAzimut = 1;
+    p.AmHoursOnly = c.amHoursOnly;
+    p.PmHoursOnly = c.pmHoursOnly;
     p.Orizzonte = 1;
     p.Lemniscata_12 = 0;
     p.Equinozi = p.Solstizi = p.Altre = 0;
@@ -119,6 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
         // facing north-east and north-west, and the sky maps of a tropical north wall.
         Case{0, 10, 180}, Case{0, 20, 180}, Case{0, -10, 0}, Case{0, -20, 0}, Case{0, 45, 180}, Case{0, 15, 135},
         Case{0, 15, -135}, Case{0, -15, 45}, Case{9, 10, 180}, Case{10, 20, 180}, Case{9, -10, 0}));
+
+// The shepherd's dials: all, the morning's, the afternoon's and both switches' records (by the
+// declination and through the year, north and south).
+INSTANTIATE_TEST_SUITE_P(
+    ShepherdsMorningAndAfternoon, LiveAzimuthLines,
+    ::testing::Values(Case{13, 45, 0, 0, 0}, Case{13, 45, 0, 1, 0}, Case{13, 45, 0, 0, 1}, Case{13, -34, 0, 1, 1},
+                      Case{14, 45, 0, 1, 0}, Case{13, -34, 0, 1, 0}, Case{14, -34, 0, 0, 1}));
 
 // The south's lines are the mirror of the north's: azimuth A there for 180 - A here (the line of
 // azimuth 0, records 0 and 36, is drawn twice).
