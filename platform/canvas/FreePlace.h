@@ -24,6 +24,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                                 const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
                                 Covers covers, bool wide) {
     using T = decltype(standing.left);
+    constexpr std::size_t kFew = 16;
     const auto toT = [](double v) {
         if constexpr (std::is_integral_v<T>)
             return static_cast<T>(std::lround(v));
@@ -218,10 +219,14 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         near.clear();
         for (const Box& o : local)
             if (covers(around, o)) near.push_back(o);
-        byTop = near;
-        std::sort(byTop.begin(), byTop.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+        // Many boxes are looked up by their tops; a few are asked one by one.
+        const bool many = near.size() > kFew;
         T tallest{0};
-        for (const Box& o : near) tallest = std::max(tallest, (o.bottom - o.top) * 2);
+        if (many) {
+            byTop = near;
+            std::sort(byTop.begin(), byTop.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+            for (const Box& o : near) tallest = std::max(tallest, (o.bottom - o.top) * 2);
+        }
         xs.assign({T{0}});
         ys.assign({T{0}});
         // Against the window's edges where it runs past them.
@@ -261,9 +266,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             continue;
         }
         const bool still = across.front() == T{0};  // xs begins with the point's own
-        byX.resize(across.size());
-        for (std::size_t i = 0; i < byX.size(); ++i) byX[i] = i;
-        std::sort(byX.begin(), byX.end(), [&across](std::size_t a, std::size_t b) { return across[a] < across[b]; });
+        byX.clear();  // the shifts across by size, sorted when first needed
         const T acrossLeast = *std::min_element(across.begin(), across.end());
         const T acrossMost = *std::max_element(across.begin(), across.end());
         // Left for right: further from the point, else on along the line, else towards the middle.
@@ -288,7 +291,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                                              : moved(hung, T{0}, y);
             row.clear();
             blocker = 0;
-            if (k < spanned) {
+            if (k < spanned && many) {
                 // Only a box whose top lies within twice the tallest height above the row's top and
                 // no lower than its bottom can meet it.
                 const auto from = std::lower_bound(byTop.begin(), byTop.end(), reachOfRow.top - tallest,
@@ -296,13 +299,24 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                 for (auto o = from; o != byTop.end() && !(o->top > reachOfRow.bottom); ++o)
                     if (covers(reachOfRow, *o)) row.push_back(*o);
             } else {
-                for (const Box& o : taken)
+                for (const Box& o : k < spanned ? near : taken)
                     if (covers(reachOfRow, o)) row.push_back(o);
             }
-            // The shifts the row's boxes plainly stop (covering them by more than the margin
-            // of `covers`) are passed over; the others are asked in their order.
+            // Where the row's boxes are many and its shifts too, those the boxes plainly stop
+            // (covering them by more than the margin of `covers`) are passed over; the others
+            // are asked in their order.
             open.clear();
-            if (rowAcross) {
+            if (!rowAcross) {
+                open.push_back(0);
+            } else if (row.size() * across.size() <= kFew) {
+                for (std::size_t i = 0; i < across.size(); ++i) open.push_back(i);
+            } else {
+                if (byX.empty()) {
+                    byX.resize(across.size());
+                    for (std::size_t i = 0; i < byX.size(); ++i) byX[i] = i;
+                    std::sort(byX.begin(), byX.end(),
+                              [&across](std::size_t a, std::size_t b) { return across[a] < across[b]; });
+                }
                 blocked.clear();
                 for (const Box& o : row) {
                     const T margin = marginOf(o);
@@ -310,16 +324,22 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                     if (lo < hi) blocked.emplace_back(lo, hi);
                 }
                 std::sort(blocked.begin(), blocked.end());
-                std::size_t b = 0;
-                T stop = std::numeric_limits<T>::lowest();  // the end of the intervals begun below x
-                for (const std::size_t i : byX) {
-                    const T x = across[i];
-                    for (; b < blocked.size() && blocked[b].first < x; ++b) stop = std::max(stop, blocked[b].second);
-                    if (!(x < stop)) open.push_back(i);
+                // The shifts between the stopped stretches (each open at its ends), found by size.
+                const auto openFrom = [&](T lo, T hi) {
+                    const auto first = std::lower_bound(byX.begin(), byX.end(), lo,
+                                                        [&across](std::size_t i, T v) { return across[i] < v; });
+                    for (auto i = first; i != byX.end() && !(across[*i] > hi); ++i) open.push_back(*i);
+                };
+                T free = std::numeric_limits<T>::lowest();
+                for (std::size_t b = 0; b < blocked.size();) {
+                    T stop = blocked[b].second;
+                    const T start = blocked[b].first;
+                    for (++b; b < blocked.size() && blocked[b].first < stop; ++b) stop = std::max(stop, blocked[b].second);
+                    openFrom(free, start);
+                    free = stop;
                 }
+                openFrom(free, std::numeric_limits<T>::max());
                 std::sort(open.begin(), open.end());
-            } else {
-                open.push_back(0);
             }
             for (const std::size_t i : open) {
                 const T x = across[i];
