@@ -530,7 +530,7 @@ void DrawingNumbers::Write(VectorSink& sink) {
             for (std::vector<Vec2>& piece : drawn)
                 for (Vec2& p : piece) p = {on(p.x), on(p.y)};
             const double step = a.box.bottom - a.box.top;
-            const auto partsNear = [&drawn, within, step](const std::vector<Vec2>& centres) {
+            const auto partsNear = [&drawn, within](const std::vector<Vec2>& centres) {
                 Pieces near;
                 for (const Vec2 c : centres) {
                     near.push_back({c});
@@ -547,9 +547,12 @@ void DrawingNumbers::Write(VectorSink& sink) {
                         }
                     }
                 }
-                // Hung from points a text height apart along them (each its own piece), and their ends.
+                return near;
+            };
+            // Hung from points a text height apart along them (each its own piece), and their ends.
+            const auto pointsAlong = [step](const Pieces& pieces) {
                 Pieces points;
-                for (const std::vector<Vec2>& piece : near) {
+                for (const std::vector<Vec2>& piece : pieces) {
                     points.push_back({piece.front()});
                     double left = step;  // along the piece to the next point
                     for (std::size_t k = 1; k < piece.size(); ++k) {
@@ -565,10 +568,10 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return points;
             };
             // The taken boxes that a box hung from the parts and shifted by up to its size and the
-            // reach can meet.
+            // reach can meet, and those about its own place, which the search asks first.
             std::vector<TextBox> taken;
             const auto takenNear = [&](const Pieces& along) {
-                std::vector<TextBox> regions;
+                std::vector<TextBox> regions{{standing.left - w, standing.top - h, standing.right + w, standing.bottom + h}};
                 for (const std::vector<Vec2>& piece : along) {
                     TextBox r{piece[0].x, piece[0].y, piece[0].x, piece[0].y};
                     for (const Vec2 p : piece)
@@ -587,7 +590,7 @@ void DrawingNumbers::Write(VectorSink& sink) {
             takenNear(near);
             std::optional<TextBox> box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
             if (!box) {
-                near = partsNear({from});
+                near = pointsAlong(partsNear({from}));
                 takenNear(near);
                 box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
             }
@@ -596,10 +599,16 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 for (const Vec2 end : {drawn.front().front(), drawn.back().back()})
                     if (std::fabs(end.x - from.x) + std::fabs(end.y - from.y) > within) ends.push_back(end);
                 if (!ends.empty()) {
-                    near = partsNear(ends);
+                    near = pointsAlong(partsNear(ends));
                     takenNear(near);
                     box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
                 }
+            }
+            // Else anywhere along its drawn part.
+            if (!box && !drawn.empty()) {
+                near = pointsAlong(drawn);
+                takenNear(near);
+                box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
             }
             if (!box) continue;
             dx = box->left - standing.left;

@@ -392,12 +392,16 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
     const auto shows = [&](const WindowPoint& enters, const WindowPoint& leaves) {
         return enters.x != leaves.x || enters.y != leaves.y || dot;
     };
-    WindowPoint enters, leaves;
+    const auto inside = [this](const WindowPoint& p) {
+        return window_.left <= p.x && p.x <= window_.right && window_.top <= p.y && p.y <= window_.bottom;
+    };
+    WindowPoint enters = from, leaves = to;
     // A line's pixels are truncated from the dial's units, which puts a line that runs along
     // an edge (the horizon along the clip's edge) a pixel outside it here and there: what is
     // drawn there is kept as drawn along the edge, for a line with nothing drawn within.
     Drawn* drawn = &within_;
-    if (!(clip(0, enters, leaves) && shows(enters, leaves))) {
+    const bool whole = inside(from) && inside(to);  // most of a line's segments, drawn as they are
+    if (!whole && !(clip(0, enters, leaves) && shows(enters, leaves))) {
         if (!(clip(1, enters, leaves) && shows(enters, leaves))) return;
         drawn = &alongEdge_;
     }

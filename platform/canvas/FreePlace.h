@@ -24,14 +24,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                                 const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
                                 Covers covers, bool wide) {
     using T = decltype(standing.left);
-    const auto inside = [&window](const Box& b) {
-        return b.left >= window.left && b.right <= window.right && b.top >= window.top && b.bottom <= window.bottom;
-    };
-    const auto clearOf = [&covers](const Box& b, const std::vector<Box>& others) {
-        for (const Box& o : others)
-            if (covers(b, o)) return false;
-        return true;
-    };
+    constexpr std::size_t kFew = 16;
     const auto toT = [](double v) {
         if constexpr (std::is_integral_v<T>)
             return static_cast<T>(std::lround(v));
@@ -191,21 +184,30 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         for (const Box& o : taken)
             if (covers(region, o)) local.push_back(o);
     }
-    std::vector<Box> near;
-    // Whether a box covers none of `near`, asking first the one that stopped the box before:
+    std::vector<Box> near, byTop, row;
+    // Whether a box covers none of `row`, asking first the one that stopped the box before:
     // shifts of one box are mostly stopped by the same neighbour.
     std::size_t blocker = 0;
-    const auto clearOfNear = [&](const Box& b) {
-        if (blocker < near.size() && covers(b, near[blocker])) return false;
-        for (std::size_t i = 0; i < near.size(); ++i)
-            if (i != blocker && covers(b, near[i])) {
+    const auto clearOfRow = [&](const Box& b) {
+        if (blocker < row.size() && covers(b, row[blocker])) return false;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (i != blocker && covers(b, row[i])) {
                 blocker = i;
                 return false;
             }
         return true;
     };
-    std::vector<T> xs, ys;
-    const std::vector<T> zero{T{0}};
+    std::vector<T> xs, ys, across;
+    std::vector<std::size_t> byX, open;
+    std::vector<std::pair<T, T>> blocked;
+    // The overlap past which `covers` surely holds: none for whole units, else a millionth of
+    // the two boxes' heights.
+    const auto marginOf = [&standing](const Box& o) {
+        if constexpr (std::is_integral_v<T>)
+            return T{0};
+        else
+            return static_cast<T>(1e-6 * ((standing.bottom - standing.top) + (o.bottom - o.top)));
+    };
     bool own = true;  // the first point is the anchor
     for (const auto& [px, py] : points) {
         if (best && far({px, py}) - static_cast<double>(spanX + spanY) > static_cast<double>(best->cost)) break;
@@ -215,9 +217,16 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         // Only the boxes a shift within (spanX, spanY) could meet count, and only such shifts.
         const Box around{hung.left - spanX, hung.top - spanY, hung.right + spanX, hung.bottom + spanY};
         near.clear();
-        blocker = 0;
         for (const Box& o : local)
             if (covers(around, o)) near.push_back(o);
+        // Many boxes are looked up by their tops; a few are asked one by one.
+        const bool many = near.size() > kFew;
+        T tallest{0};
+        if (many) {
+            byTop = near;
+            std::sort(byTop.begin(), byTop.end(), [](const Box& a, const Box& b) { return a.top < b.top; });
+            for (const Box& o : near) tallest = std::max(tallest, (o.bottom - o.top) * 2);
+        }
         xs.assign({T{0}});
         ys.assign({T{0}});
         // Against the window's edges where it runs past them.
@@ -246,6 +255,20 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             for (const Box& o : taken)
                 if (!covers(hung, o) && covers(fitted, o))
                     ys.insert(ys.end(), {o.bottom - hung.top, o.top - hung.bottom});
+        // The shifts across within the span that keep the box inside the window's sides, in
+        // their order; on along the line, only the point's own (none across).
+        across.clear();
+        for (const T x : xs)
+            if (!(x > spanX || -x > spanX) && hung.left + x >= window.left && hung.right + x <= window.right)
+                across.push_back(x);
+        if (across.empty()) {
+            own = false;
+            continue;
+        }
+        const bool still = across.front() == T{0};  // xs begins with the point's own
+        byX.clear();  // the shifts across by size, sorted when first needed
+        const T acrossLeast = *std::min_element(across.begin(), across.end());
+        const T acrossMost = *std::max_element(across.begin(), across.end());
         // Left for right: further from the point, else on along the line, else towards the middle.
         int side = sign((static_cast<double>(hung.left) + static_cast<double>(hung.right)) / 2.0 - px);
         if (side == 0) side = sign(px - anchorX);
@@ -253,13 +276,75 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         for (std::size_t k = 0; k < ys.size(); ++k) {
             const T y = ys[k];
             if (k < spanned && (y > spanY || -y > spanY)) continue;
+            if (!(hung.top + y >= window.top && hung.bottom + y <= window.bottom)) continue;
             std::optional<Best>& found = k < spanned ? best : spare;
-            for (const T x : (wide || own || y == 0) ? xs : zero) {
-                if (x > spanX || -x > spanX) continue;
-                if (x != 0 && y != 0 && !own && !wide) continue;  // along the line, across or up and down only
-                const T dx = hx + x, dy = hy + y;
-                const T cost = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
-                const T absY = dy < 0 ? -dy : dy;
+            const T dy = hy + y;
+            const T absY = dy < 0 ? -dy : dy;
+            if (found && absY > found->cost) continue;  // every shift of the row costs more
+            // Away from its own point on the line, a box moves across or up and down only.
+            const bool rowAcross = wide || own || y == 0;
+            if (!rowAcross && !still) continue;
+            // The boxes the row's shifts could cover: a box the row's widest reach misses, no
+            // shift of it meets.
+            const Box reachOfRow = rowAcross ? Box{hung.left + acrossLeast, hung.top + y, hung.right + acrossMost,
+                                                   hung.bottom + y}
+                                             : moved(hung, T{0}, y);
+            row.clear();
+            blocker = 0;
+            if (k < spanned && many) {
+                // Only a box whose top lies within twice the tallest height above the row's top and
+                // no lower than its bottom can meet it.
+                const auto from = std::lower_bound(byTop.begin(), byTop.end(), reachOfRow.top - tallest,
+                                                   [](const Box& o, T v) { return o.top < v; });
+                for (auto o = from; o != byTop.end() && !(o->top > reachOfRow.bottom); ++o)
+                    if (covers(reachOfRow, *o)) row.push_back(*o);
+            } else {
+                for (const Box& o : k < spanned ? near : taken)
+                    if (covers(reachOfRow, o)) row.push_back(o);
+            }
+            // Where the row's boxes are many and its shifts too, those the boxes plainly stop
+            // (covering them by more than the margin of `covers`) are passed over; the others
+            // are asked in their order.
+            open.clear();
+            if (!rowAcross) {
+                open.push_back(0);
+            } else if (row.size() * across.size() <= kFew) {
+                for (std::size_t i = 0; i < across.size(); ++i) open.push_back(i);
+            } else {
+                if (byX.empty()) {
+                    byX.resize(across.size());
+                    for (std::size_t i = 0; i < byX.size(); ++i) byX[i] = i;
+                    std::sort(byX.begin(), byX.end(),
+                              [&across](std::size_t a, std::size_t b) { return across[a] < across[b]; });
+                }
+                blocked.clear();
+                for (const Box& o : row) {
+                    const T margin = marginOf(o);
+                    const T lo = o.left - hung.right + margin, hi = o.right - hung.left - margin;
+                    if (lo < hi) blocked.emplace_back(lo, hi);
+                }
+                std::sort(blocked.begin(), blocked.end());
+                // The shifts between the stopped stretches (each open at its ends), found by size.
+                const auto openFrom = [&](T lo, T hi) {
+                    const auto first = std::lower_bound(byX.begin(), byX.end(), lo,
+                                                        [&across](std::size_t i, T v) { return across[i] < v; });
+                    for (auto i = first; i != byX.end() && !(across[*i] > hi); ++i) open.push_back(*i);
+                };
+                T free = std::numeric_limits<T>::lowest();
+                for (std::size_t b = 0; b < blocked.size();) {
+                    T stop = blocked[b].second;
+                    const T start = blocked[b].first;
+                    for (++b; b < blocked.size() && blocked[b].first < stop; ++b) stop = std::max(stop, blocked[b].second);
+                    openFrom(free, start);
+                    free = stop;
+                }
+                openFrom(free, std::numeric_limits<T>::max());
+                std::sort(open.begin(), open.end());
+            }
+            for (const std::size_t i : open) {
+                const T x = across[i];
+                const T dx = hx + x;
+                const T cost = (dx < 0 ? -dx : dx) + absY;
                 const bool onward = side * sign(static_cast<double>(x)) > 0;
                 if (found) {
                     if (cost > found->cost) continue;
@@ -274,7 +359,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                     }
                 }
                 const Box b = moved(hung, x, y);
-                if (!inside(b) || !(k < spanned ? clearOfNear(b) : clearOf(b, taken)) || !reaches(b, px, py)) continue;
+                if (!clearOfRow(b) || !reaches(b, px, py)) continue;
                 found = Best{b, cost, absY, hungFar, onward};
             }
         }
@@ -301,6 +386,9 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
 // box hung nearest `anchor` is taken, then the one moved least up or down, then the one moved
 // further from its point (away from the line, on along it, towards the window's middle), so that
 // inputs mirrored left for right give the mirrored box. Boxes and points share one set of axes.
+// `covers(a, o)` is the overlap of the two boxes across and up and down by more than a margin
+// (none for whole units, less than a millionth of their heights together else): the search asks
+// it once for a row of shifts and passes over the shifts that overlap a box of the row by more.
 template <class Box, class P, class Covers>
 std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<std::vector<P>>& drawn,
                                const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,

@@ -25,6 +25,7 @@
 #include "export/VectorDrawing.h"
 #include "export/pdf/PdfSink.h"
 #include "platform/text/Format.h"
+#include "tests/bench/BenchDial.h"
 #include "tests/dial/TestDial.h"
 
 namespace {
@@ -879,7 +880,10 @@ INSTANTIATE_TEST_SUITE_P(Dials, TextsOfADrawing,
                                            DialCase{"WallNairobi", 0, -1.29, -40, 90, NairobiWall},
                                            DialCase{"Azimuthal45N", 7, 45, 0, 0, TemporalAndItalian},
                                            DialCase{"ShepherdByDay45N", 14, 45, 0, 90, BabylonianOnly},
-                                           DialCase{"ShepherdByDay45S", 14, -45, 0, 90, BabylonianOnly}),
+                                           DialCase{"ShepherdByDay45S", 14, -45, 0, 90, BabylonianOnly},
+                                           DialCase{"EveryFamilyWall45N", 0, 45, 20, 90, SwitchEveryFamilyOn},
+                                           DialCase{"EveryFamilyRoof45N", 11, 45, 20, 60, SwitchEveryFamilyOn},
+                                           DialCase{"EveryFamilyShepherd45N", 13, 45, 20, 90, SwitchEveryFamilyOn}),
                          CaseName);
 
 // A family whose numbers crowded one spot: each number stands within three text heights of a line
