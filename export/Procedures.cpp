@@ -549,21 +549,25 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 }
                 return near;
             };
-            // Hung from points a text height apart along them (each its own piece), and their ends.
+            // Hung from points a text height apart along them (each its own piece), and their ends;
+            // a point met again (a piece's end at the next one's start) once.
             const auto pointsAlong = [step](const Pieces& pieces) {
                 Pieces points;
+                const auto add = [&points](Vec2 p) {
+                    if (points.empty() || !(points.back()[0] == p)) points.push_back({p});
+                };
                 for (const std::vector<Vec2>& piece : pieces) {
-                    points.push_back({piece.front()});
+                    add(piece.front());
                     double left = step;  // along the piece to the next point
                     for (std::size_t k = 1; k < piece.size(); ++k) {
                         const Vec2 a = piece[k - 1], b = piece[k];
                         const double length = std::hypot(b.x - a.x, b.y - a.y);
                         double at = left;
                         for (; at < length; at += step)
-                            points.push_back({{a.x + (b.x - a.x) * at / length, a.y + (b.y - a.y) * at / length}});
+                            add({a.x + (b.x - a.x) * at / length, a.y + (b.y - a.y) * at / length});
                         left = at - length;
                     }
-                    if (piece.size() > 1) points.push_back({piece.back()});
+                    if (piece.size() > 1) add(piece.back());
                 }
                 return points;
             };

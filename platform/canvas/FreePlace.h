@@ -112,6 +112,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         };
         for (std::size_t i = 0; i < piece.size(); ++i) {
             const double ax = static_cast<double>(piece[i].x), ay = static_cast<double>(piece[i].y);
+            // The anchor, hung from first with every shift, is not hung from again.
             if (wanted(ax, ay, along)) points.emplace_back(ax, ay);
             if (i + 1 == piece.size()) break;
             const double cx = static_cast<double>(piece[i + 1].x), cy = static_cast<double>(piece[i + 1].y);
@@ -168,7 +169,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     std::optional<Best> best, spare;
     // The boxes any point's shifts could meet, found once: each point's own are among them.
     std::vector<Box> local;
-    {
+    const Box region = [&] {
         double minX = anchorX, maxX = anchorX, minY = anchorY, maxY = anchorY;
         for (const auto& [px, py] : points) {
             minX = std::min(minX, px);
@@ -178,12 +179,11 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         }
         // A height more on every side holds the rounding of the points' shifts.
         const T marginX = spanX + height, marginY = spanY + height;
-        const Box region{standing.left + toT(minX - anchorX) - marginX, standing.top + toT(minY - anchorY) - marginY,
-                         standing.right + toT(maxX - anchorX) + marginX,
-                         standing.bottom + toT(maxY - anchorY) + marginY};
-        for (const Box& o : taken)
-            if (covers(region, o)) local.push_back(o);
-    }
+        return Box{standing.left + toT(minX - anchorX) - marginX, standing.top + toT(minY - anchorY) - marginY,
+                   standing.right + toT(maxX - anchorX) + marginX, standing.bottom + toT(maxY - anchorY) + marginY};
+    }();
+    for (const Box& o : taken)
+        if (covers(region, o)) local.push_back(o);
     std::vector<Box> near, byTop, row;
     // Whether a box covers none of `row`, asking first the one that stopped the box before:
     // shifts of one box are mostly stopped by the same neighbour.
@@ -198,7 +198,8 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         return true;
     };
     std::vector<T> xs, ys, across;
-    std::vector<std::size_t> byX, open;
+    std::vector<std::size_t> byX, byY, open;
+    std::vector<bool> again;
     std::vector<std::pair<T, T>> blocked;
     // The overlap past which `covers` surely holds: none for whole units, else a millionth of
     // the two boxes' heights.
@@ -253,7 +254,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         const Box fitted = moved(hung, wx, wy);
         if (!best && (wx != 0 || wy != 0))
             for (const Box& o : taken)
-                if (!covers(hung, o) && covers(fitted, o))
+                if (covers(fitted, o) && !covers(hung, o))
                     ys.insert(ys.end(), {o.bottom - hung.top, o.top - hung.bottom});
         // The shifts across within the span that keep the box inside the window's sides, in
         // their order; on along the line, only the point's own (none across).
@@ -273,8 +274,23 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         int side = sign((static_cast<double>(hung.left) + static_cast<double>(hung.right)) / 2.0 - px);
         if (side == 0) side = sign(px - anchorX);
         if (side == 0) side = sign(midX - px);
+        // A shift up or down met again in its kind gives the same boxes: of many, only the first
+        // is tried.
+        const bool dedupe = ys.size() > kFew;
+        if (dedupe) {
+            again.assign(ys.size(), false);
+            byY.resize(ys.size());
+            for (std::size_t k = 0; k < byY.size(); ++k) byY[k] = k;
+            std::sort(byY.begin(), byY.end(), [&](std::size_t a, std::size_t b) {
+                const bool spareA = a >= spanned, spareB = b >= spanned;
+                return spareA != spareB ? spareB : ys[a] != ys[b] ? ys[a] < ys[b] : a < b;
+            });
+            for (std::size_t k = 1; k < byY.size(); ++k)
+                again[byY[k]] = (byY[k] >= spanned) == (byY[k - 1] >= spanned) && ys[byY[k]] == ys[byY[k - 1]];
+        }
         for (std::size_t k = 0; k < ys.size(); ++k) {
             const T y = ys[k];
+            if (dedupe && again[k]) continue;
             if (k < spanned && (y > spanY || -y > spanY)) continue;
             if (!(hung.top + y >= window.top && hung.bottom + y <= window.bottom)) continue;
             std::optional<Best>& found = k < spanned ? best : spare;
