@@ -472,7 +472,7 @@ Vec2 KeptInside(const VectorSink& sink, const ClipWindow& frame, Vec2 from, Vec2
 namespace {
 
 // Whether two boxes cover each other by more than the rounding of a box moved up to another's edge.
-bool Covers(const TextBox& a, const TextBox& b) {
+[[gnu::always_inline]] inline bool Covers(const TextBox& a, const TextBox& b) {
     const double e = 1e-9 * ((a.bottom - a.top) + (b.bottom - b.top));
     return a.left + e < b.right && b.left + e < a.right && a.top + e < b.bottom && b.top + e < a.bottom;
 }
@@ -520,7 +520,10 @@ void DrawingNumbers::Write(VectorSink& sink) {
             const Vec2 from{on(a.from.x), on(a.from.y)};
             const double reach = 3 * (a.box.bottom - a.box.top);
             const TextBox window{up(f.xMin), up(f.yMin), down(f.xMax), down(f.yMax)};
-            const auto covers = [](const TextBox& p, const TextBox& q) { return Covers(p, q); };
+            // Inlined: the search asks it of every shift it weighs.
+            const auto covers = [](const TextBox& p, const TextBox& q) __attribute__((always_inline)) {
+                return Covers(p, q);
+            };
             // The places searched: about the number's own place first, then about the ends of its
             // line's drawn part (its other end, where it leaves the window): the parts of the line
             // within the reach of them.

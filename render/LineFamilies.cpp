@@ -596,7 +596,8 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
         for (const Point& p : drawnPieces[k]) pieces[k].push_back(At{p.x, -p.y});
     }
     if (pieces.empty()) pieces.push_back({At{request.at.x, -request.at.y}});  // a point, not a line
-    const auto covers = [](const Box& a, const Box& b) {
+    // Inlined: the search asks it of every shift it weighs.
+    const auto covers = [](const Box& a, const Box& b) __attribute__((always_inline)) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
     const int reach = 3 * (text.top - text.bottom);

@@ -307,9 +307,11 @@ void LiveFrame::WriteNumbers() {
             const WindowPoint at = NearestDrawn(n.line, n.at, reach);
             own = TextBox{own.left + at.x - n.at.x, own.top + at.y - n.at.y, own.right + at.x - n.at.x,
                           own.bottom + at.y - n.at.y};
-            const std::optional<TextBox> place =
-                qcanvas::PlaceByLine(own, at, n.line, taken, window, reach,
-                                     [](const TextBox& a, const TextBox& b) { return a.Covers(b); });
+            // Inlined: the search asks it of every shift it weighs.
+            const auto covers = [](const TextBox& a, const TextBox& b) __attribute__((always_inline)) {
+                return a.Covers(b);
+            };
+            const std::optional<TextBox> place = qcanvas::PlaceByLine(own, at, n.line, taken, window, reach, covers);
             if (!place) continue;
             n.dx = place->left - (n.box.left - n.dx);
             n.dy = place->top - (n.box.top - n.dy);

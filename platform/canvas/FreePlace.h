@@ -113,7 +113,8 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         for (std::size_t i = 0; i < piece.size(); ++i) {
             const double ax = static_cast<double>(piece[i].x), ay = static_cast<double>(piece[i].y);
             // The anchor, hung from first with every shift, is not hung from again.
-            if (wanted(ax, ay, along)) points.emplace_back(ax, ay);
+            // The anchor, hung from first with every shift, is not hung from again.
+            if (wanted(ax, ay, along) && !(ax == anchorX && ay == anchorY)) points.emplace_back(ax, ay);
             if (i + 1 == piece.size()) break;
             const double cx = static_cast<double>(piece[i + 1].x), cy = static_cast<double>(piece[i + 1].y);
             const double span = spans[i];
