@@ -592,31 +592,22 @@ void DrawingNumbers::Write(VectorSink& sink) {
                     if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
                         taken.push_back(grown(b));
             };
+            // Hung from `points`, clear of the taken boxes about them and about its own place.
+            const auto hungFrom = [&](const Pieces& points) {
+                takenNear(points);
+                return qcanvas::PlaceByLine(standing, from, points, taken, window, reach, covers);
+            };
             // Hung from its own place only first: the cheapest search, and the one most numbers need.
-            Pieces near{{from}};
-            takenNear(near);
-            std::optional<TextBox> box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
-            if (!box) {
-                near = pointsAlong(partsNear({from}));
-                takenNear(near);
-                box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
-            }
+            std::optional<TextBox> box = hungFrom({{from}});
+            if (!box) box = hungFrom(pointsAlong(partsNear({from})));
             if (!box && !drawn.empty()) {
                 std::vector<Vec2> ends;
                 for (const Vec2 end : {drawn.front().front(), drawn.back().back()})
                     if (std::fabs(end.x - from.x) + std::fabs(end.y - from.y) > within) ends.push_back(end);
-                if (!ends.empty()) {
-                    near = pointsAlong(partsNear(ends));
-                    takenNear(near);
-                    box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
-                }
+                if (!ends.empty()) box = hungFrom(pointsAlong(partsNear(ends)));
             }
             // Else anywhere along its drawn part.
-            if (!box && !drawn.empty()) {
-                near = pointsAlong(drawn);
-                takenNear(near);
-                box = qcanvas::PlaceByLine(standing, from, near, taken, window, reach, covers);
-            }
+            if (!box && !drawn.empty()) box = hungFrom(pointsAlong(drawn));
             if (!box) continue;
             dx = box->left - standing.left;
             dy = box->top - standing.top;
