@@ -87,8 +87,15 @@ function(q_test name)
       CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/wm/under-window-manager)
     set(labels LABELS wm)
   endif()
+  # A test's limit stands well above its slowest honest run on a busy machine: the sanitizer
+  # build's unoptimised, checked tests run several times slower (the exports' numbers over the
+  # grid of dials take close to 3 minutes alone there, over 5 beside another build).
+  set(timeout 300)
+  if(QUADRELIO_SANITIZE)
+    set(timeout 900)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 300 ENVIRONMENT TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp ${serial} ${labels})
+    PROPERTIES TIMEOUT ${timeout} ENVIRONMENT TEST_TMPDIR=${CMAKE_BINARY_DIR}/test-tmp ${serial} ${labels})
 endfunction()
 
 # q_add_children(): add_subdirectory() for every direct sub-folder that has a CMakeLists.txt,
