@@ -17,7 +17,10 @@ namespace {
 
 void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) value = 0;
-    qtext::FormatTo(out, std::fabs(value) < 10000 ? "%lf" : "%le", value);
+    if (std::fabs(value) < 10000)
+        qtext::AppendFixed(out, value, 6);  // "%lf"
+    else
+        qtext::FormatTo(out, "%le", value);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/text/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace qtext {
 
@@ -100,8 +102,52 @@ bool IncrementLastDigit(char* first, char* last) {
     return true;
 }
 
+// The decimals a value of the drawings' size is written with at most, and the powers of ten and
+// five up to them.
+constexpr int kExactDecimals = 18;
+constexpr std::uint64_t PowerOf(std::uint64_t base, int n) { return n == 0 ? 1 : base * PowerOf(base, n - 1); }
+template <std::uint64_t Base, std::size_t... N>
+constexpr std::array<std::uint64_t, sizeof...(N)> PowersOf(std::index_sequence<N...>) {
+    return {PowerOf(Base, static_cast<int>(N))...};
+}
+constexpr auto kTens = PowersOf<10>(std::make_index_sequence<kExactDecimals + 1>());
+constexpr auto kFives = PowersOf<5>(std::make_index_sequence<kExactDecimals + 1>());
+
+// Fixed notation of `a` (>= 0, finite) with `prec` decimals, ties away from zero, where `a`
+// x 10^prec lies below 10^18: rounded in integers, exactly. a = m x 2^e, so a x 10^prec =
+// m x 5^prec x 2^(e + prec), which 128 bits hold.
+bool AppendSmallFixed(std::string& out, double a, int prec) {
+    if (prec < 0 || prec > kExactDecimals || !(a < 1e18 / static_cast<double>(kTens[prec]))) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int e = (biased == 0 ? 1 : biased) - 1075;
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * kFives[prec];
+    const int shift = e + prec;
+    std::uint64_t n = 0;
+    if (shift >= 0) {
+        n = static_cast<std::uint64_t>(product << shift);
+    } else if (shift > -128) {
+        const unsigned __int128 whole = product >> -shift;
+        const unsigned __int128 rest = product - (whole << -shift);
+        n = static_cast<std::uint64_t>(whole) + (rest >= (static_cast<unsigned __int128>(1) << (-shift - 1)) ? 1 : 0);
+    }
+    char buffer[48];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, n / kTens[prec]).ptr;
+    if (prec > 0) {
+        *end++ = '.';
+        std::uint64_t decimals = n % kTens[prec];
+        for (int i = prec; i-- > 0; decimals /= 10) end[i] = static_cast<char>('0' + decimals % 10);
+        end += prec;
+    }
+    out.append(buffer, end);
+    return true;
+}
+
 // Fixed notation of |value| with `prec` decimals, ties away from zero.
 std::string FixedBody(double a, int prec) {
+    if (std::string out; AppendSmallFixed(out, a, prec)) return out;
     // The usual numbers are written on the stack; the integer part of a double has at most 309
     // digits.
     char small[64];
@@ -375,8 +421,20 @@ void FormatListTo(std::string& out, std::string_view format, std::initializer_li
     }
 }
 
+void AppendFixed(std::string& out, double value, int decimals) {
+    if (std::isfinite(value)) {
+        const std::size_t size = out.size();
+        if (std::signbit(value)) out.push_back('-');
+        if (AppendSmallFixed(out, std::fabs(value), decimals)) return;
+        out.resize(size);
+    }
+    FormatListTo(out, "%.*f", {decimals, value});
+}
+
 std::string FormatFixed(double value, int decimals) {
-    return FormatList("%.*f", {decimals, value});
+    std::string out;
+    AppendFixed(out, value, decimals);
+    return out;
 }
 
 bool ParseDouble(std::string_view text, double& value) {

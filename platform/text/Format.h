@@ -72,6 +72,8 @@ void FormatTo(std::string& out, std::string_view format, const Args&... args) {
 
 // Fixed notation with `decimals` decimals, ties away from zero (the "%.Nf" of Format).
 std::string FormatFixed(double value, int decimals);
+// The same, appended to `out`: for the many numbers of a drawing's file.
+void AppendFixed(std::string& out, double value, int decimals);
 
 // `text` with the sign taken off every number written with decimals that rounds to zero
 // ("-0.0", "-0.00", as Format writes -1e-13): a reader would take it for a side of an axis or a

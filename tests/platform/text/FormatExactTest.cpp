@@ -152,7 +152,7 @@ struct Conversion {
 
 // The precisions the program writes with (files, tables, labels) and the edges of each kind.
 const std::vector<Conversion> kConversions = {
-    {'f', 0}, {'f', 1}, {'f', 2}, {'f', 3}, {'f', 4}, {'f', 6}, {'f', 10}, {'f', 17}, {'f', 30},
+    {'f', 0}, {'f', 1}, {'f', 2}, {'f', 3}, {'f', 4}, {'f', 6}, {'f', 9}, {'f', 10}, {'f', 17}, {'f', 18}, {'f', 19}, {'f', 30},
     {'e', 0}, {'e', 1}, {'e', 6}, {'e', 15}, {'e', 16}, {'e', 20}, {'E', 0}, {'E', 3},
     {'g', 0}, {'g', 1}, {'g', 3}, {'g', 6}, {'g', 10}, {'g', 17},
 };
@@ -161,6 +161,11 @@ void ExpectSameAsReference(double v) {
     for (const Conversion& c : kConversions) {
         const std::string format = "%." + std::to_string(c.prec) + c.conv;
         ASSERT_EQ(qtext::Format(format, v), Reference(c.conv, c.prec, v)) << format << " of " << std::hexfloat << v;
+        if (c.conv == 'f') {
+            std::string appended = "x";
+            qtext::AppendFixed(appended, v, c.prec);
+            ASSERT_EQ(appended, "x" + Reference(c.conv, c.prec, v)) << "AppendFixed " << c.prec << " of " << std::hexfloat << v;
+        }
     }
 }
 
@@ -168,7 +173,9 @@ TEST(FormatExact, EdgeValuesAsTheExactRoutine) {
     const double edges[] = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.25, 0.125, 3.25, 1.125, 2.675, 0.35, 0.15, 9.5,
                             9.95, 9.995, 99.5, 999.5, 0.05, 0.005, 0.0005, 15, 25, 250, 2500, 12500, 15000, 25000,
                             125000, 9999.5, 9999.96, 10000, 1e22, 1e23, 9007199254740993.0, 5e-324, 2.2250738585072014e-308,
-                            1.7976931348623157e308, 0.1, 0.2, 0.3, 1.0 / 3, 12345.678, 1e-5, 123456789.5, 0.00049999999999999};
+                            1.7976931348623157e308, 0.1, 0.2, 0.3, 1.0 / 3, 12345.678, 1e-5, 123456789.5, 0.00049999999999999,
+                            // Ties at the seventh decimal, and the bounds of the integer rounding.
+                            0.0078125, -0.0078125, 9999.9999995, 1e12, 999999999999.99999, 1e18, 1, 0.9};
     for (double v : edges)
         for (double near : {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)})
             if (std::isfinite(near)) ExpectSameAsReference(near);
