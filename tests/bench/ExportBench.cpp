@@ -28,13 +28,15 @@ BENCHMARK(BM_ExportDxf)->Name("DrawingCost/dxf")->Apply(DrawingCostCases)->Unit(
 void BM_ExportPdf(benchmark::State& state) {
     const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
-    for (auto _ : state) {
-        const qpdf::PdfFile file = qpdf::MakePdfFile(*dial, {});
-        bytes = file.bytes.size();
-        benchmark::DoNotOptimize(file.bytes.data());
-    }
+    for (auto _ : state)
+        DrawnOnce([&] {
+            const qpdf::PdfFile file = qpdf::MakePdfFile(*dial, {});
+            bytes = file.bytes.size();
+            benchmark::DoNotOptimize(file.bytes.data());
+        });
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ExportPdf)->ArgName("type")->DenseRange(0, 14, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPdf)->Name("DrawingCost/pdf")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
 
 }  // namespace
