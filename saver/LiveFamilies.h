@@ -67,8 +67,13 @@ public:
     // Without `traced`, nothing is kept and the line has no number: a paint that writes the
     // numbers an earlier one placed needs neither their places nor the lines' pieces.
     DrawnPart(const LabelWindow& window, bool traced) : window_(window), traced_(traced) {}
-    // A segment drawn from `from` to `to`.
-    void Segment(WindowPoint from, WindowPoint to);
+    // A segment drawn from `from` to `to`. Inline: a line has thousands, most of them within the
+    // window and kept as they are drawn.
+    [[gnu::always_inline]] void Segment(WindowPoint from, WindowPoint to) {
+        if (!traced_) return;
+        if (window_.Contains(from) && window_.Contains(to)) Keep(within_, from, to);
+        else Crossing(from, to);
+    }
     // The walk passes the numbered end: later segments count only when none came before.
     void PassEnd() { pastEnd_ = true; }
     // The number's place, given the numbered end and whether the line is lit there.
@@ -80,6 +85,8 @@ public:
     }
     // The pieces of the line drawn within the window, each a polyline.
     const LinePieces& Pieces() const { return Shown().pieces; }
+    // The same, moved out of a part that is done with.
+    LinePieces TakePieces() && { return std::move(within_.last || within_.firstAfter ? within_ : alongEdge_).pieces; }
 
 private:
     struct Drawn {
@@ -89,6 +96,20 @@ private:
     // What is drawn within the window; for a line with nothing there, what runs along an edge
     // a pixel outside it.
     const Drawn& Shown() const { return within_.last || within_.firstAfter ? within_ : alongEdge_; }
+    // A segment with an end outside the window: what of it is drawn within the window or along
+    // its edges.
+    void Crossing(WindowPoint from, WindowPoint to);
+    static void NewPiece(LinePieces& pieces, WindowPoint from);
+    // The drawn part of a segment, from where it enters to where it leaves, on its piece: most
+    // go on the piece before, which ends where they begin.
+    [[gnu::always_inline]] void Keep(Drawn& drawn, WindowPoint enters, WindowPoint leaves) {
+        LinePieces& pieces = drawn.pieces;
+        if (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y)
+            NewPiece(pieces, enters);
+        pieces.back().push_back(leaves);
+        if (!pastEnd_) drawn.last = leaves;
+        else if (!drawn.last && !drawn.firstAfter) drawn.firstAfter = enters;
+    }
     LabelWindow window_;
     bool traced_ = true;
     bool pastEnd_ = false;

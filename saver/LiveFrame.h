@@ -62,7 +62,8 @@ struct LabelWindow {
 // The pixels a text covers: from left, top up to, not including, right, bottom.
 struct TextBox {
     WindowPos left = 0, top = 0, right = 0, bottom = 0;
-    bool Covers(const TextBox& o) const {
+    // Inlined even within the number search, which asks it of every box it weighs.
+    [[gnu::always_inline]] bool Covers(const TextBox& o) const {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }
 };

@@ -91,14 +91,6 @@ SaverFit FitDialToWindow(const DialData& dial, int W, int H) {
     return f;
 }
 
-int MapDialXToWindow(double x, const DialData& dial, const SaverFit& f) {
-    return TruncToInt(f.originX + (x - dial.XMin) * f.scale);
-}
-
-int MapDialYToWindow(double y, const DialData& dial, const SaverFit& f) {
-    return TruncToInt(f.originY + (y - dial.YMin) * f.scale);
-}
-
 std::string SaverTitle(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -249,6 +241,10 @@ namespace {
 
 // `at` where it lies within `reach` of the pieces, else the point of the pieces nearest it.
 WindowPoint NearestDrawn(const std::vector<std::vector<WindowPoint>>& pieces, WindowPoint at, WindowPos reach) {
+    // Most numbers hang from a point of their line's pieces, at no distance from them.
+    for (const std::vector<WindowPoint>& piece : pieces)
+        for (const WindowPoint& p : piece)
+            if (p.x == at.x && p.y == at.y) return at;
     double nearest = std::numeric_limits<double>::infinity(), nx = at.x, ny = at.y;
     for (const std::vector<WindowPoint>& piece : pieces)
         for (std::size_t i = 0; i < piece.size(); ++i) {
@@ -319,7 +315,11 @@ void LiveFrame::WriteNumbers() {
             taken.push_back(n.box);
         }
         write(n);
-        if (placed) placed->texts_.push_back(n);
+        // A number written again needs no line: the kept one holds none.
+        if (placed) {
+            n.line = {};
+            placed->texts_.push_back(std::move(n));
+        }
     }
     c.SetFont(font);
     c.SetTextColor(colour);
@@ -356,8 +356,13 @@ LabelWindow LiveFrame::DialWindow() const {
     return LabelWindow{X(dial.XMin), Y(dial.YMin), X(dial.XMax), Y(dial.YMax)};
 }
 
-void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
-    if (!traced_) return;
+void DrawnPart::NewPiece(LinePieces& pieces, WindowPoint from) {
+    // Room for a good part of a line at once: most pieces run on for a hundred points and more.
+    pieces.emplace_back().reserve(64);
+    pieces.back().push_back(from);
+}
+
+void DrawnPart::Crossing(WindowPoint from, WindowPoint to) {
     // A segment wholly beyond an edge of the window and of the pixels along it draws nothing.
     const auto beyond = [](WindowPos a, WindowPos b, WindowPos lo, WindowPos hi) {
         return (a < lo - 1 && b < lo - 1) || (a > hi + 1 && b > hi + 1);
@@ -394,25 +399,16 @@ void DrawnPart::Segment(WindowPoint from, WindowPoint to) {
     const auto shows = [&](const WindowPoint& enters, const WindowPoint& leaves) {
         return enters.x != leaves.x || enters.y != leaves.y || dot;
     };
-    const auto inside = [this](const WindowPoint& p) {
-        return window_.left <= p.x && p.x <= window_.right && window_.top <= p.y && p.y <= window_.bottom;
-    };
     WindowPoint enters = from, leaves = to;
     // A line's pixels are truncated from the dial's units, which puts a line that runs along
     // an edge (the horizon along the clip's edge) a pixel outside it here and there: what is
     // drawn there is kept as drawn along the edge, for a line with nothing drawn within.
     Drawn* drawn = &within_;
-    const bool whole = inside(from) && inside(to);  // most of a line's segments, drawn as they are
-    if (!whole && !(clip(0, enters, leaves) && shows(enters, leaves))) {
+    if (!(clip(0, enters, leaves) && shows(enters, leaves))) {
         if (!(clip(1, enters, leaves) && shows(enters, leaves))) return;
         drawn = &alongEdge_;
     }
-    LinePieces& pieces = drawn->pieces;
-    if (pieces.empty() || pieces.back().back().x != enters.x || pieces.back().back().y != enters.y)
-        pieces.push_back({enters});
-    pieces.back().push_back(leaves);
-    if (!pastEnd_) drawn->last = leaves;
-    else if (!drawn->last && !drawn->firstAfter) drawn->firstAfter = enters;
+    Keep(*drawn, enters, leaves);
 }
 
 void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {

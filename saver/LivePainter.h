@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/AstroMath.h"
 #include "dial/DialData.h"
 #include "platform/canvas/Canvas.h"
 #include "saver/SaverClock.h"
@@ -25,9 +26,14 @@ struct SaverFit {
 };
 SaverFit FitDialToWindow(const DialData& dial, int width, int height);
 
-// Window position of a dial point: origin + (v - min) * scale, truncated (saturating).
-int MapDialXToWindow(double x, const DialData& dial, const SaverFit& fit);
-int MapDialYToWindow(double y, const DialData& dial, const SaverFit& fit);
+// Window position of a dial point: origin + (v - min) * scale, truncated (saturating). Inline:
+// a paint maps every point of every line.
+inline int MapDialXToWindow(double x, const DialData& dial, const SaverFit& fit) {
+    return TruncToInt(fit.originX + (x - dial.XMin) * fit.scale);
+}
+inline int MapDialYToWindow(double y, const DialData& dial, const SaverFit& fit) {
+    return TruncToInt(fit.originY + (y - dial.YMin) * fit.scale);
+}
 
 // The title of a project path: from after the last '/' up to the first ".qdl"; empty when the
 // name has no ".qdl" (the comparison is case-sensitive).

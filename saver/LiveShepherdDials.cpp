@@ -198,7 +198,8 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
             numberedLit = lit;
         }
     }
-    return ShepherdEnd{drawn.Anchor(numbered && numberedLit, numbered.value_or(WindowPoint{})), drawn.Pieces()};
+    return ShepherdEnd{drawn.Anchor(numbered && numberedLit, numbered.value_or(WindowPoint{})),
+                       std::move(drawn).TakePieces()};
 }
 
 void LineFamilies(LiveFrame& f) {
