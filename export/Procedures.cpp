@@ -493,10 +493,17 @@ void DrawingNumbers::Write(VectorSink& sink) {
     const auto clear = [this](const TextBox& b) {
         return std::none_of(taken_.begin(), taken_.end(), [&b](const TextBox& o) { return Covers(b, o); });
     };
-    // The numbers readable where they stand keep their places, the first asked first.
+    // The point a number hangs from: its own, or the drawn point nearest it where that lies off
+    // its line's drawn part.
+    const auto hanging = [](const Asked& a) {
+        return qcanvas::HangingPoint(a.drawn, a.from, a.box, 3 * (a.box.bottom - a.box.top));
+    };
+    // The numbers readable where they stand, by their lines, keep their places, the first asked
+    // first.
     std::vector<bool> kept(asked_.size(), false);
     for (std::size_t i = 0; i < asked_.size(); ++i) {
         if (!Within(asked_[i].frame, asked_[i].box) || !clear(asked_[i].box)) continue;
+        if (const Vec2 at = hanging(asked_[i]); !(at == asked_[i].from)) continue;
         kept[i] = true;
         taken_.push_back(asked_[i].box);
     }
@@ -516,8 +523,14 @@ void DrawingNumbers::Write(VectorSink& sink) {
             const auto grown = [&](const TextBox& b) {
                 return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
             };
-            const TextBox standing = grown(a.box);
-            const Vec2 from{on(a.from.x), on(a.from.y)};
+            const TextBox own = grown(a.box);
+            // Hung from the drawn point nearest its own where that lies off its line's drawn part.
+            const Vec2 at = hanging(a);
+            const TextBox standing = at == a.from ? own
+                                                  : grown({a.box.left + (at.x - a.from.x), a.box.top + (at.y - a.from.y),
+                                                           a.box.right + (at.x - a.from.x),
+                                                           a.box.bottom + (at.y - a.from.y)});
+            const Vec2 from{on(at.x), on(at.y)};
             const double reach = 3 * (a.box.bottom - a.box.top);
             const TextBox window{up(f.xMin), up(f.yMin), down(f.xMax), down(f.yMax)};
             // Inlined: the search asks it of every shift it weighs.
@@ -609,8 +622,8 @@ void DrawingNumbers::Write(VectorSink& sink) {
             // Else anywhere along its drawn part.
             if (!box && !drawn.empty()) box = hungFrom(pointsAlong(drawn));
             if (!box) continue;
-            dx = box->left - standing.left;
-            dy = box->top - standing.top;
+            dx = box->left - own.left;
+            dy = box->top - own.top;
             taken_.push_back({a.box.left + dx, a.box.top + dy, a.box.right + dx, a.box.bottom + dy});
         }
         if (i == 0 || a.layer != layer) sink.SetLayer(layer = a.layer);

@@ -473,6 +473,18 @@ public:
         }
         return pieces;
     }
+    // Whether `p` ends a segment of the line between two steps drawn whole inside `window`.
+    bool DrawsThrough(std::pair<std::size_t, std::size_t> line, const Rect& window, Point p) const {
+        std::optional<Point> at;
+        for (std::size_t i = line.first; i < line.second; ++i) {
+            const Step& step = steps_[i];
+            if (step.kind == Step::Line && at && (*at == p || step.at == p) && InsideWindow(window, *at) &&
+                InsideWindow(window, step.at))
+                return true;
+            if (step.kind == Step::Move || step.kind == Step::Line) at = step.at;
+        }
+        return false;
+    }
     // Draws everything on `real` in order, number n by number(n).
     template <class NumberFn>
     void DrawOn(qcanvas::Canvas& real, NumberFn number) const {
@@ -525,13 +537,14 @@ DialDrawing& FamilyTexts::Begin(DialDrawing& d) {
 }
 
 void FamilyTexts::Number(DialDrawing& d, Point at, const Rect& window, const Rect& standing, const Rect& box,
-                         const std::string& text, std::size_t chars, bool centred) {
+                         const std::string& text, std::size_t chars, bool centred, bool byPoint) {
     const std::string_view shown = centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
     const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
     const auto line = kept_->canvas.Line();
     kept_->canvas.Mark(requests_.size());
     requests_.push_back(
-        Request{text, chars, centred, box, window, ShownRect(d, box, shown, centred), whole, at, line.first, line.second});
+        Request{text,  chars, centred,    box,         window, ShownRect(d, box, shown, centred),
+                whole, at,    line.first, line.second, byPoint});
 }
 
 void FamilyTexts::End() {
@@ -546,7 +559,11 @@ void FamilyTexts::End() {
                               return &other != &r && other.standing && Covers(r.shown, other.shown);
                           }) &&
                           std::none_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(before),
-                                       [&r](const Rect& other) { return Covers(r.shown, other); });
+                                       [&r](const Rect& other) { return Covers(r.shown, other); }) &&
+                          [&] {
+                              std::optional<Pieces> pieces;
+                              return HangingPoint(r, pieces) == r.at;
+                          }();
         if (!kept) continue;
         placed[i] = r.box;
         drawn.push_back(r.shown);
@@ -564,16 +581,36 @@ void FamilyTexts::End() {
     requests_.clear();
 }
 
+int FamilyTexts::Reach(const Request& r) { return 3 * (r.shown.top - r.shown.bottom); }
+
+Point FamilyTexts::HangingPoint(const Request& r, std::optional<Pieces>& pieces) const {
+    // The text's box with its top the lesser y, as the pieces' axes hold it.
+    const Rect box{r.shown.left, std::min(r.shown.top, r.shown.bottom), r.shown.right,
+                   std::max(r.shown.top, r.shown.bottom)};
+    if (r.byPoint) return r.at;
+    // Most numbers hang from a point their line draws, their text by it: no pieces to gather.
+    if (!pieces && qcanvas::WithinReach(box, r.at, Reach(r)) &&
+        kept_->canvas.DrawsThrough({r.lineFrom, r.lineTo}, r.window, r.at))
+        return r.at;
+    if (!pieces) pieces = kept_->canvas.Pieces({r.lineFrom, r.lineTo}, r.window);
+    return qcanvas::HangingPoint(*pieces, r.at, box, Reach(r));
+}
+
 std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect>& drawn) const {
     const Rect& window = request.window;
-    const Rect& text = request.shown;
-    if (text.right - text.left > std::abs(window.right - window.left) ||
-        text.top - text.bottom > std::abs(window.top - window.bottom))
+    if (request.shown.right - request.shown.left > std::abs(window.right - window.left) ||
+        request.shown.top - request.shown.bottom > std::abs(window.top - window.bottom))
         return Shifted(request, drawn);  // a window that cannot hold the text
+    // Hung from the drawn point nearest its own where that lies off its line's drawn part.
+    std::optional<Pieces> piecesDrawn;
+    const Point at = HangingPoint(request, piecesDrawn);
+    const int hx = at.x - request.at.x, hy = at.y - request.at.y;
+    const Rect text = Moved(request.shown, hx, hy);
+    const Rect box = Moved(request.box, hx, hy);
     if (Within(window, text) &&
         std::none_of(drawn.begin(), drawn.end(), [&text](const Rect& other) { return Covers(text, other); })) {
         drawn.push_back(text);  // clear where it stands
-        return request.box;
+        return box;
     }
     // On axes with y growing downward, as the search takes them.
     struct Box {
@@ -589,24 +626,25 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
     std::vector<Box> taken;
     taken.reserve(drawn.size());
     for (const Rect& r : drawn) taken.push_back(down(r));
-    const std::vector<std::vector<Point>> drawnPieces = kept_->canvas.Pieces({request.lineFrom, request.lineTo}, window);
+    if (!piecesDrawn) piecesDrawn = kept_->canvas.Pieces({request.lineFrom, request.lineTo}, window);
+    const Pieces& drawnPieces = *piecesDrawn;
     std::vector<std::vector<At>> pieces(drawnPieces.size());
     for (std::size_t k = 0; k < drawnPieces.size(); ++k) {
         pieces[k].reserve(drawnPieces[k].size());
         for (const Point& p : drawnPieces[k]) pieces[k].push_back(At{p.x, -p.y});
     }
-    if (pieces.empty()) pieces.push_back({At{request.at.x, -request.at.y}});  // a point, not a line
+    if (pieces.empty()) pieces.push_back({At{at.x, -at.y}});  // a point, not a line
     // Inlined: the search asks it of every shift it weighs.
     const auto covers = [](const Box& a, const Box& b) __attribute__((always_inline)) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
-    const int reach = 3 * (text.top - text.bottom);
-    const std::optional<Box> found = qcanvas::PlaceByLine(down(text), At{request.at.x, -request.at.y}, pieces, taken,
-                                                          down(window), reach, covers);
+    const int reach = Reach(request);
+    const std::optional<Box> found =
+        qcanvas::PlaceByLine(down(text), At{at.x, -at.y}, pieces, taken, down(window), reach, covers);
     if (!found) return std::nullopt;  // no clear place by its line
     const int dx = found->left - text.left, dy = -found->top - text.top;
     drawn.push_back(Moved(text, dx, dy));
-    return Moved(request.box, dx, dy);
+    return Moved(box, dx, dy);
 }
 
 std::optional<Rect> FamilyTexts::Shifted(const Request& request, std::vector<Rect>& drawn) const {
@@ -667,7 +705,7 @@ void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, doubl
         const Rect window = LabelWindow(d);
         const Rect hanging = KeptInWindow(window, mid, Rect{mid.x, mid.y, mid.x, mid.y - 1}, d.canvas.MeasureText(text_), true);
         const Rect kept = Moved(box, hanging.left - box.left, hanging.top - box.top);
-        texts_.Number(d, mid, window, box, kept, text_, text_.size(), true);
+        texts_.Number(d, mid, window, box, kept, text_, text_.size(), true, true);
     }
     kept_ = true;
     keptOwn_ = end.labelOwn;

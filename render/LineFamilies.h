@@ -264,8 +264,8 @@ qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 // and the family is drawn on the canvas it stands for, each number's text where it was asked for.
 //
 // A number whose text lies whole inside its window in the box it stands in, covering no other
-// number of its family that stands so and no number of the families drawn before, is drawn there
-// (readable numbers keep their places). Every other goes to the nearest clear place by its own
+// number of its family that stands so and no number of the families drawn before, and whose own
+// point lies by its line's drawn part, is drawn there (readable numbers keep their places). Every other goes to the nearest clear place by its own
 // line (qcanvas::PlaceByLine along the line's pieces drawn inside the window, its text within 3
 // text heights of them), clear of those and of the numbers placed before it; where there is none
 // it is not drawn. A window too small for the text shifts it along its edge instead.
@@ -288,8 +288,10 @@ public:
     // number stands in before it is placed (as hung from its line's own place; where it was moved
     // to where its line leaves the window, as kept inside it), the same as `box` unless it had to
     // be shifted. Measured on `d`, the drawing the family is drawn for.
+    // `byPoint`: a numeral between two lines, which stands by its point rather than a line.
     void Number(DialDrawing& d, qcanvas::Point at, const qcanvas::Rect& window, const qcanvas::Rect& standing,
-                const qcanvas::Rect& box, const std::string& text, std::size_t chars, bool centred);
+                const qcanvas::Rect& box, const std::string& text, std::size_t chars, bool centred,
+                bool byPoint = false);
 
 private:
     struct Kept;
@@ -303,9 +305,17 @@ private:
         bool standing = false;  // whole inside the window in the box it stands in
         qcanvas::Point at;      // the point it hangs from
         std::size_t lineFrom, lineTo;  // its line among what is kept
+        bool byPoint = false;           // a numeral between two lines
     };
     DialDrawing& Begin(DialDrawing& d);
     void End();
+    // How far from its line's drawn part a number may stand: 3 text heights.
+    static int Reach(const Request& r);
+    // The point `r` hangs from: its own, or where that lies farther than Reach from its line's
+    // part drawn inside its window, the drawn point nearest it (qcanvas::HangingPoint).
+    // `pieces`: the line's pieces drawn inside its window, gathered here where needed.
+    using Pieces = std::vector<std::vector<qcanvas::Point>>;
+    qcanvas::Point HangingPoint(const Request& r, std::optional<Pieces>& pieces) const;
     std::optional<qcanvas::Rect> ByLine(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
     std::optional<qcanvas::Rect> Shifted(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
 

@@ -352,7 +352,7 @@ private:
                 const Rect hanging{box.left, box.top, box.right, box.top == box.bottom ? box.top - 1 : box.bottom};
                 const Rect kept = KeptInWindow(window, m, hanging, s_.d_.canvas.MeasureText(text_), true);
                 const Rect moved{kept.left, kept.top, kept.right, box.bottom + (kept.top - box.top)};
-                texts_.Number(s_.d_, m, window, box, moved, text_, text_.size(), true);
+                texts_.Number(s_.d_, m, window, box, moved, text_, text_.size(), true, true);
             }
             if (keep) {
                 kept_ = *at;

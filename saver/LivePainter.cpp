@@ -237,35 +237,6 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
     numbers_.push_back(std::move(n));
 }
 
-namespace {
-
-// `at` where it lies within `reach` of the pieces, else the point of the pieces nearest it.
-WindowPoint NearestDrawn(const std::vector<std::vector<WindowPoint>>& pieces, WindowPoint at, WindowPos reach) {
-    // Most numbers hang from a point of their line's pieces, at no distance from them.
-    for (const std::vector<WindowPoint>& piece : pieces)
-        for (const WindowPoint& p : piece)
-            if (p.x == at.x && p.y == at.y) return at;
-    double nearest = std::numeric_limits<double>::infinity(), nx = at.x, ny = at.y;
-    for (const std::vector<WindowPoint>& piece : pieces)
-        for (std::size_t i = 0; i < piece.size(); ++i) {
-            const WindowPoint& a = piece[i];
-            const WindowPoint& b = piece[i + 1 < piece.size() ? i + 1 : i];
-            const double vx = b.x - a.x, vy = b.y - a.y, length2 = vx * vx + vy * vy;
-            const double k =
-                length2 > 0 ? std::clamp(((at.x - a.x) * vx + (at.y - a.y) * vy) / length2, 0.0, 1.0) : 0.0;
-            const double x = a.x + k * vx, y = a.y + k * vy, d = std::hypot(at.x - x, at.y - y);
-            if (d < nearest) {
-                nearest = d;
-                nx = x;
-                ny = y;
-            }
-        }
-    if (nearest <= reach) return at;
-    return WindowPoint{static_cast<WindowPos>(std::lround(nx)), static_cast<WindowPos>(std::lround(ny))};
-}
-
-}  // namespace
-
 void LiveFrame::WriteNumbers() {
     const qcanvas::Font font = c.CurrentFont();
     const qcanvas::ColorRef colour = c.CurrentTextColor();
@@ -285,9 +256,15 @@ void LiveFrame::WriteNumbers() {
     const auto free = [&taken](const TextBox& b) {
         return std::none_of(taken.begin(), taken.end(), [&](const TextBox& o) { return b.Covers(o); });
     };
+    // A number readable where it stands keeps its place where its own point lies by its line's
+    // drawn part (else it stands by no line there).
+    const auto byItsLine = [](const NumberText& n) {
+        const WindowPoint at = qcanvas::HangingPoint(n.line, n.at, n.box, 3 * (n.box.bottom - n.box.top));
+        return at.x == n.at.x && at.y == n.at.y;
+    };
     std::vector<bool> kept(numbers_.size(), false);
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
-        kept[i] = numbers_[i].standing && free(numbers_[i].box);
+        kept[i] = numbers_[i].standing && free(numbers_[i].box) && byItsLine(numbers_[i]);
         if (kept[i]) taken.push_back(numbers_[i].box);
     }
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
@@ -300,7 +277,7 @@ void LiveFrame::WriteNumbers() {
             // Where its own point lies farther than that from its line's drawn part (the line's
             // end cut off, its pieces along the window's edge lost to the pixels), it hangs from
             // the drawn point nearest its own, so that it stands by the line it numbers.
-            const WindowPoint at = NearestDrawn(n.line, n.at, reach);
+            const WindowPoint at = qcanvas::HangingPoint(n.line, n.at, own, reach);
             own = TextBox{own.left + at.x - n.at.x, own.top + at.y - n.at.y, own.right + at.x - n.at.x,
                           own.bottom + at.y - n.at.y};
             // Inlined: the search asks it of every shift it weighs.

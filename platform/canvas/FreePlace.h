@@ -16,6 +16,67 @@ namespace qcanvas {
 
 namespace detail {
 
+// The distance from `b` to the segment a-c: nothing where they meet, else the least of the ends'
+// distances to the box and the corners' distances to the segment.
+template <class Box>
+double SegmentToBox(const Box& b, double ax, double ay, double cx, double cy) {
+    const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
+    const double r = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
+    const auto pointToBox = [&](double x, double y) {
+        const double dx = x < l ? l - x : (x > r ? x - r : 0.0);
+        const double dy = y < t ? t - y : (y > bt ? y - bt : 0.0);
+        return std::hypot(dx, dy);
+    };
+    const auto pointToSegment = [&](double x, double y) {
+        const double vx = cx - ax, vy = cy - ay, len2 = vx * vx + vy * vy;
+        double u = len2 > 0.0 ? ((x - ax) * vx + (y - ay) * vy) / len2 : 0.0;
+        u = u < 0.0 ? 0.0 : (u > 1.0 ? 1.0 : u);
+        return std::hypot(x - (ax + u * vx), y - (ay + u * vy));
+    };
+    // Whether the segment crosses the box (Liang-Barsky clipping).
+    double u0 = 0.0, u1 = 1.0;
+    const double p[4] = {-(cx - ax), cx - ax, -(cy - ay), cy - ay};
+    const double q[4] = {ax - l, r - ax, ay - t, bt - ay};
+    bool meets = true;
+    for (int i = 0; i < 4 && meets; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) meets = false;
+        } else {
+            const double u = q[i] / p[i];
+            if (p[i] < 0.0)
+                u0 = u > u0 ? u : u0;
+            else
+                u1 = u < u1 ? u : u1;
+            if (u0 > u1) meets = false;
+        }
+    }
+    if (meets) return 0.0;
+    double d = std::min(pointToBox(ax, ay), pointToBox(cx, cy));
+    for (const auto& [x, y] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, bt}, std::pair{r, bt}})
+        d = std::min(d, pointToSegment(x, y));
+    return d;
+}
+
+// Whether a segment of the pieces (a piece of one point: that point) lies within `reach` of `b`.
+template <class Box, class P, class T>
+bool NearPieces(const Box& b, const std::vector<std::vector<P>>& pieces, T reach) {
+    const double r = static_cast<double>(reach);
+    const double l = static_cast<double>(b.left) - r, t = static_cast<double>(b.top) - r;
+    const double rt = static_cast<double>(b.right) + r, bt = static_cast<double>(b.bottom) + r;
+    for (const std::vector<P>& piece : pieces)
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const P& a = piece[i];
+            const P& c = piece[i + 1 < piece.size() ? i + 1 : i];
+            const double ax = static_cast<double>(a.x), ay = static_cast<double>(a.y);
+            const double cx = static_cast<double>(c.x), cy = static_cast<double>(c.y);
+            // A segment whose bounds lie farther than the reach is not measured.
+            if (std::max(ax, cx) < l || std::min(ax, cx) > rt || std::max(ay, cy) < t || std::min(ay, cy) > bt)
+                continue;
+            if (SegmentToBox(b, ax, ay, cx, cy) <= r) return true;
+        }
+    return false;
+}
+
 // The search of PlaceByLine: near the anchor and the pieces' ends, shifting only past the boxes a
 // hung box covers and, away from the anchor, only across or up and down; or, `wide`, from every
 // point of the pieces in steps of half the box's height with every shift within reach.
@@ -33,62 +94,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     };
     const auto moved = [](const Box& b, T x, T y) { return Box{b.left + x, b.top + y, b.right + x, b.bottom + y}; };
     const auto sign = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-    // The distance from `b` to the segment a-c: nothing where they meet, else the least of the
-    // ends' distances to the box and the corners' distances to the segment.
-    const auto segmentDistance = [](const Box& b, double ax, double ay, double cx, double cy) {
-        const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
-        const double r = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
-        const auto pointToBox = [&](double x, double y) {
-            const double dx = x < l ? l - x : (x > r ? x - r : 0.0);
-            const double dy = y < t ? t - y : (y > bt ? y - bt : 0.0);
-            return std::hypot(dx, dy);
-        };
-        const auto pointToSegment = [&](double x, double y) {
-            const double vx = cx - ax, vy = cy - ay, len2 = vx * vx + vy * vy;
-            double u = len2 > 0.0 ? ((x - ax) * vx + (y - ay) * vy) / len2 : 0.0;
-            u = u < 0.0 ? 0.0 : (u > 1.0 ? 1.0 : u);
-            return std::hypot(x - (ax + u * vx), y - (ay + u * vy));
-        };
-        // Whether the segment crosses the box (Liang-Barsky clipping).
-        double u0 = 0.0, u1 = 1.0;
-        const double p[4] = {-(cx - ax), cx - ax, -(cy - ay), cy - ay};
-        const double q[4] = {ax - l, r - ax, ay - t, bt - ay};
-        bool meets = true;
-        for (int i = 0; i < 4 && meets; ++i) {
-            if (p[i] == 0.0) {
-                if (q[i] < 0.0) meets = false;
-            } else {
-                const double u = q[i] / p[i];
-                if (p[i] < 0.0)
-                    u0 = u > u0 ? u : u0;
-                else
-                    u1 = u < u1 ? u : u1;
-                if (u0 > u1) meets = false;
-            }
-        }
-        if (meets) return 0.0;
-        double d = std::min(pointToBox(ax, ay), pointToBox(cx, cy));
-        for (const auto& [x, y] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, bt}, std::pair{r, bt}})
-            d = std::min(d, pointToSegment(x, y));
-        return d;
-    };
-    const auto nearLine = [&](const Box& b) {
-        const double r = static_cast<double>(reach);
-        const double l = static_cast<double>(b.left) - r, t = static_cast<double>(b.top) - r;
-        const double rt = static_cast<double>(b.right) + r, bt = static_cast<double>(b.bottom) + r;
-        for (const std::vector<P>& piece : drawn)
-            for (std::size_t i = 0; i < piece.size(); ++i) {
-                const P& a = piece[i];
-                const P& c = piece[i + 1 < piece.size() ? i + 1 : i];
-                const double ax = static_cast<double>(a.x), ay = static_cast<double>(a.y);
-                const double cx = static_cast<double>(c.x), cy = static_cast<double>(c.y);
-                // A segment whose bounds lie farther than the reach is not measured.
-                if (std::max(ax, cx) < l || std::min(ax, cx) > rt || std::max(ay, cy) < t || std::min(ay, cy) > bt)
-                    continue;
-                if (segmentDistance(b, ax, ay, cx, cy) <= r) return true;
-            }
-        return false;
-    };
+    const auto nearLine = [&](const Box& b) { return NearPieces(b, drawn, reach); };
 
     // The points to hang from: the vertices, and between them steps of the box's height, near
     // the anchor or an end of a piece (within `kNear` box heights along the way).
@@ -388,6 +394,54 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
 }
 
 }  // namespace detail
+
+// Whether the point `at` lies within `reach` of the box `box`.
+template <class Box, class P, class T>
+bool WithinReach(const Box& box, P at, T reach) {
+    const double ax = static_cast<double>(at.x), ay = static_cast<double>(at.y);
+    const double l = static_cast<double>(box.left), t = static_cast<double>(box.top);
+    const double r = static_cast<double>(box.right), b = static_cast<double>(box.bottom);
+    const double dx = ax < l ? l - ax : (ax > r ? ax - r : 0.0);
+    const double dy = ay < t ? t - ay : (ay > b ? ay - b : 0.0);
+    return std::hypot(dx, dy) <= static_cast<double>(reach);
+}
+
+// The point a number hangs from: its own point `at` where its text box there, `box`, lies within
+// `reach` of its line's drawn pieces (or where none is drawn), else the point of the pieces
+// nearest `at` (rounded to whole units for whole-unit points), so that a number whose line's own
+// end lies off what is drawn (cut off, or not lit there) stands by the line it numbers.
+template <class Box, class P, class T>
+P HangingPoint(const std::vector<std::vector<P>>& pieces, P at, const Box& box, T reach) {
+    if (pieces.empty()) return at;
+    const double ax = static_cast<double>(at.x), ay = static_cast<double>(at.y);
+    // Most numbers hang from a point of their line's pieces, their box by it.
+    if (WithinReach(box, at, reach))
+        for (const std::vector<P>& piece : pieces)
+            for (const P& p : piece)
+                if (p.x == at.x && p.y == at.y) return at;
+    if (detail::NearPieces(box, pieces, reach)) return at;
+    double nearest = std::numeric_limits<double>::infinity(), nx = ax, ny = ay;
+    for (const std::vector<P>& piece : pieces)
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const P& a = piece[i];
+            const P& b = piece[i + 1 < piece.size() ? i + 1 : i];
+            const double px = static_cast<double>(a.x), py = static_cast<double>(a.y);
+            const double vx = static_cast<double>(b.x) - px, vy = static_cast<double>(b.y) - py;
+            const double length2 = vx * vx + vy * vy;
+            const double k = length2 > 0 ? std::clamp(((ax - px) * vx + (ay - py) * vy) / length2, 0.0, 1.0) : 0.0;
+            const double x = px + k * vx, y = py + k * vy, d = std::hypot(ax - x, ay - y);
+            if (d < nearest) {
+                nearest = d;
+                nx = x;
+                ny = y;
+            }
+        }
+    using C = decltype(at.x);
+    if constexpr (std::is_integral_v<C>)
+        return P{static_cast<C>(std::lround(nx)), static_cast<C>(std::lround(ny))};
+    else
+        return P{static_cast<C>(nx), static_cast<C>(ny)};
+}
 
 // The box for a number whose text box at its own place is `standing`, hung from `anchor`: `standing`
 // itself where it lies inside `window` and covers none of `taken`; else the clear box nearest to

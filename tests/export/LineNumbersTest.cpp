@@ -944,7 +944,10 @@ INSTANTIATE_TEST_SUITE_P(
         ByLineCase{"Horizontal10N", {"", 1, 10, 0, 0, AzimuthOnly}, "azimut lines", "%4d", Azimuths, 37},
         ByLineCase{"Horizontal10S", {"", 1, -10, 0, 0, AzimuthOnly}, "azimut lines", "%4d", Azimuths, 37},
         ByLineCase{"Shepherd33S", {"", 13, -33.45, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48},
-        ByLineCase{"Shepherd33N", {"", 13, 33.45, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48}),
+        ByLineCase{"Shepherd33N", {"", 13, 33.45, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48},
+        // The line of 0 ends off its drawn part: its number stood by no line.
+        ByLineCase{"ShepherdByDay23S", {"", 14, -23.44, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48},
+        ByLineCase{"ShepherdByDay23N", {"", 14, 23.44, 0, 90, ItalianOnly}, "italic lines", "%2d", Italians, 48}),
     [](const ::testing::TestParamInfo<ByLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -666,7 +666,9 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
 // A number stands by its own line: within 3 text heights of the line's part drawn in the window,
 // or it is left out. The horizontal dial at 10 N strung its azimuth numbers into one run under
 // the foot ("-20" 9.7 text heights from its line); the shepherd's dial at 33.45 S pushed Italian
-// 21-23 down the window's left edge ("23" 11.6 text heights below its line).
+// 21-23 down the window's left edge ("23" 11.6 text heights below its line); the shepherd's dial by
+// days at 23.44 S kept the " 0" of its Italian and Babylonian hours readable where it stood, by no
+// line: its line's own end lies off the part drawn.
 double DistanceToLine(const Rect& text, const std::vector<std::pair<Point, Point>>& inside) {
     double best = 1e300;
     for (const auto& [a, b] : inside)
@@ -692,6 +694,9 @@ TEST(NumberedLineExamples, ANumberStandsByItsOwnLine) {
         {"shepherd's dial 33.45 S, Italian", 13, -33.45, 0, 90, OnlyItalian},
         {"shepherd's dial 33.45 N, Italian", 13, 33.45, 0, 90, OnlyItalian},
         {"shepherd's dial by days 45 N, Babylonian", 14, 45, 0, 90, OnlyBabylonian},
+        // The " 0" whose line's own end lies off its drawn part stood 8.3 text heights from it.
+        {"shepherd's dial by days 23.44 S, Babylonian", 14, -23.44, 0, 90, OnlyBabylonian},
+        {"shepherd's dial by days 23.44 S, Italian", 14, -23.44, 0, 90, OnlyItalian},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<DialData> dial = DialWithOnly(c.type, c.latitude, c.declination, c.inclination, c.lines);
