@@ -475,13 +475,20 @@ public:
     }
     // Whether `p` ends a segment of the line between two steps drawn whole inside `window`.
     bool DrawsThrough(std::pair<std::size_t, std::size_t> line, const Rect& window, Point p) const {
-        std::optional<Point> at;
-        for (std::size_t i = line.first; i < line.second; ++i) {
-            const Step& step = steps_[i];
-            if (step.kind == Step::Line && at && (*at == p || step.at == p) && InsideWindow(window, *at) &&
-                InsideWindow(window, step.at))
-                return true;
-            if (step.kind == Step::Move || step.kind == Step::Line) at = step.at;
+        const auto drawn = [](const Step& s) { return s.kind == Step::Move || s.kind == Step::Line; };
+        // Step i a segment (from the point set before it within the line) through `p`.
+        const auto through = [&](std::size_t i) {
+            if (steps_[i].kind != Step::Line) return false;
+            std::size_t j = i;
+            while (j > line.first && !drawn(steps_[j - 1])) --j;
+            if (j == line.first) return false;
+            const Point from = steps_[j - 1].at, to = steps_[i].at;
+            return (from == p || to == p) && InsideWindow(window, from) && InsideWindow(window, to);
+        };
+        // From both ends at once: numbers hang from a line's ends.
+        for (std::size_t a = line.first, b = line.second; a < b;) {
+            if (through(--b)) return true;
+            if (a < b && through(a++)) return true;
         }
         return false;
     }

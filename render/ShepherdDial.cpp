@@ -254,6 +254,8 @@ private:
             const std::string text = byDay_ ? qtext::Format("%2d", k)
                                             : qtext::Format("%c\n%c", kPairs[k - 1][0], kPairs[k - 1][1]);
             DrawCentredLabel(d_, text, Rect{x, y, x, y});
+            // The lines' numbers keep clear of the months, as in the drawing files.
+            if (byDay_) d_.numberTexts.push_back(TextRect(Rect{x, y, x, y}, d_.canvas.MeasureText(text), true));
         }
     }
 

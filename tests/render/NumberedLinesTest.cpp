@@ -629,6 +629,12 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
              d.OreItaliche = 1;
              d.OreTemporali = 1;
          }},
+        // Italian 23 stood on the month 12.
+        {"shepherd's dial by days 23.44 S, Italian", 14, -23.44, 0, 0, 0, 90,
+         [](DialData& d) {
+             d.OreFrancesi = 0;
+             d.OreItaliche = 1;
+         }},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
@@ -647,7 +653,8 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
         LineStyleSettings styles = DefaultClipboardSettings();
         std::int32_t LineStyleSettings::*const families[] = {
             &LineStyleSettings::FrenchHoursColor, &LineStyleSettings::ItalicHoursColor,
-            &LineStyleSettings::BabilonicHoursColor, &LineStyleSettings::TemporalHoursColor};
+            &LineStyleSettings::BabilonicHoursColor, &LineStyleSettings::TemporalHoursColor,
+            &LineStyleSettings::DayLinesColor};  // and the months of the shepherd's dials by days
         TextCanvas canvas(RenderedExtent(*dial), 2540.0 / 96);
         for (std::size_t f = 0; f < std::size(families); ++f) {
             styles.*families[f] = static_cast<std::int32_t>(0x1000B0 + f);

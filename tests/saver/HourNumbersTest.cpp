@@ -743,9 +743,13 @@ TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
         {{7, 45, 0, 90}, {french, italian, temporal}, false},
         {{13, 45, 0, 90}, {french, italian, babylonian}, false},
         {{12, 45, 0, 90}, {french, italian, temporal}, false},
+        // And of the months of the shepherd's dial by days: French 14, 15, Babylonian 5, 19 stood on the 7.
+        {{14, 45, 0, 90}, {french, babylonian}, false},
+        {{14, -45, 0, 90}, {french, babylonian}, false},
     };
     for (const auto& c : cases) {
         auto d = Computed(c.dial, Window::New);
+        const bool months = d->DialType == DialKind::ShepherdByDay;
         d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
         d->Orizzonte = c.horizon;
         for (Lines on : c.lines) on(*d);
@@ -767,7 +771,7 @@ TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
                 arial = std::string(face) == "Arial";
             } else if (line.rfind("textcolor ", 0) == 0) {
                 dateLabel = line == "textcolor #67C414";
-            } else if (arial && !dateLabel && line.find("SINGLELINE") == std::string::npos &&
+            } else if (arial && (!dateLabel || months) && line.find("SINGLELINE") == std::string::npos &&
                        TextOf(line, fontHeight, box)) {
                 ++written;
                 for (const Drawn& other : numbers)
