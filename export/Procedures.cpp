@@ -493,8 +493,8 @@ void DrawingNumbers::Write(VectorSink& sink) {
     const auto clear = [this](const TextBox& b) {
         return std::none_of(taken_.begin(), taken_.end(), [&b](const TextBox& o) { return Covers(b, o); });
     };
-    // The point a number hangs from: its own, or the drawn point nearest it where that lies off
-    // its line's drawn part.
+    // The point a number hangs from: its own, or the drawn point nearest it where its box lies
+    // farther than 3 text heights from its line's drawn part.
     const auto hanging = [](const Asked& a) {
         return qcanvas::HangingPoint(a.drawn, a.from, a.box, 3 * (a.box.bottom - a.box.top));
     };
@@ -524,7 +524,7 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
             };
             const TextBox own = grown(a.box);
-            // Hung from the drawn point nearest its own where that lies off its line's drawn part.
+            // Hung from the drawn point nearest its own where its box lies off its line's drawn part.
             const Vec2 at = hanging(a);
             const TextBox standing = at == a.from ? own
                                                   : grown({a.box.left + (at.x - a.from.x), a.box.top + (at.y - a.from.y),

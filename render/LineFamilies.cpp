@@ -608,7 +608,7 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
     if (request.shown.right - request.shown.left > std::abs(window.right - window.left) ||
         request.shown.top - request.shown.bottom > std::abs(window.top - window.bottom))
         return Shifted(request, drawn);  // a window that cannot hold the text
-    // Hung from the drawn point nearest its own where that lies off its line's drawn part.
+    // Hung from the drawn point nearest its own where its text lies off its line's drawn part.
     std::optional<Pieces> piecesDrawn;
     const Point at = HangingPoint(request, piecesDrawn);
     const int hx = at.x - request.at.x, hy = at.y - request.at.y;

@@ -137,8 +137,9 @@ public:
         Label(text, at, window, left, top, right, bottom, flags, chars, line);
     }
     // Writes the numbers asked for so far, whatever their family, after the lines. The numbers
-    // that stand readable at their places keep them, in the order they were asked for, each
-    // clear of the caption's texts and of those kept before it. Every other number takes the
+    // that stand readable at their places, within three text heights of their lines' drawn parts,
+    // keep them, in the order they were asked for, each clear of the caption's texts (and the
+    // months of the shepherd's dial by days) and of those kept before it. Every other number takes the
     // nearest place inside its window clear of the caption and of every number placed before
     // it, hung from its own point or from a point along its line's drawn pieces, within three
     // text heights of them; where there is none it is left out.
@@ -157,8 +158,8 @@ public:
     LabelWindow window;
     // The dial window from (XMin, YMin) to (XMax, YMax), edges included.
     LabelWindow DialWindow() const;
-    // The boxes of the caption's texts (the title, the maker, the clock once it is shown),
-    // which the labels keep clear of.
+    // The boxes of the caption's texts (the title, the maker, the clock once it is shown) and of
+    // the months of the shepherd's dial by days, which the labels keep clear of.
     std::vector<TextBox> captionBoxes;
     // The caption block, at the place the type's order gives it.
     void Caption() {

@@ -256,8 +256,8 @@ void LiveFrame::WriteNumbers() {
     const auto free = [&taken](const TextBox& b) {
         return std::none_of(taken.begin(), taken.end(), [&](const TextBox& o) { return b.Covers(o); });
     };
-    // A number readable where it stands keeps its place where its own point lies by its line's
-    // drawn part (else it stands by no line there).
+    // A number readable where it stands keeps its place where its box there lies within 3 text
+    // heights of its line's drawn part (else it stands by no line there).
     const auto byItsLine = [](const NumberText& n) {
         const WindowPoint at = qcanvas::HangingPoint(n.line, n.at, n.box, 3 * (n.box.bottom - n.box.top));
         return at.x == n.at.x && at.y == n.at.y;
@@ -274,9 +274,9 @@ void LiveFrame::WriteNumbers() {
             TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
             const TextBox window{n.within.left, n.within.top, n.within.right + 1, n.within.bottom + 1};
             const WindowPos reach = 3 * (own.bottom - own.top);
-            // Where its own point lies farther than that from its line's drawn part (the line's
-            // end cut off, its pieces along the window's edge lost to the pixels), it hangs from
-            // the drawn point nearest its own, so that it stands by the line it numbers.
+            // Where that box lies farther than that from its line's drawn part (the line's end
+            // cut off or unlit, its pieces along the window's edge lost to the pixels), it hangs
+            // from the drawn point nearest its own, so that it stands by the line it numbers.
             const WindowPoint at = qcanvas::HangingPoint(n.line, n.at, own, reach);
             own = TextBox{own.left + at.x - n.at.x, own.top + at.y - n.at.y, own.right + at.x - n.at.x,
                           own.bottom + at.y - n.at.y};
