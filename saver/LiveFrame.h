@@ -161,6 +161,9 @@ public:
     // The boxes of the caption's texts (the title, the maker, the clock once it is shown) and of
     // the months of the shepherd's dial by days, which the labels keep clear of.
     std::vector<TextBox> captionBoxes;
+    // Adds to them a text as drawn from (x, y) in the current font: `align` 0 from its left, 1
+    // centred, 2 to its right.
+    void KeepClearOf(const std::string& text, WindowPos x, WindowPos y, int align);
     // The caption block, at the place the type's order gives it.
     void Caption() {
         if (caption_) caption_();

@@ -34,12 +34,12 @@ qcanvas::Rect Box(WindowPos left, WindowPos top, WindowPos right, WindowPos bott
 
 // The pixels of a caption's text in the caption's font, its box's top-left corner at (x, y)
 // (window pixels); align: 0 left, 1 centred on x, 2 right end at x.
-TextBox CaptionBox(qcanvas::Canvas& c, const std::string& text, int x, int y, int align) {
+TextBox CaptionBox(qcanvas::Canvas& c, const std::string& text, WindowPos x, WindowPos y, int align) {
     const qcanvas::Extent e = c.MeasureText(text);
-    int left = x;
+    WindowPos left = x;
     if (align == 1) left = x - e.cx / 2;
     if (align == 2) left = x - e.cx;
-    return TextBox{left, y, WindowPos{left} + e.cx, WindowPos{y} + e.cy};
+    return TextBox{left, y, left + e.cx, y + e.cy};
 }
 
 // A caption's text on an opaque black background.
@@ -329,6 +329,10 @@ void LiveFrame::NoClip() {
     window = LabelWindow{0, 0, W - 1, H - 1};
 }
 
+void LiveFrame::KeepClearOf(const std::string& text, WindowPos x, WindowPos y, int align) {
+    captionBoxes.push_back(CaptionBox(c, text, x, y, align));
+}
+
 LabelWindow LiveFrame::DialWindow() const {
     return LabelWindow{X(dial.XMin), Y(dial.YMin), X(dial.XMax), Y(dial.YMax)};
 }
@@ -420,7 +424,7 @@ void PaintLiveDial(qcanvas::Canvas& c, const LivePaint& p) {
     // The caption's texts, which the labels keep clear of.
     c.SetFont(f.fonts.CaptionFont);
     const auto reserve = [&](const std::string& text, int x, int y, int align) {
-        if (!text.empty()) f.captionBoxes.push_back(CaptionBox(c, text, x, y, align));
+        if (!text.empty()) f.KeepClearOf(text, x, y, align);
     };
     reserve(kMakerText, W / 30, H - H / 20, 0);
     reserve(p.title, W / 2, 0, 1);

@@ -52,11 +52,7 @@ void ColumnLabels(LiveFrame& f, bool byDay) {
             byDay ? qtext::Format("%2d", i) : qtext::Format("%c\n%c", kSigns[i - 1][0], kSigns[i - 1][1]);
         f.Text(text, x, y, x, y, qcanvas::kTextVCenter | qcanvas::kTextCenter);
         // The lines' numbers keep clear of the months, as in the window.
-        if (byDay) {
-            const qcanvas::Extent e = f.c.MeasureText(text);
-            const WindowPos left = x - e.cx / 2;  // centred as the canvas centres it
-            f.captionBoxes.push_back(TextBox{left, y, left + e.cx, y + e.cy});
-        }
+        if (byDay) f.KeepClearOf(text, x, y, 1);
     }
     f.c.SetFont(kept);
 }

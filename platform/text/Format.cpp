@@ -63,9 +63,12 @@ struct Binary {
 };
 
 Binary BinaryOf(double a) {
-    int exponent = 0;
-    const double fraction = std::frexp(a, &exponent);  // a = fraction x 2^exponent, 0.5 <= fraction < 1
-    Binary b{static_cast<std::uint64_t>(std::ldexp(fraction, 53)), exponent - 53};
+    // The fields of the double: 52 bits of fraction under a biased exponent (0 for subnormals,
+    // which have no leading 1).
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    Binary b{biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52), (biased == 0 ? 1 : biased) - 1075};
     const int zeros = std::countr_zero(b.m);
     b.m >>= zeros;
     b.e += zeros;
@@ -118,14 +121,10 @@ constexpr auto kFives = PowersOf<5>(std::make_index_sequence<kExactDecimals + 1>
 // m x 5^prec x 2^(e + prec), which 128 bits hold.
 bool AppendSmallFixed(std::string& out, double a, int prec) {
     if (prec < 0 || prec > kExactDecimals || !(a < 1e18 / static_cast<double>(kTens[prec]))) return false;
-    const auto bits = std::bit_cast<std::uint64_t>(a);
-    const int biased = static_cast<int>(bits >> 52);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-    const int e = (biased == 0 ? 1 : biased) - 1075;
-    const unsigned __int128 product = static_cast<unsigned __int128>(m) * kFives[prec];
-    const int shift = e + prec;
     std::uint64_t n = 0;
+    const Binary b = a > 0 ? BinaryOf(a) : Binary{};
+    const unsigned __int128 product = static_cast<unsigned __int128>(b.m) * kFives[prec];
+    const int shift = b.e + prec;
     if (shift >= 0) {
         n = static_cast<std::uint64_t>(product << shift);
     } else if (shift > -128) {
