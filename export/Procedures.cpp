@@ -37,6 +37,7 @@ Span ElevationSpan(const ElevationPoint* points, int from, int to) {
 
 Span DaySpan(const HourLineRecord& record, int first, int last) {
     Span span;
+    span.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
     for (int d = first; d <= last; ++d) span.push_back(FromDialPoint(record.Analemma[d < 0 ? d + 365 : d]));
     return span;
 }
@@ -237,7 +238,9 @@ void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
     pen_.Draw(from, to);
     // A segment that only grazes the window's corner is cut to a point or a hair: nothing of the
     // line is drawn there.
-    const bool hair = std::hypot(to.x - from.x, to.y - from.y) <= rules_.window.Hair();
+    // (Its length measured only where it is no longer across and up and down than that.)
+    const double h = rules_.window.Hair(), dx = to.x - from.x, dy = to.y - from.y;
+    const bool hair = std::fabs(dx) <= h && std::fabs(dy) <= h && std::hypot(dx, dy) <= h;
     if (cut && hair) return;
     drawn.any = true;
     if (hair) return;
@@ -491,7 +494,8 @@ void DrawingNumbers::Ask(const VectorSink& sink, const std::string& layer, const
 
 void DrawingNumbers::Write(VectorSink& sink) {
     const auto clear = [this](const TextBox& b) {
-        return std::none_of(taken_.begin(), taken_.end(), [&b](const TextBox& o) { return Covers(b, o); });
+        const TextBox apart = qcanvas::Apart(b);
+        return std::none_of(taken_.begin(), taken_.end(), [&apart](const TextBox& o) { return Covers(apart, o); });
     };
     // The point a number hangs from: its own, or the drawn point nearest it where its box lies
     // farther than 3 text heights from its line's drawn part.
@@ -524,8 +528,8 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
             };
             const TextBox own = grown(a.box);
-            // Hung from the drawn point nearest its own where its box lies off its line's drawn part.
-            const Vec2 at = hanging(a);
+            // Moved, it hangs from its line's drawn part: from the drawn point nearest its own.
+            const Vec2 at = qcanvas::NearestDrawnPoint(a.drawn, a.from);
             const TextBox standing = at == a.from ? own
                                                   : grown({a.box.left + (at.x - a.from.x), a.box.top + (at.y - a.from.y),
                                                            a.box.right + (at.x - a.from.x),
@@ -605,10 +609,15 @@ void DrawingNumbers::Write(VectorSink& sink) {
                     if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
                         taken.push_back(grown(b));
             };
-            // Hung from `points`, clear of the taken boxes about them and about its own place.
-            const auto hungFrom = [&](const Pieces& points) {
+            // Hung from `points`, clear of the taken boxes about them and about its own place;
+            // the points of the search before (where no part of the line lies near its place)
+            // give nothing again.
+            std::optional<Pieces> searched;
+            const auto hungFrom = [&](Pieces points) -> std::optional<TextBox> {
+                if (searched && points == *searched) return std::nullopt;
                 takenNear(points);
-                return qcanvas::PlaceByLine(standing, from, points, taken, window, reach, covers);
+                searched = std::move(points);
+                return qcanvas::PlaceByLine(standing, from, *searched, taken, window, reach, covers);
             };
             // Hung from its own place only first: the cheapest search, and the one most numbers need.
             std::optional<TextBox> box = hungFrom({{from}});
@@ -770,13 +779,16 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
     const int d1 = dial.Lemniscata_est_aut ? 354 : 171;
     PassRules pass = rules.pass;
     pass.absent = AbsentRule::Untested;
-    pass.keepPieces = true;
     bool half = true;
     for (int r = first; r <= last; ++r) {
         if (rules.recordDrawn && !rules.recordDrawn(r)) continue;
         half = !half;
         if (half && !dial.Mezzore) continue;
         const HourLineRecord& rec = dial.FrenchLines[r];
+        // Only a numbered lemniscate keeps its drawn pieces, for its number's place.
+        const bool numbered = (dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) && !dial.OreFrancesi && !half &&
+                              (rules.labelRecordZero || r != 0);
+        pass.keepPieces = numbered;
         // The drawn day point nearest the summer solstice of the dial's hemisphere (21 June in
         // the north, 21 December in the south) in day order (the first walked of two as near): a
         // piece's ends stand for its two days.
@@ -800,17 +812,18 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
             consider(day, to);
         };
         CurvePass walk(sink, pass, half ? Stroke::Dotted : Stroke::Solid, hooks);
+        // Walked a day at a time, through one span of one point.
+        Span one(1);
         for (const SpanPoint& p : days) {
-            walk.Walk(Span{p});
+            one[0] = p;
+            walk.Walk(one);
             ++day;
         }
         walk.Finish();
         nearest.any = walk.drawn.any;
         const DialPoint& p171 = rec.Analemma[solstice];
         const DialPoint& tested = rules.labelLitDay < 0 ? rec.DatePoints[south ? 0 : 6] : rec.Analemma[rules.labelLitDay];
-        if (!(dial.Lemniscata_inv_prim || dial.Lemniscata_est_aut) || dial.OreFrancesi || half ||
-            !(rules.labelRecordZero || r != 0))
-            continue;
+        if (!numbered) continue;
         const std::optional<Vec2> at = LabelAnchor(FromDialPoint(p171), Passes(rules.labelLit, FromDialPoint(tested)),
                                                    nearest, rules.labelWindow);
         if (!at) continue;

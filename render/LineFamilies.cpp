@@ -8,6 +8,7 @@
 #include "astro/AstroMath.h"
 #include "platform/canvas/FreePlace.h"
 #include "platform/canvas/MeasuringCanvas.h"
+#include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 
@@ -556,17 +557,18 @@ void FamilyTexts::Number(DialDrawing& d, Point at, const Rect& window, const Rec
 
 void FamilyTexts::End() {
     std::vector<Rect>& drawn = d_->numberTexts;
-    const std::size_t before = drawn.size();
     std::vector<std::optional<Rect>> placed(requests_.size());
     // The readable numbers first, where they stand.
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
         if (!r.standing) continue;
+        // Two that cover each other both give way; else one keeps its room from those kept before.
+        const Rect apart = qcanvas::Apart(r.shown);
         const bool kept = std::none_of(requests_.begin(), requests_.end(), [&r](const Request& other) {
                               return &other != &r && other.standing && Covers(r.shown, other.shown);
                           }) &&
-                          std::none_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(before),
-                                       [&r](const Rect& other) { return Covers(r.shown, other); }) &&
+                          std::none_of(drawn.begin(), drawn.end(),
+                                       [&apart](const Rect& other) { return Covers(apart, other); }) &&
                           [&] {
                               std::optional<Pieces> pieces;
                               return HangingPoint(r, pieces) == r.at;
@@ -615,7 +617,8 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
     const Rect text = Moved(request.shown, hx, hy);
     const Rect box = Moved(request.box, hx, hy);
     if (Within(window, text) &&
-        std::none_of(drawn.begin(), drawn.end(), [&text](const Rect& other) { return Covers(text, other); })) {
+        std::none_of(drawn.begin(), drawn.end(),
+                     [apart = qcanvas::Apart(text)](const Rect& other) { return Covers(apart, other); })) {
         drawn.push_back(text);  // clear where it stands
         return box;
     }
@@ -646,8 +649,10 @@ std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
     const int reach = Reach(request);
-    const std::optional<Box> found =
-        qcanvas::PlaceByLine(down(text), At{at.x, -at.y}, pieces, taken, down(window), reach, covers);
+    // Moved, it hangs from its line's drawn part: from the drawn point nearest its own.
+    const At from = qcanvas::NearestDrawnPoint(pieces, At{at.x, -at.y});
+    const std::optional<Box> found = qcanvas::PlaceByLine(down(Moved(text, from.x - at.x, -from.y - at.y)), from,
+                                                          pieces, taken, down(window), reach, covers);
     if (!found) return std::nullopt;  // no clear place by its line
     const int dx = found->left - text.left, dy = -found->top - text.top;
     drawn.push_back(Moved(text, dx, dy));
@@ -697,8 +702,21 @@ void DrawLeftLabel(DialDrawing& d, const std::string& text, std::size_t chars, c
     d.canvas.DrawText(text.substr(0, chars), box, qcanvas::kTextVCenter | qcanvas::kTextNoClip);
 }
 
+namespace {
+constexpr unsigned kCentredLabel = qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip;
+}  // namespace
+
 void DrawCentredLabel(DialDrawing& d, const std::string& text, const Rect& box) {
-    d.canvas.DrawText(text, box, qcanvas::kTextCenter | qcanvas::kTextVCenter | qcanvas::kTextNoClip);
+    d.canvas.DrawText(text, box, kCentredLabel);
+}
+
+void DrawStandingLabel(DialDrawing& d, const std::string& text, const Rect& box) {
+    DrawCentredLabel(d, text, box);
+    // Where its lines stand, as the canvas lays them out.
+    const qcanvas::TextLayoutResult layout =
+        qcanvas::LayoutText(text, box, kCentredLabel, d.canvas.LineHeight(),
+                            [&d](std::string_view line) { return d.canvas.MeasureText(line).cx; });
+    if (!layout.lines.empty()) d.numberTexts.push_back(qcanvas::LaidOutBounds(layout));
 }
 
 void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw) {
@@ -805,7 +823,7 @@ void DrawDateLines(DialDrawing& d, const DialRules& rules) {
         else if (slot == 6) text = qtext::Format("%c", glyph::kCancer);
         const DialPoint* points = dial.DateLines[static_cast<std::size_t>(slot)].Points.data();
         const bool marks = !text.empty();
-        auto mark = [&](Point at) { DrawCentredLabel(d, text, BoxAbout(at, -2 * d.u, 4 * d.u, 2 * d.u, -4 * d.v)); };
+        auto mark = [&](Point at) { DrawStandingLabel(d, text, BoxAbout(at, -2 * d.u, 4 * d.u, 2 * d.u, -4 * d.v)); };
         WalkDateLine(d, rules, points, false, [&](Point at, DateStep step, bool first, bool markHere) {
             if (step == DateStep::Segment)
                 d.canvas.LineTo(at);

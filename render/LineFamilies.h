@@ -255,6 +255,9 @@ void DrawExtendedLine(DialDrawing& d, const DialPoint* points, int first, int la
 // its box; a centred label prints the whole text centred across its box.
 void DrawLeftLabel(DialDrawing& d, const std::string& text, std::size_t chars, const qcanvas::Rect& box);
 void DrawCentredLabel(DialDrawing& d, const std::string& text, const qcanvas::Rect& box);
+// A centred label that the lines' numbers keep clear of (DialDrawing::numberTexts): a date's
+// glyphs, a month.
+void DrawStandingLabel(DialDrawing& d, const std::string& text, const qcanvas::Rect& box);
 // The usual box of the labels at a line's end: (x - 2u, y - 3u) to (x + 2u, y - 4v).
 qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 

@@ -253,9 +253,8 @@ private:
             const int x = Middle(d_.X(x0), d_.X(x1));
             const std::string text = byDay_ ? qtext::Format("%2d", k)
                                             : qtext::Format("%c\n%c", kPairs[k - 1][0], kPairs[k - 1][1]);
-            DrawCentredLabel(d_, text, Rect{x, y, x, y});
-            // The lines' numbers keep clear of the months, as in the drawing files.
-            if (byDay_) d_.numberTexts.push_back(TextRect(Rect{x, y, x, y}, d_.canvas.MeasureText(text), true));
+            // The lines' numbers keep clear of the months and signs.
+            DrawStandingLabel(d_, text, Rect{x, y, x, y});
         }
     }
 

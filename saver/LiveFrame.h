@@ -148,8 +148,9 @@ public:
     // earlier paint of this dial, size and title, and are written again as they stand.
     PlacedNumbers* placed = nullptr;
     bool replay = false;
-    // Glyphs of the symbol font centred on a window point, the font in force put back.
-    void Glyph(const std::string& text, WindowPos x, WindowPos y);
+    // Glyphs of the symbol font centred on a window point, the font in force put back;
+    // `standing`, the labels keep clear of them (a date's glyphs).
+    void Glyph(const std::string& text, WindowPos x, WindowPos y, bool standing = false);
     // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
     void ClipDialRows(double top, double bottom);
     void NoClip();
@@ -158,8 +159,9 @@ public:
     LabelWindow window;
     // The dial window from (XMin, YMin) to (XMax, YMax), edges included.
     LabelWindow DialWindow() const;
-    // The boxes of the caption's texts (the title, the maker, the clock once it is shown) and of
-    // the months of the shepherd's dial by days, which the labels keep clear of.
+    // The boxes of the caption's texts (the title, the maker, the clock once it is shown), of
+    // the dates' glyphs and of the months or signs of the shepherd's dials, which the labels keep
+    // clear of.
     std::vector<TextBox> captionBoxes;
     // Adds to them a text as drawn from (x, y) in the current font: `align` 0 from its left, 1
     // centred, 2 to its right.

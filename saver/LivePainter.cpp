@@ -8,6 +8,7 @@
 #include "astro/Angles.h"
 #include "dial/DialKinds.h"
 #include "platform/canvas/FreePlace.h"
+#include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/SegmentClip.h"
 #include "platform/text/Format.h"
 #include "render/LineFamilies.h"
@@ -233,7 +234,7 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
     n.standing = n.measured && n.dx == 0 && n.dy == 0 && within.left <= box.left && box.right <= within.right + 1 &&
                  within.top <= box.top && box.bottom <= within.bottom + 1 &&
                  std::none_of(captionBoxes.begin(), captionBoxes.end(),
-                              [&](const TextBox& o) { return box.Covers(o); });
+                              [&](const TextBox& o) { return qcanvas::Apart(box).Covers(o); });
     numbers_.push_back(std::move(n));
 }
 
@@ -254,7 +255,8 @@ void LiveFrame::WriteNumbers() {
     }
     std::vector<TextBox> taken = captionBoxes;
     const auto free = [&taken](const TextBox& b) {
-        return std::none_of(taken.begin(), taken.end(), [&](const TextBox& o) { return b.Covers(o); });
+        const TextBox apart = qcanvas::Apart(b);
+        return std::none_of(taken.begin(), taken.end(), [&](const TextBox& o) { return apart.Covers(o); });
     };
     // A number readable where it stands keeps its place where its box there lies within 3 text
     // heights of its line's drawn part (else it stands by no line there).
@@ -274,10 +276,10 @@ void LiveFrame::WriteNumbers() {
             TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
             const TextBox window{n.within.left, n.within.top, n.within.right + 1, n.within.bottom + 1};
             const WindowPos reach = 3 * (own.bottom - own.top);
-            // Where that box lies farther than that from its line's drawn part (the line's end
-            // cut off or unlit, its pieces along the window's edge lost to the pixels), it hangs
-            // from the drawn point nearest its own, so that it stands by the line it numbers.
-            const WindowPoint at = qcanvas::HangingPoint(n.line, n.at, own, reach);
+            // Moved, it hangs from its line's drawn part (the line's end may be cut off or unlit,
+            // its pieces along the window's edge lost to the pixels): from the drawn point nearest
+            // its own, so that it stands by the line it numbers.
+            const WindowPoint at = qcanvas::NearestDrawnPoint(n.line, n.at);
             own = TextBox{own.left + at.x - n.at.x, own.top + at.y - n.at.y, own.right + at.x - n.at.x,
                           own.bottom + at.y - n.at.y};
             // Inlined: the search asks it of every shift it weighs.
@@ -306,11 +308,12 @@ void LiveFrame::WriteNumbers() {
 PlacedNumbers::PlacedNumbers() = default;
 PlacedNumbers::~PlacedNumbers() = default;
 
-void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y) {
+void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y, bool standing) {
     if (text.empty()) return;
     const qcanvas::Font kept = c.CurrentFont();
     c.SetFont(fonts.SymbolFont);
     Text(text, x, y, x, y, qcanvas::kTextVCenter | qcanvas::kTextCenter);
+    if (standing) KeepClearOf(text, x, y, 1);
     c.SetFont(kept);
 }
 
@@ -330,7 +333,19 @@ void LiveFrame::NoClip() {
 }
 
 void LiveFrame::KeepClearOf(const std::string& text, WindowPos x, WindowPos y, int align) {
-    captionBoxes.push_back(CaptionBox(c, text, x, y, align));
+    // A text of several lines (the signs of the shepherd's dial): the lines one under the other.
+    TextBox box = CaptionBox(c, text, x, y, align);
+    if (text.find('\n') != std::string::npos) {
+        const std::vector<std::string> lines = qcanvas::SplitTextLines(text, 0);
+        box = CaptionBox(c, lines.front(), x, y, align);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const TextBox line = CaptionBox(c, lines[i], x, y, align);
+            box.left = std::min(box.left, line.left);
+            box.right = std::max(box.right, line.right);
+            box.bottom += line.bottom - line.top;
+        }
+    }
+    captionBoxes.push_back(box);
 }
 
 LabelWindow LiveFrame::DialWindow() const {

@@ -160,7 +160,7 @@ void DateLines(LiveFrame& f, const PlaneRules& rules) {
             if (qrender::StrictlyInsideWindow(d, p)) ++count;
             if (count == rules.glyphAt) {
                 f.c.SetTextColor(Rgb(103, 196, 20));
-                f.Glyph(glyph, at.x, -at.y);
+                f.Glyph(glyph, at.x, -at.y, true);
             }
         }
     }

@@ -51,8 +51,8 @@ void ColumnLabels(LiveFrame& f, bool byDay) {
         const std::string text =
             byDay ? qtext::Format("%2d", i) : qtext::Format("%c\n%c", kSigns[i - 1][0], kSigns[i - 1][1]);
         f.Text(text, x, y, x, y, qcanvas::kTextVCenter | qcanvas::kTextCenter);
-        // The lines' numbers keep clear of the months, as in the window.
-        if (byDay) f.KeepClearOf(text, x, y, 1);
+        // The lines' numbers keep clear of the months and signs, as in the window.
+        f.KeepClearOf(text, x, y, 1);
     }
     f.c.SetFont(kept);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -107,8 +108,9 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         spans.clear();
         double length = 0;
         for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
-            spans.push_back(std::hypot(static_cast<double>(piece[i + 1].x) - static_cast<double>(piece[i].x),
-                                       static_cast<double>(piece[i + 1].y) - static_cast<double>(piece[i].y)));
+            const double dx = static_cast<double>(piece[i + 1].x) - static_cast<double>(piece[i].x);
+            const double dy = static_cast<double>(piece[i + 1].y) - static_cast<double>(piece[i].y);
+            spans.push_back(std::sqrt(dx * dx + dy * dy));
             length += spans.back();
         }
         double along = 0;
@@ -118,7 +120,6 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         };
         for (std::size_t i = 0; i < piece.size(); ++i) {
             const double ax = static_cast<double>(piece[i].x), ay = static_cast<double>(piece[i].y);
-            // The anchor, hung from first with every shift, is not hung from again.
             // The anchor, hung from first with every shift, is not hung from again.
             if (wanted(ax, ay, along) && !(ax == anchorX && ay == anchorY)) points.emplace_back(ax, ay);
             if (i + 1 == piece.size()) break;
@@ -138,23 +139,14 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     const T height = standing.bottom - standing.top;
     const T spanX = (standing.right - standing.left) + (wide ? reach : height);
     const T spanY = wide ? height + reach : 2 * height;
-    // Nearest the anchor first: a point farther than the best cost found and the longest shift
-    // can give nothing better.
-    const auto far = [&](const std::pair<double, double>& p) {
-        return std::fabs(p.first - anchorX) + std::fabs(p.second - anchorY);
-    };
-    {
-        // Each point's distance taken once, not at every comparison; among equals the points
-        // stay in their order.
-        std::vector<std::pair<double, std::size_t>> byFar;
-        byFar.reserve(points.size());
-        for (std::size_t i = 0; i < points.size(); ++i) byFar.emplace_back(far(points[i]), i);
-        std::sort(byFar.begin(), byFar.end());
-        std::vector<std::pair<double, double>> sorted;
-        sorted.reserve(points.size());
-        for (const auto& [distance, i] : byFar) sorted.push_back(points[i]);
-        points = std::move(sorted);
-    }
+    // Nearest the anchor first, among equals in their order: a point farther than the best cost
+    // found and the longest shift can give nothing better. Most searches end after a few points:
+    // they are taken from a heap, not sorted all.
+    std::vector<std::pair<double, std::size_t>> byFar;
+    byFar.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        byFar.emplace_back(std::fabs(points[i].first - anchorX) + std::fabs(points[i].second - anchorY), i);
+    std::make_heap(byFar.begin(), byFar.end(), std::greater<>{});
     // Within reach of its own point on the line, or else of any piece.
     const auto reaches = [&](const Box& b, double px, double py) {
         const double dx = px < static_cast<double>(b.left) ? static_cast<double>(b.left) - px
@@ -217,8 +209,12 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             return static_cast<T>(1e-6 * ((standing.bottom - standing.top) + (o.bottom - o.top)));
     };
     bool own = true;  // the first point is the anchor
-    for (const auto& [px, py] : points) {
-        if (best && far({px, py}) - static_cast<double>(spanX + spanY) > static_cast<double>(best->cost)) break;
+    while (!byFar.empty()) {
+        std::pop_heap(byFar.begin(), byFar.end(), std::greater<>{});
+        const auto [far, index] = byFar.back();
+        byFar.pop_back();
+        const auto [px, py] = points[index];
+        if (best && far - static_cast<double>(spanX + spanY) > static_cast<double>(best->cost)) break;
         const T hx = toT(px - anchorX), hy = toT(py - anchorY);
         const Box hung = moved(standing, hx, hy);
         const double hungFar = std::hypot(px - anchorX, py - anchorY);
@@ -395,6 +391,23 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
 
 }  // namespace detail
 
+// The room a number's box keeps across from the other texts of its drawing: a quarter of its
+// height, so that two numbers side by side do not read as one.
+template <class Box>
+auto GapOf(const Box& b) {
+    return (b.bottom > b.top ? b.bottom - b.top : b.top - b.bottom) / 4;
+}
+
+// The box `b` with its room across on either side.
+template <class Box>
+Box Apart(const Box& b) {
+    const auto gap = GapOf(b);
+    Box wide = b;
+    wide.left -= gap;
+    wide.right += gap;
+    return wide;
+}
+
 // Whether the point `at` lies within `reach` of the box `box`.
 template <class Box, class P, class T>
 bool WithinReach(const Box& box, P at, T reach) {
@@ -406,20 +419,15 @@ bool WithinReach(const Box& box, P at, T reach) {
     return std::hypot(dx, dy) <= static_cast<double>(reach);
 }
 
-// The point a number hangs from: its own point `at` where its text box there, `box`, lies within
-// `reach` of its line's drawn pieces (or where none is drawn), else the point of the pieces
-// nearest `at` (rounded to whole units for whole-unit points), so that a number whose line's own
-// end lies off what is drawn (cut off, or not lit there) stands by the line it numbers.
-template <class Box, class P, class T>
-P HangingPoint(const std::vector<std::vector<P>>& pieces, P at, const Box& box, T reach) {
+// The point of the drawn pieces nearest `at` (rounded to whole units for whole-unit points):
+// `at` itself where it lies on them or none is drawn.
+template <class P>
+P NearestDrawnPoint(const std::vector<std::vector<P>>& pieces, P at) {
     if (pieces.empty()) return at;
+    for (const std::vector<P>& piece : pieces)
+        for (const P& p : piece)
+            if (p.x == at.x && p.y == at.y) return at;
     const double ax = static_cast<double>(at.x), ay = static_cast<double>(at.y);
-    // Most numbers hang from a point of their line's pieces, their box by it.
-    if (WithinReach(box, at, reach))
-        for (const std::vector<P>& piece : pieces)
-            for (const P& p : piece)
-                if (p.x == at.x && p.y == at.y) return at;
-    if (detail::NearPieces(box, pieces, reach)) return at;
     double nearest = std::numeric_limits<double>::infinity(), nx = ax, ny = ay;
     for (const std::vector<P>& piece : pieces)
         for (std::size_t i = 0; i < piece.size(); ++i) {
@@ -429,13 +437,15 @@ P HangingPoint(const std::vector<std::vector<P>>& pieces, P at, const Box& box, 
             const double vx = static_cast<double>(b.x) - px, vy = static_cast<double>(b.y) - py;
             const double length2 = vx * vx + vy * vy;
             const double k = length2 > 0 ? std::clamp(((ax - px) * vx + (ay - py) * vy) / length2, 0.0, 1.0) : 0.0;
-            const double x = px + k * vx, y = py + k * vy, d = std::hypot(ax - x, ay - y);
+            // The squared distance orders the points as the distance does.
+            const double x = px + k * vx, y = py + k * vy, d = (ax - x) * (ax - x) + (ay - y) * (ay - y);
             if (d < nearest) {
                 nearest = d;
                 nx = x;
                 ny = y;
             }
         }
+    if (nearest == 0) return at;
     using C = decltype(at.x);
     if constexpr (std::is_integral_v<C>)
         return P{static_cast<C>(std::lround(nx)), static_cast<C>(std::lround(ny))};
@@ -443,14 +453,32 @@ P HangingPoint(const std::vector<std::vector<P>>& pieces, P at, const Box& box, 
         return P{static_cast<C>(nx), static_cast<C>(ny)};
 }
 
+// The point a number hangs from: its own point `at` where its text box there, `box`, lies within
+// `reach` of its line's drawn pieces (or where none is drawn), else the drawn point nearest `at`,
+// so that a number whose line's own end lies off what is drawn (cut off, or not lit there) stands
+// by the line it numbers.
+template <class Box, class P, class T>
+P HangingPoint(const std::vector<std::vector<P>>& pieces, P at, const Box& box, T reach) {
+    if (pieces.empty()) return at;
+    // Most numbers hang from a point of their line's pieces, their box by it.
+    if (WithinReach(box, at, reach))
+        for (const std::vector<P>& piece : pieces)
+            for (const P& p : piece)
+                if (p.x == at.x && p.y == at.y) return at;
+    if (detail::NearPieces(box, pieces, reach)) return at;
+    return NearestDrawnPoint(pieces, at);
+}
+
 // The box for a number whose text box at its own place is `standing`, hung from `anchor`: `standing`
-// itself where it lies inside `window` and covers none of `taken`; else the clear box nearest to
-// `standing` (by |dx| + |dy|) among the boxes hung the same way from `anchor` and from points
+// itself where it lies inside `window` and keeps its room across (GapOf) from every box of `taken`
+// (it covers none of them widened by that room on either side); else the clear box nearest to
+// `standing` (by |dx| + |dy|) among the boxes hung the same way from `anchor` (a point of `drawn`,
+// see NearestDrawnPoint, or the number's own where none is drawn) and from points
 // along `drawn` (the line's drawn pieces inside the window, each a polyline, walked in steps of
 // the box's height within 8 of them from the anchor or a piece's ends), shifted up to an edge of a
 // box of `taken` that it covers there (along the line only across or up and down) or of `window`
 // (where it runs past it), by at most its width and height across and two heights up or down,
-// that lies inside `window`, covers none of `taken` and lies within `reach` of `drawn`; where
+// that lies inside `window`, keeps its room from `taken` and lies within `reach` of `drawn`; where
 // there is none, such a box shifted up or down past a box of `taken` it covers only once against
 // the window's edges (a caption taller than a number, reaching into the window); none where
 // there is none. Among equals the
@@ -467,14 +495,19 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
     const auto inside = [&window](const Box& b) {
         return b.left >= window.left && b.right <= window.right && b.top >= window.top && b.bottom <= window.bottom;
     };
-    if (inside(standing) && std::none_of(taken.begin(), taken.end(), [&](const Box& o) { return covers(standing, o); }))
+    // The texts standing, each as far from the box across as the box keeps from them.
+    const auto gap = GapOf(standing);
+    std::vector<Box> apart;
+    apart.reserve(taken.size());
+    for (const Box& o : taken) apart.push_back(Box{o.left - gap, o.top, o.right + gap, o.bottom});
+    if (inside(standing) && std::none_of(apart.begin(), apart.end(), [&](const Box& o) { return covers(standing, o); }))
         return standing;
     // The near search finds most places at little cost; where it finds none, every point of the
     // line is tried, so that a number is left out only where no place by its line is clear (and a
     // dial and its mirror image, whose boxes differ by the rounding of their texts, number the
     // same lines).
-    if (auto box = detail::SearchByLine(standing, anchor, drawn, taken, window, reach, covers, false)) return box;
-    return detail::SearchByLine(standing, anchor, drawn, taken, window, reach, covers, true);
+    if (auto box = detail::SearchByLine(standing, anchor, drawn, apart, window, reach, covers, false)) return box;
+    return detail::SearchByLine(standing, anchor, drawn, apart, window, reach, covers, true);
 }
 
 }  // namespace qcanvas

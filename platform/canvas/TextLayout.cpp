@@ -64,6 +64,17 @@ void AppendWrapped(const std::string& line, int width, const std::function<int(s
 
 }  // namespace
 
+Rect LaidOutBounds(const TextLayoutResult& layout) {
+    if (layout.lines.empty()) return Rect{};
+    const Point first = layout.lines.front().topLeft;
+    Rect r{first.x, first.y, first.x, layout.lines.back().topLeft.y - layout.lineHeight};
+    for (const TextLine& line : layout.lines) {
+        r.left = std::min(r.left, line.topLeft.x);
+        r.right = std::max(r.right, line.topLeft.x + line.width);
+    }
+    return r;
+}
+
 TextLayoutResult LayoutText(std::string_view text, const Rect& box, unsigned flags, int lineHeight,
                             const std::function<int(std::string_view)>& measure) {
     TextLayoutResult result;

@@ -36,6 +36,9 @@ struct TextLayoutResult {
 TextLayoutResult LayoutText(std::string_view text, const Rect& box, unsigned flags, int lineHeight,
                             const std::function<int(std::string_view)>& measure);
 
+// The rectangle the laid-out lines take (y up: `top` above `bottom`); none for no lines.
+Rect LaidOutBounds(const TextLayoutResult& layout);
+
 // Splits text into lines by the rules above (kTextSingleLine keeps one line, dropping
 // CR and LF).
 std::vector<std::string> SplitTextLines(std::string_view text, unsigned flags);

@@ -24,6 +24,7 @@
 #include "export/RecordingSink.h"
 #include "export/VectorDrawing.h"
 #include "export/pdf/PdfSink.h"
+#include "platform/canvas/FreePlace.h"
 #include "platform/text/Format.h"
 #include "tests/bench/BenchDial.h"
 #include "tests/dial/TestDial.h"
@@ -391,14 +392,17 @@ Checked CheckNumbers(const Configuration& c, void (*families)(DialData&), int& f
                 for (const Number& number : drawn.numbers[r]) {
                     const Vec2 at = number.at;
                     const qexport::TextBox& box = number.box;
-                    // A number moved clear of another stands against an edge of that one's box,
-                    // up to the two boxes' size from its place; on the shepherd's dials, where the
-                    // numbers of both halves of the day crowd one edge, past up to three others.
+                    // A number moved clear of another stands against an edge of that one's box
+                    // (a quarter of its height apart across), up to the two boxes' size from its
+                    // place; on the shepherd's dials, where the numbers of both halves of the day
+                    // crowd one edge, past up to three others.
+                    const double gap = (box.bottom - box.top) / 4;
                     const bool against = std::any_of(all.begin(), all.end(), [&](const qexport::TextBox& o) {
                         const bool acrossRows = box.top < o.bottom + tolerance && o.top < box.bottom + tolerance;
-                        const bool acrossColumns = box.left < o.right + tolerance && o.left < box.right + tolerance;
-                        return (acrossRows && (std::fabs(box.left - o.right) <= tolerance ||
-                                               std::fabs(box.right - o.left) <= tolerance)) ||
+                        const bool acrossColumns =
+                            box.left < o.right + gap + tolerance && o.left < box.right + gap + tolerance;
+                        return (acrossRows && (std::fabs(box.left - o.right - gap) <= tolerance ||
+                                               std::fabs(box.right + gap - o.left) <= tolerance)) ||
                                (acrossColumns && (std::fabs(box.top - o.bottom) <= tolerance ||
                                                   std::fabs(box.bottom - o.top) <= tolerance));
                     });
@@ -775,6 +779,7 @@ void AzimuthOnly(DialData& d) {
 }
 
 void ItalianAndFrench(DialData& d) { d.OreItaliche = 1; }
+void ItalianBabylonianAzimuth(DialData& d) { d.OreItaliche = d.OreBabilonesi = d.LineeAzimut = 1; }
 // A roof at Oslo, its clock on the zone's time, with the Babylonian hours and the horizon.
 void OsloRoof(DialData& d) {
     d.Longitude = -10.75;
@@ -847,7 +852,8 @@ INSTANTIATE_TEST_SUITE_P(Dials, AzimuthZero,
                          CaseName);
 
 // Every text of the drawing, the numbers of every family and the captions, stands clear of the
-// others.
+// others, a quarter of its height apart across: two numbers side by side with no room between
+// them read as one ("1123" for 11 and 23).
 class TextsOfADrawing : public ::testing::TestWithParam<DialCase> {};
 
 TEST_P(TextsOfADrawing, CoverNoOther) {
@@ -859,7 +865,7 @@ TEST_P(TextsOfADrawing, CoverNoOther) {
         std::vector<RecordingSink::Entry> written;
         int pairs = 0;
         for (const RecordingSink::Entry& e : sink.Of(Kind::Text)) {
-            const qexport::TextBox box = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+            const qexport::TextBox box = qcanvas::Apart(sink.BoxOf(e.a, e.text, e.size, e.anchor));
             for (const RecordingSink::Entry& o : written) {
                 const qexport::TextBox other = sink.BoxOf(o.a, o.text, o.size, o.anchor);
                 if (box.left + tolerance < other.right && other.left + tolerance < box.right &&
@@ -883,7 +889,10 @@ INSTANTIATE_TEST_SUITE_P(Dials, TextsOfADrawing,
                                            DialCase{"ShepherdByDay45S", 14, -45, 0, 90, BabylonianOnly},
                                            DialCase{"EveryFamilyWall45N", 0, 45, 20, 90, SwitchEveryFamilyOn},
                                            DialCase{"EveryFamilyRoof45N", 11, 45, 20, 60, SwitchEveryFamilyOn},
-                                           DialCase{"EveryFamilyShepherd45N", 13, 45, 20, 90, SwitchEveryFamilyOn}),
+                                           DialCase{"EveryFamilyShepherd45N", 13, 45, 20, 90, SwitchEveryFamilyOn},
+                                           DialCase{"ShepherdByDay23S", 14, -23.44, 0, 90, ItalianOnly},
+                                           DialCase{"Shepherd33S", 13, -33.45, 0, 90, ItalianBabylonianAzimuth},
+                                           DialCase{"EveryFamilyRoof45S", 11, -45, 160, 60, SwitchEveryFamilyOn}),
                          CaseName);
 
 // A family whose numbers crowded one spot: each number stands within three text heights of a line

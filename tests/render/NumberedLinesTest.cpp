@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "dial/DialData.h"
+#include "platform/canvas/FreePlace.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/SegmentClip.h"
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
@@ -394,6 +396,14 @@ public:
     void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
         RecordingCanvas::DrawText(text, box, flags);
         if (colour_ != colour && std::find(colours.begin(), colours.end(), colour_) == colours.end()) return;
+        if (text.find('\n') != std::string_view::npos) {
+            // A label of several lines (the signs of the shepherd's dial): its lines as laid out.
+            const qcanvas::TextLayoutResult layout = qcanvas::LayoutText(
+                text, box, flags, LineHeight(), [this](std::string_view line) { return MeasureText(line).cx; });
+            const Rect shown = qcanvas::LaidOutBounds(layout);
+            texts.push_back(DrawnText{std::string(text), shown, clip_.value_or(Rect{}), shown.left});
+            return;
+        }
         const qcanvas::Extent size = MeasureText(text);
         const int left = (flags & qcanvas::kTextCenter) ? (box.left + box.right) / 2 - size.cx / 2 : box.left;
         const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
@@ -518,6 +528,9 @@ TEST(NumberedLineExamples, TheGroundInTheSouthIsNumberedAsItsTwinUpsideDown) {
                     d.Orizzonte = 0;
                     d.YMin = -d.YMax;
                     d.XMin = -d.XMax;
+                    // The dates' glyphs, which the numbers keep clear of, hang from their points
+                    // alike in both hemispheres: not drawn here.
+                    d.Solstizi = d.Equinozi = d.Altre = 0;
                     c.lines(d);
                 });
             texts[south] = TextsOf(*dial, c.colour);
@@ -629,6 +642,10 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
              d.OreItaliche = 1;
              d.OreTemporali = 1;
          }},
+        // Numbers side by side with no room between them read as one: "2213", "1595" down the
+        // left edge.
+        {"shepherd's dial 33.45 S, Italian, Babylonian and azimuth", 13, -33.45, 0, 0, 0, 90,
+         [](DialData& d) { d.OreItaliche = d.OreBabilonesi = d.LineeAzimut = 1; }},
         // Italian 23 stood on the month 12.
         {"shepherd's dial by days 23.44 S, Italian", 14, -23.44, 0, 0, 0, 90,
          [](DialData& d) {
@@ -665,8 +682,9 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
         EXPECT_GT(texts.size(), 10u) << c.name;
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t k = 0; k < i; ++k)
-                EXPECT_FALSE(Covers(texts[i].shown, texts[k].shown))
-                    << c.name << ": \"" << texts[i].text << "\" covers \"" << texts[k].text << "\"";
+                EXPECT_FALSE(Covers(qcanvas::Apart(texts[i].shown), texts[k].shown))
+                    << c.name << ": \"" << texts[i].text << "\" covers \"" << texts[k].text
+                    << "\" or stands less than a quarter of its height from it";
     }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/ProjectFile.h"
+#include "platform/canvas/FreePlace.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "saver/LivePainter.h"
 #include "platform/text/Format.h"
@@ -728,6 +729,7 @@ TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
     const auto italian = [](DialData& d) { d.OreItaliche = 1; };
     const auto babylonian = [](DialData& d) { d.OreBabilonesi = 1; };
     const auto temporal = [](DialData& d) { d.OreTemporali = 1; };
+    const auto azimuth = [](DialData& d) { d.LineeAzimut = 1; };
     using Lines = void (*)(DialData&);
     const struct {
         Dial dial;
@@ -746,6 +748,7 @@ TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
         // And of the months of the shepherd's dial by days: French 14, 15, Babylonian 5, 19 stood on the 7.
         {{14, 45, 0, 90}, {french, babylonian}, false},
         {{14, -45, 0, 90}, {french, babylonian}, false},
+        {{13, -33.45, 0, 90}, {italian, babylonian, azimuth}, false},
     };
     for (const auto& c : cases) {
         auto d = Computed(c.dial, Window::New);
@@ -761,7 +764,7 @@ TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
         std::istringstream in(log);
         int fontHeight = 0;
         bool arial = false, dateLabel = false;
-        int written = 0;
+        int written = 0, glyphs = 0;
         for (std::string line; std::getline(in, line);) {
             char face[32] = {};
             long long height = 0;
@@ -771,18 +774,30 @@ TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
                 arial = std::string(face) == "Arial";
             } else if (line.rfind("textcolor ", 0) == 0) {
                 dateLabel = line == "textcolor #67C414";
+            } else if (!arial && dateLabel && TextOf(line, fontHeight, box)) {
+                // A date's glyphs, or the signs of the shepherd's dial (two lines, the first
+                // written from the box's top): the numbers keep clear of them too.
+                if (const std::size_t lines = box.text.find("\\n"); lines != std::string::npos) {
+                    box.top -= fontHeight;
+                    box.right = box.left + static_cast<long long>(lines) * (box.right - box.left) /
+                                               static_cast<long long>(box.text.size());
+                }
+                numbers.push_back(box);
+                ++glyphs;
             } else if (arial && (!dateLabel || months) && line.find("SINGLELINE") == std::string::npos &&
                        TextOf(line, fontHeight, box)) {
                 ++written;
+                // A quarter of its height apart across: side by side with no room between
+                // them, two numbers read as one.
                 for (const Drawn& other : numbers)
-                    if (box.Covers(other))
+                    if (qcanvas::Apart(box).Covers(other))
                         ADD_FAILURE() << Describe(c.dial) << ": \"" << box.text << "\" covers \"" << other.text
-                                      << "\": " << line;
+                                      << "\" or stands less than a quarter of its height from it: " << line;
                 numbers.push_back(box);
             }
         }
         EXPECT_GT(written, 15) << Describe(c.dial);
-        EXPECT_EQ(numbers.size(), captions + static_cast<std::size_t>(written));
+        EXPECT_EQ(numbers.size(), captions + static_cast<std::size_t>(written + glyphs));
     }
 }
 

@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                   kVertical,
                   {{55, 58, 70, 64}},
                   Box{51, 64, 61, 69}},
+        // Two numbers side by side read as one unless a quarter of a height (1.25) lies between.
+        PlaceCase{"a number just beside it: it keeps a quarter of its height from it",
+                  {50, 60},
+                  kVertical,
+                  {{62, 60, 70, 66}},
+                  Box{50.75, 61, 60.75, 66}},
+        PlaceCase{"a number that quarter of a height beside it: it stays",
+                  {50, 60},
+                  kVertical,
+                  {{62.25, 60, 70, 66}},
+                  Box{51, 61, 61, 66}},
         // Hung from (50, 95) the box runs out at the bottom: it stands against the edge.
         PlaceCase{"past the window's edge: against the edge", {50, 95}, kVertical, {}, Box{51, 95, 61, 100}},
         // Every place within reach of the line is taken: the number is left out, not set far off.
@@ -89,11 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Left for right: the same case mirrored gives the mirrored box, also where two places tie.
 TEST(PlaceByLine, MirroredInputsGiveTheMirroredBox) {
-    // Centred under its anchor and covered by a box as wide on either side: clear places 10 to
-    // the right and 10 to the left; the one towards the window's middle is taken.
+    // Centred under its anchor and covered by a box as wide on either side: clear places (a
+    // quarter of its height, 1.25, from that box) 14.25 to the right and to the left; the one
+    // towards the window's middle is taken.
     const Pt anchor{40, 60};
     const Box standing{35, 61, 45, 66};
-    const std::vector<Box> taken{{30, 40, 50, 80}};
+    const std::vector<Box> taken{{32, 40, 48, 80}};
     const auto mirror = [](const Box& b) { return Box{100 - b.right, b.top, 100 - b.left, b.bottom}; };
     const std::vector<std::vector<Pt>> line{{{20, 60}, {80, 60}}};  // a level line through the anchor
     const auto north = PlaceByLine(standing, anchor, line, taken, kWindow, 15.0, Overlap);
@@ -103,7 +115,7 @@ TEST(PlaceByLine, MirroredInputsGiveTheMirroredBox) {
     const auto south = PlaceByLine(mirror(standing), Pt{100 - anchor.x, anchor.y}, mirroredLine, mirroredTaken,
                                    Box{0, 0, 100, 100}, 15.0, Overlap);
     ASSERT_TRUE(north && south);
-    EXPECT_DOUBLE_EQ(north->left, 50);
+    EXPECT_DOUBLE_EQ(north->left, 49.25);
     EXPECT_DOUBLE_EQ(south->left, mirror(*north).left);
     EXPECT_DOUBLE_EQ(south->top, north->top);
 }
@@ -125,6 +137,37 @@ TEST(PlaceByLine, WorksInWholePixels) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->top, 15);
     EXPECT_EQ(got->bottom, 20);
+}
+
+// A number moved from its place hangs from its line's drawn part: its own point where that lies
+// on it, else the drawn point nearest it (a line whose own end is cut off or unlit), in whole
+// units for whole-unit points.
+TEST(NearestDrawnPoint, IsTheOwnPointOnTheLineElseTheNearestDrawnOne) {
+    const std::vector<std::vector<Pt>> drawn{{{0, 0}, {10, 0}}, {{20, 0}, {20, 10}}};
+    const struct {
+        const char* name;
+        Pt at, expected;
+    } cases[] = {
+        {"a vertex", {10, 0}, {10, 0}},
+        {"on a segment", {4, 0}, {4, 0}},
+        {"off the line, nearest a segment", {4, 3}, {4, 0}},
+        {"in the gap between two pieces", {14, 0}, {10, 0}},
+        {"beyond a piece's end", {25, 12}, {20, 10}},
+    };
+    for (const auto& c : cases) {
+        const Pt got = NearestDrawnPoint(drawn, c.at);
+        EXPECT_DOUBLE_EQ(got.x, c.expected.x) << c.name;
+        EXPECT_DOUBLE_EQ(got.y, c.expected.y) << c.name;
+    }
+    const Pt alone = NearestDrawnPoint(std::vector<std::vector<Pt>>{}, Pt{7, 7});
+    EXPECT_DOUBLE_EQ(alone.x, 7) << "nothing drawn";
+
+    struct Pixel {
+        int x, y;
+    };
+    const Pixel pixel = NearestDrawnPoint(std::vector<std::vector<Pixel>>{{{0, 0}, {3, 10}}}, Pixel{10, 2});
+    EXPECT_EQ(pixel.x, 1);  // the foot of the perpendicular, (1.38, 4.59), to the nearest pixel
+    EXPECT_EQ(pixel.y, 5);
 }
 
 }  // namespace
