@@ -493,8 +493,13 @@ void DrawingNumbers::Ask(const VectorSink& sink, const std::string& layer, const
 }
 
 void DrawingNumbers::Write(VectorSink& sink) {
-    const auto clear = [this](const TextBox& b) {
-        const TextBox apart = qcanvas::Apart(b);
+    // A drawing's text box is as high as its digits: a number keeps a quarter of its height from
+    // the texts above and below it too, not only (as in every output) across.
+    const auto above = [](const TextBox& b, double height) {
+        return TextBox{b.left, b.top - height / 4, b.right, b.bottom + height / 4};
+    };
+    const auto clear = [this, &above](const TextBox& b) {
+        const TextBox apart = above(qcanvas::Apart(b), b.bottom - b.top);
         return std::none_of(taken_.begin(), taken_.end(), [&apart](const TextBox& o) { return Covers(apart, o); });
     };
     // The point a number hangs from: its own, or the drawn point nearest it where its box lies
@@ -607,7 +612,7 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 taken.clear();
                 for (const TextBox& b : taken_)
                     if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
-                        taken.push_back(grown(b));
+                        taken.push_back(grown(above(b, a.box.bottom - a.box.top)));
             };
             // Hung from `points`, clear of the taken boxes about them and about its own place;
             // the points of the search before (where no part of the line lies near its place)

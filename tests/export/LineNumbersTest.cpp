@@ -852,8 +852,9 @@ INSTANTIATE_TEST_SUITE_P(Dials, AzimuthZero,
                          CaseName);
 
 // Every text of the drawing, the numbers of every family and the captions, stands clear of the
-// others, a quarter of its height apart across: two numbers side by side with no room between
-// them read as one ("1123" for 11 and 23).
+// others, a quarter of its height apart across and up and down (a drawing's text box is as high
+// as its digits): two numbers side by side with no room between them read as one ("1123" for 11
+// and 23), one on another as a smudge.
 class TextsOfADrawing : public ::testing::TestWithParam<DialCase> {};
 
 TEST_P(TextsOfADrawing, CoverNoOther) {
@@ -865,7 +866,10 @@ TEST_P(TextsOfADrawing, CoverNoOther) {
         std::vector<RecordingSink::Entry> written;
         int pairs = 0;
         for (const RecordingSink::Entry& e : sink.Of(Kind::Text)) {
-            const qexport::TextBox box = qcanvas::Apart(sink.BoxOf(e.a, e.text, e.size, e.anchor));
+            qexport::TextBox box = qcanvas::Apart(sink.BoxOf(e.a, e.text, e.size, e.anchor));
+            const double room = (box.bottom - box.top) / 4;
+            box.top -= room;
+            box.bottom += room;
             for (const RecordingSink::Entry& o : written) {
                 const qexport::TextBox other = sink.BoxOf(o.a, o.text, o.size, o.anchor);
                 if (box.left + tolerance < other.right && other.left + tolerance < box.right &&

@@ -255,10 +255,13 @@ bool Moved(const RecordingSink& sink, const RecordingSink::Entry& e, const std::
     const double grid = 1e-7 * ((d.XMax - d.XMin) + (d.YMax - d.YMin));
     auto near = [grid](double a, double b) { return std::fabs(a - b) <= grid; };
     if (near(b.left, d.XMin) || near(b.right, d.XMax) || near(b.top, d.YMin) || near(b.bottom, d.YMax)) return true;
+    // Moved clear of another, it keeps a quarter of its height from it.
+    const double room = (b.bottom - b.top) / 4;
     for (const auto& o : all) {
         if (&o == &e) continue;
         const qexport::TextBox ob = sink.BoxOf(o.a, o.text, o.size, o.anchor);
-        if (near(b.left, ob.right) || near(b.right, ob.left) || near(b.top, ob.bottom) || near(b.bottom, ob.top))
+        if (near(b.left, ob.right + room) || near(b.right, ob.left - room) || near(b.top, ob.bottom + room) ||
+            near(b.bottom, ob.top - room))
             return true;
     }
     return false;
@@ -293,13 +296,15 @@ TEST_P(ShepherdLabels, PdfLabelsStandByTheChosenTextSize) {
                 if (moved.count(e.text) || Moved(pdf, e, labels, *d)) continue;
                 // Nor one whose place by the chosen size is taken: it moves along its line.
                 const qexport::Vec2 own{points[e.text].x + c.pdf.x * size, points[e.text].y + c.pdf.y * size};
+                // (Taken also where another stands less than a quarter of its height from it.)
                 const qexport::TextBox b = pdf.BoxOf(own, e.text, e.size, e.anchor);
+                const double room = (b.bottom - b.top) / 4;
                 const bool taken = b.left < d->XMin || b.right > d->XMax || b.top < d->YMin || b.bottom > d->YMax ||
                                    std::any_of(labels.begin(), labels.end(), [&](const RecordingSink::Entry& o) {
                                        if (o.text == e.text) return false;
                                        const qexport::TextBox ob = pdf.BoxOf(o.a, o.text, o.size, o.anchor);
-                                       return b.left < ob.right && ob.left < b.right && b.top < ob.bottom &&
-                                              ob.top < b.bottom;
+                                       return b.left - room < ob.right && ob.left < b.right + room &&
+                                              b.top - room < ob.bottom && ob.top < b.bottom + room;
                                    });
                 if (taken) continue;
                 ++compared;
