@@ -165,7 +165,7 @@ TEST(Procedures, IntervalLabelsAtTheEdgeStayInsideAndApart) {
     EXPECT_EQ(texts[0].text, "I");
     EXPECT_EQ(texts[0].a, (qexport::Vec2{9.5, 2.25}));  // moved in from the edge by half its width
     EXPECT_EQ(texts[1].text, "II");
-    EXPECT_EQ(texts[1].a, (qexport::Vec2{9, 3.25}));  // moved down the edge clear of "I"
+    EXPECT_EQ(texts[1].a, (qexport::Vec2{9, 3.5}));  // moved down the edge, a quarter of its height below "I"
     EXPECT_EQ(texts[2].text, "III");
     EXPECT_EQ(texts[2].a, (qexport::Vec2{8.5, 6.5}));
 }
