@@ -43,7 +43,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     date.pass.absent = AbsentRule::Unusable;
     date.counterStart = 0;
     date.countInsidePlainOnly = true;
-    DrawDateLines(sink, d, date, s.labelHeight);
+    const std::vector<TextBox> marks = DrawDateLines(sink, d, date, s.labelHeight);
     DrawFaceHorizon(sink, d, IsLitOnEquatorialFace, south);
 
     PassRules lines;
@@ -53,6 +53,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     PassRules ascendant = lines;
     ascendant.absent = AbsentRule::Ignored;
     DrawingNumbers numbers;
+    numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool copy = HasStraightCopy(row);
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);

@@ -34,6 +34,9 @@ public:
     TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override {
         return to_.BoxOf(at, text, height, anchor);
     }
+    std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const override {
+        return to_.SymbolBoxOf(at, text, height);
+    }
 
 private:
     // One call of a run held back: a segment, or a path's vertex (in `a`).

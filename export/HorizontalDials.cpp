@@ -96,10 +96,11 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, const OutputPolicy&
         }
     }
 
-    DrawDateLines(sink, d, DateRules(d), s.labelHeight);
+    const std::vector<TextBox> marks = DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     DrawFaceHorizon(sink, d, AboveHorizon);
     const HorizontalRules rules = RulesOf(d, output, true);
     DrawingNumbers numbers;
+    numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
     DrawHorizontalFamilies(sink, d, rules, true, false, s.labelHeight, numbers);
 
     sink.SetLayer("analemma");
@@ -118,7 +119,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
 
-    DrawDateLines(sink, d, DateRules(d), s.labelHeight);
+    const std::vector<TextBox> marks = DrawDateLines(sink, d, DateRules(d), s.labelHeight);
     // The boundary of the projected sky, inside the window as the page draws it: the sunrise and
     // sunset curves, or beyond the polar circles the circle of the horizon.
     PassRules horizon;
@@ -134,6 +135,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
         DrawHorizonLines(sink, d, horizon);
     }
     DrawingNumbers numbers;
+    numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
     DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, true, s.labelHeight, numbers);
 }
 

@@ -49,7 +49,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     const ClipWindow clip = KeepingHorizonLine(WindowCutAtSunrise(d, true), d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
-    DrawDateLines(sink, d, FaceDateRules(lit, clip), s.labelHeight);
+    const std::vector<TextBox> marks = DrawDateLines(sink, d, FaceDateRules(lit, clip), s.labelHeight);
     DrawFaceHorizon(sink, d, lit);
 
     PassRules lines;
@@ -71,6 +71,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     ChordRules ascendantChords;
     ascendantChords.on = output.straightChords;
     DrawingNumbers numbers;
+    numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
         f.labelWhen = LabelWhen::LastPointUsable;

@@ -36,7 +36,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
     const ClipWindow polar = KeepingHorizonLine(WindowCutAtSunrise(d, d.Latitude >= 0), d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};
 
-    DrawDateLines(sink, d, FaceDateRules(lit, polar), s.labelHeight);
+    const std::vector<TextBox> marks = DrawDateLines(sink, d, FaceDateRules(lit, polar), s.labelHeight);
     DrawFaceHorizon(sink, d, lit);
 
     PassRules breaking;  // an absent point ends the run
@@ -50,6 +50,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
 
     const ClipWindow plain = PlainWindow(d);
     DrawingNumbers numbers;
+    numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool bridged = &row == &kBabylonianFamily || &row == &kAzimuthFamily || &row == &kElevationFamily;
         const PassRules& pass = IsAscendant(row) ? ascendant : bridged ? bridging : breaking;

@@ -711,7 +711,8 @@ std::string DateMark(int slot) {
     }
 }
 
-void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height) {
+std::optional<TextBox> DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules,
+                                    double height) {
     int counter = rules.counterStart;
     std::string mark;
     SpanPoint at;
@@ -731,7 +732,10 @@ void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLi
         NoDrawing walk(sink);
         RunPass(walk, PointSpan(points, 240, 0), rules.pass, Stroke::Solid, hooks);
     }
-    if (!mark.empty()) sink.SymbolText({at.X + rules.markOffset.x, at.Y + rules.markOffset.y}, mark, height);
+    if (mark.empty()) return std::nullopt;
+    const Vec2 markAt{at.X + rules.markOffset.x, at.Y + rules.markOffset.y};
+    sink.SymbolText(markAt, mark, height);
+    return sink.SymbolBoxOf(markAt, mark, height);
 }
 
 DateLineRules FaceDateRules(const LitTest& lit, const ClipWindow& window) {
@@ -743,10 +747,13 @@ DateLineRules FaceDateRules(const LitTest& lit, const ClipWindow& window) {
     return rules;
 }
 
-void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height) {
+std::vector<TextBox> DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height) {
     sink.SetLayer("day lines");
+    std::vector<TextBox> marks;
     for (int slot = 0; slot < 8; ++slot)
-        if (qdial::DateSlotDrawn(dial, slot)) DrawDateLine(sink, dial, slot, rules, height);
+        if (qdial::DateSlotDrawn(dial, slot))
+            if (const std::optional<TextBox> mark = DrawDateLine(sink, dial, slot, rules, height)) marks.push_back(*mark);
+    return marks;
 }
 
 void DrawFaceHorizon(VectorSink& sink, const DialData& dial, const LitTest& usable, bool backward) {

@@ -304,6 +304,7 @@ class DrawingNumbers {
 public:
     // A caption written in the drawing: the numbers keep clear of it.
     void Stand(const TextBox& box) { taken_.push_back(box); }
+    void Stand(const std::vector<TextBox>& boxes) { taken_.insert(taken_.end(), boxes.begin(), boxes.end()); }
     // `text` hung from `from` (its line's label place) at `at`, on `layer`, inside `frame`, its box
     // as `sink` draws it; `drawn`: its line's pieces drawn inside the window (none: the number
     // moves about `from` only).
@@ -382,13 +383,14 @@ struct DateLineRules {
 };
 // One date line with its mark after the third counted segment of a run (symbol text at that
 // segment's end).
-void DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules, double height);
+std::optional<TextBox> DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules,
+                                    double height);
 // The date lines of a face lit while the sun stands above it (`lit`, a test of the elevation
 // over the face above 0): a run starts where the sun is above the face and goes on while it
 // stands more than 0.1 degree above it; absent points are unusable.
 DateLineRules FaceDateRules(const LitTest& lit, const ClipWindow& window);
 // The day lines layer: every date line the switches draw, in slot order.
-void DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height);
+std::vector<TextBox> DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height);
 // The horizon of the plane dials: temporal records 0 and 24, points 0..94 (94..0 when
 // `backward`), solid.
 void DrawHorizonLines(VectorSink& sink, const DialData& dial, const PassRules& rules, bool backward = false);

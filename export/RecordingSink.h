@@ -37,6 +37,13 @@ public:
     void SetChosenTextSize(double size) { chosenTextSize_ = size; }
     TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override;
     void SetMeasure(Measure measure) { measure_ = std::move(measure); }
+    // Whether it stands for an output that draws its symbols (the DXF file, unless set: the PDF
+    // page draws none).
+    std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const override {
+        if (!symbols_) return std::nullopt;
+        return VectorSink::SymbolBoxOf(at, text, height);
+    }
+    void SetSymbolsDrawn(bool drawn) { symbols_ = drawn; }
 
     const std::vector<Entry>& Entries() const { return entries_; }
     // Entries of one kind, optionally on one layer only.
@@ -51,6 +58,7 @@ private:
     std::vector<Entry> entries_;
     double chosenTextSize_ = 0;
     Measure measure_;
+    bool symbols_ = true;
 };
 
 }  // namespace qexport

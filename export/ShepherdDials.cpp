@@ -72,11 +72,15 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
         {"%c%c", 'g', 'f', 0, 0, 1, 0}, {"%c%c", 'h', 'e', 2, 0, 1, 1}, {"%c%c", 'i', 'd', 3, 0, 2, 2},
         {"%c %c", '^', 'c', 3, 3, 4, 0}, {"%c%c", '_', 'b', 5, 0, 4, 4}, {"%c%c", '`', 'a', 6, 0, 5, 5},
     };
-    if (out.dateLabels && !yearly)
-        for (const Pair& pr : kPairs)
-            sink.SymbolText(between(pr.s1, pr.p1, pr.s2, pr.p2), qtext::Format(pr.format, pr.a, pr.b), s.labelHeight);
-    // The drawing's texts: its months first, then its numbers.
+    // The drawing's texts: its signs or months first, then its numbers.
     DrawingNumbers numbers;
+    if (out.dateLabels && !yearly)
+        for (const Pair& pr : kPairs) {
+            const Vec2 at = between(pr.s1, pr.p1, pr.s2, pr.p2);
+            const std::string signs = qtext::Format(pr.format, pr.a, pr.b);
+            sink.SymbolText(at, signs, s.labelHeight);
+            if (const std::optional<TextBox> box = sink.SymbolBoxOf(at, signs, s.labelHeight)) numbers.Stand(*box);
+        }
     if (out.dateLabels && yearly)
         for (int k = 1; k <= 12; ++k) {
             const Vec2 at = between(k, 0, k - 1, 0);

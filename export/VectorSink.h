@@ -12,6 +12,7 @@
 // Segment (both ends, as the DXF's two vertices per segment) or PathTo (one vertex each, as a
 // path) add to it, and EndRun closes it. A run is never left open while another entity is
 // written.
+#include <optional>
 #include <string>
 
 namespace qexport {
@@ -78,6 +79,11 @@ public:
     // The box that Text(at, text, height, anchor) covers, from the text's size and the widths of
     // the output's font (the numbers are kept inside the frame and clear of each other by it).
     virtual TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const = 0;
+    // The box that SymbolText(at, text, height) covers, measured as a text of the output hung from
+    // its top centre; none where the output draws no symbols.
+    virtual std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const {
+        return BoxOf(at, text, height, TextAnchor::TopCenter);
+    }
 };
 
 }  // namespace qexport

@@ -61,7 +61,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     // midnight on, where a run starts that carries no mark: the wall is marked as its mirror image
     // facing west, whose lines the sun comes onto in the day.
     date.markFromEnd = point && qrender::FacesEast(d);
-    DrawDateLines(sink, d, date, s.labelHeight);
+    const std::vector<TextBox> marks = DrawDateLines(sink, d, date, s.labelHeight);
     if (d.Orizzonte) {
         PassRules horizon;
         horizon.usable = inFront;
@@ -78,6 +78,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     const bool reversible = d.ReverseItalic != 0 && (output.pointVerticalComplete || !point);
     const ClipWindow plain = PlainWindow(d);
     DrawingNumbers numbers;
+    numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan p = PlanOf(row, lines);
         p.labelOffset = drop;

@@ -54,6 +54,10 @@ public:
                            qexport::TextAnchor anchor) const override {
         return HelveticaBox(at, text, setup_.fontSize, anchor);
     }
+    // The page writes no symbols.
+    std::optional<qexport::TextBox> SymbolBoxOf(qexport::Vec2, const std::string&, double) const override {
+        return std::nullopt;
+    }
 
 private:
     // Names the libharu call about to be made; false once an error was recorded.

@@ -326,6 +326,7 @@ struct Checked {
 // size (the window's height x 1.1 / 65 when no size is chosen).
 void MeasureAs(RecordingSink& sink, Target target, const DialData& d) {
     if (target == Target::Dxf) return;
+    sink.SetSymbolsDrawn(false);  // the page draws no symbols
     const double size = 1.1 * (d.YMax - d.YMin) / 65;
     sink.SetMeasure([size](Vec2 at, const std::string& text, double, qexport::TextAnchor anchor) {
         return qpdf::HelveticaBox(at, text, size, anchor);
@@ -864,6 +865,9 @@ TEST_P(TextsOfADrawing, CoverNoOther) {
     for (const Target target : {Target::Dxf, Target::Pdf}) {
         const RecordingSink sink = DrawnFor(d, target);
         std::vector<RecordingSink::Entry> written;
+        // The dates' glyphs and the shepherd's signs, where the output draws them (the DXF file).
+        for (const RecordingSink::Entry& e : sink.Of(Kind::Symbol, "day lines"))
+            if (sink.SymbolBoxOf(e.a, e.text, e.size)) written.push_back(e);
         int pairs = 0;
         for (const RecordingSink::Entry& e : sink.Of(Kind::Text)) {
             qexport::TextBox box = qcanvas::Apart(sink.BoxOf(e.a, e.text, e.size, e.anchor));
@@ -871,7 +875,8 @@ TEST_P(TextsOfADrawing, CoverNoOther) {
             box.top -= room;
             box.bottom += room;
             for (const RecordingSink::Entry& o : written) {
-                const qexport::TextBox other = sink.BoxOf(o.a, o.text, o.size, o.anchor);
+                const qexport::TextBox other = o.kind == Kind::Symbol ? *sink.SymbolBoxOf(o.a, o.text, o.size)
+                                                                      : sink.BoxOf(o.a, o.text, o.size, o.anchor);
                 if (box.left + tolerance < other.right && other.left + tolerance < box.right &&
                     box.top + tolerance < other.bottom && other.top + tolerance < box.bottom && ++pairs <= 10)
                     ADD_FAILURE() << OutputName(target) << " " << e.layer << " '" << e.text << "' over " << o.layer

@@ -33,6 +33,7 @@ using pdftest::Computed;
 RecordingSink Drawn(const DialData& d, Target target, double chosenTextSize = 0) {
     RecordingSink sink;
     sink.SetChosenTextSize(chosenTextSize);
+    sink.SetSymbolsDrawn(target == Target::Dxf);  // the page draws no symbols
     qexport::DrawDialVector(sink, d, target);
     return sink;
 }
