@@ -382,14 +382,15 @@ struct DateLineRules {
     bool markFromEnd = false;
 };
 // One date line with its mark after the third counted segment of a run (symbol text at that
-// segment's end).
+// segment's end); gives the mark's box where the sink draws symbols.
 std::optional<TextBox> DrawDateLine(VectorSink& sink, const DialData& dial, int slot, const DateLineRules& rules,
                                     double height);
 // The date lines of a face lit while the sun stands above it (`lit`, a test of the elevation
 // over the face above 0): a run starts where the sun is above the face and goes on while it
 // stands more than 0.1 degree above it; absent points are unusable.
 DateLineRules FaceDateRules(const LitTest& lit, const ClipWindow& window);
-// The day lines layer: every date line the switches draw, in slot order.
+// The day lines layer: every date line the switches draw, in slot order; gives the boxes of the
+// marks the sink draws, which the drawing's numbers keep clear of.
 std::vector<TextBox> DrawDateLines(VectorSink& sink, const DialData& dial, const DateLineRules& rules, double height);
 // The horizon of the plane dials: temporal records 0 and 24, points 0..94 (94..0 when
 // `backward`), solid.
