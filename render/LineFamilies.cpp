@@ -346,10 +346,16 @@ Rect NumberBox(DialDrawing& d, Point at, const Rect& box, std::string_view shown
     return KeptInWindow(LabelWindow(d), at, box, d.canvas.MeasureText(shown), centred);
 }
 
+namespace {
+
+// The rectangle a text of size `text` covers when drawn from the top of `box` (left-aligned or
+// `centred`), with y growing upward.
 Rect TextRect(const Rect& box, qcanvas::Extent text, bool centred) {
     const int left = centred ? Middle(box.left, box.right) - text.cx / 2 : box.left;
     return Rect{left, box.top, left + text.cx, box.top - text.cy};
 }
+
+}  // namespace
 
 namespace {
 

@@ -327,10 +327,6 @@ private:
     std::vector<Request> requests_;
 };
 
-// The rectangle a text of size `text` covers when drawn from the top of `box` (left-aligned or
-// `centred`), with y growing upward.
-qcanvas::Rect TextRect(const qcanvas::Rect& box, qcanvas::Extent text, bool centred);
-
 // Roman numerals between the places of the numbers of consecutive lines (temporal and ecliptic
 // hours), each kept inside the window as a number is and clear of the numerals before it.
 class IntervalLabels {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
 
 #include "astro/Angles.h"
 #include "dial/DialKinds.h"
