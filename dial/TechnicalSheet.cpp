@@ -6,6 +6,7 @@
 
 #include "astro/AstroMath.h"
 #include "dial/DialData.h"
+#include "dial/GnomonAngles.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/Format.h"
 #include "platform/text/Translate.h"
@@ -185,8 +186,9 @@ void DialData::BuildTechnicalSheet() {
     in.Inclination = Inclination;
     in.OrthoStileLength = OrthoStileLength;
     in.AssoStileLength = AssoStileLength;
-    in.SubstileDistance = SubstileDistance;
-    in.SubstileHeight = SubstileHeight;
+    const GnomonAngles angles = ConstructionAngles(*this);
+    in.SubstileDistance = angles.substyleDistanceDeg;
+    in.SubstileHeight = angles.styleHeightDeg;
     in.ReferenceTime = ReferenceTime;
     DataSheetText = BuildTechnicalSheetTexts(in);
 }

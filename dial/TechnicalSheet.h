@@ -52,6 +52,9 @@ struct TechnicalSheetInput {
     double Inclination = 0;
     double OrthoStileLength = 0;
     double AssoStileLength = 0;
+    // The gnomon's angles as its construction writes them (ConstructionAngles), not the
+    // record's: a southern wall's substyle distance from the vertical its picture marks, the
+    // style height as a size.
     double SubstileDistance = 0;
     double SubstileHeight = 0;
     int ReferenceTime = 99;

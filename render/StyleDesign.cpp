@@ -4,7 +4,7 @@
 
 #include "astro/Angles.h"
 #include "dial/DialData.h"
-#include "dial/InclinedPlane.h"
+#include "dial/GnomonAngles.h"
 #include "platform/text/Format.h"
 
 namespace qrender {
@@ -16,7 +16,6 @@ using qtext::WithoutNegativeZeros;
 
 using qastro::kPi;
 constexpr auto Rad = qastro::DegTimesPiOver180;
-constexpr auto Deg = qastro::RadTimes180OverPi;
 
 // Zero counts as positive.
 bool SameSign(double a, double b) { return (a >= 0) == (b >= 0); }
@@ -59,8 +58,10 @@ std::string FourPoints(const Point2& e, const Point2& f, const Point2& b) {
     return Format(Large(b.y) ? "%s%.E)" : "%s%.2lf)", s, b.y);
 }
 
+// beta and alpha are the record's, which place B; `shown` the angles the picture marks.
 struct Quantities {
     double ad = 0, bd = 0, beta = 0, alpha = 0, ab = 0;
+    GnomonAngles shown{};
 };
 
 // The five standard pairs; `nextGap` is the gap from a value to the next label (5 in the
@@ -69,8 +70,8 @@ void FivePairs(Column& c, const Quantities& q, double nextGap) {
     const std::string degrees = c.Word("gradi");
     c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
     c.Pair(nextGap, "Assostilo BD", Format(Large(q.bd) ? "%.E" : "%.2lf", std::fabs(q.bd)));
-    c.Pair(nextGap, "Distanza sustilare beta", Format("%.2lf %s", q.beta, degrees));
-    c.Pair(nextGap, "Altezza sustilare alfa", Format("%.2lf %s", std::fabs(q.alpha), degrees));
+    c.Pair(nextGap, "Distanza sustilare beta", Format("%.2lf %s", q.shown.substyleDistanceDeg, degrees));
+    c.Pair(nextGap, "Altezza sustilare alfa", Format("%.2lf %s", q.shown.styleHeightDeg, degrees));
     c.Pair(nextGap, "Sustilare AB", Num(q.ab));
 }
 
@@ -178,21 +179,20 @@ void AnalemmaticDial(Column& c, const DialData& d) {
     c.out.picture = d.DialType == DialKind::HorizontalAnalemmatic ? 210 : 223;
 }
 
-void SingleThreadDial(Column& c, const DialData& d) {
+void SingleThreadDial(Column& c, const DialData& d, const Quantities& q) {
     const std::string degrees = c.Word("gradi");
     const double ab = std::sqrt(d.Style_P2_x * d.Style_P2_x + d.Style_P2_y * d.Style_P2_y);
     c.Pair(2, "P1", Format("(%.2lf , %.2lf , %.2lf)", 0.0, 0.0, d.Style_P1_z));
     c.Pair(4, "P2", Format("(%.2lf , %.2lf , %.2lf)", d.Style_P2_x, d.Style_P2_y, d.Style_P2_z));
     c.Pair(4, "Sustilare AB", Format("%.2lf", ab));
-    c.Pair(4, "Distanza sustilare beta", Format("%.2lf %s", Deg(std::atan2(d.Style_P2_x, d.Style_P2_y)), degrees));
-    c.Pair(4, "Altezza sustilare alfa",
-           Format("%.2lf %s", Deg(std::atan2(d.Style_P2_z - d.Style_P1_z, ab)), degrees));
+    c.Pair(4, "Distanza sustilare beta", Format("%.2lf %s", q.shown.substyleDistanceDeg, degrees));
+    c.Pair(4, "Altezza sustilare alfa", Format("%.2lf %s", q.shown.styleHeightDeg, degrees));
     c.out.picture = 236;
 }
 
 void ShepherdsDial(Column& c, const Quantities& q) {
     c.Pair(2, "Ortostilo AD", Format("%.2lf", std::fabs(q.ad)));
-    c.Pair(5, "Altezza sustilare alfa", Format("%.2lf %s", std::fabs(q.alpha), c.Word("gradi")));
+    c.Pair(5, "Altezza sustilare alfa", Format("%.2lf %s", q.shown.styleHeightDeg, c.Word("gradi")));
     c.out.picture = 258;
 }
 
@@ -363,14 +363,13 @@ std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWo
     q.bd = d.AssoStileLength;
     q.alpha = d.SubstileHeight;
     q.beta = d.SubstileDistance;
+    q.shown = ConstructionAngles(d);
     switch (d.DialType) {
         case DialKind::Vertical:
             q.ab = std::fabs(q.ad / std::tan(Rad(q.alpha)));
             VerticalDial(c, d, q);
             break;
         case DialKind::Inclined:
-            q.beta = Deg(SubstyleAngleRad(
-                std::sin(Rad(std::fabs(d.Declination))) * std::cos(Rad(d.Latitude)) / std::cos(Rad(q.alpha)), q.alpha));
             q.ab = std::fabs(q.ad / std::tan(Rad(q.alpha)));
             InclinedDial(c, d, q);
             break;
@@ -390,7 +389,7 @@ std::optional<StyleDesignText> BuildStyleDesign(const DialData& d, const StyleWo
             break;
         case DialKind::HorizontalAnalemmatic:
         case DialKind::VerticalAnalemmatic: AnalemmaticDial(c, d); break;
-        case DialKind::SingleThread: SingleThreadDial(c, d); break;
+        case DialKind::SingleThread: SingleThreadDial(c, d, q); break;
         default: ShepherdsDial(c, q); break;
     }
     return c.out;

@@ -131,7 +131,7 @@ std::string Line(const std::string& text, int index) {
 }
 
 // The sheet as built, for its window and for a project saved, writes the angles as the gnomon
-// window writes them: one that rounds to zero without a sign.
+// window writes them: one that rounds to zero without a sign, the style height as a size.
 TEST(TechnicalSheet, AnglesRoundingToZeroHaveNoSign) {
     const struct {
         double distance, height;
@@ -140,7 +140,7 @@ TEST(TechnicalSheet, AnglesRoundingToZeroHaveNoSign) {
     } cases[] = {
         {-1e-13, -0.004, "Distanza sustilare beta : 0.00 gradi", "Altezza sustilare alfa : 0.00 gradi"},
         {-0.0, -0.0, "Distanza sustilare beta : 0.00 gradi", "Altezza sustilare alfa : 0.00 gradi"},
-        {-0.006, -44.6, "Distanza sustilare beta : -0.01 gradi", "Altezza sustilare alfa : -44.60 gradi"},
+        {-0.006, -44.6, "Distanza sustilare beta : -0.01 gradi", "Altezza sustilare alfa : 44.60 gradi"},
     };
     for (const auto& c : cases) {
         auto dial = Torino();
