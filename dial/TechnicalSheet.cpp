@@ -56,8 +56,10 @@ std::string SheetString(int id) {
 
 double SheetInclination(DialKind dialType, double latitude, double inclination) {
     switch (dialType) {
+        // South of the equator the polar plane faces north (declination 180), tilted by the
+        // latitude's size.
         case DialKind::Polar:
-            return latitude;
+            return std::fabs(latitude);
         // The equator's plane: the north face looks up to the north celestial pole, the south
         // face down to the south one (an inclined dial with these inclinations, facing north
         // and south, draws the same lines).

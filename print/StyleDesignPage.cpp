@@ -212,7 +212,10 @@ void AnalemmaticTable(Page& p, const DialData& d) {
 void ConstructionTable(Page& p, const DialData& d) {
     const DialKind type = d.DialType;
     const bool shepherd = IsShepherd(type);
-    const double phi = d.Latitude, D = d.Declination, I = d.Inclination, L = d.OrthoStileLength;
+    // The plane the type draws on: a horizontal or polar dial's declination and inclination are
+    // its plane's, not the wall's the record still holds from an earlier dial.
+    const double phi = d.Latitude, L = d.OrthoStileLength;
+    const double D = SheetDeclination(type, phi, d.Declination), I = SheetInclination(type, phi, d.Inclination);
     const double BD = d.AssoStileLength, beta = d.SubstileDistance, alpha = d.SubstileHeight;
 
     p.H(4), p.H(5);

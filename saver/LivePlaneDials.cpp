@@ -474,8 +474,10 @@ Gnomon GnomonOf(const DialData& d) {
             g.kB = k1;
             break;
         case DialKind::Polar:
-            g.meets = 1.5 * std::fabs(g.L) > std::fabs(g.c * wallR);
-            R = -wallR;
+            // The polar style runs parallel to the plane at every latitude: its shadow is the
+            // bar's, as in the window. (Its unbounded length times the wall's factor met the
+            // plane at the equator only, and there by the declination a wall left in the record.)
+            g.meets = false;
             g.kA = k1;
             g.kB = k2;
             break;

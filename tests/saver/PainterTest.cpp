@@ -286,6 +286,35 @@ TEST(LivePainter, ShadowConditionsOfTheVerticalAndHorizontalTypes) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), marker), lines.end()) << marker;
 }
 
+// A dial whose type has no declination or inclination of its own paints the same whatever the
+// record keeps from an earlier wall. The polar style, parallel to its plane at every latitude,
+// casts the bar's shadow at the equator too, where it was drawn from the foot when the record
+// held a declination of 0 or 180.
+TEST(LivePainter, TypesWithoutAPlaneOfTheirOwnPaintTheSameWhateverTheRecordKeeps) {
+    const struct {
+        double declination, inclination;
+    } kept[] = {{30, 90}, {180, 150}, {-90, 0}};
+    for (const int type : {1, 2, 3, 4, 5, 7, 8, 13, 14}) {
+        for (const double latitude : {0.0, 45.0, -35.0}) {
+            const auto paint = [&](double declination, double inclination) {
+                DialParameters p = DefaultParameters();
+                p.DialType = DialKindOf(type);
+                p.Latitude = latitude;
+                p.Declination = declination;
+                p.Inclination = inclination;
+                auto d = std::make_unique<DialData>();
+                EXPECT_EQ(LoadProjectBytes(qdl::EncodeProject(p), *d), LoadOutcome::Read);
+                return Paint(*d, Sun(30, 40, 10), 900, 600).log;
+            };
+            const std::string plain = paint(0, 90);
+            for (const auto& k : kept)
+                EXPECT_EQ(paint(k.declination, k.inclination), plain)
+                    << "type " << type << " at " << latitude << ", declination " << k.declination << ", inclination "
+                    << k.inclination;
+        }
+    }
+}
+
 // The analemmatic dial's hour marker goes where the simulation puts it, on the hour the shadow
 // reads: at the tropic of Capricorn on the December solstice at 8 in the morning (Sao Paulo's
 // zone) it stayed at noon, where the gnomon stands that day.
