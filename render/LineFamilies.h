@@ -105,13 +105,13 @@ struct DialRules {
     NoonLine noon = NoonLine::WhenLit;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
+    const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
     // Whether the lines' local summer, where their numbers have their own places, is at their
     // first point (21 December) rather than their last (21 June).
     bool SummerAtFirstPoint(const DialData& dial) const { return southernSummerPlace && dial.Latitude < 0; }
     // Whether the hour families' numbers (traced from the last point when `reversed`) have their
     // own places at the lines' first point.
     bool HoursNumberedAtFirstPoint(const DialData& dial) const { return SummerAtFirstPoint(dial) != reversed; }
-    const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
 };
 
 inline bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
