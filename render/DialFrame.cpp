@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
@@ -131,19 +132,13 @@ void DrawPrintCaption(DialDrawing& d) {
 
 bool RenderDialType(DialDrawing& d) {
     const DialData& dial = d.dial;
+    if (const std::optional<PlaneDial> plane = PlaneDialOf(dial)) {
+        RenderPlaneDial(d, *plane);
+        return true;
+    }
     switch (dial.DialType) {
-        case DialKind::Vertical: RenderPlaneDial(d, VerticalDial(dial)); return true;
-        case DialKind::Horizontal: RenderPlaneDial(d, HorizontalDial(dial)); return true;
-        case DialKind::Polar: RenderPlaneDial(d, PolarDial(dial)); return true;
-        case DialKind::NorthEquatorial: RenderPlaneDial(d, NorthEquatorialDial(dial)); return true;
-        case DialKind::SouthEquatorial: RenderPlaneDial(d, SouthEquatorialDial(dial)); return true;
         case DialKind::HorizontalAnalemmatic: RenderAnalemmaticDial(d); return true;
         case DialKind::VerticalAnalemmatic: RenderAnalemmaticDial(d); return true;
-        case DialKind::HorizontalOrthographic: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
-        case DialKind::HorizontalAstrolabe: RenderPlaneDial(d, HorizontalAzimuthalDial(dial)); return true;
-        case DialKind::VerticalOrthographic: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
-        case DialKind::VerticalAstrolabe: RenderPlaneDial(d, VerticalAzimuthalDial(dial)); return true;
-        case DialKind::Inclined: RenderPlaneDial(d, InclinedDial(dial)); return true;
         case DialKind::SingleThread: RenderSingleThreadDial(d); return true;
         case DialKind::ShepherdByDeclination: RenderShepherdDial(d); return true;
         case DialKind::ShepherdByDay: RenderShepherdDial(d); return true;

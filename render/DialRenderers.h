@@ -5,6 +5,8 @@
 // Most types are plane dials drawn by the standard procedure of LineFamilies.h: such a type is
 // described by a PlaneDial value (its gnomon and its rules) made from the record, and drawn by
 // RenderPlaneDial. The types with a procedure of their own have a renderer function each.
+#include <optional>
+
 #include "render/LineFamilies.h"
 
 namespace qrender {
@@ -50,6 +52,9 @@ PlaneDial SouthEquatorialDial(const DialData& dial);       // 4
 PlaneDial HorizontalAzimuthalDial(const DialData& dial);   // 7 orthographic, 8 astrolabe
 PlaneDial VerticalAzimuthalDial(const DialData& dial);     // 9 orthographic, 10 astrolabe
 PlaneDial InclinedDial(const DialData& dial);              // 11
+// The plane dial of the record's type; none for the types drawn by a procedure of their own and
+// for a type outside 0..14.
+std::optional<PlaneDial> PlaneDialOf(const DialData& dial);
 
 // Draws a plane dial: its gnomon, then the standard procedure under its rules.
 void RenderPlaneDial(DialDrawing& d, const PlaneDial& plane);

@@ -85,9 +85,7 @@ void DrawExtendedCurves(DialDrawing& d, const CurveFamily& f) {
 
 // Whether the lines' numbers have their own places at the start of their tracing: south of the
 // equator, where the local summer is at the other end of the lines.
-bool OwnPlaceAtStart(const DialDrawing& d, const DialRules& rules) {
-    return rules.southernSummerPlace && d.dial.Latitude < 0;
-}
+bool OwnPlaceAtStart(const DialDrawing& d, const DialRules& rules) { return rules.SummerAtFirstPoint(d.dial); }
 
 template <class LabelFn>
 void DrawCurves(DialDrawing& d, const DialRules& rules, const CurveFamily& f, LabelFn label) {
@@ -746,26 +744,25 @@ void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, doubl
 
 // ---- elements ----
 
+std::optional<ClipRows> HorizonClipRows(const DialData& dial, HorizonClip clip) {
+    const double H = dial.TemporalCurves[0].Points[94].Y;
+    switch (clip) {
+        case HorizonClip::None: break;
+        case HorizonClip::BelowFoot: return ClipRows{std::max(dial.YMin, 0.0), std::max(dial.YMax, 0.0)};
+        case HorizonClip::BelowHorizonLine: return ClipRows{std::max(dial.YMin, H), std::max(dial.YMax, 0.0)};
+        case HorizonClip::AboveHorizonLine: return ClipRows{dial.YMin, std::min(dial.YMax, H)};
+    }
+    return std::nullopt;
+}
+
 void SetHorizonClip(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
-    if (!dial.Orizzonte || rules.clip == HorizonClip::None) return;
-    const double H = dial.TemporalCurves[0].Points[94].Y;
-    Rect HorizonClipRegion;
-    switch (rules.clip) {
-        case HorizonClip::None:
-            return;
-        case HorizonClip::BelowFoot:
-            HorizonClipRegion = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, 0.0)), d.X(dial.XMax),
-                                     d.Y(std::max(dial.YMax, 0.0))};
-            break;
-        case HorizonClip::BelowHorizonLine:
-            HorizonClipRegion = Rect{d.X(dial.XMin), d.Y(std::max(dial.YMin, H)), d.X(dial.XMax),
-                                     d.Y(std::max(dial.YMax, 0.0))};
-            break;
-        case HorizonClip::AboveHorizonLine:
-            HorizonClipRegion = Rect{d.X(dial.XMin), d.Y(dial.YMin), d.X(dial.XMax), d.Y(std::min(dial.YMax, H)) - 40};
-            break;
-    }
+    if (!dial.Orizzonte) return;
+    const std::optional<ClipRows> rows = HorizonClipRows(dial, rules.clip);
+    if (!rows) return;
+    // The clip that ends on the horizon line keeps the line itself, 0.4 mm further down.
+    const int below = rules.clip == HorizonClip::AboveHorizonLine ? 40 : 0;
+    Rect HorizonClipRegion{d.X(dial.XMin), d.Y(rows->top), d.X(dial.XMax), d.Y(rows->bottom) - below};
     // Within the dial's frame: a horizon far off the dial (at latitude 0 it lies at infinity)
     // gives no region beyond the frame.
     const Rect& frame = d.dialRect;
@@ -1069,7 +1066,7 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
     const Rect window = LabelWindow(d);
     // The number's own place: the turn's point of the local summer solstice (the equatorial
     // faces keep the June point).
-    const bool south = rules.southernSummerPlace && dial.Latitude < 0;
+    const bool south = rules.SummerAtFirstPoint(dial);
     const int summerDay = south ? 354 : 171;
     FamilyTexts texts;
     const auto drawTurns = [&](DialDrawing& on) {

@@ -106,6 +106,12 @@ struct DialRules {
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
     const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
+    // Whether the lines' local summer, where their numbers have their own places, is at their
+    // first point (21 December) rather than their last (21 June).
+    bool SummerAtFirstPoint(const DialData& dial) const { return southernSummerPlace && dial.Latitude < 0; }
+    // Whether the hour families' numbers (traced from the last point when `reversed`) have their
+    // own places at the lines' first point.
+    bool HoursNumberedAtFirstPoint(const DialData& dial) const { return SummerAtFirstPoint(dial) != reversed; }
 };
 
 inline bool IsAbsent(const DialPoint& p) { return IsAbsentCoordinate(p.X, p.Y); }
@@ -351,6 +357,14 @@ private:
     std::string text_;
     FamilyTexts texts_;
 };
+
+// The rows of the drawing window the horizon clip keeps, from `top` to `bottom` in the dial's
+// units (its y grows down the window), before they are brought within the window; none where
+// `clip` keeps every row. The horizon line is the sunrise line's height at 21 June.
+struct ClipRows {
+    double top = 0, bottom = 0;
+};
+std::optional<ClipRows> HorizonClipRows(const DialData& dial, HorizonClip clip);
 
 // Elements shared by every renderer, in drawing order.
 void SetHorizonClip(DialDrawing& d, const DialRules& rules);

@@ -221,4 +221,20 @@ PlaneDial InclinedDial(const DialData& dial) {
     return i;
 }
 
+std::optional<PlaneDial> PlaneDialOf(const DialData& dial) {
+    switch (dial.DialType) {
+        case DialKind::Vertical: return VerticalDial(dial);
+        case DialKind::Horizontal: return HorizontalDial(dial);
+        case DialKind::Polar: return PolarDial(dial);
+        case DialKind::NorthEquatorial: return NorthEquatorialDial(dial);
+        case DialKind::SouthEquatorial: return SouthEquatorialDial(dial);
+        case DialKind::HorizontalOrthographic:
+        case DialKind::HorizontalAstrolabe: return HorizontalAzimuthalDial(dial);
+        case DialKind::VerticalOrthographic:
+        case DialKind::VerticalAstrolabe: return VerticalAzimuthalDial(dial);
+        case DialKind::Inclined: return InclinedDial(dial);
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace qrender

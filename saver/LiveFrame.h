@@ -151,8 +151,9 @@ public:
     // Glyphs of the symbol font centred on a window point, the font in force put back;
     // `standing`, the labels keep clear of them (a date's glyphs).
     void Glyph(const std::string& text, WindowPos x, WindowPos y, bool standing = false);
-    // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates; none removes it.
-    void ClipDialRows(double top, double bottom);
+    // The clip rectangle from (XMin, top) to (XMax, bottom) in dial coordinates, its lower edge
+    // `rowsBelow` pixels further down; none removes it.
+    void ClipDialRows(double top, double bottom, int rowsBelow = 0);
     void NoClip();
     // The pixels the lines drawn now reach: those of the clip rectangle in force within the
     // window's, or the window's.

@@ -316,8 +316,8 @@ void LiveFrame::Glyph(const std::string& text, WindowPos x, WindowPos y, bool st
     c.SetFont(kept);
 }
 
-void LiveFrame::ClipDialRows(double top, double bottom) {
-    const qcanvas::Rect clip = Box(X(dial.XMin), Y(top), X(dial.XMax), Y(bottom));
+void LiveFrame::ClipDialRows(double top, double bottom, int rowsBelow) {
+    const qcanvas::Rect clip = Box(X(dial.XMin), Y(top), X(dial.XMax), WindowPos{Y(bottom)} + rowsBelow);
     c.SetClip(clip);
     // The clip keeps the pixels from its lower edges up to, not including, its upper ones.
     window.left = std::max(0, std::min(clip.left, clip.right));

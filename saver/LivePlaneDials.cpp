@@ -3,7 +3,9 @@
 // the inclined dial. In order: the gnomon's geometry, the caption block, the folded style
 // triangle, the family pass (clip, date lines, horizon, the line families as a table, the
 // lemniscates, the noon line), then the shadow of the moment. The types differ by a PlaneRules
-// value: lit tests, glyph threshold, label colours and the gnomon's construction.
+// value: lit tests, glyph threshold, label colours and the gnomon's construction; what the window
+// draws of them (the horizon's cut, the end a line is numbered at, the French hours) by the
+// window's own rules of the type.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "astro/Angles.h"
 #include "platform/text/Format.h"
+#include "render/DialRenderers.h"
 #include "render/Mapping.h"
 #include "saver/LiveFrame.h"
 #include "saver/LiveFamilies.h"
@@ -36,15 +39,16 @@ struct PlaneRules {
     bool lemniscateLabelOnLastPoint = false;
     qcanvas::ColorRef frenchColour = Rgb(238, 231, 26);
     double beta = 0;  // the tilt of the polar and equatorial planes
-    // South of the equator the dial is its northern twin turned upside down (the ground and the
-    // polar plane): a number hangs above its place, as the twin's hangs below.
-    bool southUpsideDown = false;
+    // The window's rules of the type: the rows its horizon cut keeps, the end of the lines their
+    // numbers stand at, the French hours it draws and numbers, the dials turned upside down in
+    // the south.
+    qrender::DialRules window;
 };
 
 PlaneRules RulesOf(const DialData& d) {
     PlaneRules r;
+    if (const std::optional<qrender::PlaneDial> plane = qrender::PlaneDialOf(d)) r.window = plane->rules;
     const qdial::PlaneFacing inclined(d.Inclination, d.Declination);
-    const auto tilted = [&](double beta) { return qdial::PlaneFacing(beta, 0); };
     switch (d.DialType) {
         case DialKind::Vertical:
             r.lit = LitTest::StoredWall(90);
@@ -56,21 +60,19 @@ PlaneRules RulesOf(const DialData& d) {
             r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.lemniscateLabel = LitTest::Altitude();
             r.lemniscateLabelOnLastPoint = true;
-            r.southUpsideDown = true;
             break;
         case DialKind::Polar:
         case DialKind::NorthEquatorial:
         case DialKind::SouthEquatorial:
             r.beta = d.DialType == DialKind::Polar ? d.Latitude : d.DialType == DialKind::NorthEquatorial ? d.Latitude - 90 : d.Latitude + 90;
-            r.lit = LitTest::Elevation(tilted(r.beta));
+            r.lit = r.window.lit;  // the sun over the plane tilted by beta
             r.dateFirst = r.dateNext = r.lit;
             if (d.DialType == DialKind::Polar) {
                 r.dateFirst = r.lit.IfPresent();
-                r.dateNext = LitTest::Elevation(tilted(r.beta), 0.1).IfPresent();
+                r.dateNext = r.lit.Above(0.1).IfPresent();
             }
             r.lemniscateLabel = r.lit;
             r.frenchColour = Rgb(238, 191, 26);
-            r.southUpsideDown = d.DialType == DialKind::Polar;
             break;
         case DialKind::HorizontalOrthographic:
         case DialKind::HorizontalAstrolabe:
@@ -78,7 +80,6 @@ PlaneRules RulesOf(const DialData& d) {
             r.dateFirst = r.dateNext = LitTest::Altitude().IfPresent();
             r.glyphAt = 20;
             r.lemniscates = false;
-            r.southUpsideDown = true;
             break;
         case DialKind::VerticalOrthographic:
         case DialKind::VerticalAstrolabe:
@@ -102,27 +103,21 @@ PlaneRules RulesOf(const DialData& d) {
 
 // ---- the family pass ----
 
-void ClipForType(LiveFrame& f) {
+// The lines are drawn within the dial window, as in the window, and with the horizon option
+// within the rows the window's horizon cut keeps there.
+void ClipForType(LiveFrame& f, const qrender::DialRules& window) {
     const DialData& d = f.dial;
-    switch (d.DialType) {
-        case DialKind::Vertical:
-        case DialKind::VerticalOrthographic:
-        case DialKind::VerticalAstrolabe:
-            if (d.Orizzonte) f.ClipDialRows(std::max(d.YMin, 0.0), std::max(d.YMax, 0.0));
-            else f.ClipDialRows(d.YMin, d.YMax);
-            break;
-        case DialKind::Horizontal:
-            // The horizon lies in a horizontal dial's plane: cutting the window at the foot of the
-            // style would hide the lines around noon, so the window is the clip either way.
-            f.ClipDialRows(d.YMin, d.YMax);
-            break;
-        case DialKind::Inclined:
-            if (d.Orizzonte)
-                f.ClipDialRows(std::max(d.YMin, d.TemporalCurves[0].Points[94].Y), std::max(d.YMax, 0.0));
-            break;
-        default:
-            break;
+    const std::optional<qrender::ClipRows> rows =
+        d.Orizzonte ? qrender::HorizonClipRows(d, window.clip) : std::nullopt;
+    if (!rows) {
+        f.ClipDialRows(d.YMin, d.YMax);
+        return;
     }
+    // Within the dial window (a horizon line far off it, or none at all, keeps none of it).
+    const auto within = [&](double y) { return !(y > d.YMin) ? d.YMin : !(y < d.YMax) ? d.YMax : y; };
+    // A cut that ends on the horizon line keeps the line's own row of pixels.
+    f.ClipDialRows(within(rows->top), within(rows->bottom),
+                   window.clip == qrender::HorizonClip::AboveHorizonLine ? 1 : 0);
 }
 
 void DateLines(LiveFrame& f, const PlaneRules& rules) {
@@ -206,7 +201,7 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
     const int s = d.Lemniscata_inv_prim ? -6 : 174;
     const int e = d.Lemniscata_est_aut ? 360 : 174;
     const DialKind type = d.DialType;
-    const bool atFirst = NumberedAtFirstPoint(d);
+    const bool atFirst = rules.window.SummerAtFirstPoint(d);
     ForEachRecord(f, first, last, true, f.pens.FrenchPen, f.pens.FrenchHalfPen, [&](int r, bool whole) {
         const HourLineRecord& rec = d.FrenchLines[static_cast<std::size_t>(r)];
         bool down = false;
@@ -280,9 +275,10 @@ struct PlaneFamily {
     bool reversible = false;   // hour numbers read 24 - h with ReverseItalic
     int glyphAt = 0;           // ascendant lines
     bool secondEcliptic = false;
+    bool numberZero = true;    // record 0 is numbered (the equatorial faces number midnight 24)
 };
 
-std::vector<PlaneFamily> PlaneFamilies(const LiveFrame& f, qcanvas::ColorRef frenchColour) {
+std::vector<PlaneFamily> PlaneFamilies(const LiveFrame& f, const PlaneRules& rules) {
     const DialData& d = f.dial;
     const LivePens& p = f.pens;
     using L = PlaneFamily::Label;
@@ -330,24 +326,30 @@ std::vector<PlaneFamily> PlaneFamilies(const LiveFrame& f, qcanvas::ColorRef fre
     PlaneFamily& elevation =
         add(d.LineeAltezza, Rgb(196, 41, 20), p.ItalianPen, p.ItalianHalfPen, nullptr, 18, 0, 360, L::Elevation);
     elevation.elevations = d.ElevationCurves.data();
-    add(d.OreFrancesi, frenchColour, p.FrenchPen, p.FrenchHalfPen, d.FrenchCurves.data(), 47, 0, 94, L::HourNumber);
+    add(d.OreFrancesi, rules.frenchColour, p.FrenchPen, p.FrenchHalfPen, d.FrenchCurves.data(),
+        rules.window.frenchLastRecord, 0, 94, L::HourNumber)
+        .numberZero = rules.window.frenchNumberZero;
     return v;
 }
 
 void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
     const DialData& d = f.dial;
-    ClipForType(f);
+    ClipForType(f, rules.window);
     DateLines(f, rules);
     HorizonLines(f, rules);
 
     const int u = f.u, v = f.v;
     const int temporalTop = d.DialType == DialKind::NorthEquatorial || d.DialType == DialKind::SouthEquatorial ? 6 : 10;
     using L = PlaneFamily::Label;
-    const bool atFirst = NumberedAtFirstPoint(d);
+    // The end a line's number stands at, as in the window: the hours' (the lines the south face of
+    // the equatorial plane traces backwards), the azimuth lines' and the elevation lines'.
+    const bool hoursAtFirst = rules.window.HoursNumberedAtFirstPoint(d);
+    const bool azimuthsAtFirst = rules.window.SummerAtFirstPoint(d);
+    const bool elevationsAtFirst = NumberedAtFirstPoint(d);
     // A number's box hung from `at` from its top down (`shown` drawn from the box's top): turned
     // about `at` where the dial is turned upside down.
-    const bool above = rules.southUpsideDown && d.Latitude < 0;
-    for (const PlaneFamily& fam : PlaneFamilies(f, rules.frenchColour)) {
+    const bool above = rules.window.southUpsideDown && d.Latitude < 0;
+    for (const PlaneFamily& fam : PlaneFamilies(f, rules)) {
         if (fam.textColour) f.c.SetTextColor(*fam.textColour);
         if (!fam.on) continue;
         const auto number = [&](const std::string& text, WindowPoint at, WindowPos left, WindowPos top,
@@ -375,11 +377,13 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
             RecordEnd end;
             if (fam.elevations) {
                 value = fam.elevations[r].Value;
-                end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit, atFirst);
+                end = WalkRecord(f, fam.elevations[r], fam.firstPoint, fam.lastPoint, rules.lit, onLit,
+                                 elevationsAtFirst);
             } else {
                 value = fam.curves[r].Value;
+                const bool azimuth = fam.label == L::Azimuth;
                 end = WalkRecord(f, fam.curves[r], fam.firstPoint, fam.lastPoint,
-                                 fam.label == L::Azimuth ? rules.azimuthLit : rules.lit, onLit, atFirst);
+                                 azimuth ? rules.azimuthLit : rules.lit, onLit, azimuth ? azimuthsAtFirst : hoursAtFirst);
             }
             // The number's place; half records have none but keep the ecliptic numerals' anchor.
             const std::optional<WindowPoint> at = end.Anchor();
@@ -389,7 +393,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
             const bool own = end.Own(at);
             switch (fam.label) {
                 case L::HourNumber: {
-                    if (!labelled) break;
+                    if (!labelled || (r == 0 && !fam.numberZero)) break;
                     int h = static_cast<int>(value);
                     if (fam.reversible && d.ReverseItalic) h = 24 - h;
                     number(qtext::Format("%2d", h), *at, x - 2 * u, y + 3 * u, x + 2 * u, y + 8 * v,

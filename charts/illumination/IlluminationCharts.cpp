@@ -113,7 +113,7 @@ void RunPasses(const Plot& plot, const DialData& dial, Group group, const ChartP
                   WalkRule w = p.thinRule(date);
                   w.marks = date ? p.marks : MarkCounter::None;
                   w.hourNumber = !date && PrincipalHour(index);
-                  w.numberAtFirst = NumberedAtFirstSample(dial);
+                  w.numberedSample = HourNumberSample(dial);
                   return w;
               },
               p.project, mark, p.hourNumber};

@@ -1,5 +1,6 @@
 #include "charts/illumination/IlluminationSamples.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/Angles.h"
@@ -10,6 +11,11 @@ namespace qcharts {
 namespace {
 
 constexpr auto Rad = qastro::DegTimesPiTimesOneOver180;
+
+// The shepherd's dial by days traces its hour lines through a common year, a point a day from
+// 1 January; the solstices are its days 171 and 354.
+constexpr std::size_t kDaysOfYear = 365, kJuneSolsticeDay = 171, kDecemberSolsticeDay = 354;
+bool ByDay(const DialData& dial) { return dial.DialType == DialKind::ShepherdByDay; }
 
 }  // namespace
 
@@ -57,7 +63,7 @@ qdial::LitTest LitTestOf(const DialData& dial, bool planeAsAngle, bool inPlaneLi
 std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule& rule) {
     std::vector<PathEvent> events;
     bool penDown = false;
-    bool firstDrawn = false;
+    std::vector<bool> drawn(samples.size());  // each sample, whether it passed
     int counter = 0;
     Sample previous{};
     for (std::size_t n = 0; n < samples.size(); ++n) {
@@ -74,7 +80,7 @@ std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule&
             if (rule.marks == MarkCounter::Polar && n == 0) counter = 99;
             continue;
         }
-        if (n == 0) firstDrawn = true;
+        drawn[n] = true;
         if (!penDown) {
             events.push_back({PathEvent::Move, s});
             penDown = true;
@@ -92,8 +98,8 @@ std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule&
         if (rule.marks != MarkCounter::None && counter == 10) events.push_back({PathEvent::Mark, s});
     }
     if (rule.hourNumber && !samples.empty()) {
-        if (rule.numberAtFirst ? firstDrawn : penDown)
-            events.push_back({PathEvent::HourNumber, rule.numberAtFirst ? samples.front() : samples.back()});
+        const std::size_t n = std::min(rule.numberedSample.value_or(samples.size() - 1), samples.size() - 1);
+        if (drawn[n]) events.push_back({PathEvent::HourNumber, samples[n]});
     }
     return events;
 }
@@ -107,11 +113,18 @@ std::vector<Sample> DatePathSamples(const DialData& dial, Group group, int slot)
 }
 
 std::vector<Sample> HourPathSamples(const DialData& dial, Group group, int k) {
+    const std::size_t count = ByDay(dial) ? kDaysOfYear : 95;
     std::vector<Sample> out;
-    out.reserve(95);
+    out.reserve(count);
     const auto& points = dial.FrenchCurves[static_cast<std::size_t>(k)].Points;
-    for (std::size_t n = 0; n < 95; ++n) out.push_back(SampleOf(points[n], group, dial.Declination));
+    for (std::size_t n = 0; n < count; ++n) out.push_back(SampleOf(points[n], group, dial.Declination));
     return out;
+}
+
+std::size_t HourNumberSample(const DialData& dial) {
+    const bool south = dial.Latitude < 0;
+    if (ByDay(dial)) return south ? kDecemberSolsticeDay : kJuneSolsticeDay;
+    return south ? 0 : 94;
 }
 
 std::string DateMark(int slot, bool spaced) {

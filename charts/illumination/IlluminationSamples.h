@@ -4,7 +4,9 @@
 // curves), the dial-type groups, the lit test and the walk of one path into moves, lines, date
 // marks and hour numbers. Both charts, in their windows, bitmaps and printed pages, walk the
 // paths here; each gives its own parameter rows. No wx.
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,8 +69,9 @@ struct WalkRule {
     double azimuthJump = 0;  // 0: no jump test; otherwise |dA| < it and |dh| < 45 to pass
     const qdial::LitTest* lit = nullptr;  // the lit pass's test, or none (the thin pass)
     MarkCounter marks = MarkCounter::None;
-    bool hourNumber = false;  // an hour number after the walk at its numbered end, when that sample was drawn
-    bool numberAtFirst = false;  // the numbered end is sample 0 (the southern summer's), not the last
+    bool hourNumber = false;  // an hour number after the walk at its numbered sample, when that sample was drawn
+    // The numbered sample (the local summer's, HourNumberSample); none: the last.
+    std::optional<std::size_t> numberedSample;
 };
 
 struct PathEvent {
@@ -84,13 +87,16 @@ struct PathEvent {
 // up) or a line (pen down); every sample becomes the previous one, drawn or not.
 std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule& rule);
 
-// The samples of date slot `slot` (0..6, 241 points) and of hour record `k` (0..48, 95 points).
+// The samples of date slot `slot` (0..6, 241 points) and of hour record `k` (0..48): the hour
+// line traced from 21 December to 21 June (95 points), or on the shepherd's dial by days its
+// every day of the year (365 points, 1 January to 31 December).
 std::vector<Sample> DatePathSamples(const DialData& dial, Group group, int slot);
 std::vector<Sample> HourPathSamples(const DialData& dial, Group group, int k);
 
-// Whether a dial's hour paths are numbered at their first sample: south of the equator, where
-// the local summer solstice is at that end (point 0, 21 December); north and on it, point 94.
-inline bool NumberedAtFirstSample(const DialData& dial) { return dial.Latitude < 0; }
+// The sample of an hour path its number stands at: the local summer solstice's. North of the
+// equator and on it, 21 June: point 94 (the shepherd's dial by days, day 171); south of it,
+// 21 December: point 0 (day 354).
+std::size_t HourNumberSample(const DialData& dial);
 
 // The principal paths (solid pens): date slots 0, 3, 6 and the whole hours.
 inline bool PrincipalDate(int slot) { return slot == 0 || slot == 3 || slot == 6; }

@@ -583,6 +583,7 @@ TEST(LiveHourNumbersExamples, ClearOfTheTitleAndTheClock) {
     for (double latitude : {-33.87, 33.87}) {
         const Dial c{latitude < 0 ? 4 : 3, latitude, 0, 90};
         auto d = Computed(c, Window::New);
+        d->Orizzonte = 0;  // the whole circle of hours, by the title and by the clock
         const LiveSun sun = TickAt(LocalDateTime{2026, 12, 21, 8, 0, 0, false}, 0, latitude, 0);
         for (Hours hours : {Hours::French, Hours::Italian, Hours::Babylonian}) {
             const Numbering n = Read(*d, hours, sun, "Sydney terrace");
@@ -655,7 +656,7 @@ TEST(LiveHourNumbersExamples, ReadableNumbersKeepTheirPlaces) {
         {{1, 30, 0, 90}, azimuth, "  80", 478, 125},
         {{2, 50, 0, 90}, azimuth, "  40", 475, 174},
         {{7, 25, 0, 90}, azimuth, "  80", 475, 125},
-        {{7, 70, 0, 90}, babylonian, "11", 655, 9},
+        {{7, 70, 0, 90}, babylonian, "11", 663, 17},  // where its line leaves the dial window's top
         {{9, 70, 30, 90}, temporal, "II", 175, 151},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "charts/illumination/IlluminationCharts.h"
 #include "platform/canvas/RecordingCanvas.h"
+#include "platform/text/Format.h"
 #include "platform/text/Translate.h"
 #include "print/PrintJob.h"
 #include "tests/dial/TestDial.h"
@@ -317,6 +319,56 @@ TEST(HourNumbers, OncePerPathAndAlikeForADialAndItsSouthernTwin) {
     std::sort(polar.begin(), polar.end());
     EXPECT_EQ(polar, (std::vector<std::string>{" 6", " 7", " 8", " 9", "10", "11", "12", "13", "14", "15", "16", "17",
                                                "18", "19", "20"}));
+}
+
+// The shepherd's dial by days traces its hour lines day by day through the year (points 0 to
+// 364, 1 January to 31 December): each hour path runs through both solstices and the autumn, and
+// its number stands at its local summer solstice's sample (21 June, day 171, in the north; 21
+// December, day 354, in the south), as the other dials' stand at the summer end of theirs. The
+// charts walked points 0 to 94 only, 1 January to 5 April, numbered at 5 April in the north.
+TEST(HourNumbers, ShepherdsDialByDaysPathsSpanTheYearNumberedAtTheLocalSummer) {
+    const struct {
+        double latitude, longitude;
+        int zone;
+        int summerDay;
+    } cases[] = {
+        {45, -7.75, 1, 171}, {60, -10.75, 1, 171}, {10, -7.75, 1, 171},
+        {-34.6, 58.38, -3, 354}, {-45, -170, 12, 354}, {-10, -7.75, 1, 354},
+    };
+    const ChartRect r{30, 30, 1470, 930};  // ten pixels a degree of altitude, four of azimuth
+    for (const auto& c : cases) {
+        const auto dial = qtest::TestDial(14).Latitude(c.latitude).Longitude(c.longitude).Zone(c.zone).Defined();
+        qcanvas::RecordingCanvas canvas({1500, 1000}, 1);
+        DrawCartesianChart(canvas, *dial, r);
+        const std::string text = canvas.Text();
+        const std::string name = "latitude " + std::to_string(c.latitude);
+        const auto at = [&](int k, int day) {
+            const DialPoint& p = dial->FrenchCurves[static_cast<std::size_t>(k)].Points[static_cast<std::size_t>(day)];
+            return SampleOf(p, Group::Shepherd, dial->Declination);
+        };
+        // Where a sample is drawn: away from the chart's edges and the seam at 180 degrees, where
+        // the path may be cut.
+        const auto clear = [](Sample s) { return s.altitude >= 0 && s.altitude <= 80 && std::fabs(s.azimuth) < 150; };
+        std::vector<std::string> expected;
+        for (int k = 0; k <= 48; k += 2) {
+            for (int day : {171, 300, 354}) {
+                const Sample s = at(k, day);
+                if (!clear(s)) continue;
+                const ChartPoint p = CartesianPoint(r, s.azimuth, s.altitude);
+                const std::string to = std::to_string(p.x) + "," + std::to_string(-p.y) + "\n";
+                EXPECT_TRUE(Has(text, "lineto " + to) || Has(text, "moveto " + to))
+                    << name << ": hour " << k / 2 << " not drawn on day " << day;
+            }
+            const Sample summer = at(k, c.summerDay);
+            if (!clear(summer)) continue;
+            const ChartPoint p = CartesianPoint(r, summer.azimuth, summer.altitude);
+            expected.push_back("text " + std::to_string(p.x - 5) + "," + std::to_string(-(p.y - 17)) + "," +
+                               std::to_string(p.x + 5) + "," + std::to_string(-(p.y - 3)) + " NOCLIP \"" +
+                               qtext::Format("%2d", k / 2) + "\"");
+        }
+        EXPECT_GE(expected.size(), 7u) << name;
+        for (const std::string& number : expected) EXPECT_TRUE(Has(text, number)) << name << ": no " << number;
+    }
 }
 
 TEST(PrintedCharts, BlankWithoutParameters) {

@@ -275,7 +275,7 @@ TEST(Walker, HourNumberOnlyWhenItsEndIsDrawn) {
         WalkRule rule;
         rule.valid = Range{0, 90};
         rule.hourNumber = true;
-        rule.numberAtFirst = c.atFirst;
+        if (c.atFirst) rule.numberedSample = 0;
         const auto events = WalkPath(c.path, rule);
         const auto numbers = std::count_if(events.begin(), events.end(),
                                            [](const PathEvent& e) { return e.kind == PathEvent::HourNumber; });
