@@ -42,7 +42,6 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
     }
 }
 
-void French(DialData&) {}
 void Azimuth(DialData& d) { d.LineeAzimut = 1; }
 // Noctilux draws every hour point of an analemmatic dial, lit or not: without the horizon the
 // window and the drawing files do too.
