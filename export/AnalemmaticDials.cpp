@@ -1,6 +1,8 @@
 // The analemmatic dials (5 horizontal, 6 vertical): the date scale where the movable gnomon
 // stands, the date lines, and the hour points as small circles with their numbers. Only the
 // sun's altitude is tested, and only with the horizon switch.
+#include <algorithm>
+
 #include "export/GroupDrawings.h"
 #include "platform/text/Format.h"
 
@@ -50,28 +52,35 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
     sink.SetLayer("french lines");
     if (!d.OreFrancesi) return;
     const Vec2 labelOffset = output.analemmaticByPageWidth ? Vec2{0, 0.005 * s.pageWidth} : Vec2{};
+    // The numbers are placed as every other drawing's are: clear of each other, by their points.
+    DrawingNumbers numbers;
     bool half = true;
     for (int r = 0; r <= 48; ++r) {
         half = !half;
         if (half && !d.Mezzore) continue;
         const HourLineRecord& rec = d.FrenchLines[r];
+        // A point shows where its circle reaches into the window, as the window's dot does.
         auto shown = [&](const DialPoint& p) {
-            return !IsAbsentCoordinate(p.X, p.Y) && counts(p) && window.Inside(p.X, p.Y);
+            return !IsAbsentCoordinate(p.X, p.Y) && counts(p) && p.X >= window.xMin - s.circle &&
+                   p.X <= window.xMax + s.circle && p.Y >= window.yMin - s.circle && p.Y <= window.yMax + s.circle;
         };
         // The number stands at the point of the summer solstice of the dial's hemisphere (date
         // point 6 in the north, 0 in the south), or where that is not shown at the shown point
-        // nearest it.
+        // nearest it; hung from the window's point nearest it where it lies outside.
         std::optional<Vec2> anchor;
         const bool fromFirst = OwnPlaceFirstWalked(d);
         for (int k = 0; k <= 6; ++k)
             if (shown(rec.DatePoints[k])) {
                 const Vec2 p{rec.DatePoints[k].X, rec.DatePoints[k].Y};
-                if (!fromFirst || !anchor) anchor = p;
+                if (!fromFirst || !anchor)
+                    anchor = Vec2{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)};
                 sink.Circle(p, s.circle);
             }
         if (!half && r != 0 && anchor)
-            WriteNumber(sink, d, *anchor, labelOffset, IntegerText("%2d", rec.Hour), s.labelHeight);
+            numbers.Ask(sink, "french lines", window, *anchor, {anchor->x + labelOffset.x, anchor->y + labelOffset.y},
+                        IntegerText("%2d", rec.Hour), s.labelHeight, TextAnchor::TopCenter, {{*anchor}});
     }
+    numbers.Write(sink);
 }
 
 }  // namespace qexport

@@ -527,8 +527,11 @@ void DrawingNumbers::Write(VectorSink& sink) {
             const ClipWindow& f = a.frame;
             const double grid = 1e-7 * ((f.xMax - f.xMin) + (f.yMax - f.yMin));
             const auto on = [grid](double v) { return std::round(v / grid) * grid; };
-            const auto down = [grid](double v) { return std::floor(v / grid) * grid; };
-            const auto up = [grid](double v) { return std::ceil(v / grid) * grid; };
+            // An edge within the rounding of its point (a millionth of a step) of the grid stands
+            // on it: where two texts hang from one point reached in different last places (an
+            // analemmatic dial's hours on an east wall), the grid would part their edges by a step.
+            const auto down = [grid](double v) { return std::floor(v / grid + 1e-6) * grid; };
+            const auto up = [grid](double v) { return std::ceil(v / grid - 1e-6) * grid; };
             const auto grown = [&](const TextBox& b) {
                 return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
             };
@@ -644,12 +647,6 @@ void DrawingNumbers::Write(VectorSink& sink) {
         sink.Text({dx == 0 ? a.at.x : a.at.x + dx, dy == 0 ? a.at.y : a.at.y + dy}, a.text, a.height, a.anchor);
     }
     asked_.clear();
-}
-
-void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
-                 double height, TextAnchor anchor) {
-    sink.Text(KeptInside(sink, PlainWindow(dial), from, {from.x + offset.x, from.y + offset.y}, text, height, anchor),
-              text, height, anchor);
 }
 
 TextBox CadTextBox(Vec2 at, const std::string& text, double height) {

@@ -328,10 +328,6 @@ private:
     std::vector<Asked> asked_;
     std::vector<TextBox> taken_;  // the captions and the numbers written or kept
 };
-// A line's number written at once: `text` at `from` + `offset`, kept inside the dial's frame
-// (KeptInside).
-void WriteNumber(VectorSink& sink, const DialData& dial, Vec2 from, Vec2 offset, const std::string& text,
-                 double height, TextAnchor anchor = TextAnchor::TopCenter);
 
 // "%2d" (or another integer format) of a value truncated toward zero.
 std::string IntegerText(const char* format, double value);

@@ -901,7 +901,10 @@ INSTANTIATE_TEST_SUITE_P(Dials, TextsOfADrawing,
                                            DialCase{"EveryFamilyShepherd45N", 13, 45, 20, 90, SwitchEveryFamilyOn},
                                            DialCase{"ShepherdByDay23S", 14, -23.44, 0, 90, ItalianOnly},
                                            DialCase{"Shepherd33S", 13, -33.45, 0, 90, ItalianBabylonianAzimuth},
-                                           DialCase{"EveryFamilyRoof45S", 11, -45, 160, 60, SwitchEveryFamilyOn}),
+                                           DialCase{"EveryFamilyRoof45S", 11, -45, 160, 60, SwitchEveryFamilyOn},
+                                           DialCase{"AnalemmaticEquator", 5, 0, 0, 0, FrenchOnly},
+                                           DialCase{"Analemmatic10N", 5, 10, 0, 0, FrenchOnly},
+                                           DialCase{"Analemmatic10S", 5, -10, 0, 0, FrenchOnly}),
                          CaseName);
 
 // A family whose numbers crowded one spot: each number stands within three text heights of a line

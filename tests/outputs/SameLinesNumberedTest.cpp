@@ -1,0 +1,112 @@
+// Every output numbers the same lines of a dial with one family or two: the window, the printed
+// dial page, the DXF file, the PDF page and Noctilux (see OutputNumbers.h for how each is read).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/dial/TestDial.h"
+#include "tests/outputs/OutputNumbers.h"
+
+namespace outputtest {
+namespace {
+
+struct DialCase {
+    const char* name;
+    int type;
+    double latitude, declination, inclination;
+    std::function<void(DialData&)> families;  // changed from the new project's (French hours on)
+};
+
+void PrintTo(const DialCase& c, std::ostream* os) { *os << c.name; }
+
+std::unique_ptr<DialData> DialOf(const DialCase& c) {
+    return qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, c.inclination).With(c.families).Defined();
+}
+
+class SameLinesNumbered : public testing::TestWithParam<DialCase> {};
+
+TEST_P(SameLinesNumbered, InEveryOutput) {
+    const auto dial = DialOf(GetParam());
+    const Numbers window = NumbersOf(*dial, Output::Window);
+    EXPECT_FALSE(window.empty());
+    for (const Output o : kOutputs) {
+        if (o == Output::Window) continue;
+        const Numbers other = NumbersOf(*dial, o);
+        EXPECT_EQ(Lacking(window, other), "") << "numbered in the window, not in the " << NameOf(o);
+        EXPECT_EQ(Lacking(other, window), "") << "numbered in the " << NameOf(o) << ", not in the window";
+    }
+}
+
+void Azimuth(DialData& d) { d.LineeAzimut = 1; }
+// Noctilux draws every hour point of an analemmatic dial, lit or not: without the horizon the
+// window and the drawing files do too.
+void FrenchWithoutHorizon(DialData& d) { d.Orizzonte = 0; }
+
+INSTANTIATE_TEST_SUITE_P(
+    OneOrTwoFamilies, SameLinesNumbered,
+    testing::Values(DialCase{"WestWallAt5NAzimuth", 0, 5, 90, 90, Azimuth},
+                    DialCase{"AnalemmaticAtTheEquator", 5, 0, 0, 0, FrenchWithoutHorizon},
+                    DialCase{"AnalemmaticAt10N", 5, 10, 0, 0, FrenchWithoutHorizon},
+                    DialCase{"AnalemmaticAt10S", 5, -10, 0, 0, FrenchWithoutHorizon},
+                    DialCase{"AnalemmaticAt45N", 5, 45, 0, 0, FrenchWithoutHorizon}),
+    [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
+
+// The grid a user's survey covers, each dial's differences printed: run by hand with
+// --gtest_also_run_disabled_tests (QUADRELIO_GRID_TYPES=0,1,... chooses the types).
+TEST(SameLinesNumberedGrid, DISABLED_Survey) {
+    using Families = std::function<void(DialData&)>;
+    const std::vector<std::pair<const char*, Families>> families = {
+        {"french", [](DialData&) {}},
+        {"italian", [](DialData& d) { d.OreFrancesi = 0, d.OreItaliche = 1; }},
+        {"babylonian", [](DialData& d) { d.OreFrancesi = 0, d.OreBabilonesi = 1; }},
+        {"azimuth", [](DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }},
+        {"temporal", [](DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }},
+        {"french+italian", [](DialData& d) { d.OreItaliche = 1; }},
+        {"french+azimuth", [](DialData& d) { d.LineeAzimut = 1; }},
+    };
+    std::vector<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    if (const char* chosen = std::getenv("QUADRELIO_GRID_TYPES")) {
+        types.clear();
+        for (const char* p = chosen; *p;) {
+            char* end = nullptr;
+            types.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+            p = *end ? end + 1 : end;
+        }
+    }
+    int dials = 0, differing[5] = {};
+    for (const int type : types)
+        for (const double latitude : {60.0, 45.0, 20.0, 5.0, 0.0, -10.0, -45.0})
+            for (const double declination : type == 0 || type == 11 ? std::vector<double>{0, 45, 90, -120, 180}
+                                                                    : std::vector<double>{0})
+                for (const auto& [name, on] : families) {
+                    const auto dial = qtest::TestDial(type)
+                                          .Latitude(latitude)
+                                          .Wall(declination, type == 11 ? 40 : 90)
+                                          .With(on)
+                                          .With([](DialData& d) {
+                                              if (std::getenv("QUADRELIO_GRID_NO_HORIZON")) d.Orizzonte = 0;
+                                          })
+                                          .Defined();
+                    ++dials;
+                    const Numbers window = NumbersOf(*dial, Output::Window);
+                    for (const Output o : kOutputs) {
+                        const Numbers other = NumbersOf(*dial, o);
+                        if (other == window) continue;
+                        ++differing[static_cast<int>(o)];
+                        std::printf("type %d latitude %g declination %g %s: %s lacks {%s}, has more {%s}\n", type,
+                                    latitude, declination, name, NameOf(o), Lacking(window, other).c_str(),
+                                    Lacking(other, window).c_str());
+                    }
+                }
+    std::printf("%d dials; differing from the window:", dials);
+    for (const Output o : kOutputs) std::printf(" %s %d", NameOf(o), differing[static_cast<int>(o)]);
+    std::printf("\n");
+}
+
+}  // namespace
+}  // namespace outputtest
