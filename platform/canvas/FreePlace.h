@@ -13,7 +13,6 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -220,12 +219,16 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     };
     const auto moved = [](const Box& b, T x, T y) { return Box{b.left + x, b.top + y, b.right + x, b.bottom + y}; };
     const auto sign = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-    // Asked of most shifts that clear the texts, many of them met again from other points (the
-    // boxes all have the standing box's size): the segments found by where they lie, each box's
-    // answer kept.
+    // Asked of the shifts that clear the texts and lie out of reach of their own point: in a
+    // crowded drawing many times over, many of them met again from other points (the boxes all
+    // have the standing box's size). Past the first few, each box's answer is kept and the
+    // segments are found by where they lie.
+    constexpr std::size_t kAskedAlone = 8;
+    std::size_t asked = 0;
     std::optional<NearIndex> index;
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, bool, BitsHash> nearAt;
     const auto nearLine = [&](const Box& b) {
+        if (++asked <= kAskedAlone) return NearPieces(b, drawn, reach);
         const auto [at, fresh] = nearAt.try_emplace({BitsOf(b.left), BitsOf(b.top)}, false);
         if (fresh) {
             if (!index) index.emplace(drawn, reach);
@@ -272,12 +275,19 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     }
     // A point met again gives the places it gave before: each is hung from once (where a line
     // runs on within a unit for many of its points, most are met again).
-    {
-        std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, BitsHash> met;
-        met.reserve(points.size());
+    if (points.size() > 4 * kFew) {
+        // By their bits, then their order: the first of each kept, the others' places marked.
+        std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::size_t>> byBits;
+        byBits.reserve(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            byBits.push_back({{BitsOf(points[i].first), BitsOf(points[i].second)}, i});
+        std::sort(byBits.begin(), byBits.end());
+        std::vector<bool> met(points.size(), false);
+        for (std::size_t k = 1; k < byBits.size(); ++k)
+            if (byBits[k].first == byBits[k - 1].first) met[byBits[k].second] = true;
         std::size_t kept = 0;
-        for (const auto& point : points)
-            if (met.emplace(BitsOf(point.first), BitsOf(point.second)).second) points[kept++] = point;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!met[i]) points[kept++] = points[i];
         points.resize(kept);
     }
 
