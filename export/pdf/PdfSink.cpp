@@ -6,13 +6,16 @@
 #include <cstring>
 
 // libharu clears a buffer of 512 bytes one byte at a time before it writes each path operator:
-// half of a page's cost, for a dial's thousands of segments. The programs that link this library
-// export this definition (export/CMakeLists.txt), which the library's own calls then reach: the
-// same clearing through the C library, its result (the end of the bytes set) as the library's.
+// half of a page's cost, for a dial's thousands of segments. Where the library is shared, the
+// programs that link this library export this definition (export/CMakeLists.txt), which the
+// library's own calls then reach: the same clearing through the C library, its result (the end
+// of the bytes set) as the library's. A static library keeps its own.
+#ifdef QUADRELIO_REPLACE_HPDF_MEMSET
 extern "C" void* HPDF_MemSet(void* s, HPDF_BYTE c, HPDF_UINT n) {
     std::memset(s, c, n);
     return static_cast<HPDF_BYTE*>(s) + n;
 }
+#endif
 
 namespace qpdf {
 

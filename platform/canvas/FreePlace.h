@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,25 +61,146 @@ double SegmentToBox(const Box& b, double ax, double ay, double cx, double cy) {
     return d;
 }
 
+// The segments of the pieces as NearPieces measures them: each point of a piece with the next
+// (the last with itself, a piece of one point that point).
+template <class P, class Fn>
+bool AnySegment(const std::vector<std::vector<P>>& pieces, Fn fn) {
+    for (const std::vector<P>& piece : pieces)
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const P& a = piece[i];
+            const P& c = piece[i + 1 < piece.size() ? i + 1 : i];
+            if (fn(static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(c.x),
+                   static_cast<double>(c.y)))
+                return true;
+        }
+    return false;
+}
+
+// Whether the segment a-c lies within `r` of `b`, whose bounds widened by `r` are l, t, rt, bt.
+template <class Box>
+bool SegmentNear(const Box& b, double r, double l, double t, double rt, double bt, double ax, double ay, double cx,
+                 double cy) {
+    // A segment whose bounds lie farther than the reach is not measured.
+    if (std::max(ax, cx) < l || std::min(ax, cx) > rt || std::max(ay, cy) < t || std::min(ay, cy) > bt) return false;
+    return SegmentToBox(b, ax, ay, cx, cy) <= r;
+}
+
 // Whether a segment of the pieces (a piece of one point: that point) lies within `reach` of `b`.
 template <class Box, class P, class T>
 bool NearPieces(const Box& b, const std::vector<std::vector<P>>& pieces, T reach) {
     const double r = static_cast<double>(reach);
     const double l = static_cast<double>(b.left) - r, t = static_cast<double>(b.top) - r;
     const double rt = static_cast<double>(b.right) + r, bt = static_cast<double>(b.bottom) + r;
-    for (const std::vector<P>& piece : pieces)
-        for (std::size_t i = 0; i < piece.size(); ++i) {
-            const P& a = piece[i];
-            const P& c = piece[i + 1 < piece.size() ? i + 1 : i];
-            const double ax = static_cast<double>(a.x), ay = static_cast<double>(a.y);
-            const double cx = static_cast<double>(c.x), cy = static_cast<double>(c.y);
-            // A segment whose bounds lie farther than the reach is not measured.
-            if (std::max(ax, cx) < l || std::min(ax, cx) > rt || std::max(ay, cy) < t || std::min(ay, cy) > bt)
-                continue;
-            if (SegmentToBox(b, ax, ay, cx, cy) <= r) return true;
-        }
-    return false;
+    return AnySegment(pieces, [&](double ax, double ay, double cx, double cy) {
+        return SegmentNear(b, r, l, t, rt, bt, ax, ay, cx, cy);
+    });
 }
+
+// NearPieces for many boxes and one reach: the segments filed in a grid of cells by their
+// bounds, so that a box asks only those of the cells its reach spans (the same answer).
+class NearIndex {
+public:
+    template <class P, class T>
+    NearIndex(const std::vector<std::vector<P>>& pieces, T reach) : reach_(static_cast<double>(reach)) {
+        // A segment with a coordinate out of bounds is asked by every box.
+        AnySegment(pieces, [&](double ax, double ay, double cx, double cy) {
+            const bool finite = std::isfinite(ax) && std::isfinite(ay) && std::isfinite(cx) && std::isfinite(cy);
+            (finite ? segments_ : always_).push_back({ax, ay, cx, cy});
+            return false;
+        });
+        if (segments_.empty()) return;
+        double minX = segments_[0].ax, maxX = minX, minY = segments_[0].ay, maxY = minY;
+        for (const Segment& g : segments_) {
+            minX = std::min({minX, g.ax, g.cx});
+            maxX = std::max({maxX, g.ax, g.cx});
+            minY = std::min({minY, g.ay, g.cy});
+            maxY = std::max({maxY, g.ay, g.cy});
+        }
+        // Cells about as wide as the reach, at most kCells a side.
+        constexpr int kCells = 64;
+        x0_ = minX;
+        y0_ = minY;
+        const double least = std::max(reach_, 1e-9);
+        cellW_ = std::max((maxX - minX) / kCells, least);
+        cellH_ = std::max((maxY - minY) / kCells, least);
+        columns_ = std::clamp(static_cast<int>((maxX - minX) / cellW_) + 1, 1, kCells);
+        rows_ = std::clamp(static_cast<int>((maxY - minY) / cellH_) + 1, 1, kCells);
+        // Each segment in every cell its bounds meet, the cells' lists one after the other.
+        std::vector<std::size_t> count(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
+        const auto eachCell = [&](const Segment& g, auto fn) {
+            const int c0 = Column(std::min(g.ax, g.cx)), c1 = Column(std::max(g.ax, g.cx));
+            const int r0 = Row(std::min(g.ay, g.cy)), r1 = Row(std::max(g.ay, g.cy));
+            for (int row = r0; row <= r1; ++row)
+                for (int column = c0; column <= c1; ++column) fn(static_cast<std::size_t>(row * columns_ + column));
+        };
+        for (const Segment& g : segments_) eachCell(g, [&](std::size_t cell) { ++count[cell + 1]; });
+        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+        first_ = count;
+        filed_.resize(count.back());
+        for (std::size_t i = 0; i < segments_.size(); ++i)
+            eachCell(segments_[i], [&](std::size_t cell) { filed_[count[cell]++] = static_cast<std::uint32_t>(i); });
+    }
+
+    // NearPieces(b, pieces, reach).
+    template <class Box>
+    bool Near(const Box& b) const {
+        const double r = reach_;
+        const double l = static_cast<double>(b.left) - r, t = static_cast<double>(b.top) - r;
+        const double rt = static_cast<double>(b.right) + r, bt = static_cast<double>(b.bottom) + r;
+        for (const Segment& g : always_)
+            if (SegmentNear(b, r, l, t, rt, bt, g.ax, g.ay, g.cx, g.cy)) return true;
+        if (segments_.empty()) return false;
+        const int c0 = Column(l), c1 = Column(rt), r0 = Row(t), r1 = Row(bt);
+        for (int row = r0; row <= r1; ++row)
+            for (int column = c0; column <= c1; ++column) {
+                const std::size_t cell = static_cast<std::size_t>(row * columns_ + column);
+                for (std::size_t k = first_[cell]; k < first_[cell + 1]; ++k) {
+                    const Segment& g = segments_[filed_[k]];
+                    if (SegmentNear(b, r, l, t, rt, bt, g.ax, g.ay, g.cx, g.cy)) return true;
+                }
+            }
+        return false;
+    }
+
+private:
+    struct Segment {
+        double ax, ay, cx, cy;
+    };
+    // The cell of a coordinate, the grid's edge cells holding all beyond them: a segment and a
+    // box whose bounds meet share a cell.
+    int Column(double x) const { return Cell((x - x0_) / cellW_, columns_); }
+    int Row(double y) const { return Cell((y - y0_) / cellH_, rows_); }
+    static int Cell(double at, int cells) {
+        if (!(at > 0)) return 0;  // NaN too
+        return at >= cells - 1 ? cells - 1 : static_cast<int>(at);
+    }
+
+    double reach_;
+    double x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
+    int columns_ = 1, rows_ = 1;
+    std::vector<Segment> segments_, always_;
+    std::vector<std::size_t> first_;
+    std::vector<std::uint32_t> filed_;
+};
+
+// A coordinate's bits, which tell the same value (and the same NaN) from every other.
+template <class T>
+std::uint64_t BitsOf(T v) {
+    if constexpr (std::is_integral_v<T>) {
+        return static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+    } else {
+        const double d = static_cast<double>(v);
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits;
+    }
+}
+
+struct BitsHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
+        return std::hash<std::uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+};
 
 // The search of PlaceByLine: near the anchor and the pieces' ends, shifting only past the boxes a
 // hung box covers and, away from the anchor, only across or up and down; or, `wide`, from every
@@ -95,7 +219,23 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     };
     const auto moved = [](const Box& b, T x, T y) { return Box{b.left + x, b.top + y, b.right + x, b.bottom + y}; };
     const auto sign = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-    const auto nearLine = [&](const Box& b) { return NearPieces(b, drawn, reach); };
+    // Asked of the shifts that clear the texts and lie out of reach of their own point: in a
+    // crowded drawing many times over, many of them met again from other points (the boxes all
+    // have the standing box's size). Past the first few, each box's answer is kept and the
+    // segments are found by where they lie.
+    constexpr std::size_t kAskedAlone = 8;
+    std::size_t asked = 0;
+    std::optional<NearIndex> index;
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, bool, BitsHash> nearAt;
+    const auto nearLine = [&](const Box& b) {
+        if (++asked <= kAskedAlone) return NearPieces(b, drawn, reach);
+        const auto [at, fresh] = nearAt.try_emplace({BitsOf(b.left), BitsOf(b.top)}, false);
+        if (fresh) {
+            if (!index) index.emplace(drawn, reach);
+            at->second = index->Near(b);
+        }
+        return at->second;
+    };
 
     // The points to hang from: the vertices, and between them steps of the box's height, near
     // the anchor or an end of a piece (within `kNear` box heights along the way).
@@ -132,6 +272,23 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             }
             along += span;
         }
+    }
+    // A point met again gives the places it gave before: each is hung from once (where a line
+    // runs on within a unit for many of its points, most are met again).
+    if (points.size() > 4 * kFew) {
+        // By their bits, then their order: the first of each kept, the others' places marked.
+        std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::size_t>> byBits;
+        byBits.reserve(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            byBits.push_back({{BitsOf(points[i].first), BitsOf(points[i].second)}, i});
+        std::sort(byBits.begin(), byBits.end());
+        std::vector<bool> met(points.size(), false);
+        for (std::size_t k = 1; k < byBits.size(); ++k)
+            if (byBits[k].first == byBits[k - 1].first) met[byBits[k].second] = true;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!met[i]) points[kept++] = points[i];
+        points.resize(kept);
     }
 
     const double midX = (static_cast<double>(window.left) + static_cast<double>(window.right)) / 2.0;

@@ -3,6 +3,8 @@
 // 20 degrees (an inclination of 60 for the inclined dial), with an additional date.
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "dial/DialData.h"
 
@@ -42,22 +44,39 @@ inline void SwitchEveryFamilyOn(DialData& d) {
     d.DrawTriangle = 1;
 }
 
-// The new-project dial of `dialType` with every family on, computed.
-inline std::unique_ptr<DialData> EveryFamilyDial(int dialType) {
+// The new-project dial of `dialType` with every family on, computed; in the window from
+// -halfWindow to halfWindow both ways where halfWindow is not 0.
+inline std::unique_ptr<DialData> EveryFamilyDial(int dialType, int halfWindow = 0) {
     auto dial = BenchDial(dialType);
     SwitchEveryFamilyOn(*dial);
+    if (halfWindow != 0) {
+        dial->XMin = dial->YMin = -halfWindow;
+        dial->XMax = dial->YMax = halfWindow;
+    }
     dial->ComputeDial();
     dial->ParametersDefined = 1;
     return dial;
 }
 
 // The cases of the drawing cost: the dial types each output's drawing is measured for, every
-// family on (EveryFamilyDial). Each output registers one benchmark "DrawingCost/OUTPUT" with
-// ->Apply(DrawingCostCases); scripts/bench-drawing-cost counts their instructions.
-template <class Benchmark>
-void DrawingCostCases(Benchmark* b) {
-    b->ArgName("type");
-    for (int dialType : {0, 11, 12, 13}) b->Arg(dialType);
+// family on (EveryFamilyDial), "type:N" in the type's own window; and the single-thread dial in
+// large windows, "type:12/window:W" from -W to W, where its numbers crowd its small lines.
+// Each output registers them under "DrawingCost/OUTPUT" (tests/bench/DrawingCost.h);
+// scripts/bench-drawing-cost counts their instructions.
+struct DrawingCostCase {
+    int dialType;
+    int halfWindow;
+};
+inline std::vector<DrawingCostCase> DrawingCostCases() {
+    std::vector<DrawingCostCase> cases;
+    for (int dialType : {0, 11, 12, 13, 14}) cases.push_back({dialType, 0});
+    for (int halfWindow : {500, 1000, 3000}) cases.push_back({12, halfWindow});
+    return cases;
+}
+inline std::string DrawingCostName(const DrawingCostCase& c) {
+    std::string name = "type:" + std::to_string(c.dialType);
+    if (c.halfWindow != 0) name += "/window:" + std::to_string(c.halfWindow);
+    return name;
 }
 
 // One drawing of a benchmark's iteration, out of line so that callgrind counts it alone

@@ -5,38 +5,38 @@
 
 #include <memory>
 
-#include "BenchDial.h"
+#include "DrawingCost.h"
 #include "export/dxf/DxfExport.h"
 #include "export/pdf/PdfExport.h"
 
 namespace {
 
-void BM_ExportDxf(benchmark::State& state) {
-    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
+void ExportDxf(benchmark::State& state, const DialData& dial) {
     std::size_t bytes = 0;
     for (auto _ : state)
         DrawnOnce([&] {
-            const qdxf::DxfFile file = qdxf::MakeDxfFile(*dial);
+            const qdxf::DxfFile file = qdxf::MakeDxfFile(dial);
             bytes = file.bytes.size();
             benchmark::DoNotOptimize(file.bytes.data());
         });
     state.counters["bytes"] = static_cast<double>(bytes);
 }
+void BM_ExportDxf(benchmark::State& state) { ExportDxf(state, *EveryFamilyDial(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_ExportDxf)->ArgName("type")->DenseRange(0, 14, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportDxf)->Name("DrawingCost/dxf")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
+const bool kDxfCost = RegisterDrawingCost("dxf", ExportDxf);
 
-void BM_ExportPdf(benchmark::State& state) {
-    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
+void ExportPdf(benchmark::State& state, const DialData& dial) {
     std::size_t bytes = 0;
     for (auto _ : state)
         DrawnOnce([&] {
-            const qpdf::PdfFile file = qpdf::MakePdfFile(*dial, {});
+            const qpdf::PdfFile file = qpdf::MakePdfFile(dial, {});
             bytes = file.bytes.size();
             benchmark::DoNotOptimize(file.bytes.data());
         });
     state.counters["bytes"] = static_cast<double>(bytes);
 }
+void BM_ExportPdf(benchmark::State& state) { ExportPdf(state, *EveryFamilyDial(static_cast<int>(state.range(0)))); }
 BENCHMARK(BM_ExportPdf)->ArgName("type")->DenseRange(0, 14, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportPdf)->Name("DrawingCost/pdf")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
+const bool kPdfCost = RegisterDrawingCost("pdf", ExportPdf);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // One paint of a computed dial into a 1000 x 700 memory bitmap, every line family on, for one
 // dial type of each renderer: what a repaint of the window costs. The printed dial page the
-// same way, on an A4 page at 150 dots an inch. And the drawing window's picture at 1600 x 1111
-// drawn the ways the window can draw it, on 8, 4, 3 and 2 processors.
+// same way, on an A4 page at 150 dots an inch, and the picture the dial is saved as. And the
+// drawing window's picture at 1600 x 1111 drawn the ways the window can draw it, on 8, 4, 3 and
+// 2 processors.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <wx/bitmap.h>
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchDial.h"
+#include "DrawingCost.h"
 #include "platform/canvas/wx/WxCanvas.h"
 #include "platform/canvas/wx/WxHeadless.h"
 #include "platform/threads/WorkerPool.h"
@@ -24,6 +25,7 @@
 #include "print/PrintJob.h"
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
+#include "render/RasterExport.h"
 #include "render/bitmap/DialBitmap.h"
 #include "settings/UserSettings.h"
 
@@ -54,19 +56,19 @@ void DrawOnBitmap(benchmark::State& state, int width, int height, double ppi, bo
     benchmark::DoNotOptimize(bitmap.IsOk());
 }
 
-void BM_DrawDial(benchmark::State& state) {
-    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
+void DrawDial(benchmark::State& state, const DialData& dial) {
     const LineStyleSettings styles = DefaultDisplaySettings();
     qrender::DialViewState view;
-    view.VisibleRect = qrender::VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+    view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
     const int width = 1000, height = 700;
-    qrender::RenderContext context = qrender::WindowExportContext(*dial, view, width * 2540.0 / qrender::kBitmapPpi);
+    qrender::RenderContext context = qrender::WindowExportContext(dial, view, width * 2540.0 / qrender::kBitmapPpi);
     context.styles = &styles;
     DrawOnBitmap(state, width, height, qrender::kBitmapPpi, false, [&](qcanvas::Canvas& canvas) {
         qrender::DialViewState drawn = view;
-        qrender::DrawDialView(canvas, *dial, drawn, context);
+        qrender::DrawDialView(canvas, dial, drawn, context);
     });
 }
+void BM_DrawDial(benchmark::State& state) { DrawDial(state, *EveryFamilyDial(static_cast<int>(state.range(0)))); }
 
 BENCHMARK(BM_DrawDial)
     ->ArgName("type")
@@ -80,25 +82,44 @@ BENCHMARK(BM_DrawDial)
     ->Arg(12)
     ->Arg(14)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawDial)->Name("DrawingCost/window")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
+const bool kWindowCost = RegisterDrawingCost("window", DrawDial);
 
 // The print job's dial page (section 1) with the printer's line styles, on the printable area of
 // an A4 sheet (20000 x 28700) at 150 dots an inch, as `qtool print` draws it into a picture.
-void BM_PrintDialPage(benchmark::State& state) {
-    const auto dial = EveryFamilyDial(static_cast<int>(state.range(0)));
+void PrintDialPage(benchmark::State& state, const DialData& dial) {
     const LineStyleSettings printer = DefaultPrinterSettings();
     const double dpi = 150;
     DrawOnBitmap(state, static_cast<int>(20000 * dpi / 2540), static_cast<int>(28700 * dpi / 2540), dpi, true,
                  [&](qcanvas::Canvas& canvas) {
                      qrender::DialViewState view;
-                     qprint::PageContext page(canvas, *dial);
+                     qprint::PageContext page(canvas, dial);
                      page.documentTitle = "Bench";
                      page.printerStyles = &printer;
                      page.viewState = &view;
                      qprint::PrintSectionPage(page, 1);
                  });
 }
-BENCHMARK(BM_PrintDialPage)->Name("DrawingCost/page")->Apply(DrawingCostCases)->Unit(benchmark::kMillisecond);
+const bool kPageCost = RegisterDrawingCost("page", PrintDialPage);
+
+// The dial saved as a picture (File > Esporta grafico) at its base size, with the clipboard's
+// line styles, as `qtool export` writes it: the drawing into a memory bitmap and the image made
+// of it.
+void ExportPicture(benchmark::State& state, const DialData& dial) {
+    const LineStyleSettings styles = DefaultClipboardSettings();
+    const qrender::PixelSize size = qrender::ResolutionChoices(qrender::DialExportBaseSize(dial))[0];
+    qrender::DialViewState view;
+    view.VisibleRect = qrender::VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    qrender::RenderContext context = qrender::WindowExportContext(dial, view, size.width * 2540.0 / qrender::kBitmapPpi);
+    context.styles = &styles;
+    const auto draw = [&] {
+        qrender::DialViewState drawn = view;
+        const wxImage image = qrender::DrawDialBitmap(dial, drawn, context, size.width, size.height);
+        benchmark::DoNotOptimize(image.IsOk());
+    };
+    draw();  // loads the fonts
+    for (auto _ : state) DrawnOnce(draw);
+}
+const bool kPictureCost = RegisterDrawingCost("picture", ExportPicture);
 
 // Every thread of the process, the pool's workers included, on the processors of `set`, as
 // taskset would have started it.

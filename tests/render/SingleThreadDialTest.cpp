@@ -1,11 +1,15 @@
 // The single-thread dial (type 12) on small hand-made dials: the plane test, the joining rule,
-// the direction of the year, the date labels, the elevation branches, the thread.
+// the direction of the year, the date labels, the elevation branches, the thread; and the cost of
+// a computed dial's numbers in a large window.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "Fixture.h"
+#include "render/ExportDrawing.h"
 #include "render/LineFamilies.h"
+#include "tests/bench/BenchDial.h"
 
 namespace qrender::test {
 namespace {
@@ -228,6 +232,34 @@ TEST_F(SingleThread, TheThreadRunsToTheFootOfP2WithItsDot) {
     f.dial->Style_P2_y = 4;
     ExpectSequence(f.Draw(), {"pen solid 100 #000000", "brush solid #000000", "moveto 1000,-1000", "lineto 1300,-1400",
                               "ellipse 1200,-1326,1400,-1474"});
+}
+
+// ---- the cost of the numbers ----
+
+// Every family on, in a window from -3000 to 3000 both ways: the year-long curves (3,650 points
+// each) stand small and close together in it, and most numbers find no free place at their
+// lines' ends and are sought along their lines. A drawing costs about what its lines cost: well
+// under a second's work here, bounded by the processor time the drawing takes (not the clock on
+// the wall, which a busy machine stretches), with room for a slow machine and the sanitizer build.
+TEST(SingleThreadCost, EveryFamilyInALargeWindowIsDrawnInSeconds) {
+    const auto dial = EveryFamilyDial(12, 3000);
+    // As the picture is drawn (`qtool render`): at its base size, 96 pixels an inch.
+    const LineStyleSettings styles = DefaultClipboardSettings();
+    const PixelSize size = DialExportBaseSize(*dial);
+    const double logicalPerPixel = 2540.0 / 96;
+    DialViewState view;
+    view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+    RenderContext context = WindowExportContext(*dial, view, size.width * logicalPerPixel);
+    context.styles = &styles;
+    qcanvas::RecordingCanvas canvas({static_cast<int>(size.width * logicalPerPixel),
+                                     static_cast<int>(size.height * logicalPerPixel)},
+                                    logicalPerPixel);
+    const std::clock_t start = std::clock();
+    DrawDialView(canvas, *dial, view, context);
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_LT(seconds, 60.0) << "of processor time";
+    // It drew the numbers it placed.
+    EXPECT_GT(CountPrefix(canvas.Log(), "text "), 50);
 }
 
 }  // namespace
