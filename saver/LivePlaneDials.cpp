@@ -251,7 +251,7 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
 
 // The noon line where the noon shadow falls (qdial::NoonShadowOf), as the window draws it, with
 // its bell below its drawn end: the bell's end point where it lies inside the window, else where
-// the line leaves it; the glyph kept inside the window.
+// the line leaves it; the glyph kept inside the window, as the window keeps it.
 void NoonLine(LiveFrame& f, const PlaneRules& rules) {
     const DialData& d = f.dial;
     f.c.SetTextColor(Rgb(255, 0, 0));
@@ -273,12 +273,12 @@ void NoonLine(LiveFrame& f, const PlaneRules& rules) {
     const qcanvas::Font kept = f.c.CurrentFont();
     f.c.SetFont(f.fonts.SymbolFont);
     const std::string bell = qtext::Format("%c", qrender::glyph::kBell);
-    // The glyph's middle, 5 (u + v) below the end, moved inside the window as little as it takes.
+    // The glyph, centred across its box and laid out down from its top 10u below the end, is
+    // moved inside the window as little as it takes.
     const qcanvas::Extent size = f.c.MeasureText(bell);
     const auto within = [](WindowPos v, WindowPos lo, WindowPos hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
     const WindowPos x = within(end->x, f.window.left + size.cx / 2, f.window.right - size.cx / 2);
-    const WindowPos middle = end->y + 5 * (f.u + f.v);
-    const WindowPos y = within(middle, f.window.top + size.cy / 2, f.window.bottom - size.cy / 2) - 5 * (f.u + f.v);
+    const WindowPos y = within(end->y + 10 * f.u, f.window.top, f.window.bottom - size.cy) - 10 * f.u;
     f.Text(bell, x, y + 10 * f.u, x, y + 10 * f.v, qcanvas::kTextVCenter | qcanvas::kTextCenter);
     f.c.SetFont(kept);
 }

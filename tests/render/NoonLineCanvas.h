@@ -45,8 +45,18 @@ public:
     }
     void DrawText(std::string_view text, const qcanvas::Rect& box, unsigned flags) override {
         RecordingCanvas::DrawText(text, box, flags);
-        if (text == "%") bells_.push_back({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+        if (text != "%") return;
+        bells_.push_back({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+        bellLayout = BellLayout{box, MeasureText(text), clip_};
     }
+
+    // The last bell's box, its glyph's size and the clip it was drawn in.
+    struct BellLayout {
+        qcanvas::Rect box;
+        qcanvas::Extent size;
+        std::optional<qcanvas::Rect> clip;
+    };
+    std::optional<BellLayout> bellLayout;
 
     // In dial units by `toDial`; the window is the clip the French lines were drawn in, the
     // French points those inside it.

@@ -4,6 +4,7 @@
 // none, and on the south wall at 10 N the line ran from the December point up to the foot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ TEST_P(LiveNoonLine, LiesWhereTheNoonShadowFalls) {
     const double height = dial->YMax - dial->YMin;
     qtest::ExpectNoonLineOnTheShadow(canvas.Seen(toDial), 0.008 * height, 0.06 * height,
                                      qtest::NameOf(p));
+    // The glyph, laid out down from its box's top, shows inside the clip (at 10 N it stood under
+    // the window's lower edge, where the line leaves it).
+    if (const auto& bell = canvas.bellLayout) {
+        ASSERT_TRUE(bell->clip) << qtest::NameOf(p);
+        const int top = -bell->box.top, bottom = top + bell->size.cy;
+        const int clipTop = std::min(-bell->clip->top, -bell->clip->bottom), clipBottom = std::max(-bell->clip->top, -bell->clip->bottom);
+        EXPECT_TRUE(clipTop <= top && bottom <= clipBottom)
+            << qtest::NameOf(p) << ": the bell's rows " << top << " to " << bottom << ", the clip's " << clipTop << " to " << clipBottom;
+    }
 }
 
 // The live dial draws the noon line on the walls only.
