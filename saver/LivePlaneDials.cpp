@@ -276,7 +276,9 @@ void NoonLine(LiveFrame& f, const PlaneRules& rules) {
     // The glyph, centred across its box and laid out down from its top 10u below the end, is
     // moved inside the window as little as it takes.
     const qcanvas::Extent size = f.c.MeasureText(bell);
-    const auto within = [](WindowPos v, WindowPos lo, WindowPos hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
+    const auto within = [](WindowPos v, WindowPos lo, WindowPos hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
     const WindowPos x = within(end->x, f.window.left + size.cx / 2, f.window.right - size.cx / 2);
     const WindowPos y = within(end->y + 10 * f.u, f.window.top, f.window.bottom - size.cy) - 10 * f.u;
     f.Text(bell, x, y + 10 * f.u, x, y + 10 * f.v, qcanvas::kTextVCenter | qcanvas::kTextCenter);

@@ -39,7 +39,8 @@ inline void ExpectNoonLineOnTheShadow(const NoonLineSeen& s, double tolerance, d
     SCOPED_TRACE(name);
     std::vector<double> french;
     for (const NoonXY& p : s.french)
-        if (std::fabs(p.x) <= tolerance && p.y >= s.yMin - tolerance && p.y <= s.yMax + tolerance) french.push_back(p.y);
+        if (std::fabs(p.x) <= tolerance && p.y >= s.yMin - tolerance && p.y <= s.yMax + tolerance)
+            french.push_back(p.y);
     if (french.empty()) {
         EXPECT_FALSE(s.line) << "a noon line where no noon shadow falls";
         EXPECT_FALSE(s.bell) << "a bell where no noon shadow falls";
@@ -50,8 +51,10 @@ inline void ExpectNoonLineOnTheShadow(const NoonLineSeen& s, double tolerance, d
     EXPECT_LE(std::fabs(a.x), tolerance);
     EXPECT_LE(std::fabs(b.x), tolerance);
     // The part of the line inside the window, its ends by their distance from the foot.
-    const double lo = std::clamp(std::min(a.y, b.y), s.yMin, s.yMax), hi = std::clamp(std::max(a.y, b.y), s.yMin, s.yMax);
-    EXPECT_FALSE(lo < -tolerance && hi > tolerance) << "the noon line runs across the foot, from " << lo << " to " << hi;
+    const double lo = std::clamp(std::min(a.y, b.y), s.yMin, s.yMax);
+    const double hi = std::clamp(std::max(a.y, b.y), s.yMin, s.yMax);
+    EXPECT_FALSE(lo < -tolerance && hi > tolerance)
+        << "the noon line runs across the foot, from " << lo << " to " << hi;
     const auto beyond = std::count_if(french.begin(), french.end(),
                                       [&](double y) { return y < lo - tolerance || y > hi + tolerance; });
     EXPECT_EQ(beyond, 0) << "points of the French 12 line beyond the noon line, from " << lo << " to " << hi

@@ -136,7 +136,8 @@ bool CheckBell(const Case& c) {
     if (bells.empty()) return false;
     const BellCanvas::Bell& b = bells[0];
     // The line is drawn from December's end to June's; the bell hangs from the summer's.
-    const std::optional<Point> end = c.latitude < 0 ? DrawnEnd(b.window, b.to, b.from) : DrawnEnd(b.window, b.from, b.to);
+    const std::optional<Point> end =
+        c.latitude < 0 ? DrawnEnd(b.window, b.to, b.from) : DrawnEnd(b.window, b.from, b.to);
     if (!end) {
         EXPECT_FALSE(b.glyph) << name << ": a bell with no noon line in the window";
         return false;

@@ -64,7 +64,8 @@ public:
         NoonLineSeen s;
         EXPECT_TRUE(frenchClip_) << "no French line drawn";
         if (!frenchClip_) return s;
-        const NoonXY a = toDial({frenchClip_->left, frenchClip_->top}), b = toDial({frenchClip_->right, frenchClip_->bottom});
+        const NoonXY a = toDial({frenchClip_->left, frenchClip_->top});
+        const NoonXY b = toDial({frenchClip_->right, frenchClip_->bottom});
         s.yMin = std::min(a.y, b.y);
         s.yMax = std::max(a.y, b.y);
         const double xMin = std::min(a.x, b.x), xMax = std::max(a.x, b.x);

@@ -39,9 +39,11 @@ TEST_P(LiveNoonLine, LiesWhereTheNoonShadowFalls) {
     if (const auto& bell = canvas.bellLayout) {
         ASSERT_TRUE(bell->clip) << qtest::NameOf(p);
         const int top = -bell->box.top, bottom = top + bell->size.cy;
-        const int clipTop = std::min(-bell->clip->top, -bell->clip->bottom), clipBottom = std::max(-bell->clip->top, -bell->clip->bottom);
+        const int clipTop = std::min(-bell->clip->top, -bell->clip->bottom);
+        const int clipBottom = std::max(-bell->clip->top, -bell->clip->bottom);
         EXPECT_TRUE(clipTop <= top && bottom <= clipBottom)
-            << qtest::NameOf(p) << ": the bell's rows " << top << " to " << bottom << ", the clip's " << clipTop << " to " << clipBottom;
+            << qtest::NameOf(p) << ": the bell's rows " << top << " to " << bottom << ", the clip's " << clipTop
+            << " to " << clipBottom;
     }
 }
 
