@@ -91,7 +91,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(lit, clip, offset), s.labelHeight, numbers);
     sink.SetLayer("noon line");
-    DrawNoonLine(sink, d, clip, kMarks, {}, s.labelHeight);
+    DrawNoonLine(sink, d, lit, clip, kMarks, {}, s.labelHeight);
 }
 
 }  // namespace qexport

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dial/NoonShadow.h"
 #include "platform/canvas/FreePlace.h"
 #include "platform/text/Format.h"
 #include "render/Mapping.h"
@@ -843,22 +844,23 @@ void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRul
     numbers.Write(sink);
 }
 
-void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& window, Stroke dashes, Vec2 bellOffset,
-                  double height) {
+void DrawNoonLine(VectorSink& sink, const DialData& dial, const LitTest& lit, const ClipWindow& window, Stroke dashes,
+                  Vec2 bellOffset, double height) {
     if (!dial.Campana) return;
-    const DialPoint& a = dial.TemporalCurves[12].Points[0];
-    const DialPoint& b = dial.TemporalCurves[12].Points[94];
-    for (const DialPoint* p : {&a, &b})
-        if (IsAbsentCoordinate(p->X, p->Y) || !std::isfinite(p->X) || !std::isfinite(p->Y)) return;
+    const std::optional<qdial::NoonShadow> shadow = qdial::NoonShadowOf(dial, lit);
+    if (!shadow) return;
+    const DialPoint& a = dial.TemporalCurves[12].Points[static_cast<std::size_t>(shadow->first)];
+    const DialPoint& b = dial.TemporalCurves[12].Points[static_cast<std::size_t>(shadow->last)];
     Vec2 from{a.X, a.Y}, to{b.X, b.Y};
     // Nothing of the line inside the window: no bell either.
     if (!window.Cut(from, to)) return;
     sink.BeginRun(dashes);
     sink.Segment(from, to);
     sink.EndRun();
-    // The bell hangs from the line's end as drawn, point 94's end where it lies inside the window,
+    // The bell hangs from the line's end as drawn, its end point where it lies inside the window,
     // else where the line leaves it; its glyph, about as wide as it is high, is kept inside.
-    const Vec2 bell = KeptInside(window.Clipped(), {to.x + bellOffset.x, to.y + bellOffset.y}, height, height);
+    const Vec2 end = shadow->bell == shadow->last ? to : from;
+    const Vec2 bell = KeptInside(window.Clipped(), {end.x + bellOffset.x, end.y + bellOffset.y}, height, height);
     sink.SymbolText(bell, qtext::Format("%c", 0x25), height);
 }
 

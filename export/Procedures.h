@@ -419,12 +419,13 @@ LemniscateRules LemniscatesLitIn(const LitTest& lit, const ClipWindow& window, V
 void DrawLemniscates(VectorSink& sink, const DialData& dial, const LemniscateRules& rules, double height,
                      DrawingNumbers& numbers);
 
-// The noon line of the bell: points 0 and 94 of temporal record 12 in the stroke `dashes`, with
-// no test of light, its part inside `window`, and the bell glyph at that part's end on point 94's
-// side + `bellOffset`, kept inside the window. Skipped (line and bell) when an end does not exist
-// or is not a finite number, or when no part of the line lies inside the window.
-void DrawNoonLine(VectorSink& sink, const DialData& dial, const ClipWindow& window, Stroke dashes, Vec2 bellOffset,
-                  double height);
+// The noon line of the bell where the noon shadow falls: the lit run of temporal record 12
+// (qdial::NoonShadowOf, with `lit`) in the stroke `dashes`, its part inside `window`, and the
+// bell glyph at that part's end on the bell's side + `bellOffset`, kept inside the window.
+// Skipped (line and bell) when no noon point is lit, or when no part of the line lies inside
+// the window.
+void DrawNoonLine(VectorSink& sink, const DialData& dial, const LitTest& lit, const ClipWindow& window, Stroke dashes,
+                  Vec2 bellOffset, double height);
 
 // Where a glyph `width` wide and `height` high whose top centre stands at `topCentre` (y down)
 // lies inside `window`: moved as little as it takes (centred where the window is too small).

@@ -99,7 +99,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     sink.SetLayer("analemma");
     DrawLemniscates(sink, d, LemniscatesLitIn(inFront, clip, drop), s.labelHeight, numbers);
     sink.SetLayer("noon line");
-    DrawNoonLine(sink, d, clip, kMarks, drop, s.labelHeight);
+    DrawNoonLine(sink, d, inFront, clip, kMarks, drop, s.labelHeight);
 }
 
 }  // namespace qexport

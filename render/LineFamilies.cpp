@@ -6,6 +6,7 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
+#include "dial/NoonShadow.h"
 #include "platform/canvas/FreePlace.h"
 #include "platform/canvas/MeasuringCanvas.h"
 #include "platform/canvas/TextLayout.h"
@@ -1106,17 +1107,20 @@ void DrawLemniscates(DialDrawing& d, const DialRules& rules) {
 
 void DrawNoonLine(DialDrawing& d, const DialRules& rules) {
     const DialData& dial = d.dial;
+    if (!dial.Campana || !rules.noonLine) return;
+    const std::optional<qdial::NoonShadow> shadow = qdial::NoonShadowOf(dial, rules.lit);
+    if (!shadow) return;
     const auto& noon = dial.TemporalCurves[12].Points;
-    if (!dial.Campana || rules.noon == NoonLine::None) return;
-    if (rules.noon == NoonLine::WhenLit && !rules.lit(noon[0])) return;
-    const Point from = d.P(noon[0]), to = d.P(noon[94]);
-    // The bell hangs from the line's end as drawn: point 94 where it lies inside the window, else
-    // where the line leaves it; nothing of the line inside the window, no bell either.
+    const Point from = d.P(noon[static_cast<std::size_t>(shadow->first)]);
+    const Point to = d.P(noon[static_cast<std::size_t>(shadow->last)]);
+    const Point bellEnd = shadow->bell == shadow->last ? to : from, otherEnd = shadow->bell == shadow->last ? from : to;
+    // The bell hangs from the line's end as drawn: its end point where it lies inside the window,
+    // else where the line leaves it; nothing of the line inside the window, no bell either.
     const Rect window = LabelWindow(d);
     LabelAnchor drawnEnd(window);
-    drawnEnd.Add(from, false);
-    drawnEnd.Add(to, true);
-    const std::optional<Point> end = drawnEnd.At(to);
+    drawnEnd.Add(otherEnd, false);
+    drawnEnd.Add(bellEnd, true);
+    const std::optional<Point> end = drawnEnd.At(bellEnd);
     if (!end) return;
     ElementScope scope(d);
     d.canvas.SetPen(d.kit.BellPen);

@@ -57,8 +57,6 @@ enum class HorizonCurve {
                // circle of `EllipseRadius` at a latitude of magnitude 66.5 or more
 };
 
-enum class NoonLine { None, WhenLit, Always };
-
 struct DateLineRules {
     LitTest first;            // point 0
     LitTest later;            // points 1 to 240
@@ -102,7 +100,7 @@ struct DialRules {
     // South of the equator the dial is its northern twin turned upside down (the ground and the
     // polar plane): a number hangs above its place, as the twin's hangs below.
     bool southUpsideDown = false;
-    NoonLine noon = NoonLine::WhenLit;
+    bool noonLine = true;  // the noon line of the bell, with its switch (drawn where `lit` lights it)
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
     const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }

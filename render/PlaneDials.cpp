@@ -104,7 +104,6 @@ PlaneDial VerticalDial(const DialData& dial) {
     r.dates = DateLineRules{date, date, 99, 3};
     r.clip = HorizonClip::BelowFoot;
     r.extendedHorizon = LitTest::Altitude(0).OrAtLimit();
-    r.noon = NoonLine::WhenLit;
     return v;
 }
 
@@ -118,7 +117,7 @@ PlaneDial HorizontalDial(const DialData& dial) {
     r.dates = DateLineRules{r.lit.IfPresent(), r.lit.IfPresent(), 99, 3};
     r.clip = HorizonClip::None;
     r.intervalSameColumn = false;
-    r.noon = NoonLine::None;
+    r.noonLine = false;
     r.southUpsideDown = true;
     return h;
 }
@@ -134,7 +133,7 @@ PlaneDial PolarDial(const DialData& dial) {
     r.extendedHorizon = LitTest::Altitude(0);
     r.intervalSameColumn = false;
     r.lemniscateAnchorPresent = true;
-    r.noon = NoonLine::None;
+    r.noonLine = false;
     r.southUpsideDown = true;
     return p;
 }
@@ -157,7 +156,7 @@ PlaneDial EquatorialDial(const DialData& dial, bool southFace) {
     r.frenchLastRecord = 48;  // hour 24 on the line of hour 0, numbered 24 in its place
     r.frenchNumberZero = false;
     r.frenchLabelsFromV = true;
-    r.noon = NoonLine::None;
+    r.noonLine = false;
     return e;
 }
 
@@ -167,7 +166,7 @@ PlaneDial SkyProjectionDial() {
     PlaneDial s;
     s.gnomon = UprightStyle();
     s.rules.lemniscates = false;
-    s.rules.noon = NoonLine::None;
+    s.rules.noonLine = false;
     return s;
 }
 
@@ -217,7 +216,6 @@ PlaneDial InclinedDial(const DialData& dial) {
     r.dates = DateLineRules{r.lit, r.lit, 99, 3};
     r.clip = HorizonClip::BelowHorizonLine;
     r.extendedHorizon = LitTest::Altitude(0);
-    r.noon = NoonLine::Always;
     return i;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "astro/Angles.h"
+#include "dial/NoonShadow.h"
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
 #include "render/Mapping.h"
@@ -243,20 +244,39 @@ void Lemniscates(LiveFrame& f, const PlaneRules& rules) {
     });
 }
 
-void NoonLine(LiveFrame& f) {
+// The noon line where the noon shadow falls (qdial::NoonShadowOf), as the window draws it, with
+// its bell below its drawn end: the bell's end point where it lies inside the window, else where
+// the line leaves it; the glyph kept inside the window, as the window keeps it.
+void NoonLine(LiveFrame& f, const PlaneRules& rules) {
     const DialData& d = f.dial;
     f.c.SetTextColor(Rgb(255, 0, 0));
     if (d.DialType != DialKind::Vertical || !d.Campana) return;
+    const std::optional<qdial::NoonShadow> shadow = qdial::NoonShadowOf(d, rules.lit);
+    if (!shadow) return;
     KeepPenAndBrush keep(f.c);
     f.c.SetPen(f.pens.NoonPen);
     const auto& points = d.TemporalCurves[12].Points;
-    f.c.MoveTo(f.P(points[0]));
-    f.c.LineTo(f.P(points[94]));
-    const WindowPos x = f.X(points[94].X), y = f.Y(points[94].Y);
+    const auto at = [&](int i) { return points[static_cast<std::size_t>(i)]; };
+    f.c.MoveTo(f.P(at(shadow->first)));
+    f.c.LineTo(f.P(at(shadow->last)));
+    const auto windowPoint = [&](const DialPoint& p) { return WindowPoint{f.X(p.X), f.Y(p.Y)}; };
+    DrawnPart drawn(f.window, true);
+    const WindowPoint bellEnd = windowPoint(at(shadow->bell));
+    drawn.Segment(windowPoint(at(shadow->Other())), bellEnd);
+    const std::optional<WindowPoint> end = drawn.Anchor(true, bellEnd);
+    if (!end) return;
     const qcanvas::Font kept = f.c.CurrentFont();
     f.c.SetFont(f.fonts.SymbolFont);
-    f.Text(qtext::Format("%c", qrender::glyph::kBell), x, y + 10 * f.u, x, y + 10 * f.v,
-           qcanvas::kTextVCenter | qcanvas::kTextCenter);
+    const std::string bell = qtext::Format("%c", qrender::glyph::kBell);
+    // The glyph, centred across its box and laid out down from its top 10u below the end, is
+    // moved inside the window as little as it takes.
+    const qcanvas::Extent size = f.c.MeasureText(bell);
+    const auto within = [](WindowPos v, WindowPos lo, WindowPos hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2;
+    };
+    const WindowPos x = within(end->x, f.window.left + size.cx / 2, f.window.right - size.cx / 2);
+    const WindowPos y = within(end->y + 10 * f.u, f.window.top, f.window.bottom - size.cy) - 10 * f.u;
+    f.Text(bell, x, y + 10 * f.u, x, y + 10 * f.v, qcanvas::kTextVCenter | qcanvas::kTextCenter);
     f.c.SetFont(kept);
 }
 
@@ -435,7 +455,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
     }
     Lemniscates(f, rules);
     f.WriteNumbers();
-    NoonLine(f);
+    NoonLine(f, rules);
 }
 
 // ---- the gnomon ----

@@ -44,7 +44,7 @@ std::string Name(int type, double latitude, double declination, bool horizon) {
                          horizon ? 1 : 0);
 }
 
-// The bell hangs from the end of the noon line drawn on its summer point's side, its glyph inside
+// The bell hangs from the end of the noon line drawn on its summer's side, its glyph inside
 // the frame; where no part of the line is drawn there is no bell (a vertical astrolabe at 60 S
 // wrote one 1,184 units below the frame, a wall at 15 N facing south-west 201 above it).
 TEST(NoonBell, AtTheDrawnLinesEndInsideTheFrame) {
@@ -66,7 +66,9 @@ TEST(NoonBell, AtTheDrawnLinesEndInsideTheFrame) {
                     }
                     ASSERT_EQ(bell.size(), 1u) << name;
                     ++bells;
-                    const Vec2 at = bell[0].a, end = segments[0].b;
+                    // The line runs from December's end to June's; the summer's is June's in
+                    // the north, December's in the south.
+                    const Vec2 at = bell[0].a, end = latitude < 0 ? segments[0].a : segments[0].b;
                     const double h = bell[0].size;
                     EXPECT_LE(std::hypot(at.x - end.x, at.y - end.y), 2 * h) << name << ": the bell far from the line's end";
                     EXPECT_TRUE(d->XMin <= at.x - h / 2 && at.x + h / 2 <= d->XMax && d->YMin <= at.y &&

@@ -1,7 +1,9 @@
 // The drawing procedures on small hand-made point spans, drawn on the recording sink.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -310,32 +312,44 @@ TEST_F(WithDial, ASingleHalfHourLemniscateIsDrawnWhole) {
     EXPECT_TRUE(none.Entries().empty());
 }
 
+// The noon points 0 to 94 evenly from (50, 2) to (50, 96) (y = 2 + i), with the points
+// `change` alters.
 struct NoonCase {
-    double x94;
-    double y94;
-    bool drawn;
+    const char* name;
+    double latitude;
+    std::function<void(std::array<DialPoint, 365>&)> change;
+    Runs_t runs;
+    std::vector<qexport::Vec2> bells;
 };
 
 class NoonLine : public ::testing::TestWithParam<NoonCase> {};
 
-// The noon line has no test of light, but an end that does not exist (a wall facing west puts
-// it near 1.5e16) or is not a number leaves out the line and its bell.
-TEST_P(NoonLine, DrawnUnlessAnEndIsMissing) {
+// The noon line joins the run of noon points present and lit (in front of a wall facing south:
+// azimuth within 90 degrees), where the noon shadow falls; the bell hangs from the run's end in
+// the summer of the dial's hemisphere (June's, point 94's, in the north; December's, point 0's,
+// in the south). A point that does not exist (a wall facing west puts it near 1.5e16) or is not
+// a number ends the run; fewer than two points draw nothing.
+TEST_P(NoonLine, DrawnOverTheLitRun) {
+    const NoonCase& c = GetParam();
     auto dial = std::make_unique<DialData>();
     dial->Campana = 1;
-    dial->TemporalCurves[12].Points[0] = DialPoint{0, 50, 60, 95, -3};  // in the shade
-    dial->TemporalCurves[12].Points[94] = DialPoint{0, GetParam().x94, GetParam().y94, 0, 0};
+    dial->Latitude = c.latitude;
+    auto& points = dial->TemporalCurves[12].Points;
+    for (int i = 0; i <= 94; ++i) points[static_cast<std::size_t>(i)] = DialPoint{0, 50, 2.0 + i, 0, 60};
+    if (c.change) c.change(points);
     RecordingSink sink;
-    qexport::DrawNoonLine(sink, *dial, {0, 100, 0, 100}, qexport::Stroke::DashedInForce, {0, 0.25}, 2);
-    if (!GetParam().drawn) {
-        EXPECT_TRUE(sink.Entries().empty());
-        return;
+    qexport::DrawNoonLine(sink, *dial, qdial::LitTest::Wall(90), {0, 100, 0, 100}, qexport::Stroke::DashedInForce,
+                          {0, 0.25}, 2);
+    EXPECT_EQ(Runs(sink), c.runs) << c.name;
+    if (!c.runs.empty()) {
+        EXPECT_EQ(sink.Entries()[0].stroke, qexport::Stroke::DashedInForce) << c.name;
     }
-    ASSERT_EQ(Runs(sink), (Runs_t{{{50, 60}, {GetParam().x94, GetParam().y94}}}));
-    EXPECT_EQ(sink.Entries()[0].stroke, qexport::Stroke::DashedInForce);
-    ASSERT_EQ(sink.Of(Kind::Symbol).size(), 1u);
-    EXPECT_EQ(sink.Of(Kind::Symbol)[0].text, "%");
-    EXPECT_EQ(sink.Of(Kind::Symbol)[0].a, (qexport::Vec2{GetParam().x94, GetParam().y94 + 0.25}));
+    std::vector<qexport::Vec2> bells;
+    for (const auto& e : sink.Of(Kind::Symbol)) {
+        EXPECT_EQ(e.text, "%");
+        bells.push_back(e.a);
+    }
+    EXPECT_EQ(bells, c.bells) << c.name;
 }
 
 // The page clips the noon line at its frame: the line ends at the window's edge, and its bell
@@ -357,7 +371,7 @@ TEST_P(NoonBell, HangsFromTheLinesDrawnEnd) {
     dial->TemporalCurves[12].Points[0] = DialPoint{0, c.p0.x, c.p0.y, 0, 0};
     dial->TemporalCurves[12].Points[94] = DialPoint{0, c.p94.x, c.p94.y, 0, 0};
     RecordingSink sink;
-    qexport::DrawNoonLine(sink, *dial, {0, 100, 0, 100}, qexport::Stroke::Dotted, {0, 0.25}, 2);
+    qexport::DrawNoonLine(sink, *dial, qdial::LitTest{}, {0, 100, 0, 100}, qexport::Stroke::Dotted, {0, 0.25}, 2);
     EXPECT_EQ(Runs(sink), c.runs) << c.name;
     std::vector<qexport::Vec2> bells;
     for (const auto& e : sink.Of(Kind::Symbol)) bells.push_back(e.a);
@@ -373,8 +387,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BellCase{"beside the window", {-50, -10}, {150, -10}, {}, {}},
                       BellCase{"far below it", {0, 1200}, {0, 1300}, {}, {}}));
 
-INSTANTIATE_TEST_SUITE_P(Procedures, NoonLine,
-                         ::testing::Values(NoonCase{3, 4, true}, NoonCase{1.5e16, 4, false}, NoonCase{3, -1e10, false},
-                                           NoonCase{NAN, 4, false}, NoonCase{3, INFINITY, false}));
+// Points i and up, or up to i, behind the wall (the sun's azimuth from its normal 95 degrees).
+std::function<void(std::array<DialPoint, 365>&)> Shaded(int from, int to) {
+    return [=](std::array<DialPoint, 365>& p) {
+        for (int i = from; i <= to; ++i) p[static_cast<std::size_t>(i)].Azimuth = 95;
+    };
+}
+std::function<void(std::array<DialPoint, 365>&)> At(int i, double x, double y) {
+    return [=](std::array<DialPoint, 365>& p) {
+        p[static_cast<std::size_t>(i)].X = x;
+        p[static_cast<std::size_t>(i)].Y = y;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, NoonLine,
+    ::testing::Values(
+        NoonCase{"all lit", 45, nullptr, {{{50, 2}, {50, 96}}}, {{50, 96.25}}},
+        NoonCase{"all lit, south", -45, nullptr, {{{50, 2}, {50, 96}}}, {{50, 2.25}}},
+        NoonCase{"June's end behind the wall", 10, Shaded(61, 94), {{{50, 2}, {50, 62}}}, {{50, 62.25}}},
+        NoonCase{"December's end behind the wall, south", -10, Shaded(0, 20), {{{50, 23}, {50, 96}}}, {{50, 23.25}}},
+        NoonCase{"December's end behind the wall, north", 10, Shaded(0, 20), {{{50, 23}, {50, 96}}}, {{50, 96.25}}},
+        NoonCase{"June's point missing", 45, At(94, 1.5e16, 4), {{{50, 2}, {50, 95}}}, {{50, 95.25}}},
+        NoonCase{"June's point far away", 45, At(94, 3, -1e10), {{{50, 2}, {50, 95}}}, {{50, 95.25}}},
+        NoonCase{"June's point not a number", 45, At(94, NAN, 4), {{{50, 2}, {50, 95}}}, {{50, 95.25}}},
+        NoonCase{"June's point infinite", 45, At(94, 3, INFINITY), {{{50, 2}, {50, 95}}}, {{50, 95.25}}},
+        NoonCase{"one point lit", 45, Shaded(1, 94), {}, {}},
+        NoonCase{"none lit", 45, Shaded(0, 94), {}, {}}));
 
 }  // namespace

@@ -88,6 +88,10 @@ void FillSmallDial(DialData& d) {
 TEST(GoldenDump, SmallVerticalDial) {
     DialFixture f(0);
     FillSmallDial(*f.dial);
+    // The noon line runs where the temporal noon is lit: on down to (0, 9), past the horizon clip
+    // at the foot.
+    auto& noon = f.dial->TemporalCurves[12].Points;
+    for (int i = 12; i < 94; ++i) noon[static_cast<std::size_t>(i)] = Lit(0, -0.5 + (i - 11) * 9.5 / 83);
     f.dial->Latitude = 90;
     f.dial->AssoStileLength = 5;
     f.dial->SubstileHeight = 30;

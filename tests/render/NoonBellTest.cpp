@@ -17,7 +17,9 @@
 #include "render/DialFrame.h"
 #include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
+#include "tests/dial/NoonLineCheck.h"
 #include "tests/dial/TestDial.h"
+#include "tests/render/NoonLineCanvas.h"
 
 namespace qrender::test {
 namespace {
@@ -133,7 +135,9 @@ bool CheckBell(const Case& c) {
     EXPECT_LE(bells.size(), 1u) << name;
     if (bells.empty()) return false;
     const BellCanvas::Bell& b = bells[0];
-    const std::optional<Point> end = DrawnEnd(b.window, b.from, b.to);
+    // The line is drawn from December's end to June's; the bell hangs from the summer's.
+    const std::optional<Point> end =
+        c.latitude < 0 ? DrawnEnd(b.window, b.to, b.from) : DrawnEnd(b.window, b.from, b.to);
     if (!end) {
         EXPECT_FALSE(b.glyph) << name << ": a bell with no noon line in the window";
         return false;
@@ -161,6 +165,42 @@ TEST(NoonBell, OnlyWithItsLineAndAtTheDrawnEnd) {
                     for (bool horizon : {false, true}) bells += CheckBell(Case{type, latitude, declination, inclination, horizon});
     EXPECT_GT(bells, 40);
 }
+
+// The noon line lies where the noon shadow falls, and only there, its bell at its drawn end: on
+// walls facing the equator between the tropics and on planes tilted past the vertical the noon
+// points run off to infinity where the sun crosses the plane, and the line from the December
+// point to the June one covered the part beyond, across the foot (the south wall at 10 N), or
+// was not drawn at all where the December point is unlit (the north wall at 10 S). With the
+// place's own time the French line of 12 shows the shadow's path.
+class NoonLineOfTheWindow : public ::testing::TestWithParam<qtest::NoonPlane> {};
+
+TEST_P(NoonLineOfTheWindow, LiesWhereTheNoonShadowFalls) {
+    constexpr qcanvas::ColorRef kFrenchColour = 0x1000F1;
+    const qtest::NoonPlane& p = GetParam();
+    const auto dial = qtest::DialOf(p);
+    LineStyleSettings styles = DefaultClipboardSettings();
+    styles.BellColor = static_cast<std::int32_t>(kBellColour);
+    styles.FrenchHoursColor = static_cast<std::int32_t>(kFrenchColour);
+    const PixelSize size = DialExportSizeForWidth(*dial, 700);
+    qtest::NoonLineCanvas canvas(
+        qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96), static_cast<int>(size.height * 2540.0 / 96)},
+        2540.0 / 96, kBellColour, kFrenchColour);
+    DialViewState view;
+    view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+    RenderContext context = WindowExportContext(*dial, view, size.width * 2540.0 / 96);
+    context.styles = &styles;
+    DrawDialView(canvas, *dial, view, context);
+    const double scale = context.mapping.Scale * context.mapping.Zoom;
+    const auto toDial = [&](Point q) {
+        return qtest::NoonXY{dial->XMin + (q.x - context.mapping.OriginX - context.deviceOffsetX) / scale,
+                             dial->YMin + (context.mapping.OriginY + context.deviceOffsetY - q.y) / scale};
+    };
+    const double height = dial->YMax - dial->YMin;
+    qtest::ExpectNoonLineOnTheShadow(canvas.Seen(toDial), 0.002 * height, 0.15 * height,
+                                     qtest::NameOf(p));
+}
+
+INSTANTIATE_TEST_SUITE_P(Planes, NoonLineOfTheWindow, ::testing::ValuesIn(qtest::kNoonPlanes));
 
 }  // namespace
 }  // namespace qrender::test

@@ -501,13 +501,17 @@ TEST(SkyDials, NoLemniscateAndNoNoonLine) {
     EXPECT_FALSE(Contains(log, "pen solid 1 #FF0000"));
 }
 
-TEST(Inclined, NoonLineDrawnEvenWhenThePlaneIsUnlitAtNoon) {
+// The noon line runs where the plane is lit at noon, here the horizontal plane's points with the
+// sun above it: none, no line.
+TEST(Inclined, NoonLineOnlyWhereThePlaneIsLitAtNoon) {
     DialFixture f(11);
     f.dial->Campana = 1;
     f.dial->Inclination = 0;
-    f.dial->TemporalCurves[12].Points[0] = Sun(0, -20, 0, -2);
-    f.dial->TemporalCurves[12].Points[94] = Sun(0, -20, 0, 8);
+    auto& noon = f.dial->TemporalCurves[12].Points;
+    for (int i = 0; i <= 94; ++i) noon[static_cast<std::size_t>(i)] = Sun(0, i <= 50 ? 20 : -20, 0, -2 + 0.2 * i);
     ExpectSequence(f.Draw(), {"pen solid 1 #FF0000", "moveto 1000,-800", "lineto 1000,-1800"});
+    for (auto& p : noon) p.Altitude = -20;
+    EXPECT_FALSE(Contains(f.Draw(), "pen solid 1 #FF0000"));
 }
 
 TEST(Inclined, ExtendedItalianLinesWithTheHorizonSkipAltitude0) {

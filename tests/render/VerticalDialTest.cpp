@@ -369,21 +369,36 @@ TEST_F(Lemniscate, AnHourOutsideTheDayDrawsNoLemniscate) {
     }
 }
 
-// The bell's glyph, 10 units below the end, would stand under the window's lower edge (-2000):
-// it is kept inside, as a number is.
-TEST(NoonLine, DrawnWholeFromTemporalNoonWithTheBellBelowItsEnd) {
+// The noon line runs over the noon points the sun lights: where the sun leaves the wall before
+// the June point (the south wall between the tropics), it ends at the last point lit, and its
+// bell hangs below that end (its glyph kept inside the window, as a number is).
+TEST(NoonLine, EndsAtItsLastLitPointWithTheBellBelowIt) {
     DialFixture f;
     f.dial->Campana = 1;
-    f.dial->TemporalCurves[12].Points[0] = Lit(0, -2);
-    f.dial->TemporalCurves[12].Points[94] = Unlit(0, 8);
-    ExpectSequence(f.Draw(), {"pen solid 1 #FF0000", "moveto 1000,-800", "lineto 1000,-1800", "textcolor #FF0000", "text 1000,-1373,1000,-2593 CENTER|VCENTER|NOCLIP \"%\" @993,-1373"});
+    auto& noon = f.dial->TemporalCurves[12].Points;
+    for (int i = 0; i < 40; ++i) noon[static_cast<std::size_t>(i)] = Lit(0, -2 + 0.1 * i);
+    noon[40] = Lit(0, 5);
+    for (int i = 41; i <= 94; ++i) noon[static_cast<std::size_t>(i)] = Unlit(0, 8);
+    ExpectSequence(f.Draw(), {"pen solid 1 #FF0000", "moveto 1000,-800", "lineto 1000,-1500", "textcolor #FF0000", "text 1000,-1373,1000,-2593 CENTER|VCENTER|NOCLIP \"%\" @993,-1373"});
 }
 
-TEST(NoonLine, NotDrawnWhenTemporalNoonStartsUnlit) {
+// Where the December point is unlit (the wall facing north between the tropics) the line starts
+// at the first point lit; the bell's glyph, 10 units below the June end, would stand under the
+// window's lower edge (-2000): it is kept inside, as a number is.
+TEST(NoonLine, StartsAtItsFirstLitPoint) {
     DialFixture f;
     f.dial->Campana = 1;
-    f.dial->TemporalCurves[12].Points[0] = Unlit(0, -2);
-    f.dial->TemporalCurves[12].Points[94] = Lit(0, 8);
+    auto& noon = f.dial->TemporalCurves[12].Points;
+    for (int i = 0; i < 10; ++i) noon[static_cast<std::size_t>(i)] = Unlit(0, -2);
+    for (int i = 10; i < 94; ++i) noon[static_cast<std::size_t>(i)] = Lit(0, 0.05 * (i - 10));
+    noon[94] = Lit(0, 8);
+    ExpectSequence(f.Draw(), {"pen solid 1 #FF0000", "moveto 1000,-1000", "lineto 1000,-1800", "textcolor #FF0000", "text 1000,-1373,1000,-2593 CENTER|VCENTER|NOCLIP \"%\" @993,-1373"});
+}
+
+TEST(NoonLine, NotDrawnWhereNoNoonPointIsLit) {
+    DialFixture f;
+    f.dial->Campana = 1;
+    for (auto& p : f.dial->TemporalCurves[12].Points) p = Unlit(0, 8);
     EXPECT_FALSE(Contains(f.Draw(), "pen solid 1 #FF0000"));
 }
 
