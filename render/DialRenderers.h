@@ -35,6 +35,8 @@ void DrawPlaneGnomon(DialDrawing& d, const PlaneGnomon& g);
 // A dot (the gnomon's foot, an hour point): an ellipse of half-width u and half-height v / 3
 // around a logical point, each corner truncated, with the pen and brush in force.
 void DrawDot(DialDrawing& d, qcanvas::Point at);
+// The box of that dot about a logical point.
+qcanvas::Rect DotBoxAbout(const DialDrawing& d, qcanvas::Point at);
 // The dot at the gnomon's foot (0, 0).
 void DrawGnomonFootDot(DialDrawing& d);
 

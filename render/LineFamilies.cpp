@@ -52,6 +52,38 @@ Rect HungBox(DialDrawing& d, const DialRules& rules, Point at, const Rect& box, 
     return Rect{box.left, WindowEdge(top), box.right, WindowEdge(top - (WindowPos{box.top} - box.bottom))};
 }
 
+// The box of a number (`shown`, drawn from the box's top) on the line from the gnomon's foot
+// through `at`, carried on past `at` towards the foot: what shows of the text centred there, a
+// quarter of its height clear of `at`.
+Rect TowardFootBox(DialDrawing& d, Point at, std::string_view shown) {
+    const Point foot = d.P(0.0, 0.0);
+    double ux = static_cast<double>(foot.x) - at.x, uy = static_cast<double>(foot.y) - at.y;
+    const double length = std::hypot(ux, uy);
+    if (length > 0) {
+        ux /= length;
+        uy /= length;
+    } else {
+        ux = 0;
+        uy = -1;  // at the foot itself: below it
+    }
+    const std::size_t blanks = std::min(shown.find_first_not_of(' '), shown.size());
+    const qcanvas::Extent text = d.canvas.MeasureText(shown);
+    const int blank = blanks > 0 ? d.canvas.MeasureText(shown.substr(0, blanks)).cx : 0;
+    const double halfWidth = (text.cx - blank) / 2.0, halfHeight = text.cy / 2.0;
+    const double from = halfWidth * std::fabs(ux) + halfHeight * std::fabs(uy) + text.cy / 4.0;
+    const double cx = at.x + ux * from, cy = at.y + uy * from;
+    const int left = static_cast<int>(std::lround(cx - halfWidth)) - blank;
+    const int top = static_cast<int>(std::lround(cy + halfHeight));
+    return Rect{left, top, left + text.cx, top - text.cy};
+}
+
+// The box of a line's number at `at`: `box` (as HungBox gives it) or on the rules' dials whose
+// lines are rays from the foot, towards the foot.
+Rect NumberBoxAt(DialDrawing& d, const DialRules& rules, Point at, const Rect& box, std::string_view shown) {
+    if (rules.numbersTowardFoot) return TowardFootBox(d, at, shown);
+    return HungBox(d, rules, at, box, shown);
+}
+
 // A family of CurveRecord lines, drawn in an element scope with its text colour and the label
 // font: optional extended lines first (records 0 to `extendedLast`, points in their stored
 // order), then the lines (records 0 to `last`, traced downwards when the rules reverse this
@@ -142,8 +174,9 @@ void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f
         if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
         const std::string text = TwoDigits(reversed ? 24 - h : h);
-        DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, EndLabelBox(d, *end.label), text.substr(0, 2)),
-                   text, 2, false, end.labelOwn);
+        DrawNumber(d, texts, *end.label,
+                   NumberBoxAt(d, rules, *end.label, EndLabelBox(d, *end.label), text.substr(0, 2)), text, 2, false,
+                   end.labelOwn);
     });
 }
 
@@ -724,6 +757,27 @@ void DrawStandingLabel(DialDrawing& d, const std::string& text, const Rect& box)
     if (!layout.lines.empty()) d.numberTexts.push_back(qcanvas::LaidOutBounds(layout));
 }
 
+void StandingStyle(DialDrawing& d, Point from, Point to) {
+    const Rect& w = d.dialRect;
+    const qcanvas::Font font = d.canvas.CurrentFont();
+    d.canvas.SetFont(d.kit.LabelFont);
+    const int height = d.canvas.MeasureText("0").cy;
+    d.canvas.SetFont(font);
+    // In stretches of a quarter of a number's height: a number stands at most an eighth of its
+    // height further off than the stroke asks.
+    qcanvas::CoverSegment(from.x, from.y, to.x, to.y, d.kit.GnomonPen.width / 2.0, std::max(height / 4.0, 1.0),
+                          std::min(w.left, w.right), std::min(w.top, w.bottom), std::max(w.left, w.right),
+                          std::max(w.top, w.bottom), [&d](double l, double t, double r, double b) {
+                              d.numberTexts.push_back(Rect{static_cast<int>(std::floor(l)), static_cast<int>(std::ceil(b)),
+                                                           static_cast<int>(std::ceil(r)), static_cast<int>(std::floor(t))});
+                          });
+}
+
+void StandingMark(DialDrawing& d, const Rect& box) {
+    d.numberTexts.push_back(Rect{std::min(box.left, box.right), std::max(box.top, box.bottom),
+                                 std::max(box.left, box.right), std::min(box.top, box.bottom)});
+}
+
 void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw) {
     if (!end.label) return;
     const Point at = *end.label;
@@ -1044,7 +1098,7 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
         const std::string text = TwoDigits(static_cast<int>(f.records[r].Value));
-        DrawNumber(d, texts, *end.label, HungBox(d, rules, *end.label, FrenchLabelBox(d, rules, *end.label), text),
+        DrawNumber(d, texts, *end.label, NumberBoxAt(d, rules, *end.label, FrenchLabelBox(d, rules, *end.label), text),
                    text, 2, false, end.labelOwn);
     });
 }

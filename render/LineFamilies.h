@@ -101,6 +101,10 @@ struct DialRules {
     // polar plane): a number hangs above its place, as the twin's hangs below.
     bool southUpsideDown = false;
     bool noonLine = true;  // the noon line of the bell, with its switch (drawn where `lit` lights it)
+    // The hour lines are rays from the gnomon's foot, their numbers' places at their inner ends
+    // (the equatorial faces): a number stands on its line carried on past that end towards the
+    // foot, where no other line is as near; hung below the end, it stood at the next line's.
+    bool numbersTowardFoot = false;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
     const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
@@ -262,6 +266,10 @@ void DrawCentredLabel(DialDrawing& d, const std::string& text, const qcanvas::Re
 // A centred label that the lines' numbers keep clear of (DialDrawing::numberTexts): a date's
 // glyphs, a month.
 void DrawStandingLabel(DialDrawing& d, const std::string& text, const qcanvas::Rect& box);
+// The drawn style from `from` to `to` (with the gnomon's pen) and a mark at its foot (its box):
+// the lines' numbers keep off them as off a standing text (DialDrawing::numberTexts).
+void StandingStyle(DialDrawing& d, qcanvas::Point from, qcanvas::Point to);
+void StandingMark(DialDrawing& d, const qcanvas::Rect& box);
 // The usual box of the labels at a line's end: (x - 2u, y - 3u) to (x + 2u, y - 4v).
 qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 

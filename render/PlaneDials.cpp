@@ -29,9 +29,9 @@ PlaneGnomon UprightStyle() { return PlaneGnomon{StyleForm::Upright, 0, 0}; }
 
 }  // namespace
 
-void DrawDot(DialDrawing& d, qcanvas::Point at) {
-    d.canvas.Ellipse(DotBox(at, d.u, d.v / 3.0));
-}
+void DrawDot(DialDrawing& d, qcanvas::Point at) { d.canvas.Ellipse(DotBoxAbout(d, at)); }
+
+qcanvas::Rect DotBoxAbout(const DialDrawing& d, qcanvas::Point at) { return DotBox(at, d.u, d.v / 3.0); }
 
 void DrawGnomonFootDot(DialDrawing& d) { DrawDot(d, d.P(0.0, 0.0)); }
 
@@ -57,8 +57,10 @@ void DrawPlaneGnomon(DialDrawing& d, const PlaneGnomon& g) {
             if (!hidden) {
                 c.MoveTo(d.P(d.gnomon.startX, d.gnomon.startY));
                 c.LineTo(d.P(d.gnomon.endX, d.gnomon.endY));
+                StandingStyle(d, d.P(d.gnomon.startX, d.gnomon.startY), d.P(d.gnomon.endX, d.gnomon.endY));
             }
             DrawGnomonFootDot(d);
+            StandingMark(d, DotBoxAbout(d, d.P(0.0, 0.0)));
         }
         c.SetPen(pen);
         c.SetBrush(brush);
@@ -157,6 +159,7 @@ PlaneDial EquatorialDial(const DialData& dial, bool southFace) {
     r.frenchNumberZero = false;
     r.frenchLabelsFromV = true;
     r.noonLine = false;
+    r.numbersTowardFoot = true;
     return e;
 }
 

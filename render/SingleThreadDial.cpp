@@ -130,6 +130,8 @@ private:
         d_.canvas.MoveTo(d_.P(0.0, 0.0));
         d_.canvas.LineTo(foot);
         DrawDot(d_, foot);
+        StandingStyle(d_, d_.P(0.0, 0.0), foot);
+        StandingMark(d_, DotBoxAbout(d_, foot));
     }
 
     // The thread laid flat into the plane about its projection.
@@ -165,7 +167,7 @@ private:
                 if (StrictlyInsideWindow(dial_, p)) ++count;
                 if (count == 3 && !text.empty()) {
                     const Point at = line.LastAt();
-                    DrawCentredLabel(d_, text, BoxAbout(at, -2 * d_.u, 4 * d_.u, 2 * d_.u, -4 * d_.v));
+                    DrawStandingLabel(d_, text, BoxAbout(at, -2 * d_.u, 4 * d_.u, 2 * d_.u, -4 * d_.v));
                 }
             }
         }
@@ -292,19 +294,27 @@ private:
 
     // Each altitude has a morning and an afternoon branch; the second is walked back the other
     // way on the same polyline, so the two join where their ends meet. Only the first is labelled.
+    // The numbers stand among the drawing's texts as every family's do.
     void DrawElevationLines() {
         ElementScope scope(d_, d_.styles.ItalicHoursColor, d_.kit.LabelFont);
         if (!dial_.LineeAltezza) return;
-        ForEachRecord(18, true, d_.kit.ItalicHoursPen, d_.kit.ItalicHalfHoursPen, [&](int r, bool whole, Joiner& line) {
-            const MonoElevationCurveRecord& rec = dial_.MonoElevationCurves[static_cast<std::size_t>(r)];
-            LineEnd end;
-            const auto nothing = [](const DialPoint&, Point) {};
-            WalkYear(line, rec.Branches[0].Points.data(), forward_, end, nothing);
-            if (whole && end.label) {
-                const std::string text = qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value));
-                DrawCentredLabel(d_, text, NumberBox(d_, *end.label, EndLabelBox(d_, *end.label), text, true));
-            }
-            WalkYear(line, rec.Branches[1].Points.data(), !forward_, end, nothing);
+        FamilyTexts texts;
+        texts.Draw(d_, [&](DialDrawing& on) {
+            SingleThreadRenderer renderer(on);
+            renderer.ForEachRecord(18, true, d_.kit.ItalicHoursPen, d_.kit.ItalicHalfHoursPen,
+                                   [&](int r, bool whole, Joiner& line) {
+                const MonoElevationCurveRecord& rec = dial_.MonoElevationCurves[static_cast<std::size_t>(r)];
+                LineEnd end;
+                const auto nothing = [](const DialPoint&, Point) {};
+                renderer.WalkYear(line, rec.Branches[0].Points.data(), forward_, end, nothing);
+                if (whole && end.label) {
+                    const std::string text = qtext::Format("%2d", static_cast<int>(rec.Branches[0].Value));
+                    const Rect box = EndLabelBox(d_, *end.label);
+                    texts.Number(d_, *end.label, LabelWindow(d_), box, NumberBox(d_, *end.label, box, text, true), text,
+                                 text.size(), true);
+                }
+                renderer.WalkYear(line, rec.Branches[1].Points.data(), !forward_, end, nothing);
+            });
         });
     }
 

@@ -138,6 +138,11 @@ void MonthLines(LiveFrame& f, const MonoLit& lit) {
                 f.c.SetTextColor(Rgb(103, 196, 20));
                 f.Text(label, x - 2 * f.u, y + 4 * f.u, x + 2 * f.u, y - 4 * f.v,
                        qcanvas::kTextVCenter | qcanvas::kTextCenter);
+                // The lines' numbers keep clear of the date as laid out: centred, from the box's top.
+                const qcanvas::Extent e = f.c.MeasureText(label);
+                const WindowPos left = qrender::WindowEdge(x - 2 * f.u + (4 * WindowPos{f.u} - e.cx) / 2);
+                const WindowPos top = qrender::WindowEdge(y + 4 * f.u);
+                f.captionBoxes.push_back(TextBox{left, top, left + e.cx, top + e.cy});
             }
         }
     }

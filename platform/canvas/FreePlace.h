@@ -565,6 +565,43 @@ Box Apart(const Box& b) {
     return wide;
 }
 
+// Boxes that together cover the stroke of the segment (ax, ay)-(bx, by), `half` wide on either
+// side, where it lies within the bounds (left, top)-(right, bottom): each the bounds of a stretch
+// of it no longer than `step`, so that a box clear of them all is clear of the stroke (a drawn
+// style, which the numbers keep off as they keep off a text), and none stands more than `step` / 2
+// off it. `add(left, top, right, bottom)` takes each, the lesser coordinates first.
+template <class Add>
+void CoverSegment(double ax, double ay, double bx, double by, double half, double step, double left, double top,
+                  double right, double bottom, Add add) {
+    if (!(std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by) && step > 0)) return;
+    // The part within the bounds grown by the stroke's half width (Liang-Barsky clipping).
+    double u0 = 0.0, u1 = 1.0;
+    const double p[4] = {-(bx - ax), bx - ax, -(by - ay), by - ay};
+    const double q[4] = {ax - (left - half), (right + half) - ax, ay - (top - half), (bottom + half) - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0.0)
+            u0 = std::max(u0, u);
+        else
+            u1 = std::min(u1, u);
+        if (u0 > u1) return;
+    }
+    const double length = std::hypot(bx - ax, by - ay) * (u1 - u0);
+    // A long style seen from far off is cut into a bounded number of stretches: a drawing's
+    // texts keep clear of at most a few thousand boxes of it.
+    const int n = std::clamp(static_cast<int>(std::ceil(length / step)), 1, 4096);
+    for (int k = 0; k < n; ++k) {
+        const double s = u0 + (u1 - u0) * k / n, e = u0 + (u1 - u0) * (k + 1) / n;
+        const double x0 = ax + s * (bx - ax), y0 = ay + s * (by - ay);
+        const double x1 = ax + e * (bx - ax), y1 = ay + e * (by - ay);
+        add(std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half);
+    }
+}
+
 // Whether the point `at` lies within `reach` of the box `box`.
 template <class Box, class P, class T>
 bool WithinReach(const Box& box, P at, T reach) {

@@ -652,6 +652,14 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
              d.OreFrancesi = 0;
              d.OreItaliche = 1;
          }},
+        // The elevation numbers stood over Italian 12, 13, 15, 16 and the others' numbers, and a
+        // number moved clear of them onto the dates' captions ("14" over "1/10", "18" over "31/12").
+        {"single thread 10 S, every family", 12, -10, 0, 0, 0, 90,
+         [](DialData& d) {
+             d.OreItaliche = d.OreBabilonesi = d.OreCrepuscolari = d.OreTemporali = 1;
+             d.LineeAzimut = d.LineeAltezza = 1;
+             d.Eclittiche1 = d.Eclittiche2 = 1;  // the ascendant lines' glyphs label no number
+         }},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
@@ -671,7 +679,8 @@ TEST(NumberedLineExamples, NumbersOfDifferentFamiliesKeepClearOfEachOther) {
         std::int32_t LineStyleSettings::*const families[] = {
             &LineStyleSettings::FrenchHoursColor, &LineStyleSettings::ItalicHoursColor,
             &LineStyleSettings::BabilonicHoursColor, &LineStyleSettings::TemporalHoursColor,
-            &LineStyleSettings::DayLinesColor};  // and the months of the shepherd's dials by days
+            &LineStyleSettings::TwilightHoursColor,
+            &LineStyleSettings::DayLinesColor};  // and the months of the shepherd's dials by days, the dates
         TextCanvas canvas(RenderedExtent(*dial), 2540.0 / 96);
         for (std::size_t f = 0; f < std::size(families); ++f) {
             styles.*families[f] = static_cast<std::int32_t>(0x1000B0 + f);
@@ -737,6 +746,262 @@ TEST(NumberedLineExamples, ANumberStandsByItsOwnLine) {
                     << " text heights from its line";
             }
         EXPECT_GT(numbers, 3) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace qrender::test
+
+namespace qrender::test {
+namespace {
+
+// The numbers keep off the drawn style and its foot as off a text: on the roof at Oslo the style
+// stood over Babylonian "10", on the horizontal dial at 10 N the azimuth numbers about the foot
+// lay on it and on the style, on the polar dial at 60 N the style covered the "1" of Italian "15",
+// and the thread of the single-thread dial ran through its numbers.
+class StyleCanvas : public qcanvas::RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+    static constexpr qcanvas::ColorRef kStyle = 0x1000C1, kDates = 0x1000C2;
+    std::vector<std::pair<Point, Point>> style;
+    std::vector<Rect> feet;  // y growing upward
+    std::vector<DrawnText> numbers;
+    int halfWidth = 0;
+
+    void SetPen(const qcanvas::Pen& pen) override {
+        RecordingCanvas::SetPen(pen);
+        gnomon_ = pen.color == kStyle && pen.style == qcanvas::PenStyle::Solid;
+        if (gnomon_) halfWidth = pen.width / 2;
+    }
+    void SetTextColor(qcanvas::ColorRef c) override {
+        RecordingCanvas::SetTextColor(c);
+        colour_ = c;
+    }
+    void MoveTo(Point p) override {
+        RecordingCanvas::MoveTo(p);
+        at_ = p;
+    }
+    void LineTo(Point p) override {
+        RecordingCanvas::LineTo(p);
+        if (gnomon_) style.emplace_back(at_, p);
+        at_ = p;
+    }
+    void Ellipse(const Rect& r) override {
+        RecordingCanvas::Ellipse(r);
+        if (gnomon_)
+            feet.push_back(Rect{std::min(r.left, r.right), std::max(r.top, r.bottom), std::max(r.left, r.right),
+                                std::min(r.top, r.bottom)});
+    }
+    void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
+        RecordingCanvas::DrawText(text, box, flags);
+        if (colour_ == kDates || text.find_first_not_of(' ') == std::string_view::npos) return;
+        const qcanvas::Extent size = MeasureText(text);
+        const int left = (flags & qcanvas::kTextCenter) ? (box.left + box.right) / 2 - size.cx / 2 : box.left;
+        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+        numbers.push_back(DrawnText{std::string(text),
+                                    Rect{left + MeasureText(text.substr(0, blanks)).cx, box.top, left + size.cx,
+                                         box.top - size.cy},
+                                    {}, left});
+    }
+
+private:
+    bool gnomon_ = false;
+    qcanvas::ColorRef colour_ = 0;
+    Point at_;
+};
+
+// The distance from a text's rectangle (y growing upward) to a segment.
+double SegmentToText(const Rect& text, Point a, Point b) {
+    struct Box {
+        double left, top, right, bottom;
+    };
+    return qcanvas::detail::SegmentToBox(Box{static_cast<double>(text.left), static_cast<double>(text.bottom),
+                                             static_cast<double>(text.right), static_cast<double>(text.top)},
+                                         a.x, a.y, b.x, b.y);
+}
+
+TEST(NumberedLineExamples, NumbersKeepOffTheStyleAndItsFoot) {
+    const auto every = [](DialData& d) {
+        d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = d.OreCrepuscolari = d.OreTemporali = 1;
+        d.LineeAzimut = d.LineeAltezza = 1;
+    };
+    const struct {
+        const char* name;
+        int type;
+        double latitude, longitude;
+        int zone;
+        double declination, inclination;
+        int width;  // of the picture, pixels
+        std::function<void(DialData&)> lines;
+    } cases[] = {
+        {"roof at Oslo, Babylonian", 11, 59.91, -10.75, 1, 20, 40, 700,
+         [](DialData& d) {
+             d.OreBabilonesi = 1;
+             d.Orizzonte = 1;
+         }},
+        {"horizontal 10 N, azimuth", 1, 10, 0, 0, 0, 0, 1000, [](DialData& d) { d.LineeAzimut = 1; }},
+        {"polar 60 N, Italian and French", 2, 60, 0, 0, 0, 90, 700,
+         [](DialData& d) { d.OreFrancesi = d.OreItaliche = 1; }},
+        {"polar 60 S, Italian and French", 2, -60, 0, 0, 180, 90, 700,
+         [](DialData& d) { d.OreFrancesi = d.OreItaliche = 1; }},
+        {"single thread 10 S, every family", 12, -10, 0, 0, 0, 90, 700, every},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
+                                                   .Latitude(c.latitude)
+                                                   .Longitude(c.longitude)
+                                                   .Zone(c.zone)
+                                                   .Wall(c.declination, c.inclination)
+                                                   .With([&](DialData& d) {
+                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+                                                       d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
+                                                       d.OreCrepuscolari = d.OreTemporali = 0;
+                                                       c.lines(d);
+                                                   })
+                                                   .Defined();
+        LineStyleSettings styles = DefaultClipboardSettings();
+        styles.GnomonColor = static_cast<std::int32_t>(StyleCanvas::kStyle);
+        styles.DayLinesColor = static_cast<std::int32_t>(StyleCanvas::kDates);
+        const PixelSize size = DialExportSizeForWidth(*dial, c.width);
+        StyleCanvas canvas(qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96),
+                                           static_cast<int>(size.height * 2540.0 / 96)},
+                           2540.0 / 96);
+        DialViewState view;
+        view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
+        RenderContext context = WindowExportContext(*dial, view, size.width * 2540.0 / 96);
+        context.styles = &styles;
+        DrawDialView(canvas, *dial, view, context);
+        ASSERT_FALSE(canvas.style.empty()) << c.name;
+        EXPECT_GT(canvas.numbers.size(), 5u) << c.name;
+        for (const DrawnText& n : canvas.numbers) {
+            for (const auto& [a, b] : canvas.style)
+                EXPECT_GT(SegmentToText(n.shown, a, b), canvas.halfWidth) << c.name << ": \"" << n.text << "\" on the style";
+            for (const Rect& foot : canvas.feet)
+                EXPECT_FALSE(Covers(n.shown, foot)) << c.name << ": \"" << n.text << "\" on the style's foot";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qrender::test
+
+namespace qrender::test {
+namespace {
+
+// On the equatorial faces each number stands by its own line: no drawn line of its colour (the
+// half-hour lines too) lies nearer it than its own by more than a quarter of its height, and its
+// own lies within three heights of it. Hung below the inner ends of their rays, the numbers
+// stood at the next line's end: "6" at 5:30's, "17" at 16:30's at 45 N with half hours.
+class RayCanvas : public qcanvas::RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+    struct Line {
+        qcanvas::ColorRef colour;
+        std::vector<std::pair<Point, Point>> segments;
+        std::vector<DrawnText> numbers;
+    };
+    std::vector<Line> lines;
+    std::vector<qcanvas::ColorRef> colours;
+
+    void SetPen(const qcanvas::Pen& pen) override {
+        RecordingCanvas::SetPen(pen);
+        current_ = std::find(colours.begin(), colours.end(), pen.color) != colours.end() ? &lines.emplace_back() : nullptr;
+        if (current_) current_->colour = pen.color;
+    }
+    void MoveTo(Point p) override {
+        RecordingCanvas::MoveTo(p);
+        at_ = p;
+    }
+    void LineTo(Point p) override {
+        RecordingCanvas::LineTo(p);
+        if (current_) current_->segments.emplace_back(at_, p);
+        at_ = p;
+    }
+    void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
+        RecordingCanvas::DrawText(text, box, flags);
+        if (!current_) return;
+        const qcanvas::Extent size = MeasureText(text);
+        const int left = (flags & qcanvas::kTextCenter) ? (box.left + box.right) / 2 - size.cx / 2 : box.left;
+        const std::size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+        current_->numbers.push_back(DrawnText{
+            std::string(text), Rect{left + MeasureText(text.substr(0, blanks)).cx, box.top, left + size.cx, box.top - size.cy},
+            {}, left});
+    }
+
+private:
+    // Lines are kept in a vector that grows: the current one is its last.
+    Line* current_ = nullptr;
+    Point at_;
+};
+
+double ToLine(const Rect& text, const std::vector<std::pair<Point, Point>>& segments) {
+    double d = 1e300;
+    for (const auto& [a, b] : segments) d = std::min(d, SegmentToText(text, a, b));
+    return d;
+}
+
+TEST(NumberedLineExamples, EquatorialNumbersStandByTheirOwnLines) {
+    const auto half = [](DialData& d) {
+        d.OreFrancesi = 1;
+        d.Mezzore = 1;
+    };
+    const auto singapore = [](DialData& d) {
+        d.OreFrancesi = 1;
+        d.Mezzore = 1;
+        d.YMin = -81;
+        d.YMax = 81;
+        d.Orizzonte = 1;
+    };
+    const auto frenchItalian = [](DialData& d) { d.OreFrancesi = d.OreItaliche = 1; };
+    const struct {
+        const char* name;
+        int type;
+        double latitude, longitude;
+        int zone;
+        std::function<void(DialData&)> lines;
+    } cases[] = {
+        {"north face 45 N, half hours", 3, 45, 0, 0, half},
+        {"south face 45 S, half hours", 4, -45, 0, 0, half},
+        {"south face at Singapore, half hours", 4, 1.35, -103.82, 8, singapore},
+        {"north face at Singapore's mirror, half hours", 3, -1.35, -103.82, 8, singapore},
+        {"north face 60 N, French and Italian", 3, 60, 0, 0, frenchItalian},
+        {"south face 60 S, French and Italian", 4, -60, 0, 0, frenchItalian},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial = qtest::TestDial(c.type)
+                                                   .Latitude(c.latitude)
+                                                   .Longitude(c.longitude)
+                                                   .Zone(c.zone)
+                                                   .With([&](DialData& d) {
+                                                       d.Lemniscata_12 = d.Lemniscata_tutte = 0;
+                                                       d.OreFrancesi = d.OreItaliche = d.OreBabilonesi = 0;
+                                                       d.OreCrepuscolari = d.OreTemporali = 0;
+                                                       c.lines(d);
+                                                   })
+                                                   .Defined();
+        LineStyleSettings styles = DefaultClipboardSettings();
+        styles.FrenchHoursColor = styles.FrenchHalfHoursColor = 0x1000D1;
+        styles.ItalicHoursColor = styles.ItalicHalfHoursColor = 0x1000D2;
+        RayCanvas canvas(RenderedExtent(*dial), 2540.0 / 96);
+        canvas.colours = {0x1000D1, 0x1000D2};
+        DrawAsRendered(canvas, *dial, styles);
+        int numbers = 0;
+        for (const RayCanvas::Line& line : canvas.lines)
+            for (const DrawnText& n : line.numbers) {
+                ++numbers;
+                const double height = n.shown.top - n.shown.bottom;
+                const double own = ToLine(n.shown, line.segments);
+                EXPECT_LE(own, 3 * height) << c.name << ": \"" << n.text << "\" " << own / height
+                                           << " text heights from its line";
+                for (const RayCanvas::Line& other : canvas.lines) {
+                    if (&other == &line || other.colour != line.colour || other.segments.empty()) continue;
+                    const double there = ToLine(n.shown, other.segments);
+                    EXPECT_GE(there + height / 4, own)
+                        << c.name << ": \"" << n.text << "\" stands " << own / height << " text heights from its line, "
+                        << there / height << " from another";
+                }
+            }
+        EXPECT_GT(numbers, 5) << c.name;
     }
 }
 

@@ -388,26 +388,30 @@ void Line(CurveRecord& rec, double x, const DialPoint& sun) {
     }
 }
 
-TEST(SouthEquatorial, HourNumbersStandAtPoint0AndTheFrenchOnesHangFromY3v) {
+// The hour lines of the equatorial faces are rays from the foot (1000, -1000): a number stands on
+// its ray carried on past its place towards the foot, a quarter of its height (34) clear of the
+// place, not hung below it at the next line's end.
+TEST(SouthEquatorial, HourNumbersStandAtPoint0OnTheirRaysTowardsTheFoot) {
     DialFixture f(3);
     f.dial->OreItaliche = 1;
     f.dial->OreFrancesi = 1;
     Line(f.dial->ItalianCurves[20], 2, Sun(0, 60));
     Line(f.dial->FrenchCurves[20], -2, Sun(0, 60));
     auto log = f.Draw();
-    // North face: at point 94, (2, 6.75) -> (1200, -1675); French boxes from y - 3v. Both
-    // texts would hang past the window's lower edge (-2000): they are raised to stand on it.
-    EXPECT_TRUE(HasTextIn(log, "1000,-1966,1400,-2554 VCENTER|NOCLIP \"10\""));
-    EXPECT_TRUE(HasTextIn(log, "600,-1966,1000,-2188 VCENTER|NOCLIP \"10\""));
+    // North face: at point 94, (2, 6.75) -> (1200, -1675), and (-2, 6.75) -> (800, -1675): the
+    // texts (30 by 34) above the points, up the rays.
+    EXPECT_TRUE(HasTextIn(log, "1177,-1630,1207,-1664 VCENTER|NOCLIP \"10\""));
+    EXPECT_TRUE(HasTextIn(log, "793,-1630,823,-1664 VCENTER|NOCLIP \"10\""));
 
     f.dial->DialType = DialKind::SouthEquatorial;
     Line(f.dial->ItalianCurves[20], 2, Sun(0, 30));
     Line(f.dial->FrenchCurves[20], -2, Sun(0, 30));
     log = f.Draw();
-    // South face: traced from point 94 down to point 0, (2, -5) -> (1200, -500).
+    // South face: traced from point 94 down to point 0, (2, -5) -> (1200, -500): the texts below
+    // the points, down the rays; the two faces mirror each other.
     ExpectSequence(log, {"moveto 1200,-1675", "lineto 1200,-1662"});
-    EXPECT_TRUE(HasTextIn(log, "1000,-800,1400,-1388 VCENTER|NOCLIP \"10\""));
-    EXPECT_TRUE(HasTextIn(log, "600,-1166,1000,-1388 VCENTER|NOCLIP \"10\""));
+    EXPECT_TRUE(HasTextIn(log, "1174,-511,1204,-545 VCENTER|NOCLIP \"10\""));
+    EXPECT_TRUE(HasTextIn(log, "796,-511,826,-545 VCENTER|NOCLIP \"10\""));
 }
 
 TEST(SouthEquatorial, ExtendedLinesKeepTheirOrder) {

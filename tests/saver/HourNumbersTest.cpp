@@ -750,10 +750,15 @@ TEST(LiveHourNumbersExamples, NumbersOfEveryFamilyKeepClearOfEachOther) {
         {{14, 45, 0, 90}, {french, babylonian}, false},
         {{14, -45, 0, 90}, {french, babylonian}, false},
         {{13, -33.45, 0, 90}, {italian, babylonian, azimuth}, false},
+        // And of the single-thread dial's dates: "14" stood over "1/10", "18" over "31/12".
+        {{12, -10, 0, 90}, {french, italian, babylonian, temporal, azimuth, [](DialData& d) { d.LineeAltezza = 1; }},
+         false},
     };
     for (const auto& c : cases) {
         auto d = Computed(c.dial, Window::New);
-        const bool months = d->DialType == DialKind::ShepherdByDay;
+        // The months of the shepherd's dial by days and the single-thread dial's dates, written
+        // as the numbers are.
+        const bool months = d->DialType == DialKind::ShepherdByDay || d->DialType == DialKind::SingleThread;
         d->OreFrancesi = d->OreItaliche = d->OreBabilonesi = d->OreTemporali = d->OreCrepuscolari = 0;
         d->Orizzonte = c.horizon;
         for (Lines on : c.lines) on(*d);
