@@ -5,6 +5,7 @@
 
 #include "astro/Angles.h"
 #include "dial/DialKinds.h"
+#include "dial/SunDirection.h"
 
 namespace qcharts {
 
@@ -13,7 +14,8 @@ namespace {
 constexpr auto Rad = qastro::DegTimesPiTimesOneOver180;
 
 // The shepherd's dial by days traces its hour lines through a common year, a point a day from
-// 1 January; the solstices are its days 171 and 354.
+// 1 January; the solstices are its days 171 and 354. Its date lines are the first days of the
+// months, so its charts walk the sun of the seven date lines themselves.
 constexpr std::size_t kDaysOfYear = 365, kJuneSolsticeDay = 171, kDecemberSolsticeDay = 354;
 bool ByDay(const DialData& dial) { return dial.DialType == DialKind::ShepherdByDay; }
 
@@ -107,6 +109,21 @@ std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule&
 std::vector<Sample> DatePathSamples(const DialData& dial, Group group, int slot) {
     std::vector<Sample> out;
     out.reserve(241);
+    if (ByDay(dial)) {
+        // The day of date line slot + 1 as the dial computes its date lines: every tenth of an
+        // hour from 0 h to 24 h.
+        const SunObserver observer = MakeSunObserver(dial.Latitude);
+        const SunDeclination date = MakeSunDeclination(observer, DateLineDeclination(slot + 1));
+        double T = 0;
+        for (int n = 0; n < 241; ++n, T += 0.1) {
+            const SunHour hour = MakeSunHour(T, dial.LongitudeError);
+            DialPoint p{};
+            p.Azimuth = SunAzimuthAt(observer, date, hour);
+            p.Altitude = SunAltitudeAt(date, hour);
+            out.push_back(SampleOf(p, group, dial.Declination));
+        }
+        return out;
+    }
     for (const DialPoint& p : dial.DateLines[static_cast<std::size_t>(slot)].Points)
         out.push_back(SampleOf(p, group, dial.Declination));
     return out;

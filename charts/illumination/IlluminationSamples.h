@@ -87,9 +87,11 @@ struct PathEvent {
 // up) or a line (pen down); every sample becomes the previous one, drawn or not.
 std::vector<PathEvent> WalkPath(std::span<const Sample> samples, const WalkRule& rule);
 
-// The samples of date slot `slot` (0..6, 241 points) and of hour record `k` (0..48): the hour
-// line traced from 21 December to 21 June (95 points), or on the shepherd's dial by days its
-// every day of the year (365 points, 1 January to 31 December).
+// The samples of date slot `slot` (0..6, 241 points: the day of the date line of declination
+// -23.44, -20, -11.5, 0, 11.5, 20 or 23.44 degrees, whose dates the shepherd's dial by days does
+// not keep in those slots) and of hour record `k` (0..48): the hour line traced from 21 December
+// to 21 June (95 points), or on the shepherd's dial by days its every day of the year (365
+// points, 1 January to 31 December).
 std::vector<Sample> DatePathSamples(const DialData& dial, Group group, int slot);
 std::vector<Sample> HourPathSamples(const DialData& dial, Group group, int k);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -368,6 +369,83 @@ TEST(HourNumbers, ShepherdsDialByDaysPathsSpanTheYearNumberedAtTheLocalSummer) {
         }
         EXPECT_GE(expected.size(), 7u) << name;
         for (const std::string& number : expected) EXPECT_TRUE(Has(text, number)) << name << ": no " << number;
+    }
+}
+
+// The shepherd's dial by days keeps the first days of the months in its date lines, 1 January
+// to 1 July in the first seven; its charts draw, as every other dial's, the sun's day on the seven
+// date lines (declinations -23.44 to 23.44 degrees), the lines of the shepherd's dial by
+// declination at the same place, with the signs on the solstices and the equinoxes. The charts
+// drew 1 January to 1 July, signed on 1 January, 1 April and 1 July.
+TEST(DatePaths, ShepherdsDialByDaysDrawsTheSevenDateLinesSignedAtTheSolsticesAndEquinoxes) {
+    const struct {
+        double latitude, longitude;
+        int zone;
+    } cases[] = {{45, -7.75, 1}, {10, -7.75, 1}, {-34.6, 58.38, -3}, {-45, -170, 12}};
+    const ChartRect r{30, 30, 1470, 930};  // ten pixels a degree of altitude, four of azimuth
+    const ChartRect square{0, 0, 1000, 1000};
+    const std::regex mark("^text (-?[0-9]+),(-?[0-9]+),.* \"(\x67|\\^ \x64|\x61)\" @");
+    for (const auto& c : cases) {
+        const auto place = [&](int type) {
+            return qtest::TestDial(type).Latitude(c.latitude).Longitude(c.longitude).Zone(c.zone).Defined();
+        };
+        const auto byDays = place(14), byDeclination = place(13);
+        const std::string name = "latitude " + std::to_string(c.latitude);
+        const auto sample = [&](int slot, std::size_t n) {
+            return SampleOf(byDeclination->DateLines[static_cast<std::size_t>(slot)].Points[n], Group::Shepherd,
+                            byDeclination->Declination);
+        };
+        qcanvas::RecordingCanvas cartesianCanvas({1500, 1000}, 1);
+        DrawCartesianChart(cartesianCanvas, *byDays, r);
+        const std::string cartesian = cartesianCanvas.Text();
+        // Every sample of the seven date lines is drawn where it is clear of the chart's edges and
+        // of the seam at 180 degrees.
+        for (int slot = 0; slot <= 6; ++slot) {
+            int clear = 0;
+            std::vector<std::string> missing;
+            for (std::size_t n = 0; n < 241; ++n) {
+                const Sample s = sample(slot, n);
+                if (s.altitude < 0 || s.altitude > 80 || std::fabs(s.azimuth) >= 150) continue;
+                ++clear;
+                const ChartPoint p = CartesianPoint(r, s.azimuth, s.altitude);
+                const std::string to = std::to_string(p.x) + "," + std::to_string(-p.y);
+                if (!Has(cartesian, "lineto " + to + "\n") && !Has(cartesian, "moveto " + to + "\n"))
+                    missing.push_back(to);
+            }
+            EXPECT_GE(clear, 40) << name << ", date line " << slot + 1;
+            EXPECT_TRUE(missing.empty()) << name << ", date line " << slot + 1 << ": " << missing.size() << " of "
+                                         << clear << " samples not drawn, the first at " << (missing.empty() ? "" : missing.front());
+        }
+        // Each sign stands on a sample of its date line: Capricorn on the December solstice's,
+        // Aries and Libra on the equinoxes', Cancer on the June solstice's; each is written.
+        ChartRect polarSquare = square;
+        qcanvas::RecordingCanvas polarCanvas({1000, 1000}, 1);
+        DrawPolarChart(polarCanvas, *byDays, polarSquare);
+        const struct {
+            const char* chart;
+            std::string text;
+            std::function<ChartPoint(Sample)> project;
+        } charts[] = {
+            {"cartesian", cartesian, [&](Sample s) { return CartesianPoint(r, s.azimuth, s.altitude); }},
+            {"polar", polarCanvas.Text(), [&](Sample s) { return PolarPoint(square, s.azimuth, s.altitude); }},
+        };
+        for (const auto& chart : charts) {
+            std::vector<std::string> signs;
+            std::istringstream lines(chart.text);
+            for (std::string line; std::getline(lines, line);) {
+                std::smatch m;
+                if (!std::regex_search(line, m, mark)) continue;
+                signs.push_back(m[3]);
+                const int slot = m[3] == "\x67" ? 0 : m[3] == "\x61" ? 6 : 3;
+                const ChartPoint at{std::stoi(m[1]), -std::stoi(m[2])};
+                bool onItsLine = false;
+                for (std::size_t n = 0; n < 241 && !onItsLine; ++n) onItsLine = chart.project(sample(slot, n)) == at;
+                EXPECT_TRUE(onItsLine) << name << ", " << chart.chart << ": " << line;
+            }
+            for (const char* sign : {"\x67", "\x5E \x64", "\x61"})
+                EXPECT_TRUE(std::find(signs.begin(), signs.end(), sign) != signs.end())
+                    << name << ", " << chart.chart << ": no " << sign;
+        }
     }
 }
 
