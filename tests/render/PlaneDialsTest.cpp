@@ -41,18 +41,7 @@ struct LitCase {
     bool lit;
 };
 
-PlaneDial PlaneOf(const DialData& dial) {
-    switch (dial.DialType) {
-        case DialKind::Vertical: return VerticalDial(dial);
-        case DialKind::Horizontal: return HorizontalDial(dial);
-        case DialKind::Polar: return PolarDial(dial);
-        case DialKind::NorthEquatorial: return NorthEquatorialDial(dial);
-        case DialKind::SouthEquatorial: return SouthEquatorialDial(dial);
-        case DialKind::HorizontalOrthographic: case DialKind::HorizontalAstrolabe: return HorizontalAzimuthalDial(dial);
-        case DialKind::VerticalOrthographic: case DialKind::VerticalAstrolabe: return VerticalAzimuthalDial(dial);
-        default: return InclinedDial(dial);
-    }
-}
+PlaneDial PlaneOf(const DialData& dial) { return *PlaneDialOf(dial); }
 
 bool LitAt(const DialRules& r, Site site, const DialPoint& p) {
     switch (site) {
