@@ -304,6 +304,43 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     for (std::size_t i = 0; i < points.size(); ++i)
         byFar.emplace_back(std::fabs(points[i].first - anchorX) + std::fabs(points[i].second - anchorY), i);
     std::make_heap(byFar.begin(), byFar.end(), std::greater<>{});
+    // A box within reach of its own point or of a piece lies within reach of the bounds of the
+    // points and the pieces (with room for the rounding of the distances): the rows and shifts
+    // beyond them are passed over. Unbounded where a coordinate is not finite.
+    double lowX = anchorX, highX = anchorX, lowY = anchorY, highY = anchorY;
+    bool bounded = true;
+    const auto bound = [&](double x, double y) {
+        bounded = bounded && std::isfinite(x) && std::isfinite(y);
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+        lowY = std::min(lowY, y);
+        highY = std::max(highY, y);
+    };
+    for (const auto& [px, py] : points) bound(px, py);
+    for (const std::vector<P>& piece : drawn)
+        for (const P& p : piece) bound(static_cast<double>(p.x), static_cast<double>(p.y));
+    const double outer = [&] {
+        const double r = static_cast<double>(reach);
+        if (!bounded || !std::isfinite(r)) return std::numeric_limits<double>::infinity();
+        return r + 1e-6 * (1.0 + std::fabs(r) + std::max({std::fabs(lowX), std::fabs(highX), std::fabs(lowY), std::fabs(highY)}));
+    }();
+    const auto reachableX = [&](const Box& b) {
+        return static_cast<double>(b.right) + outer >= lowX && static_cast<double>(b.left) - outer <= highX;
+    };
+    // A shift of `hung` lower than any that can bring it within reach, and one higher.
+    const auto shiftAt = [](double v) {
+        const double least = static_cast<double>(std::numeric_limits<T>::lowest());
+        const double most = static_cast<double>(std::numeric_limits<T>::max());
+        return !(v > least) ? std::numeric_limits<T>::lowest() : !(v < most) ? std::numeric_limits<T>::max()
+                                                                          : static_cast<T>(v);
+    };
+    const auto reachableShifts = [&](double low, double high, T first, T last) {
+        if (!(outer < std::numeric_limits<double>::infinity()))
+            return std::pair{std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()};
+        const double lo = low - outer - static_cast<double>(last);
+        const double hi = high + outer - static_cast<double>(first);
+        return std::pair{shiftAt(lo - 1.0 - 1e-6 * std::fabs(lo)), shiftAt(hi + 1.0 + 1e-6 * std::fabs(hi))};
+    };
     // Within reach of its own point on the line, or else of any piece.
     const auto reaches = [&](const Box& b, double px, double py) {
         const double dx = px < static_cast<double>(b.left) ? static_cast<double>(b.left) - px
@@ -341,13 +378,48 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     for (const Box& o : taken)
         if (covers(region, o)) local.push_back(o);
     std::vector<Box> near, byTop, row;
-    // Whether a box covers none of `row`, asking first the one that stopped the box before:
-    // shifts of one box are mostly stopped by the same neighbour.
+    // The wide search in whole units meets the same rows from many points: a row's boxes (those
+    // of `local` its whole breadth across `region` covers, among them every box a shift of it
+    // within the span covers) and the stretches across they stop, in the drawing's coordinates
+    // (the shift that puts the box's left at x lies in one where the box covers one of them),
+    // are found once for each row.
+    struct RowOfBoxes {
+        std::vector<Box> boxes;
+        std::vector<std::pair<T, T>> stopped;
+        std::size_t metFrom = 0;  // the last point (counted from 1) whose shifts it holds
+    };
+    std::size_t pointsMet = 0;
+    const bool byRows = std::is_integral_v<T> && wide;
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, RowOfBoxes, BitsHash> rowsMet;
+    const auto rowOfBoxes = [&](T top, T bottom) -> RowOfBoxes& {
+        const auto [at, fresh] = rowsMet.try_emplace({BitsOf(top), BitsOf(bottom)});
+        RowOfBoxes& found = at->second;
+        if (!fresh) return found;
+        const Box strip{region.left, top, region.right, bottom};
+        for (const Box& o : local)
+            if (covers(strip, o)) found.boxes.push_back(o);
+        std::vector<std::pair<T, T>> stops;
+        for (const Box& o : found.boxes)
+            if (o.left - standing.right < o.right - standing.left)
+                stops.emplace_back(o.left - standing.right, o.right - standing.left);
+        std::sort(stops.begin(), stops.end());
+        for (std::size_t b = 0; b < stops.size();) {
+            T stop = stops[b].second;
+            const T start = stops[b].first;
+            for (++b; b < stops.size() && stops[b].first < stop; ++b) stop = std::max(stop, stops[b].second);
+            found.stopped.emplace_back(start, stop);
+        }
+        return found;
+    };
+    // Whether a box covers none of the row's boxes, asking first the one that stopped the box
+    // before: shifts of one box are mostly stopped by the same neighbour.
+    const std::vector<Box>* rowBoxes = &row;
     std::size_t blocker = 0;
     const auto clearOfRow = [&](const Box& b) {
-        if (blocker < row.size() && covers(b, row[blocker])) return false;
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (i != blocker && covers(b, row[i])) {
+        const std::vector<Box>& boxes = *rowBoxes;
+        if (blocker < boxes.size() && covers(b, boxes[blocker])) return false;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (i != blocker && covers(b, boxes[i])) {
                 blocker = i;
                 return false;
             }
@@ -381,7 +453,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         for (const Box& o : local)
             if (covers(around, o)) near.push_back(o);
         // Many boxes are looked up by their tops; a few are asked one by one.
-        const bool many = near.size() > kFew;
+        const bool many = !byRows && near.size() > kFew;
         T tallest{0};
         if (many) {
             byTop = near;
@@ -430,13 +502,43 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         byX.clear();  // the shifts across by size, sorted when first needed
         const T acrossLeast = *std::min_element(across.begin(), across.end());
         const T acrossMost = *std::max_element(across.begin(), across.end());
+        // Of the shifts across, only those from reachLeast to reachMost can bring it within reach;
+        // up or down, those from reachLow to reachHigh.
+        const auto [reachLeast, reachMost] = reachableShifts(lowX, highX, hung.left, hung.right);
+        const auto [reachLow, reachHigh] = reachableShifts(lowY, highY, hung.top, hung.bottom);
+        const T rowLeast = std::max(acrossLeast, reachLeast), rowMost = std::min(acrossMost, reachMost);
+        if (rowLeast > rowMost) {
+            own = false;
+            continue;
+        }
+        // The shifts across by size, sorted when first needed; the shifts from lo to hi (each open
+        // at its ends) found by size.
+        const auto sortByX = [&] {
+            if (!byX.empty()) return;
+            byX.resize(across.size());
+            for (std::size_t i = 0; i < byX.size(); ++i) byX[i] = i;
+            std::sort(byX.begin(), byX.end(), [&across](std::size_t a, std::size_t b) { return across[a] < across[b]; });
+        };
+        const auto openFrom = [&](T lo, T hi) {
+            const auto first = std::lower_bound(byX.begin(), byX.end(), lo,
+                                                [&across](std::size_t i, T v) { return across[i] < v; });
+            for (auto i = first; i != byX.end() && !(across[*i] > hi); ++i) open.push_back(*i);
+        };
+        // The least a shift across costs: a row whose shifts all cost more than the best is passed over.
+        T leastAcross = std::numeric_limits<T>::max();
+        for (const T x : across) {
+            const T dx = hx + x;
+            leastAcross = std::min(leastAcross, dx < 0 ? -dx : dx);
+        }
         // Left for right: further from the point, else on along the line, else towards the middle.
         int side = sign((static_cast<double>(hung.left) + static_cast<double>(hung.right)) / 2.0 - px);
         if (side == 0) side = sign(px - anchorX);
         if (side == 0) side = sign(midX - px);
         // A shift up or down met again in its kind gives the same boxes: of many, only the first
         // is tried.
-        const bool dedupe = ys.size() > kFew;
+        // (Met again from one point, a row of `rowsMet` is passed over there.)
+        ++pointsMet;
+        const bool dedupe = !byRows && ys.size() > kFew;
         if (dedupe) {
             again.assign(ys.size(), false);
             byY.resize(ys.size());
@@ -453,21 +555,30 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             if (dedupe && again[k]) continue;
             if (k < spanned && (y > spanY || -y > spanY)) continue;
             if (!(hung.top + y >= window.top && hung.bottom + y <= window.bottom)) continue;
+            if (y < reachLow || y > reachHigh) continue;
             std::optional<Best>& found = k < spanned ? best : spare;
             const T dy = hy + y;
             const T absY = dy < 0 ? -dy : dy;
-            if (found && absY > found->cost) continue;  // every shift of the row costs more
+            if (found && (absY > found->cost || leastAcross > found->cost - absY)) continue;  // every shift costs more
             // Away from its own point on the line, a box moves across or up and down only.
             const bool rowAcross = wide || own || y == 0;
             if (!rowAcross && !still) continue;
             // The boxes the row's shifts could cover: a box the row's widest reach misses, no
             // shift of it meets.
-            const Box reachOfRow = rowAcross ? Box{hung.left + acrossLeast, hung.top + y, hung.right + acrossMost,
+            const Box reachOfRow = rowAcross ? Box{hung.left + rowLeast, hung.top + y, hung.right + rowMost,
                                                    hung.bottom + y}
                                              : moved(hung, T{0}, y);
             row.clear();
+            rowBoxes = &row;
             blocker = 0;
-            if (k < spanned && many) {
+            const RowOfBoxes* met = nullptr;
+            if (byRows && k < spanned) {
+                RowOfBoxes& of = rowOfBoxes(reachOfRow.top, reachOfRow.bottom);
+                if (of.metFrom == pointsMet) continue;
+                of.metFrom = pointsMet;
+                met = &of;
+                rowBoxes = &met->boxes;
+            } else if (k < spanned && many) {
                 // Only a box whose top lies within twice the tallest height above the row's top and
                 // no lower than its bottom can meet it.
                 const auto from = std::lower_bound(byTop.begin(), byTop.end(), reachOfRow.top - tallest,
@@ -484,15 +595,25 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             open.clear();
             if (!rowAcross) {
                 open.push_back(0);
+            } else if (met) {
+                // Between the stretches the row's boxes stop (each open at its ends).
+                sortByX();
+                // The stretches are in order and apart: from the first that ends past the least shift.
+                T free = rowLeast;
+                auto stretch = std::partition_point(met->stopped.begin(), met->stopped.end(),
+                                                    [&](const std::pair<T, T>& o) { return !(o.second - hx > free); });
+                for (; stretch != met->stopped.end() && !(free > rowMost); ++stretch) {
+                    const T start = static_cast<T>(stretch->first - hx);
+                    if (start > rowMost) break;
+                    if (!(start < free)) openFrom(free, start);
+                    free = std::max(free, static_cast<T>(stretch->second - hx));
+                }
+                if (!(free > rowMost)) openFrom(free, rowMost);
+                std::sort(open.begin(), open.end());
             } else if (row.size() * across.size() <= kFew) {
                 for (std::size_t i = 0; i < across.size(); ++i) open.push_back(i);
             } else {
-                if (byX.empty()) {
-                    byX.resize(across.size());
-                    for (std::size_t i = 0; i < byX.size(); ++i) byX[i] = i;
-                    std::sort(byX.begin(), byX.end(),
-                              [&across](std::size_t a, std::size_t b) { return across[a] < across[b]; });
-                }
+                sortByX();
                 blocked.clear();
                 for (const Box& o : row) {
                     const T margin = marginOf(o);
@@ -500,21 +621,15 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                     if (lo < hi) blocked.emplace_back(lo, hi);
                 }
                 std::sort(blocked.begin(), blocked.end());
-                // The shifts between the stopped stretches (each open at its ends), found by size.
-                const auto openFrom = [&](T lo, T hi) {
-                    const auto first = std::lower_bound(byX.begin(), byX.end(), lo,
-                                                        [&across](std::size_t i, T v) { return across[i] < v; });
-                    for (auto i = first; i != byX.end() && !(across[*i] > hi); ++i) open.push_back(*i);
-                };
                 T free = std::numeric_limits<T>::lowest();
                 for (std::size_t b = 0; b < blocked.size();) {
                     T stop = blocked[b].second;
                     const T start = blocked[b].first;
                     for (++b; b < blocked.size() && blocked[b].first < stop; ++b) stop = std::max(stop, blocked[b].second);
-                    openFrom(free, start);
+                    openFrom(std::max(free, reachLeast), std::min(start, reachMost));
                     free = stop;
                 }
-                openFrom(free, std::numeric_limits<T>::max());
+                openFrom(std::max(free, reachLeast), reachMost);
                 std::sort(open.begin(), open.end());
             }
             for (const std::size_t i : open) {
@@ -535,7 +650,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                     }
                 }
                 const Box b = moved(hung, x, y);
-                if (!clearOfRow(b) || !reaches(b, px, py)) continue;
+                if (!reachableX(b) || !clearOfRow(b) || !reaches(b, px, py)) continue;
                 found = Best{b, cost, absY, hungFar, onward};
             }
         }
