@@ -3,8 +3,11 @@
 // a computed dial's numbers in a large window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "render/ExportDrawing.h"
@@ -236,30 +239,60 @@ TEST_F(SingleThread, TheThreadRunsToTheFootOfP2WithItsDot) {
 
 // ---- the cost of the numbers ----
 
-// Every family on, in a window from -3000 to 3000 both ways: the year-long curves (3,650 points
-// each) stand small and close together in it, and most numbers find no free place at their
-// lines' ends and are sought along their lines. A drawing costs about what its lines cost: well
-// under a second's work here, bounded by the processor time the drawing takes (not the clock on
-// the wall, which a busy machine stretches), with room for a slow machine and the sanitizer build.
-TEST(SingleThreadCost, EveryFamilyInALargeWindowIsDrawnInSeconds) {
-    const auto dial = EveryFamilyDial(12, 3000);
-    // As the picture is drawn (`qtool render`): at its base size, 96 pixels an inch.
+// The processor time (not the clock on the wall, which a busy machine stretches) of drawing
+// `dial` as the picture is drawn (`qtool render`): at its base size, 96 pixels an inch; the
+// drawing's log in `log`.
+double DrawingSeconds(const DialData& dial, std::vector<std::string>* log = nullptr) {
     const LineStyleSettings styles = DefaultClipboardSettings();
-    const PixelSize size = DialExportBaseSize(*dial);
+    const PixelSize size = DialExportBaseSize(dial);
     const double logicalPerPixel = 2540.0 / 96;
     DialViewState view;
-    view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
-    RenderContext context = WindowExportContext(*dial, view, size.width * logicalPerPixel);
+    view.VisibleRect = VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
+    RenderContext context = WindowExportContext(dial, view, size.width * logicalPerPixel);
     context.styles = &styles;
     qcanvas::RecordingCanvas canvas({static_cast<int>(size.width * logicalPerPixel),
                                      static_cast<int>(size.height * logicalPerPixel)},
                                     logicalPerPixel);
     const std::clock_t start = std::clock();
-    DrawDialView(canvas, *dial, view, context);
+    DrawDialView(canvas, dial, view, context);
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_LT(seconds, 60.0) << "of processor time";
+    if (log) *log = canvas.Log();
+    return seconds;
+}
+
+// Every family on, in a window from -3000 to 3000 both ways: the year-long curves (3,650 points
+// each) stand small and close together in it, and most numbers find no free place at their
+// lines' ends and are sought along their lines. A drawing costs about what its lines cost: well
+// under a second's work here, bounded by the processor time the drawing takes, with room for a
+// slow machine and the sanitizer build.
+TEST(SingleThreadCost, EveryFamilyInALargeWindowIsDrawnInSeconds) {
+    const auto dial = EveryFamilyDial(12, 3000);
+    std::vector<std::string> log;
+    EXPECT_LT(DrawingSeconds(*dial, &log), 60.0) << "of processor time";
     // It drew the numbers it placed.
-    EXPECT_GT(CountPrefix(canvas.Log(), "text "), 50);
+    EXPECT_GT(CountPrefix(log, "text "), 50);
+}
+
+// In the windows of -500 to 500 and -1000 to 1000 the numbers crowd the lines' few free places
+// and many are sought from every point of their lines: the drawing costs about what it costs in
+// the dial's own window (where its lines are long and its numbers stand at their ends), not
+// twice as much. Each the least of three drawings, against the least of three in the own
+// window, so that a busy machine's slower moments weigh on neither.
+TEST(SingleThreadCost, ACrowdedWindowCostsAboutWhatTheDialsOwnDoes) {
+    const auto leastOfThree = [](const DialData& dial) {
+        double least = DrawingSeconds(dial);
+        for (int k = 0; k < 2; ++k) least = std::min(least, DrawingSeconds(dial));
+        return least;
+    };
+    const double own = leastOfThree(*EveryFamilyDial(12));
+    RecordProperty("seconds_own", std::to_string(own));
+    for (int halfWindow : {500, 1000}) {
+        const auto dial = EveryFamilyDial(12, halfWindow);
+        const double seconds = leastOfThree(*dial);
+        RecordProperty("seconds_" + std::to_string(halfWindow), std::to_string(seconds));
+        EXPECT_LT(seconds, 1.75 * own) << "window -" << halfWindow << " to " << halfWindow << ": " << seconds
+                                       << " s of processor time against " << own << " s in the dial's own";
+    }
 }
 
 }  // namespace
