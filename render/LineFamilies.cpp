@@ -272,10 +272,17 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 }  // namespace
 
 void LabelAnchor::AddClipped(Point at) {
+    constexpr double kHair = 2;
     const auto part = PartInside(window_, previous_, at);
-    // A piece that only touches the window (a single point of its edge) shows nothing; a line
-    // drawn as a point inside the window (all its points alike) shows that point.
-    if (part && (part->first < part->second || previous_ == at)) {
+    // A piece that only touches the window (a single point of its edge) shows nothing, nor one
+    // that reaches into it by no more than the rounding of the points it is cut from (two logical
+    // units across and up and down: a line that grazes a corner); a line drawn as a point inside
+    // the window (all its points alike) shows that point.
+    const auto hair = [&](const std::pair<double, double>& p) {
+        const double length = p.second - p.first;
+        return std::fabs(length * (at.x - previous_.x)) <= kHair && std::fabs(length * (at.y - previous_.y)) <= kHair;
+    };
+    if (part && ((part->first < part->second && !hair(*part)) || previous_ == at)) {
         if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
         else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
     }
