@@ -26,6 +26,10 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
         sink.SymbolText(at, text, s.labelHeight);
         if (const std::optional<TextBox> box = sink.SymbolBoxOf(at, text, s.labelHeight)) signs.push_back(*box);
     };
+    // The solstices' signs stand beyond the scale's ends: below the December end and above the
+    // June end where the scale runs down from June to December (north of the equator), turned
+    // with it where it runs up (south of it), as the dial and its numbers turn.
+    const double beyond = d.AnalemmaticScale[0].Y < d.AnalemmaticScale[6].Y ? -0.04 * h : 0.04 * h;
     for (int slot = 0; slot < slots; ++slot) {
         const Vec2 p{d.AnalemmaticScale[slot].X, d.AnalemmaticScale[slot].Y};
         Path(sink, Stroke::Solid, {p, p});
@@ -33,9 +37,9 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
         Path(sink, Stroke::DashedInForce, {{p.x - s.crossX, p.y}, {p.x + s.crossX, p.y}});
         Path(sink, Stroke::DashedInForce, {{p.x, p.y - 0.02 * h}, {p.x, p.y + 0.02 * h}});
         switch (slot) {
-            case 0: sign({p.x, p.y + 0.04 * h}, qtext::Format("%c", 0x67)); break;
+            case 0: sign({p.x, p.y + beyond}, qtext::Format("%c", 0x67)); break;
             case 3: sign(p, qtext::Format("%c   %c", 0x5E, 0x64)); break;
-            case 6: sign({p.x, p.y - 0.04 * h}, qtext::Format("%c", 0x61)); break;
+            case 6: sign({p.x, p.y - beyond}, qtext::Format("%c", 0x61)); break;
             case 7: {
                 const Vec2 at = output.analemmaticByPageWidth
                                     ? Vec2{p.x + 0.025 * s.pageWidth, p.y + 0.0025 * s.pageWidth}
