@@ -2,6 +2,9 @@
 // stands, the date lines, and the hour points as small circles with their numbers. Only the
 // sun's altitude is tested, and only with the horizon switch.
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "export/GroupDrawings.h"
 #include "platform/text/Format.h"
@@ -17,6 +20,16 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
     const int slots = d.AdditionalDate ? 8 : 7;
 
     sink.SetLayer("style");
+    // The signs and the date written on the scale: the hour numbers keep clear of them.
+    std::vector<TextBox> signs;
+    const auto sign = [&](Vec2 at, const std::string& text) {
+        sink.SymbolText(at, text, s.labelHeight);
+        if (const std::optional<TextBox> box = sink.SymbolBoxOf(at, text, s.labelHeight)) signs.push_back(*box);
+    };
+    // The solstices' signs stand beyond the scale's ends: below the December end and above the
+    // June end where the scale runs down from June to December (north of the equator), turned
+    // with it where it runs up (south of it), as the dial and its numbers turn.
+    const double beyond = d.AnalemmaticScale[0].Y < d.AnalemmaticScale[6].Y ? -0.04 * h : 0.04 * h;
     for (int slot = 0; slot < slots; ++slot) {
         const Vec2 p{d.AnalemmaticScale[slot].X, d.AnalemmaticScale[slot].Y};
         Path(sink, Stroke::Solid, {p, p});
@@ -24,15 +37,16 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
         Path(sink, Stroke::DashedInForce, {{p.x - s.crossX, p.y}, {p.x + s.crossX, p.y}});
         Path(sink, Stroke::DashedInForce, {{p.x, p.y - 0.02 * h}, {p.x, p.y + 0.02 * h}});
         switch (slot) {
-            case 0: sink.SymbolText({p.x, p.y + 0.04 * h}, qtext::Format("%c", 0x67), s.labelHeight); break;
-            case 3: sink.SymbolText(p, qtext::Format("%c   %c", 0x5E, 0x64), s.labelHeight); break;
-            case 6: sink.SymbolText({p.x, p.y - 0.04 * h}, qtext::Format("%c", 0x61), s.labelHeight); break;
+            case 0: sign({p.x, p.y + beyond}, qtext::Format("%c", 0x67)); break;
+            case 3: sign(p, qtext::Format("%c   %c", 0x5E, 0x64)); break;
+            case 6: sign({p.x, p.y - beyond}, qtext::Format("%c", 0x61)); break;
             case 7: {
                 const Vec2 at = output.analemmaticByPageWidth
                                     ? Vec2{p.x + 0.025 * s.pageWidth, p.y + 0.0025 * s.pageWidth}
                                     : Vec2{p.x + 0.04 * h, p.y};
-                sink.Text(at, qtext::Format("%d/%d", d.AdditionalDay, d.AdditionalMonth), s.labelHeight,
-                          TextAnchor::TopCenter);
+                const std::string date = qtext::Format("%d/%d", d.AdditionalDay, d.AdditionalMonth);
+                sink.Text(at, date, s.labelHeight, TextAnchor::TopCenter);
+                signs.push_back(sink.BoxOf(at, date, s.labelHeight, TextAnchor::TopCenter));
                 break;
             }
             default: break;
@@ -54,6 +68,7 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
     const Vec2 labelOffset = output.analemmaticByPageWidth ? Vec2{0, 0.005 * s.pageWidth} : Vec2{};
     // The numbers are placed as every other drawing's are: clear of each other, by their points.
     DrawingNumbers numbers;
+    numbers.Stand(signs);
     bool half = true;
     for (int r = 0; r <= 48; ++r) {
         half = !half;

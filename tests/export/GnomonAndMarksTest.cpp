@@ -184,3 +184,32 @@ TEST(GnomonDrawing, ACircleAcrossTheFrameKeepsItsArcsInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// The analemmatic dials' solstice signs stand beyond the ends of the style's date scale, in both
+// hemispheres (south of the equator the drawing wrote them inside the scale, between its date
+// points, where the northern twin's mirror has none).
+TEST(AnalemmaticScale, TheSolsticeSignsStandBeyondItsEnds) {
+    for (int type : {5, 6})
+        for (double latitude : {-45.0, -10.0, 10.0, 45.0}) {
+            auto d = Wall(type, latitude, latitude < 0 && type == 6 ? 180 : 0, type == 6 ? 90 : 0, false);
+            const RecordingSink sink = Drawn(*d);
+            double low = HUGE_VAL, high = -HUGE_VAL;
+            for (int slot = 0; slot < 7; ++slot) {
+                low = std::min(low, d->AnalemmaticScale[slot].Y);
+                high = std::max(high, d->AnalemmaticScale[slot].Y);
+            }
+            int signs = 0;
+            for (const RecordingSink::Entry& e : sink.Of(Kind::Symbol, "style")) {
+                if (e.text.size() != 1) continue;  // the equinoxes' pair stands at the scale's middle
+                ++signs;
+                EXPECT_TRUE(e.a.y < low || e.a.y > high)
+                    << Name(type, latitude, 0, false) << ": '" << e.text << "' at " << e.a.y << " within the scale ["
+                    << low << ", " << high << "]";
+            }
+            EXPECT_EQ(signs, 2) << Name(type, latitude, 0, false);
+        }
+}
+
+}  // namespace

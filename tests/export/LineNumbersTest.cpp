@@ -14,9 +14,11 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dial/DialData.h"
@@ -905,6 +907,61 @@ INSTANTIATE_TEST_SUITE_P(Dials, TextsOfADrawing,
                                            DialCase{"AnalemmaticEquator", 5, 0, 0, 0, FrenchOnly},
                                            DialCase{"Analemmatic10N", 5, 10, 0, 0, FrenchOnly},
                                            DialCase{"Analemmatic10S", 5, -10, 0, 0, FrenchOnly}),
+                         CaseName);
+
+// No number touches the style's marks as the output draws them (the solid strokes, the circles by
+// their bounds, the signs by their boxes where the output draws them): the analemmatic dial at the
+// equator wrote the equinoxes' signs, where its style stands in March and September, over "12".
+class NumbersOffTheStyle : public ::testing::TestWithParam<DialCase> {};
+
+TEST_P(NumbersOffTheStyle, TouchNone) {
+    const auto dial = DialOf(GetParam());
+    const DialData& d = *dial;
+    const double tolerance = 1e-9 * std::hypot(d.XMax - d.XMin, d.YMax - d.YMin);
+    for (const Target target : {Target::Dxf, Target::Pdf}) {
+        const RecordingSink sink = DrawnFor(d, target);
+        std::vector<std::pair<Vec2, Vec2>> strokes;
+        std::vector<qexport::TextBox> marks;  // the circles' bounds and the signs' boxes
+        std::optional<Vec2> last;
+        for (const RecordingSink::Entry& e : sink.Entries()) {
+            if (e.layer != "style") continue;
+            if (e.kind == Kind::Run || e.kind == Kind::End) last.reset();
+            // The dotted crosses are construction marks, which a number crosses as it crosses
+            // the other lines.
+            const bool dotted = e.stroke == qexport::Stroke::Dotted || e.stroke == qexport::Stroke::DashedInForce;
+            if (e.kind == Kind::Segment && !dotted) strokes.emplace_back(e.a, e.b);
+            if (e.kind == Kind::Path && !dotted) {
+                strokes.emplace_back(last.value_or(e.a), e.a);
+                last = e.a;
+            }
+            if (e.kind == Kind::Circle)
+                marks.push_back({e.a.x - e.size, e.a.y - e.size, e.a.x + e.size, e.a.y + e.size});
+            if (e.kind == Kind::Symbol)
+                if (const std::optional<qexport::TextBox> box = sink.SymbolBoxOf(e.a, e.text, e.size))
+                    marks.push_back(*box);
+        }
+        ASSERT_FALSE(strokes.empty() && marks.empty()) << OutputName(target);
+        int numbers = 0, touching = 0;
+        for (const RecordingSink::Entry& e : sink.Of(Kind::Text)) {
+            if (e.layer == "style" || e.layer == "day lines") continue;  // the captions
+            ++numbers;
+            const qexport::TextBox box = sink.BoxOf(e.a, e.text, e.size, e.anchor);
+            bool touches = false;
+            for (const auto& [a, b] : strokes)
+                touches = touches || qcanvas::detail::SegmentToBox(box, a.x, a.y, b.x, b.y) <= tolerance;
+            for (const qexport::TextBox& m : marks) touches = touches || Overlap(box, m, -tolerance);
+            if (touches && ++touching <= 10)
+                ADD_FAILURE() << OutputName(target) << " " << e.layer << " '" << e.text << "' on the style at ("
+                              << e.a.x << ", " << e.a.y << ")";
+        }
+        EXPECT_GT(numbers, 5) << OutputName(target);
+        EXPECT_EQ(touching, 0) << OutputName(target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dials, NumbersOffTheStyle,
+                         ::testing::Values(DialCase{"AnalemmaticEquator", 5, 0, 0, 0, FrenchOnly},
+                                           DialCase{"Analemmatic10N", 5, 10, 0, 0, FrenchOnly}),
                          CaseName);
 
 // A family whose numbers crowded one spot: each number stands within three text heights of a line
