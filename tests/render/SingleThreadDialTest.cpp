@@ -279,6 +279,9 @@ TEST(SingleThreadCost, EveryFamilyInALargeWindowIsDrawnInSeconds) {
 // twice as much. Each the least of three drawings, against the least of three in the own
 // window, so that a busy machine's slower moments weigh on neither.
 TEST(SingleThreadCost, ACrowdedWindowCostsAboutWhatTheDialsOwnDoes) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's cost of each allocation outweighs the search's own";
+#endif
     const auto leastOfThree = [](const DialData& dial) {
         double least = DrawingSeconds(dial);
         for (int k = 0; k < 2; ++k) least = std::min(least, DrawingSeconds(dial));
