@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dial/HorizonLine.h"
 #include "export/Families.h"
 #include "export/GroupDrawings.h"
 
@@ -32,7 +33,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     if (d.DrawTriangle) Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
 
     ClipWindow clip = PlainWindow(d);
-    if (d.Orizzonte) clip.yMax = std::min(d.YMax, d.TemporalCurves[0].Points[94].Y);
+    if (d.Orizzonte) clip.yMax = std::min(d.YMax, qdial::HorizonLineY(d));
     clip = KeepingHorizonLine(clip, d);
     const ClipWindow plain = PlainWindow(d);
     const Vec2 offset = output.labelsHang ? Vec2{0, s.labelDrop} : Vec2{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dial/HorizonLine.h"
 #include "dial/NoonShadow.h"
 #include "platform/canvas/FreePlace.h"
 #include "platform/text/Format.h"
@@ -107,7 +108,7 @@ ClipWindow WindowAboveAxis(const DialData& dial) {
 
 ClipWindow WindowCutAtSunrise(const DialData& dial, bool keepBelow) {
     ClipWindow window = PlainWindow(dial);
-    const double sunriseY = dial.TemporalCurves[0].Points[94].Y;
+    const double sunriseY = qdial::HorizonLineY(dial);
     if (dial.Orizzonte) {
         if (keepBelow)
             window.yMin = std::max(dial.YMin, sunriseY);
@@ -876,7 +877,7 @@ DrawingSizes SizesOf(const DialData& dial) {
 }
 
 ClipWindow KeepingHorizonLine(ClipWindow window, const DialData& dial) {
-    const double horizonY = dial.TemporalCurves[0].Points[94].Y;
+    const double horizonY = qdial::HorizonLineY(dial);
     // Far below what the file's six decimals or the page can show, far above the rounding of
     // the points (some 1e-15 of the window).
     const double hair = 1e-9 * (dial.YMax - dial.YMin);

@@ -6,6 +6,7 @@
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
+#include "dial/HorizonLine.h"
 #include "dial/NoonShadow.h"
 #include "platform/canvas/FreePlace.h"
 #include "platform/canvas/MeasuringCanvas.h"
@@ -807,7 +808,7 @@ void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, doubl
 // ---- elements ----
 
 std::optional<ClipRows> HorizonClipRows(const DialData& dial, HorizonClip clip) {
-    const double H = dial.TemporalCurves[0].Points[94].Y;
+    const double H = qdial::HorizonLineY(dial);
     switch (clip) {
         case HorizonClip::None: break;
         case HorizonClip::BelowFoot: return ClipRows{std::max(dial.YMin, 0.0), std::max(dial.YMax, 0.0)};

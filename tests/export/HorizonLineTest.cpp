@@ -86,4 +86,34 @@ const HorizonCase kHorizonCases[] = {
 INSTANTIATE_TEST_SUITE_P(VectorDrawing, HorizonLine, ::testing::ValuesIn(kHorizonCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An inclined plane laid flat has its horizon line at infinity, on the side of its face: turned
+// up (inclination 0) the horizon hides nothing of it, turned down (180) all of it. The sunrise
+// point's last digits threw that line to either side, and the drawing files lost the face turned
+// up at 60 N (and at half the latitudes) and drew the face turned down at 66.56 N facing east.
+TEST(HorizontalInclinedPlane, FaceUpLosesNothingToTheHorizonAndFaceDownShowsNothing) {
+    const auto french = [](double latitude, double declination, double inclination, bool horizon, Kind kind) {
+        auto dial = qtest::TestDial(11)
+                        .Latitude(latitude)
+                        .Wall(declination, inclination)
+                        .With([&](DialData& d) { d.Orizzonte = horizon ? 1 : 0; })
+                        .Defined();
+        qexport::RecordingSink sink;
+        qexport::DrawDialVector(sink, *dial, qexport::Target::Dxf);
+        return sink.Of(kind, "french lines").size();
+    };
+    const std::pair<double, double> planes[] = {{60, 0}, {66.56, 0}, {51, 45}, {-40, 0}, {30, -90},
+                                                {-61, 180}, {66.56, -90}, {45, 0}, {-66.56, 0}};
+    for (const auto& [latitude, declination] : planes) {
+        const std::string name = "Latitude=" + std::to_string(latitude) + " Declination=" + std::to_string(declination);
+        for (Kind kind : {Kind::Segment, Kind::Text}) {
+            const std::size_t free = french(latitude, declination, 0, false, kind);
+            EXPECT_GT(free, 0u) << name;
+            EXPECT_EQ(french(latitude, declination, 0, true, kind), free)
+                << name << " Inclination=0: French hours hidden by the horizon";
+            EXPECT_EQ(french(latitude, declination, 180, true, kind), 0u)
+                << name << " Inclination=180: French hours above the horizon";
+        }
+    }
+}
+
 }  // namespace
