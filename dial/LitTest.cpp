@@ -126,6 +126,12 @@ PlaneFacing DialFace(const DialData& dial) {
     }
 }
 
+bool AnalemmaticPointLit(const DialData& dial, const DialPoint& p) {
+    if (!dial.Orizzonte) return true;
+    return dial.DialType == DialKind::VerticalAnalemmatic ? std::fabs(p.Azimuth) <= 90
+                                                          : p.Altitude > kHorizonAltitude;
+}
+
 bool InFrontOfWall(double declinationDeg, double azimuthDeg) {
     const double lo = qastro::WrapDegrees(declinationDeg - 90);
     const double hi = qastro::WrapDegrees(declinationDeg + 90);

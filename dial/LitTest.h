@@ -97,6 +97,11 @@ inline constexpr double kHorizonAltitude = -0.01;
 // across the +-180 seam when |D| > 90.
 bool InFrontOfWall(double declinationDeg, double azimuthDeg);
 
+// Whether an analemmatic dial (types 5 and 6) draws a point of its ellipse: every present point,
+// and with `Orizzonte` only where the sun lights it: on the ground above the horizon
+// (kHorizonAltitude), on a wall within 90 degrees of the wall's own azimuth.
+bool AnalemmaticPointLit(const DialData& dial, const DialPoint& p);
+
 // Whether the sun lights a point, as a value: what is measured, where the lit side begins, and
 // what else a point must be to count.
 class LitRule;

@@ -69,6 +69,8 @@ const std::vector<ParameterLimit>& ParameterLimits() {
         {"OrthoStileLength", [](P p) { return std::isfinite(p.OrthoStileLength) && p.OrthoStileLength > 0; },
          [](P p) { return p.OrthoStileLength; }},
         {"EllipseRadius", [](P p) { return Length(p.EllipseRadius); }, [](P p) { return p.EllipseRadius; }},
+        {"StyleLimitAngle", [](P p) { return std::isfinite(p.StyleLimitAngle); }, [](P p) { return p.StyleLimitAngle; }},
+        {"TwilightAngle", [](P p) { return std::isfinite(p.TwilightAngle); }, [](P p) { return p.TwilightAngle; }},
         {"SubstileDistance", [](P p) { return SubstileAngle(p.SubstileDistance); },
          [](P p) { return p.SubstileDistance; }},
         {"SubstileHeight", [](P p) { return SubstileAngle(p.SubstileHeight); }, [](P p) { return p.SubstileHeight; }},

@@ -35,10 +35,7 @@ private:
     // Only with `Orizzonte` does the sun's position hide anything: on the ground a sun below the
     // horizon (the tables' horizon, so that a sun on it, at sunrise, sunset or the midnight sun's
     // lowest, is drawn where the tables list it), on a wall a sun behind it.
-    bool Lit(const DialPoint& p) const {
-        if (!dial_.Orizzonte) return true;
-        return onWall_ ? std::fabs(p.Azimuth) <= 90 : p.Altitude > qdial::kHorizonAltitude;
-    }
+    bool Lit(const DialPoint& p) const { return qdial::AnalemmaticPointLit(dial_, p); }
 
     // On the ground every slot draws the ellipse as soon as one date switch is on; on a wall only
     // the slots the date switches draw.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "astro/Angles.h"
+#include "dial/LitTest.h"
 #include "platform/text/Format.h"
 #include "render/SimulatedShadow.h"
 #include "saver/LiveFamilies.h"
@@ -22,17 +23,22 @@ constexpr auto Rad = qastro::DegTimesPiOver180;
 
 bool ValidXY(const DialPoint& p) { return !qrender::IsAbsent(p); }
 
-void DateLines(LiveFrame& f, bool byAzimuth) {
+// A point is drawn where the window draws it: present and, with the horizon switch, lit.
+bool Lit(const DialData& d, const DialPoint& p) { return ValidXY(p) && qdial::AnalemmaticPointLit(d, p); }
+
+void DateLines(LiveFrame& f) {
     const DialData& d = f.dial;
     KeepPenAndBrush keep(f.c);
     f.c.SetPen(f.pens.DateLinePen);
-    const auto passes = [&](const DialPoint& p) { return ValidXY(p) && (!byAzimuth || std::fabs(p.Azimuth) <= 90); };
+    const auto passes = [&](const DialPoint& p) { return Lit(d, p); };
+    // On the ground a present first point starts the line, lit or not, as in the window.
+    const bool onWall = d.DialType == DialKind::VerticalAnalemmatic;
     const int lastSlot = d.AdditionalDate ? 7 : 6;
     for (int slot = 0; slot <= lastSlot; ++slot) {
         if (!qdial::DateSlotDrawn(d, slot)) continue;
         const auto& points = d.DateLines[static_cast<std::size_t>(slot)].Points;
         bool down = false;
-        if (passes(points[0])) {
+        if (onWall ? passes(points[0]) : ValidXY(points[0])) {
             f.c.MoveTo(f.P(points[0]));
             down = true;
         }
@@ -46,7 +52,7 @@ void DateLines(LiveFrame& f, bool byAzimuth) {
     }
 }
 
-void HourPoints(LiveFrame& f, bool byAzimuth) {
+void HourPoints(LiveFrame& f) {
     const DialData& d = f.dial;
     if (!d.OreFrancesi) return;
     f.c.SetTextColor(Rgb(238, 191, 26));
@@ -61,7 +67,7 @@ void HourPoints(LiveFrame& f, bool byAzimuth) {
         std::optional<WindowPoint> numbered;
         for (int i = 0; i <= 6; ++i) {
             const DialPoint& p = rec.DatePoints[static_cast<std::size_t>(i)];
-            if (!ValidXY(p) || (byAzimuth && std::fabs(p.Azimuth) > 90)) continue;
+            if (!Lit(d, p)) continue;
             f.Dot(p.X, p.Y);
             const WindowPos x = f.X(p.X), y = f.Y(p.Y);
             const bool inPart = x + u >= w.left && x - u <= w.right && y + v >= w.top && y - v <= w.bottom;
@@ -147,8 +153,8 @@ void PaintAnalemmaticDial(LiveFrame& f) {
     const bool byAzimuth = vertical && d.Orizzonte;
     if (byAzimuth)
         f.ClipDialRows(std::max(d.YMin, d.AnalemmaticScale[d.Latitude >= 0 ? 6 : 0].Y), std::max(d.YMax, 0.0));
-    DateLines(f, byAzimuth);
-    HourPoints(f, byAzimuth);
+    DateLines(f);
+    HourPoints(f);
     f.WriteNumbers();
     f.NoClip();
     DateScale(f);

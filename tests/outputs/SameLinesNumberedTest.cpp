@@ -45,8 +45,7 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
 
 void Azimuth(DialData& d) { d.LineeAzimut = 1; }
 void French(DialData&) {}
-// Noctilux draws every hour point of an analemmatic dial, lit or not: without the horizon the
-// window and the drawing files do too.
+// Without the horizon every present hour point of an analemmatic dial is drawn and numbered.
 void FrenchWithoutHorizon(DialData& d) { d.Orizzonte = 0; }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"AnalemmaticAtTheEquator", 5, 0, 0, 0, FrenchWithoutHorizon},
                     DialCase{"AnalemmaticAt10N", 5, 10, 0, 0, FrenchWithoutHorizon},
                     DialCase{"AnalemmaticAt10S", 5, -10, 0, 0, FrenchWithoutHorizon},
+                    // With it only the hours of the day: Noctilux drew 1-5 and 19-24 too, "24"
+                    // over "12" at the equator.
+                    DialCase{"AnalemmaticAtTheEquatorByDay", 5, 0, 0, 0, French},
+                    DialCase{"AnalemmaticAt20NByDay", 5, 20, 0, 0, French},
+                    DialCase{"AnalemmaticAt20SByDay", 5, -20, 0, 0, French},
                     DialCase{"AnalemmaticAt45N", 5, 45, 0, 0, FrenchWithoutHorizon}),
     [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
 

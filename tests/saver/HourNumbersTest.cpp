@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dial/LitTest.h"
 #include "document/ProjectFile.h"
 #include "platform/canvas/FreePlace.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -627,10 +628,15 @@ TEST(LiveHourNumbersExamples, AnalemmaticDotOnTheEdgeKeepsItsNumber) {
         const SaverFit fit = FitDialToWindow(*d, w, h);
         const std::string log = canvas.Text();
         for (int hour = 1; hour <= 23; ++hour) {
-            // The hour's last dot, drawn when its box (u by v about it) reaches the window.
-            const DialPoint& p = d->FrenchLines[static_cast<std::size_t>(2 * hour)].DatePoints[6];
-            const int x = MapDialXToWindow(p.X, *d, fit), y = MapDialYToWindow(p.Y, *d, fit);
-            const bool drawn = x + w / 300 >= 0 && x - w / 300 <= w - 1 && y + h / 300 >= 0 && y - h / 300 <= h - 1;
+            // The hour's dots, each drawn where the sun is up on its date (the horizon switch is
+            // on), reach the window when a box u by v about one does.
+            bool drawn = false;
+            for (int j = 0; j < 7; ++j) {
+                const DialPoint& p = d->FrenchLines[static_cast<std::size_t>(2 * hour)].DatePoints[static_cast<std::size_t>(j)];
+                if (!(p.Altitude > qdial::kHorizonAltitude)) continue;
+                const int x = MapDialXToWindow(p.X, *d, fit), y = MapDialYToWindow(p.Y, *d, fit);
+                drawn = drawn || (x + w / 300 >= 0 && x - w / 300 <= w - 1 && y + h / 300 >= 0 && y - h / 300 <= h - 1);
+            }
             const std::string text = "\"" + qtext::Format("%2d", hour) + "\"";
             EXPECT_EQ(log.find(text) != std::string::npos, drawn) << w << "x" << h << " hour " << hour;
         }
