@@ -11,10 +11,9 @@
 
 #include "dial/DialData.h"
 #include "platform/canvas/RecordingCanvas.h"
-#include "render/DialFrame.h"
-#include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
 #include "tests/dial/TestDial.h"
+#include "tests/render/WindowDrawing.h"
 
 namespace qrender::test {
 namespace {
@@ -67,14 +66,9 @@ Drawn Draw(double latitude, double declination, double inclination, bool horizon
                           .Defined();
     LineStyleSettings styles = DefaultClipboardSettings();
     styles.FrenchHoursColor = static_cast<std::int32_t>(CountingCanvas::kFrenchColour);
-    const PixelSize size = DialExportSizeForWidth(*dial, 700);
-    CountingCanvas canvas(qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96), static_cast<int>(size.height * 2540.0 / 96)},
-                          2540.0 / 96);
-    DialViewState view;
-    view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
-    RenderContext context = WindowExportContext(*dial, view, size.width * 2540.0 / 96);
-    context.styles = &styles;
-    DrawDialView(canvas, *dial, view, context);
+    const WindowDrawing drawing = WindowDrawingOf(*dial, 700);
+    CountingCanvas canvas(drawing.extent, drawing.unitsPerPixel);
+    DrawAsWindow(canvas, *dial, styles, drawing);
     return Drawn{canvas.numbers, canvas.segments};
 }
 

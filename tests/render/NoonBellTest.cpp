@@ -14,12 +14,11 @@
 #include "dial/DialData.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/wx/SegmentClip.h"
-#include "render/DialFrame.h"
-#include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
 #include "tests/dial/NoonLineCheck.h"
 #include "tests/dial/TestDial.h"
 #include "tests/render/NoonLineCanvas.h"
+#include "tests/render/WindowDrawing.h"
 
 namespace qrender::test {
 namespace {
@@ -116,14 +115,9 @@ std::vector<BellCanvas::Bell> Bells(const Case& c) {
                           .Defined();
     LineStyleSettings styles = DefaultClipboardSettings();
     styles.BellColor = static_cast<std::int32_t>(kBellColour);
-    const PixelSize size = DialExportSizeForWidth(*dial, 700);
-    BellCanvas canvas(qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96), static_cast<int>(size.height * 2540.0 / 96)},
-                      2540.0 / 96);
-    DialViewState view;
-    view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
-    RenderContext context = WindowExportContext(*dial, view, size.width * 2540.0 / 96);
-    context.styles = &styles;
-    DrawDialView(canvas, *dial, view, context);
+    const WindowDrawing drawing = WindowDrawingOf(*dial, 700);
+    BellCanvas canvas(drawing.extent, drawing.unitsPerPixel);
+    DrawAsWindow(canvas, *dial, styles, drawing);
     return canvas.bells;
 }
 
@@ -181,15 +175,9 @@ TEST_P(NoonLineOfTheWindow, LiesWhereTheNoonShadowFalls) {
     LineStyleSettings styles = DefaultClipboardSettings();
     styles.BellColor = static_cast<std::int32_t>(kBellColour);
     styles.FrenchHoursColor = static_cast<std::int32_t>(kFrenchColour);
-    const PixelSize size = DialExportSizeForWidth(*dial, 700);
-    qtest::NoonLineCanvas canvas(
-        qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96), static_cast<int>(size.height * 2540.0 / 96)},
-        2540.0 / 96, kBellColour, kFrenchColour);
-    DialViewState view;
-    view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
-    RenderContext context = WindowExportContext(*dial, view, size.width * 2540.0 / 96);
-    context.styles = &styles;
-    DrawDialView(canvas, *dial, view, context);
+    const WindowDrawing drawing = WindowDrawingOf(*dial, 700);
+    qtest::NoonLineCanvas canvas(drawing.extent, drawing.unitsPerPixel, kBellColour, kFrenchColour);
+    const RenderContext context = DrawAsWindow(canvas, *dial, styles, drawing);
     const double scale = context.mapping.Scale * context.mapping.Zoom;
     const auto toDial = [&](Point q) {
         return qtest::NoonXY{dial->XMin + (q.x - context.mapping.OriginX - context.deviceOffsetX) / scale,

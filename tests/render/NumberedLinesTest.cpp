@@ -26,10 +26,9 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/SegmentClip.h"
-#include "render/DialFrame.h"
-#include "render/ExportDrawing.h"
 #include "settings/UserSettings.h"
 #include "tests/dial/TestDial.h"
+#include "tests/render/WindowDrawing.h"
 
 namespace qrender::test {
 namespace {
@@ -209,19 +208,11 @@ struct Tally {
 };
 
 // The logical size of the dial's picture as `qtool render` draws it, 700 pixels wide.
-qcanvas::Extent RenderedExtent(const DialData& dial) {
-    const PixelSize size = DialExportSizeForWidth(dial, 700);
-    return qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96), static_cast<int>(size.height * 2540.0 / 96)};
-}
+qcanvas::Extent RenderedExtent(const DialData& dial) { return WindowDrawingOf(dial, 700).extent; }
 
 // Draws the dial on `canvas` (of RenderedExtent) as `qtool render` does.
 void DrawAsRendered(qcanvas::Canvas& canvas, const DialData& dial, const LineStyleSettings& styles) {
-    const PixelSize size = DialExportSizeForWidth(dial, 700);
-    DialViewState view;
-    view.VisibleRect = VisibleRectangle{dial.XMin, dial.XMax, dial.YMin, dial.YMax};
-    RenderContext context = WindowExportContext(dial, view, size.width * 2540.0 / 96);
-    context.styles = &styles;
-    DrawDialView(canvas, dial, view, context);
+    DrawAsWindow(canvas, dial, styles, WindowDrawingOf(dial, 700));
 }
 
 // Draws the dial as `qtool render` does and checks its lines. `reported` counts the failures,
@@ -862,15 +853,9 @@ TEST(NumberedLineExamples, NumbersKeepOffTheStyleAndItsFoot) {
         LineStyleSettings styles = DefaultClipboardSettings();
         styles.GnomonColor = static_cast<std::int32_t>(StyleCanvas::kStyle);
         styles.DayLinesColor = static_cast<std::int32_t>(StyleCanvas::kDates);
-        const PixelSize size = DialExportSizeForWidth(*dial, c.width);
-        StyleCanvas canvas(qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96),
-                                           static_cast<int>(size.height * 2540.0 / 96)},
-                           2540.0 / 96);
-        DialViewState view;
-        view.VisibleRect = VisibleRectangle{dial->XMin, dial->XMax, dial->YMin, dial->YMax};
-        RenderContext context = WindowExportContext(*dial, view, size.width * 2540.0 / 96);
-        context.styles = &styles;
-        DrawDialView(canvas, *dial, view, context);
+        const WindowDrawing drawing = WindowDrawingOf(*dial, c.width);
+        StyleCanvas canvas(drawing.extent, drawing.unitsPerPixel);
+        DrawAsWindow(canvas, *dial, styles, drawing);
         ASSERT_FALSE(canvas.style.empty()) << c.name;
         EXPECT_GT(canvas.numbers.size(), 5u) << c.name;
         for (const DrawnText& n : canvas.numbers) {

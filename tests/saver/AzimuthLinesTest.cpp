@@ -17,11 +17,10 @@
 
 #include "document/ProjectFile.h"
 #include "platform/canvas/RecordingCanvas.h"
-#include "render/DialFrame.h"
-#include "render/ExportDrawing.h"
 #include "saver/LivePainter.h"
 #include "saver/SaverLoader.h"
 #include "settings/UserSettings.h"
+#include "tests/render/WindowDrawing.h"
 
 namespace qsaver {
 namespace {
@@ -79,15 +78,9 @@ std::vector<int> Numbers(const std::string& log, qcanvas::ColorRef colour) {
 std::vector<int> WindowLines(const DialData& d) {
     LineStyleSettings styles = DefaultClipboardSettings();
     styles.BabilonicHoursColor = static_cast<std::int32_t>(kWindowAzimuthColour);
-    const qrender::PixelSize size = qrender::DialExportSizeForWidth(d, 700);
-    qcanvas::RecordingCanvas canvas(
-        qcanvas::Extent{static_cast<int>(size.width * 2540.0 / 96), static_cast<int>(size.height * 2540.0 / 96)},
-        2540.0 / 96);
-    qrender::DialViewState view;
-    view.VisibleRect = qrender::VisibleRectangle{d.XMin, d.XMax, d.YMin, d.YMax};
-    qrender::RenderContext context = qrender::WindowExportContext(d, view, size.width * 2540.0 / 96);
-    context.styles = &styles;
-    qrender::DrawDialView(canvas, d, view, context);
+    const qrender::test::WindowDrawing drawing = qrender::test::WindowDrawingOf(d, 700);
+    qcanvas::RecordingCanvas canvas(drawing.extent, drawing.unitsPerPixel);
+    qrender::test::DrawAsWindow(canvas, d, styles, drawing);
     return Numbers(canvas.Text(), kWindowAzimuthColour);
 }
 
