@@ -538,21 +538,21 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                                                 [&across](std::size_t i, T v) { return across[i] < v; });
             for (auto i = first; i != byX.end() && !(across[*i] > hi); ++i) open.push_back(*i);
         };
-        // The shifts from rowLeast to rowMost outside the stretches (each open at its ends) that
+        // The shifts from `least` to `most` outside the stretches (each open at its ends) that
         // `stretches`, less `offset`, stop, in their order.
-        const auto openBetween = [&](const std::vector<std::pair<T, T>>& stretches, T offset) {
+        const auto openBetween = [&](const std::vector<std::pair<T, T>>& stretches, T offset, T least, T most) {
             sortByX();
             // The stretches are in order and apart: from the first that ends past the least shift.
-            T free = rowLeast;
+            T free = least;
             auto stretch = std::partition_point(stretches.begin(), stretches.end(),
                                                 [&](const std::pair<T, T>& o) { return !(o.second - offset > free); });
-            for (; stretch != stretches.end() && !(free > rowMost); ++stretch) {
+            for (; stretch != stretches.end() && !(free > most); ++stretch) {
                 const T start = static_cast<T>(stretch->first - offset);
-                if (start > rowMost) break;
+                if (start > most) break;
                 if (!(start < free)) openFrom(free, start);
                 free = std::max(free, static_cast<T>(stretch->second - offset));
             }
-            if (!(free > rowMost)) openFrom(free, rowMost);
+            if (!(free > most)) openFrom(free, most);
             std::sort(open.begin(), open.end());
         };
         // The least a shift across costs: a row whose shifts all cost more than the best is passed over.
@@ -591,6 +591,15 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             const T dy = hy + y;
             const T absY = dy < 0 ? -dy : dy;
             if (found && (absY > found->cost || leastAcross > found->cost - absY)) continue;  // every shift costs more
+            // Of the row's shifts, those that cost more than the best found are passed over
+            // (counted exactly in whole units).
+            T least = rowLeast, most = rowMost;
+            if constexpr (std::is_integral_v<T>)
+                if (found) {
+                    const T slack = found->cost - absY;
+                    least = std::max(least, static_cast<T>(-hx - slack));
+                    most = std::min(most, static_cast<T>(slack - hx));
+                }
             // Away from its own point on the line, a box moves across or up and down only.
             const bool rowAcross = wide || own || y == 0;
             if (!rowAcross && !still) continue;
@@ -628,12 +637,12 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                 open.push_back(0);
             } else if (met) {
                 // Between the stretches the row's boxes stop (each open at its ends).
-                openBetween(met->stopped, hx);
+                openBetween(met->stopped, hx, least, most);
             } else if (row.size() * across.size() <= kFew) {
                 for (std::size_t i = 0; i < across.size(); ++i) open.push_back(i);
             } else {
                 StoppedStretches(row, hung, marginOf, blocked);
-                openBetween(blocked, T{0});
+                openBetween(blocked, T{0}, least, most);
             }
             for (const std::size_t i : open) {
                 const T x = across[i];
