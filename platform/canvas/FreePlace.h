@@ -613,6 +613,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             blocker = 0;
             const RowOfBoxes* met = nullptr;
             if (byRows && k < spanned) {
+                if (least > most) continue;  // none of its shifts is open
                 RowOfBoxes& of = rowOfBoxes(reachOfRow.top, reachOfRow.bottom);
                 if (of.metFrom == pointsMet) continue;
                 of.metFrom = pointsMet;
