@@ -202,6 +202,30 @@ struct BitsHash {
     }
 };
 
+// The shifts across at which `b` covers a box of `boxes` by more than `margin(o)`: the stretches
+// between the shifts where it meets them edge to edge, in order and merged where they overlap
+// (stretches that only touch kept apart: at the shift between them the box is clear).
+template <class Box, class Margin>
+void StoppedStretches(const std::vector<Box>& boxes, const Box& b, Margin margin,
+                      std::vector<std::pair<decltype(b.left), decltype(b.left)>>& stretches) {
+    using T = decltype(b.left);
+    stretches.clear();
+    for (const Box& o : boxes) {
+        const T m = margin(o);
+        const T lo = o.left - b.right + m, hi = o.right - b.left - m;
+        if (lo < hi) stretches.emplace_back(lo, hi);
+    }
+    std::sort(stretches.begin(), stretches.end());
+    std::size_t merged = 0;
+    for (std::size_t k = 0; k < stretches.size();) {
+        const T start = stretches[k].first;
+        T stop = stretches[k].second;
+        for (++k; k < stretches.size() && stretches[k].first < stop; ++k) stop = std::max(stop, stretches[k].second);
+        stretches[merged++] = {start, stop};
+    }
+    stretches.resize(merged);
+}
+
 // The search of PlaceByLine: near the anchor and the pieces' ends, shifting only past the boxes a
 // hung box covers and, away from the anchor, only across or up and down; or, `wide`, from every
 // point of the pieces in steps of half the box's height with every shift within reach.
@@ -388,6 +412,14 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         std::vector<std::pair<T, T>> stopped;
         std::size_t metFrom = 0;  // the last point (counted from 1) whose shifts it holds
     };
+    // The overlap past which `covers` surely holds: none for whole units, else a millionth of
+    // the two boxes' heights.
+    const auto marginOf = [&standing](const Box& o) {
+        if constexpr (std::is_integral_v<T>)
+            return T{0};
+        else
+            return static_cast<T>(1e-6 * ((standing.bottom - standing.top) + (o.bottom - o.top)));
+    };
     std::size_t pointsMet = 0;
     const bool byRows = std::is_integral_v<T> && wide;
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, RowOfBoxes, BitsHash> rowsMet;
@@ -398,17 +430,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         const Box strip{region.left, top, region.right, bottom};
         for (const Box& o : local)
             if (covers(strip, o)) found.boxes.push_back(o);
-        std::vector<std::pair<T, T>> stops;
-        for (const Box& o : found.boxes)
-            if (o.left - standing.right < o.right - standing.left)
-                stops.emplace_back(o.left - standing.right, o.right - standing.left);
-        std::sort(stops.begin(), stops.end());
-        for (std::size_t b = 0; b < stops.size();) {
-            T stop = stops[b].second;
-            const T start = stops[b].first;
-            for (++b; b < stops.size() && stops[b].first < stop; ++b) stop = std::max(stop, stops[b].second);
-            found.stopped.emplace_back(start, stop);
-        }
+        StoppedStretches(found.boxes, standing, marginOf, found.stopped);
         return found;
     };
     // Whether a box covers none of the row's boxes, asking first the one that stopped the box
@@ -429,14 +451,6 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     std::vector<std::size_t> byX, byY, open;
     std::vector<bool> again;
     std::vector<std::pair<T, T>> blocked;
-    // The overlap past which `covers` surely holds: none for whole units, else a millionth of
-    // the two boxes' heights.
-    const auto marginOf = [&standing](const Box& o) {
-        if constexpr (std::is_integral_v<T>)
-            return T{0};
-        else
-            return static_cast<T>(1e-6 * ((standing.bottom - standing.top) + (o.bottom - o.top)));
-    };
     bool own = true;  // the first point is the anchor
     while (!byFar.empty()) {
         std::pop_heap(byFar.begin(), byFar.end(), std::greater<>{});
@@ -524,6 +538,23 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                                                 [&across](std::size_t i, T v) { return across[i] < v; });
             for (auto i = first; i != byX.end() && !(across[*i] > hi); ++i) open.push_back(*i);
         };
+        // The shifts from `least` to `most` outside the stretches (each open at its ends) that
+        // `stretches`, less `offset`, stop, in their order.
+        const auto openBetween = [&](const std::vector<std::pair<T, T>>& stretches, T offset, T least, T most) {
+            sortByX();
+            // The stretches are in order and apart: from the first that ends past the least shift.
+            T free = least;
+            auto stretch = std::partition_point(stretches.begin(), stretches.end(),
+                                                [&](const std::pair<T, T>& o) { return !(o.second - offset > free); });
+            for (; stretch != stretches.end() && !(free > most); ++stretch) {
+                const T start = static_cast<T>(stretch->first - offset);
+                if (start > most) break;
+                if (!(start < free)) openFrom(free, start);
+                free = std::max(free, static_cast<T>(stretch->second - offset));
+            }
+            if (!(free > most)) openFrom(free, most);
+            std::sort(open.begin(), open.end());
+        };
         // The least a shift across costs: a row whose shifts all cost more than the best is passed over.
         T leastAcross = std::numeric_limits<T>::max();
         for (const T x : across) {
@@ -560,6 +591,15 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             const T dy = hy + y;
             const T absY = dy < 0 ? -dy : dy;
             if (found && (absY > found->cost || leastAcross > found->cost - absY)) continue;  // every shift costs more
+            // Of the row's shifts, those that cost more than the best found are passed over
+            // (counted exactly in whole units).
+            T least = rowLeast, most = rowMost;
+            if constexpr (std::is_integral_v<T>)
+                if (found) {
+                    const T slack = found->cost - absY;
+                    least = std::max(least, static_cast<T>(-hx - slack));
+                    most = std::min(most, static_cast<T>(slack - hx));
+                }
             // Away from its own point on the line, a box moves across or up and down only.
             const bool rowAcross = wide || own || y == 0;
             if (!rowAcross && !still) continue;
@@ -573,6 +613,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             blocker = 0;
             const RowOfBoxes* met = nullptr;
             if (byRows && k < spanned) {
+                if (least > most) continue;  // none of its shifts is open
                 RowOfBoxes& of = rowOfBoxes(reachOfRow.top, reachOfRow.bottom);
                 if (of.metFrom == pointsMet) continue;
                 of.metFrom = pointsMet;
@@ -597,40 +638,12 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
                 open.push_back(0);
             } else if (met) {
                 // Between the stretches the row's boxes stop (each open at its ends).
-                sortByX();
-                // The stretches are in order and apart: from the first that ends past the least shift.
-                T free = rowLeast;
-                auto stretch = std::partition_point(met->stopped.begin(), met->stopped.end(),
-                                                    [&](const std::pair<T, T>& o) { return !(o.second - hx > free); });
-                for (; stretch != met->stopped.end() && !(free > rowMost); ++stretch) {
-                    const T start = static_cast<T>(stretch->first - hx);
-                    if (start > rowMost) break;
-                    if (!(start < free)) openFrom(free, start);
-                    free = std::max(free, static_cast<T>(stretch->second - hx));
-                }
-                if (!(free > rowMost)) openFrom(free, rowMost);
-                std::sort(open.begin(), open.end());
+                openBetween(met->stopped, hx, least, most);
             } else if (row.size() * across.size() <= kFew) {
                 for (std::size_t i = 0; i < across.size(); ++i) open.push_back(i);
             } else {
-                sortByX();
-                blocked.clear();
-                for (const Box& o : row) {
-                    const T margin = marginOf(o);
-                    const T lo = o.left - hung.right + margin, hi = o.right - hung.left - margin;
-                    if (lo < hi) blocked.emplace_back(lo, hi);
-                }
-                std::sort(blocked.begin(), blocked.end());
-                T free = std::numeric_limits<T>::lowest();
-                for (std::size_t b = 0; b < blocked.size();) {
-                    T stop = blocked[b].second;
-                    const T start = blocked[b].first;
-                    for (++b; b < blocked.size() && blocked[b].first < stop; ++b) stop = std::max(stop, blocked[b].second);
-                    openFrom(std::max(free, reachLeast), std::min(start, reachMost));
-                    free = stop;
-                }
-                openFrom(std::max(free, reachLeast), reachMost);
-                std::sort(open.begin(), open.end());
+                StoppedStretches(row, hung, marginOf, blocked);
+                openBetween(blocked, T{0}, least, most);
             }
             for (const std::size_t i : open) {
                 const T x = across[i];
