@@ -652,6 +652,17 @@ void DrawingNumbers::Write(VectorSink& sink) {
 }
 
 TextBox CadTextBox(Vec2 at, const std::string& text, double height) {
+    // The drawn characters, the blanks about them left out (" -20" draws "-20"): their cells but
+    // the last one's spacing.
+    const std::size_t first = text.find_first_not_of(' ');
+    const double drawn = first == std::string::npos
+                             ? 0.0
+                             : static_cast<double>(text.find_last_not_of(' ') - first + 1) - kCadSpacing;
+    const double half = 0.5 * drawn * height;
+    return {at.x - half, at.y, at.x + half, at.y + height};
+}
+
+TextBox CadSymbolBox(Vec2 at, const std::string& text, double height) {
     const double half = 0.5 * static_cast<double>(text.size()) * height;
     return {at.x - half, at.y, at.x + half, at.y + height};
 }

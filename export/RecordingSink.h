@@ -41,7 +41,7 @@ public:
     // page draws none).
     std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const override {
         if (!symbols_) return std::nullopt;
-        return VectorSink::SymbolBoxOf(at, text, height);
+        return measure_ ? VectorSink::SymbolBoxOf(at, text, height) : CadSymbolBox(at, text, height);
     }
     void SetSymbolsDrawn(bool drawn) { symbols_ = drawn; }
 

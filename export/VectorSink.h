@@ -44,11 +44,18 @@ struct TextBox {
     double bottom = 0;
 };
 
+// The spacing after a glyph of the "txt" font, in text heights: a third of its cell.
+inline constexpr double kCadSpacing = 1.0 / 3.0;
 // The box of a plain text of the DXF file, whose style "Standard" draws the "txt" shape font: its
-// top centre at `at` whatever the anchor, `height` the capitals' height, and no character wider
-// than the height (the font's cells, a glyph and its spacing, are as wide as its capitals are high;
-// the fonts CAD programs put in its place are narrower).
+// top centre at `at` whatever the anchor, `height` the capitals' height, and no glyph wider than
+// two thirds of the height (the font's cells, a glyph and its spacing, are as wide as its capitals
+// are high; the fonts CAD programs put in its place are narrower). A CAD program centres what the
+// text draws on `at`: its characters from the first drawn to the last, without the blanks about
+// them (they draw nothing) or the spacing after the last.
 TextBox CadTextBox(Vec2 at, const std::string& text, double height);
+// The box of a text of the DXF file's symbol style: a cell as wide as the height for each of its
+// characters, blanks included, centred on `at` (its glyphs are not the shape font's).
+TextBox CadSymbolBox(Vec2 at, const std::string& text, double height);
 
 class VectorSink {
 public:

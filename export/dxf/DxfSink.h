@@ -4,6 +4,7 @@
 // circles are plain polylines, every other run a polyline of the dotted line type. An entity with a
 // coordinate that is not a finite number is dropped (a segment whole), so the file never
 // holds one.
+#include <optional>
 #include <string>
 
 #include "export/VectorSink.h"
@@ -26,6 +27,10 @@ public:
     qexport::TextBox BoxOf(qexport::Vec2 at, const std::string& text, double height,
                            qexport::TextAnchor) const override {
         return qexport::CadTextBox(at, text, height);
+    }
+    std::optional<qexport::TextBox> SymbolBoxOf(qexport::Vec2 at, const std::string& text,
+                                                double height) const override {
+        return qexport::CadSymbolBox(at, text, height);
     }
 
 private:

@@ -140,7 +140,8 @@ TEST(Procedures, IntervalLabelsStandBetweenLinesAndNoneBeforeTheFirst) {
 }
 
 // Numerals between lines moved to the window's edge: one for each interval, each text inside the
-// frame and clear of the one before (the DXF's boxes: as wide as high for each character).
+// frame and clear of the one before (the DXF's boxes: as wide as high for each character, less the
+// last one's spacing of a third).
 TEST(Procedures, IntervalLabelsAtTheEdgeStayInsideAndApart) {
     RecordingSink sink;
     qexport::IntervalLabels labels;
@@ -164,12 +165,16 @@ TEST(Procedures, IntervalLabelsAtTheEdgeStayInsideAndApart) {
             EXPECT_FALSE(b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) << t.text;
         boxes.push_back(b);
     }
+    const double kGrid = 1e-7 * 20;  // the search places a moved text on a grid of its frame's size
     EXPECT_EQ(texts[0].text, "I");
-    EXPECT_EQ(texts[0].a, (qexport::Vec2{9.5, 2.25}));  // moved in from the edge by half its width
+    EXPECT_NEAR(texts[0].a.x, 10 - (1 - 1.0 / 3) / 2, kGrid);  // moved in from the edge by half its width
+    EXPECT_EQ(texts[0].a.y, 2.25);
     EXPECT_EQ(texts[1].text, "II");
-    EXPECT_EQ(texts[1].a, (qexport::Vec2{9, 3.5}));  // moved down the edge, a quarter of its height below "I"
+    EXPECT_NEAR(texts[1].a.x, 10 - (2 - 1.0 / 3) / 2, kGrid);
+    EXPECT_EQ(texts[1].a.y, 3.5);  // moved down the edge, a quarter of its height below "I"
     EXPECT_EQ(texts[2].text, "III");
-    EXPECT_EQ(texts[2].a, (qexport::Vec2{8.5, 6.5}));
+    EXPECT_NEAR(texts[2].a.x, 10 - (3 - 1.0 / 3) / 2, kGrid);
+    EXPECT_EQ(texts[2].a.y, 6.5);
 }
 
 // A number is moved inside the frame as little as it takes, never so far that the point it hangs
@@ -183,10 +188,11 @@ TEST(Procedures, NumbersKeptInsideTheFrame) {
     } const cases[] = {
         {{5, 5}, {5, 5}, "12", {5, 5}},          // inside
         {{5, 9.5}, {5, 9.5}, "12", {5, 9}},      // hangs under the foot
-        {{0.5, 5}, {0.5, 5}, "12", {1, 5}},      // past the left edge
-        {{10, 5}, {10, 5}, "-100", {8, 5}},      // past the right edge by half its width
+        {{0.5, 5}, {0.5, 5}, "12", {(2 - 1.0 / 3) / 2, 5}},        // past the left edge
+        {{10, 5}, {10, 5}, "-100", {10 - (4 - 1.0 / 3) / 2, 5}},  // past the right edge by half its width
+        {{10, 5}, {10, 5}, "  20", {10 - (2 - 1.0 / 3) / 2, 5}},  // its blanks draw nothing
         {{5, 10}, {5, 10.2}, "7", {5, 9}},       // hung below a point on the foot
-        {{5, 0.5}, {5, 0.5}, "123456789012", {6, 0.5}},  // wider than the frame: from its left
+        {{5, 0.5}, {5, 0.5}, "123456789012", {(12 - 1.0 / 3) / 2, 0.5}},  // wider than the frame: from its left
     };
     RecordingSink sink;
     for (const Case& c : cases) {
@@ -194,6 +200,30 @@ TEST(Procedures, NumbersKeptInsideTheFrame) {
         EXPECT_DOUBLE_EQ(got.x, c.want.x) << c.text;
         EXPECT_DOUBLE_EQ(got.y, c.want.y) << c.text;
     }
+}
+
+// A DXF text's box covers what it draws, centred on its point as CAD programs centre it: the blanks
+// about it draw nothing ("%4d" pads " -20"), so that a number and its mirror image ("-20" or " 20"
+// on either side of the same line) take boxes mirrored about their points.
+TEST(Procedures, CadTextBoxCoversWhatTheTextDrawsCentredOnItsPoint) {
+    struct Case {
+        const char* text;
+        double half;  // half its width, at height 2
+    } const cases[] = {
+        {" -20", 3 - 1.0 / 3}, {"-20", 3 - 1.0 / 3}, {"-20 ", 3 - 1.0 / 3}, {"  20", 2 - 1.0 / 3},
+        {"   0", 1 - 1.0 / 3}, {"XII", 3 - 1.0 / 3},  {"1 2", 3 - 1.0 / 3},  {"  ", 0},
+    };
+    for (const Case& c : cases) {
+        const qexport::TextBox b = qexport::CadTextBox({5, 1}, c.text, 2);
+        EXPECT_DOUBLE_EQ(b.left, 5 - c.half) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(b.right, 5 + c.half) << '"' << c.text << '"';
+        EXPECT_EQ(b.top, 1);
+        EXPECT_EQ(b.bottom, 3);
+    }
+    // The symbol style's glyphs are not the shape font's: a full cell each, blanks included.
+    const qexport::TextBox signs = qexport::CadSymbolBox({5, 1}, "^ d", 2);
+    EXPECT_EQ(signs.left, 2);
+    EXPECT_EQ(signs.right, 8);
 }
 
 TEST(Procedures, SignMarks) {
