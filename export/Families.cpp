@@ -161,7 +161,7 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
             }
             case LabelKind::Interval:
                 intervals.After(sink, place, whole, value, plan.labelWindow, PlainWindow(dial), writeIntervals,
-                                plan.interval, labelHeight, numbers, row.layer);
+                                plan.interval, labelHeight, numbers, row.layer, std::move(res.drawn.pieces));
                 break;
             case LabelKind::SignAfter20:
             case LabelKind::SignAfter2: {

@@ -489,9 +489,10 @@ bool Within(const ClipWindow& frame, const TextBox& b) {
 }  // namespace
 
 void DrawingNumbers::Ask(const VectorSink& sink, const std::string& layer, const ClipWindow& frame, Vec2 from,
-                         Vec2 at, const std::string& text, double height, TextAnchor anchor, Pieces drawn) {
+                         Vec2 at, const std::string& text, double height, TextAnchor anchor, Pieces drawn,
+                         bool byPoint) {
     asked_.push_back(Asked{layer, frame, from, at, sink.BoxOf(at, text, height, anchor), text, height, anchor,
-                           std::move(drawn)});
+                           std::move(drawn), byPoint});
 }
 
 void DrawingNumbers::Write(VectorSink& sink) {
@@ -507,6 +508,7 @@ void DrawingNumbers::Write(VectorSink& sink) {
     // The point a number hangs from: its own, or the drawn point nearest it where its box lies
     // farther than 3 text heights from its line's drawn part.
     const auto hanging = [](const Asked& a) {
+        if (a.byPoint) return a.from;
         return qcanvas::HangingPoint(a.drawn, a.from, a.box, 3 * (a.box.bottom - a.box.top));
     };
     // The numbers readable where they stand, by their lines, keep their places, the first asked
@@ -538,8 +540,9 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
             };
             const TextBox own = grown(a.box);
-            // Moved, it hangs from its line's drawn part: from the drawn point nearest its own.
-            const Vec2 at = qcanvas::NearestDrawnPoint(a.drawn, a.from);
+            // Moved, it hangs from its line's drawn part: from the drawn point nearest its own. A
+            // numeral between two lines is sought about its own point first, then along its line.
+            const Vec2 at = a.byPoint ? a.from : qcanvas::NearestDrawnPoint(a.drawn, a.from);
             const TextBox standing = at == a.from ? own
                                                   : grown({a.box.left + (at.x - a.from.x), a.box.top + (at.y - a.from.y),
                                                            a.box.right + (at.x - a.from.x),
@@ -671,7 +674,7 @@ std::string IntegerText(const char* format, double value) { return qtext::Format
 
 void IntervalLabels::After(const VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                            const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
-                           double height, DrawingNumbers& numbers, const std::string& layer) {
+                           double height, DrawingNumbers& numbers, const std::string& layer, Pieces drawn) {
     if (!anchor) return;
     // The anchors lie inside the window or on its edge (where a line leaves it): so may their
     // midpoint.
@@ -686,7 +689,7 @@ void IntervalLabels::After(const VectorSink& sink, const std::optional<LabelPlac
         if (write && edgesIn.Inside(mid) && (!placement.requireXDiffers || !column) && whole) {
             const Vec2 from = placement.atEnd ? end : mid;
             numbers.Ask(sink, layer, frame, from, {from.x + placement.offset.x, from.y + placement.offset.y}, numeral_,
-                        height, placement.anchor);
+                        height, placement.anchor, std::move(drawn), true);
         }
     }
     numeral_ = qrender::RomanNumeral(static_cast<int>(std::trunc(hour)) + 1);

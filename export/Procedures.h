@@ -307,9 +307,10 @@ public:
     void Stand(const std::vector<TextBox>& boxes) { taken_.insert(taken_.end(), boxes.begin(), boxes.end()); }
     // `text` hung from `from` (its line's label place) at `at`, on `layer`, inside `frame`, its box
     // as `sink` draws it; `drawn`: its line's pieces drawn inside the window (none: the number
-    // moves about `from` only).
+    // moves about `from` only). `byPoint`: a numeral between two lines, which stands at its point
+    // however far that lies from `drawn` and goes along `drawn` only where it cannot stand there.
     void Ask(const VectorSink& sink, const std::string& layer, const ClipWindow& frame, Vec2 from, Vec2 at,
-             const std::string& text, double height, TextAnchor anchor, Pieces drawn = {});
+             const std::string& text, double height, TextAnchor anchor, Pieces drawn = {}, bool byPoint = false);
     // Places the numbers asked for since the last Write and writes them, each on its layer.
     void Write(VectorSink& sink);
 
@@ -324,6 +325,7 @@ private:
         double height;
         TextAnchor anchor;
         Pieces drawn;
+        bool byPoint;
     };
     std::vector<Asked> asked_;
     std::vector<TextBox> taken_;  // the captions and the numbers written or kept
@@ -345,10 +347,11 @@ public:
     };
     // `anchor`: the record's label place, none when the record has none (it does not move the
     // numeral on); `write`: whether the family writes its numerals at all. A numeral is asked of
-    // `numbers` on `layer`, inside `frame`, about the point it hangs from.
+    // `numbers` on `layer`, inside `frame`, about the point it hangs from; moved, it hangs from
+    // `drawn`, the drawn part of the record's line, which closes its interval.
     void After(const VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
-               double height, DrawingNumbers& numbers, const std::string& layer);
+               double height, DrawingNumbers& numbers, const std::string& layer, Pieces drawn = {});
 
 private:
     std::optional<LabelPlace> kept_;

@@ -235,7 +235,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
                     numeral.anchor = b.place->anchor;
                     const bool write = !(&row == &kEcliptic2Family && d.Eclittiche1);
                     numerals.After(sink, place, whole, value, inside, PlainWindow(d), write, numeral, s.labelHeight,
-                                   numbers, row.layer);
+                                   numbers, row.layer, std::move(res.drawn.pieces));
                     break;
                 }
                 case LabelKind::SignAfter20:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/bench/BenchDial.h"
 #include "tests/dial/TestDial.h"
 #include "tests/outputs/OutputNumbers.h"
 
@@ -46,6 +47,9 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
 void Azimuth(DialData& d) { d.LineeAzimut = 1; }
 void AzimuthAlone(DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }
 void French(DialData&) {}
+void Temporal(DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }
+void TemporalAndItalian(DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1, d.OreItaliche = 1; }
+void Ecliptic(DialData& d) { d.OreFrancesi = 0, d.Eclittiche1 = 1; }
 // Without the horizon every present hour point of an analemmatic dial is drawn and numbered.
 void FrenchWithoutHorizon(DialData& d) { d.Orizzonte = 0; }
 
@@ -67,7 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"AnalemmaticAtTheEquatorByDay", 5, 0, 0, 0, French},
                     DialCase{"AnalemmaticAt20NByDay", 5, 20, 0, 0, French},
                     DialCase{"AnalemmaticAt20SByDay", 5, -20, 0, 0, French},
-                    DialCase{"AnalemmaticAt45N", 5, 45, 0, 0, FrenchWithoutHorizon}),
+                    DialCase{"AnalemmaticAt45N", 5, 45, 0, 0, FrenchWithoutHorizon},
+                    // The last numerals between two lines crowd the window's edge: they go along
+                    // the line that closes their interval (the drawing files dropped XI and XII).
+                    DialCase{"ShepherdAt45NTemporal", 13, 45, 0, 90, Temporal},
+                    DialCase{"ShepherdAt5NTemporalAndItalian", 13, 5, 0, 90, TemporalAndItalian},
+                    DialCase{"ShepherdAt45NEcliptic", 13, 45, 0, 90, Ecliptic},
+                    DialCase{"ShepherdByDayAt45STemporal", 14, -45, 0, 90, Temporal}),
+    [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
+
+// The Roman numerals between two lines of the temporal and ecliptic hours, on dials crowded with
+// every family: where a numeral cannot stand between its lines it goes along the line that closes
+// its interval, in the drawing files as in the window (on the shepherd's dial at 45 N the DXF file
+// dropped 15 of them, the PDF 16).
+bool IsNumeral(const Numbered& n) { return n.second.find_first_not_of("IVXL") == std::string::npos; }
+
+class SameNumeralsBetweenLines : public testing::TestWithParam<DialCase> {};
+
+TEST_P(SameNumeralsBetweenLines, InTheDrawingFiles) {
+    const auto dial = DialOf(GetParam());
+    const auto numerals = [&dial](Output o) {
+        Numbers kept;
+        for (const Numbered& n : NumbersOf(*dial, o))
+            if (IsNumeral(n)) kept.insert(n);
+        return kept;
+    };
+    const Numbers window = numerals(Output::Window);
+    EXPECT_FALSE(window.empty());
+    for (const Output o : {Output::Dxf, Output::Pdf}) {
+        const Numbers other = numerals(o);
+        EXPECT_EQ(Lacking(window, other), "") << "written in the window, not in the " << NameOf(o);
+        EXPECT_EQ(Lacking(other, window), "") << "written in the " << NameOf(o) << ", not in the window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFamily, SameNumeralsBetweenLines,
+    testing::Values(DialCase{"ShepherdAt45N", 13, 45, 0, 90, SwitchEveryFamilyOn}),
     [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
 
 // The grid a user's survey covers, each dial's differences printed: run by hand with
