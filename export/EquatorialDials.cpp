@@ -25,10 +25,11 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength;
     const Vec2 o{0, 0};
 
-    sink.SetLayer("style");
-    Path(sink, Stroke::Solid, {o, o});
-    sink.Circle(o, s.circle);
-    Cross(sink, kMarks, o, s.crossX, -s.crossY);
+    KeepingClear style(sink, PlainWindow(d), s.labelHeight);
+    style.SetLayer("style");
+    Path(style, Stroke::Solid, {o, o});
+    style.Circle(o, s.circle);
+    Cross(style, kMarks, o, s.crossX, -s.crossY);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
 
@@ -55,6 +56,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     ascendant.absent = AbsentRule::Ignored;
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
+    numbers.KeepOff(style.Drawn(), false);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool copy = HasStraightCopy(row);
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);

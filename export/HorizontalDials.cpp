@@ -83,8 +83,9 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, const OutputPolicy&
     const bool meets = std::fabs(d.SubstileHeight) >= d.StyleLimitAngle;
     const Vec2 p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
 
-    sink.SetLayer("style");
-    DrawPlaneGnomon(sink, s, kMarks, meets, st, p, q);
+    KeepingClear style(sink, PlainWindow(d), s.labelHeight);
+    style.SetLayer("style");
+    DrawPlaneGnomon(style, s, kMarks, meets, st, p, q);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         if (meets) {
@@ -101,6 +102,7 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, const OutputPolicy&
     const HorizontalRules rules = RulesOf(d, output, true);
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
+    numbers.KeepOff(style.Drawn(), true);  // and the style and its foot
     DrawHorizontalFamilies(sink, d, rules, true, false, s.labelHeight, numbers);
 
     sink.SetLayer("analemma");
@@ -112,10 +114,11 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
     const DrawingSizes s = SizesOf(d);
     const double b = Rad(d.SubstileDistance), l = d.OrthoStileLength;
     const Vec2 o{0, 0};
-    sink.SetLayer("style");
-    Path(sink, Stroke::Solid, {o, o});
-    sink.Circle(o, s.circle);
-    Cross(sink, kMarks, o, s.crossX, s.crossY);
+    KeepingClear style(sink, PlainWindow(d), s.labelHeight);
+    style.SetLayer("style");
+    Path(style, Stroke::Solid, {o, o});
+    style.Circle(o, s.circle);
+    Cross(style, kMarks, o, s.crossX, s.crossY);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) Path(sink, kMarks, {o, {l * std::cos(b), -l * std::sin(b)}});
 
@@ -136,6 +139,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
     }
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
+    numbers.KeepOff(style.Drawn(), true);  // and the style and its foot
     DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, true, s.labelHeight, numbers);
 }
 

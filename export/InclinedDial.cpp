@@ -29,19 +29,20 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     const double dist = std::fabs(l / std::tan(a));
     const Vec2 c{-dist * std::sin(b), -dist * std::cos(b)};
 
-    sink.SetLayer("style");
+    KeepingClear style(sink, PlainWindow(d), s.labelHeight);
+    style.SetLayer("style");
     if (meets) {
-        Cross(sink, kMarks, o, s.crossX, -s.crossY);
-        Cross(sink, kMarks, c, s.crossX, -s.crossY);
-        sink.Circle(o, s.circle);
-        sink.Circle(c, s.circle);
-        Path(sink, Stroke::Solid, {o, c});
+        Cross(style, kMarks, o, s.crossX, -s.crossY);
+        Cross(style, kMarks, c, s.crossX, -s.crossY);
+        style.Circle(o, s.circle);
+        style.Circle(c, s.circle);
+        Path(style, Stroke::Solid, {o, c});
     } else {
-        Cross(sink, kMarks, pm, s.crossX, -s.crossY);
-        Cross(sink, kMarks, pp, s.crossX, -s.crossY);
-        Path(sink, Stroke::Solid, {pm, pp});
-        sink.Circle(o, s.circle);
-        Cross(sink, kMarks, o, s.crossX, -s.crossY);
+        Cross(style, kMarks, pm, s.crossX, -s.crossY);
+        Cross(style, kMarks, pp, s.crossX, -s.crossY);
+        Path(style, Stroke::Solid, {pm, pp});
+        style.Circle(o, s.circle);
+        Cross(style, kMarks, o, s.crossX, -s.crossY);
     }
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) DrawFoldedTriangle(sink, d, kMarks, true);
@@ -72,6 +73,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     ascendantChords.on = output.straightChords;
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
+    numbers.KeepOff(style.Drawn(), false);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
         f.labelWhen = LabelWhen::LastPointUsable;

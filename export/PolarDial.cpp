@@ -23,8 +23,9 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
         qdial::PlaneFacing::Tilted(d.Latitude, qdial::PlaneFacing::Form::TiltAsin, qdial::AngleTurn::PiOver180));
     const Vec2 o{0, 0}, p{-l * std::sin(b), -l * std::cos(b)}, q{l * std::sin(b), l * std::cos(b)};
 
-    sink.SetLayer("style");
-    DrawPlaneGnomon(sink, s, kMarks, false, o, p, q);
+    KeepingClear style(sink, PlainWindow(d), s.labelHeight);
+    style.SetLayer("style");
+    DrawPlaneGnomon(style, s, kMarks, false, o, p, q);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         const Vec2 n{std::cos(b), -std::sin(b)};
@@ -51,6 +52,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
     const ClipWindow plain = PlainWindow(d);
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
+    numbers.KeepOff(style.Drawn(), true);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool bridged = &row == &kBabylonianFamily || &row == &kAzimuthFamily || &row == &kElevationFamily;
         const PassRules& pass = IsAscendant(row) ? ascendant : bridged ? bridging : breaking;

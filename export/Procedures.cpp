@@ -488,6 +488,37 @@ bool Within(const ClipWindow& frame, const TextBox& b) {
 
 }  // namespace
 
+void KeepingClear::BeginRun(Stroke stroke) {
+    sink_.BeginRun(stroke);
+    last_.reset();
+    // The dotted and dashed marks (the crosses at the feet) are construction lines, which a
+    // number may cross as it crosses the lines of the other families.
+    kept_ = stroke != Stroke::Dotted && stroke != Stroke::DashedInForce;
+}
+
+void KeepingClear::Segment(Vec2 from, Vec2 to) {
+    sink_.Segment(from, to);
+    if (kept_) Cover(from, to);
+}
+
+void KeepingClear::PathTo(Vec2 point) {
+    sink_.PathTo(point);
+    if (kept_ && last_) Cover(*last_, point);
+    last_ = point;
+}
+
+void KeepingClear::Circle(Vec2 centre, double radius) {
+    sink_.Circle(centre, radius);
+    const TextBox box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+    if (box.right >= window_.xMin && box.left <= window_.xMax && box.bottom >= window_.yMin && box.top <= window_.yMax)
+        drawn_.push_back(box);
+}
+
+void KeepingClear::Cover(Vec2 a, Vec2 b) {
+    qcanvas::CoverSegment(a.x, a.y, b.x, b.y, 0.0, step_, window_.xMin, window_.yMin, window_.xMax, window_.yMax,
+                          [this](double l, double t, double r, double bt) { drawn_.push_back(TextBox{l, t, r, bt}); });
+}
+
 void DrawingNumbers::Ask(const VectorSink& sink, const std::string& layer, const ClipWindow& frame, Vec2 from,
                          Vec2 at, const std::string& text, double height, TextAnchor anchor, Pieces drawn,
                          bool byPoint) {
@@ -505,6 +536,19 @@ void DrawingNumbers::Write(VectorSink& sink) {
         const TextBox apart = above(qcanvas::Apart(b), b.bottom - b.top);
         return std::none_of(taken_.begin(), taken_.end(), [&apart](const TextBox& o) { return Covers(apart, o); });
     };
+    // The style's boxes a number keeps clear of: as drawn, and where asked moved as the number's
+    // box turned over about the height of its point would be (KeepOff).
+    const auto styleFor = [this](const Asked& a) {
+        std::vector<TextBox> boxes = style_;
+        const double by = a.box.top + a.box.bottom - 2 * a.from.y;
+        if (styleTurned_ && by != 0)
+            for (const TextBox& b : style_) boxes.push_back({b.left, b.top + by, b.right, b.bottom + by});
+        return boxes;
+    };
+    const auto clearOf = [&above](const TextBox& b, const std::vector<TextBox>& boxes) {
+        const TextBox apart = above(qcanvas::Apart(b), b.bottom - b.top);
+        return std::none_of(boxes.begin(), boxes.end(), [&apart](const TextBox& o) { return Covers(apart, o); });
+    };
     // The point a number hangs from: its own, or the drawn point nearest it where its box lies
     // farther than 3 text heights from its line's drawn part.
     const auto hanging = [](const Asked& a) {
@@ -516,10 +560,26 @@ void DrawingNumbers::Write(VectorSink& sink) {
     std::vector<bool> kept(asked_.size(), false);
     for (std::size_t i = 0; i < asked_.size(); ++i) {
         if (!Within(asked_[i].frame, asked_[i].box) || !clear(asked_[i].box)) continue;
+        if (!style_.empty() && !clearOf(asked_[i].box, styleFor(asked_[i]))) continue;
         if (const Vec2 at = hanging(asked_[i]); !(at == asked_[i].from)) continue;
         kept[i] = true;
         taken_.push_back(asked_[i].box);
     }
+    // The way its family's numbers run across (1 right, -1 left): from the one asked before it
+    // that stands apart across, else to the one after. A number whose places left and right of
+    // its point are alike (one on the dial's axis, the style there too) steps that way, so that
+    // the dial of the other hemisphere, its lines the mirror image of these and numbered in the
+    // same order, steps its twin the mirrored way.
+    const auto runs = [this](std::size_t i) {
+        const auto sign = [](double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+        for (std::size_t j = i; j-- > 0;)
+            if (asked_[j].layer == asked_[i].layer && asked_[j].from.x != asked_[i].from.x)
+                return sign(asked_[i].from.x - asked_[j].from.x);
+        for (std::size_t j = i + 1; j < asked_.size(); ++j)
+            if (asked_[j].layer == asked_[i].layer && asked_[j].from.x != asked_[i].from.x)
+                return sign(asked_[j].from.x - asked_[i].from.x);
+        return 0;
+    };
     std::string layer;
     for (std::size_t i = 0; i < asked_.size(); ++i) {
         const Asked& a = asked_[i];
@@ -540,6 +600,7 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
             };
             const TextBox own = grown(a.box);
+            const std::vector<TextBox> style = style_.empty() ? style_ : styleFor(a);
             // Moved, it hangs from its line's drawn part: from the drawn point nearest its own. A
             // numeral between two lines is sought about its own point first, then along its line.
             const Vec2 at = a.byPoint ? a.from : qcanvas::NearestDrawnPoint(a.drawn, a.from);
@@ -618,19 +679,21 @@ void DrawingNumbers::Write(VectorSink& sink) {
                                        r.right + standing.right - from.x + w, r.bottom + standing.bottom - from.y + h});
                 }
                 taken.clear();
-                for (const TextBox& b : taken_)
-                    if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
-                        taken.push_back(grown(above(b, a.box.bottom - a.box.top)));
+                for (const std::vector<TextBox>* boxes : std::initializer_list<const std::vector<TextBox>*>{&taken_, &style})
+                    for (const TextBox& b : *boxes)
+                        if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
+                            taken.push_back(grown(above(b, a.box.bottom - a.box.top)));
             };
             // Hung from `points`, clear of the taken boxes about them and about its own place;
             // the points of the search before (where no part of the line lies near its place)
             // give nothing again.
             std::optional<Pieces> searched;
+            const int lean = runs(i);
             const auto hungFrom = [&](Pieces points) -> std::optional<TextBox> {
                 if (searched && points == *searched) return std::nullopt;
                 takenNear(points);
                 searched = std::move(points);
-                return qcanvas::PlaceByLine(standing, from, *searched, taken, window, reach, covers);
+                return qcanvas::PlaceByLine(standing, from, *searched, taken, window, reach, covers, lean);
             };
             // Hung from its own place only first: the cheapest search, and the one most numbers need.
             std::optional<TextBox> box = hungFrom({{from}});

@@ -294,6 +294,43 @@ private:
     const VectorSink& measure_;
 };
 
+// A sink that draws on `sink` and keeps boxes of what it draws inside `window`, for a drawing's
+// numbers to keep clear of (Drawn: a style and its foot, DrawingNumbers::KeepOff): each solid
+// stroke in stretches a quarter of `height` (a number's height) long and each circle whole.
+class KeepingClear : public VectorSink {
+public:
+    KeepingClear(VectorSink& sink, const ClipWindow& window, double height)
+        : sink_(sink), window_(window), step_(height / 4) {}
+    void SetLayer(const std::string& layer) override { sink_.SetLayer(layer); }
+    void BeginRun(Stroke stroke) override;
+    void Segment(Vec2 from, Vec2 to) override;
+    void PathTo(Vec2 point) override;
+    void EndRun() override { sink_.EndRun(); }
+    void Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) override {
+        sink_.Text(at, text, height, anchor);
+    }
+    void SymbolText(Vec2 at, const std::string& text, double height) override { sink_.SymbolText(at, text, height); }
+    void Circle(Vec2 centre, double radius) override;
+    double ChosenTextSize() const override { return sink_.ChosenTextSize(); }
+    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override {
+        return sink_.BoxOf(at, text, height, anchor);
+    }
+    std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const override {
+        return sink_.SymbolBoxOf(at, text, height);
+    }
+    const std::vector<TextBox>& Drawn() const { return drawn_; }
+
+private:
+    void Cover(Vec2 a, Vec2 b);
+
+    VectorSink& sink_;
+    ClipWindow window_;
+    double step_;
+    std::optional<Vec2> last_;  // the run's last vertex
+    bool kept_ = true;          // the run is kept clear of
+    std::vector<TextBox> drawn_;
+};
+
 // The numbers of one drawing, whatever their family, each asked for while its line is drawn and
 // written after the lines (Write), so that no number covers another text of the drawing. Those
 // that stand readable at their own place (the text's box there whole inside the frame, covering
@@ -305,6 +342,17 @@ public:
     // A caption written in the drawing: the numbers keep clear of it.
     void Stand(const TextBox& box) { taken_.push_back(box); }
     void Stand(const std::vector<TextBox>& boxes) { taken_.insert(taken_.end(), boxes.begin(), boxes.end()); }
+    // The drawn style and its foot (KeepingClear::Drawn): a number keeps clear of them as of a
+    // caption. `turned`: the dial of the other hemisphere is this one turned upside down (the
+    // ground, the polar plane), its numbers hung from their points as here or on the mirrored
+    // side; a number then keeps clear of them where they stand and where they would stand to its
+    // box turned over about the height of its point, so that the twin of every number this one
+    // moves is moved the mirrored way. (Elsewhere the other hemisphere's dial is this one turned
+    // left for right, its numbers hung as here.)
+    void KeepOff(const std::vector<TextBox>& boxes, bool turned) {
+        style_.insert(style_.end(), boxes.begin(), boxes.end());
+        styleTurned_ = turned;
+    }
     // `text` hung from `from` (its line's label place) at `at`, on `layer`, inside `frame`, its box
     // as `sink` draws it; `drawn`: its line's pieces drawn inside the window (none: the number
     // moves about `from` only). `byPoint`: a numeral between two lines, which stands at its point
@@ -329,6 +377,8 @@ private:
     };
     std::vector<Asked> asked_;
     std::vector<TextBox> taken_;  // the captions and the numbers written or kept
+    std::vector<TextBox> style_;  // the style and its foot
+    bool styleTurned_ = false;
 };
 
 // "%2d" (or another integer format) of a value truncated toward zero.

@@ -64,10 +64,11 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
 
     // The PDF page draws the style, its circle and the folded triangle with the pen left by the
     // shared part (frame, axes, substyle).
-    sink.SetLayer("style");
+    KeepingClear style(sink, plain, s.labelHeight);
+    style.SetLayer("style");
     const Vec2 top{d.Style_P2_x, d.Style_P2_y};
-    Path(sink, Stroke::InForce, {{0, 0}, top});
-    sink.Circle(top, s.circle);
+    Path(style, Stroke::InForce, {{0, 0}, top});
+    style.Circle(top, s.circle);
     if (d.DrawTriangle) DrawFoldedTriangle(sink, d, Stroke::InForce, false);
 
     PassRules lines;
@@ -79,6 +80,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
 
     // The drawing's texts: its dates first, then its numbers.
     DrawingNumbers numbers;
+    numbers.KeepOff(style.Drawn(), false);  // the thread and its foot
     sink.SetLayer("day lines");
     const Vec2 dateOffset = output.singleThreadDatesRaised ? Vec2{0, -0.0005 * s.pageWidth} : Vec2{};
     const int slots = d.AdditionalDate ? 14 : 13;

@@ -30,8 +30,9 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     const bool flat = std::fabs(d.SubstileHeight) < d.StyleLimitAngle;
     const Vec2 p1{-std::sin(sd) * osl, -std::cos(sd) * osl}, p2{std::sin(sd) * osl, std::cos(sd) * osl};
 
-    sink.SetLayer("style");
-    DrawPlaneGnomon(sink, s, kMarks, !flat, t, p1, p2);
+    KeepingClear style(sink, PlainWindow(d), s.labelHeight);
+    style.SetLayer("style");
+    DrawPlaneGnomon(style, s, kMarks, !flat, t, p1, p2);
     sink.SetLayer("folded triangle");
     if (d.DrawTriangle) {
         const Vec2 f{std::cos(sd) * osl, -std::sin(sd) * osl};
@@ -79,6 +80,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     const ClipWindow plain = PlainWindow(d);
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
+    numbers.KeepOff(style.Drawn(), false);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan p = PlanOf(row, lines);
         p.labelOffset = drop;

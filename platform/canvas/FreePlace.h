@@ -232,7 +232,7 @@ void StoppedStretches(const std::vector<Box>& boxes, const Box& b, Margin margin
 template <class Box, class P, class Covers>
 std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector<std::vector<P>>& drawn,
                                 const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
-                                Covers covers, bool wide) {
+                                Covers covers, bool wide, int lean) {
     using T = decltype(standing.left);
     constexpr std::size_t kFew = 16;
     const auto toT = [](double v) {
@@ -565,6 +565,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         int side = sign((static_cast<double>(hung.left) + static_cast<double>(hung.right)) / 2.0 - px);
         if (side == 0) side = sign(px - anchorX);
         if (side == 0) side = sign(midX - px);
+        if (side == 0) side = lean;
         // A shift up or down met again in its kind gives the same boxes: of many, only the first
         // is tried.
         // (Met again from one point, a row of `rowsMet` is passed over there.)
@@ -720,8 +721,10 @@ void CoverSegment(double ax, double ay, double bx, double by, double half, doubl
     }
     const double length = std::hypot(bx - ax, by - ay) * (u1 - u0);
     // A long style seen from far off is cut into a bounded number of stretches: a drawing's
-    // texts keep clear of at most a few thousand boxes of it.
-    const int n = std::clamp(static_cast<int>(std::ceil(length / step)), 1, 4096);
+    // texts keep clear of at most a few thousand boxes of it. A length a whole number of steps
+    // long but for its last places is cut into that number, whichever way it was rounded (a
+    // style and its mirror image are cut alike).
+    const int n = std::clamp(static_cast<int>(std::ceil(length / step - 1e-9)), 1, 4096);
     for (int k = 0; k < n; ++k) {
         const double s = u0 + (u1 - u0) * k / n, e = u0 + (u1 - u0) * (k + 1) / n;
         const double x0 = ax + s * (bx - ax), y0 = ay + s * (by - ay);
@@ -805,15 +808,16 @@ P HangingPoint(const std::vector<std::vector<P>>& pieces, P at, const Box& box, 
 // the window's edges (a caption taller than a number, reaching into the window); none where
 // there is none. Among equals the
 // box hung nearest `anchor` is taken, then the one moved least up or down, then the one moved
-// further from its point (away from the line, on along it, towards the window's middle), so that
-// inputs mirrored left for right give the mirrored box. Boxes and points share one set of axes.
+// further from its point (away from the line, on along it, towards the window's middle, else
+// towards the side `lean` gives: 1 right, -1 left), so that inputs mirrored left for right (and
+// their leans) give the mirrored box. Boxes and points share one set of axes.
 // `covers(a, o)` is the overlap of the two boxes across and up and down by more than a margin
 // (none for whole units, less than a millionth of their heights together else): the search asks
 // it once for a row of shifts and passes over the shifts that overlap a box of the row by more.
 template <class Box, class P, class Covers>
 std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<std::vector<P>>& drawn,
                                const std::vector<Box>& taken, const Box& window, decltype(standing.left) reach,
-                               Covers covers) {
+                               Covers covers, int lean = 0) {
     const auto inside = [&window](const Box& b) {
         return b.left >= window.left && b.right <= window.right && b.top >= window.top && b.bottom <= window.bottom;
     };
@@ -828,8 +832,8 @@ std::optional<Box> PlaceByLine(const Box& standing, P anchor, const std::vector<
     // line is tried, so that a number is left out only where no place by its line is clear (and a
     // dial and its mirror image, whose boxes differ by the rounding of their texts, number the
     // same lines).
-    if (auto box = detail::SearchByLine(standing, anchor, drawn, apart, window, reach, covers, false)) return box;
-    return detail::SearchByLine(standing, anchor, drawn, apart, window, reach, covers, true);
+    if (auto box = detail::SearchByLine(standing, anchor, drawn, apart, window, reach, covers, false, lean)) return box;
+    return detail::SearchByLine(standing, anchor, drawn, apart, window, reach, covers, true, lean);
 }
 
 }  // namespace qcanvas

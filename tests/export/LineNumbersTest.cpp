@@ -961,7 +961,17 @@ TEST_P(NumbersOffTheStyle, TouchNone) {
 
 INSTANTIATE_TEST_SUITE_P(Dials, NumbersOffTheStyle,
                          ::testing::Values(DialCase{"AnalemmaticEquator", 5, 0, 0, 0, FrenchOnly},
-                                           DialCase{"Analemmatic10N", 5, 10, 0, 0, FrenchOnly}),
+                                           DialCase{"Analemmatic10N", 5, 10, 0, 0, FrenchOnly},
+                                           // Babylonian "10" under the style's line.
+                                           DialCase{"RoofOslo", 11, 59.91, 20, 40, OsloRoof},
+                                           DialCase{"RoofOsloMirrored", 11, -59.91, 160, 40, OsloRoof},
+                                           // The azimuths from 0 to 60 and 160, 180 on the foot and
+                                           // the style's line.
+                                           DialCase{"Horizontal10N", 1, 10, 0, 0, AzimuthOnly},
+                                           DialCase{"Horizontal10S", 1, -10, 180, 0, AzimuthOnly},
+                                           // The style over the "1" of Italian "15".
+                                           DialCase{"Polar60N", 2, 60, 0, 90, ItalianAndFrench},
+                                           DialCase{"Polar60S", 2, -60, 180, 90, ItalianAndFrench}),
                          CaseName);
 
 // A family whose numbers crowded one spot: each number stands within three text heights of a line

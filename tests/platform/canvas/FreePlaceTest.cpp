@@ -120,6 +120,26 @@ TEST(PlaceByLine, MirroredInputsGiveTheMirroredBox) {
     EXPECT_DOUBLE_EQ(south->top, north->top);
 }
 
+// A number on the window's middle column whose places left and right tie steps the way `lean`
+// gives, whatever the order of the boxes it steps past: a dial and its mirror image list them in
+// different orders.
+TEST(PlaceByLine, OnTheMiddleColumnStepsTheWayItLeans) {
+    const Pt anchor{50, 60};
+    const Box standing{45, 61, 55, 66};
+    const Box left{42, 40, 50, 80}, right{50, 40, 58, 80};  // a style's boxes about the column
+    const struct {
+        int lean;
+        double expectedLeft;  // a quarter of its height (1.25) past the boxes
+    } cases[] = {{1, 59.25}, {-1, 30.75}};
+    for (const auto& c : cases)
+        for (const std::vector<Box>& taken : {std::vector<Box>{left, right}, std::vector<Box>{right, left}}) {
+            const auto got = PlaceByLine(standing, anchor, kVertical, taken, kWindow, 15.0, Overlap, c.lean);
+            ASSERT_TRUE(got) << c.lean;
+            EXPECT_DOUBLE_EQ(got->left, c.expectedLeft) << "lean " << c.lean << ", " << taken[0].left;
+            EXPECT_DOUBLE_EQ(got->top, standing.top) << "lean " << c.lean;
+        }
+}
+
 // In pixels: whole-number boxes and points.
 TEST(PlaceByLine, WorksInWholePixels) {
     struct PixelBox {
