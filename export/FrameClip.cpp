@@ -7,7 +7,7 @@
 namespace qexport {
 
 FrameClip::FrameClip(VectorSink& to, const ClipWindow& window, std::vector<std::string> layers)
-    : to_(to), window_(window), layers_(std::move(layers)) {}
+    : PassingSink(to), window_(window), layers_(std::move(layers)) {}
 
 void FrameClip::SetLayer(const std::string& layer) {
     cutting_ = std::find(layers_.begin(), layers_.end(), layer) != layers_.end();

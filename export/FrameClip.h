@@ -12,7 +12,7 @@
 
 namespace qexport {
 
-class FrameClip : public VectorSink {
+class FrameClip : public PassingSink {
 public:
     // Everything goes on to `to`; on `layers`, runs and circles are cut at `window` (its edges
     // included): a run or circle inside it is handed on as it came, one across its edge becomes
@@ -25,18 +25,7 @@ public:
     void Segment(Vec2 from, Vec2 to) override;
     void PathTo(Vec2 point) override;
     void EndRun() override;
-    void Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) override {
-        to_.Text(at, text, height, anchor);
-    }
-    void SymbolText(Vec2 at, const std::string& text, double height) override { to_.SymbolText(at, text, height); }
     void Circle(Vec2 centre, double radius) override;
-    double ChosenTextSize() const override { return to_.ChosenTextSize(); }
-    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override {
-        return to_.BoxOf(at, text, height, anchor);
-    }
-    std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const override {
-        return to_.SymbolBoxOf(at, text, height);
-    }
 
 private:
     // One call of a run held back: a segment, or a path's vertex (in `a`).
@@ -49,7 +38,6 @@ private:
     // they meet.
     void HandOnCut(Stroke stroke, const std::vector<Held>& run);
 
-    VectorSink& to_;
     ClipWindow window_;
     std::vector<std::string> layers_;
     bool cutting_ = false;  // the layer in force is one of `layers_`

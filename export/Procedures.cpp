@@ -489,7 +489,7 @@ bool Within(const ClipWindow& frame, const TextBox& b) {
 }  // namespace
 
 void KeepingClear::BeginRun(Stroke stroke) {
-    sink_.BeginRun(stroke);
+    to_.BeginRun(stroke);
     last_.reset();
     // The dotted and dashed marks (the crosses at the feet) are construction lines, which a
     // number may cross as it crosses the lines of the other families.
@@ -497,18 +497,18 @@ void KeepingClear::BeginRun(Stroke stroke) {
 }
 
 void KeepingClear::Segment(Vec2 from, Vec2 to) {
-    sink_.Segment(from, to);
+    to_.Segment(from, to);
     if (kept_) Cover(from, to);
 }
 
 void KeepingClear::PathTo(Vec2 point) {
-    sink_.PathTo(point);
+    to_.PathTo(point);
     if (kept_ && last_) Cover(*last_, point);
     last_ = point;
 }
 
 void KeepingClear::Circle(Vec2 centre, double radius) {
-    sink_.Circle(centre, radius);
+    to_.Circle(centre, radius);
     const TextBox box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
     if (box.right >= window_.xMin && box.left <= window_.xMax && box.bottom >= window_.yMin && box.top <= window_.yMax)
         drawn_.push_back(box);

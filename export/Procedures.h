@@ -297,33 +297,19 @@ private:
 // A sink that draws on `sink` and keeps boxes of what it draws inside `window`, for a drawing's
 // numbers to keep clear of (Drawn: a style and its foot, DrawingNumbers::KeepOff): each solid
 // stroke in stretches a quarter of `height` (a number's height) long and each circle whole.
-class KeepingClear : public VectorSink {
+class KeepingClear : public PassingSink {
 public:
     KeepingClear(VectorSink& sink, const ClipWindow& window, double height)
-        : sink_(sink), window_(window), step_(height / 4) {}
-    void SetLayer(const std::string& layer) override { sink_.SetLayer(layer); }
+        : PassingSink(sink), window_(window), step_(height / 4) {}
     void BeginRun(Stroke stroke) override;
     void Segment(Vec2 from, Vec2 to) override;
     void PathTo(Vec2 point) override;
-    void EndRun() override { sink_.EndRun(); }
-    void Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) override {
-        sink_.Text(at, text, height, anchor);
-    }
-    void SymbolText(Vec2 at, const std::string& text, double height) override { sink_.SymbolText(at, text, height); }
     void Circle(Vec2 centre, double radius) override;
-    double ChosenTextSize() const override { return sink_.ChosenTextSize(); }
-    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override {
-        return sink_.BoxOf(at, text, height, anchor);
-    }
-    std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const override {
-        return sink_.SymbolBoxOf(at, text, height);
-    }
     const std::vector<TextBox>& Drawn() const { return drawn_; }
 
 private:
     void Cover(Vec2 a, Vec2 b);
 
-    VectorSink& sink_;
     ClipWindow window_;
     double step_;
     std::optional<Vec2> last_;  // the run's last vertex

@@ -93,4 +93,32 @@ public:
     }
 };
 
+// A sink that hands everything on to another: the base of the sinks that do something on the way
+// (clip the lines, keep boxes of them), which override what they do.
+class PassingSink : public VectorSink {
+public:
+    explicit PassingSink(VectorSink& to) : to_(to) {}
+
+    void SetLayer(const std::string& layer) override { to_.SetLayer(layer); }
+    void BeginRun(Stroke stroke) override { to_.BeginRun(stroke); }
+    void Segment(Vec2 from, Vec2 to) override { to_.Segment(from, to); }
+    void PathTo(Vec2 point) override { to_.PathTo(point); }
+    void EndRun() override { to_.EndRun(); }
+    void Text(Vec2 at, const std::string& text, double height, TextAnchor anchor) override {
+        to_.Text(at, text, height, anchor);
+    }
+    void SymbolText(Vec2 at, const std::string& text, double height) override { to_.SymbolText(at, text, height); }
+    void Circle(Vec2 centre, double radius) override { to_.Circle(centre, radius); }
+    double ChosenTextSize() const override { return to_.ChosenTextSize(); }
+    TextBox BoxOf(Vec2 at, const std::string& text, double height, TextAnchor anchor) const override {
+        return to_.BoxOf(at, text, height, anchor);
+    }
+    std::optional<TextBox> SymbolBoxOf(Vec2 at, const std::string& text, double height) const override {
+        return to_.SymbolBoxOf(at, text, height);
+    }
+
+protected:
+    VectorSink& to_;
+};
+
 }  // namespace qexport

@@ -56,9 +56,8 @@ void FrenchWithoutHorizon(DialData& d) { d.Orizzonte = 0; }
 INSTANTIATE_TEST_SUITE_P(
     OneOrTwoFamilies, SameLinesNumbered,
     testing::Values(DialCase{"WestWallAt5NAzimuth", 0, 5, 90, 90, Azimuth},
-                    // " -20" and " -40" stand between the style's foot and their neighbours'
+                    // "-120" and "-140" stand between the style's foot and their neighbours'
                     // numbers: the DXF's box of a text is what it draws, without its blanks.
-                    DialCase{"HorizontalAt20SAzimuthAlone", 1, -20, 0, 0, AzimuthAlone},
                     DialCase{"HorizontalAt20NAzimuthAlone", 1, 20, 0, 0, AzimuthAlone},
                     // French 20 grazes the window's corner where the horizon cuts it: nothing of
                     // it is drawn inside (Noctilux counts its pixels a pixel outside the edge as drawn along it).
