@@ -280,7 +280,7 @@ TEST(SingleThreadCost, EveryFamilyInALargeWindowIsDrawnInSeconds) {
 // the dial's own window (where its lines are long and its numbers stand at their ends), not
 // a multiple of it. Each the least of five drawings, taken in turns with the other windows' so
 // that a busy machine's slower moments weigh on none of them more than on the others. From one
-// run of the program to the next the ratio moves by a third here (1.5 to 2 times at -1000 to
+// run of the program to the next the ratio moves by a third here (1.5 to 2.2 times at -1000 to
 // 1000) with the memory's layout; the search that ran from every point to every box cost 20 times.
 TEST(SingleThreadCost, ACrowdedWindowCostsAboutWhatTheDialsOwnDoes) {
 #ifdef __SANITIZE_ADDRESS__
