@@ -56,7 +56,7 @@ void DrawEquatorialDials(VectorSink& sink, const DialData& d, const OutputPolicy
     ascendant.absent = AbsentRule::Ignored;
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
-    numbers.KeepOff(style.Drawn(), false);  // and the style and its foot
+    numbers.KeepOff(style.Drawn(), d.DialType);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool copy = HasStraightCopy(row);
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);

@@ -102,7 +102,7 @@ void DrawHorizontalDial(VectorSink& sink, const DialData& d, const OutputPolicy&
     const HorizontalRules rules = RulesOf(d, output, true);
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
-    numbers.KeepOff(style.Drawn(), true);  // and the style and its foot
+    numbers.KeepOff(style.Drawn(), d.DialType);  // and the style and its foot
     DrawHorizontalFamilies(sink, d, rules, true, false, s.labelHeight, numbers);
 
     sink.SetLayer("analemma");
@@ -139,7 +139,7 @@ void DrawAzimuthalHorizontalDials(VectorSink& sink, const DialData& d, const Out
     }
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
-    numbers.KeepOff(style.Drawn(), true);  // and the style and its foot
+    numbers.KeepOff(style.Drawn(), d.DialType);  // and the style and its foot
     DrawHorizontalFamilies(sink, d, RulesOf(d, output, false), false, true, s.labelHeight, numbers);
 }
 

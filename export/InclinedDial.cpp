@@ -73,7 +73,7 @@ void DrawInclinedDial(VectorSink& sink, const DialData& d, const OutputPolicy& o
     ascendantChords.on = output.straightChords;
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
-    numbers.KeepOff(style.Drawn(), false);  // and the style and its foot
+    numbers.KeepOff(style.Drawn(), d.DialType);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan f = PlanOf(row, IsAscendant(row) ? ascendant : lines);
         f.labelWhen = LabelWhen::LastPointUsable;

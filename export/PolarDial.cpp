@@ -52,7 +52,7 @@ void DrawPolarDial(VectorSink& sink, const DialData& d, const OutputPolicy& outp
     const ClipWindow plain = PlainWindow(d);
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
-    numbers.KeepOff(style.Drawn(), true);  // and the style and its foot
+    numbers.KeepOff(style.Drawn(), d.DialType);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         const bool bridged = &row == &kBabylonianFamily || &row == &kAzimuthFamily || &row == &kElevationFamily;
         const PassRules& pass = IsAscendant(row) ? ascendant : bridged ? bridging : breaking;

@@ -519,6 +519,14 @@ void KeepingClear::Cover(Vec2 a, Vec2 b) {
                           [this](double l, double t, double r, double bt) { drawn_.push_back(TextBox{l, t, r, bt}); });
 }
 
+bool SouthTurnedOver(DialKind kind) {
+    const DialKindTraits* traits = TraitsOf(kind);
+    if (!traits) return false;
+    const DialDrawing drawing = traits->drawing;
+    return drawing == DialDrawing::Horizontal || drawing == DialDrawing::HorizontalAzimuthal ||
+           drawing == DialDrawing::Polar;
+}
+
 void DrawingNumbers::Ask(const VectorSink& sink, const std::string& layer, const ClipWindow& frame, Vec2 from,
                          Vec2 at, const std::string& text, double height, TextAnchor anchor, Pieces drawn,
                          bool byPoint) {

@@ -317,6 +317,10 @@ private:
     std::vector<TextBox> drawn_;
 };
 
+// Whether the dial of type `kind` south of the equator is its northern twin turned upside down:
+// the dials on the ground (the horizontal ones) and on the polar plane.
+bool SouthTurnedOver(DialKind kind);
+
 // The numbers of one drawing, whatever their family, each asked for while its line is drawn and
 // written after the lines (Write), so that no number covers another text of the drawing. Those
 // that stand readable at their own place (the text's box there whole inside the frame, covering
@@ -328,16 +332,16 @@ public:
     // A caption written in the drawing: the numbers keep clear of it.
     void Stand(const TextBox& box) { taken_.push_back(box); }
     void Stand(const std::vector<TextBox>& boxes) { taken_.insert(taken_.end(), boxes.begin(), boxes.end()); }
-    // The drawn style and its foot (KeepingClear::Drawn): a number keeps clear of them as of a
-    // caption. `turned`: the dial of the other hemisphere is this one turned upside down (the
-    // ground, the polar plane), its numbers hung from their points as here or on the mirrored
-    // side; a number then keeps clear of them where they stand and where they would stand to its
-    // box turned over about the height of its point, so that the twin of every number this one
-    // moves is moved the mirrored way. (Elsewhere the other hemisphere's dial is this one turned
-    // left for right, its numbers hung as here.)
-    void KeepOff(const std::vector<TextBox>& boxes, bool turned) {
+    // The drawn style and its foot (KeepingClear::Drawn) of a dial of type `kind`: a number keeps
+    // clear of them as of a caption. Where the dial of the other hemisphere is this one turned
+    // upside down (the ground, the polar plane: SouthTurnedOver), its numbers hung from their
+    // points as here or on the mirrored side, a number keeps clear of them where they stand and
+    // where they would stand to its box turned over about the height of its point, so that the
+    // twin of every number this one moves is moved the mirrored way. (Elsewhere the other
+    // hemisphere's dial is this one turned left for right, its numbers hung as here.)
+    void KeepOff(const std::vector<TextBox>& boxes, DialKind kind) {
         style_.insert(style_.end(), boxes.begin(), boxes.end());
-        styleTurned_ = turned;
+        styleTurned_ = SouthTurnedOver(kind);
     }
     // `text` hung from `from` (its line's label place) at `at`, on `layer`, inside `frame`, its box
     // as `sink` draws it; `drawn`: its line's pieces drawn inside the window (none: the number

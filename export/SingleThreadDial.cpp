@@ -80,7 +80,7 @@ void DrawSingleThreadDial(VectorSink& sink, const DialData& d, const OutputPolic
 
     // The drawing's texts: its dates first, then its numbers.
     DrawingNumbers numbers;
-    numbers.KeepOff(style.Drawn(), false);  // the thread and its foot
+    numbers.KeepOff(style.Drawn(), d.DialType);  // the thread and its foot
     sink.SetLayer("day lines");
     const Vec2 dateOffset = output.singleThreadDatesRaised ? Vec2{0, -0.0005 * s.pageWidth} : Vec2{};
     const int slots = d.AdditionalDate ? 14 : 13;

@@ -80,7 +80,7 @@ void DrawVerticalDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
     const ClipWindow plain = PlainWindow(d);
     DrawingNumbers numbers;
     numbers.Stand(marks);  // the dates' glyphs, which the numbers keep clear of
-    numbers.KeepOff(style.Drawn(), false);  // and the style and its foot
+    numbers.KeepOff(style.Drawn(), d.DialType);  // and the style and its foot
     DrawPlanarFamilies(sink, d, [&](const FamilyRow& row) {
         FamilyPlan p = PlanOf(row, lines);
         p.labelOffset = drop;
