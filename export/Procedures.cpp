@@ -544,18 +544,21 @@ void DrawingNumbers::Write(VectorSink& sink) {
         const TextBox apart = above(qcanvas::Apart(b), b.bottom - b.top);
         return std::none_of(taken_.begin(), taken_.end(), [&apart](const TextBox& o) { return Covers(apart, o); });
     };
-    // The style's boxes a number keeps clear of: as drawn, and where asked moved as the number's
-    // box turned over about the height of its point would be (KeepOff).
-    const auto styleFor = [this](const Asked& a) {
-        std::vector<TextBox> boxes = style_;
+    // Whether `meets` holds of one of the style's boxes that number `a` keeps clear of, asked in
+    // their order: as drawn, and where asked moved as its box turned over about the height of its
+    // point would be (KeepOff). The moved ones are made as they are asked, none kept.
+    const auto anyOfStyle = [this](const Asked& a, const auto& meets) {
+        for (const TextBox& b : style_)
+            if (meets(b)) return true;
         const double by = a.box.top + a.box.bottom - 2 * a.from.y;
         if (styleTurned_ && by != 0)
-            for (const TextBox& b : style_) boxes.push_back({b.left, b.top + by, b.right, b.bottom + by});
-        return boxes;
+            for (const TextBox& b : style_)
+                if (meets(TextBox{b.left, b.top + by, b.right, b.bottom + by})) return true;
+        return false;
     };
-    const auto clearOf = [&above](const TextBox& b, const std::vector<TextBox>& boxes) {
-        const TextBox apart = above(qcanvas::Apart(b), b.bottom - b.top);
-        return std::none_of(boxes.begin(), boxes.end(), [&apart](const TextBox& o) { return Covers(apart, o); });
+    const auto clearOfStyle = [&above, &anyOfStyle](const Asked& a) {
+        const TextBox apart = above(qcanvas::Apart(a.box), a.box.bottom - a.box.top);
+        return !anyOfStyle(a, [&apart](const TextBox& o) { return Covers(apart, o); });
     };
     // The point a number hangs from: its own, or the drawn point nearest it where its box lies
     // farther than 3 text heights from its line's drawn part.
@@ -568,7 +571,7 @@ void DrawingNumbers::Write(VectorSink& sink) {
     std::vector<bool> kept(asked_.size(), false);
     for (std::size_t i = 0; i < asked_.size(); ++i) {
         if (!Within(asked_[i].frame, asked_[i].box) || !clear(asked_[i].box)) continue;
-        if (!style_.empty() && !clearOf(asked_[i].box, styleFor(asked_[i]))) continue;
+        if (!clearOfStyle(asked_[i])) continue;
         if (const Vec2 at = hanging(asked_[i]); !(at == asked_[i].from)) continue;
         kept[i] = true;
         taken_.push_back(asked_[i].box);
@@ -608,7 +611,6 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return TextBox{down(b.left), down(b.top), up(b.right), up(b.bottom)};
             };
             const TextBox own = grown(a.box);
-            const std::vector<TextBox> style = style_.empty() ? style_ : styleFor(a);
             // Moved, it hangs from its line's drawn part: from the drawn point nearest its own. A
             // numeral between two lines is sought about its own point first, then along its line.
             const Vec2 at = a.byPoint ? a.from : qcanvas::NearestDrawnPoint(a.drawn, a.from);
@@ -687,10 +689,15 @@ void DrawingNumbers::Write(VectorSink& sink) {
                                        r.right + standing.right - from.x + w, r.bottom + standing.bottom - from.y + h});
                 }
                 taken.clear();
-                for (const std::vector<TextBox>* boxes : std::initializer_list<const std::vector<TextBox>*>{&taken_, &style})
-                    for (const TextBox& b : *boxes)
-                        if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
-                            taken.push_back(grown(above(b, a.box.bottom - a.box.top)));
+                const auto keep = [&](const TextBox& b) {
+                    if (std::any_of(regions.begin(), regions.end(), [&b](const TextBox& r) { return Covers(r, b); }))
+                        taken.push_back(grown(above(b, a.box.bottom - a.box.top)));
+                };
+                for (const TextBox& b : taken_) keep(b);
+                anyOfStyle(a, [&keep](const TextBox& b) {  // asked of every one: none "meets"
+                    keep(b);
+                    return false;
+                });
             };
             // Hung from `points`, clear of the taken boxes about them and about its own place;
             // the points of the search before (where no part of the line lies near its place)
