@@ -3,17 +3,52 @@
 #include <hpdf_utils.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
-// libharu clears a buffer of 512 bytes one byte at a time before it writes each path operator:
-// half of a page's cost, for a dial's thousands of segments. Where the library is shared, the
-// programs that link this library export this definition (export/CMakeLists.txt), which the
-// library's own calls then reach: the same clearing through the C library, its result (the end
-// of the bytes set) as the library's. A static library keeps its own.
-#ifdef QUADRELIO_REPLACE_HPDF_MEMSET
+// libharu clears a buffer of 512 bytes one byte at a time before it writes each path operator,
+// and copies and measures every operator's bytes one at a time: most of a page's cost, for a
+// dial's thousands of segments. Where the library is shared, the programs that link this library
+// export these definitions (export/CMakeLists.txt), which the library's own calls then reach: the
+// same work through the C library, each result as the library's. A static library keeps its own.
+#ifdef QUADRELIO_REPLACE_HPDF_UTILS
+// The end of the bytes set.
 extern "C" void* HPDF_MemSet(void* s, HPDF_BYTE c, HPDF_UINT n) {
     std::memset(s, c, n);
     return static_cast<HPDF_BYTE*>(s) + n;
+}
+
+// The end of the bytes copied, front to back: where `out` starts inside `in`, the first bytes
+// copied are copied again, as the library's loop does (where `in` starts inside `out`, each is
+// moved down, as memmove does).
+extern "C" HPDF_BYTE* HPDF_MemCpy(HPDF_BYTE* out, const HPDF_BYTE* in, HPDF_UINT n) {
+    const auto to = reinterpret_cast<std::uintptr_t>(out), from = reinterpret_cast<std::uintptr_t>(in);
+    if (to > from && to - from < n) {
+        for (HPDF_UINT i = 0; i < n; ++i) out[i] = in[i];
+    } else if (n > 0) {
+        std::memmove(out, in, n);
+    }
+    return out + n;
+}
+
+// The bytes before the first zero, at most `maxlen` of them (a negative `maxlen`: no limit); 0
+// for no string.
+extern "C" HPDF_UINT HPDF_StrLen(const char* s, HPDF_INT maxlen) {
+    if (!s) return 0;
+    return static_cast<HPDF_UINT>(maxlen < 0 ? std::strlen(s) : strnlen(s, static_cast<std::size_t>(maxlen)));
+}
+
+// `in`'s bytes before its first zero, as many as lie before `eptr`, then a zero: where that
+// zero stands.
+extern "C" HPDF_BYTE* HPDF_StrCpy(char* out, const char* in, char* eptr) {
+    std::size_t n = 0;
+    if (in && out < eptr) {
+        n = strnlen(in, static_cast<std::size_t>(eptr - out));
+        std::memcpy(out, in, n);
+    }
+    out[n] = 0;
+    return reinterpret_cast<HPDF_BYTE*>(out + n);
 }
 #endif
 
