@@ -115,6 +115,15 @@ constexpr std::array<std::uint64_t, sizeof...(N)> PowersOf(std::index_sequence<N
 }
 constexpr auto kTens = PowersOf<10>(std::make_index_sequence<kExactDecimals + 1>());
 constexpr auto kFives = PowersOf<5>(std::make_index_sequence<kExactDecimals + 1>());
+// "00" to "99", each two characters.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
 
 // Fixed notation of `a` (>= 0, finite) with `prec` decimals, ties away from zero, where `a`
 // x 10^prec lies below 10^18: rounded in integers, exactly. a = m x 2^e, so a x 10^prec =
@@ -137,10 +146,17 @@ bool AppendSmallFixed(std::string& out, double a, int prec) {
     if (prec > 0) {
         *end++ = '.';
         std::uint64_t decimals = n % kTens[prec];
-        for (int i = prec; i-- > 0; decimals /= 10) end[i] = static_cast<char>('0' + decimals % 10);
+        // From the last, two at a time.
+        int i = prec;
+        for (; i >= 2; i -= 2, decimals /= 100) {
+            const char* pair = &kDigitPairs[static_cast<std::size_t>(2 * (decimals % 100))];
+            end[i - 2] = pair[0];
+            end[i - 1] = pair[1];
+        }
+        if (i == 1) end[0] = static_cast<char>('0' + decimals);
         end += prec;
     }
-    out.append(buffer, end);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
     return true;
 }
 
