@@ -280,7 +280,9 @@ TableModel EquationOfTimeModel(const Texts& texts) {
                 const double e = EquationOfTimeByDay(DayOfYear(day, month) - 1);
                 const int minutes = static_cast<int>(std::fabs(e) * kPerMinute);
                 const int seconds = static_cast<int>(std::fabs(e) - 60 * minutes);
-                g.cells.push_back(Cell{qtext::Format("%.1f (%2d:%02d)", e * kPerMinute, SignOf(e) * minutes, seconds),
+                // The sign stands before the minutes, a correction under a minute's too.
+                const std::string signedMinutes = (e < 0 ? "-" : "") + std::to_string(minutes);
+                g.cells.push_back(Cell{qtext::Format("%.1f (%2s:%02d)", e * kPerMinute, signedMinutes.c_str(), seconds),
                                        qtext::Format("%.2f", e * kPerMinute), 15});
             }
             r.groups.push_back(g);

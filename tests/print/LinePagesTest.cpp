@@ -18,6 +18,7 @@
 #include "print/LineTablePages.h"
 #include "print/PrintJob.h"
 #include "print/SignLinesPages.h"
+#include "tables/BuildTable.h"
 
 namespace {
 
@@ -437,6 +438,28 @@ TEST(EquationOfTimePage, Cells) {
     for (int m : {1, 3, 5, 7, 8, 10, 12}) EXPECT_NE(cells.rows[30][m], " ") << m;
     EXPECT_EQ(cells.rows[27][2], qprint::FormatEquationOfTime(EquationOfTimeByDay(58)));
     EXPECT_EQ(cells.head1[12].text, "dicembre");
+}
+
+// The table window writes each day's correction, in brackets after the minutes, as the printed
+// table does: the sign of a correction under a minute too (16 April: -0:12).
+TEST(EquationOfTimePage, EveryDayAsTheTableWindowWritesIt) {
+    auto dial = FixtureDial(0);
+    const auto model = qtables::BuildTableModel(qtables::Family::EquationOfTime, qtables::Form::Window, *dial, {});
+    ASSERT_TRUE(model.has_value());
+    const TableCells cells = qprint::EquationOfTimeCells();
+    ASSERT_EQ(model->rows.size(), 31u);
+    int compared = 0;
+    for (int d = 0; d < 31; ++d)
+        for (int m = 1; m <= 12; ++m) {
+            const std::string window = model->rows[d].groups[m - 1].cells[0].window;
+            if (cells.rows[d][m] == " ") continue;
+            const auto open = window.find('(');
+            ASSERT_NE(open, std::string::npos) << window;
+            std::string minutes = window.substr(open + 1, window.size() - open - 2);
+            EXPECT_EQ(minutes, cells.rows[d][m]) << d + 1 << "/" << m;
+            ++compared;
+        }
+    EXPECT_EQ(compared, 365);
 }
 
 TEST(EquationOfTimePage, Page) {

@@ -250,8 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // No table of any type writes a zero with a sign, in either form, with either coordinates; the
-// equation of time keeps its own: there the sign of a correction under a minute is the only one
-// its cell has ("-0.0 ( 0:00)").
+// equation of time keeps its own: a correction under a minute keeps its sign ("-0.0 (-0:00)").
 TEST(EveryTable, WritesNoZeroWithASign) {
     std::vector<std::string> signed_;
     for (int type = 0; type < 15; ++type)

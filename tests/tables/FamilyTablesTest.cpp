@@ -424,9 +424,10 @@ TEST(EquationOfTimeTable, CellsInBothForms) {
     EXPECT_NE(Line(clip, 10).find("\t14.21\t"), std::string::npos);
     EXPECT_NE(Line(window, 2, "\r\n").find("|-16.4 (-16:25)\t|"), std::string::npos);
     EXPECT_NE(Line(clip, 2).find("\t-16.42\t"), std::string::npos);
-    // 16 April and 1 September keep their sign in the minutes alone.
-    EXPECT_NE(Line(window, 16, "\r\n").find("| -0.2 ( 0:12)\t|"), std::string::npos);
-    EXPECT_NE(Line(window, 1, "\r\n").find("| -0.0 ( 0:00)\t|"), std::string::npos);
+    // 16 April and 1 September, under a minute, keep their sign before the minutes too, as the
+    // printed table writes them.
+    EXPECT_NE(Line(window, 16, "\r\n").find("| -0.2 (-0:12)\t|"), std::string::npos);
+    EXPECT_NE(Line(window, 1, "\r\n").find("| -0.0 (-0:00)\t|"), std::string::npos);
     EXPECT_NE(Line(clip, 1).find("\t-0.01\t"), std::string::npos);
     // The seven days that do not exist.
     EXPECT_EQ(Line(clip, 29).substr(0, 3), "29\t");
