@@ -591,8 +591,26 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return sign(asked_[j].from.x - asked_[i].from.x);
         return 0;
     };
-    std::string layer;
-    for (std::size_t i = 0; i < asked_.size(); ++i) {
+    // The others choose their places one after another: first those whose line's drawn part lies
+    // wholly within their reach of their point (a line that grazes a corner of the window, where
+    // the lines of its neighbours may take every place about it), which have no farther part to go
+    // along, then the rest, each in the order asked. They are written in the order asked.
+    const auto near = [](const Asked& a) {
+        const double reach = 3 * (a.box.bottom - a.box.top);
+        return !a.drawn.empty() && std::all_of(a.drawn.begin(), a.drawn.end(), [&](const std::vector<Vec2>& piece) {
+                   return std::all_of(piece.begin(), piece.end(), [&](Vec2 p) {
+                       return std::hypot(p.x - a.from.x, p.y - a.from.y) <= reach;
+                   });
+               });
+    };
+    std::vector<std::size_t> order;
+    for (const bool first : {true, false})
+        for (std::size_t i = 0; i < asked_.size(); ++i)
+            if (!kept[i] && near(asked_[i]) == first) order.push_back(i);
+    std::vector<std::optional<Vec2>> shifts(asked_.size());
+    for (std::size_t i = 0; i < asked_.size(); ++i)
+        if (kept[i]) shifts[i] = Vec2{0, 0};
+    for (const std::size_t i : order) {
         const Asked& a = asked_[i];
         double dx = 0, dy = 0;
         if (!kept[i]) {
@@ -726,6 +744,13 @@ void DrawingNumbers::Write(VectorSink& sink) {
             dy = box->top - own.top;
             taken_.push_back({a.box.left + dx, a.box.top + dy, a.box.right + dx, a.box.bottom + dy});
         }
+        shifts[i] = Vec2{dx, dy};
+    }
+    std::string layer;
+    for (std::size_t i = 0; i < asked_.size(); ++i) {
+        if (!shifts[i]) continue;
+        const Asked& a = asked_[i];
+        const double dx = shifts[i]->x, dy = shifts[i]->y;
         if (i == 0 || a.layer != layer) sink.SetLayer(layer = a.layer);
         sink.Text({dx == 0 ? a.at.x : a.at.x + dx, dy == 0 ? a.at.y : a.at.y + dy}, a.text, a.height, a.anchor);
     }

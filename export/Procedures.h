@@ -326,7 +326,8 @@ bool SouthTurnedOver(DialKind kind);
 // that stand readable at their own place (the text's box there whole inside the frame, covering
 // no caption nor any number kept so before it) keep it, in the order asked; each of the others
 // then takes the nearest clear place hung from its line's drawn pieces within three text heights
-// of them (qcanvas::PlaceByLine), or is left out where there is none.
+// of them (qcanvas::PlaceByLine), or is left out where there is none: first those whose drawn
+// pieces lie wholly within that reach of their point, then the rest.
 class DrawingNumbers {
 public:
     // A caption written in the drawing: the numbers keep clear of it.

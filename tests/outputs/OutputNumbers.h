@@ -19,6 +19,7 @@
 #include "dial/DialData.h"
 #include "export/RecordingSink.h"
 #include "export/VectorDrawing.h"
+#include "export/pdf/PdfPage.h"
 #include "export/pdf/PdfSink.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "print/PageContext.h"
@@ -153,14 +154,17 @@ inline std::optional<std::string> FamilyOfLayer(const std::string& layer) {
     return f->second;
 }
 
-// The DXF file's texts in its shape font; the PDF page's in Helvetica at the page's size (the
-// window's height x 1.1 / 65), without the symbols it does not draw.
+// The DXF file's texts in its shape font; the PDF page's in Helvetica at the size File > Export
+// > PDF writes them with the default line styles (their FontPercentage of the page's height),
+// without the symbols it does not draw.
 inline Numbers VectorNumbers(const DialData& dial, qexport::Target target) {
     qexport::RecordingSink sink;
     if (target == qexport::Target::Pdf) {
         sink.SetSymbolsDrawn(false);
-        const double size = 1.1 * (dial.YMax - dial.YMin) / 65;
-        sink.SetMeasure([size](qexport::Vec2 at, const std::string& text, double, qexport::TextAnchor anchor) {
+        const qpdf::PageSetup page = qpdf::PageSetupOf(dial, 1, "cm.", DefaultClipboardSettings().FontPercentage);
+        sink.SetChosenTextSize(page.chosenFontSize);
+        sink.SetMeasure([size = page.fontSize](qexport::Vec2 at, const std::string& text, double,
+                                               qexport::TextAnchor anchor) {
             return qpdf::HelveticaBox(at, text, size, anchor);
         });
     }

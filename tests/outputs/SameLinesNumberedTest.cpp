@@ -76,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"ShepherdAt45NTemporal", 13, 45, 0, 90, Temporal},
                     DialCase{"ShepherdAt5NTemporalAndItalian", 13, 5, 0, 90, TemporalAndItalian},
                     DialCase{"ShepherdAt45NEcliptic", 13, 45, 0, 90, Ecliptic},
-                    DialCase{"ShepherdByDayAt45STemporal", 14, -45, 0, 90, Temporal}),
+                    DialCase{"ShepherdByDayAt45STemporal", 14, -45, 0, 90, Temporal},
+                    // French 21's line grazes the window's top corner: it chooses its place before
+                    // the numbers of the lines beside it, which have longer parts to go along.
+                    DialCase{"ShepherdAt60NFrench", 13, 60, 0, 90, French}),
     [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
 
 // The Roman numerals between two lines of the temporal and ecliptic hours, on dials crowded with
