@@ -411,6 +411,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         std::vector<Box> boxes;
         std::vector<std::pair<T, T>> stopped;
         std::size_t metFrom = 0;  // the last point (counted from 1) whose shifts it holds
+        bool filled = false;      // its boxes found (a row filed by its top, below)
     };
     // The overlap past which `covers` surely holds: none for whole units, else a millionth of
     // the two boxes' heights.
@@ -423,15 +424,51 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     std::size_t pointsMet = 0;
     const bool byRows = std::is_integral_v<T> && wide;
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, RowOfBoxes, BitsHash> rowsMet;
-    const auto rowOfBoxes = [&](T top, T bottom) -> RowOfBoxes& {
-        const auto [at, fresh] = rowsMet.try_emplace({BitsOf(top), BitsOf(bottom)});
-        RowOfBoxes& found = at->second;
-        if (!fresh) return found;
+    const auto fill = [&](RowOfBoxes& found, T top, T bottom) {
         const Box strip{region.left, top, region.right, bottom};
         for (const Box& o : local)
             if (covers(strip, o)) found.boxes.push_back(o);
         StoppedStretches(found.boxes, standing, marginOf, found.stopped);
+    };
+    const auto rowOfBoxes = [&](T top, T bottom) -> RowOfBoxes& {
+        const auto [at, fresh] = rowsMet.try_emplace({BitsOf(top), BitsOf(bottom)});
+        RowOfBoxes& found = at->second;
+        if (fresh) fill(found, top, bottom);
         return found;
+    };
+    // Besides a point's own row, the rows its shifts meet are those whose top is a box's bottom
+    // or lies a height above a box's top, or sets the box against the window's top or bottom:
+    // the rows with those tops are filed by their places among them, found once per box and
+    // without hashing (each row's bottom lies a height below its top); a point's own row with
+    // another top is found in rowsMet by its bounds.
+    constexpr std::size_t kUnfiled = std::numeric_limits<std::size_t>::max();
+    std::vector<T> tops;
+    std::vector<std::size_t> rowBelow, rowAbove;  // of each box of `local`
+    std::vector<RowOfBoxes> filed;
+    const auto filedAt = [&](T top) {
+        const auto at = std::lower_bound(tops.begin(), tops.end(), top);
+        return at != tops.end() && *at == top ? static_cast<std::size_t>(at - tops.begin()) : kUnfiled;
+    };
+    if (byRows) {
+        tops = {window.top, window.bottom - height};
+        for (const Box& o : local) tops.insert(tops.end(), {o.bottom, o.top - height});
+        std::sort(tops.begin(), tops.end());
+        tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+        for (const Box& o : local) {
+            rowBelow.push_back(filedAt(o.bottom));
+            rowAbove.push_back(filedAt(o.top - height));
+        }
+        filed.resize(tops.size());
+    }
+    const std::size_t windowTopRow = byRows ? filedAt(window.top) : kUnfiled;
+    const std::size_t windowBottomRow = byRows ? filedAt(window.bottom - height) : kUnfiled;
+    const auto rowFiled = [&](std::size_t i) -> RowOfBoxes& {
+        RowOfBoxes& row = filed[i];
+        if (!row.filled) {
+            row.filled = true;
+            fill(row, tops[i], tops[i] + height);
+        }
+        return row;
     };
     // Whether a box covers none of the row's boxes, asking first the one that stopped the box
     // before: shifts of one box are mostly stopped by the same neighbour.
@@ -448,7 +485,7 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         return true;
     };
     std::vector<T> xs, ys, across;
-    std::vector<std::size_t> byX, byY, open;
+    std::vector<std::size_t> byX, byY, open, nearFrom;
     std::vector<bool> again;
     std::vector<std::pair<T, T>> blocked;
     bool own = true;  // the first point is the anchor
@@ -464,8 +501,13 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         // Only the boxes a shift within (spanX, spanY) could meet count, and only such shifts.
         const Box around{hung.left - spanX, hung.top - spanY, hung.right + spanX, hung.bottom + spanY};
         near.clear();
-        for (const Box& o : local)
-            if (covers(around, o)) near.push_back(o);
+        std::size_t nearCount = 0;  // filed in nearFrom where the rows are
+        if (byRows) nearFrom.resize(local.size());
+        for (std::size_t j = 0; j < local.size(); ++j)
+            if (covers(around, local[j])) {
+                near.push_back(local[j]);
+                if (byRows) nearFrom[nearCount++] = j;
+            }
         // Many boxes are looked up by their tops; a few are asked one by one.
         const bool many = !byRows && near.size() > kFew;
         T tallest{0};
@@ -497,6 +539,14 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         // And up or down past the boxes it covers once against the edges (a caption the edge
         // pushes it into, however tall), whatever the span: a spare place.
         const std::size_t spanned = ys.size();
+        // The place among the tops of the row of each of those shifts (the point's own, the
+        // window's top and bottom, then each box's bottom and top in turn).
+        const std::size_t ownRow = byRows ? filedAt(hung.top) : kUnfiled;
+        const auto filedRowOf = [&](std::size_t k) {
+            if (k < 3) return k == 0 ? ownRow : k == 1 ? windowTopRow : windowBottomRow;
+            const std::size_t j = nearFrom[(k - 3) / 2];
+            return (k - 3) % 2 == 0 ? rowBelow[j] : rowAbove[j];
+        };
         const Box fitted = moved(hung, wx, wy);
         if (!best && (wx != 0 || wy != 0))
             for (const Box& o : taken)
@@ -615,7 +665,8 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
             const RowOfBoxes* met = nullptr;
             if (byRows && k < spanned) {
                 if (least > most) continue;  // none of its shifts is open
-                RowOfBoxes& of = rowOfBoxes(reachOfRow.top, reachOfRow.bottom);
+                const std::size_t at = filedRowOf(k);
+                RowOfBoxes& of = at != kUnfiled ? rowFiled(at) : rowOfBoxes(reachOfRow.top, reachOfRow.bottom);
                 if (of.metFrom == pointsMet) continue;
                 of.metFrom = pointsMet;
                 met = &of;
