@@ -20,4 +20,11 @@ inline double HorizonLineY(const DialData& dial) {
     return std::cos(dial.Inclination * kDegToRad) > 0 ? -kAbsentPoint : kAbsentPoint;
 }
 
+// The horizon of the vertical analemmatic dial with `Orizzonte`, in the window and in the drawing
+// files alike: the Y of its date scale's point of the local summer solstice (the June one north
+// of the equator and on it, the December one south of it); nothing of its ellipse above is drawn.
+inline double AnalemmaticWallHorizonY(const DialData& dial) {
+    return dial.AnalemmaticScale[dial.Latitude >= 0 ? 6 : 0].Y;
+}
+
 }  // namespace qdial

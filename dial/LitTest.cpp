@@ -126,11 +126,18 @@ PlaneFacing DialFace(const DialData& dial) {
     }
 }
 
-bool AnalemmaticPointLit(const DialData& dial, const DialPoint& p) {
-    if (!dial.Orizzonte) return true;
-    return dial.DialType == DialKind::VerticalAnalemmatic ? std::fabs(p.Azimuth) <= 90
-                                                          : p.Altitude > kHorizonAltitude;
+LitTest AnalemmaticLitTest(const DialData& dial) {
+    if (!dial.Orizzonte) return LitTest{};
+    // The sun along the wall lights it, on either side: an azimuth a right angle from the
+    // wall's comes out a few units in the last place past 90 on one side and not on the other
+    // (noon on a west wall: -90 in the north, 90.0000000000002 in the south), so the limit
+    // takes that much more, and a dial numbers the same hours as its mirror across the equator.
+    constexpr double kAlongTheWall = 90 + 1e-9;
+    return dial.DialType == DialKind::VerticalAnalemmatic ? LitTest::StoredWall(kAlongTheWall).OrAtLimit()
+                                                          : LitTest::Altitude(kHorizonAltitude);
 }
+
+bool AnalemmaticPointLit(const DialData& dial, const DialPoint& p) { return AnalemmaticLitTest(dial)(p); }
 
 bool InFrontOfWall(double declinationDeg, double azimuthDeg) {
     const double lo = qastro::WrapDegrees(declinationDeg - 90);

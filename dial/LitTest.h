@@ -250,6 +250,10 @@ constexpr LitRule LitTest::ElevationOver(DialPlane dialPlane, double limit) {
     return {Make(By::PlaneElevation, limit), dialPlane};
 }
 
+// AnalemmaticPointLit as a test, for the drawings that take one: every output of an analemmatic
+// dial draws and numbers the same points of its ellipse.
+LitTest AnalemmaticLitTest(const DialData& dial);
+
 // The date lines a dial draws, slots 0 to 7: 0 and 6 (the solstices) with `Solstizi`, 3 (the
 // equinoxes) with `Equinozi`, 1, 2, 4 and 5 with `Altre`, 7 with the additional date.
 bool DateSlotDrawn(const DialData& dial, int slot);

@@ -1,11 +1,13 @@
 // The analemmatic dials (5 horizontal, 6 vertical): the date scale where the movable gnomon
-// stands, the date lines, and the hour points as small circles with their numbers. Only the
-// sun's altitude is tested, and only with the horizon switch.
+// stands, the date lines, and the hour points as small circles with their numbers. With the
+// horizon switch only the points the sun lights, by the window's test: on a wall the sun in
+// front of it, on the ground above the horizon.
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dial/HorizonLine.h"
 #include "export/GroupDrawings.h"
 #include "platform/text/Format.h"
 
@@ -14,9 +16,14 @@ namespace qexport {
 void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolicy& output) {
     const DrawingSizes s = SizesOf(d);
     const double h = d.YMax - d.YMin;
-    const ClipWindow window = PlainWindow(d);
-    const bool horizon = d.Orizzonte != 0;
-    const LitTest counts = horizon ? LitTest::Altitude(0) : LitTest{};
+    // On a wall with the horizon, as in the window, nothing of the ellipse above it.
+    const ClipWindow window = [&d] {
+        ClipWindow w = PlainWindow(d);
+        if (d.DialType == DialKind::VerticalAnalemmatic && d.Orizzonte)
+            w.yMin = std::max(d.YMin, qdial::AnalemmaticWallHorizonY(d));
+        return w;
+    }();
+    const LitTest counts = qdial::AnalemmaticLitTest(d);
     const int slots = d.AdditionalDate ? 8 : 7;
 
     sink.SetLayer("style");

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "dial/HorizonLine.h"
 #include "dial/LitTest.h"
 #include "platform/text/Format.h"
 #include "render/DialRenderers.h"
@@ -63,9 +64,8 @@ private:
 
     // The wall's horizon: nothing above the scale point of the local summer solstice.
     void ClipAtHorizon() {
-        const ScalePoint& summer = dial_.AnalemmaticScale[dial_.Latitude >= 0 ? 6 : 0];
-        SetClip(Rect{d_.X(dial_.XMin), d_.Y(std::max(dial_.YMin, summer.Y)), d_.X(dial_.XMax),
-                     d_.Y(std::max(dial_.YMax, 0.0))});
+        SetClip(Rect{d_.X(dial_.XMin), d_.Y(std::max(dial_.YMin, qdial::AnalemmaticWallHorizonY(dial_))),
+                     d_.X(dial_.XMax), d_.Y(std::max(dial_.YMax, 0.0))});
     }
     void ClipToWindow() { SetClip(d_.dialRect); }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "astro/Angles.h"
+#include "dial/HorizonLine.h"
 #include "dial/LitTest.h"
 #include "platform/text/Format.h"
 #include "render/SimulatedShadow.h"
@@ -152,7 +153,7 @@ void PaintAnalemmaticDial(LiveFrame& f) {
     const bool vertical = d.DialType == DialKind::VerticalAnalemmatic;
     const bool byAzimuth = vertical && d.Orizzonte;
     if (byAzimuth)
-        f.ClipDialRows(std::max(d.YMin, d.AnalemmaticScale[d.Latitude >= 0 ? 6 : 0].Y), std::max(d.YMax, 0.0));
+        f.ClipDialRows(std::max(d.YMin, qdial::AnalemmaticWallHorizonY(d)), std::max(d.YMax, 0.0));
     DateLines(f);
     HourPoints(f);
     f.WriteNumbers();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TypesTestSupport.h"
+#include "dial/LitTest.h"
 
 namespace {
 
@@ -181,5 +182,43 @@ INSTANTIATE_TEST_SUITE_P(
                       ShadowCase{"VerticalDeclinedWall", 6, 41.9, 25, -12.5, 1},
                       ShadowCase{"VerticalSouthernNorthWall", 6, -35, 180, 0, 99}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the horizon, a wall's dial and its mirror across the equator light the same hours: the
+// sun along the wall (noon on a west or east wall) lights it in the south as in the north.
+struct MirrorCase {
+    const char* name;
+    double latitude, declination;
+};
+
+class AnalemmaticMirror : public ::testing::TestWithParam<MirrorCase> {};
+
+TEST_P(AnalemmaticMirror, LightsTheSameHoursAcrossTheEquator) {
+    const MirrorCase& c = GetParam();
+    auto dial = [&](double latitude) {
+        auto d = MakeDial(6, latitude);
+        d->Declination = c.declination;
+        d->Orizzonte = 1;
+        d->ComputeDial();
+        return d;
+    };
+    const auto north = dial(c.latitude), south = dial(-c.latitude);
+    for (int k = 0; k <= 48; ++k) {
+        bool litNorth = false, litSouth = false;
+        for (int j = 0; j < 7; ++j) {
+            litNorth = litNorth || qdial::AnalemmaticPointLit(*north, north->FrenchLines[k].DatePoints[j]);
+            litSouth = litSouth || qdial::AnalemmaticPointLit(*south, south->FrenchLines[k].DatePoints[j]);
+        }
+        EXPECT_EQ(litNorth, litSouth) << "hour " << north->FrenchLines[k].Hour;
+    }
+    // The sun along the wall at noon lights it.
+    EXPECT_TRUE(qdial::AnalemmaticPointLit(*north, north->FrenchLines[24].DatePoints[3]));
+    EXPECT_TRUE(qdial::AnalemmaticPointLit(*south, south->FrenchLines[24].DatePoints[3]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, AnalemmaticMirror,
+                         ::testing::Values(MirrorCase{"WestAt25", 25, 90}, MirrorCase{"WestAt35", 35, 90},
+                                           MirrorCase{"WestAt45", 45, 90}, MirrorCase{"WestAt60", 60, 90},
+                                           MirrorCase{"EastAt35", 35, -90}, MirrorCase{"EastAt60", 60, -90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -71,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"AnalemmaticAt20NByDay", 5, 20, 0, 0, French},
                     DialCase{"AnalemmaticAt20SByDay", 5, -20, 0, 0, French},
                     DialCase{"AnalemmaticAt45N", 5, 45, 0, 0, FrenchWithoutHorizon},
+                    // On a wall only the points the sun lights from in front of it: the
+                    // drawing files numbered every hour above the horizon, noon too on the wall
+                    // facing away from the sun at 45 S.
+                    DialCase{"VerticalAnalemmaticAt45NFacing20", 6, 45, 20, 90, French},
+                    DialCase{"VerticalAnalemmaticAt45SFacing20", 6, -45, 20, 90, French},
+                    DialCase{"VerticalAnalemmaticAt45SFacingNorth", 6, -45, 180, 90, French},
                     // The last numerals between two lines crowd the window's edge: they go along
                     // the line that closes their interval (the drawing files dropped XI and XII).
                     DialCase{"ShepherdAt45NTemporal", 13, 45, 0, 90, Temporal},
