@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dial/HorizonLine.h"
+#include "export/FrameClip.h"
 #include "export/GroupDrawings.h"
 #include "platform/text/Format.h"
 
@@ -70,7 +71,10 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
             RunPass(sink, PointSpan(d.DateLines[slot].Points.data(), 0, 240), rules, Stroke::Solid);
     }
 
-    sink.SetLayer("french lines");
+    // A point's circle that reaches across the window's edge is cut there, as the window clips its
+    // dot: its arcs inside are drawn.
+    FrameClip points(sink, window, {"french lines"});
+    points.SetLayer("french lines");
     if (!d.OreFrancesi) return;
     const Vec2 labelOffset = output.analemmaticByPageWidth ? Vec2{0, 0.005 * s.pageWidth} : Vec2{};
     // The numbers are placed as every other drawing's are: clear of each other, by their points.
@@ -96,7 +100,7 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
                 const Vec2 p{rec.DatePoints[k].X, rec.DatePoints[k].Y};
                 if (!fromFirst || !anchor)
                     anchor = Vec2{std::clamp(p.x, window.xMin, window.xMax), std::clamp(p.y, window.yMin, window.yMax)};
-                sink.Circle(p, s.circle);
+                points.Circle(p, s.circle);
             }
         if (!half && r != 0 && anchor)
             numbers.Ask(sink, "french lines", window, *anchor, {anchor->x + labelOffset.x, anchor->y + labelOffset.y},

@@ -2,8 +2,9 @@
 // The page clips its whole drawing at its frame, the gnomon's included (the style's foot of a
 // steep wall or a low latitude's horizontal dial lies far beyond it). The vector drawings cut
 // their line families themselves; the gnomon's drawing (the style, its crosses and circles, the
-// folded triangle, the analemmatic dials' date scale) is drawn whole and cut here, between the
-// drawing and its output: a sink that hands everything on to another and cuts, on the layers
+// folded triangle, the analemmatic dials' date scale) and the analemmatic dials' hour points
+// (circles about points up to a radius outside the window) are drawn whole and cut here, between
+// the drawing and its output: a sink that hands everything on to another and cuts, on the layers
 // named, the runs and circles at a window.
 #include <string>
 #include <vector>

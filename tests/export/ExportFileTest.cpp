@@ -165,6 +165,99 @@ TEST_P(EveryType, FileIsWellFormed) {
 
 INSTANTIATE_TEST_SUITE_P(Dxf, EveryType, ::testing::Range(0, 15));
 
+// Every point of a DXF file's entities as a CAD program reads them: the vertices, the texts'
+// insertion and alignment points, and the circles with their radii (0 for the rest). The
+// polylines' heads carry a dummy point and are left out.
+struct EntityPoint {
+    std::string entity, layer;
+    double x = 0, y = 0, radius = 0;
+};
+
+std::vector<EntityPoint> EntityPoints(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, crlf; (crlf = bytes.find("\r\n", start)) != std::string::npos; start = crlf + 2)
+        lines.push_back(bytes.substr(start, crlf - start));
+    std::vector<EntityPoint> points;
+    bool inEntities = false;
+    EntityPoint at;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const std::string &code = lines[i], &value = lines[i + 1];
+        if (code == "  2" && value == "ENTITIES") inEntities = true;
+        if (!inEntities) continue;
+        if (code == "  0") {
+            at = EntityPoint{value, "", 0, 0, 0};
+        } else if (code == "  8") {
+            at.layer = value;
+        } else if (code == " 10" || code == " 11") {
+            at.x = std::stod(value);
+        } else if ((code == " 20" || code == " 21") && at.entity != "POLYLINE") {
+            at.y = std::stod(value);
+            points.push_back(at);
+        } else if (code == " 40" && at.entity == "CIRCLE") {
+            points.back().radius = std::stod(value);
+        }
+    }
+    return points;
+}
+
+struct FramedDial {
+    const char* name;
+    int type;
+    std::vector<std::pair<const char*, const char*>> fields;
+};
+
+void PrintTo(const FramedDial& dial, std::ostream* out) { *out << dial.name; }
+
+class AnalemmaticFile : public ::testing::TestWithParam<FramedDial> {};
+
+// The analemmatic dials' hour points show where their circles reach into the frame, as the
+// window's dots do; a circle across the frame's edge is drawn as its arcs inside it, as the
+// style's circles are, not whole past the frame (the 6 and 18 of the horizontal dial at 45 N
+// reached 1.56 units above its top).
+TEST_P(AnalemmaticFile, DrawsNothingPastItsFrame) {
+    auto d = Computed(GetParam().type, GetParam().fields);
+    const std::vector<EntityPoint> points = EntityPoints(qdxf::MakeDxfFile(*d).bytes);
+    const double rounding = 1e-6;  // the file writes six decimals
+    // The frame as the file draws it (its y runs up, the window's down).
+    double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
+    for (const EntityPoint& p : points)
+        if (p.layer == "frame") {
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        }
+    ASSERT_EQ(right - left, d->XMax - d->XMin);
+    ASSERT_EQ(top - bottom, d->YMax - d->YMin);
+    int onTheEdge = 0;
+    for (const EntityPoint& p : points) {
+        EXPECT_TRUE(left - rounding <= p.x - p.radius && p.x + p.radius <= right + rounding &&
+                    bottom - rounding <= p.y - p.radius && p.y + p.radius <= top + rounding)
+            << p.entity << " on \"" << p.layer << "\" at (" << p.x << ", " << p.y << ") radius " << p.radius;
+        if (p.layer == "french lines" && p.entity == "VERTEX")
+            onTheEdge += std::fabs(p.y - top) <= rounding;
+    }
+    EXPECT_GT(onTheEdge, 0) << "no hour point's circle is cut at the frame";
+    // The PDF page is drawn by the same drawing and does not clip at its frame.
+    qexport::RecordingSink page;
+    qexport::DrawDialVector(page, *d, qexport::Target::Pdf);
+    for (const auto& e : page.Entries()) {
+        if (e.layer != "french lines" || (e.kind != Kind::Path && e.kind != Kind::Circle)) continue;
+        const double r = e.kind == Kind::Circle ? e.size : 0;
+        EXPECT_TRUE(d->XMin <= e.a.x - r && e.a.x + r <= d->XMax && d->YMin <= e.a.y - r && e.a.y + r <= d->YMax)
+            << "the page's hour point at (" << e.a.x << ", " << e.a.y << ") radius " << r;
+    }
+}
+
+// Each dial has hour points whose circles reach across the frame's top edge.
+const FramedDial kFramedDials[] = {
+    {"HorizontalNewProject", 5, {}},
+    {"Horizontal45S", 5, {{"Latitude", "-45"}, {"Orizzonte", "0"}}},
+    {"Vertical45N", 6, {{"Latitude", "45"}, {"Orizzonte", "0"}}},
+    {"Vertical10SFacingNorth", 6, {{"Latitude", "-10"}, {"Declination", "180"}, {"Orizzonte", "0"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dxf, AnalemmaticFile, ::testing::ValuesIn(kFramedDials),
+                         [](const ::testing::TestParamInfo<FramedDial>& info) { return std::string(info.param.name); });
+
 qexport::RecordingSink Draw(const DialData& dial) {
     qexport::RecordingSink sink;
     qexport::DrawDialVector(sink, dial, qexport::Target::Dxf);

@@ -199,12 +199,28 @@ struct Drawn {
     std::set<std::string> texts;             // the numbers written
 };
 
+// A circle about a point of a line (the analemmatic dials' hour points) that the window's edge
+// cuts comes as a run of its arcs inside: it stands for its centre, as the whole circle does, the
+// point of the family's lines from which its farthest vertex lies nearest.
+Vec2 CentreOf(const std::vector<Vec2>& arcs, const Family& f) {
+    Vec2 centre{};
+    double best = HUGE_VAL;
+    for (const NumberedLine& line : f.lines)
+        for (const Vec2 p : line.points) {
+            double farthest = 0;
+            for (const Vec2 v : arcs) farthest = std::max(farthest, std::hypot(v.x - p.x, v.y - p.y));
+            if (farthest < best) best = farthest, centre = p;
+        }
+    return centre;
+}
+
 // `reach`: how far from its line a piece may lie (a chord across the line's points).
 Drawn DrawnOf(const RecordingSink& sink, const Family& f, double reach) {
     Drawn out;
     const double hair = 1e-6 * reach;
     out.numbers.resize(f.lines.size());
     Run run;
+    std::vector<Vec2> arcs;  // the vertices of a circle cut at the window's edge
     auto place = [&](const Run& drawn) {
         Run placed = drawn;
         // The pieces that tell the line: the first, and every one that shows.
@@ -230,9 +246,18 @@ Drawn DrawnOf(const RecordingSink& sink, const Family& f, double reach) {
                 // elevation line) shows nothing.
                 if (std::hypot(e.b.x - e.a.x, e.b.y - e.a.y) > hair) run.shows = true;
                 break;
+            case Kind::Path:
+                if (e.stroke == qexport::Stroke::AsCircles) arcs.push_back(e.a);
+                break;
             case Kind::End:
-                if (!run.pieces.empty()) place(run);
+                if (!arcs.empty()) {
+                    const Vec2 centre = CentreOf(arcs, f);
+                    place(Run{{{centre, centre}}, {}, true});
+                } else if (!run.pieces.empty()) {
+                    place(run);
+                }
                 run = Run{};
+                arcs.clear();
                 break;
             case Kind::Circle:
                 place(Run{{{e.a, e.a}}, {}, true});
