@@ -272,20 +272,20 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 
 }  // namespace
 
-void LabelAnchor::AddClipped(Point at) {
+void LabelAnchor::AddClipped(Point from, Point at) {
     constexpr double kHair = 2;
-    const auto part = PartInside(window_, previous_, at);
+    const auto part = PartInside(window_, from, at);
     // A piece that only touches the window (a single point of its edge) shows nothing, nor one
     // that reaches into it by no more than the rounding of the points it is cut from (two logical
     // units across and up and down: a line that grazes a corner); a line drawn as a point inside
     // the window (all its points alike) shows that point.
     const auto hair = [&](const std::pair<double, double>& p) {
         const double length = p.second - p.first;
-        return std::fabs(length * (at.x - previous_.x)) <= kHair && std::fabs(length * (at.y - previous_.y)) <= kHair;
+        return std::fabs(length * (at.x - from.x)) <= kHair && std::fabs(length * (at.y - from.y)) <= kHair;
     };
-    if (part && ((part->first < part->second && !hair(*part)) || previous_ == at)) {
-        if (!passed_) before_ = PointAlong(window_, previous_, at, part->second);
-        else if (!after_) after_ = PointAlong(window_, previous_, at, part->first);
+    if (part && ((part->first < part->second && !hair(*part)) || from == at)) {
+        if (!passed_) before_ = PointAlong(window_, from, at, part->second);
+        else if (!after_) after_ = PointAlong(window_, from, at, part->first);
     }
 }
 
@@ -488,7 +488,8 @@ public:
     void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, static_cast<std::uint32_t>(n), {}}); }
     // Where the line being drawn started (the pen last set) and where it is now, in the steps.
     std::pair<std::size_t, std::size_t> Line() const { return {line_, steps_.size()}; }
-    // The pieces of the line drawn between two steps that lie inside `window`, each a polyline.
+    // The pieces of the line drawn between two steps that lie inside `window` (a segment along
+    // an edge as OntoWindowEdge takes it), each a polyline.
     std::vector<std::vector<Point>> Pieces(std::pair<std::size_t, std::size_t> line, const Rect& window) const {
         std::vector<std::vector<Point>> pieces;
         std::optional<Point> at;
@@ -500,13 +501,14 @@ public:
                 open = false;
             }
             if (step.kind != Step::Line || !at) continue;
+            const auto [a, b] = OntoWindowEdge(window, *at, step.at);
             // Most segments lie whole inside: their ends are the piece's.
-            const bool whole = InsideWindow(window, *at) && InsideWindow(window, step.at);
+            const bool whole = InsideWindow(window, a) && InsideWindow(window, b);
             const auto part = whole ? std::optional<std::pair<double, double>>(std::make_pair(0.0, 1.0))
-                                    : PartInside(window, *at, step.at);
+                                    : PartInside(window, a, b);
             if (part) {
-                const Point from = whole ? *at : PointAlong(window, *at, step.at, part->first);
-                const Point to = whole ? step.at : PointAlong(window, *at, step.at, part->second);
+                const Point from = whole ? a : PointAlong(window, a, b, part->first);
+                const Point to = whole ? b : PointAlong(window, a, b, part->second);
                 if (!open || part->first > 0) {
                     pieces.emplace_back().reserve(64);  // a piece runs on for many segments
                     pieces.back().push_back(from);
@@ -520,7 +522,8 @@ public:
         }
         return pieces;
     }
-    // Whether `p` ends a segment of the line between two steps drawn whole inside `window`.
+    // Whether `p` ends a segment of the line between two steps drawn whole inside `window` (a
+    // segment along an edge as OntoWindowEdge takes it).
     bool DrawsThrough(std::pair<std::size_t, std::size_t> line, const Rect& window, Point p) const {
         const auto drawn = [](const Step& s) { return s.kind == Step::Move || s.kind == Step::Line; };
         // Step i a segment (from the point set before it within the line) through `p`.
@@ -529,7 +532,7 @@ public:
             std::size_t j = i;
             while (j > line.first && !drawn(steps_[j - 1])) --j;
             if (j == line.first) return false;
-            const Point from = steps_[j - 1].at, to = steps_[i].at;
+            const auto [from, to] = OntoWindowEdge(window, steps_[j - 1].at, steps_[i].at);
             return (from == p || to == p) && InsideWindow(window, from) && InsideWindow(window, to);
         };
         // From both ends at once: numbers hang from a line's ends.

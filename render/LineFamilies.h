@@ -17,10 +17,12 @@
 //  - the end of a line is its last present point in tracing order; it ends lit when the pen
 //    is down there.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dial/LitTest.h"
@@ -158,6 +160,24 @@ inline bool InsideWindow(const qcanvas::Rect& window, qcanvas::Point at) {
     return std::min(window.left, window.right) <= at.x && at.x <= std::max(window.left, window.right) &&
            std::min(window.top, window.bottom) <= at.y && at.y <= std::max(window.top, window.bottom);
 }
+// A segment of a line whose ends both lie in the row (or column) just beyond an edge of the
+// window, moved onto that edge; any other as it is. A line computed along the edge (the sunset
+// line along the horizon at the equator) has its points some units in the last place on either
+// side of it, and where the edge's exact position is a whole number of logical units, truncation
+// puts those beyond it into the next row: the line is drawn along the edge all the same (its
+// stroke straddles it) and is numbered there.
+inline std::pair<qcanvas::Point, qcanvas::Point> OntoWindowEdge(const qcanvas::Rect& window, qcanvas::Point a,
+                                                                qcanvas::Point b) {
+    const auto onto = [](int& u, int& v, int e1, int e2) {
+        const std::int64_t lo = std::min(e1, e2), hi = std::max(e1, e2);
+        if (u != v) return;
+        if (u == lo - 1) u = v = static_cast<int>(lo);
+        else if (u == hi + 1) u = v = static_cast<int>(hi);
+    };
+    onto(a.x, b.x, window.left, window.right);
+    onto(a.y, b.y, window.top, window.bottom);
+    return {a, b};
+}
 
 // Where a line's number goes. A line has a place of its own for it (most lines: the end of the
 // local summer, when lit); where that place is not lit or lies outside the window, the number
@@ -178,16 +198,17 @@ public:
     // Each present point in drawing order; `drawn` when a segment was drawn to it from the
     // present point before.
     void Add(qcanvas::Point at, bool drawn) {
-        const bool inside = xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_;
-        if (drawn && havePrevious_ && inside && previousInside_) {
-            // Most segments lie whole inside: the piece is the segment itself.
-            if (!passed_) before_ = at;
-            else if (!after_) after_ = previous_;
-        } else if (drawn && havePrevious_) {
-            AddClipped(at);
+        if (drawn && havePrevious_) {
+            const auto [from, to] = OntoWindowEdge(window_, previous_, at);
+            if (Inside(from) && Inside(to)) {
+                // Most segments lie whole inside: the piece is the segment itself.
+                if (!passed_) before_ = to;
+                else if (!after_) after_ = from;
+            } else {
+                AddClipped(from, to);
+            }
         }
         previous_ = at;
-        previousInside_ = inside;
         havePrevious_ = true;
     }
     // The walk goes past the line's own place for its number (without a call, the place is the
@@ -198,14 +219,14 @@ public:
     std::optional<qcanvas::Point> At(const std::optional<qcanvas::Point>& own) const;
 
 private:
-    // A segment drawn from `previous_` to `at` that runs past the window's edges.
-    void AddClipped(qcanvas::Point at);
+    bool Inside(qcanvas::Point at) const { return xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_; }
+    // A segment drawn from `from` to `to` that runs past the window's edges.
+    void AddClipped(qcanvas::Point from, qcanvas::Point to);
 
     qcanvas::Rect window_;
     int xMin_, xMax_, yMin_, yMax_;  // the window's bounds, the edges included
     bool havePrevious_ = false;
     qcanvas::Point previous_;
-    bool previousInside_ = false;  // `previous_` lies inside the window
     bool passed_ = false;
     std::optional<qcanvas::Point> before_;  // the end of the last piece before the own place
     std::optional<qcanvas::Point> after_;   // the start of the first piece after it

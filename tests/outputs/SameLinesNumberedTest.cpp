@@ -47,6 +47,9 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
 void Azimuth(DialData& d) { d.LineeAzimut = 1; }
 void AzimuthAlone(DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }
 void French(DialData&) {}
+void Italian(DialData& d) { d.OreFrancesi = 0, d.OreItaliche = 1; }
+void Babylonian(DialData& d) { d.OreFrancesi = 0, d.OreBabilonesi = 1; }
+void FrenchAndItalian(DialData& d) { d.OreItaliche = 1; }
 void Temporal(DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }
 void TemporalAndItalian(DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1, d.OreItaliche = 1; }
 void Ecliptic(DialData& d) { d.OreFrancesi = 0, d.Eclittiche1 = 1; }
@@ -62,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // French 20 grazes the window's corner where the horizon cuts it: nothing of
                     // it is drawn inside (Noctilux counts its pixels a pixel outside the edge as drawn along it).
                     DialCase{"WallAt60NFacing45", 0, 60, 45, 90, French, true},
+                    // At the equator the sunset and sunrise lines (Italian 0, Babylonian 0, the
+                    // end of temporal XII) lie along the horizon, where the clip below it ends:
+                    // their points, some units in the last place above it, fell a row beyond
+                    // the clip on the printed page, which left their numbers out.
+                    DialCase{"WallAtTheEquatorItalian", 0, 0, 0, 90, Italian},
+                    DialCase{"WallAtTheEquatorTemporal", 0, 0, 0, 90, Temporal},
+                    DialCase{"WallAtTheEquatorFrenchAndItalian", 0, 0, 0, 90, FrenchAndItalian},
+                    DialCase{"WallAtTheEquatorFacingNorthBabylonian", 0, 0, 180, 90, Babylonian},
+                    DialCase{"WallAt5NItalian", 0, 5, 0, 90, Italian},
+                    DialCase{"WallAt5STemporal", 0, -5, 0, 90, Temporal},
+                    DialCase{"VerticalOrthographicAtTheEquatorItalian", 9, 0, 0, 90, Italian},
+                    DialCase{"VerticalAstrolabeAtTheEquatorTemporal", 10, 0, 0, 90, Temporal},
                     DialCase{"AnalemmaticAtTheEquator", 5, 0, 0, 0, FrenchWithoutHorizon},
                     DialCase{"AnalemmaticAt10N", 5, 10, 0, 0, FrenchWithoutHorizon},
                     DialCase{"AnalemmaticAt10S", 5, -10, 0, 0, FrenchWithoutHorizon},

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "Fixture.h"
 #include "render/LineFamilies.h"
@@ -229,6 +230,35 @@ TEST(LineFamilies, ANumberHangsFromTheEndOfTheLinesDrawnPartInsideTheWindow) {
         const auto log = f.Draw();
         EXPECT_EQ(CountPrefix(log, "text "), *c.text ? 1 : 0) << c.what;
         EXPECT_TRUE(!*c.text || HasTextIn(log, c.text)) << c.what;
+    }
+}
+
+// A line along the window's edge is drawn there (its stroke straddles the edge) and numbered,
+// also where the truncation of its points, some units in the last place beyond the edge, puts
+// them in the row or column just beyond it (the sunset line along the horizon at the equator on
+// the printed page); a line farther off, or one that only touches a corner, is not.
+struct AlongTheEdge {
+    const char* what;
+    qcanvas::Point from, to;
+    std::optional<qcanvas::Point> anchor;
+};
+
+TEST(LineFamilies, ALineAlongTheWindowsEdgeIsNumberedThere) {
+    const qcanvas::Rect window{100, -100, 900, -700};  // y grows upward
+    const AlongTheEdge cases[] = {
+        {"on the top edge", {300, -100}, {1200, -100}, qcanvas::Point{900, -100}},
+        {"a row above the top edge", {300, -99}, {1200, -99}, qcanvas::Point{900, -100}},
+        {"a row below the bottom edge", {-200, -701}, {500, -701}, qcanvas::Point{500, -700}},
+        {"a column left of the left edge", {99, -200}, {99, -900}, qcanvas::Point{100, -700}},
+        {"a column right of the right edge", {901, -200}, {901, -600}, qcanvas::Point{900, -600}},
+        {"two rows above the top edge", {300, -98}, {1200, -98}, std::nullopt},
+        {"a row and a column beyond a corner", {901, -99}, {1200, -99}, std::nullopt},
+    };
+    for (const AlongTheEdge& c : cases) {
+        LabelAnchor anchor(window);
+        anchor.Add(c.from, false);
+        anchor.Add(c.to, true);
+        EXPECT_EQ(anchor.At(std::nullopt), c.anchor) << c.what;
     }
 }
 
