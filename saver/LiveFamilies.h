@@ -54,11 +54,15 @@ inline bool FlagAt(const ElevationCurveRecord& r, int i) { return r.Points[stati
 // its order, where the last segment drawn before that end stops within the window (its end, or
 // where it leaves the window), or, when nothing is drawn before that end, where the first
 // segment drawn after it enters the window. A line with nothing drawn within the window but
-// along one of its edges a pixel outside (its pixels truncated) counts as drawn along that edge.
+// along one of its edges a pixel outside, where only the truncation of its pixels put it (its
+// unrounded positions run within the window's unrounded edges), counts as drawn along that edge;
+// a line that lies outside the window in the dial's units (a French hour hugging the horizon's
+// cut below it) draws nothing there, as in the drawing window, however close its pixels come.
 // A line with nothing drawn within the window (a lit point alone draws nothing, a segment only
 // touching the window's edge neither) has no number;
 // a segment drawn to its own point inside the window (a line shorter than a pixel, the
-// elevation line of 90 degrees at the zenith) shows that point.
+// elevation line of 90 degrees at the zenith) shows that point, where its unrounded positions
+// lie there too (not a segment from just outside the horizon's cut to a point on it).
 using LinePieces = std::vector<std::vector<WindowPoint>>;
 
 class DrawnPart {
@@ -67,12 +71,14 @@ public:
     // Without `traced`, nothing is kept and the line has no number: a paint that writes the
     // numbers an earlier one placed needs neither their places nor the lines' pieces.
     DrawnPart(const LabelWindow& window, bool traced) : window_(window), traced_(traced) {}
-    // A segment drawn from `from` to `to`. Inline: a line has thousands, most of them within the
-    // window and kept as they are drawn.
-    [[gnu::always_inline]] void Segment(WindowPoint from, WindowPoint to) {
+    // A segment drawn from `from` to `to`, the pixels of the unrounded positions `exactFrom` and
+    // `exactTo`. Inline: a line has thousands, most of them within the window and kept as they
+    // are drawn.
+    [[gnu::always_inline]] void Segment(WindowPoint from, WindowPoint to, UnroundedPoint exactFrom,
+                                        UnroundedPoint exactTo) {
         if (!traced_) return;
-        if (window_.Contains(from) && window_.Contains(to)) Keep(within_, from, to);
-        else Crossing(from, to);
+        if (!window_.Contains(from) || !window_.Contains(to)) Crossing(from, to, exactFrom, exactTo);
+        else if (!(OnEdge(from) || OnEdge(to)) || RunsWithin(exactFrom, exactTo)) Keep(within_, from, to);
     }
     // The walk passes the numbered end: later segments count only when none came before.
     void PassEnd() { pastEnd_ = true; }
@@ -98,7 +104,18 @@ private:
     const Drawn& Shown() const { return within_.last || within_.firstAfter ? within_ : alongEdge_; }
     // A segment with an end outside the window: what of it is drawn within the window or along
     // its edges.
-    void Crossing(WindowPoint from, WindowPoint to);
+    void Crossing(WindowPoint from, WindowPoint to, UnroundedPoint exactFrom, UnroundedPoint exactTo);
+    // Whether a segment runs within the window's unrounded edges (but for the rounding of the
+    // dial's units) for more than a point, or is itself a point there: where its pixels do not
+    // tell (on the window's edges, or a pixel outside them), a line that lies outside the window
+    // in the dial's units, or only touches an edge or a corner of it, draws nothing there, as in
+    // the drawing window.
+    bool RunsWithin(UnroundedPoint exactFrom, UnroundedPoint exactTo) const;
+    // A pixel on the window's edges: it holds unrounded positions on either side of the edge,
+    // which a pixel within them does not.
+    bool OnEdge(WindowPoint p) const {
+        return p.x == window_.left || p.x == window_.right || p.y == window_.top || p.y == window_.bottom;
+    }
     static void NewPiece(LinePieces& pieces, WindowPoint from);
     // The drawn part of a segment, from where it enters to where it leaves, on its piece: most
     // go on the piece before, which ends where they begin.
@@ -187,11 +204,14 @@ RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Li
     end.drawn = DrawnPart(f.window, !f.replay);
     end.atFirst = atFirst;
     if (atFirst) end.drawn.PassEnd();
+    UnroundedPoint exact;
     for (int i = first; i <= last; ++i) {
         const DialPoint& p = PointAt(rec, i);
         if (qrender::IsAbsent(p)) continue;
         const qcanvas::Point at = f.P(p);
         const WindowPoint before{end.x, end.y};
+        const UnroundedPoint exactBefore = exact;
+        exact = f.Unrounded(p);
         const bool isFirst = !end.found;
         end.found = true;
         end.x = at.x;
@@ -205,7 +225,7 @@ RecordEnd WalkRecord(LiveFrame& f, const Rec& rec, int first, int last, const Li
         if (pointLit) {
             if (end.down) {
                 f.c.LineTo(at);
-                end.drawn.Segment(before, {end.x, end.y});
+                end.drawn.Segment(before, {end.x, end.y}, exactBefore, exact);
             } else {
                 f.c.MoveTo(at);
             }

@@ -53,9 +53,20 @@ struct WindowPoint {
     WindowPos x = 0, y = 0;
 };
 
+// A window position before it is truncated to its pixel (the pixel x covers x to x + 1).
+struct UnroundedPoint {
+    double x = 0, y = 0;
+};
+
 // A rectangle of window pixels, edges included; empty when an edge passes the other.
+// `exact`: the same window as unrounded positions, edges included: the dial's window or clip before
+// its edges were truncated to pixels, within the screen's (0 to W, 0 to H).
+struct UnroundedBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
 struct LabelWindow {
     WindowPos left = 0, top = 0, right = -1, bottom = -1;
+    UnroundedBox exact;
     bool Contains(WindowPoint p) const { return left <= p.x && p.x <= right && top <= p.y && p.y <= bottom; }
 };
 
@@ -83,6 +94,7 @@ struct NumberText {
     LabelWindow within;
     bool measured = false;
     bool standing = false;  // readable where its line puts it: no shift, clear of the caption
+    bool byPoint = false;   // a numeral between two lines, standing by its point
     WindowPoint at;
     std::vector<std::vector<WindowPoint>> line;
 };
@@ -109,6 +121,11 @@ public:
     static qcanvas::Point At(int x, int y) { return qcanvas::Point{x, y == INT_MIN ? INT_MAX : -y}; }
     qcanvas::Point P(double x, double y) const { return At(X(x), Y(y)); }
     qcanvas::Point P(const DialPoint& p) const { return P(p.X, p.Y); }
+    // The window position of dial coordinates before it is truncated to X and Y.
+    UnroundedPoint Unrounded(double x, double y) const {
+        return {DialXInWindow(x, dial, fit), DialYInWindow(y, dial, fit)};
+    }
+    UnroundedPoint Unrounded(const DialPoint& p) const { return Unrounded(p.X, p.Y); }
 
     void MoveTo(double x, double y) { c.MoveTo(P(x, y)); }
     void LineTo(double x, double y) { c.LineTo(P(x, y)); }
@@ -126,10 +143,12 @@ public:
     // A label as Text draws it, asked for now and written by WriteNumbers: its box shifted, as
     // little as it takes, so that the text lies inside `within` (as far as the point `at` it
     // hangs from stays inside). `line`: the pieces of its line drawn within the window, along
-    // which it may move; none for a number that stands by a point (a numeral between two lines).
+    // which it may move; none for a number that stands by a point alone. `byPoint`: a numeral
+    // between two lines, which stands by its point and, where it has no room there, goes along
+    // `line`, the line that closes its interval, as in the drawing window.
     void Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left, WindowPos top,
                WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
-               const std::vector<std::vector<WindowPoint>>* line = nullptr);
+               const std::vector<std::vector<WindowPoint>>* line = nullptr, bool byPoint = false);
     // A line's number: a label kept inside the window the lines are clipped to.
     void Number(const std::string& text, WindowPoint at, WindowPos left, WindowPos top, WindowPos right,
                 WindowPos bottom, unsigned flags, std::size_t chars,

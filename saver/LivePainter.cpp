@@ -163,7 +163,8 @@ LiveFrame::LiveFrame(qcanvas::Canvas& canvas, const DialData& d, const LiveSun& 
                      int height, std::function<void()> caption)
     : c(canvas), dial(d), sun(s), fit(ft), W(width), H(height), u(width / 300), v(height / 300),
       pens(MakeLivePens(width)), fonts(MakeLiveFonts(height)), BlackBrush(qcanvas::Brush::Solid(Rgb(0, 0, 0))),
-      ShadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), window{0, 0, width - 1, height - 1},
+      ShadowBrush(qcanvas::Brush::Solid(Rgb(146, 84, 18))), window{0, 0, width - 1, height - 1,
+                                                                   {0, 0, double(width), double(height)}},
       caption_(std::move(caption)) {}
 
 void LiveFrame::Disc(qcanvas::Point at, double hw, double hh) {
@@ -185,7 +186,7 @@ void LiveFrame::Text(const std::string& text, WindowPos left, WindowPos top, Win
 
 void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow& within, WindowPos left,
                       WindowPos top, WindowPos right, WindowPos bottom, unsigned flags, std::size_t chars,
-                      const std::vector<std::vector<WindowPoint>>* line) {
+                      const std::vector<std::vector<WindowPoint>>* line, bool byPoint) {
     if (replay) return;
     using qrender::WindowEdge;
     NumberText n;
@@ -215,6 +216,7 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
     n.flags = flags;
     n.within = within;
     n.at = at;
+    n.byPoint = byPoint;
     // The line's pieces with their points at least half the text's height apart, each piece's
     // ends kept: the places the search hangs the text from are as many, along fewer segments.
     const WindowPos spacing = std::max<WindowPos>(e.cy / 2, 1);
@@ -260,6 +262,7 @@ void LiveFrame::WriteNumbers() {
     // A number readable where it stands keeps its place where its box there lies within 3 text
     // heights of its line's drawn part (else it stands by no line there).
     const auto byItsLine = [](const NumberText& n) {
+        if (n.byPoint) return true;
         const WindowPoint at = qcanvas::HangingPoint(n.line, n.at, n.box, 3 * (n.box.bottom - n.box.top));
         return at.x == n.at.x && at.y == n.at.y;
     };
@@ -324,11 +327,16 @@ void LiveFrame::ClipDialRows(double top, double bottom, int rowsBelow) {
     window.right = std::min(WindowPos{W}, WindowPos{std::max(clip.left, clip.right)}) - 1;
     window.top = std::max(0, std::min(-clip.top, -clip.bottom));
     window.bottom = std::min(WindowPos{H}, WindowPos{std::max(-clip.top, -clip.bottom)}) - 1;
+    const double left = DialXInWindow(dial.XMin, dial, fit), right = DialXInWindow(dial.XMax, dial, fit);
+    const double upper = DialYInWindow(top, dial, fit), lower = DialYInWindow(bottom, dial, fit) + rowsBelow;
+    window.exact = UnroundedBox{std::max(0.0, std::min(left, right)), std::max(0.0, std::min(upper, lower)),
+                                std::min(double(W), std::max(left, right)),
+                                std::min(double(H), std::max(upper, lower))};
 }
 
 void LiveFrame::NoClip() {
     c.SetClip(std::nullopt);
-    window = LabelWindow{0, 0, W - 1, H - 1};
+    window = LabelWindow{0, 0, W - 1, H - 1, {0, 0, double(W), double(H)}};
 }
 
 void LiveFrame::KeepClearOf(const std::string& text, WindowPos x, WindowPos y, int align) {
@@ -348,7 +356,19 @@ void LiveFrame::KeepClearOf(const std::string& text, WindowPos x, WindowPos y, i
 }
 
 LabelWindow LiveFrame::DialWindow() const {
-    return LabelWindow{X(dial.XMin), Y(dial.YMin), X(dial.XMax), Y(dial.YMax)};
+    return LabelWindow{X(dial.XMin), Y(dial.YMin), X(dial.XMax), Y(dial.YMax),
+                       {DialXInWindow(dial.XMin, dial, fit), DialYInWindow(dial.YMin, dial, fit),
+                        DialXInWindow(dial.XMax, dial, fit), DialYInWindow(dial.YMax, dial, fit)}};
+}
+
+bool DrawnPart::RunsWithin(UnroundedPoint exactFrom, UnroundedPoint exactTo) const {
+    constexpr double kRounding = 1e-6, kPoint = 0.01;  // of a pixel
+    const UnroundedBox& e = window_.exact;
+    const qcanvas::SegmentBox edges{e.left - kRounding, e.top - kRounding, e.right + kRounding, e.bottom + kRounding};
+    double t0 = 0, t1 = 1;
+    if (!qcanvas::ClipSegmentToBox(exactFrom.x, exactFrom.y, exactTo.x, exactTo.y, edges, t0, t1)) return false;
+    const double length = std::hypot(exactTo.x - exactFrom.x, exactTo.y - exactFrom.y);
+    return (t1 - t0) * length > kPoint || length <= kPoint;
 }
 
 void DrawnPart::NewPiece(LinePieces& pieces, WindowPoint from) {
@@ -357,12 +377,14 @@ void DrawnPart::NewPiece(LinePieces& pieces, WindowPoint from) {
     pieces.back().push_back(from);
 }
 
-void DrawnPart::Crossing(WindowPoint from, WindowPoint to) {
+void DrawnPart::Crossing(WindowPoint from, WindowPoint to, UnroundedPoint exactFrom, UnroundedPoint exactTo) {
     // A segment wholly beyond an edge of the window and of the pixels along it draws nothing.
     const auto beyond = [](WindowPos a, WindowPos b, WindowPos lo, WindowPos hi) {
         return (a < lo - 1 && b < lo - 1) || (a > hi + 1 && b > hi + 1);
     };
     if (beyond(from.x, to.x, window_.left, window_.right) || beyond(from.y, to.y, window_.top, window_.bottom)) return;
+    // Nor one that lies outside the window in the dial's units, whatever its pixels reach.
+    if (!RunsWithin(exactFrom, exactTo)) return;
     const double ax = static_cast<double>(from.x), ay = static_cast<double>(from.y);
     const double bx = static_cast<double>(to.x), by = static_cast<double>(to.y);
     // A crossing with an edge is rounded to the nearest pixel, within the window.

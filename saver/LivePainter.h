@@ -26,13 +26,19 @@ struct SaverFit {
 };
 SaverFit FitDialToWindow(const DialData& dial, int width, int height);
 
-// Window position of a dial point: origin + (v - min) * scale, truncated (saturating). Inline:
-// a paint maps every point of every line.
+// Window position of a dial point: origin + (v - min) * scale, unrounded, and truncated to its
+// pixel (saturating). Inline: a paint maps every point of every line.
+inline double DialXInWindow(double x, const DialData& dial, const SaverFit& fit) {
+    return fit.originX + (x - dial.XMin) * fit.scale;
+}
+inline double DialYInWindow(double y, const DialData& dial, const SaverFit& fit) {
+    return fit.originY + (y - dial.YMin) * fit.scale;
+}
 inline int MapDialXToWindow(double x, const DialData& dial, const SaverFit& fit) {
-    return TruncToInt(fit.originX + (x - dial.XMin) * fit.scale);
+    return TruncToInt(DialXInWindow(x, dial, fit));
 }
 inline int MapDialYToWindow(double y, const DialData& dial, const SaverFit& fit) {
-    return TruncToInt(fit.originY + (y - dial.YMin) * fit.scale);
+    return TruncToInt(DialYInWindow(y, dial, fit));
 }
 
 // The title of a project path: from after the last '/' up to the first ".qdl"; empty when the

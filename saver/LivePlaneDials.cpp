@@ -262,7 +262,8 @@ void NoonLine(LiveFrame& f, const PlaneRules& rules) {
     const auto windowPoint = [&](const DialPoint& p) { return WindowPoint{f.X(p.X), f.Y(p.Y)}; };
     DrawnPart drawn(f.window, true);
     const WindowPoint bellEnd = windowPoint(at(shadow->bell));
-    drawn.Segment(windowPoint(at(shadow->Other())), bellEnd);
+    drawn.Segment(windowPoint(at(shadow->Other())), bellEnd, f.Unrounded(at(shadow->Other())),
+                  f.Unrounded(at(shadow->bell)));
     const std::optional<WindowPoint> end = drawn.Anchor(true, bellEnd);
     if (!end) return;
     const qcanvas::Font kept = f.c.CurrentFont();

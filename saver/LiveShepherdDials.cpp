@@ -168,6 +168,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
     DrawnPart drawn(f.DialWindow(), !f.replay);
     if (atFirst) drawn.PassEnd();
     std::optional<WindowPoint> numbered, previous;
+    UnroundedPoint exactPrevious;
     bool numberedLit = false;
     for (int i = fam.firstPoint; i <= fam.lastPoint; ++i) {
         const DialPoint& p = PointAt(rec, i);
@@ -179,11 +180,12 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
         if (i > numberedUpTo) drawn.PassEnd();
         const qcanvas::Point at = f.P(p);
         const WindowPoint here{at.x, -at.y};
+        const UnroundedPoint exact = f.Unrounded(p);
         const bool lit = FlagAt(rec, i) && fam.lit(p);
         if (lit) {
             if (down) {
                 f.c.LineTo(at);
-                drawn.Segment(*previous, here);
+                drawn.Segment(*previous, here, exactPrevious, exact);
             } else {
                 f.c.MoveTo(at);
             }
@@ -194,6 +196,7 @@ ShepherdEnd WalkShepherdRecord(LiveFrame& f, const ShepherdFamily& fam, const Re
             down = false;
         }
         previous = here;
+        exactPrevious = exact;
         const bool numberedPoint = fam.label == L::Elevation ? lit : numberedFrom <= i && i <= numberedUpTo;
         if (numberedPoint && !(atFirst && numbered)) {
             numbered = here;
@@ -286,7 +289,8 @@ void LineFamilies(LiveFrame& f) {
                             const WindowPos at = mx + (fam.label == L::Temporal ? 4 : 2) * v;
                             const WindowPos top = r <= 12 ? my - (second ? 8 : 6) * v : my;
                             const WindowPos bottom = r <= 12 ? my : my + (second ? 4 : 6) * v;
-                            f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos);
+                            f.Label(anchor.text, {mx, my}, within, at, top, at, bottom, centred, std::string::npos,
+                                    &end.drawn, true);
                         }
                         if (end.anchor) anchor.Keep(*end.anchor, value);
                         break;

@@ -80,7 +80,7 @@ void WalkYear(LiveFrame& f, const std::array<Point, kMonoPoints>& points, bool f
         end.found = true;
         end.x = f.X(p.X);
         end.y = f.Y(p.Y);
-        if (joined) end.drawn.Segment({f.X(px), f.Y(py)}, {end.x, end.y});
+        if (joined) end.drawn.Segment({f.X(px), f.Y(py)}, {end.x, end.y}, f.Unrounded(px, py), f.Unrounded(p));
         if (isLit) onLit(end.x, end.y, p);
     }
     end.down = pen.down;

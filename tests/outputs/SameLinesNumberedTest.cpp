@@ -21,7 +21,6 @@ struct DialCase {
     int type;
     double latitude, declination, inclination;
     std::function<void(DialData&)> families;  // changed from the new project's (French hours on)
-    bool noctiluxApart = false;  // Noctilux counts a line as drawn by its pixels along the window's edge
 };
 
 void PrintTo(const DialCase& c, std::ostream* os) { *os << c.name; }
@@ -37,7 +36,7 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
     const Numbers window = NumbersOf(*dial, Output::Window);
     EXPECT_FALSE(window.empty());
     for (const Output o : kOutputs) {
-        if (o == Output::Window || (o == Output::Noctilux && GetParam().noctiluxApart)) continue;
+        if (o == Output::Window) continue;
         const Numbers other = NumbersOf(*dial, o);
         EXPECT_EQ(Lacking(window, other), "") << "numbered in the window, not in the " << NameOf(o);
         EXPECT_EQ(Lacking(other, window), "") << "numbered in the " << NameOf(o) << ", not in the window";
@@ -63,8 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
                     // numbers: the DXF's box of a text is what it draws, without its blanks.
                     DialCase{"HorizontalAt20NAzimuthAlone", 1, 20, 0, 0, AzimuthAlone},
                     // French 20 grazes the window's corner where the horizon cuts it: nothing of
-                    // it is drawn inside (Noctilux counts its pixels a pixel outside the edge as drawn along it).
-                    DialCase{"WallAt60NFacing45", 0, 60, 45, 90, French, true},
+                    // it is drawn inside (Noctilux numbered it by its pixels a pixel outside the
+                    // edge, along it).
+                    DialCase{"WallAt60NFacing45", 0, 60, 45, 90, French},
+                    DialCase{"WallAt60SFacing135", 0, -60, 135, 90, French},
+                    // By the tropics the lines of sunrise and sunset (French 6 and 18, Italian 12,
+                    // Babylonian 12) hug the horizon's cut just below it: the window draws
+                    // nothing of them, and Noctilux numbered them where its truncated pixels
+                    // touch the cut's edge or run a pixel outside it.
+                    DialCase{"VerticalSkyMapAt5N", 9, 5, 0, 90, French},
+                    DialCase{"VerticalSkyMapAt5S", 9, -5, 180, 90, French},
+                    DialCase{"VerticalSkyMapAt5NItalian", 9, 5, 0, 90, Italian},
+                    DialCase{"VerticalAstrolabeAt5N", 10, 5, 0, 90, French},
+                    DialCase{"VerticalAstrolabeAt5S", 10, -5, 180, 90, French},
+                    DialCase{"VerticalAstrolabeAt5NBabylonian", 10, 5, 0, 90, Babylonian},
                     // At the equator the sunset and sunrise lines (Italian 0, Babylonian 0, the
                     // end of temporal XII) lie along the horizon, where the clip below it ends:
                     // their points, some units in the last place above it, fell a row beyond
@@ -98,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"ShepherdAt5NTemporalAndItalian", 13, 5, 0, 90, TemporalAndItalian},
                     DialCase{"ShepherdAt45NEcliptic", 13, 45, 0, 90, Ecliptic},
                     DialCase{"ShepherdByDayAt45STemporal", 14, -45, 0, 90, Temporal},
+                    // XII has no room between its lines by the window's top corner: it goes along
+                    // the line that closes its interval, in Noctilux as in the window.
+                    DialCase{"ShepherdAt45STemporal", 13, -45, 0, 90, Temporal},
                     // French 21's line grazes the window's top corner: it chooses its place before
                     // the numbers of the lines beside it, which have longer parts to go along.
                     DialCase{"ShepherdAt60NFrench", 13, 60, 0, 90, French}),

@@ -224,8 +224,11 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
     // segment. The numbers are written after the lines; each is matched to its line by its text.
     struct Line {
         bool drawn = false;
+        // Its pixels reach the window only along an edge, a pixel outside: truncated there from
+        // the window's edge, or from just outside it, which the pixels cannot tell apart.
+        bool onEdge = false;
         std::string last;
-        std::vector<Segment> pieces;  // the segments drawn within the window
+        std::vector<Segment> pieces;  // the segments drawn within the window (or along its edge)
     };
     std::vector<Line> lines;
     bool inLine = false, dateLabel = false;
@@ -253,6 +256,8 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             // pixels are truncated, so one a pixel outside an edge runs along that edge.
             const bool dot = px == a && py == -b;
             const Pixels edges{window.left - 1, window.top - 1, window.right + 1, window.bottom + 1};
+            long long w0 = 0, z0 = 0, w1 = 0, z1 = 0;
+            const bool within = inLine && DrawnWithin(window, px, py, a, -b, w0, z0, w1, z1) && (w0 != w1 || z0 != z1);
             const bool reaches = inLine && DrawnWithin(edges, px, py, a, -b, x0, y0, x1, y1);
             const auto clampX = [&](long long& x) { x = std::clamp<long long>(x, window.left, window.right); };
             const auto clampY = [&](long long& y) { y = std::clamp<long long>(y, window.top, window.bottom); };
@@ -261,7 +266,9 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
             clampY(y0);
             clampY(y1);
             if (reaches && (x0 != x1 || y0 != y1 || dot)) {
-                lines.back().drawn = true;
+                const bool dotWithin = dot && window.left <= a && a <= window.right && window.top <= -b &&
+                                       -b <= window.bottom;
+                (within || dotWithin ? lines.back().drawn : lines.back().onEdge) = true;
                 lines.back().pieces.push_back(Segment{x0, y0, x1, y1});
             }
             px = a;
@@ -301,7 +308,7 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
         }
     }
     if (hours == Hours::Temporal) {
-        for (const Line& l : lines) n.drawn += l.drawn;
+        for (const Line& l : lines) n.drawn += l.drawn || l.onEdge;
         return n;
     }
     // Every whole line drawn carries one number, its hour; a line not drawn carries none. The
@@ -319,7 +326,9 @@ Numbering Read(DialData& d, Hours hours, const LiveSun& sun = LiveSun{}, const s
     for (std::size_t k = analemmatic ? 1 : 0; k < lines.size(); ++k) {
         const std::string text = qtext::Format("%2d", hourOf(static_cast<int>(2 * k)));
         const auto numbers = std::count_if(n.boxes.begin(), n.boxes.end(), [&](const Drawn& b) { return b.text == text; });
-        if (lines[k].drawn) {
+        // A line along the edge may go without a number (it lies outside the window in the
+        // dial's units); numbered, it counts as drawn.
+        if (lines[k].drawn || (lines[k].onEdge && numbers > 0)) {
             ++n.drawn;
             if (numbers == 0) ++n.unnumbered;
             if (numbers > 1) n.faults.push_back(std::to_string(numbers) + " numbers on a line drawn, ending " + lines[k].last);
