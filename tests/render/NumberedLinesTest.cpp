@@ -1067,6 +1067,37 @@ void ReadNumbers(const DialData& dial,
             if (!line.segments.empty()) read(line, n, NearnessOf(canvas, line, n));
 }
 
+// On the inclined roofs the hour lines leave the summer curve close and nearly parallel: hung
+// below its line's end, a number stood on the next line ("14" to "17" on the roof at 20 S facing
+// 45, Italian 19 to 23 beside them). It stands on its own line carried on past its end.
+TEST(NumberedLineExamples, RoofNumbersStandByTheirOwnLines) {
+    const struct {
+        const char* name;
+        double latitude, declination;
+        void (*lines)(DialData&);
+    } cases[] = {
+        {"roof 20 S facing 45, French", -20, 45, OnlyFrench},
+        {"roof 20 S facing 45, Italian", -20, 45, OnlyItalian},
+        {"roof 20 S facing 45, Babylonian", -20, 45, OnlyBabylonian},
+        {"roof 20 N facing 135, French", 20, 135, OnlyFrench},
+        {"roof 20 N facing 135, Italian", 20, 135, OnlyItalian},
+        {"roof 20 S facing 90, Italian", -20, 90, OnlyItalian},
+        {"roof 45 N facing 90, French", 45, 90, OnlyFrench},
+        {"roof 20 N facing -120, Italian", 20, -120, OnlyItalian},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial = DialWithOnly(11, c.latitude, c.declination, 40, c.lines);
+        int numbers = 0;
+        ReadNumbers(*dial, [&](const RayCanvas::Line&, const DrawnText& n, const Nearness& reading) {
+            ++numbers;
+            EXPECT_FALSE(reading.Misread()) << c.name << ": \"" << n.text << "\" stands " << reading.own
+                                            << " text heights from its line, " << reading.other << " from another, "
+                                            << reading.asNear << " others about as near";
+        });
+        EXPECT_GT(numbers, 5) << c.name;
+    }
+}
+
 // The numbers of every dial type over latitudes, planes and families, each read against the lines
 // of its colour as the window draws them: run by hand with --gtest_also_run_disabled_tests
 // (QUADRELIO_GRID_TYPES=0,1,... chooses the types). Prints each number a reader would take for
