@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
@@ -53,6 +54,21 @@ Rect HungBox(DialDrawing& d, const DialRules& rules, Point at, const Rect& box, 
     return Rect{box.left, WindowEdge(top), box.right, WindowEdge(top - (WindowPos{box.top} - box.bottom))};
 }
 
+// The box of a number (`shown`, drawn from the box's top) on the line through `at` along the unit
+// direction (ux, uy), carried on past `at`: what shows of the text centred there, a quarter of its
+// height clear of `at`.
+Rect PastBox(DialDrawing& d, Point at, double ux, double uy, std::string_view shown) {
+    const std::size_t blanks = std::min(shown.find_first_not_of(' '), shown.size());
+    const qcanvas::Extent text = d.canvas.MeasureText(shown);
+    const int blank = blanks > 0 ? d.canvas.MeasureText(shown.substr(0, blanks)).cx : 0;
+    const double halfWidth = (text.cx - blank) / 2.0, halfHeight = text.cy / 2.0;
+    const double from = halfWidth * std::fabs(ux) + halfHeight * std::fabs(uy) + text.cy / 4.0;
+    const double cx = at.x + ux * from, cy = at.y + uy * from;
+    const int left = static_cast<int>(std::lround(cx - halfWidth)) - blank;
+    const int top = static_cast<int>(std::lround(cy + halfHeight));
+    return Rect{left, top, left + text.cx, top - text.cy};
+}
+
 // The box of a number (`shown`, drawn from the box's top) on the line from the gnomon's foot
 // through `at`, carried on past `at` towards the foot: what shows of the text centred there, a
 // quarter of its height clear of `at`.
@@ -67,15 +83,7 @@ Rect TowardFootBox(DialDrawing& d, Point at, std::string_view shown) {
         ux = 0;
         uy = -1;  // at the foot itself: below it
     }
-    const std::size_t blanks = std::min(shown.find_first_not_of(' '), shown.size());
-    const qcanvas::Extent text = d.canvas.MeasureText(shown);
-    const int blank = blanks > 0 ? d.canvas.MeasureText(shown.substr(0, blanks)).cx : 0;
-    const double halfWidth = (text.cx - blank) / 2.0, halfHeight = text.cy / 2.0;
-    const double from = halfWidth * std::fabs(ux) + halfHeight * std::fabs(uy) + text.cy / 4.0;
-    const double cx = at.x + ux * from, cy = at.y + uy * from;
-    const int left = static_cast<int>(std::lround(cx - halfWidth)) - blank;
-    const int top = static_cast<int>(std::lround(cy + halfHeight));
-    return Rect{left, top, left + text.cx, top - text.cy};
+    return PastBox(d, at, ux, uy, shown);
 }
 
 // The box of a line's number at `at`: `box` (as HungBox gives it) or on the rules' dials whose
@@ -170,7 +178,7 @@ void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, c
 // A family numbered with its hour in two digits on every whole line, at its number's place;
 // `reversed` numbers hour h as 24 - h.
 void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
-    FamilyTexts texts;
+    FamilyTexts texts(rules.numbersOffOtherLines);
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
@@ -438,6 +446,7 @@ public:
         MeasuringCanvas::SetPen(pen);
         Keep([pen](qcanvas::Canvas& c) { c.SetPen(pen); });
         line_ = steps_.size();
+        lineStarts_.push_back(line_);
     }
     void SetBrush(const qcanvas::Brush& brush) override {
         MeasuringCanvas::SetBrush(brush);
@@ -488,6 +497,8 @@ public:
     void Mark(std::size_t n) { steps_.push_back(Step{Step::Number, static_cast<std::uint32_t>(n), {}}); }
     // Where the line being drawn started (the pen last set) and where it is now, in the steps.
     std::pair<std::size_t, std::size_t> Line() const { return {line_, steps_.size()}; }
+    // Where each line drawn so far started (the pens set), in the steps.
+    const std::vector<std::size_t>& LineStarts() const { return lineStarts_; }
     // The pieces of the line drawn between two steps that lie inside `window` (a segment along
     // an edge as OntoWindowEdge takes it), each a polyline.
     std::vector<std::vector<Point>> Pieces(std::pair<std::size_t, std::size_t> line, const Rect& window) const {
@@ -567,6 +578,7 @@ private:
     std::vector<Step> steps_;
     std::vector<std::function<void(qcanvas::Canvas&)>> others_;
     std::size_t line_ = 0;
+    std::vector<std::size_t> lineStarts_;
 };
 
 }  // namespace
@@ -581,7 +593,7 @@ struct FamilyTexts::Kept {
     DialDrawing drawing;
 };
 
-FamilyTexts::FamilyTexts() = default;
+FamilyTexts::FamilyTexts(bool offOtherLines) : offOtherLines_(offOtherLines) {}
 FamilyTexts::~FamilyTexts() = default;
 FamilyTexts::FamilyTexts(FamilyTexts&&) noexcept = default;
 FamilyTexts& FamilyTexts::operator=(FamilyTexts&&) noexcept = default;
@@ -605,6 +617,7 @@ void FamilyTexts::Number(DialDrawing& d, Point at, const Rect& window, const Rec
 }
 
 void FamilyTexts::End() {
+    if (offOtherLines_) StandOffOtherLines();
     std::vector<Rect>& drawn = d_->numberTexts;
     std::vector<std::optional<Rect>> placed(requests_.size());
     // The readable numbers first, where they stand.
@@ -640,6 +653,90 @@ void FamilyTexts::End() {
 }
 
 int FamilyTexts::Reach(const Request& r) { return 3 * (r.shown.top - r.shown.bottom); }
+
+namespace {
+
+// The distance from a text's rectangle (y growing upward) to the pieces of a drawn line.
+double ToPieces(const Rect& text, const std::vector<std::vector<Point>>& pieces) {
+    struct Box {
+        double left, top, right, bottom;
+    };
+    const Box box{static_cast<double>(text.left), static_cast<double>(std::min(text.top, text.bottom)),
+                  static_cast<double>(text.right), static_cast<double>(std::max(text.top, text.bottom))};
+    double nearest = std::numeric_limits<double>::infinity();
+    const auto segment = [&](Point a, Point b) {
+        nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, a.x, a.y, b.x, b.y));
+    };
+    for (const std::vector<Point>& piece : pieces) {
+        if (piece.size() == 1) segment(piece[0], piece[0]);  // a line drawn as a point
+        for (std::size_t k = 1; k < piece.size(); ++k) segment(piece[k - 1], piece[k]);
+    }
+    return nearest;
+}
+
+// The unit direction a drawn line leaves `end` in, going back along its piece that ends there over
+// about `length`; none when no piece of it ends at `end`.
+std::optional<std::pair<double, double>> LeavingDirection(const std::vector<std::vector<Point>>& pieces, Point end,
+                                                          double length) {
+    for (const std::vector<Point>& piece : pieces) {
+        if (piece.size() < 2 || (piece.front() != end && piece.back() != end)) continue;
+        const bool fromFront = piece.front() == end;
+        Point to = end;
+        for (std::size_t k = 1; k < piece.size(); ++k) {
+            to = fromFront ? piece[k] : piece[piece.size() - 1 - k];
+            if (std::hypot(to.x - end.x, to.y - end.y) >= length) break;
+        }
+        const double dx = static_cast<double>(end.x) - to.x, dy = static_cast<double>(end.y) - to.y;
+        const double d = std::hypot(dx, dy);
+        if (d > 0) return std::make_pair(dx / d, dy / d);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FamilyTexts::StandOffOtherLines() {
+    const std::vector<std::size_t>& starts = kept_->canvas.LineStarts();
+    if (requests_.empty() || starts.size() < 2) return;
+    const Rect window = requests_.front().window;
+    std::vector<Pieces> lines;
+    lines.reserve(starts.size());
+    const std::size_t last = kept_->canvas.Line().second;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        lines.push_back(kept_->canvas.Pieces({starts[i], i + 1 < starts.size() ? starts[i + 1] : last}, window));
+    // Whether a reader takes `text` for line `own`'s: no other line nearer it by more than a
+    // quarter of its height, no two about as near, its own within Reach.
+    const auto readsFor = [&](std::size_t own, const Rect& text) {
+        const double height = text.top - text.bottom;
+        const double mine = ToPieces(text, lines[own]);
+        if (mine > 3 * height) return false;
+        int asNear = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (k == own || lines[k].empty()) continue;
+            const double there = ToPieces(text, lines[k]);
+            if (there + height / 4 < mine) return false;
+            if (there <= mine + height / 4 && ++asNear >= 2) return false;
+        }
+        return true;
+    };
+    DialDrawing& d = *d_;
+    for (Request& r : requests_) {
+        const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
+        if (!r.standing || r.byPoint || !(r.window == window) || own == starts.end()) continue;
+        const std::size_t line = static_cast<std::size_t>(own - starts.begin());
+        if (readsFor(line, r.shown)) continue;
+        const std::string_view shown =
+            r.centred ? std::string_view(r.text) : std::string_view(r.text).substr(0, r.chars);
+        const int height = r.shown.top - r.shown.bottom;
+        const auto leaving = LeavingDirection(lines[line], r.at, height);
+        if (!leaving) continue;
+        const Rect box = PastBox(d, r.at, leaving->first, leaving->second, shown);
+        const Rect text = ShownRect(d, box, shown, r.centred);
+        if (!Within(window, TextRect(box, d.canvas.MeasureText(shown), r.centred)) || !readsFor(line, text)) continue;
+        r.box = box;
+        r.shown = text;
+    }
+}
 
 Point FamilyTexts::HangingPoint(const Request& r, std::optional<Pieces>& pieces) const {
     // The text's box with its top the lesser y, as the pieces' axes hold it.
@@ -1105,7 +1202,7 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     f.extendedLast = 47;
     f.reversed = rules.reversed;
     f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
-    FamilyTexts texts;
+    FamilyTexts texts(rules.numbersOffOtherLines);
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
         const std::string text = TwoDigits(static_cast<int>(f.records[r].Value));

@@ -107,6 +107,10 @@ struct DialRules {
     // (the equatorial faces): a number stands on its line carried on past that end towards the
     // foot, where no other line is as near; hung below the end, it stood at the next line's.
     bool numbersTowardFoot = false;
+    // The hour lines run close and nearly parallel from their numbers' places (the inclined
+    // roofs): a number hung below its line's end that would read for another line of its
+    // family stands on its own line carried on past that end instead.
+    bool numbersOffOtherLines = false;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
     const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
@@ -307,7 +311,11 @@ qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 // it is not drawn. A window too small for the text shifts it along its edge instead.
 class FamilyTexts {
 public:
-    FamilyTexts();
+    // `offOtherLines`: a number standing where a reader would take it for another line of the
+    // family (a line of its colour nearer its text than its own by more than a quarter of the
+    // text's height, or two others about as near as its own) stands on its own line carried on
+    // past the end it hangs from, where it reads for its own line; else where it was asked for.
+    explicit FamilyTexts(bool offOtherLines = false);
     ~FamilyTexts();
     FamilyTexts(FamilyTexts&&) noexcept;
     FamilyTexts& operator=(FamilyTexts&&) noexcept;
@@ -345,6 +353,7 @@ private:
     };
     DialDrawing& Begin(DialDrawing& d);
     void End();
+    void StandOffOtherLines();
     // How far from its line's drawn part a number may stand: 3 text heights.
     static int Reach(const Request& r);
     // The point `r` hangs from: its own, or where that lies farther than Reach from its line's
@@ -358,6 +367,7 @@ private:
     DialDrawing* d_ = nullptr;
     std::unique_ptr<Kept> kept_;
     std::vector<Request> requests_;
+    bool offOtherLines_ = false;
 };
 
 // Roman numerals between the places of the numbers of consecutive lines (temporal and ecliptic

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -887,11 +889,16 @@ public:
     };
     std::vector<Line> lines;
     std::vector<qcanvas::ColorRef> colours;
+    bool drawnParts = false;  // keep only the segments' parts inside the clip in force
 
     void SetPen(const qcanvas::Pen& pen) override {
         RecordingCanvas::SetPen(pen);
         current_ = std::find(colours.begin(), colours.end(), pen.color) != colours.end() ? &lines.emplace_back() : nullptr;
         if (current_) current_->colour = pen.color;
+    }
+    void SetClip(const std::optional<Rect>& clip) override {
+        RecordingCanvas::SetClip(clip);
+        clip_ = clip;
     }
     void MoveTo(Point p) override {
         RecordingCanvas::MoveTo(p);
@@ -899,7 +906,23 @@ public:
     }
     void LineTo(Point p) override {
         RecordingCanvas::LineTo(p);
-        if (current_) current_->segments.emplace_back(at_, p);
+        if (current_ && drawnParts && clip_) {
+            const Rect& r = *clip_;
+            const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
+                                          static_cast<double>(std::min(r.top, r.bottom)),
+                                          static_cast<double>(std::max(r.left, r.right)),
+                                          static_cast<double>(std::max(r.top, r.bottom))};
+            double t0 = 0, t1 = 1;
+            if (qcanvas::ClipSegmentToBox(at_.x, at_.y, p.x, p.y, box, t0, t1) && (t0 < t1 || at_ == p)) {
+                const auto along = [&](double t) {
+                    return Point{static_cast<int>(std::lround(at_.x + t * (p.x - at_.x))),
+                                 static_cast<int>(std::lround(at_.y + t * (p.y - at_.y)))};
+                };
+                current_->segments.emplace_back(along(t0), along(t1));
+            }
+        } else if (current_) {
+            current_->segments.emplace_back(at_, p);
+        }
         at_ = p;
     }
     void DrawText(std::string_view text, const Rect& box, unsigned flags) override {
@@ -916,6 +939,7 @@ public:
 private:
     // Lines are kept in a vector that grows: the current one is its last.
     Line* current_ = nullptr;
+    std::optional<Rect> clip_;
     Point at_;
 };
 
@@ -988,6 +1012,152 @@ TEST(NumberedLineExamples, EquatorialNumbersStandByTheirOwnLines) {
             }
         EXPECT_GT(numbers, 5) << c.name;
     }
+}
+
+}  // namespace
+}  // namespace qrender::test
+
+namespace qrender::test {
+namespace {
+
+// How a reader takes a number: for the line of its colour nearest it. Its own line's drawn part
+// must lie within 3 text heights of it, no other line of its colour (a half-hour line too) nearer
+// by more than a quarter of its height, and no two others about as near as its own, where a
+// reader could not tell which of three it numbers. Distances in the number's text heights.
+struct Nearness {
+    double own = 0;
+    double other = 1e300;  // the nearest other line of its colour
+    int asNear = 0;        // other lines of its colour within a quarter of a height of its own's distance
+    bool Misread() const { return own > 3 || other + 0.25 < own || asNear >= 2; }
+};
+
+Nearness NearnessOf(const RayCanvas& canvas, const RayCanvas::Line& line, const DrawnText& n) {
+    const double height = n.shown.top - n.shown.bottom;
+    Nearness reading;
+    reading.own = ToLine(n.shown, line.segments) / height;
+    for (const RayCanvas::Line& other : canvas.lines) {
+        if (&other == &line || other.colour != line.colour || other.segments.empty()) continue;
+        const double there = ToLine(n.shown, other.segments) / height;
+        reading.other = std::min(reading.other, there);
+        if (there <= reading.own + 0.25) ++reading.asNear;
+    }
+    return reading;
+}
+
+// Each family's lines in a colour of their own (the half-hour lines in their whole lines' colour;
+// the azimuth lines in the Babylonian one), as the window draws them.
+constexpr qcanvas::ColorRef kFrenchColour = 0x1000E1, kItalianColour = 0x1000E2, kBabylonianColour = 0x1000E3,
+                            kTemporalColour = 0x1000E4;
+
+// Reads every number the window draws on `dial` by a line (not by a point) against the drawn
+// parts of the lines of its colour.
+void ReadNumbers(const DialData& dial,
+                 const std::function<void(const RayCanvas::Line&, const DrawnText&, const Nearness&)>& read) {
+    LineStyleSettings styles = DefaultClipboardSettings();
+    styles.FrenchHoursColor = styles.FrenchHalfHoursColor = kFrenchColour;
+    styles.ItalicHoursColor = styles.ItalicHalfHoursColor = kItalianColour;
+    styles.BabilonicHoursColor = styles.BabilonicHalfHoursColor = kBabylonianColour;
+    styles.TemporalHoursColor = styles.TemporalHalfHoursColor = kTemporalColour;
+    RayCanvas canvas(RenderedExtent(dial), 2540.0 / 96);
+    canvas.colours = {kFrenchColour, kItalianColour, kBabylonianColour, kTemporalColour};
+    canvas.drawnParts = true;
+    DrawAsRendered(canvas, dial, styles);
+    for (const RayCanvas::Line& line : canvas.lines)
+        for (const DrawnText& n : line.numbers)
+            if (!line.segments.empty()) read(line, n, NearnessOf(canvas, line, n));
+}
+
+// On the inclined roofs the hour lines leave the summer curve close and nearly parallel: hung
+// below its line's end, a number stood on the next line ("14" to "17" on the roof at 20 S facing
+// 45, Italian 19 to 23 beside them). It stands on its own line carried on past its end.
+TEST(NumberedLineExamples, RoofNumbersStandByTheirOwnLines) {
+    const struct {
+        const char* name;
+        double latitude, declination;
+        void (*lines)(DialData&);
+    } cases[] = {
+        {"roof 20 S facing 45, French", -20, 45, OnlyFrench},
+        {"roof 20 S facing 45, Italian", -20, 45, OnlyItalian},
+        {"roof 20 S facing 45, Babylonian", -20, 45, OnlyBabylonian},
+        {"roof 20 N facing 135, French", 20, 135, OnlyFrench},
+        {"roof 20 N facing 135, Italian", 20, 135, OnlyItalian},
+        {"roof 20 S facing 90, Italian", -20, 90, OnlyItalian},
+        {"roof 45 N facing 90, French", 45, 90, OnlyFrench},
+        {"roof 20 N facing -120, Italian", 20, -120, OnlyItalian},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<DialData> dial = DialWithOnly(11, c.latitude, c.declination, 40, c.lines);
+        int numbers = 0;
+        ReadNumbers(*dial, [&](const RayCanvas::Line&, const DrawnText& n, const Nearness& reading) {
+            ++numbers;
+            EXPECT_FALSE(reading.Misread()) << c.name << ": \"" << n.text << "\" stands " << reading.own
+                                            << " text heights from its line, " << reading.other << " from another, "
+                                            << reading.asNear << " others about as near";
+        });
+        EXPECT_GT(numbers, 5) << c.name;
+    }
+}
+
+// The numbers of every dial type over latitudes, planes and families, each read against the lines
+// of its colour as the window draws them: run by hand with --gtest_also_run_disabled_tests
+// (QUADRELIO_GRID_TYPES=0,1,... chooses the types). Prints each number a reader would take for
+// another line's, and how many.
+TEST(NumberedLinesGrid, DISABLED_NumbersStandByTheirOwnLines) {
+    using Families = std::function<void(DialData&)>;
+    const std::vector<std::pair<const char*, Families>> families = {
+        {"french", [](DialData&) {}},
+        {"italian", [](DialData& d) { d.OreFrancesi = 0, d.OreItaliche = 1; }},
+        {"babylonian", [](DialData& d) { d.OreFrancesi = 0, d.OreBabilonesi = 1; }},
+        {"azimuth", [](DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }},
+        {"temporal", [](DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }},
+        {"french+italian", [](DialData& d) { d.OreItaliche = 1; }},
+    };
+    const auto familyOf = [](qcanvas::ColorRef c, const DialData& d) {
+        return c == kFrenchColour ? "French" : c == kItalianColour ? "Italian" : c == kTemporalColour ? "temporal"
+               : d.LineeAzimut                                   ? "azimuth"
+                                                                 : "Babylonian";
+    };
+    std::vector<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    if (const char* chosen = std::getenv("QUADRELIO_GRID_TYPES")) {
+        types.clear();
+        for (const char* p = chosen; *p;) {
+            char* end = nullptr;
+            types.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+            p = *end ? end + 1 : end;
+        }
+    }
+    int dials = 0, numbers = 0, misread = 0, far = 0, nearer = 0, crowded = 0;
+    std::map<std::string, int> misreadIn;  // by family
+    for (const int type : types)
+        for (const double latitude : {60.0, 45.0, 20.0, 5.0, 0.0, -10.0, -20.0, -45.0, -60.0})
+            for (const double declination : type == 0 || type == 11 ? std::vector<double>{0, 45, 90, -120, 180}
+                                                                    : std::vector<double>{0})
+                for (const auto& [name, on] : families) {
+                    const auto dial = qtest::TestDial(type)
+                                          .Latitude(latitude)
+                                          .Wall(declination, type == 11 ? 40 : 90)
+                                          .With(on)
+                                          .Defined();
+                    ++dials;
+                    ReadNumbers(*dial, [&](const RayCanvas::Line& line, const DrawnText& n, const Nearness& reading) {
+                        ++numbers;
+                        if (!reading.Misread()) return;
+                        ++misread;
+                        ++misreadIn[familyOf(line.colour, *dial)];
+                        far += reading.own > 3;
+                        nearer += reading.other + 0.25 < reading.own;
+                        crowded += reading.asNear >= 2;
+                        std::printf("type %d latitude %g declination %g %s: %s \"%s\" own %.2f other %.2f "
+                                    "(%d as near)\n",
+                                    type, latitude, declination, name, familyOf(line.colour, *dial), n.text.c_str(),
+                                    reading.own, reading.other, reading.asNear);
+                    });
+                }
+    std::printf("%d dials, %d numbers by lines, %d misread: %d far from their lines, %d nearer another, "
+                "%d among three;",
+                dials, numbers, misread, far, nearer, crowded);
+    for (const auto& [family, count] : misreadIn) std::printf(" %s %d", family.c_str(), count);
+    std::printf("\n");
 }
 
 }  // namespace
