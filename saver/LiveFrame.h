@@ -85,6 +85,7 @@ struct NumberText {
     bool standing = false;  // readable where its line puts it: no shift, clear of the caption
     WindowPoint at;
     std::vector<std::vector<WindowPoint>> line;
+    bool grazing = false;  // its line's drawn part lies wholly within its reach (qcanvas::DrawnWithinReach)
 };
 
 class LiveFrame {

@@ -22,6 +22,9 @@ struct DialCase {
     double latitude, declination, inclination;
     std::function<void(DialData&)> families;  // changed from the new project's (French hours on)
     bool noctiluxApart = false;  // Noctilux counts a line as drawn by its pixels along the window's edge
+    // The numbers a drawing file has no place for in its text size, where the window has one.
+    const char* dxfLacks = "";
+    const char* pdfLacks = "";
 };
 
 void PrintTo(const DialCase& c, std::ostream* os) { *os << c.name; }
@@ -39,7 +42,8 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
     for (const Output o : kOutputs) {
         if (o == Output::Window || (o == Output::Noctilux && GetParam().noctiluxApart)) continue;
         const Numbers other = NumbersOf(*dial, o);
-        EXPECT_EQ(Lacking(window, other), "") << "numbered in the window, not in the " << NameOf(o);
+        const std::string lacks = o == Output::Dxf ? GetParam().dxfLacks : o == Output::Pdf ? GetParam().pdfLacks : "";
+        EXPECT_EQ(Lacking(window, other), lacks) << "numbered in the window, not in the " << NameOf(o);
         EXPECT_EQ(Lacking(other, window), "") << "numbered in the " << NameOf(o) << ", not in the window";
     }
 }
@@ -47,6 +51,7 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
 void Azimuth(DialData& d) { d.LineeAzimut = 1; }
 void AzimuthAlone(DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }
 void French(DialData&) {}
+void FrenchAndItalian(DialData& d) { d.OreItaliche = 1; }
 void Temporal(DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }
 void TemporalAndItalian(DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1, d.OreItaliche = 1; }
 void Ecliptic(DialData& d) { d.OreFrancesi = 0, d.Eclittiche1 = 1; }
@@ -85,7 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"ShepherdByDayAt45STemporal", 14, -45, 0, 90, Temporal},
                     // French 21's line grazes the window's top corner: it chooses its place before
                     // the numbers of the lines beside it, which have longer parts to go along.
-                    DialCase{"ShepherdAt60NFrench", 13, 60, 0, 90, French}),
+                    DialCase{"ShepherdAt60NFrench", 13, 60, 0, 90, French},
+                    // With a second family the window chose French 21's place after the numbers
+                    // of the lines beside it, and Noctilux too, and left it out.
+                    DialCase{"ShepherdAt60NFrenchAndItalian", 13, 60, 0, 90, FrenchAndItalian},
+                    // Four numbers hang from the two lines that graze the top corner (azimuth 140
+                    // and -140, French 3 and 21). The DXF's texts are nearly twice as wide for
+                    // their height and the signs of Gemini and Cancer stand side by side in the
+                    // top row: only one of 140 and -140 finds a place within reach. The PDF's
+                    // reach (three of its smaller text heights) holds any three of the four.
+                    DialCase{"ShepherdAt60NFrenchAndAzimuth", 13, 60, 0, 90, Azimuth, false, "babylonian -140",
+                             "french 21"}),
     [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
 
 // The Roman numerals between two lines of the temporal and ecliptic hours, on dials crowded with
