@@ -5,9 +5,11 @@
 // any other. The dial is then taken as it is, computed, or computed and marked defined (as the
 // parameters sheet's OK leaves it).
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "dial/DialData.h"
 
@@ -76,5 +78,34 @@ public:
 private:
     std::unique_ptr<DialData> dial_;
 };
+
+// The families the surveys run by hand go over, each alone and two together: a name and what it
+// changes of the new project's (French hours on).
+inline std::vector<std::pair<const char*, std::function<void(DialData&)>>> SurveyFamilies() {
+    return {
+        {"french", [](DialData&) {}},
+        {"italian", [](DialData& d) { d.OreFrancesi = 0, d.OreItaliche = 1; }},
+        {"babylonian", [](DialData& d) { d.OreFrancesi = 0, d.OreBabilonesi = 1; }},
+        {"azimuth", [](DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }},
+        {"temporal", [](DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }},
+        {"french+italian", [](DialData& d) { d.OreItaliche = 1; }},
+        {"french+azimuth", [](DialData& d) { d.LineeAzimut = 1; }},
+    };
+}
+
+// The dial types a survey goes over: QUADRELIO_GRID_TYPES=0,1,... chooses them, every type
+// without it.
+inline std::vector<int> SurveyTypes() {
+    const char* chosen = std::getenv("QUADRELIO_GRID_TYPES");
+    if (!chosen) return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    std::vector<int> types;
+    for (const char* p = chosen; *p;) {
+        char* end = nullptr;
+        types.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+        if (end == p) break;
+        p = *end ? end + 1 : end;
+    }
+    return types;
+}
 
 }  // namespace qtest

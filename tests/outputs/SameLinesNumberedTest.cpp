@@ -164,25 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The grid a user's survey covers, each dial's differences printed: run by hand with
 // --gtest_also_run_disabled_tests (QUADRELIO_GRID_TYPES=0,1,... chooses the types).
 TEST(SameLinesNumberedGrid, DISABLED_Survey) {
-    using Families = std::function<void(DialData&)>;
-    const std::vector<std::pair<const char*, Families>> families = {
-        {"french", [](DialData&) {}},
-        {"italian", [](DialData& d) { d.OreFrancesi = 0, d.OreItaliche = 1; }},
-        {"babylonian", [](DialData& d) { d.OreFrancesi = 0, d.OreBabilonesi = 1; }},
-        {"azimuth", [](DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }},
-        {"temporal", [](DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }},
-        {"french+italian", [](DialData& d) { d.OreItaliche = 1; }},
-        {"french+azimuth", [](DialData& d) { d.LineeAzimut = 1; }},
-    };
-    std::vector<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    if (const char* chosen = std::getenv("QUADRELIO_GRID_TYPES")) {
-        types.clear();
-        for (const char* p = chosen; *p;) {
-            char* end = nullptr;
-            types.push_back(static_cast<int>(std::strtol(p, &end, 10)));
-            p = *end ? end + 1 : end;
-        }
-    }
+    const auto families = qtest::SurveyFamilies();
+    const std::vector<int> types = qtest::SurveyTypes();
     int dials = 0, differing[5] = {};
     for (const int type : types)
         for (const double latitude : {60.0, 45.0, 20.0, 5.0, 0.0, -10.0, -45.0})

@@ -1103,29 +1103,13 @@ TEST(NumberedLineExamples, RoofNumbersStandByTheirOwnLines) {
 // (QUADRELIO_GRID_TYPES=0,1,... chooses the types). Prints each number a reader would take for
 // another line's, and how many.
 TEST(NumberedLinesGrid, DISABLED_NumbersStandByTheirOwnLines) {
-    using Families = std::function<void(DialData&)>;
-    const std::vector<std::pair<const char*, Families>> families = {
-        {"french", [](DialData&) {}},
-        {"italian", [](DialData& d) { d.OreFrancesi = 0, d.OreItaliche = 1; }},
-        {"babylonian", [](DialData& d) { d.OreFrancesi = 0, d.OreBabilonesi = 1; }},
-        {"azimuth", [](DialData& d) { d.OreFrancesi = 0, d.LineeAzimut = 1; }},
-        {"temporal", [](DialData& d) { d.OreFrancesi = 0, d.OreTemporali = 1; }},
-        {"french+italian", [](DialData& d) { d.OreItaliche = 1; }},
-    };
+    const auto families = qtest::SurveyFamilies();
     const auto familyOf = [](qcanvas::ColorRef c, const DialData& d) {
         return c == kFrenchColour ? "French" : c == kItalianColour ? "Italian" : c == kTemporalColour ? "temporal"
                : d.LineeAzimut                                   ? "azimuth"
                                                                  : "Babylonian";
     };
-    std::vector<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    if (const char* chosen = std::getenv("QUADRELIO_GRID_TYPES")) {
-        types.clear();
-        for (const char* p = chosen; *p;) {
-            char* end = nullptr;
-            types.push_back(static_cast<int>(std::strtol(p, &end, 10)));
-            p = *end ? end + 1 : end;
-        }
-    }
+    const std::vector<int> types = qtest::SurveyTypes();
     int dials = 0, numbers = 0, misread = 0, far = 0, nearer = 0, crowded = 0;
     std::map<std::string, int> misreadIn;  // by family
     for (const int type : types)
