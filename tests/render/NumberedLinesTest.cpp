@@ -51,15 +51,21 @@ bool Inside(const Rect& r, double x, double y) {
            y <= std::max(r.top, r.bottom);
 }
 
-// Whether a piece of the segment a -> b shows in the window: more than a single point of its
-// edge (a segment of no length inside shows as a point).
-bool Meets(const Rect& r, Point a, Point b) {
+// The piece of the segment a -> b that shows in the window, its ends rounded to logical units:
+// more than a single point of its edge (a segment of no length inside shows as a point); none
+// where nothing of it shows.
+std::optional<std::pair<Point, Point>> ShownPart(const Rect& r, Point a, Point b) {
     const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
                                   static_cast<double>(std::min(r.top, r.bottom)),
                                   static_cast<double>(std::max(r.left, r.right)),
                                   static_cast<double>(std::max(r.top, r.bottom))};
     double t0 = 0, t1 = 1;
-    return qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1) && (t0 < t1 || a == b);
+    if (!qcanvas::ClipSegmentToBox(a.x, a.y, b.x, b.y, box, t0, t1) || (t0 >= t1 && a != b)) return std::nullopt;
+    const auto along = [&](double t) {
+        return Point{static_cast<int>(std::lround(a.x + t * (b.x - a.x))),
+                     static_cast<int>(std::lround(a.y + t * (b.y - a.y)))};
+    };
+    return std::make_pair(along(t0), along(t1));
 }
 
 // The lines of the checked families as drawn: whether a piece of each lies in the window in
@@ -104,20 +110,11 @@ public:
     }
     void LineTo(Point p) override {
         RecordingCanvas::LineTo(p);
-        if (current_ && clip_ && Meets(*clip_, at_, p)) {
-            current_->visible = true;
-            const Rect& r = *clip_;
-            const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
-                                          static_cast<double>(std::min(r.top, r.bottom)),
-                                          static_cast<double>(std::max(r.left, r.right)),
-                                          static_cast<double>(std::max(r.top, r.bottom))};
-            double t0 = 0, t1 = 1;
-            qcanvas::ClipSegmentToBox(at_.x, at_.y, p.x, p.y, box, t0, t1);
-            const auto along = [&](double t) {
-                return Point{static_cast<int>(std::lround(at_.x + t * (p.x - at_.x))),
-                             static_cast<int>(std::lround(at_.y + t * (p.y - at_.y)))};
-            };
-            current_->inside.emplace_back(along(t0), along(t1));
+        if (current_ && clip_) {
+            if (const auto part = ShownPart(*clip_, at_, p)) {
+                current_->visible = true;
+                current_->inside.push_back(*part);
+            }
         }
         at_ = p;
     }
@@ -907,19 +904,7 @@ public:
     void LineTo(Point p) override {
         RecordingCanvas::LineTo(p);
         if (current_ && drawnParts && clip_) {
-            const Rect& r = *clip_;
-            const qcanvas::SegmentBox box{static_cast<double>(std::min(r.left, r.right)),
-                                          static_cast<double>(std::min(r.top, r.bottom)),
-                                          static_cast<double>(std::max(r.left, r.right)),
-                                          static_cast<double>(std::max(r.top, r.bottom))};
-            double t0 = 0, t1 = 1;
-            if (qcanvas::ClipSegmentToBox(at_.x, at_.y, p.x, p.y, box, t0, t1) && (t0 < t1 || at_ == p)) {
-                const auto along = [&](double t) {
-                    return Point{static_cast<int>(std::lround(at_.x + t * (p.x - at_.x))),
-                                 static_cast<int>(std::lround(at_.y + t * (p.y - at_.y)))};
-                };
-                current_->segments.emplace_back(along(t0), along(t1));
-            }
+            if (const auto part = ShownPart(*clip_, at_, p)) current_->segments.push_back(*part);
         } else if (current_) {
             current_->segments.emplace_back(at_, p);
         }
