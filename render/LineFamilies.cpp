@@ -639,47 +639,8 @@ void FamilyTexts::End() {
         placed[i] = r.box;
         drawn.push_back(r.shown);
     }
-    // The others by their lines in the order asked. Where that leaves out a number whose line
-    // only grazes the window, they choose again with those first (qcanvas::ChoosingOrder, as every
-    // output does), and the drawing keeps the choice that numbers more lines. A number that is
-    // not kept may still stand clear where it hangs (of two readable numbers that cover each
-    // other, both gave way): there those stand first, in the order asked, so that moving the
-    // grazing ones ahead moves none of them.
-    std::vector<bool> kept(requests_.size());
-    for (std::size_t i = 0; i < requests_.size(); ++i) kept[i] = placed[i].has_value();
-    std::vector<std::optional<Pieces>> pieces(requests_.size());
-    const auto grazes = [&](std::size_t i) {
-        const Request& r = requests_[i];
-        if (!pieces[i]) pieces[i] = kept_->canvas.Pieces({r.lineFrom, r.lineTo}, r.window);
-        return qcanvas::DrawnWithinReach(*pieces[i], r.at, Reach(r));
-    };
-    const std::vector<Rect> before = drawn;
-    const std::vector<std::optional<Rect>> keptPlaces = placed;
     for (std::size_t i = 0; i < requests_.size(); ++i)
-        if (!kept[i]) placed[i] = ByLine(requests_[i], drawn, pieces[i]);
-    bool grazingLeftOut = false;
-    for (std::size_t i = 0; i < requests_.size() && !grazingLeftOut; ++i) grazingLeftOut = !placed[i] && grazes(i);
-    if (grazingLeftOut) {
-        std::vector<Rect> again = before;
-        std::vector<std::optional<Rect>> placedAgain = keptPlaces;
-        for (std::size_t i = 0; i < requests_.size(); ++i) {
-            if (kept[i]) continue;
-            if (const std::optional<Rect> text = ClearWhereItHangs(requests_[i], again, again.size(), pieces[i])) {
-                const Point at = HangingPoint(requests_[i], pieces[i]);
-                placedAgain[i] = Moved(requests_[i].box, at.x - requests_[i].at.x, at.y - requests_[i].at.y);
-                again.push_back(*text);
-            }
-        }
-        for (const std::size_t i : qcanvas::ChoosingOrder(kept, grazes))
-            if (!placedAgain[i]) placedAgain[i] = ByLine(requests_[i], again, pieces[i]);
-        const auto numbered = [](const std::vector<std::optional<Rect>>& p) {
-            return std::count_if(p.begin(), p.end(), [](const std::optional<Rect>& b) { return b.has_value(); });
-        };
-        if (numbered(placedAgain) > numbered(placed)) {
-            placed = std::move(placedAgain);
-            drawn = std::move(again);
-        }
-    }
+        if (!placed[i]) placed[i] = ByLine(requests_[i], drawn);
     DialDrawing& d = *d_;
     kept_->canvas.DrawOn(d.canvas, [&](std::size_t i) {
         if (!placed[i]) return;
@@ -790,33 +751,20 @@ Point FamilyTexts::HangingPoint(const Request& r, std::optional<Pieces>& pieces)
     return qcanvas::HangingPoint(*pieces, r.at, box, Reach(r));
 }
 
-bool FamilyTexts::TooBig(const Request& r) {
-    return r.shown.right - r.shown.left > std::abs(r.window.right - r.window.left) ||
-           r.shown.top - r.shown.bottom > std::abs(r.window.top - r.window.bottom);
-}
-
-std::optional<Rect> FamilyTexts::ClearWhereItHangs(const Request& r, const std::vector<Rect>& drawn,
-                                                   std::size_t count, std::optional<Pieces>& pieces) const {
-    if (TooBig(r)) return std::nullopt;
-    const Point at = HangingPoint(r, pieces);
-    const Rect text = Moved(r.shown, at.x - r.at.x, at.y - r.at.y);
-    if (Within(r.window, text) &&
-        std::none_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count),
-                     [apart = qcanvas::Apart(text)](const Rect& other) { return Covers(apart, other); }))
-        return text;
-    return std::nullopt;
-}
-
-std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect>& drawn,
-                                        std::optional<Pieces>& piecesDrawn) const {
+std::optional<Rect> FamilyTexts::ByLine(const Request& request, std::vector<Rect>& drawn) const {
     const Rect& window = request.window;
-    if (TooBig(request)) return Shifted(request, drawn);  // a window that cannot hold the text
+    if (request.shown.right - request.shown.left > std::abs(window.right - window.left) ||
+        request.shown.top - request.shown.bottom > std::abs(window.top - window.bottom))
+        return Shifted(request, drawn);  // a window that cannot hold the text
     // Hung from the drawn point nearest its own where its text lies off its line's drawn part.
+    std::optional<Pieces> piecesDrawn;
     const Point at = HangingPoint(request, piecesDrawn);
     const int hx = at.x - request.at.x, hy = at.y - request.at.y;
     const Rect text = Moved(request.shown, hx, hy);
     const Rect box = Moved(request.box, hx, hy);
-    if (ClearWhereItHangs(request, drawn, drawn.size(), piecesDrawn)) {
+    if (Within(window, text) &&
+        std::none_of(drawn.begin(), drawn.end(),
+                     [apart = qcanvas::Apart(text)](const Rect& other) { return Covers(apart, other); })) {
         drawn.push_back(text);  // clear where it stands
         return box;
     }

@@ -307,10 +307,8 @@ qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 // number of its family that stands so and no number of the families drawn before, and whose own
 // point lies by its line's drawn part, is drawn there (readable numbers keep their places). Every other goes to the nearest clear place by its own
 // line (qcanvas::PlaceByLine along the line's pieces drawn inside the window, its text within 3
-// text heights of them), clear of those and of the numbers placed before it, in the order asked;
-// where that leaves out a number whose line only grazes the window, those choose first
-// (qcanvas::ChoosingOrder, as in every output) where that numbers more lines. Where there is no
-// place a number is not drawn. A window too small for the text shifts it along its edge instead.
+// text heights of them), clear of those and of the numbers placed before it; where there is none
+// it is not drawn. A window too small for the text shifts it along its edge instead.
 class FamilyTexts {
 public:
     // `offOtherLines`: a number standing where a reader would take it for another line of the
@@ -363,15 +361,7 @@ private:
     // `pieces`: the line's pieces drawn inside its window, gathered here where needed.
     using Pieces = std::vector<std::vector<qcanvas::Point>>;
     qcanvas::Point HangingPoint(const Request& r, std::optional<Pieces>& pieces) const;
-    // Whether the window cannot hold the text of `r` (it is shifted along its edge: Shifted).
-    static bool TooBig(const Request& r);
-    // The text of `r` where it hangs (HangingPoint), where that lies inside its window and keeps
-    // its room from the first `count` of `drawn`; `pieces` as for HangingPoint.
-    std::optional<qcanvas::Rect> ClearWhereItHangs(const Request& r, const std::vector<qcanvas::Rect>& drawn,
-                                                   std::size_t count, std::optional<Pieces>& pieces) const;
-    // `pieces`: as for HangingPoint.
-    std::optional<qcanvas::Rect> ByLine(const Request& r, std::vector<qcanvas::Rect>& drawn,
-                                        std::optional<Pieces>& pieces) const;
+    std::optional<qcanvas::Rect> ByLine(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
     std::optional<qcanvas::Rect> Shifted(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
 
     DialDrawing* d_ = nullptr;
