@@ -656,20 +656,72 @@ int FamilyTexts::Reach(const Request& r) { return 3 * (r.shown.top - r.shown.bot
 
 namespace {
 
-// The distance from a text's rectangle (y growing upward) to the pieces of a drawn line.
-double ToPieces(const Rect& text, const std::vector<std::vector<Point>>& pieces) {
+// A drawn line's pieces, with the boxes around runs of a few of their segments and around the
+// whole, so that a text is measured only against the segments that may lie near it.
+struct MeasuredLine {
+    struct Box {
+        int left, top, right, bottom;  // y growing downward, as in the pieces' boxes below
+    };
+    struct Run {
+        Box box;
+        std::size_t piece, from, to;  // the points from..to (inclusive) of a piece
+    };
+    std::vector<std::vector<Point>> pieces;
+    std::vector<Run> runs;
+    Box bounds{};
+
+    explicit MeasuredLine(std::vector<std::vector<Point>> drawn) : pieces(std::move(drawn)) {
+        constexpr std::size_t kRun = 8;  // segments a run holds
+        bool first = true;
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            const std::vector<Point>& piece = pieces[p];
+            for (std::size_t from = 0; from < piece.size(); from += kRun) {
+                const std::size_t to = std::min(from + kRun, piece.size() - 1);
+                Box box{piece[from].x, piece[from].y, piece[from].x, piece[from].y};
+                for (std::size_t k = from + 1; k <= to; ++k) {
+                    box.left = std::min(box.left, piece[k].x), box.right = std::max(box.right, piece[k].x);
+                    box.top = std::min(box.top, piece[k].y), box.bottom = std::max(box.bottom, piece[k].y);
+                }
+                runs.push_back(Run{box, p, from, to});
+                bounds = first ? box
+                               : Box{std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                                     std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)};
+                first = false;
+                if (to + 1 >= piece.size()) break;
+            }
+        }
+    }
+    bool empty() const { return pieces.empty(); }
+};
+
+// The distance from a text's rectangle (y growing upward) to the pieces of a drawn line, where it
+// is at most `within`; past that, some distance beyond `within`. Segments whose runs lie farther
+// than that (by more than a unit, far above the measure's rounding) are not measured.
+double ToPieces(const Rect& text, const MeasuredLine& line,
+                double within = std::numeric_limits<double>::infinity()) {
     struct Box {
         double left, top, right, bottom;
     };
     const Box box{static_cast<double>(text.left), static_cast<double>(std::min(text.top, text.bottom)),
                   static_cast<double>(text.right), static_cast<double>(std::max(text.top, text.bottom))};
-    double nearest = std::numeric_limits<double>::infinity();
-    const auto segment = [&](Point a, Point b) {
-        nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, a.x, a.y, b.x, b.y));
+    const auto apart = [&box](const MeasuredLine::Box& b) {
+        const double dx = std::max({0.0, b.left - box.right, box.left - b.right});
+        const double dy = std::max({0.0, b.top - box.bottom, box.top - b.bottom});
+        return std::hypot(dx, dy);
     };
-    for (const std::vector<Point>& piece : pieces) {
-        if (piece.size() == 1) segment(piece[0], piece[0]);  // a line drawn as a point
-        for (std::size_t k = 1; k < piece.size(); ++k) segment(piece[k - 1], piece[k]);
+    double nearest = std::numeric_limits<double>::infinity();
+    if (line.empty() || apart(line.bounds) > within + 1) return nearest;
+    for (const MeasuredLine::Run& run : line.runs) {
+        if (apart(run.box) > std::min(nearest, within) + 1) continue;
+        const std::vector<Point>& piece = line.pieces[run.piece];
+        if (run.from == run.to) {  // a line drawn as a point
+            nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, piece[run.from].x, piece[run.from].y,
+                                                                      piece[run.from].x, piece[run.from].y));
+            continue;
+        }
+        for (std::size_t k = run.from + 1; k <= run.to; ++k)
+            nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, piece[k - 1].x, piece[k - 1].y,
+                                                                      piece[k].x, piece[k].y));
     }
     return nearest;
 }
@@ -699,21 +751,21 @@ void FamilyTexts::StandOffOtherLines() {
     const std::vector<std::size_t>& starts = kept_->canvas.LineStarts();
     if (requests_.empty() || starts.size() < 2) return;
     const Rect window = requests_.front().window;
-    std::vector<Pieces> lines;
+    std::vector<MeasuredLine> lines;
     lines.reserve(starts.size());
     const std::size_t last = kept_->canvas.Line().second;
     for (std::size_t i = 0; i < starts.size(); ++i)
-        lines.push_back(kept_->canvas.Pieces({starts[i], i + 1 < starts.size() ? starts[i + 1] : last}, window));
+        lines.emplace_back(kept_->canvas.Pieces({starts[i], i + 1 < starts.size() ? starts[i + 1] : last}, window));
     // Whether a reader takes `text` for line `own`'s: no other line nearer it by more than a
     // quarter of its height, no two about as near, its own within Reach.
     const auto readsFor = [&](std::size_t own, const Rect& text) {
         const double height = text.top - text.bottom;
-        const double mine = ToPieces(text, lines[own]);
+        const double mine = ToPieces(text, lines[own], 3 * height);
         if (mine > 3 * height) return false;
         int asNear = 0;
         for (std::size_t k = 0; k < lines.size(); ++k) {
             if (k == own || lines[k].empty()) continue;
-            const double there = ToPieces(text, lines[k]);
+            const double there = ToPieces(text, lines[k], mine + height / 4);
             if (there + height / 4 < mine) return false;
             if (there <= mine + height / 4 && ++asNear >= 2) return false;
         }
@@ -728,7 +780,7 @@ void FamilyTexts::StandOffOtherLines() {
         const std::string_view shown =
             r.centred ? std::string_view(r.text) : std::string_view(r.text).substr(0, r.chars);
         const int height = r.shown.top - r.shown.bottom;
-        const auto leaving = LeavingDirection(lines[line], r.at, height);
+        const auto leaving = LeavingDirection(lines[line].pieces, r.at, height);
         if (!leaving) continue;
         const Rect box = PastBox(d, r.at, leaving->first, leaving->second, shown);
         const Rect text = ShownRect(d, box, shown, r.centred);
