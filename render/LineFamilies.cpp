@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 
 #include "astro/Angles.h"
 #include "astro/AstroMath.h"
@@ -280,6 +281,14 @@ Point PointAlong(const Rect& window, Point a, Point b, double t) {
 
 }  // namespace
 
+void LabelAnchor::AddOutside(Point from, Point to) {
+    // Points in the row or column just beyond an edge may lie along it (OntoWindowEdge).
+    std::tie(from, to) = OntoWindowEdge(window_, from, to);
+    if (!Inside(from) || !Inside(to)) return AddClipped(from, to);
+    if (!passed_) before_ = to;
+    else if (!after_) after_ = from;
+}
+
 void LabelAnchor::AddClipped(Point from, Point at) {
     constexpr double kHair = 2;
     const auto part = PartInside(window_, from, at);
@@ -512,9 +521,10 @@ public:
                 open = false;
             }
             if (step.kind != Step::Line || !at) continue;
-            const auto [a, b] = OntoWindowEdge(window, *at, step.at);
             // Most segments lie whole inside: their ends are the piece's.
-            const bool whole = InsideWindow(window, a) && InsideWindow(window, b);
+            const bool inside = InsideWindow(window, *at) && InsideWindow(window, step.at);
+            const auto [a, b] = inside ? std::make_pair(*at, step.at) : OntoWindowEdge(window, *at, step.at);
+            const bool whole = inside || (InsideWindow(window, a) && InsideWindow(window, b));
             const auto part = whole ? std::optional<std::pair<double, double>>(std::make_pair(0.0, 1.0))
                                     : PartInside(window, a, b);
             if (part) {

@@ -202,17 +202,18 @@ public:
     // Each present point in drawing order; `drawn` when a segment was drawn to it from the
     // present point before.
     void Add(qcanvas::Point at, bool drawn) {
+        const bool inside = Inside(at);
         if (drawn && havePrevious_) {
-            const auto [from, to] = OntoWindowEdge(window_, previous_, at);
-            if (Inside(from) && Inside(to)) {
+            if (previousInside_ && inside) {
                 // Most segments lie whole inside: the piece is the segment itself.
-                if (!passed_) before_ = to;
-                else if (!after_) after_ = from;
+                if (!passed_) before_ = at;
+                else if (!after_) after_ = previous_;
             } else {
-                AddClipped(from, to);
+                AddOutside(previous_, at);
             }
         }
         previous_ = at;
+        previousInside_ = inside;
         havePrevious_ = true;
     }
     // The walk goes past the line's own place for its number (without a call, the place is the
@@ -224,12 +225,15 @@ public:
 
 private:
     bool Inside(qcanvas::Point at) const { return xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_; }
+    // A segment drawn from `from` to `to` with an end outside the window.
+    void AddOutside(qcanvas::Point from, qcanvas::Point to);
     // A segment drawn from `from` to `to` that runs past the window's edges.
     void AddClipped(qcanvas::Point from, qcanvas::Point to);
 
     qcanvas::Rect window_;
     int xMin_, xMax_, yMin_, yMax_;  // the window's bounds, the edges included
     bool havePrevious_ = false;
+    bool previousInside_ = false;
     qcanvas::Point previous_;
     bool passed_ = false;
     std::optional<qcanvas::Point> before_;  // the end of the last piece before the own place
