@@ -591,22 +591,13 @@ void DrawingNumbers::Write(VectorSink& sink) {
                 return sign(asked_[j].from.x - asked_[i].from.x);
         return 0;
     };
-    // The others choose their places one after another: first those whose line's drawn part lies
-    // wholly within their reach of their point (a line that grazes a corner of the window, where
-    // the lines of its neighbours may take every place about it), which have no farther part to go
-    // along, then the rest, each in the order asked. They are written in the order asked.
+    // The others choose their places one after another, those whose line only grazes the window
+    // first (qcanvas::ChoosingOrder); they are written in the order asked.
     const auto near = [](const Asked& a) {
-        const double reach = 3 * (a.box.bottom - a.box.top);
-        return !a.drawn.empty() && std::all_of(a.drawn.begin(), a.drawn.end(), [&](const std::vector<Vec2>& piece) {
-                   return std::all_of(piece.begin(), piece.end(), [&](Vec2 p) {
-                       return std::hypot(p.x - a.from.x, p.y - a.from.y) <= reach;
-                   });
-               });
+        return qcanvas::DrawnWithinReach(a.drawn, a.from, 3 * (a.box.bottom - a.box.top));
     };
-    std::vector<std::size_t> order;
-    for (const bool first : {true, false})
-        for (std::size_t i = 0; i < asked_.size(); ++i)
-            if (!kept[i] && near(asked_[i]) == first) order.push_back(i);
+    const std::vector<std::size_t> order =
+        qcanvas::ChoosingOrder(kept, [this, &near](std::size_t i) { return near(asked_[i]); });
     std::vector<std::optional<Vec2>> shifts(asked_.size());
     for (std::size_t i = 0; i < asked_.size(); ++i)
         if (kept[i]) shifts[i] = Vec2{0, 0};

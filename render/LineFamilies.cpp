@@ -649,8 +649,18 @@ void FamilyTexts::End() {
         placed[i] = r.box;
         drawn.push_back(r.shown);
     }
-    for (std::size_t i = 0; i < requests_.size(); ++i)
-        if (!placed[i]) placed[i] = ByLine(requests_[i], drawn);
+    // The others by their lines, in the order asked.
+    const std::size_t standingCount = drawn.size();
+    std::vector<std::optional<std::size_t>> movedText(requests_.size());  // a moved number's text in `drawn`
+    std::vector<std::size_t> drawnBefore(requests_.size());  // the texts drawn when a number chose
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        if (placed[i]) continue;
+        const std::size_t n = drawn.size();
+        drawnBefore[i] = n;
+        placed[i] = ByLine(requests_[i], drawn);
+        if (placed[i] && drawn.size() == n + 1) movedText[i] = n;
+    }
+    MakeRoomForGrazingLines(placed, movedText, drawnBefore, standingCount);
     DialDrawing& d = *d_;
     kept_->canvas.DrawOn(d.canvas, [&](std::size_t i) {
         if (!placed[i]) return;
@@ -663,6 +673,65 @@ void FamilyTexts::End() {
 }
 
 int FamilyTexts::Reach(const Request& r) { return 3 * (r.shown.top - r.shown.bottom); }
+
+void FamilyTexts::MakeRoomForGrazingLines(std::vector<std::optional<Rect>>& placed,
+                                          const std::vector<std::optional<std::size_t>>& movedText,
+                                          const std::vector<std::size_t>& drawnBefore, std::size_t standingCount) {
+    std::vector<Rect>& drawn = d_->numberTexts;
+    // The numbers of grazing lines left out where a number moved before them stands where the
+    // search by their lines looks (their texts hung from a point within reach of their own,
+    // shifted up to their width and reach across and their height and reach up or down, with a
+    // height to spare and the room a text keeps across): choosing first, only those can differ.
+    std::vector<std::size_t> crowdedOut;
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        const Request& r = requests_[i];
+        if (placed[i] || r.byPoint ||
+            !qcanvas::DrawnWithinReach(kept_->canvas.Pieces({r.lineFrom, r.lineTo}, r.window), r.at, Reach(r)))
+            continue;
+        const int reach = Reach(r), width = r.shown.right - r.shown.left, height = r.shown.top - r.shown.bottom;
+        const int across = 2 * reach + width + height + height / 4 + 2, upDown = 2 * reach + 2 * height + 2;
+        const Rect nearby{r.shown.left - across, r.shown.top + upDown, r.shown.right + across, r.shown.bottom - upDown};
+        for (std::size_t k = standingCount; k < drawnBefore[i]; ++k)
+            if (Covers(nearby, drawn[k])) {
+                crowdedOut.push_back(i);
+                break;
+            }
+    }
+    // One such number is made room for. Where there are more, the window's corners are crowded
+    // with the lines of the family (as with every family on in a large window), and each try,
+    // searching every point of the lines about it again, would cost more than the drawing.
+    if (crowdedOut.size() != 1) return;
+    const std::size_t i = crowdedOut.front();
+    const Request& r = requests_[i];
+    // Where it would stand choosing first, after the readable numbers only.
+    std::vector<Rect> first(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(standingCount));
+    const std::optional<Rect> own = ByLine(r, first);
+    if (!own) return;
+    const Rect text = first.back();
+    const Rect apart = qcanvas::Apart(text);
+    // The moved numbers in its way give up their places (their texts stay among the drawn till
+    // the end, where they cover nothing, so that the others keep their indices) and choose again
+    // after it, in the order asked; kept only where each finds a place again.
+    constexpr int kFar = std::numeric_limits<int>::min() / 2;
+    const Rect nowhere{kFar, kFar, kFar, kFar};
+    std::vector<Rect> tried = drawn;
+    std::vector<std::optional<Rect>> triedPlaced = placed;
+    std::vector<std::size_t> inTheWay;
+    for (std::size_t j = 0; j < requests_.size(); ++j) {
+        if (!movedText[j]) continue;
+        const Rect& other = drawn[*movedText[j]];
+        if (!Covers(apart, other) && !Covers(qcanvas::Apart(other), text)) continue;
+        inTheWay.push_back(j);
+        tried[*movedText[j]] = nowhere;
+    }
+    tried.push_back(text);
+    triedPlaced[i] = own;
+    for (const std::size_t j : inTheWay)
+        if (!(triedPlaced[j] = ByLine(requests_[j], tried))) return;
+    std::erase(tried, nowhere);
+    drawn = std::move(tried);
+    placed = std::move(triedPlaced);
+}
 
 namespace {
 

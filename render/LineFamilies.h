@@ -311,8 +311,10 @@ qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 // number of its family that stands so and no number of the families drawn before, and whose own
 // point lies by its line's drawn part, is drawn there (readable numbers keep their places). Every other goes to the nearest clear place by its own
 // line (qcanvas::PlaceByLine along the line's pieces drawn inside the window, its text within 3
-// text heights of them), clear of those and of the numbers placed before it; where there is none
-// it is not drawn. A window too small for the text shifts it along its edge instead.
+// text heights of them), clear of those and of the numbers placed before it, in the order asked;
+// where that leaves out one number whose line only grazes the window, it takes its place first
+// and the numbers in its way choose again, where each finds one. Where there is no place a
+// number is not drawn. A window too small for the text shifts it along its edge instead.
 class FamilyTexts {
 public:
     // `offOtherLines`: a number standing where a reader would take it for another line of the
@@ -366,6 +368,15 @@ private:
     using Pieces = std::vector<std::vector<qcanvas::Point>>;
     qcanvas::Point HangingPoint(const Request& r, std::optional<Pieces>& pieces) const;
     std::optional<qcanvas::Rect> ByLine(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
+    // Where one number whose line only grazes the window (qcanvas::DrawnWithinReach) was left
+    // out for the numbers moved before it, it takes the place it would have had choosing first,
+    // after the readable numbers (the first `standingCount` texts drawn), and the moved numbers
+    // in its way choose theirs again after it; kept where each of those finds a place again.
+    // `placed`, `movedText` (a moved number's text among the drawn) and `drawnBefore` (how many
+    // texts were drawn when a number chose its place) as End holds them.
+    void MakeRoomForGrazingLines(std::vector<std::optional<qcanvas::Rect>>& placed,
+                                 const std::vector<std::optional<std::size_t>>& movedText,
+                                 const std::vector<std::size_t>& drawnBefore, std::size_t standingCount);
     std::optional<qcanvas::Rect> Shifted(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
 
     DialDrawing* d_ = nullptr;

@@ -97,6 +97,7 @@ struct NumberText {
     bool byPoint = false;   // a numeral between two lines, standing by its point
     WindowPoint at;
     std::vector<std::vector<WindowPoint>> line;
+    bool grazing = false;  // its line's drawn part lies wholly within its reach (qcanvas::DrawnWithinReach)
 };
 
 class LiveFrame {

@@ -230,6 +230,7 @@ void LiveFrame::Label(const std::string& text, WindowPoint at, const LabelWindow
                 if (far || i + 1 == piece.size()) n.line.back().push_back(p);
             }
         }
+    n.grazing = line && qcanvas::DrawnWithinReach(*line, at, 3 * (box.bottom - box.top));
     if (n.line.empty()) n.line = {{at}};
     n.measured = e.cx > 0 && e.cy > 0;
     n.standing = n.measured && n.dx == 0 && n.dy == 0 && within.left <= box.left && box.right <= within.right + 1 &&
@@ -271,9 +272,12 @@ void LiveFrame::WriteNumbers() {
         kept[i] = numbers_[i].standing && free(numbers_[i].box) && byItsLine(numbers_[i]);
         if (kept[i]) taken.push_back(numbers_[i].box);
     }
-    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+    // The others choose their places, those whose line only grazes the window first
+    // (qcanvas::ChoosingOrder); all are written in the order asked.
+    std::vector<bool> leftOut(numbers_.size(), false);
+    for (const std::size_t i : qcanvas::ChoosingOrder(kept, [this](std::size_t i) { return numbers_[i].grazing; })) {
         NumberText& n = numbers_[i];
-        if (!kept[i] && n.measured) {
+        if (n.measured) {
             // Its box at its own place, where its line puts it.
             TextBox own{n.box.left - n.dx, n.box.top - n.dy, n.box.right - n.dx, n.box.bottom - n.dy};
             const TextBox window{n.within.left, n.within.top, n.within.right + 1, n.within.bottom + 1};
@@ -289,12 +293,19 @@ void LiveFrame::WriteNumbers() {
                 return a.Covers(b);
             };
             const std::optional<TextBox> place = qcanvas::PlaceByLine(own, at, n.line, taken, window, reach, covers);
-            if (!place) continue;
+            if (!place) {
+                leftOut[i] = true;
+                continue;
+            }
             n.dx = place->left - (n.box.left - n.dx);
             n.dy = place->top - (n.box.top - n.dy);
             n.box = *place;
             taken.push_back(n.box);
         }
+    }
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        if (leftOut[i]) continue;
+        NumberText& n = numbers_[i];
         write(n);
         // A number written again needs no line: the kept one holds none.
         if (placed) {

@@ -845,6 +845,37 @@ P HangingPoint(const std::vector<std::vector<P>>& pieces, P at, const Box& box, 
     return NearestDrawnPoint(pieces, at);
 }
 
+// Whether every point of a line's drawn pieces lies within `reach` of its number's point `at`: a
+// line that only grazes the window (a few units into a corner), with no farther part for its
+// number to go along; none where nothing is drawn.
+template <class P, class T>
+bool DrawnWithinReach(const std::vector<std::vector<P>>& pieces, P at, T reach) {
+    if (pieces.empty()) return false;
+    const double ax = static_cast<double>(at.x), ay = static_cast<double>(at.y), r = static_cast<double>(reach);
+    for (const std::vector<P>& piece : pieces)
+        for (const P& p : piece)
+            if (!(std::hypot(static_cast<double>(p.x) - ax, static_cast<double>(p.y) - ay) <= r)) return false;
+    return true;
+}
+
+// The order in which the numbers of a drawing that do not keep their own places (`kept[i]` false)
+// choose theirs, one after another (PlaceByLine, each clear of those placed before it): first
+// those whose line's drawn part lies wholly within their reach (`grazes(i)`, DrawnWithinReach),
+// where the numbers of the lines beside it, which can go along their longer lines, might take
+// every place about it; then the rest; each group in the order asked. Shared by every output, so
+// that they leave out the same numbers.
+template <class Grazes>
+std::vector<std::size_t> ChoosingOrder(const std::vector<bool>& kept, Grazes grazes) {
+    std::vector<bool> first(kept.size(), false);
+    for (std::size_t i = 0; i < kept.size(); ++i) first[i] = !kept[i] && grazes(i);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (first[i]) order.push_back(i);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (!kept[i] && !first[i]) order.push_back(i);
+    return order;
+}
+
 // The box for a number whose text box at its own place is `standing`, hung from `anchor`: `standing`
 // itself where it lies inside `window` and keeps its room across (GapOf) from every box of `taken`
 // (it covers none of them widened by that room on either side); else the clear box nearest to

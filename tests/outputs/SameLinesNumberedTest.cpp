@@ -21,6 +21,9 @@ struct DialCase {
     int type;
     double latitude, declination, inclination;
     std::function<void(DialData&)> families;  // changed from the new project's (French hours on)
+    // The numbers a drawing file has no place for in its text size, where the window has one.
+    const char* dxfLacks = "";
+    const char* pdfLacks = "";
 };
 
 void PrintTo(const DialCase& c, std::ostream* os) { *os << c.name; }
@@ -38,7 +41,8 @@ TEST_P(SameLinesNumbered, InEveryOutput) {
     for (const Output o : kOutputs) {
         if (o == Output::Window) continue;
         const Numbers other = NumbersOf(*dial, o);
-        EXPECT_EQ(Lacking(window, other), "") << "numbered in the window, not in the " << NameOf(o);
+        const std::string lacks = o == Output::Dxf ? GetParam().dxfLacks : o == Output::Pdf ? GetParam().pdfLacks : "";
+        EXPECT_EQ(Lacking(window, other), lacks) << "numbered in the window, not in the " << NameOf(o);
         EXPECT_EQ(Lacking(other, window), "") << "numbered in the " << NameOf(o) << ", not in the window";
     }
 }
@@ -114,7 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"ShepherdAt45STemporal", 13, -45, 0, 90, Temporal},
                     // French 21's line grazes the window's top corner: it chooses its place before
                     // the numbers of the lines beside it, which have longer parts to go along.
-                    DialCase{"ShepherdAt60NFrench", 13, 60, 0, 90, French}),
+                    DialCase{"ShepherdAt60NFrench", 13, 60, 0, 90, French},
+                    // With a second family the window chose French 21's place after the numbers
+                    // of the lines beside it, and Noctilux too, and left it out.
+                    DialCase{"ShepherdAt60NFrenchAndItalian", 13, 60, 0, 90, FrenchAndItalian},
+                    // Four numbers hang from the two lines that graze the top corner (azimuth 140
+                    // and -140, French 3 and 21). The DXF's texts are nearly twice as wide for
+                    // their height and the signs of Gemini and Cancer stand side by side in the
+                    // top row: only one of 140 and -140 finds a place within reach. The PDF's
+                    // reach (three of its smaller text heights) holds any three of the four.
+                    DialCase{"ShepherdAt60NFrenchAndAzimuth", 13, 60, 0, 90, Azimuth, "babylonian -140",
+                             "french 21"}),
     [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
 
 // The Roman numerals between two lines of the temporal and ecliptic hours, on dials crowded with
