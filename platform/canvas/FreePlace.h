@@ -298,8 +298,21 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
         }
     }
     // A point met again gives the places it gave before: each is hung from once (where a line
-    // runs on within a unit for many of its points, most are met again).
+    // runs on within a unit for many of its points, most are met again, most of them right
+    // after themselves). Those are passed over first; where they were many, the rest are found
+    // by sorting (where they were few, sorting costs more than it saves).
+    const auto same = [](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+        return BitsOf(a.first) == BitsOf(b.first) && BitsOf(a.second) == BitsOf(b.second);
+    };
+    bool repeated = false;
     if (points.size() > 4 * kFew) {
+        std::size_t kept = 1;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            if (!same(points[i], points[kept - 1])) points[kept++] = points[i];
+        repeated = 8 * (points.size() - kept) > points.size();
+        points.resize(kept);
+    }
+    if (repeated && points.size() > 4 * kFew) {
         // By their bits, then their order: the first of each kept, the others' places marked.
         std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::size_t>> byBits;
         byBits.reserve(points.size());
