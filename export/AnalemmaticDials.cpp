@@ -3,6 +3,7 @@
 // horizon switch only the points the sun lights, by the window's test: on a wall the sun in
 // front of it, on the ground above the horizon.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,17 @@ void DrawAnalemmaticDials(VectorSink& sink, const DialData& d, const OutputPolic
     sink.SetLayer("style");
     // The signs and the date written on the scale: the hour numbers keep clear of them.
     std::vector<TextBox> signs;
+    const ClipWindow frame = PlainWindow(d);
     const auto sign = [&](Vec2 at, const std::string& text) {
+        const std::optional<TextBox> box = sink.SymbolBoxOf(at, text, s.labelHeight);
+        // Nothing is drawn past the frame, the plate's edge: a sign that would reach past it (the
+        // June sign of a dial near the equator, beyond the scale's end above the frame) is not
+        // written, as the hour numbers are kept inside it.
+        if (box && (std::min(box->left, box->right) < frame.xMin || std::max(box->left, box->right) > frame.xMax ||
+                    std::min(box->top, box->bottom) < frame.yMin || std::max(box->top, box->bottom) > frame.yMax))
+            return;
         sink.SymbolText(at, text, s.labelHeight);
-        if (const std::optional<TextBox> box = sink.SymbolBoxOf(at, text, s.labelHeight)) signs.push_back(*box);
+        if (box) signs.push_back(*box);
     };
     // The solstices' signs stand beyond the scale's ends: below the December end and above the
     // June end where the scale runs down from June to December (north of the equator), turned

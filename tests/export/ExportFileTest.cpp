@@ -258,6 +258,46 @@ const FramedDial kFramedDials[] = {
 INSTANTIATE_TEST_SUITE_P(Dxf, AnalemmaticFile, ::testing::ValuesIn(kFramedDials),
                          [](const ::testing::TestParamInfo<FramedDial>& info) { return std::string(info.param.name); });
 
+// The signs of the solstices stand beyond the ends of the date scale. Near the equator the scale
+// reaches the frame's top, and the June sign, hung from its top beyond it, stood above the frame
+// (at latitude 0 two units past it): a sign that would reach past the frame is not written; the
+// others are, whole inside it.
+TEST(AnalemmaticFile, WritesTheSignsOfTheScaleOnlyWithinItsFrame) {
+    const struct {
+        const char* latitude;
+        int signs;
+    } kDials[] = {{"0", 2}, {"10", 2}, {"-10", 2}, {"45", 3}, {"-45", 3}};
+    for (const auto& dial : kDials) {
+        SCOPED_TRACE(std::string("latitude ") + dial.latitude);
+        auto d = Computed(5, {{"Latitude", dial.latitude}});
+        const std::string bytes = qdxf::MakeDxfFile(*d).bytes;
+        std::vector<std::string> lines;
+        for (std::size_t start = 0, crlf; (crlf = bytes.find("\r\n", start)) != std::string::npos; start = crlf + 2)
+            lines.push_back(bytes.substr(start, crlf - start));
+        // The frame's top and bottom as the file draws them (its y runs up), and each symbol text.
+        double top = -HUGE_VAL, bottom = HUGE_VAL;
+        for (const EntityPoint& p : EntityPoints(bytes))
+            if (p.layer == "frame") top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+        int signs = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+            if (lines[i] != "  0" || lines[i + 1] != "TEXT") continue;
+            double y = 0, height = 0;
+            std::string style;
+            for (std::size_t k = i + 2; k + 1 < lines.size() && lines[k] != "  0"; k += 2) {
+                if (lines[k] == " 20") y = std::stod(lines[k + 1]);
+                if (lines[k] == " 40") height = std::stod(lines[k + 1]);
+                if (lines[k] == "  7") style = lines[k + 1];
+            }
+            if (style != "symbols") continue;
+            ++signs;
+            // Hung from its top centre.
+            EXPECT_LE(y, top + 1e-6);
+            EXPECT_GE(y - height, bottom - 1e-6);
+        }
+        EXPECT_EQ(signs, dial.signs);
+    }
+}
+
 qexport::RecordingSink Draw(const DialData& dial) {
     qexport::RecordingSink sink;
     qexport::DrawDialVector(sink, dial, qexport::Target::Dxf);

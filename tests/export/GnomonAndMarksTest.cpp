@@ -189,11 +189,13 @@ namespace {
 
 // The analemmatic dials' solstice signs stand beyond the ends of the style's date scale, in both
 // hemispheres (south of the equator the drawing wrote them inside the scale, between its date
-// points, where the northern twin's mirror has none).
+// points, where the northern twin's mirror has none); in a frame that holds them (the new
+// project's frame cuts the June sign at 10 N and 10 S, which is then not written).
 TEST(AnalemmaticScale, TheSolsticeSignsStandBeyondItsEnds) {
+    const auto tall = [](DialData& d) { d.YMin = -200, d.YMax = 200; };
     for (int type : {5, 6})
         for (double latitude : {-45.0, -10.0, 10.0, 45.0}) {
-            auto d = Wall(type, latitude, latitude < 0 && type == 6 ? 180 : 0, type == 6 ? 90 : 0, false);
+            auto d = Wall(type, latitude, latitude < 0 && type == 6 ? 180 : 0, type == 6 ? 90 : 0, false, tall);
             const RecordingSink sink = Drawn(*d);
             double low = HUGE_VAL, high = -HUGE_VAL;
             for (int slot = 0; slot < 7; ++slot) {
