@@ -14,7 +14,7 @@ const OutputPolicy kDxfOutput = {
     .singleThreadFrenchAboveDeg = 0.01,
     // Offsets in W.
     .shepherd =
-    {true, 0, false,
+    {true, true, 0, false,
      {},
      {{-0.025, -0.0175}, {-0.025, 0.0175}, 12},
      {{}, {}, 48, TextAnchor::TopCenter, true},
@@ -35,7 +35,7 @@ const OutputPolicy kPdfOutput = {
     .singleThreadFrenchAboveDeg = 0,
     // Offsets in the chosen text size.
     .shepherd =
-    {false, -0.1, true,
+    {false, true, -0.1, true,
      {{-1, -1}, {-1, -1}},
      {{-2, 0}, {-2, 1}, 12, TextAnchor::Center},
      {{-1, 0}, {-1, 1}, 12, TextAnchor::Center},

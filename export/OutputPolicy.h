@@ -24,7 +24,8 @@ struct LabelPlacement {
 
 // The shepherd's dials (13, 14).
 struct ShepherdOutput {
-    bool dateLabels;        // the signs and the month numbers between the date lines
+    bool dateLabels;        // the signs between the date lines (of the dial by the signs)
+    bool monthNumbers;      // the month numbers between the date lines (of the dial by the months)
     double courseBreakDeg;  // the ascendant 2 and ecliptic lines break below this altitude
     bool unitIsTextSize;    // label offsets in the chosen text size (else in W)
     LabelPlacement hours;   // Italian, Babylonian, twilight

@@ -81,7 +81,7 @@ void DrawShepherdDials(VectorSink& sink, const DialData& d, const OutputPolicy& 
             sink.SymbolText(at, signs, s.labelHeight);
             if (const std::optional<TextBox> box = sink.SymbolBoxOf(at, signs, s.labelHeight)) numbers.Stand(*box);
         }
-    if (out.dateLabels && yearly)
+    if (out.monthNumbers && yearly)
         for (int k = 1; k <= 12; ++k) {
             const Vec2 at = between(k, 0, k - 1, 0);
             const std::string month = qtext::Format("%2d", k);

@@ -212,10 +212,18 @@ void ShepherdFamilies(DialData& d) {
     d.OreTemporali = 1;
 }
 
-TEST(ShepherdPdf, NoLabelsBetweenTheDateLines) {
+// The page numbers the months between the date lines as the window and the DXF file do (it left
+// them out); it draws no signs, having no symbol font.
+TEST(ShepherdPdf, MonthNumbersButNoSignsBetweenTheDateLines) {
     const auto yearly = Computed(14, ShepherdFamilies);
-    EXPECT_EQ(Drawn(*yearly, Target::Dxf).Of(Kind::Text, "day lines").size(), 12u);
-    EXPECT_TRUE(Drawn(*yearly, Target::Pdf).Of(Kind::Text, "day lines").empty());
+    const auto texts = [](const RecordingSink& sink) {
+        std::vector<std::string> months;
+        for (const auto& e : sink.Of(Kind::Text, "day lines")) months.push_back(e.text);
+        return months;
+    };
+    const std::vector<std::string> months = texts(Drawn(*yearly, Target::Dxf));
+    EXPECT_EQ(months.size(), 12u);
+    EXPECT_EQ(texts(Drawn(*yearly, Target::Pdf)), months);
     const auto bySign = Computed(13, ShepherdFamilies);
     EXPECT_EQ(Drawn(*bySign, Target::Dxf).Of(Kind::Symbol, "day lines").size(), 6u);
     EXPECT_TRUE(Drawn(*bySign, Target::Pdf).Of(Kind::Symbol, "day lines").empty());
@@ -273,12 +281,12 @@ TEST_P(ShepherdLabels, PdfLabelsStandByTheChosenTextSize) {
     for (int type : {13, 14}) {
         const auto d = Computed(type, c.family);
         const double w = 1.1 * (d->XMax - d->XMin);
-        // The DXF file without its month numbers, which the numbers keep clear of (the page has
-        // none).
-        qexport::OutputPolicy withoutMonths = qexport::OutputOf(Target::Dxf);
-        withoutMonths.shepherd.dateLabels = false;
+        // The DXF file without its signs, which the numbers keep clear of (the page draws none;
+        // both write the month numbers).
+        qexport::OutputPolicy withoutSigns = qexport::OutputOf(Target::Dxf);
+        withoutSigns.shepherd.dateLabels = false;
         RecordingSink dxf;
-        qexport::DrawDialVector(dxf, *d, withoutMonths);
+        qexport::DrawDialVector(dxf, *d, withoutSigns);
         const auto dxfLabels = dxf.Of(Kind::Text, c.layer);
         int compared = 0;
         for (double size : {0.0, 2.5}) {
