@@ -685,17 +685,15 @@ void FamilyTexts::MakeRoomForGrazingLines(std::vector<std::optional<Rect>>& plac
     std::vector<std::size_t> crowdedOut;
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        if (placed[i] || r.byPoint ||
-            !qcanvas::DrawnWithinReach(kept_->canvas.Pieces({r.lineFrom, r.lineTo}, r.window), r.at, Reach(r)))
-            continue;
+        if (placed[i] || r.byPoint) continue;
         const int reach = Reach(r), width = r.shown.right - r.shown.left, height = r.shown.top - r.shown.bottom;
         const int across = 2 * reach + width + height + height / 4 + 2, upDown = 2 * reach + 2 * height + 2;
         const Rect nearby{r.shown.left - across, r.shown.top + upDown, r.shown.right + across, r.shown.bottom - upDown};
-        for (std::size_t k = standingCount; k < drawnBefore[i]; ++k)
-            if (Covers(nearby, drawn[k])) {
-                crowdedOut.push_back(i);
-                break;
-            }
+        const auto first = drawn.begin() + static_cast<std::ptrdiff_t>(standingCount);
+        const auto last = drawn.begin() + static_cast<std::ptrdiff_t>(drawnBefore[i]);
+        if (std::any_of(first, last, [&nearby](const Rect& text) { return Covers(nearby, text); }) &&
+            qcanvas::DrawnWithinReach(kept_->canvas.Pieces({r.lineFrom, r.lineTo}, r.window), r.at, reach))
+            crowdedOut.push_back(i);
     }
     // One such number is made room for. Where there are more, the window's corners are crowded
     // with the lines of the family (as with every family on in a large window), and each try,
