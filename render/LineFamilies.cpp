@@ -822,6 +822,20 @@ std::optional<std::pair<double, double>> LeavingDirection(const std::vector<std:
     return std::nullopt;
 }
 
+// The end of a drawn line's pieces farthest from `from`, where that lies farther than a point
+// apart; none else.
+std::optional<Point> FarEnd(const std::vector<std::vector<Point>>& pieces, Point from) {
+    std::optional<Point> far;
+    double farthest = 1;
+    for (const std::vector<Point>& piece : pieces)
+        for (const Point end : {piece.front(), piece.back()})
+            if (const double d = std::hypot(end.x - from.x, end.y - from.y); d > farthest) {
+                farthest = d;
+                far = end;
+            }
+    return far;
+}
+
 }  // namespace
 
 void FamilyTexts::StandOffOtherLines() {
@@ -854,16 +868,34 @@ void FamilyTexts::StandOffOtherLines() {
         if (!r.standing || r.byPoint || !(r.window == window) || own == starts.end()) continue;
         const std::size_t line = static_cast<std::size_t>(own - starts.begin());
         if (readsFor(line, r.shown)) continue;
+        // A number hung farther than its reach from its line hangs from its line's drawn part
+        // when placed (HangingPoint).
+        const int reach = Reach(r);
+        if (ToPieces(r.shown, lines[line], reach) > reach) continue;
         const std::string_view shown =
             r.centred ? std::string_view(r.text) : std::string_view(r.text).substr(0, r.chars);
         const int height = r.shown.top - r.shown.bottom;
-        const auto leaving = LeavingDirection(lines[line].pieces, r.at, height);
-        if (!leaving) continue;
-        const Rect box = PastBox(d, r.at, leaving->first, leaving->second, shown);
+        const qcanvas::Extent size = d.canvas.MeasureText(shown);
+        // On its own line carried on past the end it hangs from.
+        if (const auto leaving = LeavingDirection(lines[line].pieces, r.at, height)) {
+            const Rect box = PastBox(d, r.at, leaving->first, leaving->second, shown);
+            const Rect text = ShownRect(d, box, shown, r.centred);
+            if (Within(window, TextRect(box, size, r.centred)) && readsFor(line, text)) {
+                r.box = box;
+                r.shown = text;
+                continue;
+            }
+        }
+        // Else where the lines have spread apart: at its line's other end (where its drawn part
+        // leaves the window), hung there as from its own, kept inside the window.
+        const std::optional<Point> far = FarEnd(lines[line].pieces, r.at);
+        if (!far) continue;
+        const Rect box = KeptInWindow(window, *far, Moved(r.box, far->x - r.at.x, far->y - r.at.y), size, r.centred);
         const Rect text = ShownRect(d, box, shown, r.centred);
-        if (!Within(window, TextRect(box, d.canvas.MeasureText(shown), r.centred)) || !readsFor(line, text)) continue;
+        if (!Within(window, TextRect(box, size, r.centred)) || !readsFor(line, text)) continue;
         r.box = box;
         r.shown = text;
+        r.at = *far;
     }
 }
 

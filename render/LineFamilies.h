@@ -107,10 +107,11 @@ struct DialRules {
     // (the equatorial faces): a number stands on its line carried on past that end towards the
     // foot, where no other line is as near; hung below the end, it stood at the next line's.
     bool numbersTowardFoot = false;
-    // The hour lines run close and nearly parallel from their numbers' places (the inclined
-    // roofs): a number hung below its line's end that would read for another line of its
-    // family stands on its own line carried on past that end instead.
-    bool numbersOffOtherLines = false;
+    // Where the hour lines run close and nearly parallel from their numbers' places (the inclined
+    // roofs, walls facing east or west, the tropics), a number hung below its line's end that
+    // would read for another line of its family stands on its own line carried on past that end
+    // instead, or else at its line's other end, where the lines have spread apart.
+    bool numbersOffOtherLines = true;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
     const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
@@ -317,10 +318,12 @@ qcanvas::Rect EndLabelBox(const DialDrawing& d, qcanvas::Point at);
 // number is not drawn. A window too small for the text shifts it along its edge instead.
 class FamilyTexts {
 public:
-    // `offOtherLines`: a number standing where a reader would take it for another line of the
-    // family (a line of its colour nearer its text than its own by more than a quarter of the
-    // text's height, or two others about as near as its own) stands on its own line carried on
-    // past the end it hangs from, where it reads for its own line; else where it was asked for.
+    // `offOtherLines`: a number standing within reach of its line where a reader would take it
+    // for another line of the family (a line of its colour nearer its text than its own by more
+    // than a quarter of the text's height, or two others about as near as its own) stands on its
+    // own line carried on past the end it hangs from, or else at its line's other end (hung there
+    // as from its own place, kept inside the window), where it reads for its own line; else where
+    // it was asked for.
     explicit FamilyTexts(bool offOtherLines = false);
     ~FamilyTexts();
     FamilyTexts(FamilyTexts&&) noexcept;

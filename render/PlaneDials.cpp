@@ -219,7 +219,6 @@ PlaneDial InclinedDial(const DialData& dial) {
     r.dates = DateLineRules{r.lit, r.lit, 99, 3};
     r.clip = HorizonClip::BelowHorizonLine;
     r.extendedHorizon = LitTest::Altitude(0);
-    r.numbersOffOtherLines = true;
     return i;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/canvas/TextLayout.h"
 #include "platform/canvas/wx/SegmentClip.h"
+#include "platform/text/Format.h"
 #include "settings/UserSettings.h"
 #include "tests/dial/TestDial.h"
 #include "tests/render/WindowDrawing.h"
@@ -1080,6 +1081,41 @@ TEST(NumberedLineExamples, RoofNumbersStandByTheirOwnLines) {
                                             << reading.asNear << " others about as near";
         });
         EXPECT_GT(numbers, 5) << c.name;
+    }
+}
+
+// Where a family's lines leave their numbers' places close together (the walls facing east or
+// west, the tropics, the horizontal sky maps), a number hung below its line's end stood by the
+// next line of its colour ("6", "7" and Italian "11"-"13" on the wall at 20 N facing -120). It
+// stands on its own line carried on past that end, or else at its line's other end, where the
+// lines have spread apart.
+TEST(NumberedLineExamples, NumbersWhereLinesCrowdStandByTheirOwnLines) {
+    const struct {
+        int type;
+        double latitude, declination;
+        const char* families;  // as the survey names them
+    } cases[] = {
+        {0, 20, -120, "french+italian"}, {0, -20, -120, "french+italian"}, {0, -10, 45, "french+italian"},
+        {0, 20, 90, "babylonian"},       {0, -20, 90, "babylonian"},       {7, -20, 0, "babylonian"},
+        {7, -45, 0, "french"},           {11, 60, 90, "babylonian"},
+    };
+    const auto families = qtest::SurveyFamilies();
+    for (const auto& c : cases) {
+        const auto on = std::find_if(families.begin(), families.end(),
+                                     [&c](const auto& f) { return std::string(f.first) == c.families; });
+        ASSERT_NE(on, families.end()) << c.families;
+        const auto dial =
+            qtest::TestDial(c.type).Latitude(c.latitude).Wall(c.declination, c.type == 11 ? 40 : 90).With(on->second).Defined();
+        const std::string name = qtext::Format("type %d at %g facing %g, %s", c.type, c.latitude, c.declination,
+                                               c.families);
+        int numbers = 0;
+        ReadNumbers(*dial, [&](const RayCanvas::Line&, const DrawnText& n, const Nearness& reading) {
+            ++numbers;
+            EXPECT_FALSE(reading.Misread()) << name << ": \"" << n.text << "\" stands " << reading.own
+                                            << " text heights from its line, " << reading.other << " from another, "
+                                            << reading.asNear << " others about as near";
+        });
+        EXPECT_GT(numbers, 5) << name;
     }
 }
 
