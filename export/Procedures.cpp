@@ -54,6 +54,14 @@ double ClipWindow::Hair() const {
     return std::isfinite(size) ? 1e-9 * size : 0;
 }
 
+bool ClipWindow::OnEdge(Vec2 p) const {
+    const double lo[2] = {xMin, std::max({yMin, cutYMin, clipYMin})}, hi[2] = {xMax, std::min(yMax, clipYMax)};
+    const double hair = Hair(), at[2] = {p.x, p.y};
+    for (int axis = 0; axis < 2; ++axis)
+        if (std::fabs(at[axis] - lo[axis]) <= hair || std::fabs(at[axis] - hi[axis]) <= hair) return true;
+    return false;
+}
+
 bool ClipWindow::Cut(Vec2& a, Vec2& b) const {
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
     // An end within a hair of the window is kept as it is, so that a line computed on an edge
@@ -244,6 +252,9 @@ void CurvePass::DrawPiece(Vec2 from, Vec2 to, bool cut) {
     const double h = rules_.window.Hair(), dx = to.x - from.x, dy = to.y - from.y;
     const bool hair = std::fabs(dx) <= h && std::fabs(dy) <= h && std::hypot(dx, dy) <= h;
     if (cut && hair) return;
+    // A line drawn as a point shows it where the point lies inside the window, not on its edge,
+    // which it only touches (as where a family's lines meet on the horizon line).
+    if (hair && rules_.window.OnEdge(to)) return;
     drawn.any = true;
     if (hair) return;
     drawn.lastShown = to;
@@ -301,9 +312,12 @@ PassResult RunChords(VectorSink& sink, const Span& span, const PassRules& rules,
         sink.BeginRun(stroke);
         sink.Segment(a, b);
         sink.EndRun();
-        // What the labels take as drawn is the chord as drawn, cut where the page's clip ends it.
+        // What the labels take as drawn is the chord as drawn, cut where the page's clip ends it;
+        // a chord drawn as a point on the window's edge only touches it.
+        const bool visible = shows(a, b);
+        if (!visible && window.OnEdge(b)) return;
         result.drawn.any = true;
-        if (shows(a, b)) {
+        if (visible) {
             result.drawn.lastShown = b;
             if (!result.drawn.firstShown) result.drawn.firstShown = a;
             if (rules.keepPieces) AddPiece(result.drawn.pieces, a, b);

@@ -74,6 +74,8 @@ struct ClipWindow {
     // A length far below what an output shows (1e-9 of the window's size): a line's end this
     // close to the window is taken as on its edge.
     double Hair() const;
+    // Whether a point lies on an edge of the window as Cut takes it, within a hair.
+    bool OnEdge(Vec2 p) const;
     // Whether the page's clip ends lines inside the window.
     bool CutsInside() const { return clipYMin > yMin || clipYMax < yMax; }
     // The window cut to the page's clip, with no cut of its own.

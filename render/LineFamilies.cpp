@@ -285,6 +285,7 @@ void LabelAnchor::AddOutside(Point from, Point to) {
     // Points in the row or column just beyond an edge may lie along it (OntoWindowEdge).
     std::tie(from, to) = OntoWindowEdge(window_, from, to);
     if (!Inside(from) || !Inside(to)) return AddClipped(from, to);
+    if (from == to && OnEdge(to)) return;  // a point on the edge only touches the window
     if (!passed_) before_ = to;
     else if (!after_) after_ = from;
 }

@@ -206,8 +206,11 @@ public:
         const bool inside = Inside(at);
         if (drawn && havePrevious_) {
             if (previousInside_ && inside) {
-                // Most segments lie whole inside: the piece is the segment itself.
-                if (!passed_) before_ = at;
+                // Most segments lie whole inside: the piece is the segment itself. A line drawn
+                // as a point on the window's edge only touches it (where a family's lines meet
+                // on the horizon line).
+                if (at == previous_ && OnEdge(at)) {
+                } else if (!passed_) before_ = at;
                 else if (!after_) after_ = previous_;
             } else {
                 AddOutside(previous_, at);
@@ -226,6 +229,7 @@ public:
 
 private:
     bool Inside(qcanvas::Point at) const { return xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_; }
+    bool OnEdge(qcanvas::Point at) const { return at.x == xMin_ || at.x == xMax_ || at.y == yMin_ || at.y == yMax_; }
     // A segment drawn from `from` to `to` with an end outside the window.
     void AddOutside(qcanvas::Point from, qcanvas::Point to);
     // A segment drawn from `from` to `to` that runs past the window's edges.

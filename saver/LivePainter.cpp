@@ -375,11 +375,16 @@ LabelWindow LiveFrame::DialWindow() const {
 bool DrawnPart::RunsWithin(UnroundedPoint exactFrom, UnroundedPoint exactTo) const {
     constexpr double kRounding = 1e-6, kPoint = 0.01;  // of a pixel
     const UnroundedBox& e = window_.exact;
+    const double length = std::hypot(exactTo.x - exactFrom.x, exactTo.y - exactFrom.y);
+    // A line drawn as a point shows it inside the window, not on its edge, which it only touches
+    // (as where a family's lines meet on the horizon line).
+    if (length <= kPoint)
+        return e.left + kPoint < exactTo.x && exactTo.x < e.right - kPoint && e.top + kPoint < exactTo.y &&
+               exactTo.y < e.bottom - kPoint;
     const qcanvas::SegmentBox edges{e.left - kRounding, e.top - kRounding, e.right + kRounding, e.bottom + kRounding};
     double t0 = 0, t1 = 1;
     if (!qcanvas::ClipSegmentToBox(exactFrom.x, exactFrom.y, exactTo.x, exactTo.y, edges, t0, t1)) return false;
-    const double length = std::hypot(exactTo.x - exactFrom.x, exactTo.y - exactFrom.y);
-    return (t1 - t0) * length > kPoint || length <= kPoint;
+    return (t1 - t0) * length > kPoint;
 }
 
 void DrawnPart::NewPiece(LinePieces& pieces, WindowPoint from) {

@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // it is drawn inside (Noctilux numbered it by its pixels a pixel outside the
                     // edge, along it).
                     DialCase{"WallAt60NFacing45", 0, 60, 45, 90, French},
+                    // Babylonian 11 to 20 are lit only where the lines meet on the horizon line,
+                    // drawn as that point, which only touches the window's edge: no output numbers
+                    // them (the window wrote some of them in a crowd under the meeting point).
+                    DialCase{"WallAt70NFacingMinus120Babylonian", 0, 70, -120, 90, Babylonian},
                     DialCase{"WallAt60SFacing135", 0, -60, 135, 90, French},
                     // By the tropics the lines of sunrise and sunset (French 6 and 18, Italian 12,
                     // Babylonian 12) hug the horizon's cut just below it: the window draws
@@ -130,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
                     DialCase{"ShepherdAt60NFrenchAndAzimuth", 13, 60, 0, 90, Azimuth, "babylonian -140",
                              "french 21"}),
     [](const testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
+
+// On the wall at 70 N facing -120 the Babylonian lines meet on the horizon line, the edge of the
+// window the horizon cuts: 11 to 20 are lit only there, drawn as that point, and show nothing.
+// Every output numbers the lines that run from there into the window, none of those.
+TEST(SameLinesNumbered, NoNumberForALineDrawnAsAPointOnTheWindowsEdge) {
+    const auto dial = DialOf(DialCase{"WallAt70NFacingMinus120Babylonian", 0, 70, -120, 90, Babylonian});
+    for (const Output o : kOutputs) {
+        const Numbers numbers = NumbersOf(*dial, o);
+        for (int hour = 1; hour <= 10; ++hour)
+            EXPECT_TRUE(numbers.count({"babylonian", std::to_string(hour)})) << NameOf(o) << " lacks " << hour;
+        for (int hour = 11; hour <= 20; ++hour)
+            EXPECT_FALSE(numbers.count({"babylonian", std::to_string(hour)})) << NameOf(o) << " numbers " << hour;
+    }
+}
 
 // The Roman numerals between two lines of the temporal and ecliptic hours, on dials crowded with
 // every family: where a numeral cannot stand between its lines it goes along the line that closes
