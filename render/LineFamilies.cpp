@@ -1315,7 +1315,7 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     CurveFamily f(dial.AzimuthCurves.data(), 36, d.styles.BabilonicHoursColor,
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
-    FamilyTexts texts;
+    FamilyTexts texts(rules.numbersOffOtherLines);
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || RepeatsAzimuthZero(0, r)) return;
         const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));

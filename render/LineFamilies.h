@@ -107,10 +107,11 @@ struct DialRules {
     // (the equatorial faces): a number stands on its line carried on past that end towards the
     // foot, where no other line is as near; hung below the end, it stood at the next line's.
     bool numbersTowardFoot = false;
-    // Where the hour lines run close and nearly parallel from their numbers' places (the inclined
-    // roofs, walls facing east or west, the tropics), a number hung below its line's end that
-    // would read for another line of its family stands on its own line carried on past that end
-    // instead, or else at its line's other end, where the lines have spread apart.
+    // Where the hour or azimuth lines run close from their numbers' places (the inclined roofs,
+    // walls facing east or west, the tropics, the rays about the foot), a number hung below its
+    // line's end that would read for another line of its family stands on its own line carried
+    // on past that end instead, or else at its line's other end, where the lines have spread
+    // apart.
     bool numbersOffOtherLines = true;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }

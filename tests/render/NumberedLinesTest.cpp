@@ -1085,10 +1085,10 @@ TEST(NumberedLineExamples, RoofNumbersStandByTheirOwnLines) {
 }
 
 // Where a family's lines leave their numbers' places close together (the walls facing east or
-// west, the tropics, the horizontal sky maps), a number hung below its line's end stood by the
-// next line of its colour ("6", "7" and Italian "11"-"13" on the wall at 20 N facing -120). It
-// stands on its own line carried on past that end, or else at its line's other end, where the
-// lines have spread apart.
+// west, the tropics, the horizontal sky maps, the azimuth lines about the foot), a number hung
+// below its line's end stood by the next line of its colour ("6", "7" and Italian "11"-"13" on
+// the wall at 20 N facing -120). It stands on its own line carried on past that end, or else at
+// its line's other end, where the lines have spread apart.
 TEST(NumberedLineExamples, NumbersWhereLinesCrowdStandByTheirOwnLines) {
     const struct {
         int type;
@@ -1098,6 +1098,9 @@ TEST(NumberedLineExamples, NumbersWhereLinesCrowdStandByTheirOwnLines) {
         {0, 20, -120, "french+italian"}, {0, -20, -120, "french+italian"}, {0, -10, 45, "french+italian"},
         {0, 20, 90, "babylonian"},       {0, -20, 90, "babylonian"},       {7, -20, 0, "babylonian"},
         {7, -45, 0, "french"},           {11, 60, 90, "babylonian"},
+        // The azimuth lines, rays from the foot, left their numbers in a knot about it.
+        {11, -10, 45, "azimuth"},        {8, -10, 0, "azimuth"},           {7, 5, 0, "azimuth"},
+        {9, 20, 0, "azimuth"},           {10, 5, 0, "azimuth"},
     };
     const auto families = qtest::SurveyFamilies();
     for (const auto& c : cases) {
