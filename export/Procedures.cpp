@@ -50,12 +50,12 @@ bool ClipWindow::Inside(double x, double y) const {
 }
 
 double ClipWindow::Hair() const {
-    const double size = (xMax - xMin) + (std::min(yMax, clipYMax) - std::max({yMin, cutYMin, clipYMin}));
+    const double size = (xMax - xMin) + (UpperY() - LowerY());
     return std::isfinite(size) ? 1e-9 * size : 0;
 }
 
 bool ClipWindow::OnEdge(Vec2 p) const {
-    const double lo[2] = {xMin, std::max({yMin, cutYMin, clipYMin})}, hi[2] = {xMax, std::min(yMax, clipYMax)};
+    const double lo[2] = {xMin, LowerY()}, hi[2] = {xMax, UpperY()};
     const double hair = Hair(), at[2] = {p.x, p.y};
     for (int axis = 0; axis < 2; ++axis)
         if (std::fabs(at[axis] - lo[axis]) <= hair || std::fabs(at[axis] - hi[axis]) <= hair) return true;
@@ -67,7 +67,7 @@ bool ClipWindow::Cut(Vec2& a, Vec2& b) const {
     // An end within a hair of the window is kept as it is, so that a line computed on an edge
     // (the sunrise line along the top of a shepherd's dial, some units in the last place
     // outside) is kept whole; an end beyond that is moved onto the edge the line crosses.
-    const double lo[2] = {xMin, std::max({yMin, cutYMin, clipYMin})}, hi[2] = {xMax, std::min(yMax, clipYMax)};
+    const double lo[2] = {xMin, LowerY()}, hi[2] = {xMax, UpperY()};
     const double hair = Hair();
     const double start[2] = {a.x, a.y}, step[2] = {b.x - a.x, b.y - a.y};
     double t0 = 0, t1 = 1;

@@ -76,6 +76,9 @@ struct ClipWindow {
     double Hair() const;
     // Whether a point lies on an edge of the window as Cut takes it, within a hair.
     bool OnEdge(Vec2 p) const;
+    // The lowest and highest y that Cut keeps (the cut and the page's clip within the window).
+    double LowerY() const { return std::max({yMin, cutYMin, clipYMin}); }
+    double UpperY() const { return std::min(yMax, clipYMax); }
     // Whether the page's clip ends lines inside the window.
     bool CutsInside() const { return clipYMin > yMin || clipYMax < yMax; }
     // The window cut to the page's clip, with no cut of its own.

@@ -24,6 +24,13 @@ using qcanvas::Rect;
 
 using qastro::kPi;
 
+// The standard families' hour and azimuth lines can run close from their numbers' places (the
+// inclined roofs, walls facing east or west, the tropics, the rays about the foot): a number hung
+// below its line's end that would read for another line of its family stands on its own line
+// carried on past that end instead, or else at its line's other end, where the lines have spread
+// apart (FamilyTexts).
+constexpr bool kNumbersOffOtherLines = true;
+
 qcanvas::ColorRef Colour(std::int32_t c) { return static_cast<qcanvas::ColorRef>(c); }
 
 // Whole/half turns of a family: calls draw(record, whole) for every record that is drawn.
@@ -179,7 +186,7 @@ void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, c
 // A family numbered with its hour in two digits on every whole line, at its number's place;
 // `reversed` numbers hour h as 24 - h.
 void DrawHourFamily(DialDrawing& d, const DialRules& rules, const CurveFamily& f, bool reversed) {
-    FamilyTexts texts(rules.numbersOffOtherLines);
+    FamilyTexts texts(kNumbersOffOtherLines);
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label) return;
         int h = static_cast<int>(f.records[r].Value);
@@ -285,7 +292,7 @@ void LabelAnchor::AddOutside(Point from, Point to) {
     // Points in the row or column just beyond an edge may lie along it (OntoWindowEdge).
     std::tie(from, to) = OntoWindowEdge(window_, from, to);
     if (!Inside(from) || !Inside(to)) return AddClipped(from, to);
-    if (from == to && OnEdge(to)) return;  // a point on the edge only touches the window
+    if (OnlyTouches(from, to)) return;
     if (!passed_) before_ = to;
     else if (!after_) after_ = from;
 }
@@ -877,26 +884,24 @@ void FamilyTexts::StandOffOtherLines() {
             r.centred ? std::string_view(r.text) : std::string_view(r.text).substr(0, r.chars);
         const int height = r.shown.top - r.shown.bottom;
         const qcanvas::Extent size = d.canvas.MeasureText(shown);
-        // On its own line carried on past the end it hangs from.
-        if (const auto leaving = LeavingDirection(lines[line].pieces, r.at, height)) {
-            const Rect box = PastBox(d, r.at, leaving->first, leaving->second, shown);
+        // Stands in `box`, hung from `at`, where its text lies inside the window and reads for
+        // its own line there.
+        const auto standsIn = [&](const Rect& box, Point at) {
             const Rect text = ShownRect(d, box, shown, r.centred);
-            if (Within(window, TextRect(box, size, r.centred)) && readsFor(line, text)) {
-                r.box = box;
-                r.shown = text;
-                continue;
-            }
-        }
+            if (!Within(window, TextRect(box, size, r.centred)) || !readsFor(line, text)) return false;
+            r.box = box;
+            r.shown = text;
+            r.at = at;
+            return true;
+        };
+        // On its own line carried on past the end it hangs from.
+        const auto leaving = LeavingDirection(lines[line].pieces, r.at, height);
+        if (leaving && standsIn(PastBox(d, r.at, leaving->first, leaving->second, shown), r.at)) continue;
         // Else where the lines have spread apart: at its line's other end (where its drawn part
         // leaves the window), hung there as from its own, kept inside the window.
-        const std::optional<Point> far = FarEnd(lines[line].pieces, r.at);
-        if (!far) continue;
-        const Rect box = KeptInWindow(window, *far, Moved(r.box, far->x - r.at.x, far->y - r.at.y), size, r.centred);
-        const Rect text = ShownRect(d, box, shown, r.centred);
-        if (!Within(window, TextRect(box, size, r.centred)) || !readsFor(line, text)) continue;
-        r.box = box;
-        r.shown = text;
-        r.at = *far;
+        if (const std::optional<Point> far = FarEnd(lines[line].pieces, r.at))
+            standsIn(KeptInWindow(window, *far, Moved(r.box, far->x - r.at.x, far->y - r.at.y), size, r.centred),
+                     *far);
     }
 }
 
@@ -1315,7 +1320,7 @@ void DrawAzimuthLines(DialDrawing& d, const DialRules& rules) {
     CurveFamily f(dial.AzimuthCurves.data(), 36, d.styles.BabilonicHoursColor,
                   d.kit.BabilonicHoursPen, d.kit.BabilonicHalfHoursPen);
     f.extendedUsable = ExtendedUsable(d, rules, kExtendAzimuth);
-    FamilyTexts texts(rules.numbersOffOtherLines);
+    FamilyTexts texts(kNumbersOffOtherLines);
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || RepeatsAzimuthZero(0, r)) return;
         const std::string text = qtext::Format("%4d", static_cast<int>(f.records[r].Value));
@@ -1364,7 +1369,7 @@ void DrawFrenchHours(DialDrawing& d, const DialRules& rules) {
     f.extendedLast = 47;
     f.reversed = rules.reversed;
     f.extendedUsable = ExtendedUsable(d, rules, kExtendFrench);
-    FamilyTexts texts(rules.numbersOffOtherLines);
+    FamilyTexts texts(kNumbersOffOtherLines);
     DrawCurveFamily(d, rules, f, texts, [&](int r, bool whole, const LineEnd& end) {
         if (!whole || !end.label || (r == 0 && !rules.frenchNumberZero)) return;
         const std::string text = TwoDigits(static_cast<int>(f.records[r].Value));

@@ -107,12 +107,6 @@ struct DialRules {
     // (the equatorial faces): a number stands on its line carried on past that end towards the
     // foot, where no other line is as near; hung below the end, it stood at the next line's.
     bool numbersTowardFoot = false;
-    // Where the hour or azimuth lines run close from their numbers' places (the inclined roofs,
-    // walls facing east or west, the tropics, the rays about the foot), a number hung below its
-    // line's end that would read for another line of its family stands on its own line carried
-    // on past that end instead, or else at its line's other end, where the lines have spread
-    // apart.
-    bool numbersOffOtherLines = true;
 
     const LitTest& ElevationLit() const { return elevationLit ? *elevationLit : lit; }
     const LitTest& AscendantExtendedLit() const { return ascendantExtendedLit ? *ascendantExtendedLit : lit; }
@@ -207,10 +201,8 @@ public:
         const bool inside = Inside(at);
         if (drawn && havePrevious_) {
             if (previousInside_ && inside) {
-                // Most segments lie whole inside: the piece is the segment itself. A line drawn
-                // as a point on the window's edge only touches it (where a family's lines meet
-                // on the horizon line).
-                if (at == previous_ && OnEdge(at)) {
+                // Most segments lie whole inside: the piece is the segment itself.
+                if (OnlyTouches(previous_, at)) {
                 } else if (!passed_) before_ = at;
                 else if (!after_) after_ = previous_;
             } else {
@@ -230,7 +222,11 @@ public:
 
 private:
     bool Inside(qcanvas::Point at) const { return xMin_ <= at.x && at.x <= xMax_ && yMin_ <= at.y && at.y <= yMax_; }
-    bool OnEdge(qcanvas::Point at) const { return at.x == xMin_ || at.x == xMax_ || at.y == yMin_ || at.y == yMax_; }
+    // A segment drawn as a point on the window's edge only touches it (where a family's lines
+    // meet on the horizon line).
+    bool OnlyTouches(qcanvas::Point from, qcanvas::Point to) const {
+        return from == to && (to.x == xMin_ || to.x == xMax_ || to.y == yMin_ || to.y == yMax_);
+    }
     // A segment drawn from `from` to `to` with an end outside the window.
     void AddOutside(qcanvas::Point from, qcanvas::Point to);
     // A segment drawn from `from` to `to` that runs past the window's edges.
