@@ -844,6 +844,46 @@ std::optional<Point> FarEnd(const std::vector<std::vector<Point>>& pieces, Point
     return far;
 }
 
+// A point of a drawn line a number may stand beside, and the unit normal it stands off along.
+struct Beside {
+    double far;  // from the number's own point
+    Point at;
+    double nx, ny;
+};
+
+// The points of `pieces` a `step` apart along them (their vertices among them), each with its two
+// normals, nearest `from` first; at each the normal pointing away from `foot` first (below, where
+// neither does), so that a dial and its mirror image choose alike.
+std::vector<Beside> PlacesBeside(const std::vector<std::vector<Point>>& pieces, Point from, double step, Point foot) {
+    std::vector<Beside> places;
+    const auto add = [&](Point p, double dx, double dy) {
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0)) return;
+        double nx = -dy / length, ny = dx / length;
+        const double away = nx * (p.x - foot.x) + ny * (p.y - foot.y);
+        if (away < 0 || (away == 0 && ny > 0)) {
+            nx = -nx;
+            ny = -ny;
+        }
+        const double far = std::hypot(p.x - from.x, p.y - from.y);
+        places.push_back(Beside{far, p, nx, ny});
+        places.push_back(Beside{far, p, -nx, -ny});
+    };
+    for (const std::vector<Point>& piece : pieces)
+        for (std::size_t k = 1; k < piece.size(); ++k) {
+            const double dx = static_cast<double>(piece[k].x) - piece[k - 1].x;
+            const double dy = static_cast<double>(piece[k].y) - piece[k - 1].y;
+            const int n = std::max(1, static_cast<int>(std::hypot(dx, dy) / step));
+            for (int j = 0; j < n; ++j)
+                add(Point{static_cast<int>(std::lround(piece[k - 1].x + dx * j / n)),
+                          static_cast<int>(std::lround(piece[k - 1].y + dy * j / n))},
+                    dx, dy);
+            if (k + 1 == piece.size()) add(piece[k], dx, dy);
+        }
+    std::stable_sort(places.begin(), places.end(), [](const Beside& a, const Beside& b) { return a.far < b.far; });
+    return places;
+}
+
 }  // namespace
 
 void FamilyTexts::StandOffOtherLines() {
@@ -856,8 +896,9 @@ void FamilyTexts::StandOffOtherLines() {
     for (std::size_t i = 0; i < starts.size(); ++i)
         lines.emplace_back(kept_->canvas.Pieces({starts[i], i + 1 < starts.size() ? starts[i + 1] : last}, window));
     // Whether a reader takes `text` for line `own`'s: no other line nearer it by more than a
-    // quarter of its height, no two about as near, its own within Reach.
-    const auto readsFor = [&](std::size_t own, const Rect& text) {
+    // quarter of its height (`nearest`: none nearer it at all), no two about as near, its own
+    // within Reach.
+    const auto readsFor = [&](std::size_t own, const Rect& text, bool nearest = false) {
         const double height = text.top - text.bottom;
         const double mine = ToPieces(text, lines[own], 3 * height);
         if (mine > 3 * height) return false;
@@ -865,12 +906,13 @@ void FamilyTexts::StandOffOtherLines() {
         for (std::size_t k = 0; k < lines.size(); ++k) {
             if (k == own || lines[k].empty()) continue;
             const double there = ToPieces(text, lines[k], mine + height / 4);
-            if (there + height / 4 < mine) return false;
+            if (there + (nearest ? 0 : height / 4) < mine || (nearest && there == 0)) return false;
             if (there <= mine + height / 4 && ++asNear >= 2) return false;
         }
         return true;
     };
     DialDrawing& d = *d_;
+    const Point foot = d.P(0.0, 0.0);
     for (Request& r : requests_) {
         const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
         if (!r.standing || r.byPoint || !(r.window == window) || own == starts.end()) continue;
@@ -886,9 +928,9 @@ void FamilyTexts::StandOffOtherLines() {
         const qcanvas::Extent size = d.canvas.MeasureText(shown);
         // Stands in `box`, hung from `at`, where its text lies inside the window and reads for
         // its own line there.
-        const auto standsIn = [&](const Rect& box, Point at) {
+        const auto standsIn = [&](const Rect& box, Point at, bool nearest = false) {
             const Rect text = ShownRect(d, box, shown, r.centred);
-            if (!Within(window, TextRect(box, size, r.centred)) || !readsFor(line, text)) return false;
+            if (!Within(window, TextRect(box, size, r.centred)) || !readsFor(line, text, nearest)) return false;
             r.box = box;
             r.shown = text;
             r.at = at;
@@ -900,8 +942,14 @@ void FamilyTexts::StandOffOtherLines() {
         // Else where the lines have spread apart: at its line's other end (where its drawn part
         // leaves the window), hung there as from its own, kept inside the window.
         if (const std::optional<Point> far = FarEnd(lines[line].pieces, r.at))
-            standsIn(KeptInWindow(window, *far, Moved(r.box, far->x - r.at.x, far->y - r.at.y), size, r.centred),
-                     *far);
+            if (standsIn(KeptInWindow(window, *far, Moved(r.box, far->x - r.at.x, far->y - r.at.y), size, r.centred),
+                         *far))
+                continue;
+        // Else beside its line, a quarter of its height clear of it, at the nearest of its points
+        // (a height apart) where no other line of its colour is nearer it or crosses it: on the
+        // side away from the foot first.
+        for (const Beside& b : PlacesBeside(lines[line].pieces, r.at, height, foot))
+            if (standsIn(PastBox(d, b.at, b.nx, b.ny, shown), b.at, true)) break;
     }
 }
 

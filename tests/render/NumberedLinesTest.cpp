@@ -1010,20 +1010,50 @@ namespace {
 // must lie within 3 text heights of it, no other line of its colour (a half-hour line too) nearer
 // by more than a quarter of its height, and no two others about as near as its own, where a
 // reader could not tell which of three it numbers. Distances in the number's text heights.
+// A numeral between two lines (the temporal hours) reads for the space between them, however
+// wide: no third line nearer it than the farther of the two by more than a quarter of its height,
+// and no third about as near.
 struct Nearness {
-    double own = 0;
+    double own = 0;        // from its line, or the farther of its two
     double other = 1e300;  // the nearest other line of its colour
     int asNear = 0;        // other lines of its colour within a quarter of a height of its own's distance
-    bool Misread() const { return own > 3 || other + 0.25 < own || asNear >= 2; }
+    bool between = false;  // a numeral between two lines
+    bool Misread() const {
+        return between ? other + 0.25 < own || asNear >= 1 : own > 3 || other + 0.25 < own || asNear >= 2;
+    }
 };
 
-Nearness NearnessOf(const RayCanvas& canvas, const RayCanvas::Line& line, const DrawnText& n) {
+// Whether every point of `a` lies on `b` and every point of `b` on `a`, within `tolerance`: the
+// morning and afternoon lines drawn one over the other on the dials of the sun's height.
+bool Coincide(const RayCanvas::Line& a, const RayCanvas::Line& b, double tolerance) {
+    const auto onto = [tolerance](const RayCanvas::Line& from, const RayCanvas::Line& to) {
+        for (const auto& [p, q] : from.segments)
+            for (const Point& at : {p, q}) {
+                const Rect dot{at.x, at.y, at.x, at.y};
+                if (ToLine(dot, to.segments) > tolerance) return false;
+            }
+        return true;
+    };
+    return onto(a, b) && onto(b, a);
+}
+
+// `partner`: the line before, for a numeral between the two. A line drawn over its own or its
+// partner is read as that line.
+Nearness NearnessOf(const RayCanvas& canvas, const RayCanvas::Line& line, const DrawnText& n,
+                    const RayCanvas::Line* partner = nullptr) {
     const double height = n.shown.top - n.shown.bottom;
     Nearness reading;
     reading.own = ToLine(n.shown, line.segments) / height;
+    if (partner && !partner->segments.empty()) {
+        reading.between = true;
+        reading.own = std::max(reading.own, ToLine(n.shown, partner->segments) / height);
+    }
     for (const RayCanvas::Line& other : canvas.lines) {
-        if (&other == &line || other.colour != line.colour || other.segments.empty()) continue;
+        if (&other == &line || &other == partner || other.colour != line.colour || other.segments.empty()) continue;
         const double there = ToLine(n.shown, other.segments) / height;
+        if (there <= reading.own + 0.25 &&
+            (Coincide(other, line, height / 10) || (partner && Coincide(other, *partner, height / 10))))
+            continue;
         reading.other = std::min(reading.other, there);
         if (there <= reading.own + 0.25) ++reading.asNear;
     }
@@ -1048,9 +1078,16 @@ void ReadNumbers(const DialData& dial,
     canvas.colours = {kFrenchColour, kItalianColour, kBabylonianColour, kTemporalColour};
     canvas.drawnParts = true;
     DrawAsRendered(canvas, dial, styles);
-    for (const RayCanvas::Line& line : canvas.lines)
+    // The temporal numerals stand between their line and the line before it.
+    const RayCanvas::Line* before = nullptr;
+    for (const RayCanvas::Line& line : canvas.lines) {
+        const RayCanvas::Line* partner = line.colour == kTemporalColour && before && before->colour == line.colour
+                                             ? before
+                                             : nullptr;
         for (const DrawnText& n : line.numbers)
-            if (!line.segments.empty()) read(line, n, NearnessOf(canvas, line, n));
+            if (!line.segments.empty()) read(line, n, NearnessOf(canvas, line, n, partner));
+        before = &line;
+    }
 }
 
 // On the inclined roofs the hour lines leave the summer curve close and nearly parallel: hung
@@ -1088,7 +1125,8 @@ TEST(NumberedLineExamples, RoofNumbersStandByTheirOwnLines) {
 // west, the tropics, the horizontal sky maps, the azimuth lines about the foot), a number hung
 // below its line's end stood by the next line of its colour ("6", "7" and Italian "11"-"13" on
 // the wall at 20 N facing -120). It stands on its own line carried on past that end, or else at
-// its line's other end, where the lines have spread apart.
+// its line's other end, where the lines have spread apart, or else beside its line where no
+// other line of its colour lies nearer it or crosses it.
 TEST(NumberedLineExamples, NumbersWhereLinesCrowdStandByTheirOwnLines) {
     const struct {
         int type;
@@ -1101,6 +1139,10 @@ TEST(NumberedLineExamples, NumbersWhereLinesCrowdStandByTheirOwnLines) {
         // The azimuth lines, rays from the foot, left their numbers in a knot about it.
         {11, -10, 45, "azimuth"},        {8, -10, 0, "azimuth"},           {7, 5, 0, "azimuth"},
         {9, 20, 0, "azimuth"},           {10, 5, 0, "azimuth"},
+        // Neither end reads: beside the line ("-40" to "60" below the short rays of the
+        // vertical sky map at the equator, in a knot at the lowest point of the summer curve).
+        {9, 0, 0, "azimuth"},            {8, 5, 0, "azimuth"},             {7, 60, 0, "italian"},
+        {11, -10, 90, "azimuth"},        {0, 0, -120, "french+italian"},   {0, 5, 90, "french+italian"},
     };
     const auto families = qtest::SurveyFamilies();
     for (const auto& c : cases) {
