@@ -851,9 +851,10 @@ struct Beside {
     double nx, ny;
 };
 
-// The points of `pieces` a `step` apart along them (their vertices among them), each with its two
-// normals, nearest `from` first; at each the normal pointing away from `foot` first (below, where
-// neither does), so that a dial and its mirror image choose alike.
+// The points of `pieces` a `step` apart along them, from each piece's middle both ways, and
+// its ends (the same points whichever way a piece runs), each with its two normals, nearest
+// `from` first; at each the normal pointing away from `foot` first (below, where neither does),
+// so that a dial and its mirror image choose alike.
 std::vector<Beside> PlacesBeside(const std::vector<std::vector<Point>>& pieces, Point from, double step, Point foot) {
     std::vector<Beside> places;
     const auto add = [&](Point p, double dx, double dy) {
@@ -869,17 +870,35 @@ std::vector<Beside> PlacesBeside(const std::vector<std::vector<Point>>& pieces, 
         places.push_back(Beside{far, p, nx, ny});
         places.push_back(Beside{far, p, -nx, -ny});
     };
-    for (const std::vector<Point>& piece : pieces)
-        for (std::size_t k = 1; k < piece.size(); ++k) {
-            const double dx = static_cast<double>(piece[k].x) - piece[k - 1].x;
-            const double dy = static_cast<double>(piece[k].y) - piece[k - 1].y;
-            const int n = std::max(1, static_cast<int>(std::hypot(dx, dy) / step));
-            for (int j = 0; j < n; ++j)
-                add(Point{static_cast<int>(std::lround(piece[k - 1].x + dx * j / n)),
-                          static_cast<int>(std::lround(piece[k - 1].y + dy * j / n))},
-                    dx, dy);
-            if (k + 1 == piece.size()) add(piece[k], dx, dy);
+    std::vector<double> along;  // the length of a piece up to each of its points
+    for (const std::vector<Point>& piece : pieces) {
+        if (piece.size() < 2) continue;
+        along.assign(1, 0.0);
+        for (std::size_t k = 1; k < piece.size(); ++k)
+            along.push_back(along.back() + std::hypot(static_cast<double>(piece[k].x) - piece[k - 1].x,
+                                                      static_cast<double>(piece[k].y) - piece[k - 1].y));
+        const double length = along.back();
+        // The point `at` along the piece, on the segment that holds it.
+        const auto addAt = [&](double at) {
+            const std::size_t k = static_cast<std::size_t>(
+                std::clamp<std::ptrdiff_t>(std::upper_bound(along.begin(), along.end(), at) - along.begin(), 1,
+                                           static_cast<std::ptrdiff_t>(piece.size()) - 1));
+            const Point& a = piece[k - 1];
+            const Point& b = piece[k];
+            const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+            const double span = along[k] - along[k - 1];
+            const double t = span > 0 ? std::clamp((at - along[k - 1]) / span, 0.0, 1.0) : 0.0;
+            add(Point{static_cast<int>(std::lround(a.x + dx * t)), static_cast<int>(std::lround(a.y + dy * t))}, dx, dy);
+        };
+        addAt(0);
+        addAt(length);
+        const int each = static_cast<int>(length / 2 / step);
+        addAt(length / 2);
+        for (int j = 1; j <= each; ++j) {
+            addAt(length / 2 - j * step);
+            addAt(length / 2 + j * step);
         }
+    }
     std::stable_sort(places.begin(), places.end(), [](const Beside& a, const Beside& b) { return a.far < b.far; });
     return places;
 }

@@ -888,6 +888,12 @@ public:
     std::vector<Line> lines;
     std::vector<qcanvas::ColorRef> colours;
     bool drawnParts = false;  // keep only the segments' parts inside the clip in force
+    struct Stroke {
+        qcanvas::ColorRef colour;
+        Point a, b;
+    };
+    std::vector<Stroke> strokes;  // with `keepStrokes`, every segment drawn but in black
+    bool keepStrokes = false;
 
     void SetPen(const qcanvas::Pen& pen) override {
         RecordingCanvas::SetPen(pen);
@@ -902,8 +908,13 @@ public:
         RecordingCanvas::MoveTo(p);
         at_ = p;
     }
+    void Polyline(const std::vector<Point>& points) override {
+        RecordingCanvas::Polyline(points);
+        for (std::size_t k = 1; k < points.size(); ++k) Keep(points[k - 1], points[k]);
+    }
     void LineTo(Point p) override {
         RecordingCanvas::LineTo(p);
+        Keep(at_, p);
         if (current_ && drawnParts && clip_) {
             if (const auto part = ShownPart(*clip_, at_, p)) current_->segments.push_back(*part);
         } else if (current_) {
@@ -923,6 +934,11 @@ public:
     }
 
 private:
+    void Keep(Point a, Point b) {
+        if (!keepStrokes || CurrentPen().color == 0 || CurrentPen().style == qcanvas::PenStyle::Null) return;
+        if (!clip_) strokes.push_back(Stroke{CurrentPen().color, a, b});
+        else if (const auto part = ShownPart(*clip_, a, b)) strokes.push_back(Stroke{CurrentPen().color, part->first, part->second});
+    }
     // Lines are kept in a vector that grows: the current one is its last.
     Line* current_ = nullptr;
     std::optional<Rect> clip_;
@@ -1018,6 +1034,7 @@ struct Nearness {
     double other = 1e300;  // the nearest other line of its colour
     int asNear = 0;        // other lines of its colour within a quarter of a height of its own's distance
     bool between = false;  // a numeral between two lines
+    bool crossed = false;  // by a line of another colour (where asked)
     bool Misread() const {
         return between ? other + 0.25 < own || asNear >= 1 : own > 3 || other + 0.25 < own || asNear >= 2;
     }
@@ -1068,7 +1085,8 @@ constexpr qcanvas::ColorRef kFrenchColour = 0x1000E1, kItalianColour = 0x1000E2,
 // Reads every number the window draws on `dial` by a line (not by a point) against the drawn
 // parts of the lines of its colour.
 void ReadNumbers(const DialData& dial,
-                 const std::function<void(const RayCanvas::Line&, const DrawnText&, const Nearness&)>& read) {
+                 const std::function<void(const RayCanvas::Line&, const DrawnText&, const Nearness&)>& read,
+                 bool crossings = false) {
     LineStyleSettings styles = DefaultClipboardSettings();
     styles.FrenchHoursColor = styles.FrenchHalfHoursColor = kFrenchColour;
     styles.ItalicHoursColor = styles.ItalicHalfHoursColor = kItalianColour;
@@ -1077,7 +1095,13 @@ void ReadNumbers(const DialData& dial,
     RayCanvas canvas(RenderedExtent(dial), 2540.0 / 96);
     canvas.colours = {kFrenchColour, kItalianColour, kBabylonianColour, kTemporalColour};
     canvas.drawnParts = true;
+    canvas.keepStrokes = crossings;
     DrawAsRendered(canvas, dial, styles);
+    const auto crossed = [&canvas](const RayCanvas::Line& line, const DrawnText& n) {
+        return std::any_of(canvas.strokes.begin(), canvas.strokes.end(), [&](const RayCanvas::Stroke& s) {
+            return s.colour != line.colour && SegmentToText(n.shown, s.a, s.b) == 0;
+        });
+    };
     // The temporal numerals stand between their line and the line before it.
     const RayCanvas::Line* before = nullptr;
     for (const RayCanvas::Line& line : canvas.lines) {
@@ -1085,7 +1109,11 @@ void ReadNumbers(const DialData& dial,
                                              ? before
                                              : nullptr;
         for (const DrawnText& n : line.numbers)
-            if (!line.segments.empty()) read(line, n, NearnessOf(canvas, line, n, partner));
+            if (!line.segments.empty()) {
+                Nearness reading = NearnessOf(canvas, line, n, partner);
+                reading.crossed = crossings && crossed(line, n);
+                read(line, n, reading);
+            }
         before = &line;
     }
 }
@@ -1176,7 +1204,7 @@ TEST(NumberedLinesGrid, DISABLED_NumbersStandByTheirOwnLines) {
                                                                  : "Babylonian";
     };
     const std::vector<int> types = qtest::SurveyTypes();
-    int dials = 0, numbers = 0, misread = 0, far = 0, nearer = 0, crowded = 0;
+    int dials = 0, numbers = 0, misread = 0, far = 0, nearer = 0, crowded = 0, crossedByOthers = 0, crossedSigned = 0;
     std::map<std::string, int> misreadIn;  // by family
     for (const int type : types)
         for (const double latitude : {60.0, 45.0, 20.0, 5.0, 0.0, -10.0, -20.0, -45.0, -60.0})
@@ -1191,6 +1219,8 @@ TEST(NumberedLinesGrid, DISABLED_NumbersStandByTheirOwnLines) {
                     ++dials;
                     ReadNumbers(*dial, [&](const RayCanvas::Line& line, const DrawnText& n, const Nearness& reading) {
                         ++numbers;
+                        crossedByOthers += reading.crossed;
+                        crossedSigned += reading.crossed && n.text.find('-') != std::string::npos;
                         if (!reading.Misread()) return;
                         ++misread;
                         ++misreadIn[familyOf(line.colour, *dial)];
@@ -1201,13 +1231,13 @@ TEST(NumberedLinesGrid, DISABLED_NumbersStandByTheirOwnLines) {
                                     "(%d as near)\n",
                                     type, latitude, declination, name, familyOf(line.colour, *dial), n.text.c_str(),
                                     reading.own, reading.other, reading.asNear);
-                    });
+                    }, true);
                 }
     std::printf("%d dials, %d numbers by lines, %d misread: %d far from their lines, %d nearer another, "
                 "%d among three;",
                 dials, numbers, misread, far, nearer, crowded);
     for (const auto& [family, count] : misreadIn) std::printf(" %s %d", family.c_str(), count);
-    std::printf("\n");
+    std::printf("; %d crossed by a line of another colour (%d of them signed)\n", crossedByOthers, crossedSigned);
 }
 
 }  // namespace
