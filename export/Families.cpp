@@ -131,7 +131,10 @@ void DrawFamily(VectorSink& sink, const DialData& dial, const FamilyPlan& plan, 
         const Stroke stroke = whole ? Stroke::Solid : Stroke::Dotted;
         PassResult res = plan.chords.on ? RunChords(sink, span, pass, plan.chords, stroke)
                                         : RunPass(sink, span, pass, stroke);
-        if (!res.hasLast) continue;
+        if (!res.hasLast) {
+            if (row.label == LabelKind::Interval) intervals.Break();
+            continue;
+        }
         std::optional<LabelPlace> place;
         if (plan.ownPlaceByHemisphere && OwnPlaceFirstWalked(dial)) {
             const SpanPoint& own = span.front();

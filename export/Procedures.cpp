@@ -783,7 +783,10 @@ std::string IntegerText(const char* format, double value) { return qtext::Format
 void IntervalLabels::After(const VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                            const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
                            double height, DrawingNumbers& numbers, const std::string& layer, Pieces drawn) {
-    if (!anchor) return;
+    if (!anchor) {
+        Break();
+        return;
+    }
     // The anchors lie inside the window or on its edge (where a line leaves it): so may their
     // midpoint.
     ClipWindow edgesIn = window;

@@ -391,13 +391,16 @@ public:
         bool requireXDiffers = true;  // no label when both ends have the same x
         TextAnchor anchor = TextAnchor::TopCenter;
     };
-    // `anchor`: the record's label place, none when the record has none (it does not move the
-    // numeral on); `write`: whether the family writes its numerals at all. A numeral is asked of
-    // `numbers` on `layer`, inside `frame`, about the point it hangs from; moved, it hangs from
-    // `drawn`, the drawn part of the record's line, which closes its interval.
+    // `anchor`: the record's label place, none when the record has none (as Break); `write`:
+    // whether the family writes its numerals at all. A numeral is asked of `numbers` on `layer`,
+    // inside `frame`, about the point it hangs from; moved, it hangs from `drawn`, the drawn part
+    // of the record's line, which closes its interval.
     void After(const VectorSink& sink, const std::optional<LabelPlace>& anchor, bool whole, double hour,
                const ClipWindow& window, const ClipWindow& frame, bool write, const Placement& placement,
                double height, DrawingNumbers& numbers, const std::string& layer, Pieces drawn = {});
+    // A record with no place in the window (beyond it, in shade, or absent) bounds the hours on
+    // both its sides: no numeral stands for them between the records placed before and after it.
+    void Break() { kept_.reset(); }
 
 private:
     std::optional<LabelPlace> kept_;

@@ -1121,7 +1121,12 @@ void StandingMark(DialDrawing& d, const Rect& box) {
 }
 
 void IntervalLabels::After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw) {
-    if (!end.label) return;
+    if (!end.label) {
+        // A line with no place in the window (beyond it, or in shade) bounds the hours on both
+        // its sides: no numeral stands for them between the lines placed before and after it.
+        kept_ = false;
+        return;
+    }
     const Point at = *end.label;
     const bool sameColumn = sameColumnRule_ && at_.x == at.x && keptOwn_ && end.labelOwn;
     if (kept_ && whole && !sameColumn && draw) {

@@ -395,8 +395,9 @@ class IntervalLabels {
 public:
     explicit IntervalLabels(bool sameColumnRule) : sameColumnRule_(sameColumnRule) {}
     // After each drawn record: its end (the numeral stands between the numbers' places of two
-    // lines), whether it is whole, and its value. Two places in one column get no numeral when
-    // the rule says so and both stand at their lines' own places.
+    // lines; a record with none between them leaves the hours on its sides without one), whether
+    // it is whole, and its value. Two places in one column get no numeral when the rule says so
+    // and both stand at their lines' own places.
     void After(DialDrawing& d, const LineEnd& end, bool whole, double hour, bool draw = true);
     // Draws the family (as FamilyTexts::Draw, each record through After).
     template <class DrawFamily>

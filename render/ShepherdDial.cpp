@@ -343,7 +343,12 @@ private:
         // After a record: draws the kept numeral when `draw` says so, and keeps this record's
         // when `keep` does. `top` is the box's top above the midpoint, in label heights.
         void After(const std::optional<Point>& at, bool draw, bool keep, int top, double value) {
-            if (!at) return;
+            if (!at) {
+                // A line with no place in the window bounds the hours on both its sides: no
+                // numeral stands for them between the lines placed before and after it.
+                kept_.reset();
+                return;
+            }
             if (kept_ && draw) {
                 const Point m{Middle(kept_->x, at->x), Middle(kept_->y, at->y)};
                 const Rect box = BoxAbout(m, shift_ * s_.h_, -top * s_.h_, shift_ * s_.h_, 0);

@@ -261,6 +261,9 @@ struct NumeralAnchor {
         y = at.y;
         text = qrender::RomanNumeral(static_cast<int>(value) + 1);
     }
+    // A line with no place in the window bounds the hours on both its sides: no numeral stands
+    // for them between the lines placed before and after it.
+    void Break() { set = false; }
     // Whether the numeral between the kept line and one ending at `at` is dropped, both lines'
     // numbers standing at their own ends in one column.
     bool SameColumn(WindowPoint at, bool ownEnd) const { return own && ownEnd && x == at.x; }

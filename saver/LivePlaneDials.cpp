@@ -412,6 +412,7 @@ void FamilyPass(LiveFrame& f, const PlaneRules& rules) {
             const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
             // The number stands at the line's own lit end.
             const bool own = end.Own(at);
+            if (!at) anchor.Break();
             switch (fam.label) {
                 case L::HourNumber: {
                     if (!labelled || (r == 0 && !fam.numberZero)) break;

@@ -250,6 +250,7 @@ void LineFamilies(LiveFrame& f) {
                 }
                 const bool shown = whole && end.anchor;
                 const WindowPos x = end.anchor ? end.anchor->x : 0, y = end.anchor ? end.anchor->y : 0;
+                if (!end.anchor) anchor.Break();
                 const LabelWindow within = f.DialWindow();
                 const auto label = [&](const std::string& text, WindowPos top, WindowPos bottom, unsigned flags,
                                        std::size_t chars) {

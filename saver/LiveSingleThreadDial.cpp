@@ -243,6 +243,7 @@ void Families(LiveFrame& f, const MonoLit& lit) {
             const std::optional<WindowPoint> at = end.Anchor();
             const bool labelled = at && whole;
             const bool own = end.Own(at);
+            if (!at) anchor.Break();
             const WindowPos x = at ? at->x : 0, y = at ? at->y : 0;
             switch (fam.label) {
                 case L::HourNumber: {

@@ -149,6 +149,26 @@ TEST(SameLinesNumbered, NoNumberForALineDrawnAsAPointOnTheWindowsEdge) {
     }
 }
 
+// A temporal numeral stands between the two lines that bound its hour. Where the lines of the
+// hours about noon have no place in the window (above its top on the equatorial dials at the
+// equator, and on the single-thread dial at 45 S), no numeral stands across them: every output
+// wrote "III" or "IV" midway between the ends of the lines of II and IX, far from both.
+TEST(SameLinesNumbered, NoNumeralAcrossLinesWithoutAPlaceInTheWindow) {
+    const struct {
+        DialCase dial;
+        const char* numerals;  // as Lacking lists them
+    } cases[] = {
+        {{"NorthEquatorialAtTheEquator", 3, 0, 0, 90, Temporal}, "temporal I, temporal II, temporal XI, temporal XII"},
+        {{"SouthEquatorialAtTheEquator", 4, 0, 0, 90, Temporal}, "temporal I, temporal II, temporal XI, temporal XII"},
+        {{"SingleThreadAt45S", 12, -45, 0, 90, Temporal}, "temporal I, temporal II, temporal XI, temporal XII"},
+    };
+    for (const auto& c : cases) {
+        const auto dial = DialOf(c.dial);
+        for (const Output o : kOutputs)
+            EXPECT_EQ(Lacking(NumbersOf(*dial, o), {}), c.numerals) << c.dial.name << ", " << NameOf(o);
+    }
+}
+
 // The Roman numerals between two lines of the temporal and ecliptic hours, on dials crowded with
 // every family: where a numeral cannot stand between its lines it goes along the line that closes
 // its interval, in the drawing files as in the window (on the shepherd's dial at 45 N the DXF file

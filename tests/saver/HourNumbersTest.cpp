@@ -702,7 +702,8 @@ TEST(LiveHourNumbersExamples, TheLineOfAzimuthZeroIsNumberedOnce) {
 
 // Noctilux writes the numbers the window writes: a line shorter than a pixel that is drawn as a
 // point inside the window is numbered there, and the numerals on either side of it stand (type 9
-// on a north wall at the tropic lost VI and VIII, whose neighbouring lines are such points); the
+// on a north wall at the tropic lost VIII, whose neighbouring lines are such points; there the
+// noon line, lit nowhere, bounds VI and VII, which neither output writes); the
 // elevation line of 90 degrees, one point at the zenith, carries its number (types 2 and 8 in the
 // tropics); the horizon line running along the clip's edge, a pixel outside it here and there,
 // bounds the temporal I (the wall at 10 N in a square window wrote II to XII).
@@ -719,8 +720,8 @@ TEST(LiveHourNumbersExamples, TheWindowsNumbers) {
         void (*lines)(DialData&);  // the family switched on, every other off
         std::vector<std::string> shown;
     } cases[] = {
-        {{9, 23.44, 180, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
-        {{9, -23.44, 0, 90}, temporal, {"I", "II", "V", "VI", "VIII", "IX", "XII"}},
+        {{9, 23.44, 180, 90}, temporal, {"I", "II", "V", "VIII", "IX", "XII"}},
+        {{9, -23.44, 0, 90}, temporal, {"I", "II", "V", "VIII", "IX", "XII"}},
         {{0, 10, 0, 90}, temporalInASquare, {"I", "II", "VI", "XI", "XII"}},
         {{0, -10, 180, 90}, temporalInASquare, {"I", "II", "VI", "XI", "XII"}},
         {{2, 10, 0, 90}, elevation, {"90"}},
