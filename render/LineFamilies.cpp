@@ -601,148 +601,11 @@ private:
 
 }  // namespace
 
-// The drawing a family is drawn on till its numbers are placed.
-struct FamilyTexts::Kept {
-    explicit Kept(const DialDrawing& d)
-        : canvas(d.canvas),
-          drawing{canvas, d.dial, d.styles, d.view, d.context, d.mapping, d.kit, d.labelHeight, d.u, d.v,
-                  d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon, {}} {}
-    KeptCanvas canvas;
-    DialDrawing drawing;
-};
-
-FamilyTexts::FamilyTexts(bool offOtherLines) : offOtherLines_(offOtherLines) {}
-FamilyTexts::~FamilyTexts() = default;
-FamilyTexts::FamilyTexts(FamilyTexts&&) noexcept = default;
-FamilyTexts& FamilyTexts::operator=(FamilyTexts&&) noexcept = default;
-
-DialDrawing& FamilyTexts::Begin(DialDrawing& d) {
-    d_ = &d;
-    requests_.clear();
-    kept_ = std::make_unique<Kept>(d);
-    return kept_->drawing;
-}
-
-void FamilyTexts::Number(DialDrawing& d, Point at, const Rect& window, const Rect& standing, const Rect& box,
-                         const std::string& text, std::size_t chars, bool centred, bool byPoint) {
-    const std::string_view shown = centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
-    const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
-    const auto line = kept_->canvas.Line();
-    kept_->canvas.Mark(requests_.size());
-    requests_.push_back(
-        Request{text,  chars, centred,    box,         window, ShownRect(d, box, shown, centred),
-                whole, at,    line.first, line.second, byPoint});
-}
-
-void FamilyTexts::End() {
-    if (offOtherLines_) StandOffOtherLines();
-    std::vector<Rect>& drawn = d_->numberTexts;
-    std::vector<std::optional<Rect>> placed(requests_.size());
-    // The readable numbers first, where they stand.
-    for (std::size_t i = 0; i < requests_.size(); ++i) {
-        const Request& r = requests_[i];
-        if (!r.standing) continue;
-        // Two that cover each other both give way; else one keeps its room from those kept before.
-        const Rect apart = qcanvas::Apart(r.shown);
-        const bool kept = std::none_of(requests_.begin(), requests_.end(), [&r](const Request& other) {
-                              return &other != &r && other.standing && Covers(r.shown, other.shown);
-                          }) &&
-                          std::none_of(drawn.begin(), drawn.end(),
-                                       [&apart](const Rect& other) { return Covers(apart, other); }) &&
-                          [&] {
-                              std::optional<Pieces> pieces;
-                              return HangingPoint(r, pieces) == r.at;
-                          }();
-        if (!kept) continue;
-        placed[i] = r.box;
-        drawn.push_back(r.shown);
-    }
-    // The others by their lines, in the order asked.
-    const std::size_t standingCount = drawn.size();
-    std::vector<std::optional<std::size_t>> movedText(requests_.size());  // a moved number's text in `drawn`
-    std::vector<std::size_t> drawnBefore(requests_.size());  // the texts drawn when a number chose
-    for (std::size_t i = 0; i < requests_.size(); ++i) {
-        if (placed[i]) continue;
-        const std::size_t n = drawn.size();
-        drawnBefore[i] = n;
-        placed[i] = ByLine(requests_[i], drawn);
-        if (placed[i] && drawn.size() == n + 1) movedText[i] = n;
-    }
-    MakeRoomForGrazingLines(placed, movedText, drawnBefore, standingCount);
-    DialDrawing& d = *d_;
-    kept_->canvas.DrawOn(d.canvas, [&](std::size_t i) {
-        if (!placed[i]) return;
-        const Request& r = requests_[i];
-        if (r.centred) DrawCentredLabel(d, r.text, *placed[i]);
-        else DrawLeftLabel(d, r.text, r.chars, *placed[i]);
-    });
-    kept_.reset();
-    requests_.clear();
-}
-
-int FamilyTexts::Reach(const Request& r) { return 3 * (r.shown.top - r.shown.bottom); }
-
-void FamilyTexts::MakeRoomForGrazingLines(std::vector<std::optional<Rect>>& placed,
-                                          const std::vector<std::optional<std::size_t>>& movedText,
-                                          const std::vector<std::size_t>& drawnBefore, std::size_t standingCount) {
-    std::vector<Rect>& drawn = d_->numberTexts;
-    // The numbers of grazing lines left out where a number moved before them stands where the
-    // search by their lines looks (their texts hung from a point within reach of their own,
-    // shifted up to their width and reach across and their height and reach up or down, with a
-    // height to spare and the room a text keeps across): choosing first, only those can differ.
-    std::vector<std::size_t> crowdedOut;
-    for (std::size_t i = 0; i < requests_.size(); ++i) {
-        const Request& r = requests_[i];
-        if (placed[i] || r.byPoint) continue;
-        const int reach = Reach(r), width = r.shown.right - r.shown.left, height = r.shown.top - r.shown.bottom;
-        const int across = 2 * reach + width + height + height / 4 + 2, upDown = 2 * reach + 2 * height + 2;
-        const Rect nearby{r.shown.left - across, r.shown.top + upDown, r.shown.right + across, r.shown.bottom - upDown};
-        const auto first = drawn.begin() + static_cast<std::ptrdiff_t>(standingCount);
-        const auto last = drawn.begin() + static_cast<std::ptrdiff_t>(drawnBefore[i]);
-        if (std::any_of(first, last, [&nearby](const Rect& text) { return Covers(nearby, text); }) &&
-            qcanvas::DrawnWithinReach(kept_->canvas.Pieces({r.lineFrom, r.lineTo}, r.window), r.at, reach))
-            crowdedOut.push_back(i);
-    }
-    // One such number is made room for. Where there are more, the window's corners are crowded
-    // with the lines of the family (as with every family on in a large window), and each try,
-    // searching every point of the lines about it again, would cost more than the drawing.
-    if (crowdedOut.size() != 1) return;
-    const std::size_t i = crowdedOut.front();
-    const Request& r = requests_[i];
-    // Where it would stand choosing first, after the readable numbers only.
-    std::vector<Rect> first(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(standingCount));
-    const std::optional<Rect> own = ByLine(r, first);
-    if (!own) return;
-    const Rect text = first.back();
-    const Rect apart = qcanvas::Apart(text);
-    // The moved numbers in its way give up their places (their texts stay among the drawn till
-    // the end, where they cover nothing, so that the others keep their indices) and choose again
-    // after it, in the order asked; kept only where each finds a place again.
-    constexpr int kFar = std::numeric_limits<int>::min() / 2;
-    const Rect nowhere{kFar, kFar, kFar, kFar};
-    std::vector<Rect> tried = drawn;
-    std::vector<std::optional<Rect>> triedPlaced = placed;
-    std::vector<std::size_t> inTheWay;
-    for (std::size_t j = 0; j < requests_.size(); ++j) {
-        if (!movedText[j]) continue;
-        const Rect& other = drawn[*movedText[j]];
-        if (!Covers(apart, other) && !Covers(qcanvas::Apart(other), text)) continue;
-        inTheWay.push_back(j);
-        tried[*movedText[j]] = nowhere;
-    }
-    tried.push_back(text);
-    triedPlaced[i] = own;
-    for (const std::size_t j : inTheWay)
-        if (!(triedPlaced[j] = ByLine(requests_[j], tried))) return;
-    std::erase(tried, nowhere);
-    drawn = std::move(tried);
-    placed = std::move(triedPlaced);
-}
-
 namespace {
 
 // A drawn line's pieces, with the boxes around runs of a few of their segments and around the
-// whole, so that a text is measured only against the segments that may lie near it.
+// whole, and around blocks of a few runs, so that a text is measured only against the segments
+// that may lie near it.
 struct MeasuredLine {
     struct Box {
         int left, top, right, bottom;  // y growing downward, as in the pieces' boxes below
@@ -751,8 +614,13 @@ struct MeasuredLine {
         Box box;
         std::size_t piece, from, to;  // the points from..to (inclusive) of a piece
     };
+    struct Block {
+        Box box;
+        std::size_t from, to;  // the runs from..to (exclusive)
+    };
     std::vector<std::vector<Point>> pieces;
     std::vector<Run> runs;
+    std::vector<Block> blocks;
     Box bounds{};
 
     explicit MeasuredLine(std::vector<std::vector<Point>> drawn) : pieces(std::move(drawn)) {
@@ -775,6 +643,17 @@ struct MeasuredLine {
                 if (to + 1 >= piece.size()) break;
             }
         }
+        constexpr std::size_t kBlock = 8;  // runs a block holds
+        for (std::size_t from = 0; from < runs.size(); from += kBlock) {
+            const std::size_t to = std::min(from + kBlock, runs.size());
+            Box box = runs[from].box;
+            for (std::size_t k = from + 1; k < to; ++k) {
+                const Box& b = runs[k].box;
+                box = Box{std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                          std::max(box.bottom, b.bottom)};
+            }
+            blocks.push_back(Block{box, from, to});
+        }
     }
     bool empty() const { return pieces.empty(); }
 };
@@ -789,26 +668,55 @@ double ToPieces(const Rect& text, const MeasuredLine& line,
     };
     const Box box{static_cast<double>(text.left), static_cast<double>(std::min(text.top, text.bottom)),
                   static_cast<double>(text.right), static_cast<double>(std::max(text.top, text.bottom))};
-    const auto apart = [&box](const MeasuredLine::Box& b) {
-        const double dx = std::max({0.0, b.left - box.right, box.left - b.right});
-        const double dy = std::max({0.0, b.top - box.bottom, box.top - b.bottom});
-        return std::hypot(dx, dy);
+    // Whether a box of the line, or a segment's, lies farther from the text than `limit`.
+    const auto farther = [&box](double left, double top, double right, double bottom, double limit) {
+        const double dx = std::max({0.0, left - box.right, box.left - right});
+        const double dy = std::max({0.0, top - box.bottom, box.top - bottom});
+        return dx > limit || dy > limit || dx * dx + dy * dy > limit * limit;
+    };
+    const auto fartherBox = [&farther](const MeasuredLine::Box& b, double limit) {
+        return farther(b.left, b.top, b.right, b.bottom, limit);
     };
     double nearest = std::numeric_limits<double>::infinity();
-    if (line.empty() || apart(line.bounds) > within + 1) return nearest;
-    for (const MeasuredLine::Run& run : line.runs) {
-        if (apart(run.box) > std::min(nearest, within) + 1) continue;
+    if (line.empty() || fartherBox(line.bounds, within + 1)) return nearest;
+    for (const MeasuredLine::Block& block : line.blocks) {
+        if (fartherBox(block.box, std::min(nearest, within) + 1)) continue;
+        for (std::size_t r = block.from; r < block.to; ++r) {
+        const MeasuredLine::Run& run = line.runs[r];
+        if (fartherBox(run.box, std::min(nearest, within) + 1)) continue;
         const std::vector<Point>& piece = line.pieces[run.piece];
         if (run.from == run.to) {  // a line drawn as a point
             nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, piece[run.from].x, piece[run.from].y,
                                                                       piece[run.from].x, piece[run.from].y));
             continue;
         }
-        for (std::size_t k = run.from + 1; k <= run.to; ++k)
-            nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, piece[k - 1].x, piece[k - 1].y,
-                                                                      piece[k].x, piece[k].y));
+        for (std::size_t k = run.from + 1; k <= run.to; ++k) {
+            const Point a = piece[k - 1], b = piece[k];
+            if (farther(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
+                        std::min(nearest, within) + 1))
+                continue;
+            nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, a.x, a.y, b.x, b.y));
+        }
+        }
     }
     return nearest;
+}
+
+// Whether a reader takes `text` (y growing upward) for line `own` of `lines`: no other line
+// nearer it by more than a quarter of its height (`nearest`: none nearer it at all, none touching
+// it), no two about as near, its own within 3 text heights.
+bool ReadsFor(const std::vector<MeasuredLine>& lines, std::size_t own, const Rect& text, bool nearest = false) {
+    const double height = text.top - text.bottom;
+    const double mine = ToPieces(text, lines[own], 3 * height);
+    if (mine > 3 * height) return false;
+    int asNear = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k == own || lines[k].empty()) continue;
+        const double there = ToPieces(text, lines[k], mine + height / 4);
+        if (there + (nearest ? 0 : height / 4) < mine || (nearest && there == 0)) return false;
+        if (there <= mine + height / 4 && ++asNear >= 2) return false;
+    }
+    return true;
 }
 
 // The unit direction a drawn line leaves `end` in, going back along its piece that ends there over
@@ -905,30 +813,157 @@ std::vector<Beside> PlacesBeside(const std::vector<std::vector<Point>>& pieces, 
 
 }  // namespace
 
+// The drawing a family is drawn on till its numbers are placed.
+struct FamilyTexts::Kept {
+    explicit Kept(const DialDrawing& d)
+        : canvas(d.canvas),
+          drawing{canvas, d.dial, d.styles, d.view, d.context, d.mapping, d.kit, d.labelHeight, d.u, d.v,
+                  d.dialRect, d.DialClipRegion, d.rendererClip, d.gnomon, {}} {}
+    KeptCanvas canvas;
+    DialDrawing drawing;
+    std::vector<MeasuredLine> lines;  // each line drawn, where numbers are read against the others
+};
+
+FamilyTexts::FamilyTexts(bool offOtherLines) : offOtherLines_(offOtherLines) {}
+FamilyTexts::~FamilyTexts() = default;
+FamilyTexts::FamilyTexts(FamilyTexts&&) noexcept = default;
+FamilyTexts& FamilyTexts::operator=(FamilyTexts&&) noexcept = default;
+
+DialDrawing& FamilyTexts::Begin(DialDrawing& d) {
+    d_ = &d;
+    requests_.clear();
+    kept_ = std::make_unique<Kept>(d);
+    return kept_->drawing;
+}
+
+void FamilyTexts::Number(DialDrawing& d, Point at, const Rect& window, const Rect& standing, const Rect& box,
+                         const std::string& text, std::size_t chars, bool centred, bool byPoint) {
+    const std::string_view shown = centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
+    const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
+    const auto line = kept_->canvas.Line();
+    kept_->canvas.Mark(requests_.size());
+    requests_.push_back(
+        Request{text,  chars, centred,    box,         window, ShownRect(d, box, shown, centred),
+                whole, at,    line.first, line.second, byPoint});
+}
+
+void FamilyTexts::End() {
+    if (offOtherLines_) StandOffOtherLines();
+    std::vector<Rect>& drawn = d_->numberTexts;
+    std::vector<std::optional<Rect>> placed(requests_.size());
+    // The readable numbers first, where they stand.
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        const Request& r = requests_[i];
+        if (!r.standing) continue;
+        // Two that cover each other both give way; else one keeps its room from those kept before.
+        const Rect apart = qcanvas::Apart(r.shown);
+        const bool kept = std::none_of(requests_.begin(), requests_.end(), [&r](const Request& other) {
+                              return &other != &r && other.standing && Covers(r.shown, other.shown);
+                          }) &&
+                          std::none_of(drawn.begin(), drawn.end(),
+                                       [&apart](const Rect& other) { return Covers(apart, other); }) &&
+                          [&] {
+                              std::optional<Pieces> pieces;
+                              return HangingPoint(r, pieces) == r.at;
+                          }();
+        if (!kept) continue;
+        placed[i] = r.box;
+        drawn.push_back(r.shown);
+    }
+    // The others by their lines, in the order asked.
+    const std::size_t standingCount = drawn.size();
+    std::vector<std::optional<std::size_t>> movedText(requests_.size());  // a moved number's text in `drawn`
+    std::vector<std::size_t> drawnBefore(requests_.size());  // the texts drawn when a number chose
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        if (placed[i]) continue;
+        const std::size_t n = drawn.size();
+        drawnBefore[i] = n;
+        placed[i] = ByLine(requests_[i], drawn);
+        if (placed[i] && drawn.size() == n + 1) movedText[i] = n;
+    }
+    if (offOtherLines_) StandMovedOffOtherLines(placed, movedText);
+    MakeRoomForGrazingLines(placed, movedText, drawnBefore, standingCount);
+    DialDrawing& d = *d_;
+    kept_->canvas.DrawOn(d.canvas, [&](std::size_t i) {
+        if (!placed[i]) return;
+        const Request& r = requests_[i];
+        if (r.centred) DrawCentredLabel(d, r.text, *placed[i]);
+        else DrawLeftLabel(d, r.text, r.chars, *placed[i]);
+    });
+    kept_.reset();
+    requests_.clear();
+}
+
+int FamilyTexts::Reach(const Request& r) { return 3 * (r.shown.top - r.shown.bottom); }
+
+void FamilyTexts::MakeRoomForGrazingLines(std::vector<std::optional<Rect>>& placed,
+                                          const std::vector<std::optional<std::size_t>>& movedText,
+                                          const std::vector<std::size_t>& drawnBefore, std::size_t standingCount) {
+    std::vector<Rect>& drawn = d_->numberTexts;
+    // The numbers of grazing lines left out where a number moved before them stands where the
+    // search by their lines looks (their texts hung from a point within reach of their own,
+    // shifted up to their width and reach across and their height and reach up or down, with a
+    // height to spare and the room a text keeps across): choosing first, only those can differ.
+    std::vector<std::size_t> crowdedOut;
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        const Request& r = requests_[i];
+        if (placed[i] || r.byPoint) continue;
+        const int reach = Reach(r), width = r.shown.right - r.shown.left, height = r.shown.top - r.shown.bottom;
+        const int across = 2 * reach + width + height + height / 4 + 2, upDown = 2 * reach + 2 * height + 2;
+        const Rect nearby{r.shown.left - across, r.shown.top + upDown, r.shown.right + across, r.shown.bottom - upDown};
+        const auto first = drawn.begin() + static_cast<std::ptrdiff_t>(standingCount);
+        const auto last = drawn.begin() + static_cast<std::ptrdiff_t>(drawnBefore[i]);
+        if (std::any_of(first, last, [&nearby](const Rect& text) { return Covers(nearby, text); }) &&
+            qcanvas::DrawnWithinReach(kept_->canvas.Pieces({r.lineFrom, r.lineTo}, r.window), r.at, reach))
+            crowdedOut.push_back(i);
+    }
+    // One such number is made room for. Where there are more, the window's corners are crowded
+    // with the lines of the family (as with every family on in a large window), and each try,
+    // searching every point of the lines about it again, would cost more than the drawing.
+    if (crowdedOut.size() != 1) return;
+    const std::size_t i = crowdedOut.front();
+    const Request& r = requests_[i];
+    // Where it would stand choosing first, after the readable numbers only.
+    std::vector<Rect> first(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(standingCount));
+    const std::optional<Rect> own = ByLine(r, first);
+    if (!own) return;
+    const Rect text = first.back();
+    const Rect apart = qcanvas::Apart(text);
+    // The moved numbers in its way give up their places (their texts stay among the drawn till
+    // the end, where they cover nothing, so that the others keep their indices) and choose again
+    // after it, in the order asked; kept only where each finds a place again.
+    constexpr int kFar = std::numeric_limits<int>::min() / 2;
+    const Rect nowhere{kFar, kFar, kFar, kFar};
+    std::vector<Rect> tried = drawn;
+    std::vector<std::optional<Rect>> triedPlaced = placed;
+    std::vector<std::size_t> inTheWay;
+    for (std::size_t j = 0; j < requests_.size(); ++j) {
+        if (!movedText[j]) continue;
+        const Rect& other = drawn[*movedText[j]];
+        if (!Covers(apart, other) && !Covers(qcanvas::Apart(other), text)) continue;
+        inTheWay.push_back(j);
+        tried[*movedText[j]] = nowhere;
+    }
+    tried.push_back(text);
+    triedPlaced[i] = own;
+    for (const std::size_t j : inTheWay)
+        if (!(triedPlaced[j] = ByLine(requests_[j], tried))) return;
+    std::erase(tried, nowhere);
+    drawn = std::move(tried);
+    placed = std::move(triedPlaced);
+}
+
 void FamilyTexts::StandOffOtherLines() {
     const std::vector<std::size_t>& starts = kept_->canvas.LineStarts();
     if (requests_.empty() || starts.size() < 2) return;
     const Rect window = requests_.front().window;
-    std::vector<MeasuredLine> lines;
+    std::vector<MeasuredLine>& lines = kept_->lines;
     lines.reserve(starts.size());
     const std::size_t last = kept_->canvas.Line().second;
     for (std::size_t i = 0; i < starts.size(); ++i)
         lines.emplace_back(kept_->canvas.Pieces({starts[i], i + 1 < starts.size() ? starts[i + 1] : last}, window));
-    // Whether a reader takes `text` for line `own`'s: no other line nearer it by more than a
-    // quarter of its height (`nearest`: none nearer it at all), no two about as near, its own
-    // within Reach.
-    const auto readsFor = [&](std::size_t own, const Rect& text, bool nearest = false) {
-        const double height = text.top - text.bottom;
-        const double mine = ToPieces(text, lines[own], 3 * height);
-        if (mine > 3 * height) return false;
-        int asNear = 0;
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (k == own || lines[k].empty()) continue;
-            const double there = ToPieces(text, lines[k], mine + height / 4);
-            if (there + (nearest ? 0 : height / 4) < mine || (nearest && there == 0)) return false;
-            if (there <= mine + height / 4 && ++asNear >= 2) return false;
-        }
-        return true;
+    const auto readsFor = [&lines](std::size_t own, const Rect& text, bool nearest = false) {
+        return ReadsFor(lines, own, text, nearest);
     };
     DialDrawing& d = *d_;
     const Point foot = d.P(0.0, 0.0);
@@ -936,7 +971,10 @@ void FamilyTexts::StandOffOtherLines() {
         const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
         if (!r.standing || r.byPoint || !(r.window == window) || own == starts.end()) continue;
         const std::size_t line = static_cast<std::size_t>(own - starts.begin());
-        if (readsFor(line, r.shown)) continue;
+        if (readsFor(line, r.shown)) {
+            r.reading = Request::Reading::Reads;
+            continue;
+        }
         // A number hung farther than its reach from its line hangs from its line's drawn part
         // when placed (HangingPoint).
         const int reach = Reach(r);
@@ -953,6 +991,7 @@ void FamilyTexts::StandOffOtherLines() {
             r.box = box;
             r.shown = text;
             r.at = at;
+            r.reading = Request::Reading::Reads;
             return true;
         };
         // On its own line carried on past the end it hangs from.
@@ -969,6 +1008,51 @@ void FamilyTexts::StandOffOtherLines() {
         // side away from the foot first.
         for (const Beside& b : PlacesBeside(lines[line].pieces, r.at, height, foot))
             if (standsIn(PastBox(d, b.at, b.nx, b.ny, shown), b.at, true)) break;
+        if (r.reading != Request::Reading::Reads) r.reading = Request::Reading::Nowhere;
+    }
+}
+
+void FamilyTexts::StandMovedOffOtherLines(std::vector<std::optional<Rect>>& placed,
+                                          const std::vector<std::optional<std::size_t>>& movedText) {
+    const std::vector<MeasuredLine>& lines = kept_->lines;
+    const std::vector<std::size_t>& starts = kept_->canvas.LineStarts();
+    if (lines.empty()) return;
+    std::vector<Rect>& drawn = d_->numberTexts;
+    DialDrawing& d = *d_;
+    const Point foot = d.P(0.0, 0.0);
+    const Rect window = requests_.front().window;
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        const Request& r = requests_[i];
+        const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
+        if (!movedText[i] || r.byPoint || !(r.window == window) || own == starts.end()) continue;
+        const std::size_t line = static_cast<std::size_t>(own - starts.begin());
+        Rect& text = drawn[*movedText[i]];
+        // No place beside its line reads for it (StandOffOtherLines found none, clear or not),
+        // or it stands where it was found to read.
+        if (r.reading == Request::Reading::Nowhere || (r.reading == Request::Reading::Reads && text == r.shown) ||
+            ReadsFor(lines, line, text))
+            continue;
+        const std::string_view shown =
+            r.centred ? std::string_view(r.text) : std::string_view(r.text).substr(0, r.chars);
+        const int height = r.shown.top - r.shown.bottom;
+        const qcanvas::Extent size = d.canvas.MeasureText(shown);
+        // Beside its line as a standing number that reads for another line, clear of the texts
+        // drawn, within two text heights of its own place (farther, the places a family's lines
+        // leave free are many, each weighed against every line).
+        for (const Beside& b : PlacesBeside(lines[line].pieces, r.at, height, foot)) {
+            if (b.far > 2 * height) break;
+            const Rect box = PastBox(d, b.at, b.nx, b.ny, shown);
+            if (!Within(window, TextRect(box, size, r.centred))) continue;
+            const Rect there = ShownRect(d, box, shown, r.centred);
+            const Rect apart = qcanvas::Apart(there);
+            const bool clear = std::none_of(drawn.begin(), drawn.end(), [&](const Rect& other) {
+                return &other != &text && Covers(apart, other);
+            });
+            if (!clear || !ReadsFor(lines, line, there, true)) continue;
+            text = there;
+            placed[i] = box;
+            break;
+        }
     }
 }
 

@@ -360,6 +360,9 @@ private:
         qcanvas::Point at;      // the point it hangs from
         std::size_t lineFrom, lineTo;  // its line among what is kept
         bool byPoint = false;           // a numeral between two lines
+        // Whether its text, where it stands, was found to read for its own line, or no place by
+        // its line was (StandOffOtherLines).
+        enum class Reading { Unknown, Reads, Nowhere } reading = Reading::Unknown;
     };
     DialDrawing& Begin(DialDrawing& d);
     void End();
@@ -372,6 +375,12 @@ private:
     using Pieces = std::vector<std::vector<qcanvas::Point>>;
     qcanvas::Point HangingPoint(const Request& r, std::optional<Pieces>& pieces) const;
     std::optional<qcanvas::Rect> ByLine(const Request& r, std::vector<qcanvas::Rect>& drawn) const;
+    // A number moved by its line (`movedText`: its text among the drawn) where a reader takes it
+    // for another line of the family stands beside its line where it reads for its own, as a
+    // standing number does (StandOffOtherLines), clear of the texts drawn; else where it was
+    // placed.
+    void StandMovedOffOtherLines(std::vector<std::optional<qcanvas::Rect>>& placed,
+                                 const std::vector<std::optional<std::size_t>>& movedText);
     // Where one number whose line only grazes the window (qcanvas::DrawnWithinReach) was left
     // out for the numbers moved before it, it takes the place it would have had choosing first,
     // after the readable numbers (the first `standingCount` texts drawn), and the moved numbers

@@ -1154,7 +1154,8 @@ TEST(NumberedLineExamples, RoofNumbersStandByTheirOwnLines) {
 // below its line's end stood by the next line of its colour ("6", "7" and Italian "11"-"13" on
 // the wall at 20 N facing -120). It stands on its own line carried on past that end, or else at
 // its line's other end, where the lines have spread apart, or else beside its line where no
-// other line of its colour lies nearer it or crosses it.
+// other line of its colour lies nearer it or crosses it; moved clear of other numbers, beside
+// its line near its place where it reads.
 TEST(NumberedLineExamples, NumbersWhereLinesCrowdStandByTheirOwnLines) {
     const struct {
         int type;
@@ -1171,6 +1172,12 @@ TEST(NumberedLineExamples, NumbersWhereLinesCrowdStandByTheirOwnLines) {
         // vertical sky map at the equator, in a knot at the lowest point of the summer curve).
         {9, 0, 0, "azimuth"},            {8, 5, 0, "azimuth"},             {7, 60, 0, "italian"},
         {11, -10, 90, "azimuth"},        {0, 0, -120, "french+italian"},   {0, 5, 90, "french+italian"},
+        // Moved by its line clear of the others, a number stood where it read for the next line
+        // of its colour (French "14" to "17" on the roof at 60 S facing 90, each by the next line): it
+        // stands beside its own line near its place, where one reads.
+        {11, -60, 90, "french+italian"}, {11, 60, 90, "french+italian"}, {11, -60, 45, "french+italian"},
+        {7, -20, 0, "french+italian"},   {0, 45, -120, "french+italian"}, {0, -45, -120, "french+italian"},
+        {11, 45, -120, "french+azimuth"},
     };
     const auto families = qtest::SurveyFamilies();
     for (const auto& c : cases) {
