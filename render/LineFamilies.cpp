@@ -604,8 +604,7 @@ private:
 namespace {
 
 // A drawn line's pieces, with the boxes around runs of a few of their segments and around the
-// whole, and around blocks of a few runs, so that a text is measured only against the segments
-// that may lie near it.
+// whole, so that a text is measured only against the segments that may lie near it.
 struct MeasuredLine {
     struct Box {
         int left, top, right, bottom;  // y growing downward, as in the pieces' boxes below
@@ -614,13 +613,8 @@ struct MeasuredLine {
         Box box;
         std::size_t piece, from, to;  // the points from..to (inclusive) of a piece
     };
-    struct Block {
-        Box box;
-        std::size_t from, to;  // the runs from..to (exclusive)
-    };
     std::vector<std::vector<Point>> pieces;
     std::vector<Run> runs;
-    std::vector<Block> blocks;
     Box bounds{};
 
     explicit MeasuredLine(std::vector<std::vector<Point>> drawn) : pieces(std::move(drawn)) {
@@ -642,17 +636,6 @@ struct MeasuredLine {
                 first = false;
                 if (to + 1 >= piece.size()) break;
             }
-        }
-        constexpr std::size_t kBlock = 8;  // runs a block holds
-        for (std::size_t from = 0; from < runs.size(); from += kBlock) {
-            const std::size_t to = std::min(from + kBlock, runs.size());
-            Box box = runs[from].box;
-            for (std::size_t k = from + 1; k < to; ++k) {
-                const Box& b = runs[k].box;
-                box = Box{std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
-                          std::max(box.bottom, b.bottom)};
-            }
-            blocks.push_back(Block{box, from, to});
         }
     }
     bool empty() const { return pieces.empty(); }
@@ -679,10 +662,7 @@ double ToPieces(const Rect& text, const MeasuredLine& line,
     };
     double nearest = std::numeric_limits<double>::infinity();
     if (line.empty() || fartherBox(line.bounds, within + 1)) return nearest;
-    for (const MeasuredLine::Block& block : line.blocks) {
-        if (fartherBox(block.box, std::min(nearest, within) + 1)) continue;
-        for (std::size_t r = block.from; r < block.to; ++r) {
-        const MeasuredLine::Run& run = line.runs[r];
+    for (const MeasuredLine::Run& run : line.runs) {
         if (fartherBox(run.box, std::min(nearest, within) + 1)) continue;
         const std::vector<Point>& piece = line.pieces[run.piece];
         if (run.from == run.to) {  // a line drawn as a point
@@ -696,7 +676,6 @@ double ToPieces(const Rect& text, const MeasuredLine& line,
                         std::min(nearest, within) + 1))
                 continue;
             nearest = std::min(nearest, qcanvas::detail::SegmentToBox(box, a.x, a.y, b.x, b.y));
-        }
         }
     }
     return nearest;
@@ -962,16 +941,13 @@ void FamilyTexts::StandOffOtherLines() {
     const std::size_t last = kept_->canvas.Line().second;
     for (std::size_t i = 0; i < starts.size(); ++i)
         lines.emplace_back(kept_->canvas.Pieces({starts[i], i + 1 < starts.size() ? starts[i + 1] : last}, window));
-    const auto readsFor = [&lines](std::size_t own, const Rect& text, bool nearest = false) {
-        return ReadsFor(lines, own, text, nearest);
-    };
     DialDrawing& d = *d_;
     const Point foot = d.P(0.0, 0.0);
     for (Request& r : requests_) {
         const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
         if (!r.standing || r.byPoint || !(r.window == window) || own == starts.end()) continue;
         const std::size_t line = static_cast<std::size_t>(own - starts.begin());
-        if (readsFor(line, r.shown)) {
+        if (ReadsFor(lines, line, r.shown)) {
             r.reading = Request::Reading::Reads;
             continue;
         }
@@ -979,15 +955,14 @@ void FamilyTexts::StandOffOtherLines() {
         // when placed (HangingPoint).
         const int reach = Reach(r);
         if (ToPieces(r.shown, lines[line], reach) > reach) continue;
-        const std::string_view shown =
-            r.centred ? std::string_view(r.text) : std::string_view(r.text).substr(0, r.chars);
+        const std::string_view shown = r.Shown();
         const int height = r.shown.top - r.shown.bottom;
         const qcanvas::Extent size = d.canvas.MeasureText(shown);
         // Stands in `box`, hung from `at`, where its text lies inside the window and reads for
         // its own line there.
         const auto standsIn = [&](const Rect& box, Point at, bool nearest = false) {
             const Rect text = ShownRect(d, box, shown, r.centred);
-            if (!Within(window, TextRect(box, size, r.centred)) || !readsFor(line, text, nearest)) return false;
+            if (!Within(window, TextRect(box, size, r.centred)) || !ReadsFor(lines, line, text, nearest)) return false;
             r.box = box;
             r.shown = text;
             r.at = at;
@@ -1032,8 +1007,7 @@ void FamilyTexts::StandMovedOffOtherLines(std::vector<std::optional<Rect>>& plac
         if (r.reading == Request::Reading::Nowhere || (r.reading == Request::Reading::Reads && text == r.shown) ||
             ReadsFor(lines, line, text))
             continue;
-        const std::string_view shown =
-            r.centred ? std::string_view(r.text) : std::string_view(r.text).substr(0, r.chars);
+        const std::string_view shown = r.Shown();
         const int height = r.shown.top - r.shown.bottom;
         const qcanvas::Extent size = d.canvas.MeasureText(shown);
         // Beside its line as a standing number that reads for another line, clear of the texts

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -363,6 +364,10 @@ private:
         // Whether its text, where it stands, was found to read for its own line, or no place by
         // its line was (StandOffOtherLines).
         enum class Reading { Unknown, Reads, Nowhere } reading = Reading::Unknown;
+        // What shows of the text: the whole when centred, else its first `chars` bytes.
+        std::string_view Shown() const {
+            return centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
+        }
     };
     DialDrawing& Begin(DialDrawing& d);
     void End();
