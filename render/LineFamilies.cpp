@@ -178,8 +178,7 @@ CurveFamily YearHalf(const CurveFamily& family, int half) {
 // `own` place stands in `box`; one moved to where its line leaves the window stands kept inside it.
 void DrawNumber(DialDrawing& d, FamilyTexts& texts, Point at, const Rect& box, const std::string& text,
                 std::size_t chars, bool centred, bool own) {
-    const std::string shown = centred ? text : text.substr(0, chars);
-    const Rect kept = NumberBox(d, at, box, shown, centred);
+    const Rect kept = NumberBox(d, at, box, ShownText(text, chars, centred), centred);
     texts.Number(d, at, LabelWindow(d), own ? box : kept, kept, text, chars, centred);
 }
 
@@ -817,7 +816,7 @@ DialDrawing& FamilyTexts::Begin(DialDrawing& d) {
 
 void FamilyTexts::Number(DialDrawing& d, Point at, const Rect& window, const Rect& standing, const Rect& box,
                          const std::string& text, std::size_t chars, bool centred, bool byPoint) {
-    const std::string_view shown = centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
+    const std::string_view shown = ShownText(text, chars, centred);
     const bool whole = box == standing && Within(window, TextRect(box, d.canvas.MeasureText(shown), centred));
     const auto line = kept_->canvas.Line();
     kept_->canvas.Mark(requests_.size());
@@ -944,9 +943,9 @@ void FamilyTexts::StandOffOtherLines() {
     DialDrawing& d = *d_;
     const Point foot = d.P(0.0, 0.0);
     for (Request& r : requests_) {
-        const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
-        if (!r.standing || r.byPoint || !(r.window == window) || own == starts.end()) continue;
-        const std::size_t line = static_cast<std::size_t>(own - starts.begin());
+        const std::optional<std::size_t> measured = MeasuredLineOf(r, window);
+        if (!r.standing || !measured) continue;
+        const std::size_t line = *measured;
         if (ReadsFor(lines, line, r.shown)) {
             r.reading = Request::Reading::Reads;
             continue;
@@ -987,10 +986,16 @@ void FamilyTexts::StandOffOtherLines() {
     }
 }
 
+std::optional<std::size_t> FamilyTexts::MeasuredLineOf(const Request& r, const Rect& window) const {
+    const std::vector<std::size_t>& starts = kept_->canvas.LineStarts();
+    const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
+    if (r.byPoint || !(r.window == window) || own == starts.end()) return std::nullopt;
+    return static_cast<std::size_t>(own - starts.begin());
+}
+
 void FamilyTexts::StandMovedOffOtherLines(std::vector<std::optional<Rect>>& placed,
                                           const std::vector<std::optional<std::size_t>>& movedText) {
     const std::vector<MeasuredLine>& lines = kept_->lines;
-    const std::vector<std::size_t>& starts = kept_->canvas.LineStarts();
     if (lines.empty()) return;
     std::vector<Rect>& drawn = d_->numberTexts;
     DialDrawing& d = *d_;
@@ -998,9 +1003,9 @@ void FamilyTexts::StandMovedOffOtherLines(std::vector<std::optional<Rect>>& plac
     const Rect window = requests_.front().window;
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         const Request& r = requests_[i];
-        const auto own = std::find(starts.begin(), starts.end(), r.lineFrom);
-        if (!movedText[i] || r.byPoint || !(r.window == window) || own == starts.end()) continue;
-        const std::size_t line = static_cast<std::size_t>(own - starts.begin());
+        const std::optional<std::size_t> measured = MeasuredLineOf(r, window);
+        if (!movedText[i] || !measured) continue;
+        const std::size_t line = *measured;
         Rect& text = drawn[*movedText[i]];
         // No place beside its line reads for it (StandOffOtherLines found none, clear or not),
         // or it stands where it was found to read.

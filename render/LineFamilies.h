@@ -270,6 +270,11 @@ struct LineEnd {
     bool labelOwn = false;                // the number stands at the line's own lit place
 };
 
+// What shows of a number's text: the whole when centred, else its first `chars` bytes.
+inline std::string_view ShownText(std::string_view text, std::size_t chars, bool centred) {
+    return centred ? text : text.substr(0, chars);
+}
+
 // The box of a number, at its line's own place or where it was moved to (where the line leaves
 // the window or its light): shifted, as little as it takes, so that the text drawn in it
 // (`shown`, left-aligned or `centred`, from the box's top) lies inside the window, where the
@@ -364,14 +369,14 @@ private:
         // Whether its text, where it stands, was found to read for its own line, or no place by
         // its line was (StandOffOtherLines).
         enum class Reading { Unknown, Reads, Nowhere } reading = Reading::Unknown;
-        // What shows of the text: the whole when centred, else its first `chars` bytes.
-        std::string_view Shown() const {
-            return centred ? std::string_view(text) : std::string_view(text).substr(0, chars);
-        }
+        std::string_view Shown() const { return ShownText(text, chars, centred); }
     };
     DialDrawing& Begin(DialDrawing& d);
     void End();
     void StandOffOtherLines();
+    // The index among the measured lines (Kept::lines) of the line `r` numbers, where it is read
+    // against them: a number by a line, in `window`, the window of the family's first number.
+    std::optional<std::size_t> MeasuredLineOf(const Request& r, const qcanvas::Rect& window) const;
     // How far from its line's drawn part a number may stand: 3 text heights.
     static int Reach(const Request& r);
     // The point `r` hangs from: its own, or where that lies farther than Reach from its line's

@@ -242,9 +242,9 @@ private:
         FamilyTexts texts;
         // A number kept inside the window and clear of the family's others.
         const auto number = [&](const std::string& text, Point at, bool centred) {
-            const std::string shown = centred ? text : text.substr(0, 2);
             const Rect box = EndLabelBox(d_, at);
-            texts.Number(d_, at, LabelWindow(d_), box, NumberBox(d_, at, box, shown, centred), text, 2, centred);
+            texts.Number(d_, at, LabelWindow(d_), box, NumberBox(d_, at, box, ShownText(text, 2, centred), centred),
+                         text, 2, centred);
         };
         // The records walked by `on`, their numbers asked for on this drawing.
         const auto drawRecords = [&](SingleThreadRenderer& on) {
