@@ -20,24 +20,8 @@ namespace qcanvas {
 
 namespace detail {
 
-// The distance from `b` to the segment a-c: nothing where they meet, else the least of the ends'
-// distances to the box and the corners' distances to the segment.
-template <class Box>
-double SegmentToBox(const Box& b, double ax, double ay, double cx, double cy) {
-    const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
-    const double r = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
-    const auto pointToBox = [&](double x, double y) {
-        const double dx = x < l ? l - x : (x > r ? x - r : 0.0);
-        const double dy = y < t ? t - y : (y > bt ? y - bt : 0.0);
-        return std::hypot(dx, dy);
-    };
-    const auto pointToSegment = [&](double x, double y) {
-        const double vx = cx - ax, vy = cy - ay, len2 = vx * vx + vy * vy;
-        double u = len2 > 0.0 ? ((x - ax) * vx + (y - ay) * vy) / len2 : 0.0;
-        u = u < 0.0 ? 0.0 : (u > 1.0 ? 1.0 : u);
-        return std::hypot(x - (ax + u * vx), y - (ay + u * vy));
-    };
-    // Whether the segment crosses the box (Liang-Barsky clipping).
+// Whether the segment a-c crosses the box from (l, t) to (r, bt) (Liang-Barsky clipping).
+inline bool SegmentMeetsBox(double l, double t, double r, double bt, double ax, double ay, double cx, double cy) {
     double u0 = 0.0, u1 = 1.0;
     const double p[4] = {-(cx - ax), cx - ax, -(cy - ay), cy - ay};
     const double q[4] = {ax - l, r - ax, ay - t, bt - ay};
@@ -54,7 +38,38 @@ double SegmentToBox(const Box& b, double ax, double ay, double cx, double cy) {
             if (u0 > u1) meets = false;
         }
     }
-    if (meets) return 0.0;
+    return meets;
+}
+
+// The offsets across and up from (x, y) to the box from (l, t) to (r, bt), nothing along an axis
+// where the point lies within the box's span.
+inline std::pair<double, double> PointToBoxOffset(double l, double t, double r, double bt, double x, double y) {
+    return {x < l ? l - x : (x > r ? x - r : 0.0), y < t ? t - y : (y > bt ? y - bt : 0.0)};
+}
+
+// The offsets from (x, y) to the nearest point of the segment a-c.
+inline std::pair<double, double> PointToSegmentOffset(double ax, double ay, double cx, double cy, double x, double y) {
+    const double vx = cx - ax, vy = cy - ay, len2 = vx * vx + vy * vy;
+    double u = len2 > 0.0 ? ((x - ax) * vx + (y - ay) * vy) / len2 : 0.0;
+    u = u < 0.0 ? 0.0 : (u > 1.0 ? 1.0 : u);
+    return {x - (ax + u * vx), y - (ay + u * vy)};
+}
+
+// The distance from `b` to the segment a-c: nothing where they meet, else the least of the ends'
+// distances to the box and the corners' distances to the segment.
+template <class Box>
+double SegmentToBox(const Box& b, double ax, double ay, double cx, double cy) {
+    const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
+    const double r = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
+    const auto pointToBox = [&](double x, double y) {
+        const auto [dx, dy] = PointToBoxOffset(l, t, r, bt, x, y);
+        return std::hypot(dx, dy);
+    };
+    const auto pointToSegment = [&](double x, double y) {
+        const auto [dx, dy] = PointToSegmentOffset(ax, ay, cx, cy, x, y);
+        return std::hypot(dx, dy);
+    };
+    if (SegmentMeetsBox(l, t, r, bt, ax, ay, cx, cy)) return 0.0;
     double d = std::min(pointToBox(ax, ay), pointToBox(cx, cy));
     for (const auto& [x, y] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, bt}, std::pair{r, bt}})
         d = std::min(d, pointToSegment(x, y));
@@ -76,13 +91,51 @@ bool AnySegment(const std::vector<std::vector<P>>& pieces, Fn fn) {
     return false;
 }
 
+// std::hypot(dx, dy) <= r, its square root taken only where the squares lie within a
+// billionth of each other (there the rounding of the squares could decide): the same answer.
+// `r2` is r * r; `r` lies between 1e-100 and 1e100, dx and dy below 1e101.
+inline bool WithinDistance(double dx, double dy, double r, double r2) {
+    const double s = dx * dx + dy * dy;
+    if (s < r2 * (1 - 1e-9)) return true;
+    if (s > r2 * (1 + 1e-9)) return false;
+    return std::hypot(dx, dy) <= r;
+}
+
+// SegmentToBox(b, a, c) <= r, without the square roots where their squares settle it.
+template <class Box>
+bool SegmentWithin(const Box& b, double r, double ax, double ay, double cx, double cy) {
+    const double l = static_cast<double>(b.left), t = static_cast<double>(b.top);
+    const double rt = static_cast<double>(b.right), bt = static_cast<double>(b.bottom);
+    const double largest = std::max({std::fabs(ax), std::fabs(ay), std::fabs(cx), std::fabs(cy), std::fabs(l),
+                                     std::fabs(t), std::fabs(rt), std::fabs(bt)});
+    if (!(r >= 1e-100 && r <= 1e100 && largest <= 1e100)) return SegmentToBox(b, ax, ay, cx, cy) <= r;  // NaN too
+    // As SegmentToBox measures (whether the segment crosses the box, the ends' distances to the
+    // box, the corners' distances to the segment), each asked whether it is within.
+    const double r2 = r * r;
+    const auto [ax0, ay0] = PointToBoxOffset(l, t, rt, bt, ax, ay);
+    const auto [cx0, cy0] = PointToBoxOffset(l, t, rt, bt, cx, cy);
+    if (WithinDistance(ax0, ay0, r, r2) || WithinDistance(cx0, cy0, r, r2)) return true;
+    // Every point of the segment lies within half its length of an end: where both ends lie
+    // farther than the reach and that (with room for the rounding of every measure), none of it
+    // lies within. Most segments of finely drawn curves are settled so, without a division.
+    const double vx = cx - ax, vy = cy - ay;
+    const double past = r + 0.5 * std::sqrt(vx * vx + vy * vy) + 1e-9 * (r + largest);
+    if (std::min(ax0 * ax0 + ay0 * ay0, cx0 * cx0 + cy0 * cy0) > past * past) return false;
+    const auto cornerWithin = [&](double x, double y) {
+        const auto [dx, dy] = PointToSegmentOffset(ax, ay, cx, cy, x, y);
+        return WithinDistance(dx, dy, r, r2);
+    };
+    return SegmentMeetsBox(l, t, rt, bt, ax, ay, cx, cy) || cornerWithin(l, t) || cornerWithin(rt, t) ||
+           cornerWithin(l, bt) || cornerWithin(rt, bt);
+}
+
 // Whether the segment a-c lies within `r` of `b`, whose bounds widened by `r` are l, t, rt, bt.
 template <class Box>
 bool SegmentNear(const Box& b, double r, double l, double t, double rt, double bt, double ax, double ay, double cx,
                  double cy) {
     // A segment whose bounds lie farther than the reach is not measured.
     if (std::max(ax, cx) < l || std::min(ax, cx) > rt || std::max(ay, cy) < t || std::min(ay, cy) > bt) return false;
-    return SegmentToBox(b, ax, ay, cx, cy) <= r;
+    return SegmentWithin(b, r, ax, ay, cx, cy);
 }
 
 // Whether a segment of the pieces (a piece of one point: that point) lies within `reach` of `b`.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -188,6 +191,59 @@ TEST(NearestDrawnPoint, IsTheOwnPointOnTheLineElseTheNearestDrawnOne) {
     const Pixel pixel = NearestDrawnPoint(std::vector<std::vector<Pixel>>{{{0, 0}, {3, 10}}}, Pixel{10, 2});
     EXPECT_EQ(pixel.x, 1);  // the foot of the perpendicular, (1.38, 4.59), to the nearest pixel
     EXPECT_EQ(pixel.y, 5);
+}
+
+// Whether a segment lies within a reach of a box is asked millions of times by the searches: it
+// is settled from the squares of the distances where they decide, and must answer as the
+// distance measured does, at the reach exactly, a rounding either side of it, with the
+// segment crossing the box, a point for a segment, and coordinates far out or not finite.
+TEST(SegmentWithin, AnswersAsTheMeasuredDistance) {
+    const Box box{0, 0, 4, 3};
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double ax, ay, cx, cy;
+        double r;
+    } cases[] = {
+        {"an end 5 off a corner (3, 4), reach 5", 7, 7, 9, 9, 5},
+        {"an end 5 off a corner, reach a rounding below 5", 7, 7, 9, 9, std::nextafter(5.0, 0.0)},
+        {"an end 5 off a corner, reach a rounding above 5", 7, 7, 9, 9, std::nextafter(5.0, 10.0)},
+        {"a long segment passing a corner at 5", -4, 12, 12, 12, 9},
+        {"a long segment passing a corner, reach below", -1, 8, 9, 8, std::nextafter(5.0, 0.0)},
+        {"a long segment's middle 5 from the box, ends far", 20, -20, -20, 20, 0.5},
+        {"a segment across the box", -10, 1, 20, 1, 1e-3},
+        {"a point on the box's edge", 4, 1, 4, 1, 1e-3},
+        {"a point 2 off the side", 6, 1, 6, 1, 2},
+        {"a point 2 off the side, reach below", 6, 1, 6, 1, std::nextafter(2.0, 0.0)},
+        {"a diagonal segment grazing a corner", 5, 3, 4, 4, std::sqrt(0.5)},
+        {"far out coordinates", 1e120, 1e120, 1e121, 1e121, 1e119},
+        {"a huge reach", 1e50, 1e50, 2e50, 2e50, 1e120},
+        {"a tiny reach", 4 + 1e-120, 1, 4 + 1e-120, 2, 1e-119},
+        {"an end not finite", inf, 1, 5, 1, 1},
+        {"an end not a number", nan, 1, 5, 1, 1},
+        {"a reach not a number", 5, 1, 6, 1, nan},
+        {"no reach", 4, 4, 5, 5, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(detail::SegmentWithin(box, c.r, c.ax, c.ay, c.cx, c.cy),
+                  detail::SegmentToBox(box, c.ax, c.ay, c.cx, c.cy) <= c.r)
+            << c.name;
+    // Short segments of finely drawn curves about the box, each at the reach its distance was
+    // measured at and a rounding either side.
+    std::uint64_t seed = 12345;
+    const auto next = [&seed](double from, double to) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return from + (to - from) * static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    int differ = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const double ax = std::round(next(-30, 34)), ay = std::round(next(-30, 33));
+        const double cx = ax + std::round(next(-6, 6)), cy = ay + std::round(next(-6, 6));
+        const double d = detail::SegmentToBox(box, ax, ay, cx, cy);
+        for (const double r : {d, std::nextafter(d, 0.0), std::nextafter(d, 100.0), d + next(-3, 3)})
+            differ += detail::SegmentWithin(box, r, ax, ay, cx, cy) != (d <= r);
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
