@@ -47,6 +47,12 @@ inline std::pair<double, double> PointToBoxOffset(double l, double t, double r, 
     return {x < l ? l - x : (x > r ? x - r : 0.0), y < t ? t - y : (y > bt ? y - bt : 0.0)};
 }
 
+// Whether (x, y) lies within `reach` of the box from (l, t) to (r, bt).
+inline bool PointWithinReach(double l, double t, double r, double bt, double x, double y, double reach) {
+    const auto [dx, dy] = PointToBoxOffset(l, t, r, bt, x, y);
+    return std::hypot(dx, dy) <= reach;
+}
+
 // The offsets from (x, y) to the nearest point of the segment a-c.
 inline std::pair<double, double> PointToSegmentOffset(double ax, double ay, double cx, double cy, double x, double y) {
     const double vx = cx - ax, vy = cy - ay, len2 = vx * vx + vy * vy;
@@ -433,13 +439,9 @@ std::optional<Box> SearchByLine(const Box& standing, P anchor, const std::vector
     };
     // Within reach of its own point on the line, or else of any piece.
     const auto reaches = [&](const Box& b, double px, double py) {
-        const double dx = px < static_cast<double>(b.left) ? static_cast<double>(b.left) - px
-                          : px > static_cast<double>(b.right) ? px - static_cast<double>(b.right)
-                                                               : 0.0;
-        const double dy = py < static_cast<double>(b.top) ? static_cast<double>(b.top) - py
-                          : py > static_cast<double>(b.bottom) ? py - static_cast<double>(b.bottom)
-                                                                : 0.0;
-        return std::hypot(dx, dy) <= static_cast<double>(reach) || nearLine(b);
+        return PointWithinReach(static_cast<double>(b.left), static_cast<double>(b.top), static_cast<double>(b.right),
+                                static_cast<double>(b.bottom), px, py, static_cast<double>(reach)) ||
+               nearLine(b);
     };
     struct Best {
         Box box;
@@ -853,12 +855,9 @@ void CoverSegment(double ax, double ay, double bx, double by, double half, doubl
 // Whether the point `at` lies within `reach` of the box `box`.
 template <class Box, class P, class T>
 bool WithinReach(const Box& box, P at, T reach) {
-    const double ax = static_cast<double>(at.x), ay = static_cast<double>(at.y);
-    const double l = static_cast<double>(box.left), t = static_cast<double>(box.top);
-    const double r = static_cast<double>(box.right), b = static_cast<double>(box.bottom);
-    const double dx = ax < l ? l - ax : (ax > r ? ax - r : 0.0);
-    const double dy = ay < t ? t - ay : (ay > b ? ay - b : 0.0);
-    return std::hypot(dx, dy) <= static_cast<double>(reach);
+    return detail::PointWithinReach(static_cast<double>(box.left), static_cast<double>(box.top),
+                                    static_cast<double>(box.right), static_cast<double>(box.bottom),
+                                    static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(reach));
 }
 
 // The point of the drawn pieces nearest `at` (rounded to whole units for whole-unit points):
